@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -30,6 +31,24 @@ inline void imprimir(const char* backend, const char* que, double ms)
 {
     std::printf("%-8s %-50s %10.1f ms\n", backend, que, ms);
     std::fflush(stdout);
+}
+
+// Reads every row of a bare SELECT: the raw floor that a figure of the program is printed beside.
+// Gives the rows read.
+inline int leer_filas(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    int n = 0;
+    for (; !rs.eof(); rs.siguiente())
+        ++n;
+    return n;
+}
+
+// The raw floor's line, printed below the program's figure it stands beside.
+inline void imprimir_suelo(const char* backend, double ms)
+{
+    imprimir(backend, "  SQL simple de las mismas filas", ms);
 }
 
 // After a load, MariaDB's statistics still describe the tables as they were before it (in use

@@ -66,28 +66,48 @@ void medir(const char* nombre)
     }));
     banco::imprimir(nombre, "100.000 artículos, 200.000 líneas, 50.000 clientes", banco::medir_ms([&] { poblar(c); }));
     int n = 0;
+    // the raw floor of each search: a bare SELECT of the rows it finds
+    const auto suelo = [&](const QString& sql, const QString& valor) {
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::leer_filas(c, sql, {valor}); }));
+    };
+    const char* articulos = "SELECT codigo, descripcion, referencias, codigo_barra, precio FROM articulos WHERE ";
+    const char* clientes = "SELECT tipo, codigo, codcli, nombre, razonsocial FROM clientes WHERE ";
     banco::imprimir(nombre, "artículos por código (ART054321)",
                     banco::medir_ms([&] { n = contar_catalogo(1, "ART054321"); }));
+    suelo(QLatin1String(articulos) + QLatin1String("codigo LIKE ?"), QStringLiteral("ART054321%"));
     banco::imprimir(nombre, "artículos por descripción (MODELO 976, 102 filas)",
                     banco::medir_ms([&] { n = contar_catalogo(1, "MODELO 976"); }));
+    suelo(QLatin1String(articulos) + QLatin1String("descripcion LIKE ?"), QStringLiteral("%MODELO 976%"));
     banco::imprimir(nombre, "clientes por número (10043210)", banco::medir_ms([&] { n = contar_catalogo(2, "10043210"); }));
+    suelo(QLatin1String(clientes) + QLatin1String("codigo LIKE ?"), QStringLiteral("10043210%"));
     banco::imprimir(nombre, "clientes por nombre (CLIENTE 4321, 11 filas)",
                     banco::medir_ms([&] { n = contar_catalogo(2, "CLIENTE 4321"); }));
+    suelo(QLatin1String(clientes) + QLatin1String("razonsocial LIKE ?"), QStringLiteral("%CLIENTE 4321%"));
     banco::imprimir(nombre, "clientes por código de cliente (C4321)", banco::medir_ms([&] { n = contar_catalogo(28, "C4321"); }));
+    suelo(QLatin1String(clientes) + QLatin1String("codcli LIKE ?"), QStringLiteral("C4321%"));
+    // the listings add each article's stock: its movement lines summed
+    const char* con_existencia = "SELECT a.codigo, a.descripcion, a.precio, SUM(d.mid_cantidad * e.mi_tipo_mov) FROM articulos a "
+                                 "LEFT JOIN det_mov_inv d ON d.mid_cod_art = a.codigo LEFT JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                 "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE %1 LIKE ? GROUP BY a.codigo, "
+                                 "a.descripcion, a.precio";
     OpcionesListado o;
     o.fecha = hoy();
     o.ventas = true;
     o.texto = "ART054321";
     banco::imprimir(nombre, "listado rápido con existencia, por código",
                     banco::medir_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
+    suelo(QString::fromLatin1(con_existencia).arg(QLatin1String("a.codigo")), QStringLiteral("ART054321%"));
     o.texto = "MODELO 976";
     banco::imprimir(nombre, "listado rápido con existencia, por descripción",
                     banco::medir_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
+    suelo(QString::fromLatin1(con_existencia).arg(QLatin1String("a.descripcion")), QStringLiteral("%MODELO 976%"));
     banco::imprimir(nombre, "listado de existencias, por descripción",
                     banco::medir_ms([&] { n = static_cast<int>(listar_existencias(o).size()); }));
+    suelo(QString::fromLatin1(con_existencia).arg(QLatin1String("a.descripcion")), QStringLiteral("%MODELO 976%"));
     o.texto = "7591234";
     banco::imprimir(nombre, "listado rápido por código de barras",
                     banco::medir_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
+    suelo(QString::fromLatin1(con_existencia).arg(QLatin1String("a.codigo_barra")), QStringLiteral("7591234%"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Purchase documents: the daily purchases list of a month of 10,000 purchases, the batch stock
 // registration of 2,000 purchases of 10 lines, and saving and reloading a purchase of 200 lines.
+// Each figure is printed beside the bare SQL of the same rows, at ten times fewer purchases and then
+// at the sizes asked.
 //   bench_compras [purchases listed] [purchases registered] [registered one by one]   (default 10000 2000 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -55,6 +57,53 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
     t.confirmar();
 }
 
+// The raw floor of registering `n` purchases of the list in stock: their lines read, one movement
+// header per purchase and one line per purchase line written many rows a statement, and each
+// article's stock and cost stored, in one transaction that is then rolled back.
+double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        struct Linea {
+            QString numero, codart, desc;
+            double cantidad, precio;
+        };
+        std::vector<Linea> lineas;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                       "ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' AND a.tipoart = 'Inventario'"));
+            for (; !rs.eof(); rs.siguiente())
+                lineas.push_back({rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
+                                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
+        }
+        QHash<QString, int> movimiento;
+        {
+            banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
+                                            "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES "),
+                          11);
+            for (int i = 0; i < n && i < int(lista.size()); ++i) {
+                const FilaCompraDiaria& f = lista[size_t(i)];
+                movimiento.insert(f.numero, 900000 + i);
+                e.agregar({900000 + i, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
+            }
+        }
+        QHash<QString, double> existencias;
+        {
+            banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                            "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                          9);
+            for (const Linea& l : lineas) {
+                const auto m = movimiento.constFind(l.numero);
+                if (m == movimiento.cend()) continue;
+                d.agregar({*m, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
+                existencias[l.codart] += l.cantidad;
+            }
+        }
+        for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {i.value(), 10.0, i.key()});
+    });
+}
+
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
@@ -66,26 +115,37 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 compras)").arg(listados)),
                     banco::medir_ms([&] { filas = consultar_compras_diarias(f).size(); }));
     std::printf("%-8s %zu compras listadas\n", nombre, filas);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, b.nombre, "
+                                                                  "a.fecha_emision, a.fecha_vence, a.total, a.status FROM enccompra a "
+                                                                  "INNER JOIN proveedor b ON a.codprov = b.codprov WHERE a.fecha_declaracion >= ? "
+                                                                  "AND a.fecha_declaracion < ?"),
+                                                {f.desde, f.hasta.addDays(1)});
+                          }));
     c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
     c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
     documentos(c, registrados, 10, 1);
     const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
+    const double suelo = suelo_registro(c, lista, int(lista.size()));
     int hechos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
+    banco::imprimir_suelo(nombre, suelo);
     // The same posting document by document, outside a run (each line reads its article's
     // movements again): the first documents of the list, on empty stock.
     if (uno_por_uno > 0) {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
         const int n = std::min<int>(uno_por_uno, int(lista.size()));
+        const double suelo_uno = suelo_registro(c, lista, n);
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
                         banco::medir_ms([&] {
                             for (int i = 0; i < n; ++i)
                                 registrar_inventario_documento(lista[size_t(i)].tipo_doc, lista[size_t(i)].numero,
                                                                lista[size_t(i)].codprov, false, lista[size_t(i)].emision, false, true);
                         }));
+        banco::imprimir_suelo(nombre, suelo_uno);
     }
 
     DocumentoCompra d;
@@ -132,14 +192,18 @@ int main(int argc, char** argv) {
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("compras.db")), true);
-        medir(c, "sqlite", listados, registrados, uno_por_uno);
-        c.cerrar();
+    // at ten times fewer purchases first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1}) {
+        const int l = std::max(1, listados / d), r = std::max(1, registrados / d), u = std::max(0, uno_por_uno / d);
+        {
+            QTemporaryDir dir;
+            Conexion& c = conexion();
+            c.abrir_sqlite(dir.filePath(QStringLiteral("compras.db")), true);
+            medir(c, "sqlite", l, r, u);
+            c.cerrar();
+        }
+        banco::en_base_mariadb(conexion(), QStringLiteral("bench_compras_%1").arg(QCoreApplication::applicationPid()),
+                               [&] { medir(conexion(), "mariadb", l, r, u); });
     }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_compras_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", listados, registrados, uno_por_uno); });
     return 0;
 }

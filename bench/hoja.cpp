@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
     const int filas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
     QTemporaryDir tmp;
     const QString carpeta = argc > 2 ? QString::fromLocal8Bit(argv[2]) : tmp.path();
+    if (!QDir().mkpath(carpeta)) {
+        std::fprintf(stderr, "no se puede crear la carpeta %s\n", qPrintable(carpeta));
+        return 1;
+    }
 
     QElapsedTimer t;
     t.start();

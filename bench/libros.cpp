@@ -1,5 +1,7 @@
 // Legal IVA books: the sales book and the national purchase book in both orders, the IVA
 // withholding summary and the RETIVA file over a month of sales invoices and multi-rate purchases.
+// Each purchase carries an IVA withholding. Each figure is printed beside the bare SELECTs of its rows,
+// at ten times fewer documents and then at the sizes asked.
 //   bench_libros [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -37,6 +39,8 @@ void preparar(Conexion& c, int ventas, int compras) {
     for (const auto& [letra, valor] : {std::pair{"A", 16.0}, std::pair{"B", 8.0}})
         c.ejecutar(QStringLiteral("INSERT INTO iva (Tipoiva, fechad, valor) VALUES (?, ?, ?)"),
                    {QString::fromLatin1(letra), QDate(2020, 1, 1), valor});
+    // the IVA withholding every purchase of the month carries
+    c.ejecutar(QStringLiteral("INSERT INTO ret_iva (ret_id, ret_descripcion, ret_porc) VALUES (1, 'Retención IVA 75%', 75)"));
     tipo(c, "BV", -1, 0);
     tipo(c, "BN", -1, -1);
     tipo(c, "BC", 0, 0);
@@ -68,9 +72,9 @@ void preparar(Conexion& c, int ventas, int compras) {
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
                                   "fecha_declaracion, subtotal, total_excento, tiva, piva, total, porc_ret_iva, porc_ret_islr, "
                                   "fecha_iva, nro_comp_iva, biva_red, piva_red, tiva_red, ncre, dpro, factor, status, biva_adi, "
-                                  "piva_adi, tiva_adi, fecha_islr2) "
+                                  "piva_adi, tiva_adi, fecha_islr2, ret_iva) "
                                   "VALUES ('BC', ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
-                                  "'PROCESADO', 0, 0, 0, ?)"),
+                                  "'PROCESADO', 0, 0, 0, ?, 1)"),
                    {numero, prov, prov, QStringLiteral("00-%1").arg(i + 1), dia, dia, dia, QStringLiteral("R%1").arg(i), dia});
         for (const auto& [letra, precio, porc] : {std::tuple{"A", 1000.0, 16.0}, std::tuple{"B", 300.0, 8.0}})
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
@@ -78,6 +82,25 @@ void preparar(Conexion& c, int ventas, int compras) {
                        {numero, prov, QString::fromLatin1(letra), precio, porc});
     }
     t.confirmar();
+}
+
+// The raw floors: the month's sales documents with their clients, and its purchases with their
+// lines and suppliers (with their withholding for the withholding figures), as bare SELECTs.
+void suelo_ventas(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.numcontrol, a.subtotal, a.texcenta, a.tiva, a.total, "
+                                        "a.porc_ret_iva, a.nro_comp_iva, a.status, k.razonsocial FROM encventa a INNER JOIN clientes k "
+                                        "ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      {kDesde, kHasta.addDays(1)});
+}
+
+void suelo_compras(Conexion& c, bool retenciones) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.numcontrol, a.total, a.porc_ret_iva, "
+                                        "a.nro_comp_iva, a.status, p.nombre, d.precio, d.cantidad, d.porc_iva FROM enccompra a "
+                                        "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                                        "INNER JOIN proveedor p ON p.codprov = a.codprov") +
+                             (retenciones ? QStringLiteral(" INNER JOIN ret_iva b ON b.ret_id = a.ret_iva WHERE a.fecha_iva >= ? AND a.fecha_iva < ?")
+                                          : QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")),
+                      {kDesde, kHasta.addDays(1)});
 }
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
@@ -98,6 +121,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             lineas = llenar_libro_ventas(h, v);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
     }
     {
         Hoja h;
@@ -106,6 +130,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             lineas = llenar_libro_ventas_por_comprobante(h, v);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
     }
     {
         Hoja h;
@@ -116,6 +141,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); }));
     }
     {
         Hoja h;
@@ -125,6 +151,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             acumular_resumen_desde_grilla(h, false);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); suelo_compras(c, true); }));
     }
     FiltroResumenIva f;
     f.compras = true;
@@ -135,6 +162,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         filas = leer_resumen_retenciones_iva(c, f).filas.size();
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
     QTemporaryDir dir;
     int documentos = 0;
     banco::imprimir(backend, "RETIVA file of the month", banco::medir_ms([&] {
@@ -143,6 +171,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                                          .documentos;
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
 }
 
 }  // namespace
@@ -151,6 +180,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
-    banco::en_cada_base(conexion(), QStringLiteral("libros"), [&](const char* base) { medir(conexion(), base, ventas, compras); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("libros"),
+                            [&](const char* base) { medir(conexion(), base, std::max(1, ventas / d), std::max(1, compras / d)); });
     return 0;
 }

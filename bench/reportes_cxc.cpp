@@ -1,5 +1,7 @@
 // Receivables reports over many sales documents: the summary at a cut-off date (listing, grouped
 // by client, aged), the analysis projection by seller and the batch-collection list.
+// Each figure is printed beside the bare SELECTs of the rows it reads, at ten times fewer documents
+// (and clients) and then at the size asked.
 //   bench_reportes_cxc [documents] [clients]   (default 100000 2000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -71,6 +73,33 @@ void cargar(Conexion& c, int documentos, int clientes) {
     t.confirmar();
 }
 
+// The raw floor of the summaries: the sales documents and clients they look at, and the collections,
+// notes, IGTF and municipal tax of those documents, read as bare SELECTs (up to the day after the
+// cut-off when there is one).
+void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool clientes) {
+    const QVariantList v = despues ? QVariantList{*despues} : QVariantList{};
+    const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.fecha_emision, a.fecha_vence, "
+                                        "a.total, a.total_islr, a.tiva, a.porc_ret_iva, a.fecha_iva, a.fecha_islr, a.status FROM encventa a "
+                                        "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE 1 = 1") +
+                             hasta("a.fecha_emision"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                        "WHERE 1 = 1") +
+                             hasta("e.fecha"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total, tiva FROM encventa WHERE tipo_doca IS NOT NULL") +
+                             hasta("fecha_emision"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base FROM imp_mun WHERE 1 = 1") + hasta("imp_fecha"),
+                      v);
+    if (clientes) {
+        banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo, codcli, razonsocial FROM clientes"));
+        banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov"));
+    }
+}
+
 void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 clientes").arg(documentos).arg(clientes)),
                     banco::medir_ms([&] { cargar(c, documentos, clientes); }));
@@ -80,18 +109,31 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     f.simbolo = QStringLiteral("Bs.");
     f.hoy = kCorte;
     Hoja h;
+    const QDate despues = f.hasta->addDays(1);
     banco::imprimir(nombre, "resumen al corte", banco::medir_ms([&] { resumen_cxc_documentos(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
     banco::imprimir(nombre, "resumen agrupado por cliente", banco::medir_ms([&] { resumen_cxc_por_cliente(c, h, f); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, true); }));
     banco::imprimir(nombre, "proyección por días vencidos", banco::medir_ms([&] { proyeccion_cxc(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
     OpcionesAnalisisCxc a;
     a.agrupar = PorVendedor;
     a.hasta = f.hasta;
     a.valor = 40;
     banco::imprimir(nombre, "análisis: proyección por vendedor", banco::medir_ms([&] { proyeccion_analisis_cxc(c, h, a); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
     FiltrosCobroLote l;
     l.vendedor = 1;
     banco::imprimir(nombre, "lista de cobranza en lotes", banco::medir_ms([&] { documentos_cobro_lote(c, l); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.total, "
+                                                                  "a.fecha_emision FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo "
+                                                                  "AND k.codigo = a.codcli WHERE a.vendedor = ? AND a.status = 'PENDIENTE'"),
+                                                {l.vendedor});
+                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM ren_cxc r"));
+                          }));
 }
 
 }  // namespace
@@ -102,7 +144,10 @@ int main(int argc, char** argv) {
     const int clientes = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 2000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("reportes_cxc"), [&](const char* nombre) { medir(conexion(), nombre, documentos, clientes); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(30, documentos / 10), documentos})
+        banco::en_cada_base(conexion(), QStringLiteral("reportes_cxc"),
+                            [&](const char* nombre) { medir(conexion(), nombre, n, std::max(1, n == documentos ? clientes : clientes / 10)); });
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -74,6 +74,28 @@ void cargar(Conexion& c, int documentos, int proveedores) {
     t.confirmar();
 }
 
+// The raw floor of the summaries: the purchase documents and suppliers they look at, and the
+// payments, credit notes, IGTF and municipal tax of those documents, read as bare SELECTs (up to
+// the day after the cut-off when there is one).
+void suelo_resumen(Conexion& c, const std::optional<QDate>& despues) {
+    const QVariantList v = despues ? QVariantList{*despues} : QVariantList{};
+    const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, p.nombre, a.fecha_emision, a.fecha_vence, a.total, "
+                                        "a.tiva, a.porc_ret_iva, a.fecha_iva, a.status FROM enccompra a INNER JOIN proveedor p "
+                                        "ON p.codprov = a.codprov WHERE 1 = 1") +
+                             hasta("a.fecha_emision"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r "
+                                        "ON r.id_mov = e.id_mov WHERE 1 = 1") +
+                             hasta("e.fecha"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, codprov, total FROM enccompra WHERE tipo_doca IS NOT NULL") +
+                             hasta("fecha_declaracion"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, fi_adic FROM factura_igtf"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, imp_base FROM imp_mun WHERE 1 = 1") + hasta("imp_fecha"), v);
+}
+
 void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 proveedores").arg(documentos).arg(proveedores)),
                     banco::medir_ms([&] { cargar(c, documentos, proveedores); }));
@@ -84,25 +106,39 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     f.simbolo = QStringLiteral("Bs.");
     f.hoy = kCorte;
     Hoja h;
+    const QDate despues = f.hasta->addDays(1);
     banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_resumen(c, despues);
+                              banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre FROM proveedor"));
+                          }));
     f.agrupado = false;
     f.proyeccion = true;
     f.solo_pendientes = true;
     banco::imprimir(nombre, "proyección por vencimiento", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     OpcionesAgendaPagos a;
     a.desde = QDate(2025, 11, 1);
     a.hasta = kCorte;
     a.vencidas = true;
     a.hoy = kCorte;
     banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
     FiltrosCxp o;
     o.codprov = codprov(1);
     o.hasta = f.hasta;
     o.hoy = kCorte;
     banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "
+                                                                  "WHERE codprov = ?"),
+                                                {o.codprov});
+                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxp WHERE codprov = ?"), {o.codprov});
+                          }));
 }
 
 }  // namespace
@@ -113,7 +149,11 @@ int main(int argc, char** argv) {
     const int proveedores = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 1000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("reportes_cxp"), [&](const char* nombre) { medir(conexion(), nombre, documentos, proveedores); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(30, documentos / 10), documentos})
+        banco::en_cada_base(conexion(), QStringLiteral("reportes_cxp"), [&](const char* nombre) {
+            medir(conexion(), nombre, n, std::max(1, n == documentos ? proveedores : proveedores / 10));
+        });
     instalar_interfaz(nullptr);
     return 0;
 }

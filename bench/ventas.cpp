@@ -78,6 +78,36 @@ DocumentoVenta factura(int lineas)
     return d;
 }
 
+// The raw floor of saving `cantidad` invoices of `lineas` lines: each header and its lines written
+// many rows a statement, in one transaction that is then rolled back; of loading one: its header
+// and lines read as bare SELECTs.
+double suelo_guardar(Conexion& c, int cantidad, int lineas)
+{
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        for (int i = 0; i < cantidad; ++i) {
+            c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, subtotal, tiva, "
+                                      "total, status) VALUES ('FV', ?, 'J', '1', ?, ?, 100, 16, 116, 'PENDIENTE')"),
+                       {900000 + i, QDate(2025, 3, 10), QDate(2025, 3, 10)});
+            banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, tipo_iva, porc_iva) VALUES "),
+                          8);
+            for (int l = 0; l < lineas; ++l)
+                r.agregar({QStringLiteral("FV"), 900000 + i, codigo(l % 200), QStringLiteral("x"),
+                           1, 10, QStringLiteral("A"), 16});
+        }
+    });
+}
+
+double suelo_cargar(Conexion& c, const std::vector<int>& numeros)
+{
+    return banco::medir_ms([&] {
+        for (int n : numeros) {
+            banco::leer_filas(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
+            banco::leer_filas(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = 'FV' AND numero = ?"), {n});
+        }
+    });
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
@@ -97,6 +127,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             }
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
+        banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
         if (fallos)
             std::printf("%-8s %d facturas no se guardaron\n", nombre, fallos);
         std::vector<DocumentoVenta> leidos(numeros.size());
@@ -105,6 +136,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                 leer_documento_venta(QStringLiteral("FV"), QString::number(numeros[i]), leidos[i]);
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar una factura de %1 renglones").arg(lineas)), cargar / cantidad);
+        banco::imprimir_suelo(nombre, suelo_cargar(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
         const double regrabar = banco::medir_ms([&] {
             for (DocumentoVenta& d : leidos) {

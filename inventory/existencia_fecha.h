@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -63,6 +64,10 @@ double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate
 // appends its values. With `base`, in that company of the group (as the _corporativo stock).
 QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores,
                                   const QString& base = {});
+
+// The company's whole stock of the article at two dates (as existencia_total_articulo_a_fecha),
+// read in one pass over its movements. Errors reach the caller (ErrorBD).
+std::pair<double, double> existencias_totales_dos_fechas(const QString& mid_cod_art, const QDate& primera, const QDate& segunda);
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

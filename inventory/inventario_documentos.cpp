@@ -18,6 +18,7 @@
 #include <QHash>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -77,6 +78,26 @@ bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero,
     return !rs.eof();
 }
 
+// What a posting looks up about warehouses, locations and the company: kept for the whole batch
+// while one runs (LoteMovimientos), else for the one document.
+struct ConsultasPosteo {
+    quint64 lote = 0;
+    QHash<QString, QString> por_defecto;  // by warehouse and use
+    QHash<QString, int> ids;
+    QHash<int, bool> almacenes;
+    std::optional<bool> confirmar;
+};
+
+ConsultasPosteo& consultas_lote() {
+    thread_local ConsultasPosteo c;
+    const quint64 lote = LoteMovimientos::en_curso();
+    if (c.lote != lote) {
+        c = ConsultasPosteo{};
+        c.lote = lote;
+    }
+    return c;
+}
+
 // One posting: the document, its direction and what it has written so far.
 class Posteo {
 public:
@@ -88,7 +109,10 @@ public:
         if (nota_credito_) signo_ = -signo_;
         if (revertir) signo_ = -signo_;
         traspaso().movimiento_signo = signo_;
+        consultas_ = LoteMovimientos::en_curso() != 0 ? &consultas_lote() : &propias_;
     }
+    Posteo(const Posteo&) = delete;
+    Posteo& operator=(const Posteo&) = delete;
 
     int signo() const { return signo_; }
     const QDate& fecha() const { return fecha_; }
@@ -144,9 +168,10 @@ public:
             }
         }
         const UsoUbicacion uso = es_venta_ ? UsoUbicacion::Venta : UsoUbicacion::CompraOProduccion;
-        const QString clave = QString::number(almacen);
-        if (!por_defecto_.contains(clave)) por_defecto_.insert(clave, descripcion_de_ubicacion(ubicacion_de_uso(almacen, uso)));
-        const QString nombre = por_defecto_.value(clave);
+        const QString clave = QString::number(almacen) + (es_venta_ ? QLatin1Char('V') : QLatin1Char('C'));
+        QHash<QString, QString>& por_defecto = consultas_->por_defecto;
+        if (!por_defecto.contains(clave)) por_defecto.insert(clave, descripcion_de_ubicacion(ubicacion_de_uso(almacen, uso)));
+        const QString nombre = por_defecto.value(clave);
         if (id && !nombre.isEmpty()) *id = id_por_nombre(nombre, almacen);
         if (nombre.isEmpty() && inventario)
             throw RechazoInventario(QStringLiteral("El almacén %1 no tiene una ubicación para %2; el artículo %3 no se puede inventariar")
@@ -298,23 +323,28 @@ private:
     }
 
     bool almacen_existe(int alm) {
-        if (almacenes_.contains(alm)) return almacenes_.value(alm);
+        QHash<int, bool>& almacenes = consultas_->almacenes;
+        if (almacenes.contains(alm)) return almacenes.value(alm);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT id_alm FROM alm_art WHERE id_alm = ?"), {alm});
-        almacenes_.insert(alm, !rs.eof());
+        almacenes.insert(alm, !rs.eof());
         return !rs.eof();
     }
 
     int id_por_nombre(const QString& nombre, int almacen) {
         const QString clave = QString::number(almacen) + QLatin1Char('\n') + nombre;
-        if (!ids_.contains(clave)) ids_.insert(clave, ubicacion_por_descripcion(nombre, almacen));
-        return ids_.value(clave);
+        QHash<QString, int>& ids = consultas_->ids;
+        if (!ids.contains(clave)) ids.insert(clave, ubicacion_por_descripcion(nombre, almacen));
+        return ids.value(clave);
     }
 
     bool confirmacion_compras() {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT confirmar FROM empresa"));
-        return !rs.eof() && a_entero(rs.campo(0)) != 0;
+        if (!consultas_->confirmar) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT confirmar FROM empresa"));
+            consultas_->confirmar = !rs.eof() && a_entero(rs.campo(0)) != 0;
+        }
+        return *consultas_->confirmar;
     }
 
     QString tipo_doc_, numero_, tercero_;
@@ -324,9 +354,8 @@ private:
     bool nota_credito_ = false;
     int signo_ = 1;
     bool escritos_ = false;
-    QHash<QString, QString> por_defecto_;
-    QHash<QString, int> ids_;
-    QHash<int, bool> almacenes_;
+    ConsultasPosteo propias_;
+    ConsultasPosteo* consultas_ = &propias_;
     std::map<QString, std::vector<Componente>> componentes_;
 };
 

@@ -133,9 +133,19 @@ struct FigurasArticulo {
     std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
 };
 
+// The movement header last written while a batch runs: its lines need its confirmation and date.
+struct CabeceraEscrita {
+    int mi_id = 0, mi_cod_alm = 0, mi_tipo_mov = 0;
+    int mi_confirmado = 0;
+    QDate mi_fecha;
+};
+
 struct FigurasLote {
     bool activo = false;
+    quint64 numero = 0;  // of the running batch
+    QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
     QHash<QString, FigurasArticulo> articulos;  // by upper-case code
+    std::optional<CabeceraEscrita> cabecera;
 };
 
 FigurasLote& figuras_lote() {
@@ -228,6 +238,14 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         if (figuras) {
             auto it = figuras->existencias.find(fecha);
             if (it != figuras->existencias.end()) return it->second;
+            // The stock today is asked after every line: it is read with the first date asked.
+            const QDate dia = hoy();
+            if (fecha != dia && !figuras->existencias.contains(dia)) {
+                const auto [en_fecha, en_dia] = existencias_totales_dos_fechas(r.mid_cod_art, fecha, dia);
+                figuras->existencias.emplace(fecha, en_fecha);
+                figuras->existencias.emplace(dia, en_dia);
+                return en_fecha;
+            }
         }
         QVariantList v;
         const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
@@ -263,6 +281,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     lote = texto_sql(lote.trimmed());
 
     int id = r.mid_id;
+    std::optional<double> costo_nuevo;  // the article's new average, stored with its stock
     if (id == 0) {
         double precio_linea = r.precio;
         double promedio = 0;
@@ -276,7 +295,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 promedio = anterior;
             } else {
                 promedio = promedio_movil(anterior, s, cantidad, entrada);
-                c.ejecutar(QStringLiteral("UPDATE %1 SET pro_costo = ? WHERE codigo = ?").arg(articulos), {promedio, r.mid_cod_art});
+                costo_nuevo = promedio;
             }
         } else {
             double anterior = 0;
@@ -306,12 +325,19 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // (the warehouse was checked when the header was written).
             bool cuenta = false;
             if (id_ubic > 0 && tipo_mov == signo) {
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT mi_confirmado, mi_fecha FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                         {mov, alm, signo});
-                cuenta = !rs.eof() && rs.entero(QStringLiteral("mi_confirmado")) == sesion().dialecto_verdadero &&
-                         a_fecha(rs.campo(QStringLiteral("mi_fecha"))) == r.fecha;
-                if (!rs.eof() && a_fecha(rs.campo(QStringLiteral("mi_fecha"))) != r.fecha) {
+                // the header just written is known; another one is read
+                std::optional<std::pair<int, QDate>> cabecera;
+                const std::optional<CabeceraEscrita>& escrita = figuras_lote().cabecera;
+                if (escrita && escrita->mi_id == mov && escrita->mi_cod_alm == alm && escrita->mi_tipo_mov == signo) {
+                    cabecera.emplace(escrita->mi_confirmado, escrita->mi_fecha);
+                } else {
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT mi_confirmado, mi_fecha FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                             {mov, alm, signo});
+                    if (!rs.eof()) cabecera.emplace(rs.entero(QStringLiteral("mi_confirmado")), a_fecha(rs.campo(QStringLiteral("mi_fecha"))));
+                }
+                cuenta = cabecera && cabecera->first == sesion().dialecto_verdadero && cabecera->second == r.fecha;
+                if (cabecera && cabecera->second != r.fecha) {
                     // A line dated apart from its header: the figures are read again.
                     figuras_lote().articulos.remove(r.mid_cod_art.toUpper());
                     figuras = nullptr;
@@ -335,15 +361,18 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste, r.mid_existencia,
                     r.mid_porc, r.mid_merma, id});
     }
-    // The stored stock, as of today, in one statement.
+    // The stored stock, as of today, and a new average in one statement.
+    const QString costo = costo_nuevo ? QStringLiteral("pro_costo = ?, ") : QString();
+    QVariantList v;
+    if (costo_nuevo) v << *costo_nuevo;
     if (figuras) {
-        c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = ? WHERE codigo = ?").arg(articulos), {existencia(hoy()), r.mid_cod_art});
+        v << existencia(hoy()) << r.mid_cod_art;
+        c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = ? WHERE codigo = ?").arg(articulos, costo), v);
         return id;
     }
-    QVariantList v;
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
-    c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = COALESCE((%2), 0) WHERE codigo = ?").arg(articulos, suma), v);
+    c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = COALESCE((%3), 0) WHERE codigo = ?").arg(articulos, costo, suma), v);
     return id;
 }
 
@@ -354,8 +383,12 @@ void fijar_registro_logistica(RegistroLogistica registro) { registro_logistica()
 LoteMovimientos::LoteMovimientos() {
     FigurasLote& f = figuras_lote();
     if (f.activo) return;
+    static quint64 lotes = 0;
     f.activo = true;
+    f.numero = ++lotes;
     f.articulos.clear();
+    f.cabecera.reset();
+    f.direcciones.clear();
     propio_ = true;
 }
 
@@ -363,10 +396,18 @@ LoteMovimientos::~LoteMovimientos() {
     if (!propio_) return;
     FigurasLote& f = figuras_lote();
     f.activo = false;
+    f.numero = 0;
     f.articulos.clear();
+    f.cabecera.reset();
+    f.direcciones.clear();
 }
 
-void LoteMovimientos::olvidar() { figuras_lote().articulos.clear(); }
+quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
+
+void LoteMovimientos::olvidar() {
+    figuras_lote().articulos.clear();
+    figuras_lote().cabecera.reset();
+}
 
 void LoteMovimientos::olvidar(const QString& articulo) { figuras_lote().articulos.remove(articulo.toUpper()); }
 
@@ -402,7 +443,21 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
     Traspaso& tr = traspaso();
     const int alm = tr.almacen_actual;
     QString dir, tel;
-    direccion_tercero(e, dir, tel);
+    {
+        // read once per party while a batch runs
+        FigurasLote& f = figuras_lote();
+        const auto valor = [](const QVariant& v) { return v.isNull() || !v.isValid() ? QStringLiteral("\x01") : a_texto(v); };
+        const QString parte = valor(e.mi_id_trab) + QChar(0x1f) + valor(e.mi_cod_prov) + QChar(0x1f) + valor(e.mi_id_tipo) + QChar(0x1f) +
+                              valor(e.mi_cod_cliente);
+        const auto i = f.activo ? f.direcciones.constFind(parte) : f.direcciones.cend();
+        if (i != f.direcciones.cend()) {
+            dir = i->first;
+            tel = i->second;
+        } else {
+            direccion_tercero(e, dir, tel);
+            if (f.activo) f.direcciones.insert(parte, {dir, tel});
+        }
+    }
     const QVariant tipo_doc = opcional(e.mi_tipo_doc);
     const QVariant nro_fv = opcional(e.mi_nro_fv, true);
     const QVariant nro_fc = opcional(e.mi_nro_fc);
@@ -458,6 +513,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     texto_sql(e.mi_veh_cho),
                     texto_sql(e.mi_uuid),
                     e.mi_der});
+        if (figuras_lote().activo) figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
     } else {
         // A movement rewritten may change its date or lines: what a batch kept is read again.
         LoteMovimientos::olvidar();

@@ -138,6 +138,8 @@ public:
     static void olvidar();
     // Drops what is kept of one article (its movements changed).
     static void olvidar(const QString& articulo);
+    // The running batch: a number of its own, 0 while none runs.
+    static quint64 en_curso();
 
 private:
     bool propio_ = false;

@@ -1,14 +1,19 @@
 #include "reports/resumen_cxc.h"
 
 #include "config/servicio_monedas.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/contabilidad.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
+#include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 #include "reports/resumen_cxp.h"
 
@@ -25,21 +30,144 @@ ModoResumenCxc modo_resumen_cxc(const FiltrosCxc& f) {
     return ModoResumenCxc::Documentos;
 }
 
-CifrasCxc cifras_documento_cxc(const DocumentoCxc& d, const std::optional<QDate>& corte) {
-    CifrasCxc k;
-    const QDate limite = corte.value_or(QDate());
-    if (corte) {
-        // a withholding counts once recorded on or before the cut-off; one without a date never
-        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva <= *corte) k.ret_iva = d.ret_iva;
-        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr <= *corte) k.ret_islr = d.ret_islr;
+namespace {
+
+QString llave(const QString& tipo, qint64 numero) { return tipo.toUpper() + QChar(0x1f) + QString::number(numero); }
+
+QString llave(Recordset& rs) { return llave(rs.texto(QStringLiteral("t")), rs.entero_largo(QStringLiteral("n"))); }
+
+}  // namespace
+
+CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte) : corte_(corte) {
+    const std::optional<QDate> despues = corte ? std::optional<QDate>(corte->addDays(1)) : std::nullopt;
+    auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
+        if (despues) {
+            sql += QStringLiteral(" AND %1 < ?").arg(fecha_col);
+            v << *despues;
+        }
+        sql += QStringLiteral(" GROUP BY ") + grupo;
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) destino[llave(rs)] += rs.doble(QStringLiteral("v"));
+    };
+    {
+        // collections, leaving out the lines on the card, debit-card and ISLR accounts
+        const AjustesEmpresa& emp = empresa();
+        const QString monto = emp.empresa_abono == 0
+                                  ? QStringLiteral("r.monto")
+                                  : QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
+        QString sql = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, SUM(%1) AS v FROM enc_cxc e INNER JOIN ren_cxc r "
+                                     "ON r.id_mov = e.id_mov WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL")
+                          .arg(monto);
+        QVariantList v;
+        for (const QString& cuenta : {emp.empresa_cc_td, emp.empresa_cc_tc, emp.empresa_cc_islr}) {
+            if (cuenta.isEmpty()) continue;
+            sql += QStringLiteral(" AND (r.cc_mov IS NULL OR r.cc_mov <> ?)");
+            v << cuenta;
+        }
+        sumar(sql, v, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero"), cobrado_);
     }
-    k.cobrado = total_cobrado_documento(d.tipo_doc, d.numero, limite);
-    k.notas_credito = sumar_notas_credito_venta(d.tipo_doc, d.numero, limite);
-    k.notas_debito = sumar_notas_debito_venta(d.tipo_doc, d.numero, limite);
-    k.igtf = consultar_igtf_documento(d.tipo_doc, d.numero, QString(), QString());
-    k.municipal = total_impuesto_municipal_documento(d.tipo_doc, QString::number(d.numero), limite);
+    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
+                         "WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL"),
+          {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
+    {
+        // IGTF whatever its date
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
+                                   "GROUP BY fi_td, fi_nro"));
+        for (; !rs.eof(); rs.siguiente()) igtf_[llave(rs)] += rs.doble(QStringLiteral("v"));
+    }
+    const short verdadero = sesion().dialecto_verdadero;
+    {
+        // each credit note net of its own withholdings and municipal tax (up to the cut-off: those
+        // recorded by then)
+        QString sql = QStringLiteral(
+            "SELECT v.tipo_doca AS t, v.numeroa AS n, v.tipo_doc, v.numero, v.total, v.total_islr, v.total_islr2, v.tiva, "
+            "v.porc_ret_iva, v.fecha_iva, v.fecha_islr, v.fecha_islr2 FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
+            "WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'");
+        QVariantList v{verdadero};
+        if (despues) {
+            sql += QStringLiteral(" AND v.fecha_emision < ?");
+            v << *despues;
+        }
+        auto hasta_corte = [&](const QVariant& fecha) {
+            if (fecha.isNull()) return false;
+            const QDate d = a_fecha(fecha);
+            return d.isValid() && d <= *corte;
+        };
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = llave(rs);
+            if (error_credito_.contains(k)) continue;
+            try {
+                double monto = exigir_numero(rs.campo(QStringLiteral("total")));
+                const auto iva_retenido = [&] {
+                    return exigir_numero(rs.campo(QStringLiteral("tiva"))) * exigir_numero(rs.campo(QStringLiteral("porc_ret_iva"))) / 100.0;
+                };
+                if (!corte || hasta_corte(rs.campo(QStringLiteral("fecha_iva")))) monto -= iva_retenido();
+                if (!corte || hasta_corte(rs.campo(QStringLiteral("fecha_islr")))) monto -= exigir_numero(rs.campo(QStringLiteral("total_islr")));
+                if (!corte || hasta_corte(rs.campo(QStringLiteral("fecha_islr2"))))
+                    monto -= exigir_numero(rs.campo(QStringLiteral("total_islr2")));
+                monto -= municipal_.value(llave(rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))));
+                notas_credito_[k] += monto;
+            } catch (const ErrorBD& e) {
+                // the document's notes count nothing and the report says why
+                error_credito_.insert(k, e.mensaje());
+                notas_credito_.remove(k);
+            }
+        }
+    }
+    {
+        QString sql = QStringLiteral(
+            "SELECT v.tipo_doca AS t, v.numeroa AS n, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 AS neto "
+            "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo WHERE t.td_pago = 0 AND t.td_nd = ? "
+            "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'");
+        QVariantList v{verdadero};
+        if (despues) {
+            sql += QStringLiteral(" AND v.fecha_emision < ?");
+            v << *despues;
+        }
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = llave(rs);
+            if (error_debito_.contains(k)) continue;
+            try {
+                notas_debito_[k] += exigir_numero(rs.campo(QStringLiteral("neto")));
+            } catch (const ErrorBD& e) {
+                error_debito_.insert(k, e.mensaje());
+                notas_debito_.remove(k);
+            }
+        }
+    }
+}
+
+CifrasCxc CifrasVentasCxc::cifras(const DocumentoCxc& d) const {
+    CifrasCxc k;
+    if (corte_) {
+        // a withholding counts once recorded on or before the cut-off; one without a date never
+        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva <= *corte_) k.ret_iva = d.ret_iva;
+        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr <= *corte_) k.ret_islr = d.ret_islr;
+    }
+    const QString clave = llave(d.tipo_doc, d.numero);
+    k.cobrado = cobrado_.value(clave);
+    if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
+        mostrar_advertencia(QString(), *e);
+    else
+        k.notas_credito = notas_credito_.value(clave);
+    if (const auto e = error_debito_.constFind(clave); e != error_debito_.constEnd())
+        mostrar_advertencia(QString(), *e);
+    else
+        k.notas_debito = notas_debito_.value(clave);
+    k.igtf = igtf_.value(clave);
+    k.municipal = municipal_.value(clave);
     return k;
 }
+
+double CifrasVentasCxc::igtf(const QString& tipo_doc, int numero) const { return igtf_.value(llave(tipo_doc, numero)); }
+
+double CifrasVentasCxc::municipal(const QString& tipo_doc, int numero) const { return municipal_.value(llave(tipo_doc, numero)); }
 
 MonedaReporte moneda_documento_venta(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, int numero, const QDate& emision) {
     if (!m.convierte()) return m;
@@ -190,8 +318,9 @@ DocumentoCxc leer_documento(Recordset& rs) {
 
 // The sales documents open at the cut-off date: settled after it by a collection (with
 // `agrupado` and a start date: every cancelled document of the period), pending, settled after
-// it by a withholding or municipal tax, or by a credit note issued after it.
-Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado) {
+// it by a withholding or municipal tax, or by a credit note issued after it (`nota_del_cliente`
+// without a chosen client: a note of the document's own client).
+Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado, bool nota_del_cliente = false) {
     const QDate despues = f.hasta->addDays(1);
     const Condicion filtro = filtro_documentos(f);
     const Condicion cliente = clave_cliente(f, QStringLiteral("c"));
@@ -224,7 +353,10 @@ Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool a
                        "AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? AND n.tipo_doca = a.tipo_doc "
                        "AND n.numeroa = a.numero"),
         {despues});
-    if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    if (!f.codigo.isEmpty())
+        q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    else if (nota_del_cliente)
+        q.y(QStringLiteral(" AND n.tipo = a.tipo AND n.codcli = a.codcli"));
     q.y(QStringLiteral(")"));
     return q;
 }
@@ -279,9 +411,10 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
         rs.abrir(c, q.sql, q.valores);
         for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
     }
+    const CifrasVentasCxc cifras(c, corte);
     for (const DocumentoCxc& d : docs) {
         if (!seguir(avanzar)) return t;
-        const CifrasCxc k = cifras_documento_cxc(d, corte);
+        const CifrasCxc k = cifras.cifras(d);
         const double bruto = k.bruto(d);
         if (r2(r2(bruto) - r2(k.deducciones())) <= 0) continue;
         // with collections to date of the period's invoices, a document whose only open part is a
@@ -320,8 +453,8 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
             if (!seguir(avanzar)) return t;
             const QString td = rs.texto(QStringLiteral("tipo_doc"));
             const int nro = int(rs.doble(QStringLiteral("numero")));
-            const double igtf = consultar_igtf_documento(td, nro, QString(), QString());
-            const double municipal = total_impuesto_municipal_documento(td, QString::number(nro), corte);
+            const double igtf = cifras.igtf(td, nro);
+            const double municipal = cifras.municipal(td, nro);
             const double total = rs.doble(QStringLiteral("total"));
             const double islr = rs.doble(QStringLiteral("ret_islr"));
             const double iva = rs.doble(QStringLiteral("ret_iva"));
@@ -542,9 +675,25 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
             clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial")),
                                 rs.texto(QStringLiteral("cliente"))});
     }
+    // every listed client's advance balance in one query (the chosen client's alone)
+    const QHash<QString, double> saldos = clientes.size() > 1 ? saldos_anticipos_clientes() : QHash<QString, double>();
     auto anticipo_de = [&](const QString& tipo, const QString& codigo) {
-        return convertir_cifra_reporte(saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo), f.moneda);
+        const double saldo = clientes.size() > 1 ? saldos.value(clave_saldo_anticipos(tipo, codigo))
+                                                 : saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo);
+        return convertir_cifra_reporte(saldo, f.moneda);
     };
+    // every client's documents in one query, kept by client in the listing's order; a document
+    // listed for a credit note issued after the cut-off needs that note to be the client's own
+    QHash<QString, std::vector<DocumentoCxc>> por_cliente;
+    if (!clientes.empty()) {
+        const Condicion q = consulta_abiertos(f, kColumnas, true, true) + orden_documentos(f);
+        for (DocumentoCxc& d : leer_documentos(c, q)) {
+            const QString k = d.tipo + QChar(0x1f) + d.codcli;
+            por_cliente[k].push_back(std::move(d));
+        }
+    }
+    const CifrasVentasCxc cifras(c, corte);
+    const std::vector<DocumentoCxc> ninguno;
     QStringList listados;
     if (clientes.empty()) {
         // the chosen client owes nothing: its line, its advance and a zero total
@@ -565,13 +714,11 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         listados << k.codcli;
         const double anticipo = anticipo_de(k.tipo, k.codigo);
         anticipos = r2(anticipos + anticipo);
-        FiltrosCxc g = f;
-        g.tipo = k.tipo;
-        g.codigo = k.codigo;
         double total_cliente = 0;
-        for (const DocumentoCxc& d : leer_documentos(c, consulta_abiertos(g, kColumnas, true) + orden_documentos(f))) {
+        const auto docs = por_cliente.constFind(k.tipo + QChar(0x1f) + k.codigo);
+        for (const DocumentoCxc& d : docs == por_cliente.constEnd() ? ninguno : *docs) {
             if (!seguir(avanzar)) return t;
-            const CifrasCxc x = cifras_documento_cxc(d, corte);
+            const CifrasCxc x = cifras.cifras(d);
             if (r2(r2(x.bruto(d)) - r2(x.deducciones())) <= 0) continue;
             const MonedaReporte m = f.moneda.convierte() ? moneda_documento_venta(c, f.moneda, d.tipo_doc, d.numero, d.fecha_emision) : f.moneda;
             auto cv = [&](double v) { return convertir_cifra_reporte(v, m); };
@@ -729,6 +876,8 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
         rs.abrir(c, q.sql, q.valores);
         for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
     }
+    // every collection, note and tax counts, whatever its date
+    const CifrasVentasCxc cifras(c, std::nullopt);
     QString clave, nombre;
     double rangos[7] = {};
     auto escribir = [&] {
@@ -758,8 +907,7 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
             nombre = d.nombre;
             std::fill(std::begin(rangos), std::end(rangos), 0.0);
         }
-        // every collection, note and tax counts, whatever its date
-        const CifrasCxc x = cifras_documento_cxc(d, std::nullopt);
+        const CifrasCxc x = cifras.cifras(d);
         const double bruto = d.total + x.notas_credito + x.notas_debito + x.igtf;
         if (r2(r2(bruto) - (r2(d.ret) + r2(x.cobrado) + x.municipal)) <= 0) continue;
         const double saldo = bruto - (d.ret + x.cobrado + x.municipal);

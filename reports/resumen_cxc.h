@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -64,7 +65,22 @@ struct CifrasCxc {
     double deducciones() const { return cobrado + municipal + ret_islr + ret_iva; }
     double saldo(const DocumentoCxc& d) const { return bruto(d) - deducciones(); }
 };
-CifrasCxc cifras_documento_cxc(const DocumentoCxc& d, const std::optional<QDate>& corte);
+// The figures of every sales document at a cut-off date (none: without a date limit), read in a
+// few grouped queries when a report starts instead of five queries for each document: what was
+// collected, the credit and debit notes applied (net of their own withholdings and municipal
+// tax), the IGTF charged and the municipal tax withheld.
+class CifrasVentasCxc {
+public:
+    CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte);
+    CifrasCxc cifras(const DocumentoCxc& d) const;
+    double igtf(const QString& tipo_doc, int numero) const;
+    double municipal(const QString& tipo_doc, int numero) const;
+
+private:
+    std::optional<QDate> corte_;
+    QHash<QString, double> cobrado_, notas_credito_, notas_debito_, igtf_, municipal_;
+    QHash<QString, QString> error_credito_, error_debito_;  // a note with an empty amount: its message
+};
 
 // The report currency's value for a sales document: the one value the currency service gives
 // for it (the value stored with the document, else the rate at its issue date, else today's);

@@ -309,6 +309,9 @@ const IndiceAgregado indices[] = {
      "the quantities invoiced from a consignment note and the documents applied to it read the documents made from it"},
     {"abonone_art", "ix_abonone_art_pago", "id_pago",
      "the spread of a special payment over articles is read and replaced by its payment"},
+    {"factura_igtf", "ix_factura_igtf_documento", "fi_td, fi_nro",
+     "the IGTF charged on a sales document is summed from its charges, found by the document (the collection dialogs "
+     "and the debt of a document ask for it document by document)"},
     {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
      "the IGTF report lists the charges of a period by the date of the charge"},
     {"logistica", "ix_logistica_movimiento", "id_mov, id_alm, status",

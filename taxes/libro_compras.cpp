@@ -18,6 +18,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace morvel {
@@ -120,9 +121,17 @@ void escribir_agregada(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& 
 
 }  // namespace
 
+std::pair<bool, bool> EstadoLibroCompras::notas(const QString& tipo_doc) {
+    if (tipo_doc.isEmpty()) return {false, false};
+    const auto i = notas_por_tipo.constFind(tipo_doc);
+    if (i != notas_por_tipo.cend()) return *i;
+    const std::pair<bool, bool> r{es_tipo_doc_nota_credito(tipo_doc), es_tipo_doc_nota_debito(tipo_doc)};
+    notas_por_tipo.insert(tipo_doc, r);
+    return r;
+}
+
 void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& e) {
-    const bool nc = !l.tipo_doc.isEmpty() && es_tipo_doc_nota_credito(l.tipo_doc);
-    const bool nd = !l.tipo_doc.isEmpty() && es_tipo_doc_nota_debito(l.tipo_doc);
+    const auto [nc, nd] = e.notas(l.tipo_doc);
     int f = e.fila_actual;
     if (h.filas() < f) h.set_filas(f);
     h.escribir_numero(1, f, e.numero_operacion);
@@ -328,8 +337,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         l.numcontrol = rs.texto(QStringLiteral("numcontrol"));
         l.numeroa = rs.texto(QStringLiteral("numeroa"));
         l.status = rs.texto(QStringLiteral("status"));
-        l.td_nc = es_tipo_doc_nota_credito(l.tipo_doc);
-        l.td_nd = es_tipo_doc_nota_debito(l.tipo_doc);
+        std::tie(l.td_nc, l.td_nd) = e.notas(l.tipo_doc);
         const double factor = rs.doble(QStringLiteral("factor")) > 0 ? rs.doble(QStringLiteral("factor")) : 1.0;
         const bool anulado = es_anulado(l.status);
         const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };

@@ -8,7 +8,10 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+
+#include <utility>
 
 namespace morvel {
 
@@ -47,6 +50,9 @@ struct EstadoLibroCompras {
     int fila_actual = 10;
     int numero_operacion = 1;
     bool fila_general_escrita = false;
+    // whether each document type met is a credit note and a debit note, read once per book
+    QHash<QString, std::pair<bool, bool>> notas_por_tipo;
+    std::pair<bool, bool> notas(const QString& tipo_doc);
 };
 
 // Writes the document in row `e.fila_actual` (which must exist): the general part on the

@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -18,6 +20,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <memory>
 
 namespace morvel {
 
@@ -80,6 +83,10 @@ ErrorBD::ErrorBD(const QString& mensaje, const QString& sql, bool conexion_perdi
 }
 
 Conexion::Conexion() = default;
+
+namespace {
+void olvidar_sentencias(const QString& conexion);
+}
 
 Conexion::~Conexion()
 {
@@ -177,6 +184,7 @@ void Conexion::cerrar()
     if (nombre_.isEmpty())
         return;
     optimizar_sqlite(*this, false);
+    olvidar_sentencias(nombre_);
     if (db_.isOpen())
         db_.close();
     db_ = QSqlDatabase();
@@ -357,6 +365,74 @@ void Conexion::comprobar_conflicto(const QString& sql) const
         throw ErrorBD(conflicto_, sql, false, true);
 }
 
+namespace {
+
+// The statements with values that each SQLite connection has prepared, by their text: a batch runs
+// the same INSERT or UPDATE once per row, and preparing it (compiling the table's triggers and
+// foreign keys with it) costs more than running it. Each is kept reset, holding no lock; the
+// connection's are dropped when it closes. MariaDB statements travel with their values (one round
+// trip) and are not kept.
+struct SentenciasPreparadas {
+    QMutex mutex;
+    QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> por_conexion;
+};
+
+SentenciasPreparadas& sentencias_preparadas()
+{
+    static SentenciasPreparadas s;
+    return s;
+}
+
+constexpr qsizetype kSentenciasPorConexion = 200;
+
+// `sql` as the caller gave it; `texto` makes it what the back end receives (when it is prepared).
+template <class Texto>
+std::shared_ptr<QSqlQuery> sentencia_preparada(const QString& conexion, const QSqlDatabase& db, const QString& sql, Texto texto, bool& ok)
+{
+    SentenciasPreparadas& s = sentencias_preparadas();
+    {
+        QMutexLocker l(&s.mutex);
+        auto& propias = s.por_conexion[conexion];
+        const auto i = propias.constFind(sql);
+        if (i != propias.cend()) {
+            ok = true;
+            return *i;
+        }
+    }
+    auto q = std::make_shared<QSqlQuery>(db);
+    ok = q->prepare(texto());
+    if (!ok)
+        return q;
+    QMutexLocker l(&s.mutex);
+    auto& propias = s.por_conexion[conexion];
+    if (propias.size() >= kSentenciasPorConexion)
+        propias.clear();
+    propias.insert(sql, q);
+    return q;
+}
+
+void olvidar_sentencia(const QString& conexion, const QString& sql)
+{
+    SentenciasPreparadas& s = sentencias_preparadas();
+    QMutexLocker l(&s.mutex);
+    const auto i = s.por_conexion.find(conexion);
+    if (i != s.por_conexion.end())
+        i->remove(sql);
+}
+
+void olvidar_sentencias(const QString& conexion)
+{
+    QHash<QString, std::shared_ptr<QSqlQuery>> propias;
+    SentenciasPreparadas& s = sentencias_preparadas();
+    {
+        QMutexLocker l(&s.mutex);
+        propias = s.por_conexion.take(conexion);
+    }
+    propias.clear();  // the statements end before their connection closes
+}
+
+}  // namespace
+
 int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
     if (!abierta())
@@ -373,12 +449,22 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     } else if (backend_ == Backend::MySQL) {
         ok = q.exec(con_valores(sql, valores));
     } else {
-        ok = q.prepare(adaptar(sql));
+        const std::shared_ptr<QSqlQuery> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
         if (ok) {
-            for (const QVariant& v : valores)
-                q.addBindValue(valor_para_enlazar(v));
-            ok = q.exec();
+            for (int i = 0; i < valores.size(); ++i)
+                p->bindValue(i, valor_para_enlazar(valores[i]));
+            ok = p->exec();
         }
+        if (!ok) {
+            const QSqlError e = p->lastError();
+            p->finish();
+            olvidar_sentencia(nombre_, sql);
+            lanzar(e, sql);
+        }
+        const int filas = p->numRowsAffected();
+        p->finish();
+        ultimo_error_.clear();
+        return filas;
     }
     if (!ok)
         lanzar(q.lastError(), sql);

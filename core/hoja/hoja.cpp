@@ -5,10 +5,13 @@
 
 #include <QBuffer>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace morvel {
 
@@ -555,20 +558,63 @@ QFont fuente_estilo(const EstiloCelda& e) {
     return f;
 }
 
+// The widths of the texts measured so far, by font: a report repeats the same texts, numbers and
+// dates on many rows, and laying a text out costs far more than finding it again. Each font keeps
+// its metrics (built once) and at most kTextosPorFuente widths.
+struct MedidasFuente {
+    QFontMetricsF metricas;
+    QHash<QString, double> anchos;
+};
+
+MedidasFuente& medidas_fuente(const EstiloCelda& e) {
+    thread_local QHash<QString, std::shared_ptr<MedidasFuente>> fuentes;
+    const QString clave = e.fuente + QChar(0x1f) + QString::number(e.tamano, 'g', 17) + QChar(e.negrita ? u'N' : u'n') +
+                          QChar(e.cursiva ? u'C' : u'c');
+    std::shared_ptr<MedidasFuente>& m = fuentes[clave];
+    if (!m) {
+        QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
+        m = std::make_shared<MedidasFuente>(MedidasFuente{QFontMetricsF(fuente_estilo(e), &lienzo), {}});
+    }
+    return *m;
+}
+
+double medir_texto(MedidasFuente& m, const QString& texto) {
+    constexpr qsizetype kTextosPorFuente = 500000;
+    const auto i = m.anchos.constFind(texto);
+    if (i != m.anchos.cend()) return *i;
+    if (m.anchos.size() >= kTextosPorFuente) m.anchos.clear();
+    const double ancho = m.metricas.horizontalAdvance(texto);
+    m.anchos.insert(texto, ancho);
+    return ancho;
+}
+
+double medir_texto(const EstiloCelda& e, const QString& texto) { return medir_texto(medidas_fuente(e), texto); }
+
+// The print layout asks each column for the room of its numbers, then at once for the room of
+// all its texts: both are measured in the first pass, and the second figure kept for that ask.
+struct AnchoGuardado {
+    const void* hoja = nullptr;
+    quint64 generacion = 0;
+    int columna = 0, filas_max = 0;
+    double todos = 0;
+};
+thread_local AnchoGuardado ancho_guardado;
+
 }  // namespace
 
-double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const {
-    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
-    return QFontMetricsF(fuente_estilo(e), &lienzo).horizontalAdvance(texto);
-}
+double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
 
 double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos) const {
     if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return 0;
-    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
-    QHash<int, std::shared_ptr<QFontMetricsF>> medidas;
+    {
+        const AnchoGuardado g = std::exchange(ancho_guardado, AnchoGuardado{});
+        if (!sin_textos && g.hoja == this && g.generacion == generacion_ && g.columna == columna && g.filas_max == filas_max)
+            return g.todos;
+    }
     const int ultima_columna = ultima_columna_usada();
     const int filas = qMin(filas_, filas_max);
-    double necesario = 0;
+    double necesario = 0, necesario_sin_textos = 0;
+    QHash<int, MedidasFuente*> medidas;
     for (int f = 1; f <= filas; ++f) {
         if (fila_oculta(f)) continue;
         const TipoCelda t = tipo(columna, f);
@@ -577,13 +623,12 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
         const int ie = indice_estilo(columna, f);
         const EstiloCelda& e = estilo_por_indice(ie);
         if (e.ajustar) continue;
+        const bool es_texto = valor(columna, f).tipo == ValorHoja::Tipo::Texto;
         const QString s = texto(columna, f);
         if (s.isEmpty()) continue;
-        auto& m = medidas[ie];
-        if (!m) m = std::make_shared<QFontMetricsF>(fuente_estilo(e), &lienzo);
-        double ancho = m->horizontalAdvance(s) + 4;  // the cell's inner margins
-        const bool es_texto = valor(columna, f).tipo == ValorHoja::Tipo::Texto;
-        if (sin_textos && es_texto) continue;
+        MedidasFuente*& m = medidas[ie];
+        if (!m) m = &medidas_fuente(e);
+        double ancho = medir_texto(*m, s) + 4;  // the cell's inner margins
         const bool izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && es_texto);
         if (izquierda) {
             for (int k = columna + 1; k <= ultima_columna && ancho > ancho_en_puntos(ancho_columna(columna)); ++k) {
@@ -592,8 +637,11 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
             }
         }
         necesario = qMax(necesario, ancho);
+        if (!es_texto) necesario_sin_textos = qMax(necesario_sin_textos, ancho);
     }
-    return necesario;
+    if (!sin_textos) return necesario;
+    ancho_guardado = AnchoGuardado{this, generacion_, columna, filas_max, necesario};
+    return necesario_sin_textos;
 }
 
 void Hoja::set_titulo_columna(int columna, const QString& titulo) {

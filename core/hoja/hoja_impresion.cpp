@@ -157,8 +157,10 @@ void ImpresionHoja::preparar() const {
                 const double w = anchos_[size_t(col)] - 4;
                 if (w <= 0) continue;
                 const QString t = hoja_.texto(col, f);
-                if (!e.ajustar && hoja_.ancho_texto(e, t) <= w + 0.5) continue;
-                if (!e.ajustar && DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, col, f, hoja_.ancho_texto(e, t) + 4)) continue;
+                if (!e.ajustar) {
+                    const double a = hoja_.ancho_texto(e, t);
+                    if (a <= w + 0.5 || DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, col, f, a + 4)) continue;
+                }
                 h = qMax(h, alto_texto_ajustado(e, t, w) + 2);
             }
         altos_[size_t(f)] = h;

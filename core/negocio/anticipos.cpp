@@ -114,6 +114,31 @@ double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate&
     return recorrer(rs);
 }
 
+// The walk of recorrer for the rows of many clients, ordered by client and date: each client's
+// balance (none below 0).
+QHash<QString, double> recorrer_por_cliente(Recordset& rs) {
+    QHash<QString, double> saldos;
+    QString actual;
+    double saldo = 0;
+    bool hay = false;
+    auto cerrar = [&] {
+        if (hay) saldos.insert(actual, saldo < 0 ? 0 : saldo);
+    };
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString k = clave_saldo_anticipos(rs.texto(QStringLiteral("cli_tipo")), rs.texto(QStringLiteral("cli_codigo")));
+        if (!hay || k != actual) {
+            cerrar();
+            actual = k;
+            saldo = 0;
+            hay = true;
+        }
+        const QVariant total = rs.campo(QStringLiteral("total"));
+        if (!total.isNull()) saldo += a_doble(total);
+    }
+    cerrar();
+    return saldos;
+}
+
 // The client's advances in the reference currency outside the advances-box case: the advance
 // movements of every cash-type account, their lines marked `rant` only, each converted, walked
 // in date order; less one sum of the converted `rant` lines of the client's income movements
@@ -143,6 +168,45 @@ double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta, co
     o.caja = empresa().empresa_caja_ant;
     o.id_rel_nulo_b = o.caja.isEmpty();
     return saldo_cliente(cliente, cuenta, hasta, o);
+}
+
+QString clave_saldo_anticipos(const QString& tipo, const QString& codigo) {
+    return tipo.left(1).toUpper() + QLatin1Char(' ') + codigo.trimmed().toUpper();
+}
+
+QHash<QString, double> saldos_anticipos_clientes() {
+    // the rows of saldo_cliente with the client's identity (the union still merges only rows of one
+    // client), walked client by client
+    OpcionesCliente o;
+    o.caja = empresa().empresa_caja_ant;
+    o.id_rel_nulo_b = o.caja.isEmpty();
+    auto condiciones = [&](bool parte_b) {
+        Filtro f;
+        f.sql = QStringLiteral(" WHERE e.mig = 0 AND b.caja = ?");
+        f.valores << sesion().dialecto_verdadero;
+        if (!o.caja.isEmpty()) {
+            f.sql += QStringLiteral(" AND b.codigo = ?");
+            f.valores << o.caja;
+        }
+        if (parte_b) {
+            f.sql += QStringLiteral(" AND r.monto <> 0");
+            if (o.id_rel_nulo_b) f.sql += QStringLiteral(" AND e.id_rel IS NULL");
+        }
+        return f;
+    };
+    const Filtro fa = condiciones(false);
+    const Filtro fb = condiciones(true);
+    const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
+                        QStringLiteral(", c.tipo AS cli_tipo, c.codigo AS cli_codigo ") + kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql +
+                        kAgrupacionA.arg(QStringLiteral("banco_ing")) + QStringLiteral(", c.tipo, c.codigo") +
+                        QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
+                                       "e.f_conciliacion, e.usuario, e.concepto, c.tipo, c.codigo ") +
+                        kUnionCliente.arg(QStringLiteral("cxc")) + fb.sql + QStringLiteral(" ORDER BY cli_tipo, cli_codigo, fecha");
+    QVariantList valores = fa.valores;
+    valores += fb.valores;
+    Recordset rs;
+    rs.abrir(sql, valores);
+    return recorrer_por_cliente(rs);
 }
 
 double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta, const QDate& hasta) {

@@ -8,12 +8,17 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 namespace morvel {
 
 // `cliente`: the client's type letter, then (after an optional blank) its code.
 double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
+// The same balance of every client that has advance movements, in one query, by
+// clave_saldo_anticipos(type letter, code); a client without any has none.
+QHash<QString, double> saldos_anticipos_clientes();
+QString clave_saldo_anticipos(const QString& tipo, const QString& codigo);
 // The client's advances in the reference currency. When the advances box (empresa_caja_ant) is
 // set and is the given account: exactly saldo_anticipos_cliente. Otherwise the advance lines
 // marked `rant` of every cash-type account, each monto divided by its preferential rate when

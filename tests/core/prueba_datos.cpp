@@ -1,5 +1,6 @@
 #include "core/db/cadena_conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "tests/support/morvel_test.h"
@@ -216,6 +217,37 @@ private slots:
         sesion().pool_recordsets[1]->cerrar();
         QCOMPARE(recordset_libre(), 0);
         sesion().pool_recordsets.clear();
+    }
+
+    // The same statement run again and again (a batch): each run binds its own values, a refused
+    // row leaves the next run unharmed, a rolled-back run leaves nothing, and the statement still
+    // runs after its table changed or was made again.
+    void sentencia_repetida()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE marca (id int NOT NULL PRIMARY KEY, nombre varchar(20))"));
+        const QString insertar = QStringLiteral("INSERT INTO marca (id, nombre) VALUES (?, ?)");
+        const QString cambiar = QStringLiteral("UPDATE marca SET nombre = ? WHERE id = ?");
+        for (int i = 1; i <= 3; ++i) QCOMPARE(c.ejecutar(insertar, {i, QStringLiteral("M%1").arg(i)}), 1);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, c.ejecutar(insertar, {2, QStringLiteral("otra")}));
+        QCOMPARE(c.ejecutar(insertar, {4, QStringLiteral("M4")}), 1);
+        QCOMPARE(c.ejecutar(cambiar, {QStringLiteral("X"), 9}), 0);
+        QCOMPARE(c.ejecutar(cambiar, {QStringLiteral("Dos"), 2}), 1);
+        {
+            Transaccion t(c);
+            c.ejecutar(insertar, {5, QStringLiteral("M5")});
+        }
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM marca")), 4);
+        QCOMPARE(a_texto(valor_consulta(QStringLiteral("SELECT nombre FROM marca WHERE id = 2"))), QStringLiteral("Dos"));
+        c.ejecutar(QStringLiteral("ALTER TABLE marca ADD activo int NOT NULL DEFAULT 1"));
+        QCOMPARE(c.ejecutar(insertar, {6, QStringLiteral("M6")}), 1);
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT SUM(activo) FROM marca")), 5);
+        c.ejecutar(QStringLiteral("DROP TABLE marca"));
+        c.ejecutar(QStringLiteral("CREATE TABLE marca (nombre varchar(20), id int NOT NULL PRIMARY KEY)"));
+        QCOMPARE(c.ejecutar(insertar, {7, QStringLiteral("M7")}), 1);
+        QCOMPARE(a_texto(valor_consulta(QStringLiteral("SELECT nombre FROM marca WHERE id = 7"))), QStringLiteral("M7"));
+        QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM marca")), 1);
     }
 
     // A connection text opens the native connection of the company it names.
