@@ -118,7 +118,8 @@ void MdiPrincipal::construir_menus() {
         if (e.apertura == Apertura::Separador) {
             a = padre ? padre->addSeparator() : nullptr;
             if (!a) continue;
-            a->setText(titulo);
+            // A caption "-" only marks the line; a text on a separator would be drawn as a heading.
+            if (titulo != QLatin1String("-")) a->setText(titulo);
         } else {
             a = new QAction(titulo, this);
             if (*e.atajo) a->setShortcut(QKeySequence(QString::fromUtf8(e.atajo)));

@@ -1,5 +1,7 @@
 #include "sales/notas.h"
 
+#include "sales/documento_venta.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -470,6 +472,21 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             e.fecha_dec_iva = e.fecha_iva;
             e.biva_red = e.piva_red > 0 ? n.totales.base : 0;
             e.tiva_red = e.piva_red > 0 ? n.totales.total : 0;
+            // the part at the additional (luxury) rate, signed as the note's amounts, for the books
+            {
+                std::vector<RenglonVenta> lineas;
+                for (const RenglonNota& r : n.renglones) {
+                    RenglonVenta v;
+                    v.tipo_iva = r.tipo_iva;
+                    v.subtotal = r.cantidad * r.precio * (1 - r.descuento / 100);
+                    lineas.push_back(v);
+                }
+                const ResumenReducido adi =
+                    resumen_iva_adicional(lineas, tasas.tasa(QStringLiteral("A")), n.porcentaje_descuento, tasas);
+                e.piva_adi = adi.porcentaje;
+                e.tiva_adi = adi.iva;
+                e.biva_adi = adi.porcentaje > 0 ? adi.base : 0;
+            }
             e.sel_precio = 1;
             res.codven = rs.entero(QStringLiteral("codVen"));
             e.modo_contador = 0;

@@ -148,6 +148,9 @@ private slots:
         QVERIFY(!m->accion("mn_08")->isEnabled());
         for (const char* libre : {"mn_log", "mn_11", "mn16", "mn_ayuda"}) QVERIFY(m->accion(libre)->isEnabled());
         QVERIFY(m->windowTitle().startsWith(QStringLiteral("Menú Principal          J-1 Comercial Uno")));
+        // a separator of the list ("-") is drawn as a line, not as a heading with that text
+        QVERIFY(m->accion("mn_l03")->isSeparator());
+        QCOMPARE(m->accion("mn_l03")->text(), QString());
 
         // The next user has fewer rights: what the first one had is switched off.
         conexion().ejecutar("DELETE FROM permisologia WHERE men_id = '04'");

@@ -223,6 +223,20 @@ private slots:
                  QStringList{"NC|2|CANCELADO"});
     }
 
+    // A returned line at the additional (luxury) rate is kept apart in the note's header, signed
+    // as the note, so the books show it under its own rate.
+    void nota_con_alicuota_adicional()
+    {
+        conexion().ejecutar("INSERT INTO iva (Id, Tipoiva, fechad, valor) VALUES (90, 'C', '2000-01-01', 31)");
+        const int factura = guardar_factura(d_);
+        DatosNota n = nota_desde("NC", QString::number(factura), true,
+                                 {renglon_nota("A1", -1, 100, "A"), renglon_nota("A1", -2, 50, "C")});
+        const ResultadoNota r = registrar_nota_venta(n);
+        QVERIFY2(r.registrada, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT biva_adi, piva_adi, tiva_adi FROM encventa WHERE tipo_doc = 'NC' AND numero = ?", {r.numero}),
+                 QStringList{"-100|31|-31"});
+    }
+
     void rechazos_no_escriben()
     {
         const int factura = guardar_factura(d_);
