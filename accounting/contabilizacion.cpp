@@ -4,10 +4,15 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -86,17 +91,57 @@ double diferencia_comprobante(const std::vector<RenglonAsiento>& r) {
 
 namespace {
 
-// The accounts already looked up during a posting run (the chart does not change meanwhile).
-QHash<QString, bool>* cuentas_vistas = nullptr;
-
-struct CacheCuentas {
+// What a posting run or a list has read already (the chart and settings do not change meanwhile).
+struct Recuerdos {
     QHash<QString, bool> cuentas;
-    QHash<QString, bool>* anterior;
-    CacheCuentas() : anterior(cuentas_vistas) { if (!anterior) cuentas_vistas = &cuentas; }
-    ~CacheCuentas() { if (!anterior) cuentas_vistas = nullptr; }
+    QHash<QString, QStringList> consultas;
 };
+Recuerdos* recuerdos = nullptr;
+
+// Documents of a step that runs one transaction per document are written this many to a unit of
+// work: the numbering and the journal's lock are taken once for all of them. A failing document
+// is written by none: the unit is written again up to the document before it.
+constexpr std::size_t kDocumentosPorUnidad = 200;
 
 }  // namespace
+
+ConsultasDelLote::ConsultasDelLote() {
+    if (recuerdos) return;
+    recuerdos = new Recuerdos;
+    propia_ = true;
+}
+
+ConsultasDelLote::~ConsultasDelLote() {
+    if (!propia_) return;
+    delete recuerdos;
+    recuerdos = nullptr;
+}
+
+QStringList recordar_consulta(const QString& clave, const std::function<QStringList()>& leer) {
+    if (!recuerdos) return leer();
+    auto it = recuerdos->consultas.constFind(clave);
+    if (it != recuerdos->consultas.constEnd()) return it.value();
+    const QStringList v = leer();
+    recuerdos->consultas.insert(clave, v);
+    return v;
+}
+
+QString recordar_texto(const QString& clave, const std::function<QString()>& leer) {
+    return recordar_consulta(clave, [&] { return QStringList{leer()}; }).value(0);
+}
+
+QString cuenta_iva_del_lote(const QString& tipo, int lado) {
+    return recordar_texto(QStringLiteral("iva|%1|%2").arg(lado).arg(tipo), [&] { return cuenta_iva_tipo_doc(tipo, lado); });
+}
+
+QString contrapartida_del_lote(quint8 clase, const QString& clave) {
+    return recordar_texto(QStringLiteral("contrapartida|%1|%2").arg(clase).arg(clave),
+                          [&] { return buscar_cuenta_contrapartida(clase, clave); });
+}
+
+QString descripcion_cuenta_del_lote(const QString& cuenta) {
+    return recordar_texto(QStringLiteral("descripcion|") + cuenta, [&] { return buscar_descripcion_cuenta_contable(cuenta); });
+}
 
 void registrar_fuente_contable(const FuenteContable& fuente) { fuentes().insert(fuente.modulo, fuente); }
 
@@ -110,6 +155,7 @@ std::vector<FilaPendiente> listar_pendientes(Conexion& c, const QString& modulo,
                                              QStringList& avisos) {
     const FuenteContable* f = fuente_contable(modulo);
     if (!f || !f->listar || !p.desde().isValid()) return {};
+    const ConsultasDelLote recuerdos;
     return f->listar(c, p, avisos);
 }
 
@@ -154,8 +200,8 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
     for (RenglonAsiento& r : k.renglones) {
         r.id_asiento = n.id;
         if (!r.fecha.isValid()) r.fecha = k.fecha;
-        insertar_renglon_asiento(c, r);
     }
+    insertar_renglones_asiento(c, k.renglones);
     for (const auto& [sql, valores] : k.sentencias) c.ejecutar(sql, valores);
     if (numero) *numero = n.numero;
     return true;
@@ -167,20 +213,6 @@ FalloContable fallo(const FilaPendiente& f, const QString& paso, const QString& 
     return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql};
 }
 
-// Runs one voucher; a refusal or error is turned into the failure of that row.
-template <class F>
-bool con_fallo(const FilaPendiente& f, ResultadoContabilizacion& r, F&& cuerpo) {
-    try {
-        cuerpo();
-        return true;
-    } catch (const ErrorContabilizacion& e) {
-        r.fallos.push_back(fallo(f, QStringLiteral("asiento"), e.mensaje()));
-    } catch (const ErrorBD& e) {
-        r.fallos.push_back(fallo(f, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
-    }
-    return false;
-}
-
 }  // namespace
 
 ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, const std::vector<FilaPendiente>& filas,
@@ -188,27 +220,65 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
     ResultadoContabilizacion r;
     const FuenteContable* fuente = fuente_contable(modulo);
     if (!fuente) return r;
-    const CacheCuentas cache;
+    const ConsultasDelLote recuerdos_lote;
+    const NumeracionLote numeracion(c);
     for (const PasoContable& paso : fuente->pasos) {
         std::vector<const FilaPendiente*> tomadas;
         for (const FilaPendiente& f : filas)
             if (paso.toma(f)) tomadas.push_back(&f);
         if (tomadas.empty()) continue;
         if (paso.transaccion_por_documento) {
-            for (const FilaPendiente* f : tomadas) {
-                if (progreso) progreso(*f);
-                QString numero;
-                bool escrito = false;
-                const bool ok = con_fallo(*f, r, [&] {
-                    escrito = unidad_de_trabajo(c, [&] {
-                        numero.clear();
-                        return escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero);
-                    });
-                });
-                if (!ok) break;
-                if (escrito) r.numeros << numero;
-                else ++r.ya_contabilizados;
-            }
+            // Each document commits or fails alone, as if it had a transaction of its own: the
+            // documents before a failing one stay written, the rest of the step is not run.
+            [&] {
+                std::size_t inicio = 0;
+                while (inicio < tomadas.size()) {
+                    std::size_t fin = std::min(tomadas.size(), inicio + kDocumentosPorUnidad);
+                    std::optional<FalloContable> pendiente;  // the failure met in the first attempt
+                    for (;;) {
+                        QStringList numeros;
+                        int ya = 0;
+                        std::size_t actual = inicio;
+                        std::optional<FalloContable> error;
+                        try {
+                            unidad_de_trabajo(c, [&] {
+                                numeros.clear();
+                                ya = 0;
+                                for (actual = inicio; actual < fin; ++actual) {
+                                    const FilaPendiente& fila = *tomadas[actual];
+                                    if (progreso) progreso(fila);
+                                    QString numero;
+                                    if (escribir_comprobante(c, paso.armar(c, fila, p), fuente->mm_modulo, &numero)) numeros << numero;
+                                    else ++ya;
+                                }
+                            });
+                        } catch (const ErrorContabilizacion& e) {
+                            error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("asiento"), e.mensaje());
+                        } catch (const ErrorBD& e) {
+                            error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("base de datos"), e.mensaje(), e.sql());
+                        }
+                        // A failure at the commit is the last document's.
+                        const std::size_t falla = std::min(actual, fin - 1);
+                        if (!error) {
+                            r.numeros += numeros;
+                            r.ya_contabilizados += ya;
+                            if (pendiente) {
+                                r.fallos.push_back(*pendiente);
+                                return;
+                            }
+                            inicio = fin;
+                            break;
+                        }
+                        if (pendiente || falla <= inicio) {
+                            r.fallos.push_back(*error);
+                            return;
+                        }
+                        // Nothing of the unit was kept: the documents before the failing one again.
+                        pendiente = error;
+                        fin = falla;
+                    }
+                }
+            }();
         } else {
             QStringList numeros;
             int ya = 0;
@@ -271,14 +341,14 @@ ResultadoContabilizacion contabilizar_documento(Conexion& c, const QString& modu
 
 bool existe_cuenta_plan(Conexion& c, const QString& cuenta) {
     if (cuenta.isEmpty()) return false;
-    if (cuentas_vistas) {
-        auto it = cuentas_vistas->constFind(cuenta);
-        if (it != cuentas_vistas->constEnd()) return it.value();
+    if (recuerdos) {
+        auto it = recuerdos->cuentas.constFind(cuenta);
+        if (it != recuerdos->cuentas.constEnd()) return it.value();
     }
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = ?"), {cuenta});
     const bool existe = !rs.eof() && rs.campo(0).toInt() > 0;
-    if (cuentas_vistas) cuentas_vistas->insert(cuenta, existe);
+    if (recuerdos) recuerdos->cuentas.insert(cuenta, existe);
     return existe;
 }
 

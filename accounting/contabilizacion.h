@@ -179,6 +179,29 @@ ResultadoContabilizacion contabilizar_retenciones_compras_mes(Conexion& c, const
 
 // True when the chart of accounts has exactly that code.
 bool existe_cuenta_plan(Conexion& c, const QString& cuenta);
+
+// A posting run or a list of pending rows reads each setting it needs once (the chart, the
+// withholding concepts, the document types' accounts, the counterpart accounts): while one is in
+// progress, `recordar_consulta` gives the texts read before under `clave`, or reads them with
+// `leer` and keeps them. Outside a run it reads every time.
+QStringList recordar_consulta(const QString& clave, const std::function<QStringList()>& leer);
+// The same for a look-up of one text.
+QString recordar_texto(const QString& clave, const std::function<QString()>& leer);
+// Kept for as long as it lives (the outermost one; inner ones share it).
+class ConsultasDelLote {
+public:
+    ConsultasDelLote();
+    ~ConsultasDelLote();
+    ConsultasDelLote(const ConsultasDelLote&) = delete;
+    ConsultasDelLote& operator=(const ConsultasDelLote&) = delete;
+private:
+    bool propia_ = false;
+};
+// cuenta_iva_tipo_doc, buscar_cuenta_contrapartida and buscar_descripcion_cuenta_contable, read
+// once per run.
+QString cuenta_iva_del_lote(const QString& tipo, int lado);
+QString contrapartida_del_lote(quint8 clase, const QString& clave);
+QString descripcion_cuenta_del_lote(const QString& cuenta);
 // "dd/MM/yyyy", the date form of the list.
 QString fecha_lista(const QDate& fecha);
 // A stored date or date-time value as a date.

@@ -62,12 +62,14 @@ struct Concepto {
 };
 Concepto concepto(Conexion& c, const QVariant& id, int tipo) {
     if (id.isNull()) return {};
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT ret_cc_cpra, ret_descripcion FROM %1 WHERE ret_id = ?")
-                    .arg(tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva")),
-             {id});
-    if (rs.eof()) return {};
-    return {rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    const QString tabla = tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva");
+    const QStringList v = recordar_consulta(tabla + QStringLiteral("|ret_cc_cpra|") + id.toString(), [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT ret_cc_cpra, ret_descripcion FROM %1 WHERE ret_id = ?").arg(tabla), {id});
+        if (rs.eof()) return QStringList();
+        return QStringList{rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    });
+    return {v.value(0), v.value(1)};
 }
 
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
@@ -199,7 +201,7 @@ DocumentoCompra leer_documento(const Recordset& rs) {
     return d;
 }
 
-FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d) {
+FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d, double pagado) {
     FilaPendiente f = nueva_fila_pendiente();
     f.clase = QStringLiteral("DOC");
     f.clave = {d.tipo, d.numero, d.codprov};
@@ -213,9 +215,7 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d) {
     f.columnas[5] = monto_lista(d.total + d.igtf);
     f.columnas[6] = texto_numero(d.iva);
     f.columnas[7] = d.codprov;
-    f.columnas[8] = texto_numero(redondear(total_pagado_proveedor(d.tipo, d.numero, d.codprov, QDate(), QStringLiteral("(Todos)")) +
-                                               d.ret_iva + d.ret_islr,
-                                           2));
+    f.columnas[8] = texto_numero(redondear(pagado + d.ret_iva + d.ret_islr, 2));
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
     f.columnas[11] = texto_numero(d.ret_islr);
@@ -261,7 +261,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     k.mm_numero = d.numero;
     k.mm_proveedor = d.codprov;
 
-    const QString cxp = buscar_cuenta_contrapartida(2, d.codprov).trimmed();
+    const QString cxp = contrapartida_del_lote(2, d.codprov).trimmed();
     if (cxp.isEmpty())
         throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de cuentas por pagar ") + kCrLf +
                                    QStringLiteral(" vaya a configuracion/datos empresa/contable") + kCrLf);
@@ -376,12 +376,12 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     }
     // 7 IVA.
     if (d.iva != 0) {
-        const QString credito = cuenta_iva_tipo_doc(d.tipo, 2).trimmed();
+        const QString credito = cuenta_iva_del_lote(d.tipo, 2).trimmed();
         if (credito.isEmpty())
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de Crédito Fiscal ") + kCrLf +
                                        QStringLiteral(" vaya a Configuracion/Tipo de Documentos") + kCrLf);
-        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_tipo_doc(d.tipo, 3).trimmed();
-        k.agregar_monto(cuenta, buscar_descripcion_cuenta_contable(cuenta) + sufijo, d.iva, false);
+        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_del_lote(d.tipo, 3).trimmed();
+        k.agregar_monto(cuenta, descripcion_cuenta_del_lote(cuenta) + sufijo, d.iva, false);
     }
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("enccompra"), QStringLiteral("nro_asi"),
                                                   QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
@@ -441,7 +441,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     k.mm_numero = numero;
     k.mm_proveedor = codprov;
 
-    const QString cxp = buscar_cuenta_contrapartida(2, codprov).trimmed();
+    const QString cxp = contrapartida_del_lote(2, codprov).trimmed();
     if (!existe_cuenta_plan(c, cxp))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable CXP de compras no existe") + kCr +
                                    QStringLiteral("chequee en el menú configuración => datos de la empresa ") +
@@ -489,7 +489,13 @@ std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, c
                                    " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
                                    " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
              {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero});
-    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_documento(c, leer_documento(rs)));
+    // What was paid on each, in one read.
+    const QHash<QString, double> pagado = totales_pagados_documentos_declarados(p.desde(), p.hasta());
+    const ConsultasDelLote recuerdos;
+    for (; !rs.eof(); rs.siguiente()) {
+        const DocumentoCompra d = leer_documento(rs);
+        filas.push_back(fila_documento(c, d, pagado.value(d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char(' ') + d.codprov)));
+    }
     return filas;
 }
 

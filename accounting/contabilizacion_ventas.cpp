@@ -59,19 +59,22 @@ struct Concepto {
 };
 Concepto concepto(Conexion& c, const QVariant& id, int tipo, bool ventas) {
     if (id.isNull()) return {};
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT %1, ret_descripcion FROM %2 WHERE ret_id = ?")
-                    .arg(ventas ? QStringLiteral("ret_cc_vta") : QStringLiteral("ret_cc_cpra"),
-                         tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva")),
-             {id});
-    if (rs.eof()) return {};
-    return {rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    const QString columna = ventas ? QStringLiteral("ret_cc_vta") : QStringLiteral("ret_cc_cpra");
+    const QString tabla = tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva");
+    const QStringList v = recordar_consulta(tabla + QLatin1Char('|') + columna + QLatin1Char('|') + id.toString(), [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT %1, ret_descripcion FROM %2 WHERE ret_id = ?").arg(columna, tabla), {id});
+        if (rs.eof()) return QStringList();
+        return QStringList{rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    });
+    return {v.value(0), v.value(1)};
 }
 
 QString cuenta_cxc(Conexion& c, const QString& tipo, const QString& codcli, const QString& serie, const QString& contrato) {
     Q_UNUSED(c);
-    if (!serie.trimmed().isEmpty() && !contrato.trimmed().isEmpty()) return cuenta_cxc_serie_contrato(serie).trimmed();
-    return buscar_cuenta_contrapartida(1, tipo + QLatin1Char(' ') + codcli).trimmed();
+    if (!serie.trimmed().isEmpty() && !contrato.trimmed().isEmpty())
+        return recordar_texto(QStringLiteral("serie|") + serie, [&] { return cuenta_cxc_serie_contrato(serie); }).trimmed();
+    return contrapartida_del_lote(1, tipo + QLatin1Char(' ') + codcli).trimmed();
 }
 
 QString mensaje_cxc() {
@@ -222,7 +225,7 @@ const char* kCamposVenta =
     " a.ret_stndo, a.tipo, a.codcli, a.tipo_ctto, a.nro_ctto, a.tipo_doca, a.numeroa, a.status, a.nro_asi, a.cod_obra,"
     " b.razonsocial, (SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = a.tipo_doc AND fi_nro = a.numero) AS igtf";
 
-FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d) {
+FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrado) {
     FilaPendiente f = nueva_fila_pendiente();
     f.clase = QStringLiteral("DOC");
     f.clave = {d.tipo, d.numero};
@@ -236,7 +239,7 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d) {
     f.columnas[5] = monto_lista(d.total + d.igtf);
     f.columnas[6] = monto_lista(d.tiva);
     f.columnas[7] = monto_lista(d.porc_dcto);
-    f.columnas[8] = texto_numero(total_cobrado_documento(d.tipo, d.numero.toInt()));
+    f.columnas[8] = texto_numero(cobrado);
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
     f.columnas[11] = texto_numero(d.ret_islr);
@@ -287,7 +290,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // Accounts.
     const QString cxc = cuenta_cxc(c, d.tipo_cli, d.codcli, d.serie_ctto, d.nro_ctto);
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
-    const QString iva = cuenta_iva_tipo_doc(d.tipo, 1).trimmed();
+    const QString iva = cuenta_iva_del_lote(d.tipo, 1).trimmed();
     if (!existe_cuenta_plan(c, iva))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable del Débito Fiscal no existe") + kCr +
                                    QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
@@ -368,9 +371,9 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // 3 IGTF.
     if (d.igtf > 0) k.agregar(empresa().empresa_cc_vigtf, QStringLiteral("IGTF Factura # ") + td + QLatin1Char(' ') + n, 0, d.igtf);
     // 4 debit-fiscal IVA.
-    if (d.tiva > 0) k.agregar(iva, buscar_descripcion_cuenta_contable(iva) + sufijo, 0, d.tiva);
+    if (d.tiva > 0) k.agregar(iva, descripcion_cuenta_del_lote(iva) + sufijo, 0, d.tiva);
     else if (d.tiva < 0)
-        k.agregar(iva, buscar_descripcion_cuenta_contable(iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
+        k.agregar(iva, descripcion_cuenta_del_lote(iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
                   -d.tiva, 0);
     // 5, 6 withholdings made at issue.
     if (d.ret_iva != 0) {
@@ -443,7 +446,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     k.mm_tipo_doc = tipo;
     k.mm_id_mov = numero.toInt();
 
-    const QString cxc = buscar_cuenta_contrapartida(1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
+    const QString cxc = contrapartida_del_lote(1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
     if (!existe_cuenta_plan(c, con.cuenta)) {
         const QString marca = fila.columna(4);
@@ -487,7 +490,13 @@ std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, co
                                    " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
                                    " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
              {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
-    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_documento(c, leer_documento(rs)));
+    // What was collected on each, in one read.
+    const QHash<QString, double> cobrado = totales_cobrados_documentos_emitidos(p.desde(), p.hasta());
+    const ConsultasDelLote recuerdos;
+    for (; !rs.eof(); rs.siguiente()) {
+        const DocumentoVenta d = leer_documento(rs);
+        filas.push_back(fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero)));
+    }
     return filas;
 }
 

@@ -413,6 +413,7 @@ void Conexion::iniciar_transaccion()
             lanzar(db_.lastError(), QStringLiteral("BEGIN"));
         }
         deshecha_ = false;
+        ++transacciones_;
     }
     ++profundidad_;
 }

@@ -81,6 +81,9 @@ public:
     // Rolls back the transaction whatever its depth.
     void deshacer_todo();
     bool en_transaccion() const { return profundidad_ > 0; }
+    // Counts the outermost transactions begun on this connection: what a routine keeps in memory
+    // under the current transaction's locks is valid while this number stays the same.
+    quint64 numero_transaccion() const { return transacciones_; }
 
     // MariaDB runs every statement in strict mode (STRICT_TRANS_TABLES): the server refuses a
     // value it would otherwise cut to the column or replace by "?". The statement lists of the
@@ -120,6 +123,7 @@ private:
     QString archivo_sqlite_;
     QString ultimo_error_;
     int profundidad_ = 0;
+    quint64 transacciones_ = 0;
     bool deshecha_ = false;
     QString conflicto_;  // message of a lock conflict in the current transaction
     int modo_listas_ = 0;
