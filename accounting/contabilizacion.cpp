@@ -103,7 +103,21 @@ Recuerdos* recuerdos = nullptr;
 // is written by none: the unit is written again up to the document before it.
 constexpr std::size_t kDocumentosPorUnidad = 200;
 
+// The step's own reads of the rows [desde, hasta) of `tomadas`, kFilasPorLectura at a time.
+void leer_filas(Conexion& c, const PasoContable& paso, const std::vector<const FilaPendiente*>& tomadas, std::size_t desde,
+                std::size_t hasta, const PeriodoContable& p) {
+    if (!paso.leer_lote) return;
+    for (std::size_t i = desde; i < hasta; i += kFilasPorLectura)
+        paso.leer_lote(c, std::vector<const FilaPendiente*>(tomadas.begin() + std::ptrdiff_t(i),
+                                                            tomadas.begin() + std::ptrdiff_t(std::min(hasta, i + kFilasPorLectura))),
+                       p);
+}
+
 }  // namespace
+
+bool lectura_vigente(const Conexion& c, quint64 transaccion) {
+    return c.en_transaccion() && c.numero_transaccion() == transaccion;
+}
 
 ConsultasDelLote::ConsultasDelLote() {
     if (recuerdos) return;
@@ -244,6 +258,8 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                             unidad_de_trabajo(c, [&] {
                                 numeros.clear();
                                 ya = 0;
+                                actual = inicio;
+                                leer_filas(c, paso, tomadas, inicio, fin, p);
                                 for (actual = inicio; actual < fin; ++actual) {
                                     const FilaPendiente& fila = *tomadas[actual];
                                     if (progreso) progreso(fila);
@@ -287,8 +303,10 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                 unidad_de_trabajo(c, [&] {
                     numeros.clear();
                     ya = 0;
-                    for (const FilaPendiente* f : tomadas) {
+                    for (std::size_t i = 0; i < tomadas.size(); ++i) {
+                        const FilaPendiente* f = tomadas[i];
                         actual = f;
+                        if (i % kFilasPorLectura == 0) leer_filas(c, paso, tomadas, i, std::min(tomadas.size(), i + kFilasPorLectura), p);
                         if (progreso) progreso(*f);
                         QString numero;
                         if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;

@@ -121,7 +121,14 @@ struct PasoContable {
     std::function<bool(const FilaPendiente&)> toma;
     std::function<ComprobanteContable(Conexion&, const FilaPendiente&, const PeriodoContable&)> armar;
     bool transaccion_por_documento = false;
+    // Optional: reads in a few statements, inside the unit of work, the records that `armar` will
+    // read for the next rows (at most kFilasPorLectura), so that it reads none of its own for
+    // them. What it keeps serves only the transaction it was read in (see lectura_vigente).
+    std::function<void(Conexion&, const std::vector<const FilaPendiente*>&, const PeriodoContable&)> leer_lote;
 };
+inline constexpr std::size_t kFilasPorLectura = 200;
+// True when records read at transaction `transaccion` may still be used on `c`.
+bool lectura_vigente(const Conexion& c, quint64 transaccion);
 
 struct FuenteContable {
     QString modulo;     // as the module combo shows it

@@ -12,7 +12,10 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -262,14 +265,146 @@ struct GrupoMunicipal {
     double monto = 0;
 };
 
-ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
-    const QString tipo = fila.clave.value(0).toString();
-    const QString numero = fila.clave.value(1).toString();
+// What a sales voucher reads: the document, its unposted municipal tax rows and its lines
+// grouped by account (by article text too unless the run groups by accounts).
+struct MunicipalVenta {
+    qlonglong id = 0;
+    QDate fecha;
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+struct LineaVenta {
+    QString cc_venta;
+    QString cc_dev;
+    QString desc_art;
+    QVariant id_cc;
+    double subtotal = 0;
+};
+struct LecturaVenta {
+    DocumentoVenta d;
+    std::vector<MunicipalVenta> municipales;
+    std::vector<LineaVenta> lineas;
+};
+
+const char* kCamposMunicipalVenta =
+    "SELECT d.imp_td, d.imp_nro, d.imp_id, d.imp_fecha, r.ret_cc_vta, r.ret_descripcion, "
+    "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
+MunicipalVenta leer_municipal(const Recordset& m) {
+    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))),
+            m.texto(QStringLiteral("ret_cc_vta")), m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
+}
+
+// The grouped lines of the documents that `filtro` (over renventa r) chooses, each document's in order.
+QString sql_lineas_venta(bool agrupado, const QString& filtro) {
+    if (agrupado)
+        return QStringLiteral("SELECT r.tipo_doc, r.numero, ar.cc_venta, ar.cc_dev, MAX(r.id_cc) AS id_cc, '' AS desc_art, "
+                              "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
+                              "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+               filtro +
+               QStringLiteral(" GROUP BY r.tipo_doc, r.numero, ar.cc_venta, r.cc_art, ar.cc_dev "
+                              "ORDER BY r.tipo_doc, r.numero, ar.cc_venta, r.cc_art, ar.cc_dev");
+    return QStringLiteral("SELECT r.tipo_doc, r.numero, ar.cc_venta, MAX(ar.cc_dev) AS cc_dev, r.desc_art, r.id_cc, "
+                          "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
+                          "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+           filtro +
+           QStringLiteral(" GROUP BY r.tipo_doc, r.numero, ar.cc_venta, r.desc_art, ar.cc_dif, r.id_cc, r.cc_art "
+                          "ORDER BY r.tipo_doc, r.numero, MIN(r.id_renglon)");
+}
+LineaVenta leer_linea(const Recordset& g) {
+    return {g.texto(QStringLiteral("cc_venta")), g.texto(QStringLiteral("cc_dev")), g.texto(QStringLiteral("desc_art")),
+            g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))), g.doble(QStringLiteral("subtotal"))};
+}
+
+QString clave_venta(const QString& tipo, qlonglong numero) { return tipo + QLatin1Char(' ') + QString::number(numero); }
+
+// The records of the rows read by leer_lote_ventas, and the transaction they serve.
+struct LoteVentas {
+    quint64 transaccion = 0;
+    bool agrupado = false;
+    QHash<QString, LecturaVenta> documentos;
+};
+LoteVentas& lote_ventas() {
+    static LoteVentas l;
+    return l;
+}
+
+// The documents of the rows, their municipal tax rows and their lines, in three reads.
+void leer_lote_ventas(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable& p) {
+    LoteVentas& l = lote_ventas();
+    l.documentos.clear();
+    l.transaccion = c.numero_transaccion();
+    l.agrupado = p.agrupado_cuentas;
+    // Documents by type: "tipo = ? AND numero IN (...)" for each type of the rows.
+    QHash<QString, QVariantList> por_tipo;
+    QStringList tipos;
+    for (const FilaPendiente* f : filas) {
+        const QString tipo = f->clave.value(0).toString();
+        if (!por_tipo.contains(tipo)) tipos << tipo;
+        por_tipo[tipo] << f->clave.value(1).toString().toLongLong();
+    }
+    for (const QString& tipo : tipos) {
+        const QVariantList& numeros = por_tipo[tipo];
+        QVariantList v{tipo};
+        v += numeros;
+        const QString marcas = QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','));
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
+                        QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero IN (%1)").arg(marcas), v);
+        QHash<QString, LecturaVenta> leidos;
+        for (; !rs.eof(); rs.siguiente()) {
+            LecturaVenta x;
+            x.d = leer_documento(rs);
+            leidos.insert(clave_venta(tipo, rs.entero_largo(QStringLiteral("numero"))), x);
+        }
+        Recordset m;
+        m.abrir(c, QString::fromLatin1(kCamposMunicipalVenta) +
+                       QStringLiteral("WHERE d.imp_td = ? AND d.imp_nro IN (%1) AND d.nro_asi IS NULL ORDER BY d.imp_nro, d.imp_id").arg(marcas),
+                v);
+        for (; !m.eof(); m.siguiente()) {
+            auto it = leidos.find(clave_venta(tipo, m.entero_largo(QStringLiteral("imp_nro"))));
+            if (it != leidos.end()) it->municipales.push_back(leer_municipal(m));
+        }
+        Recordset g;
+        g.abrir(c, sql_lineas_venta(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero IN (%1)").arg(marcas)), v);
+        for (; !g.eof(); g.siguiente()) {
+            auto it = leidos.find(clave_venta(tipo, g.entero_largo(QStringLiteral("numero"))));
+            if (it != leidos.end()) it->lineas.push_back(leer_linea(g));
+        }
+        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) l.documentos.insert(it.key(), it.value());
+    }
+}
+
+// The records of one document: from the run's reads when they serve, else read now.
+std::optional<LecturaVenta> leer_venta(Conexion& c, const QString& tipo, const QString& numero, const PeriodoContable& p) {
+    const LoteVentas& l = lote_ventas();
+    if (lectura_vigente(c, l.transaccion) && l.agrupado == p.agrupado_cuentas) {
+        auto it = l.documentos.constFind(clave_venta(tipo, numero.toLongLong()));
+        if (it != l.documentos.constEnd()) return it.value();
+    }
     Recordset rs;
     rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ?"),
              {tipo, numero.toLongLong()});
-    if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
-    const DocumentoVenta d = leer_documento(rs);
+    if (rs.eof()) return std::nullopt;
+    LecturaVenta x;
+    x.d = leer_documento(rs);
+    const QVariantList clave{x.d.tipo, x.d.numero.toLongLong()};
+    Recordset m;
+    m.abrir(c, QString::fromLatin1(kCamposMunicipalVenta) + QStringLiteral("WHERE d.imp_td = ? AND d.imp_nro = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
+            clave);
+    for (; !m.eof(); m.siguiente()) x.municipales.push_back(leer_municipal(m));
+    Recordset g;
+    g.abrir(c, sql_lineas_venta(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero = ?")), clave);
+    for (; !g.eof(); g.siguiente()) x.lineas.push_back(leer_linea(g));
+    return x;
+}
+
+ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    const std::optional<LecturaVenta> lectura = leer_venta(c, tipo, numero, p);
+    if (!lectura) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+    const DocumentoVenta& d = lectura->d;
     if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
 
     ComprobanteContable k;
@@ -300,26 +435,14 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // has its own lines, so both take the same rows.
     std::vector<GrupoMunicipal> municipales;
     double total_municipal = 0;
-    {
-        Recordset m;
-        m.abrir(c, QStringLiteral("SELECT d.imp_id, d.imp_fecha, r.ret_cc_vta, r.ret_descripcion, "
-                                  "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d "
-                                  "LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id WHERE d.imp_td = ? AND d.imp_nro = ? "
-                                  "AND d.nro_asi IS NULL ORDER BY d.imp_id"),
-                {d.tipo, d.numero.toLongLong()});
-        for (; !m.eof(); m.siguiente()) {
-            if (!mismo_dia(fecha_de(m.campo(QStringLiteral("imp_fecha"))), d.emision)) continue;
-            const QString cuenta = m.texto(QStringLiteral("ret_cc_vta"));
-            const QString desc = m.texto(QStringLiteral("ret_descripcion"));
-            const double v = m.doble(QStringLiteral("monto"));
-            auto it = std::find_if(municipales.begin(), municipales.end(),
-                                   [&](const GrupoMunicipal& g) { return g.cuenta == cuenta && g.descripcion == desc; });
-            if (it == municipales.end()) municipales.push_back({cuenta, desc, v});
-            else it->monto += v;
-            total_municipal += v;
-            k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"),
-                                {m.entero_largo(QStringLiteral("imp_id"))}, false});
-        }
+    for (const MunicipalVenta& x : lectura->municipales) {
+        if (!mismo_dia(x.fecha, d.emision)) continue;
+        auto it = std::find_if(municipales.begin(), municipales.end(),
+                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
+        if (it == municipales.end()) municipales.push_back({x.cuenta, x.descripcion, x.monto});
+        else it->monto += x.monto;
+        total_municipal += x.monto;
+        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
     }
 
     // 1 receivable.
@@ -328,43 +451,23 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         k.agregar_monto(cxc, QStringLiteral("CXC ") + d.cliente.trimmed().toUpper(), cobrar, false);
 
     // 2 sales and returns by article group.
-    {
-        Recordset g;
-        if (p.agrupado_cuentas) {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_venta, ar.cc_dev, MAX(r.id_cc) AS id_cc, "
-                                      "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
-                                      "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? GROUP BY ar.cc_venta, r.cc_art, ar.cc_dev "
-                                      "ORDER BY ar.cc_venta, r.cc_art, ar.cc_dev"),
-                    {d.tipo, d.numero.toLongLong()});
-        } else {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_venta, MAX(ar.cc_dev) AS cc_dev, r.desc_art, r.id_cc, "
-                                      "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
-                                      "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? "
-                                      "GROUP BY ar.cc_venta, r.desc_art, ar.cc_dif, r.id_cc, r.cc_art "
-                                      "ORDER BY MIN(r.id_renglon)"),
-                    {d.tipo, d.numero.toLongLong()});
+    for (const LineaVenta& g : lectura->lineas) {
+        const double subtotal = g.subtotal;
+        if (subtotal == 0) continue;
+        const QString texto = p.agrupado_cuentas ? d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char('/') + d.cliente : g.desc_art;
+        const double v = subtotal * (1 - d.porc_dcto / 100);
+        const QString venta = g.cc_venta.trimmed();
+        QString cuenta = venta;
+        if (subtotal < 0) {
+            const QString dev = g.cc_dev.trimmed();
+            if (!dev.isEmpty()) cuenta = dev;
         }
-        for (; !g.eof(); g.siguiente()) {
-            const double subtotal = g.doble(QStringLiteral("subtotal"));
-            if (subtotal == 0) continue;
-            const QString texto = p.agrupado_cuentas ? d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char('/') + d.cliente
-                                                     : g.texto(QStringLiteral("desc_art"));
-            const double v = subtotal * (1 - d.porc_dcto / 100);
-            const QString venta = g.texto(QStringLiteral("cc_venta")).trimmed();
-            QString cuenta = venta;
-            if (subtotal < 0) {
-                const QString dev = g.texto(QStringLiteral("cc_dev")).trimmed();
-                if (!dev.isEmpty()) cuenta = dev;
-            }
-            if (!existe_cuenta_plan(c, cuenta))
-                throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
-                                           QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
-            RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
-            if (subtotal > 0 && !g.nulo(QStringLiteral("id_cc"))) r.id_cc = g.entero(QStringLiteral("id_cc"));
-            r.id_obr = d.obra;
-        }
+        if (!existe_cuenta_plan(c, cuenta))
+            throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
+                                       QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+        RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
+        if (subtotal > 0 && !g.id_cc.isNull()) r.id_cc = g.id_cc;
+        r.id_obr = d.obra;
     }
 
     const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + n;
@@ -506,7 +609,7 @@ void registrar_fuente_ventas() {
     f.mm_modulo = QStringLiteral("Ventas");
     f.listar = listar_ventas;
     f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
-    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, true});
+    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, true, leer_lote_ventas});
     registrar_fuente_contable(f);
 }
 
