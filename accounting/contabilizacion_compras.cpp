@@ -12,7 +12,11 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 
+#include <QHash>
+#include <QPair>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -79,11 +83,11 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.%1 AS fecha_ret, "
                                        "%2 AS monto_ret, a.%3 AS concepto, b.nombre AS razonsocial%4"
-                                       " WHERE MONTH(a.%1) = ? AND YEAR(a.%1) = ? AND a.status <> 'ANULADO' AND %5 <> 0"
+                                       " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND %5 <> 0"
                                        " AND a.%6 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeCompras), QLatin1String(k.filtro), QLatin1String(k.sello)),
-                     {p.mes, p.anio});
+                     {p.desde(), p.hasta().addDays(1)});
             for (; !rs.eof(); rs.siguiente()) {
                 const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
                 if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
@@ -118,9 +122,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                    " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b"
                                    " ON a.codprov = b.codprov) ON c.td_tipo = a.tipo_doc)"
                                    " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov"
-                                   " WHERE MONTH(d.imp_fecha) = ? AND YEAR(d.imp_fecha) = ? AND a.status <> 'ANULADO'"
+                                   " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
-                 {p.mes, p.anio});
+                 {p.desde(), p.hasta().addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_mes(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
@@ -233,16 +237,198 @@ struct GrupoMunicipal {
     double monto = 0;
 };
 
-ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
-    const QString tipo = fila.clave.value(0).toString();
-    const QString numero = fila.clave.value(1).toString();
-    const QString codprov = fila.clave.value(2).toString();
+// What a purchase voucher reads: the document, its unposted municipal withholdings, its lines
+// grouped by account (by article text too unless the run groups by accounts) and the account
+// distributions of its articles.
+struct MunicipalCompra {
+    qlonglong id = 0;
+    QDate fecha;
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+struct LineaCompra {
+    QString cc_compra;
+    QString cc_art;
+    QString desc_art;
+    QVariant id_cc;
+    int id_obr = 0;
+    QString codart;
+    double subtotal = 0;
+    double aduana = 0;
+};
+struct DistribucionCompra {
+    QString cuenta;
+    int id_cc = 0;
+    double porc = 0;
+    QString descripcion;
+};
+struct LecturaCompra {
+    DocumentoCompra d;
+    std::vector<MunicipalCompra> municipales;
+    std::vector<LineaCompra> lineas;
+    QHash<QString, std::vector<DistribucionCompra>> distribuciones;  // by article code (clave_texto)
+};
+
+// Texts compared as both back ends compare them (without case, trailing spaces left out).
+QString clave_texto(const QString& t) { return t.trimmed().toUpper(); }
+QString clave_compra(const QString& tipo, const QString& numero, const QString& codprov) {
+    return clave_texto(tipo) + QLatin1Char('|') + clave_texto(numero) + QLatin1Char('|') + clave_texto(codprov);
+}
+
+const char* kCamposMunicipalCompra =
+    "SELECT d.imp_td, d.imp_nro_fc, d.imp_codprov, d.imp_id, d.imp_fecha, r.ret_cc_cpra, r.ret_descripcion, "
+    "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
+MunicipalCompra leer_municipal(const Recordset& m) {
+    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))),
+            m.texto(QStringLiteral("ret_cc_cpra")), m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
+}
+
+QString sql_lineas_compra(bool agrupado, const QString& filtro) {
+    if (agrupado)
+        return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.cc_art, '' AS desc_art, r.id_cc, r.id_obr, r.codart, "
+                              "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
+                              "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+               filtro +
+               QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.id_cc, r.cc_art, r.id_obr, r.codart "
+                              "ORDER BY r.tipo_doc, r.numero, r.codprov, MIN(r.id_renglon)");
+    return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, MAX(r.cc_art) AS cc_art, r.desc_art, r.id_cc, r.id_obr, "
+                          "r.codart, SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
+                          "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+           filtro +
+           QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart "
+                          "ORDER BY r.tipo_doc, r.numero, r.codprov, MIN(r.id_renglon)");
+}
+LineaCompra leer_linea(const Recordset& g) {
+    return {g.texto(QStringLiteral("cc_compra")), g.texto(QStringLiteral("cc_art")), g.texto(QStringLiteral("desc_art")),
+            g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))),
+            g.entero(QStringLiteral("id_obr")), g.texto(QStringLiteral("codart")), g.doble(QStringLiteral("subtotal")),
+            g.doble(QStringLiteral("aduana"))};
+}
+
+const char* kCamposDistribucion =
+    "SELECT x.cod_art, x.tipo_doc, x.numero, x.codprov, x.cta_cble, x.id_cc, x.porc, x.descripcion FROM art_cc x "
+    "INNER JOIN plan_cuentas pc ON pc.codigo = x.cta_cble WHERE ";
+DistribucionCompra leer_distribucion(const Recordset& x) {
+    return {x.texto(QStringLiteral("cta_cble")), x.entero(QStringLiteral("id_cc")), x.doble(QStringLiteral("porc")),
+            x.texto(QStringLiteral("descripcion"))};
+}
+
+struct LoteCompras {
+    quint64 transaccion = 0;
+    bool agrupado = false;
+    QHash<QString, LecturaCompra> documentos;
+};
+LoteCompras& lote_compras() {
+    static LoteCompras l;
+    return l;
+}
+
+// The documents of the rows with their municipal withholdings, lines and distributions, in four
+// reads for each type and supplier of the rows.
+void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable& p) {
+    LoteCompras& l = lote_compras();
+    l.documentos.clear();
+    l.transaccion = c.numero_transaccion();
+    l.agrupado = p.agrupado_cuentas;
+    QHash<QString, QStringList> por_grupo;  // "tipo|codprov": numbers
+    QStringList grupos;
+    QHash<QString, QPair<QString, QString>> grupo;
+    for (const FilaPendiente* f : filas) {
+        const QString tipo = f->clave.value(0).toString();
+        const QString codprov = f->clave.value(2).toString();
+        const QString g = tipo + QLatin1Char('|') + codprov;
+        if (!por_grupo.contains(g)) {
+            grupos << g;
+            grupo.insert(g, {tipo, codprov});
+        }
+        por_grupo[g] << f->clave.value(1).toString();
+    }
+    for (const QString& g : grupos) {
+        const auto [tipo, codprov] = grupo.value(g);
+        const QStringList& numeros = por_grupo[g];
+        const QString marcas = QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','));
+        QVariantList v{tipo, codprov};
+        for (const QString& n : numeros) v << n;
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
+                        QStringLiteral(" WHERE a.tipo_doc = ? AND a.codprov = ? AND a.numero IN (%1)").arg(marcas), v);
+        QHash<QString, LecturaCompra> leidos;
+        for (; !rs.eof(); rs.siguiente()) {
+            LecturaCompra x;
+            x.d = leer_documento(rs);
+            leidos.insert(clave_compra(x.d.tipo, x.d.numero, x.d.codprov), x);
+        }
+        Recordset m;
+        m.abrir(c, QString::fromLatin1(kCamposMunicipalCompra) +
+                       QStringLiteral("WHERE d.imp_td = ? AND d.imp_codprov = ? AND d.imp_nro_fc IN (%1) AND d.nro_asi IS NULL "
+                                      "ORDER BY d.imp_nro_fc, d.imp_id").arg(marcas), v);
+        for (; !m.eof(); m.siguiente()) {
+            auto it = leidos.find(clave_compra(m.texto(QStringLiteral("imp_td")), m.texto(QStringLiteral("imp_nro_fc")),
+                                               m.texto(QStringLiteral("imp_codprov"))));
+            if (it != leidos.end()) it->municipales.push_back(leer_municipal(m));
+        }
+        Recordset r;
+        r.abrir(c, sql_lineas_compra(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.codprov = ? AND r.numero IN (%1)").arg(marcas)), v);
+        for (; !r.eof(); r.siguiente()) {
+            auto it = leidos.find(clave_compra(r.texto(QStringLiteral("tipo_doc")), r.texto(QStringLiteral("numero")),
+                                               r.texto(QStringLiteral("codprov"))));
+            if (it != leidos.end()) it->lineas.push_back(leer_linea(r));
+        }
+        // The distributions are looked up by the trimmed texts.
+        QVariantList vt{tipo.trimmed(), codprov.trimmed()};
+        for (const QString& n : numeros) vt << n.trimmed();
+        Recordset x;
+        x.abrir(c, QString::fromLatin1(kCamposDistribucion) +
+                       QStringLiteral("x.tipo_doc = ? AND x.codprov = ? AND x.numero IN (%1) ORDER BY x.cta_cble, x.id_cc").arg(marcas),
+                vt);
+        for (; !x.eof(); x.siguiente()) {
+            auto it = leidos.find(clave_compra(x.texto(QStringLiteral("tipo_doc")), x.texto(QStringLiteral("numero")),
+                                               x.texto(QStringLiteral("codprov"))));
+            if (it != leidos.end()) it->distribuciones[clave_texto(x.texto(QStringLiteral("cod_art")))].push_back(leer_distribucion(x));
+        }
+        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) l.documentos.insert(it.key(), it.value());
+    }
+}
+
+std::optional<LecturaCompra> leer_compra(Conexion& c, const QString& tipo, const QString& numero, const QString& codprov,
+                                         const PeriodoContable& p) {
+    const LoteCompras& l = lote_compras();
+    if (lectura_vigente(c, l.transaccion) && l.agrupado == p.agrupado_cuentas) {
+        auto it = l.documentos.constFind(clave_compra(tipo, numero, codprov));
+        if (it != l.documentos.constEnd()) return it.value();
+    }
     Recordset rs;
     rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
                     QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
              {tipo, numero, codprov});
-    if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
-    const DocumentoCompra d = leer_documento(rs);
+    if (rs.eof()) return std::nullopt;
+    LecturaCompra x;
+    x.d = leer_documento(rs);
+    const QVariantList clave{x.d.tipo, x.d.numero, x.d.codprov};
+    Recordset m;
+    m.abrir(c, QString::fromLatin1(kCamposMunicipalCompra) +
+                   QStringLiteral("WHERE d.imp_td = ? AND d.imp_nro_fc = ? AND d.imp_codprov = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
+            clave);
+    for (; !m.eof(); m.siguiente()) x.municipales.push_back(leer_municipal(m));
+    Recordset r;
+    r.abrir(c, sql_lineas_compra(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero = ? AND r.codprov = ?")), clave);
+    for (; !r.eof(); r.siguiente()) x.lineas.push_back(leer_linea(r));
+    Recordset d;
+    d.abrir(c, QString::fromLatin1(kCamposDistribucion) +
+                   QStringLiteral("x.tipo_doc = ? AND x.numero = ? AND x.codprov = ? ORDER BY x.cta_cble, x.id_cc"),
+            {x.d.tipo.trimmed(), x.d.numero.trimmed(), x.d.codprov.trimmed()});
+    for (; !d.eof(); d.siguiente()) x.distribuciones[clave_texto(d.texto(QStringLiteral("cod_art")))].push_back(leer_distribucion(d));
+    return x;
+}
+
+ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    const QString codprov = fila.clave.value(2).toString();
+    const std::optional<LecturaCompra> lectura = leer_compra(c, tipo, numero, codprov, p);
+    if (!lectura) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+    const DocumentoCompra& d = lectura->d;
     if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
 
     const QString td = d.tipo.trimmed();
@@ -270,26 +456,14 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // payable and have their own lines, so both take the same rows.
     std::vector<GrupoMunicipal> municipales;
     double m_total = 0;
-    {
-        Recordset m;
-        m.abrir(c, QStringLiteral("SELECT d.imp_id, d.imp_fecha, r.ret_cc_cpra, r.ret_descripcion, "
-                                  "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d "
-                                  "LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id WHERE d.imp_td = ? AND d.imp_nro_fc = ? "
-                                  "AND d.imp_codprov = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
-                {d.tipo, d.numero, d.codprov});
-        for (; !m.eof(); m.siguiente()) {
-            if (!mismo_mes(fecha_de(m.campo(QStringLiteral("imp_fecha"))), d.declaracion)) continue;
-            const QString cuenta = m.texto(QStringLiteral("ret_cc_cpra"));
-            const QString desc = m.texto(QStringLiteral("ret_descripcion"));
-            const double v = m.doble(QStringLiteral("monto"));
-            auto it = std::find_if(municipales.begin(), municipales.end(),
-                                   [&](const GrupoMunicipal& g) { return g.cuenta == cuenta && g.descripcion == desc; });
-            if (it == municipales.end()) municipales.push_back({cuenta, desc, v});
-            else it->monto += v;
-            m_total += v;
-            k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"),
-                                {m.entero_largo(QStringLiteral("imp_id"))}, false});
-        }
+    for (const MunicipalCompra& x : lectura->municipales) {
+        if (!mismo_mes(x.fecha, d.declaracion)) continue;
+        auto it = std::find_if(municipales.begin(), municipales.end(),
+                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
+        if (it == municipales.end()) municipales.push_back({x.cuenta, x.descripcion, x.monto});
+        else it->monto += x.monto;
+        m_total += x.monto;
+        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
     }
 
     const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + nt;
@@ -319,59 +493,35 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         k.agregar_monto(iva.cuenta, iva.descripcion, d.ret_iva, true);
     }
     // 6 articles, with their customs and their account distributions.
-    {
-        Recordset g;
-        if (p.agrupado_cuentas) {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_compra, r.cc_art, r.id_cc, r.id_obr, r.codart, "
-                                      "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
-                                      "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                      "GROUP BY ar.cc_compra, r.id_cc, r.cc_art, r.id_obr, r.codart ORDER BY MIN(r.id_renglon)"),
-                    {d.tipo, d.numero, d.codprov});
-        } else {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_compra, MAX(r.cc_art) AS cc_art, r.desc_art, r.id_cc, r.id_obr, r.codart, "
-                                      "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
-                                      "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                      "GROUP BY ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart ORDER BY MIN(r.id_renglon)"),
-                    {d.tipo, d.numero, d.codprov});
+    for (const LineaCompra& g : lectura->lineas) {
+        const double s = g.subtotal;
+        if (s == 0) continue;
+        const double aduana = g.aduana;
+        const QString texto = p.agrupado_cuentas ? td + QLatin1Char(' ') + nt + QLatin1Char('/') + d.proveedor : g.desc_art;
+        const QString compra = g.cc_compra.trimmed();
+        const QString propia = g.cc_art.trimmed();
+        QString cuenta = compra;
+        if (s > 0) {
+            if (compra.isEmpty() && propia.isEmpty())
+                throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
+                                           QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+            if (!propia.isEmpty()) cuenta = propia;
         }
-        for (; !g.eof(); g.siguiente()) {
-            const double s = g.doble(QStringLiteral("subtotal"));
-            if (s == 0) continue;
-            const double aduana = g.doble(QStringLiteral("aduana"));
-            const QString texto = p.agrupado_cuentas ? td + QLatin1Char(' ') + nt + QLatin1Char('/') + d.proveedor
-                                                     : g.texto(QStringLiteral("desc_art"));
-            const QString compra = g.texto(QStringLiteral("cc_compra")).trimmed();
-            const QString propia = g.texto(QStringLiteral("cc_art")).trimmed();
-            QString cuenta = compra;
-            if (s > 0) {
-                if (compra.isEmpty() && propia.isEmpty())
-                    throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
-                                               QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
-                if (!propia.isEmpty()) cuenta = propia;
-            }
-            const double valor = std::fabs(s) + aduana;
-            const QVariant id_cc = g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc")));
-            const int obra = g.entero(QStringLiteral("id_obr"));
-            Recordset dist;
-            dist.abrir(c, QStringLiteral("SELECT x.cta_cble, x.id_cc, x.porc, x.descripcion FROM art_cc x "
-                                         "INNER JOIN plan_cuentas pc ON pc.codigo = x.cta_cble WHERE x.cod_art = ? "
-                                         "AND x.tipo_doc = ? AND x.numero = ? AND x.codprov = ? ORDER BY x.cta_cble, x.id_cc"),
-                       {g.texto(QStringLiteral("codart")), td, nt, d.codprov.trimmed()});
-            if (dist.eof()) {
-                RenglonAsiento& r = k.agregar(cuenta, texto, s > 0 ? valor : 0, s > 0 ? 0 : valor);
-                r.id_cc = id_cc;
-                r.id_obr = obra;
-            }
-            for (; !dist.eof(); dist.siguiente()) {
-                const double parte = valor * dist.doble(QStringLiteral("porc")) / 100;
-                const QString desc = dist.texto(QStringLiteral("descripcion")).trimmed();
-                RenglonAsiento& r = k.agregar(dist.texto(QStringLiteral("cta_cble")), desc.isEmpty() ? texto : desc,
-                                              s > 0 ? parte : 0, s > 0 ? 0 : parte);
-                r.id_cc = dist.entero(QStringLiteral("id_cc"));
-                r.id_obr = obra;
-            }
+        const double valor = std::fabs(s) + aduana;
+        const std::vector<DistribucionCompra> ninguna;
+        const auto dist = lectura->distribuciones.constFind(clave_texto(g.codart));
+        const std::vector<DistribucionCompra>& partes = dist == lectura->distribuciones.constEnd() ? ninguna : dist.value();
+        if (partes.empty()) {
+            RenglonAsiento& r = k.agregar(cuenta, texto, s > 0 ? valor : 0, s > 0 ? 0 : valor);
+            r.id_cc = g.id_cc;
+            r.id_obr = g.id_obr;
+        }
+        for (const DistribucionCompra& x : partes) {
+            const double parte = valor * x.porc / 100;
+            const QString desc = x.descripcion.trimmed();
+            RenglonAsiento& r = k.agregar(x.cuenta, desc.isEmpty() ? texto : desc, s > 0 ? parte : 0, s > 0 ? 0 : parte);
+            r.id_cc = x.id_cc;
+            r.id_obr = g.id_obr;
         }
     }
     // 7 IVA.
@@ -505,7 +655,7 @@ void registrar_fuente_compras() {
     f.mm_modulo = QStringLiteral("Compras");
     f.listar = listar_compras;
     f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
-    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false});
+    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false, leer_lote_compras});
     registrar_fuente_contable(f);
 }
 

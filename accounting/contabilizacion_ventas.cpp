@@ -95,11 +95,11 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.%1 AS fecha_ret, %2 AS monto_ret, "
                                        "a.%3 AS concepto, a.tipo, a.codcli, b.razonsocial%4"
-                                       " WHERE MONTH(a.%1) = ? AND YEAR(a.%1) = ? AND a.status <> 'ANULADO' AND c.td_fiscal = ?"
+                                       " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND c.td_fiscal = ?"
                                        " AND %2 <> 0 AND a.%5 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeVentas), QLatin1String(k.sello)),
-                     {p.mes, p.anio, sesion().dialecto_verdadero});
+                     {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
             for (; !rs.eof(); rs.siguiente()) {
                 if (rs.nulo(QStringLiteral("concepto")) && QLatin1String(k.clase) == QLatin1String("RET ISLR 2")) continue;
                 const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
@@ -134,9 +134,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                    " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b"
                                    " ON a.tipo = b.tipo AND a.codcli = b.codigo) ON c.td_tipo = a.tipo_doc)"
                                    " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro"
-                                   " WHERE MONTH(d.imp_fecha) = ? AND YEAR(d.imp_fecha) = ? AND a.status <> 'ANULADO'"
+                                   " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND c.td_fiscal = ? AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
-                 {p.mes, p.anio, sesion().dialecto_verdadero});
+                 {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
         for (; !rs.eof(); rs.siguiente()) {
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
