@@ -10,6 +10,7 @@
 #include "core/rutinas/tipos_documento.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -391,6 +392,47 @@ bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, 
     Recordset rs;
     rs.abrir(c, sql, v);
     return !rs.eof() && rs.campo(0).toInt() > 0;
+}
+
+void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor) {
+    // Compared as both back ends compare texts: without case, trailing spaces left out.
+    auto clave = [](const QString& cuenta, const QString& referencia, const QString& proveedor) {
+        return cuenta.trimmed().toUpper() + QLatin1Char('|') + referencia.trimmed().toUpper() + QLatin1Char('|') +
+               proveedor.trimmed().toUpper();
+    };
+    auto referencia = [](const FilaPendiente& f) { return f.columna(0) + QLatin1Char(' ') + f.columna(1); };
+    auto proveedor = [&](const FilaPendiente& f) { return por_proveedor ? f.clave.value(2).toString() : QString(); };
+    QHash<QString, QStringList> por_cuenta;  // account: references
+    QStringList cuentas;
+    for (std::size_t i = desde; i < filas.size(); ++i) {
+        const QString cuenta = filas[i].columna(6);
+        if (cuenta.isEmpty()) continue;
+        if (!por_cuenta.contains(cuenta)) cuentas << cuenta;
+        por_cuenta[cuenta] << referencia(filas[i]);
+    }
+    QSet<QString> en_diario;
+    for (const QString& cuenta : cuentas) {
+        QStringList refs = por_cuenta[cuenta];
+        refs.removeDuplicates();
+        for (int i = 0; i < refs.size(); i += 200) {
+            const QStringList parte = refs.mid(i, 200);
+            QVariantList v{cuenta};
+            for (const QString& r : parte) v << r;
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT das_documento, das_codprov FROM ren_asiento WHERE das_cc_asi = ? AND das_documento IN (%1)")
+                            .arg(QStringList(int(parte.size()), QStringLiteral("?")).join(QLatin1Char(','))),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                en_diario.insert(clave(cuenta, rs.campo(0).toString(), por_proveedor ? rs.campo(1).toString() : QString()));
+            }
+        }
+    }
+    if (en_diario.isEmpty()) return;
+    filas.erase(std::remove_if(filas.begin() + std::ptrdiff_t(desde), filas.end(),
+                               [&](const FilaPendiente& f) {
+                                   return !f.columna(6).isEmpty() && en_diario.contains(clave(f.columna(6), referencia(f), proveedor(f)));
+                               }),
+                filas.end());
 }
 
 namespace {

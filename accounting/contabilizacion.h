@@ -217,6 +217,10 @@ QDate fecha_de(const QVariant& v);
 // True when the journal has a line on the account for the document reference ("TD 123"),
 // of that supplier when one is given.
 bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, const QString& proveedor);
+// validar_ret of the withholding rows from `desde` on (account in column 6, reference "column 0
+// column 1", the supplier the key's third value when `por_proveedor`), two hundred references a
+// read: removes the rows that the journal has a line of. Rows without account stay.
+void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor);
 
 // The list builders of sales and purchases (in the order the form shows them).
 std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p);

@@ -79,6 +79,7 @@ Concepto concepto(Conexion& c, const QVariant& id, int tipo) {
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+        const std::size_t desde = filas.size();
         try {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.%1 AS fecha_ret, "
@@ -95,7 +96,6 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 const QString numero = rs.texto(QStringLiteral("numero"));
                 const QString prov = rs.texto(QStringLiteral("codprov"));
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto);
-                if (!con.cuenta.isEmpty() && validar_ret(c, con.cuenta, tipo + QLatin1Char(' ') + numero, prov)) continue;
                 FilaPendiente f = nueva_fila_pendiente();
                 f.clase = QLatin1String(k.clase);
                 f.clave = {tipo, numero, prov};
@@ -110,6 +110,8 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 f.columnas[16] = prov;
                 filas.push_back(f);
             }
+            // Withholdings already in the journal are not offered again.
+            quitar_retenciones_en_diario(c, filas, desde, true);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();
         }

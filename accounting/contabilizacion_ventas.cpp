@@ -91,6 +91,7 @@ QString mensaje_cxc() {
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionVenta& k : kRetencionesVenta) {
+        const std::size_t desde = filas.size();
         try {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.%1 AS fecha_ret, %2 AS monto_ret, "
@@ -107,7 +108,6 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
-                if (!con.cuenta.isEmpty() && validar_ret(c, con.cuenta, tipo + QLatin1Char(' ') + numero, {})) continue;
                 FilaPendiente f = nueva_fila_pendiente();
                 f.clase = QLatin1String(k.clase);
                 f.clave = {tipo, numero};
@@ -122,6 +122,8 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
                 filas.push_back(f);
             }
+            // Withholdings already in the journal are not offered again.
+            quitar_retenciones_en_diario(c, filas, desde, false);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();
         }
