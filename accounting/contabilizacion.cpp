@@ -217,6 +217,7 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
         if (!r.fecha.isValid()) r.fecha = k.fecha;
     }
     insertar_renglones_asiento(c, k.renglones);
+    if (!k.sentencias.empty()) escribir_diario_diferido(c);
     for (const auto& [sql, valores] : k.sentencias) c.ejecutar(sql, valores);
     if (numero) *numero = n.numero;
     return true;
@@ -250,6 +251,9 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                 while (inicio < tomadas.size()) {
                     std::size_t fin = std::min(tomadas.size(), inicio + kDocumentosPorUnidad);
                     std::optional<FalloContable> pendiente;  // the failure met in the first attempt
+                    // The entries are written many to a statement; after a database error the unit
+                    // is run again writing each one at once, so that the error names its document.
+                    bool diferir = true;
                     for (;;) {
                         QStringList numeros;
                         int ya = 0;
@@ -260,6 +264,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                                 numeros.clear();
                                 ya = 0;
                                 actual = inicio;
+                                diferir_escritura_diario(c, diferir);
                                 leer_filas(c, paso, tomadas, inicio, fin, p);
                                 for (actual = inicio; actual < fin; ++actual) {
                                     const FilaPendiente& fila = *tomadas[actual];
@@ -268,10 +273,15 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                                     if (escribir_comprobante(c, paso.armar(c, fila, p), fuente->mm_modulo, &numero)) numeros << numero;
                                     else ++ya;
                                 }
+                                diferir_escritura_diario(c, false);
                             });
                         } catch (const ErrorContabilizacion& e) {
                             error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("asiento"), e.mensaje());
                         } catch (const ErrorBD& e) {
+                            if (diferir) {
+                                diferir = false;
+                                continue;
+                            }
                             error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("base de datos"), e.mensaje(), e.sql());
                         }
                         // A failure at the commit is the last document's.
@@ -300,10 +310,14 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
             QStringList numeros;
             int ya = 0;
             const FilaPendiente* actual = nullptr;
+            // As above: written again one entry at a time after a database error.
+            for (bool diferir : {true, false}) {
             try {
                 unidad_de_trabajo(c, [&] {
                     numeros.clear();
                     ya = 0;
+                    actual = nullptr;
+                    diferir_escritura_diario(c, diferir);
                     for (std::size_t i = 0; i < tomadas.size(); ++i) {
                         const FilaPendiente* f = tomadas[i];
                         actual = f;
@@ -313,14 +327,18 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                         if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
                         else ++ya;
                     }
+                    diferir_escritura_diario(c, false);
                 });
                 r.numeros += numeros;
                 r.ya_contabilizados += ya;
             } catch (const ErrorContabilizacion& e) {
                 r.fallos.push_back(fallo(*actual, QStringLiteral("asiento"), e.mensaje()));
             } catch (const ErrorBD& e) {
+                if (diferir) continue;
                 if (!actual) throw;
                 r.fallos.push_back(fallo(*actual, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
+            }
+            break;
             }
         }
     }

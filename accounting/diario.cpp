@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QStringList>
 #include <algorithm>
+#include <memory>
 
 namespace morvel {
 
@@ -39,6 +40,13 @@ struct EstadoNumeracion {
     bool leida = false;  // lock taken and highest id read in `transaccion`
     int ultimo_id = 0;
     QHash<QDate, int> dias;  // highest day number of each date read in `transaccion`
+    bool diferir = false;
+    // SQLite: the header and line statements, prepared once for the run.
+    std::unique_ptr<SentenciaPreparada> encabezado;
+    std::unique_ptr<SentenciaPreparada> renglon;
+    QVariantList encabezados;  // values of the kept headers
+    int cantidad_encabezados = 0;
+    std::vector<RenglonAsiento> renglones;  // the kept lines
 };
 EstadoNumeracion* numeracion_lote = nullptr;
 
@@ -51,6 +59,9 @@ EstadoNumeracion* numeracion_vigente(Conexion& c) {
         e->transaccion = c.numero_transaccion();
         e->leida = false;
         e->dias.clear();
+        e->encabezados.clear();
+        e->cantidad_encabezados = 0;
+        e->renglones.clear();
     }
     return e;
 }
@@ -83,6 +94,54 @@ NumeracionLote::~NumeracionLote() {
     if (!propia_) return;
     delete numeracion_lote;
     numeracion_lote = nullptr;
+}
+
+namespace {
+
+const QString kInsertarEncabezado = QStringLiteral(
+    "INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+    "as_cierre, as_plantilla, as_reajuste) VALUES ");
+const QString kValoresEncabezado = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+constexpr int kEncabezadosPorSentencia = 200;
+constexpr std::size_t kRenglonesDiferidos = 1000;
+
+// The kept entries when the current transaction keeps some.
+EstadoNumeracion* escritura_diferida(Conexion& c) {
+    EstadoNumeracion* e = numeracion_vigente(c);
+    return e && e->diferir && c.es_mysql() && !multimoneda_activa() ? e : nullptr;
+}
+
+}  // namespace
+
+void diferir_escritura_diario(Conexion& c, bool diferir) {
+    if (EstadoNumeracion* e = numeracion_vigente(c)) {
+        if (!diferir) escribir_diario_diferido(c);
+        e->diferir = diferir;
+    }
+}
+
+void escribir_diario_diferido(Conexion& c) {
+    EstadoNumeracion* e = numeracion_vigente(c);
+    if (!e) return;
+    const int columnas = 9;
+    for (int inicio = 0; inicio < e->cantidad_encabezados; inicio += kEncabezadosPorSentencia) {
+        const int n = std::min(kEncabezadosPorSentencia, e->cantidad_encabezados - inicio);
+        c.ejecutar(kInsertarEncabezado + QStringList(n, kValoresEncabezado).join(QLatin1Char(',')),
+                   e->encabezados.mid(inicio * columnas, n * columnas));
+    }
+    e->encabezados.clear();
+    e->cantidad_encabezados = 0;
+    const std::vector<RenglonAsiento> renglones = std::move(e->renglones);
+    e->renglones.clear();
+    const bool diferir = e->diferir;
+    e->diferir = false;
+    try {
+        insertar_renglones_asiento(c, renglones);
+    } catch (...) {
+        e->diferir = diferir;
+        throw;
+    }
+    e->diferir = diferir;
 }
 
 int ultimo_id_asiento(Conexion& c) {
@@ -131,10 +190,17 @@ NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
 }
 
 void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e) {
-    c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
-                              "as_cierre, as_plantilla, as_reajuste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {e.id, e.numero, e.descripcion, e.fecha, e.modulo, e.dia, bandera(e.cierre), bandera(e.plantilla),
-                bandera(e.reajuste)});
+    const QVariantList valores{e.id, e.numero, e.descripcion, e.fecha, e.modulo, e.dia, bandera(e.cierre), bandera(e.plantilla),
+                               bandera(e.reajuste)};
+    if (EstadoNumeracion* d = escritura_diferida(c)) {
+        d->encabezados += valores;
+        if (++d->cantidad_encabezados >= kEncabezadosPorSentencia) escribir_diario_diferido(c);
+    } else if (EstadoNumeracion* n = numeracion_vigente(c); n && c.es_sqlite()) {
+        if (!n->encabezado) n->encabezado = std::make_unique<SentenciaPreparada>(c, kInsertarEncabezado + kValoresEncabezado);
+        n->encabezado->ejecutar(valores);
+    } else {
+        c.ejecutar(kInsertarEncabezado + kValoresEncabezado, valores);
+    }
     // What the next MAX reads would give from now on.
     if (EstadoNumeracion* n = numeracion_vigente(c); n && n->leida) {
         n->ultimo_id = std::max(n->ultimo_id, e.id);
@@ -176,6 +242,26 @@ qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r) {
 }
 
 void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& renglones) {
+    if (EstadoNumeracion* d = escritura_diferida(c)) {
+        d->renglones.insert(d->renglones.end(), renglones.begin(), renglones.end());
+        if (d->renglones.size() >= kRenglonesDiferidos) escribir_diario_diferido(c);
+        return;
+    }
+    if (c.es_sqlite()) {
+        // One line a statement, prepared once (for the run when one is in progress): SQLite
+        // makes no round trip, and a statement of many values costs it more to prepare than to run.
+        EstadoNumeracion* n = numeracion_vigente(c);
+        std::unique_ptr<SentenciaPreparada> local;
+        std::unique_ptr<SentenciaPreparada>& s = n ? n->renglon : local;
+        if (!s) s = std::make_unique<SentenciaPreparada>(c, kInsertarRenglon + kValoresRenglon);
+        QVariantList v;
+        for (const RenglonAsiento& r : renglones) {
+            v.clear();
+            agregar_valores_renglon(v, r);
+            s->ejecutar(v);
+        }
+        return;
+    }
     // 15 values a line: 200 lines stay far below either back end's limit of bound values.
     constexpr std::size_t kPorSentencia = 200;
     for (std::size_t inicio = 0; inicio < renglones.size(); inicio += kPorSentencia) {

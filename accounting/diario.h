@@ -60,6 +60,12 @@ public:
 private:
     bool propia_ = false;
 };
+// Within a NumeracionLote run, while `diferir` is on, the headers and lines of the entries are
+// kept and written many to a statement: when enough are kept, and by escribir_diario_diferido,
+// which the caller runs before its transaction commits. What is kept belongs to the current
+// transaction (dropped when it rolls back). Entries with currency rows are written at once.
+void diferir_escritura_diario(Conexion& c, bool diferir);
+void escribir_diario_diferido(Conexion& c);
 
 struct EncabezadoAsiento {
     int id = 0;

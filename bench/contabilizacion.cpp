@@ -5,8 +5,7 @@
 // month, the writes (headers, lines, stamps) as batched INSERTs and UPDATEs.
 //   bench_contabilizacion [sales [purchases [bank movements [stock movements]]]]
 //   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
-//   20000 sales, with a quarter as many purchases, as many bank movements as sales and half as
-//   many stock movements)
+//   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
@@ -241,21 +240,34 @@ double piso_lista(Conexion& c, const Piso& p) {
     });
 }
 
+// Rows written by the raw SQL: on MariaDB 200 rows a statement, on SQLite one row a statement
+// prepared once (a statement of thousands of values costs SQLite more to prepare than to run).
+class Filas {
+public:
+    Filas(Conexion& c, const QString& cabecera, const QString& fila)
+        : lote_(c, cabecera, fila), una_(c, cabecera + fila), sqlite_(c.es_sqlite()) {}
+    void agregar(const QVariantList& v) { sqlite_ ? void(una_.ejecutar(v)) : lote_.agregar(v); }
+private:
+    banco::Lote lote_;
+    SentenciaPreparada una_;
+    bool sqlite_;
+};
+
 // The posting's reads, then `asientos` headers and `lineas` lines above the journal's ids and
-// the stamps of `claves`, 200 rows a statement, in one transaction that is rolled back (not timed).
+// the stamps of `claves`, in one transaction that is rolled back (not timed).
 double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas, const QVariantList& claves) {
     const int base = contar(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento")) + 1000;
     c.iniciar_transaccion();
     const double ms = banco::medir_ms([&] {
         for (const QString& sql : p.lecturas) leer(c, sql, mes());
         {
-            banco::Lote enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
-                                              "as_cierre, as_plantilla, as_reajuste) VALUES "),
-                            QStringLiteral("(?, ?, ?, ?, 'Ventas', ?, 0, 0, 0)"));
-            banco::Lote ren(c, QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, "
-                                              "das_id, das_tipo, das_codigo, das_codprov, das_id_cc, das_id_trab, das_fecha, "
-                                              "das_cc_banco, das_id_obr, das_id_ben) VALUES "),
-                            QStringLiteral("('4101', ?, ?, ?, 0, ?, 'V', '1', '', NULL, NULL, ?, NULL, 0, NULL)"));
+            Filas enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+                                        "as_cierre, as_plantilla, as_reajuste) VALUES "),
+                      QStringLiteral("(?, ?, ?, ?, 'Ventas', ?, 0, 0, 0)"));
+            Filas ren(c, QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, "
+                                        "das_id, das_tipo, das_codigo, das_codprov, das_id_cc, das_id_trab, das_fecha, "
+                                        "das_cc_banco, das_id_obr, das_id_ben) VALUES "),
+                      QStringLiteral("('4101', ?, ?, ?, 0, ?, 'V', '1', '', NULL, NULL, ?, NULL, 0, NULL)"));
             int escritas = 0;
             for (int n = 0; n < asientos; ++n) {
                 const QDate f = kMes.addDays(n % 28);
@@ -265,11 +277,15 @@ double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas
                     ren.agregar({QStringLiteral("Articulo %1").arg(escritas % 10), QStringLiteral("FV %1").arg(n), 100.0, base + n, f});
             }
         }
-        for (int i = 0; i < claves.size(); i += 200) {
-            const QVariantList parte = claves.mid(i, 200);
-            c.ejecutar(p.sello + QLatin1Char('(') + QStringList(int(parte.size()), QStringLiteral("?")).join(QLatin1Char(',')) +
-                           QLatin1Char(')'),
-                       parte);
+        const int por_sentencia = c.es_sqlite() ? 1 : 200;
+        SentenciaPreparada una(c, p.sello + QStringLiteral("(?)"));
+        for (int i = 0; i < claves.size(); i += por_sentencia) {
+            const QVariantList parte = claves.mid(i, por_sentencia);
+            if (parte.size() == 1) una.ejecutar(parte);
+            else
+                c.ejecutar(p.sello + QLatin1Char('(') + QStringList(int(parte.size()), QStringLiteral("?")).join(QLatin1Char(',')) +
+                               QLatin1Char(')'),
+                           parte);
         }
     });
     c.deshacer();
@@ -342,7 +358,7 @@ int main(int argc, char** argv) {
     } else {
         // Ten times fewer rows beside each size, so that a cost growing faster than the work shows.
         for (int ventas : {200, 500, 2000, 5000, 20000})
-            medidas.push_back({ventas, std::max(1, ventas / 4), std::max(2, ventas), std::max(1, ventas / 2)});
+            medidas.push_back({ventas, std::max(1, ventas / 4), std::max(2, ventas / 4), std::max(1, ventas / 4)});
     }
     for (const Medida& m : medidas) {
         {
