@@ -541,16 +541,87 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     return k;
 }
 
+// What a withholding voucher reads of its document.
+struct RetencionLeida {
+    QString razonsocial;
+    QString status;
+    QDate fecha;
+    double monto = 0;
+    QVariant concepto;
+};
+
+struct LoteRetenciones {
+    quint64 transaccion = 0;
+    QHash<QString, RetencionLeida> retenciones;  // "clase|" + clave_compra
+};
+LoteRetenciones& lote_retenciones() {
+    static LoteRetenciones l;
+    return l;
+}
+
+// The withholdings (all three kinds) of the documents of the rows, one read for each type and
+// supplier of the rows. Municipal rows read their own.
+void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable&) {
+    LoteRetenciones& l = lote_retenciones();
+    l.retenciones.clear();
+    l.transaccion = c.numero_transaccion();
+    QHash<QString, QStringList> por_grupo;
+    QStringList grupos;
+    QHash<QString, QPair<QString, QString>> grupo;
+    for (const FilaPendiente* f : filas) {
+        if (f->clase == QLatin1String("MUN")) continue;
+        const QString tipo = f->clave.value(0).toString();
+        const QString codprov = f->clave.value(2).toString();
+        const QString g = tipo + QLatin1Char('|') + codprov;
+        if (!por_grupo.contains(g)) {
+            grupos << g;
+            grupo.insert(g, {tipo, codprov});
+        }
+        if (!por_grupo[g].contains(f->clave.value(1).toString())) por_grupo[g] << f->clave.value(1).toString();
+    }
+    QString campos = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, b.nombre AS razonsocial, a.status");
+    int i = 0;
+    for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+        campos += QStringLiteral(", a.%1 AS f%4, %2 AS m%4, a.%3 AS c%4")
+                      .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto))
+                      .arg(i++);
+    }
+    for (const QString& g : grupos) {
+        const auto [tipo, codprov] = grupo.value(g);
+        const QStringList& numeros = por_grupo[g];
+        QVariantList v{tipo, codprov};
+        for (const QString& n : numeros) v << n;
+        Recordset rs;
+        rs.abrir(c, campos + QLatin1String(kDesdeCompras) +
+                        QStringLiteral(" WHERE a.tipo_doc = ? AND a.codprov = ? AND a.numero IN (%1)")
+                            .arg(QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','))),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString doc = clave_compra(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                             rs.texto(QStringLiteral("codprov")));
+            int j = 0;
+            for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+                const QString n = QString::number(j++);
+                l.retenciones.insert(QLatin1String(k.clase) + QLatin1Char('|') + doc,
+                                     {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")),
+                                      fecha_de(rs.campo(QStringLiteral("f") + n)), rs.doble(QStringLiteral("m") + n),
+                                      rs.campo(QStringLiteral("c") + n)});
+            }
+        }
+    }
+}
+
 ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const QString tipo = fila.clave.value(0).toString();
     const QString numero = fila.clave.value(1).toString();
     const QString codprov = fila.clave.value(2).toString();
-    Recordset rs;
     double monto = 0;
     QDate fecha;
     Concepto con;
     SelloOrigen sello;
+    RetencionLeida leida;
     if (fila.clase == QLatin1String("MUN")) {
+        Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, d.imp_fecha, d.imp_ret, "
                                    "d.imp_base * d.imp_porc / 100 AS monto_ret") +
                         QLatin1String(kDesdeCompras) +
@@ -558,28 +629,40 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
                                        " AND a.codprov = d.imp_codprov WHERE d.imp_id = ?"),
                  {fila.clave.value(3)});
         if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("La retención municipal de %1 %2 ya no existe").arg(tipo, numero));
-        monto = rs.doble(QStringLiteral("monto_ret"));
-        fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
-        con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
+        leida = {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")), fecha_de(rs.campo(QStringLiteral("imp_fecha"))),
+                 rs.doble(QStringLiteral("monto_ret")), rs.campo(QStringLiteral("imp_ret"))};
+        con = concepto(c, leida.concepto, 1);
         sello = {QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {fila.clave.value(3)}, true};
     } else {
         const ClaseRetencionCompra* k = clase_retencion(fila.clase);
         if (!k) throw ErrorContabilizacion(QStringLiteral("Retención desconocida: %1").arg(fila.clase));
-        rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
-                            .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
-                        QLatin1String(kDesdeCompras) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
-                 {tipo, numero, codprov});
-        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
-        monto = rs.doble(QStringLiteral("monto_ret"));
-        fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
-        con = concepto(c, rs.campo(QStringLiteral("concepto")), k->tipo_concepto);
+        const LoteRetenciones& l = lote_retenciones();
+        auto it = lectura_vigente(c, l.transaccion)
+                      ? l.retenciones.constFind(fila.clase + QLatin1Char('|') + clave_compra(tipo, numero, codprov))
+                      : l.retenciones.constEnd();
+        if (it != l.retenciones.constEnd()) {
+            leida = it.value();
+        } else {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
+                                .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
+                            QLatin1String(kDesdeCompras) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
+                     {tipo, numero, codprov});
+            if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+            leida = {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")),
+                     fecha_de(rs.campo(QStringLiteral("fecha_ret"))), rs.doble(QStringLiteral("monto_ret")),
+                     rs.campo(QStringLiteral("concepto"))};
+        }
+        con = concepto(c, leida.concepto, k->tipo_concepto);
         sello = {QStringLiteral("enccompra"), QLatin1String(k->sello), QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
                  {tipo, numero, codprov}, true};
     }
-    if (rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO"))
+    monto = leida.monto;
+    fecha = leida.fecha;
+    if (leida.status == QLatin1String("ANULADO"))
         throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
     monto = redondear(monto, 2);
-    const QString proveedor = rs.texto(QStringLiteral("razonsocial")).trimmed();
+    const QString proveedor = leida.razonsocial.trimmed();
 
     ComprobanteContable k;
     k.documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QStringLiteral(" DE ") + proveedor;
@@ -656,7 +739,7 @@ void registrar_fuente_compras() {
     f.modulo = QStringLiteral("Compras");
     f.mm_modulo = QStringLiteral("Compras");
     f.listar = listar_compras;
-    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
+    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false, leer_lote_retenciones});
     f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false, leer_lote_compras});
     registrar_fuente_contable(f);
 }

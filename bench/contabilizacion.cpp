@@ -311,8 +311,7 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const int asientos = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento")) - asientos_antes;
     const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
     QVariantList claves;
-    for (const FilaPendiente& f : filas)
-        if (!f.retencion()) claves << f.columna(1);
+    for (const FilaPendiente& f : filas) claves << f.columna(1);  // each row stamps its document
     banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
                     piso_contabilizacion(c, piso, asientos, lineas, claves));
 }
