@@ -13,7 +13,6 @@
 #include "core/sesion.h"
 
 #include <QHash>
-#include <QPair>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -326,6 +325,31 @@ LoteCompras& lote_compras() {
     return l;
 }
 
+// The rows' documents by type and supplier (the municipal rows left out), each number once.
+struct GrupoCompras {
+    QString tipo;
+    QString codprov;
+    QStringList numeros;
+};
+std::vector<GrupoCompras> agrupar_documentos(const std::vector<const FilaPendiente*>& filas) {
+    std::vector<GrupoCompras> grupos;
+    QHash<QString, std::size_t> indice;  // "tipo|codprov"
+    for (const FilaPendiente* f : filas) {
+        if (f->clase == QLatin1String("MUN")) continue;
+        const QString tipo = f->clave.value(0).toString();
+        const QString codprov = f->clave.value(2).toString();
+        const QString g = tipo + QLatin1Char('|') + codprov;
+        auto it = indice.find(g);
+        if (it == indice.end()) {
+            it = indice.insert(g, grupos.size());
+            grupos.push_back({tipo, codprov, {}});
+        }
+        QStringList& numeros = grupos[it.value()].numeros;
+        if (!numeros.contains(f->clave.value(1).toString())) numeros << f->clave.value(1).toString();
+    }
+    return grupos;
+}
+
 // The documents of the rows with their municipal withholdings, lines and distributions, in four
 // reads for each type and supplier of the rows.
 void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable& p) {
@@ -333,22 +357,10 @@ void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& fil
     l.documentos.clear();
     l.transaccion = c.numero_transaccion();
     l.agrupado = p.agrupado_cuentas;
-    QHash<QString, QStringList> por_grupo;  // "tipo|codprov": numbers
-    QStringList grupos;
-    QHash<QString, QPair<QString, QString>> grupo;
-    for (const FilaPendiente* f : filas) {
-        const QString tipo = f->clave.value(0).toString();
-        const QString codprov = f->clave.value(2).toString();
-        const QString g = tipo + QLatin1Char('|') + codprov;
-        if (!por_grupo.contains(g)) {
-            grupos << g;
-            grupo.insert(g, {tipo, codprov});
-        }
-        por_grupo[g] << f->clave.value(1).toString();
-    }
-    for (const QString& g : grupos) {
-        const auto [tipo, codprov] = grupo.value(g);
-        const QStringList& numeros = por_grupo[g];
+    for (const GrupoCompras& grupo : agrupar_documentos(filas)) {
+        const QString& tipo = grupo.tipo;
+        const QString& codprov = grupo.codprov;
+        const QStringList& numeros = grupo.numeros;
         const QString marcas = QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','));
         QVariantList v{tipo, codprov};
         for (const QString& n : numeros) v << n;
@@ -565,20 +577,6 @@ void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>&
     LoteRetenciones& l = lote_retenciones();
     l.retenciones.clear();
     l.transaccion = c.numero_transaccion();
-    QHash<QString, QStringList> por_grupo;
-    QStringList grupos;
-    QHash<QString, QPair<QString, QString>> grupo;
-    for (const FilaPendiente* f : filas) {
-        if (f->clase == QLatin1String("MUN")) continue;
-        const QString tipo = f->clave.value(0).toString();
-        const QString codprov = f->clave.value(2).toString();
-        const QString g = tipo + QLatin1Char('|') + codprov;
-        if (!por_grupo.contains(g)) {
-            grupos << g;
-            grupo.insert(g, {tipo, codprov});
-        }
-        if (!por_grupo[g].contains(f->clave.value(1).toString())) por_grupo[g] << f->clave.value(1).toString();
-    }
     QString campos = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, b.nombre AS razonsocial, a.status");
     int i = 0;
     for (const ClaseRetencionCompra& k : kRetencionesCompra) {
@@ -586,11 +584,10 @@ void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>&
                       .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto))
                       .arg(i++);
     }
-    for (const QString& g : grupos) {
-        const auto [tipo, codprov] = grupo.value(g);
-        const QStringList& numeros = por_grupo[g];
-        QVariantList v{tipo, codprov};
-        for (const QString& n : numeros) v << n;
+    for (const GrupoCompras& grupo : agrupar_documentos(filas)) {
+        QVariantList v{grupo.tipo, grupo.codprov};
+        for (const QString& n : grupo.numeros) v << n;
+        const QStringList& numeros = grupo.numeros;
         Recordset rs;
         rs.abrir(c, campos + QLatin1String(kDesdeCompras) +
                         QStringLiteral(" WHERE a.tipo_doc = ? AND a.codprov = ? AND a.numero IN (%1)")
