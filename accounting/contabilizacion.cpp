@@ -102,7 +102,7 @@ Recuerdos* recuerdos = nullptr;
 // Documents of a step that runs one transaction per document are written this many to a unit of
 // work: the numbering and the journal's lock are taken once for all of them. A failing document
 // is written by none: the unit is written again up to the document before it.
-constexpr std::size_t kDocumentosPorUnidad = 200;
+constexpr std::size_t kDocumentosPorUnidad = 500;
 
 // The step's own reads of the rows [desde, hasta) of `tomadas`, kFilasPorLectura at a time.
 void leer_filas(Conexion& c, const PasoContable& paso, const std::vector<const FilaPendiente*>& tomadas, std::size_t desde,

@@ -126,7 +126,7 @@ struct PasoContable {
     // them. What it keeps serves only the transaction it was read in (see lectura_vigente).
     std::function<void(Conexion&, const std::vector<const FilaPendiente*>&, const PeriodoContable&)> leer_lote;
 };
-inline constexpr std::size_t kFilasPorLectura = 200;
+inline constexpr std::size_t kFilasPorLectura = 500;
 // True when records read at transaction `transaccion` may still be used on `c`.
 bool lectura_vigente(const Conexion& c, quint64 transaccion);
 
