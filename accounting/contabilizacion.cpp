@@ -312,33 +312,33 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
             const FilaPendiente* actual = nullptr;
             // As above: written again one entry at a time after a database error.
             for (bool diferir : {true, false}) {
-            try {
-                unidad_de_trabajo(c, [&] {
-                    numeros.clear();
-                    ya = 0;
-                    actual = nullptr;
-                    diferir_escritura_diario(c, diferir);
-                    for (std::size_t i = 0; i < tomadas.size(); ++i) {
-                        const FilaPendiente* f = tomadas[i];
-                        actual = f;
-                        if (i % kFilasPorLectura == 0) leer_filas(c, paso, tomadas, i, std::min(tomadas.size(), i + kFilasPorLectura), p);
-                        if (progreso) progreso(*f);
-                        QString numero;
-                        if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
-                        else ++ya;
-                    }
-                    diferir_escritura_diario(c, false);
-                });
-                r.numeros += numeros;
-                r.ya_contabilizados += ya;
-            } catch (const ErrorContabilizacion& e) {
-                r.fallos.push_back(fallo(*actual, QStringLiteral("asiento"), e.mensaje()));
-            } catch (const ErrorBD& e) {
-                if (diferir) continue;
-                if (!actual) throw;
-                r.fallos.push_back(fallo(*actual, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
-            }
-            break;
+                try {
+                    unidad_de_trabajo(c, [&] {
+                        numeros.clear();
+                        ya = 0;
+                        actual = nullptr;
+                        diferir_escritura_diario(c, diferir);
+                        for (std::size_t i = 0; i < tomadas.size(); ++i) {
+                            const FilaPendiente* f = tomadas[i];
+                            actual = f;
+                            if (i % kFilasPorLectura == 0) leer_filas(c, paso, tomadas, i, std::min(tomadas.size(), i + kFilasPorLectura), p);
+                            if (progreso) progreso(*f);
+                            QString numero;
+                            if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
+                            else ++ya;
+                        }
+                        diferir_escritura_diario(c, false);
+                    });
+                    r.numeros += numeros;
+                    r.ya_contabilizados += ya;
+                } catch (const ErrorContabilizacion& e) {
+                    r.fallos.push_back(fallo(*actual, QStringLiteral("asiento"), e.mensaje()));
+                } catch (const ErrorBD& e) {
+                    if (diferir) continue;
+                    if (!actual) throw;
+                    r.fallos.push_back(fallo(*actual, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
+                }
+                break;
             }
         }
     }
