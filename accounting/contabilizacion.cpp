@@ -4,10 +4,16 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/contabilidad.h"
+#include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/rutinas/tipos_documento.h"
 
 #include <QHash>
+#include <QSet>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -86,17 +92,71 @@ double diferencia_comprobante(const std::vector<RenglonAsiento>& r) {
 
 namespace {
 
-// The accounts already looked up during a posting run (the chart does not change meanwhile).
-QHash<QString, bool>* cuentas_vistas = nullptr;
-
-struct CacheCuentas {
+// What a posting run or a list has read already (the chart and settings do not change meanwhile).
+struct Recuerdos {
     QHash<QString, bool> cuentas;
-    QHash<QString, bool>* anterior;
-    CacheCuentas() : anterior(cuentas_vistas) { if (!anterior) cuentas_vistas = &cuentas; }
-    ~CacheCuentas() { if (!anterior) cuentas_vistas = nullptr; }
+    QHash<QString, QStringList> consultas;
 };
+Recuerdos* recuerdos = nullptr;
+
+// Documents of a step that runs one transaction per document are written this many to a unit of
+// work: the numbering and the journal's lock are taken once for all of them. A failing document
+// is written by none: the unit is written again up to the document before it.
+constexpr std::size_t kDocumentosPorUnidad = 500;
+
+// The step's own reads of the rows [desde, hasta) of `tomadas`, kFilasPorLectura at a time.
+void leer_filas(Conexion& c, const PasoContable& paso, const std::vector<const FilaPendiente*>& tomadas, std::size_t desde,
+                std::size_t hasta, const PeriodoContable& p) {
+    if (!paso.leer_lote) return;
+    for (std::size_t i = desde; i < hasta; i += kFilasPorLectura)
+        paso.leer_lote(c, std::vector<const FilaPendiente*>(tomadas.begin() + std::ptrdiff_t(i),
+                                                            tomadas.begin() + std::ptrdiff_t(std::min(hasta, i + kFilasPorLectura))),
+                       p);
+}
 
 }  // namespace
+
+bool lectura_vigente(const Conexion& c, quint64 transaccion) {
+    return c.en_transaccion() && c.numero_transaccion() == transaccion;
+}
+
+ConsultasDelLote::ConsultasDelLote() {
+    if (recuerdos) return;
+    recuerdos = new Recuerdos;
+    propia_ = true;
+}
+
+ConsultasDelLote::~ConsultasDelLote() {
+    if (!propia_) return;
+    delete recuerdos;
+    recuerdos = nullptr;
+}
+
+QStringList recordar_consulta(const QString& clave, const std::function<QStringList()>& leer) {
+    if (!recuerdos) return leer();
+    auto it = recuerdos->consultas.constFind(clave);
+    if (it != recuerdos->consultas.constEnd()) return it.value();
+    const QStringList v = leer();
+    recuerdos->consultas.insert(clave, v);
+    return v;
+}
+
+QString recordar_texto(const QString& clave, const std::function<QString()>& leer) {
+    return recordar_consulta(clave, [&] { return QStringList{leer()}; }).value(0);
+}
+
+QString cuenta_iva_del_lote(const QString& tipo, int lado) {
+    return recordar_texto(QStringLiteral("iva|%1|%2").arg(lado).arg(tipo), [&] { return cuenta_iva_tipo_doc(tipo, lado); });
+}
+
+QString contrapartida_del_lote(quint8 clase, const QString& clave) {
+    return recordar_texto(QStringLiteral("contrapartida|%1|%2").arg(clase).arg(clave),
+                          [&] { return buscar_cuenta_contrapartida(clase, clave); });
+}
+
+QString descripcion_cuenta_del_lote(const QString& cuenta) {
+    return recordar_texto(QStringLiteral("descripcion|") + cuenta, [&] { return buscar_descripcion_cuenta_contable(cuenta); });
+}
 
 void registrar_fuente_contable(const FuenteContable& fuente) { fuentes().insert(fuente.modulo, fuente); }
 
@@ -110,6 +170,7 @@ std::vector<FilaPendiente> listar_pendientes(Conexion& c, const QString& modulo,
                                              QStringList& avisos) {
     const FuenteContable* f = fuente_contable(modulo);
     if (!f || !f->listar || !p.desde().isValid()) return {};
+    const ConsultasDelLote recuerdos;
     return f->listar(c, p, avisos);
 }
 
@@ -154,8 +215,9 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
     for (RenglonAsiento& r : k.renglones) {
         r.id_asiento = n.id;
         if (!r.fecha.isValid()) r.fecha = k.fecha;
-        insertar_renglon_asiento(c, r);
     }
+    insertar_renglones_asiento(c, k.renglones);
+    if (!k.sentencias.empty()) escribir_diario_diferido(c);
     for (const auto& [sql, valores] : k.sentencias) c.ejecutar(sql, valores);
     if (numero) *numero = n.numero;
     return true;
@@ -167,20 +229,6 @@ FalloContable fallo(const FilaPendiente& f, const QString& paso, const QString& 
     return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql};
 }
 
-// Runs one voucher; a refusal or error is turned into the failure of that row.
-template <class F>
-bool con_fallo(const FilaPendiente& f, ResultadoContabilizacion& r, F&& cuerpo) {
-    try {
-        cuerpo();
-        return true;
-    } catch (const ErrorContabilizacion& e) {
-        r.fallos.push_back(fallo(f, QStringLiteral("asiento"), e.mensaje()));
-    } catch (const ErrorBD& e) {
-        r.fallos.push_back(fallo(f, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
-    }
-    return false;
-}
-
 }  // namespace
 
 ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, const std::vector<FilaPendiente>& filas,
@@ -188,50 +236,109 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
     ResultadoContabilizacion r;
     const FuenteContable* fuente = fuente_contable(modulo);
     if (!fuente) return r;
-    const CacheCuentas cache;
+    const ConsultasDelLote recuerdos_lote;
+    const NumeracionLote numeracion(c);
     for (const PasoContable& paso : fuente->pasos) {
         std::vector<const FilaPendiente*> tomadas;
         for (const FilaPendiente& f : filas)
             if (paso.toma(f)) tomadas.push_back(&f);
         if (tomadas.empty()) continue;
         if (paso.transaccion_por_documento) {
-            for (const FilaPendiente* f : tomadas) {
-                if (progreso) progreso(*f);
-                QString numero;
-                bool escrito = false;
-                const bool ok = con_fallo(*f, r, [&] {
-                    escrito = unidad_de_trabajo(c, [&] {
-                        numero.clear();
-                        return escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero);
-                    });
-                });
-                if (!ok) break;
-                if (escrito) r.numeros << numero;
-                else ++r.ya_contabilizados;
-            }
+            // Each document commits or fails alone, as if it had a transaction of its own: the
+            // documents before a failing one stay written, the rest of the step is not run.
+            [&] {
+                std::size_t inicio = 0;
+                while (inicio < tomadas.size()) {
+                    std::size_t fin = std::min(tomadas.size(), inicio + kDocumentosPorUnidad);
+                    std::optional<FalloContable> pendiente;  // the failure met in the first attempt
+                    // The entries are written many to a statement; after a database error the unit
+                    // is run again writing each one at once, so that the error names its document.
+                    bool diferir = true;
+                    for (;;) {
+                        QStringList numeros;
+                        int ya = 0;
+                        std::size_t actual = inicio;
+                        std::optional<FalloContable> error;
+                        try {
+                            unidad_de_trabajo(c, [&] {
+                                numeros.clear();
+                                ya = 0;
+                                actual = inicio;
+                                diferir_escritura_diario(c, diferir);
+                                leer_filas(c, paso, tomadas, inicio, fin, p);
+                                for (actual = inicio; actual < fin; ++actual) {
+                                    const FilaPendiente& fila = *tomadas[actual];
+                                    if (progreso) progreso(fila);
+                                    QString numero;
+                                    if (escribir_comprobante(c, paso.armar(c, fila, p), fuente->mm_modulo, &numero)) numeros << numero;
+                                    else ++ya;
+                                }
+                                diferir_escritura_diario(c, false);
+                            });
+                        } catch (const ErrorContabilizacion& e) {
+                            error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("asiento"), e.mensaje());
+                        } catch (const ErrorBD& e) {
+                            if (diferir) {
+                                diferir = false;
+                                continue;
+                            }
+                            error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("base de datos"), e.mensaje(), e.sql());
+                        }
+                        // A failure at the commit is the last document's.
+                        const std::size_t falla = std::min(actual, fin - 1);
+                        if (!error) {
+                            r.numeros += numeros;
+                            r.ya_contabilizados += ya;
+                            if (pendiente) {
+                                r.fallos.push_back(*pendiente);
+                                return;
+                            }
+                            inicio = fin;
+                            break;
+                        }
+                        if (pendiente || falla <= inicio) {
+                            r.fallos.push_back(*error);
+                            return;
+                        }
+                        // Nothing of the unit was kept: the documents before the failing one again.
+                        pendiente = error;
+                        fin = falla;
+                    }
+                }
+            }();
         } else {
             QStringList numeros;
             int ya = 0;
             const FilaPendiente* actual = nullptr;
-            try {
-                unidad_de_trabajo(c, [&] {
-                    numeros.clear();
-                    ya = 0;
-                    for (const FilaPendiente* f : tomadas) {
-                        actual = f;
-                        if (progreso) progreso(*f);
-                        QString numero;
-                        if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
-                        else ++ya;
-                    }
-                });
-                r.numeros += numeros;
-                r.ya_contabilizados += ya;
-            } catch (const ErrorContabilizacion& e) {
-                r.fallos.push_back(fallo(*actual, QStringLiteral("asiento"), e.mensaje()));
-            } catch (const ErrorBD& e) {
-                if (!actual) throw;
-                r.fallos.push_back(fallo(*actual, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
+            // As above: written again one entry at a time after a database error.
+            for (bool diferir : {true, false}) {
+                try {
+                    unidad_de_trabajo(c, [&] {
+                        numeros.clear();
+                        ya = 0;
+                        actual = nullptr;
+                        diferir_escritura_diario(c, diferir);
+                        for (std::size_t i = 0; i < tomadas.size(); ++i) {
+                            const FilaPendiente* f = tomadas[i];
+                            actual = f;
+                            if (i % kFilasPorLectura == 0) leer_filas(c, paso, tomadas, i, std::min(tomadas.size(), i + kFilasPorLectura), p);
+                            if (progreso) progreso(*f);
+                            QString numero;
+                            if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
+                            else ++ya;
+                        }
+                        diferir_escritura_diario(c, false);
+                    });
+                    r.numeros += numeros;
+                    r.ya_contabilizados += ya;
+                } catch (const ErrorContabilizacion& e) {
+                    r.fallos.push_back(fallo(*actual, QStringLiteral("asiento"), e.mensaje()));
+                } catch (const ErrorBD& e) {
+                    if (diferir) continue;
+                    if (!actual) throw;
+                    r.fallos.push_back(fallo(*actual, QStringLiteral("base de datos"), e.mensaje(), e.sql()));
+                }
+                break;
             }
         }
     }
@@ -271,14 +378,14 @@ ResultadoContabilizacion contabilizar_documento(Conexion& c, const QString& modu
 
 bool existe_cuenta_plan(Conexion& c, const QString& cuenta) {
     if (cuenta.isEmpty()) return false;
-    if (cuentas_vistas) {
-        auto it = cuentas_vistas->constFind(cuenta);
-        if (it != cuentas_vistas->constEnd()) return it.value();
+    if (recuerdos) {
+        auto it = recuerdos->cuentas.constFind(cuenta);
+        if (it != recuerdos->cuentas.constEnd()) return it.value();
     }
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = ?"), {cuenta});
     const bool existe = !rs.eof() && rs.campo(0).toInt() > 0;
-    if (cuentas_vistas) cuentas_vistas->insert(cuenta, existe);
+    if (recuerdos) recuerdos->cuentas.insert(cuenta, existe);
     return existe;
 }
 
@@ -303,6 +410,47 @@ bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, 
     Recordset rs;
     rs.abrir(c, sql, v);
     return !rs.eof() && rs.campo(0).toInt() > 0;
+}
+
+void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor) {
+    // Compared as both back ends compare texts: without case, trailing spaces left out.
+    auto clave = [](const QString& cuenta, const QString& referencia, const QString& proveedor) {
+        return cuenta.trimmed().toUpper() + QLatin1Char('|') + referencia.trimmed().toUpper() + QLatin1Char('|') +
+               proveedor.trimmed().toUpper();
+    };
+    auto referencia = [](const FilaPendiente& f) { return f.columna(0) + QLatin1Char(' ') + f.columna(1); };
+    auto proveedor = [&](const FilaPendiente& f) { return por_proveedor ? f.clave.value(2).toString() : QString(); };
+    QHash<QString, QStringList> por_cuenta;  // account: references
+    QStringList cuentas;
+    for (std::size_t i = desde; i < filas.size(); ++i) {
+        const QString cuenta = filas[i].columna(6);
+        if (cuenta.isEmpty()) continue;
+        if (!por_cuenta.contains(cuenta)) cuentas << cuenta;
+        por_cuenta[cuenta] << referencia(filas[i]);
+    }
+    QSet<QString> en_diario;
+    for (const QString& cuenta : cuentas) {
+        QStringList refs = por_cuenta[cuenta];
+        refs.removeDuplicates();
+        for (int i = 0; i < refs.size(); i += 200) {
+            const QStringList parte = refs.mid(i, 200);
+            QVariantList v{cuenta};
+            for (const QString& r : parte) v << r;
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT das_documento, das_codprov FROM ren_asiento WHERE das_cc_asi = ? AND das_documento IN (%1)")
+                            .arg(QStringList(int(parte.size()), QStringLiteral("?")).join(QLatin1Char(','))),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                en_diario.insert(clave(cuenta, rs.campo(0).toString(), por_proveedor ? rs.campo(1).toString() : QString()));
+            }
+        }
+    }
+    if (en_diario.isEmpty()) return;
+    filas.erase(std::remove_if(filas.begin() + std::ptrdiff_t(desde), filas.end(),
+                               [&](const FilaPendiente& f) {
+                                   return !f.columna(6).isEmpty() && en_diario.contains(clave(f.columna(6), referencia(f), proveedor(f)));
+                               }),
+                filas.end());
 }
 
 namespace {

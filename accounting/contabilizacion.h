@@ -121,7 +121,14 @@ struct PasoContable {
     std::function<bool(const FilaPendiente&)> toma;
     std::function<ComprobanteContable(Conexion&, const FilaPendiente&, const PeriodoContable&)> armar;
     bool transaccion_por_documento = false;
+    // Optional: reads in a few statements, inside the unit of work, the records that `armar` will
+    // read for the next rows (at most kFilasPorLectura), so that it reads none of its own for
+    // them. What it keeps serves only the transaction it was read in (see lectura_vigente).
+    std::function<void(Conexion&, const std::vector<const FilaPendiente*>&, const PeriodoContable&)> leer_lote;
 };
+inline constexpr std::size_t kFilasPorLectura = 500;
+// True when records read at transaction `transaccion` may still be used on `c`.
+bool lectura_vigente(const Conexion& c, quint64 transaccion);
 
 struct FuenteContable {
     QString modulo;     // as the module combo shows it
@@ -179,6 +186,29 @@ ResultadoContabilizacion contabilizar_retenciones_compras_mes(Conexion& c, const
 
 // True when the chart of accounts has exactly that code.
 bool existe_cuenta_plan(Conexion& c, const QString& cuenta);
+
+// A posting run or a list of pending rows reads each setting it needs once (the chart, the
+// withholding concepts, the document types' accounts, the counterpart accounts): while one is in
+// progress, `recordar_consulta` gives the texts read before under `clave`, or reads them with
+// `leer` and keeps them. Outside a run it reads every time.
+QStringList recordar_consulta(const QString& clave, const std::function<QStringList()>& leer);
+// The same for a look-up of one text.
+QString recordar_texto(const QString& clave, const std::function<QString()>& leer);
+// Kept for as long as it lives (the outermost one; inner ones share it).
+class ConsultasDelLote {
+public:
+    ConsultasDelLote();
+    ~ConsultasDelLote();
+    ConsultasDelLote(const ConsultasDelLote&) = delete;
+    ConsultasDelLote& operator=(const ConsultasDelLote&) = delete;
+private:
+    bool propia_ = false;
+};
+// cuenta_iva_tipo_doc, buscar_cuenta_contrapartida and buscar_descripcion_cuenta_contable, read
+// once per run.
+QString cuenta_iva_del_lote(const QString& tipo, int lado);
+QString contrapartida_del_lote(quint8 clase, const QString& clave);
+QString descripcion_cuenta_del_lote(const QString& cuenta);
 // "dd/MM/yyyy", the date form of the list.
 QString fecha_lista(const QDate& fecha);
 // A stored date or date-time value as a date.
@@ -187,6 +217,10 @@ QDate fecha_de(const QVariant& v);
 // True when the journal has a line on the account for the document reference ("TD 123"),
 // of that supplier when one is given.
 bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, const QString& proveedor);
+// validar_ret of the withholding rows from `desde` on (account in column 6, reference "column 0
+// column 1", the supplier the key's third value when `por_proveedor`), two hundred references a
+// read: removes the rows that the journal has a line of. Rows without account stay.
+void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor);
 
 // The list builders of sales and purchases (in the order the form shows them).
 std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, const PeriodoContable& p);

@@ -12,7 +12,10 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -62,26 +65,29 @@ struct Concepto {
 };
 Concepto concepto(Conexion& c, const QVariant& id, int tipo) {
     if (id.isNull()) return {};
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT ret_cc_cpra, ret_descripcion FROM %1 WHERE ret_id = ?")
-                    .arg(tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva")),
-             {id});
-    if (rs.eof()) return {};
-    return {rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    const QString tabla = tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva");
+    const QStringList v = recordar_consulta(tabla + QStringLiteral("|ret_cc_cpra|") + id.toString(), [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT ret_cc_cpra, ret_descripcion FROM %1 WHERE ret_id = ?").arg(tabla), {id});
+        if (rs.eof()) return QStringList();
+        return QStringList{rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    });
+    return {v.value(0), v.value(1)};
 }
 
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+        const std::size_t desde = filas.size();
         try {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.%1 AS fecha_ret, "
                                        "%2 AS monto_ret, a.%3 AS concepto, b.nombre AS razonsocial%4"
-                                       " WHERE MONTH(a.%1) = ? AND YEAR(a.%1) = ? AND a.status <> 'ANULADO' AND %5 <> 0"
+                                       " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND %5 <> 0"
                                        " AND a.%6 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeCompras), QLatin1String(k.filtro), QLatin1String(k.sello)),
-                     {p.mes, p.anio});
+                     {p.desde(), p.hasta().addDays(1)});
             for (; !rs.eof(); rs.siguiente()) {
                 const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
                 if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
@@ -89,7 +95,6 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 const QString numero = rs.texto(QStringLiteral("numero"));
                 const QString prov = rs.texto(QStringLiteral("codprov"));
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto);
-                if (!con.cuenta.isEmpty() && validar_ret(c, con.cuenta, tipo + QLatin1Char(' ') + numero, prov)) continue;
                 FilaPendiente f = nueva_fila_pendiente();
                 f.clase = QLatin1String(k.clase);
                 f.clave = {tipo, numero, prov};
@@ -104,6 +109,8 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 f.columnas[16] = prov;
                 filas.push_back(f);
             }
+            // Withholdings already in the journal are not offered again.
+            quitar_retenciones_en_diario(c, filas, desde, true);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();
         }
@@ -116,9 +123,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                    " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b"
                                    " ON a.codprov = b.codprov) ON c.td_tipo = a.tipo_doc)"
                                    " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov"
-                                   " WHERE MONTH(d.imp_fecha) = ? AND YEAR(d.imp_fecha) = ? AND a.status <> 'ANULADO'"
+                                   " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
-                 {p.mes, p.anio});
+                 {p.desde(), p.hasta().addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_mes(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
@@ -199,7 +206,7 @@ DocumentoCompra leer_documento(const Recordset& rs) {
     return d;
 }
 
-FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d) {
+FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d, double pagado) {
     FilaPendiente f = nueva_fila_pendiente();
     f.clase = QStringLiteral("DOC");
     f.clave = {d.tipo, d.numero, d.codprov};
@@ -213,9 +220,7 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d) {
     f.columnas[5] = monto_lista(d.total + d.igtf);
     f.columnas[6] = texto_numero(d.iva);
     f.columnas[7] = d.codprov;
-    f.columnas[8] = texto_numero(redondear(total_pagado_proveedor(d.tipo, d.numero, d.codprov, QDate(), QStringLiteral("(Todos)")) +
-                                               d.ret_iva + d.ret_islr,
-                                           2));
+    f.columnas[8] = texto_numero(redondear(pagado + d.ret_iva + d.ret_islr, 2));
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
     f.columnas[11] = texto_numero(d.ret_islr);
@@ -233,16 +238,211 @@ struct GrupoMunicipal {
     double monto = 0;
 };
 
-ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
-    const QString tipo = fila.clave.value(0).toString();
-    const QString numero = fila.clave.value(1).toString();
-    const QString codprov = fila.clave.value(2).toString();
+// What a purchase voucher reads: the document, its unposted municipal withholdings, its lines
+// grouped by account (by article text too unless the run groups by accounts) and the account
+// distributions of its articles.
+struct MunicipalCompra {
+    qlonglong id = 0;
+    QDate fecha;
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+struct LineaCompra {
+    QString cc_compra;
+    QString cc_art;
+    QString desc_art;
+    QVariant id_cc;
+    int id_obr = 0;
+    QString codart;
+    double subtotal = 0;
+    double aduana = 0;
+};
+struct DistribucionCompra {
+    QString cuenta;
+    int id_cc = 0;
+    double porc = 0;
+    QString descripcion;
+};
+struct LecturaCompra {
+    DocumentoCompra d;
+    std::vector<MunicipalCompra> municipales;
+    std::vector<LineaCompra> lineas;
+    QHash<QString, std::vector<DistribucionCompra>> distribuciones;  // by article code (clave_texto)
+};
+
+// Texts compared as both back ends compare them (without case, trailing spaces left out).
+QString clave_texto(const QString& t) { return t.trimmed().toUpper(); }
+QString clave_compra(const QString& tipo, const QString& numero, const QString& codprov) {
+    return clave_texto(tipo) + QLatin1Char('|') + clave_texto(numero) + QLatin1Char('|') + clave_texto(codprov);
+}
+
+const char* kCamposMunicipalCompra =
+    "SELECT d.imp_td, d.imp_nro_fc, d.imp_codprov, d.imp_id, d.imp_fecha, r.ret_cc_cpra, r.ret_descripcion, "
+    "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
+MunicipalCompra leer_municipal(const Recordset& m) {
+    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))),
+            m.texto(QStringLiteral("ret_cc_cpra")), m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
+}
+
+QString sql_lineas_compra(bool agrupado, const QString& filtro) {
+    if (agrupado)
+        return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.cc_art, '' AS desc_art, r.id_cc, r.id_obr, r.codart, "
+                              "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
+                              "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+               filtro +
+               QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.id_cc, r.cc_art, r.id_obr, r.codart "
+                              "ORDER BY r.tipo_doc, r.numero, r.codprov, MIN(r.id_renglon)");
+    return QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, MAX(r.cc_art) AS cc_art, r.desc_art, r.id_cc, r.id_obr, "
+                          "r.codart, SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
+                          "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+           filtro +
+           QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart "
+                          "ORDER BY r.tipo_doc, r.numero, r.codprov, MIN(r.id_renglon)");
+}
+LineaCompra leer_linea(const Recordset& g) {
+    return {g.texto(QStringLiteral("cc_compra")), g.texto(QStringLiteral("cc_art")), g.texto(QStringLiteral("desc_art")),
+            g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))),
+            g.entero(QStringLiteral("id_obr")), g.texto(QStringLiteral("codart")), g.doble(QStringLiteral("subtotal")),
+            g.doble(QStringLiteral("aduana"))};
+}
+
+const char* kCamposDistribucion =
+    "SELECT x.cod_art, x.tipo_doc, x.numero, x.codprov, x.cta_cble, x.id_cc, x.porc, x.descripcion FROM art_cc x "
+    "INNER JOIN plan_cuentas pc ON pc.codigo = x.cta_cble WHERE ";
+DistribucionCompra leer_distribucion(const Recordset& x) {
+    return {x.texto(QStringLiteral("cta_cble")), x.entero(QStringLiteral("id_cc")), x.doble(QStringLiteral("porc")),
+            x.texto(QStringLiteral("descripcion"))};
+}
+
+struct LoteCompras {
+    quint64 transaccion = 0;
+    bool agrupado = false;
+    QHash<QString, LecturaCompra> documentos;
+};
+LoteCompras& lote_compras() {
+    static LoteCompras l;
+    return l;
+}
+
+// The rows' documents by type and supplier (the municipal rows left out), each number once.
+struct GrupoCompras {
+    QString tipo;
+    QString codprov;
+    QStringList numeros;
+};
+std::vector<GrupoCompras> agrupar_documentos(const std::vector<const FilaPendiente*>& filas) {
+    std::vector<GrupoCompras> grupos;
+    QHash<QString, std::size_t> indice;  // "tipo|codprov"
+    for (const FilaPendiente* f : filas) {
+        if (f->clase == QLatin1String("MUN")) continue;
+        const QString tipo = f->clave.value(0).toString();
+        const QString codprov = f->clave.value(2).toString();
+        const QString g = tipo + QLatin1Char('|') + codprov;
+        auto it = indice.find(g);
+        if (it == indice.end()) {
+            it = indice.insert(g, grupos.size());
+            grupos.push_back({tipo, codprov, {}});
+        }
+        QStringList& numeros = grupos[it.value()].numeros;
+        if (!numeros.contains(f->clave.value(1).toString())) numeros << f->clave.value(1).toString();
+    }
+    return grupos;
+}
+
+// The documents of the rows with their municipal withholdings, lines and distributions, in four
+// reads for each type and supplier of the rows.
+void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable& p) {
+    LoteCompras& l = lote_compras();
+    l.documentos.clear();
+    l.transaccion = c.numero_transaccion();
+    l.agrupado = p.agrupado_cuentas;
+    for (const GrupoCompras& grupo : agrupar_documentos(filas)) {
+        const QString& tipo = grupo.tipo;
+        const QString& codprov = grupo.codprov;
+        const QStringList& numeros = grupo.numeros;
+        const QString marcas = QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','));
+        QVariantList v{tipo, codprov};
+        for (const QString& n : numeros) v << n;
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
+                        QStringLiteral(" WHERE a.tipo_doc = ? AND a.codprov = ? AND a.numero IN (%1)").arg(marcas), v);
+        QHash<QString, LecturaCompra> leidos;
+        for (; !rs.eof(); rs.siguiente()) {
+            LecturaCompra x;
+            x.d = leer_documento(rs);
+            leidos.insert(clave_compra(x.d.tipo, x.d.numero, x.d.codprov), x);
+        }
+        Recordset m;
+        m.abrir(c, QString::fromLatin1(kCamposMunicipalCompra) +
+                       QStringLiteral("WHERE d.imp_td = ? AND d.imp_codprov = ? AND d.imp_nro_fc IN (%1) AND d.nro_asi IS NULL "
+                                      "ORDER BY d.imp_nro_fc, d.imp_id").arg(marcas), v);
+        for (; !m.eof(); m.siguiente()) {
+            auto it = leidos.find(clave_compra(m.texto(QStringLiteral("imp_td")), m.texto(QStringLiteral("imp_nro_fc")),
+                                               m.texto(QStringLiteral("imp_codprov"))));
+            if (it != leidos.end()) it->municipales.push_back(leer_municipal(m));
+        }
+        Recordset r;
+        r.abrir(c, sql_lineas_compra(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.codprov = ? AND r.numero IN (%1)").arg(marcas)), v);
+        for (; !r.eof(); r.siguiente()) {
+            auto it = leidos.find(clave_compra(r.texto(QStringLiteral("tipo_doc")), r.texto(QStringLiteral("numero")),
+                                               r.texto(QStringLiteral("codprov"))));
+            if (it != leidos.end()) it->lineas.push_back(leer_linea(r));
+        }
+        // The distributions are looked up by the trimmed texts.
+        QVariantList vt{tipo.trimmed(), codprov.trimmed()};
+        for (const QString& n : numeros) vt << n.trimmed();
+        Recordset x;
+        x.abrir(c, QString::fromLatin1(kCamposDistribucion) +
+                       QStringLiteral("x.tipo_doc = ? AND x.codprov = ? AND x.numero IN (%1) ORDER BY x.cta_cble, x.id_cc").arg(marcas),
+                vt);
+        for (; !x.eof(); x.siguiente()) {
+            auto it = leidos.find(clave_compra(x.texto(QStringLiteral("tipo_doc")), x.texto(QStringLiteral("numero")),
+                                               x.texto(QStringLiteral("codprov"))));
+            if (it != leidos.end()) it->distribuciones[clave_texto(x.texto(QStringLiteral("cod_art")))].push_back(leer_distribucion(x));
+        }
+        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) l.documentos.insert(it.key(), it.value());
+    }
+}
+
+std::optional<LecturaCompra> leer_compra(Conexion& c, const QString& tipo, const QString& numero, const QString& codprov,
+                                         const PeriodoContable& p) {
+    const LoteCompras& l = lote_compras();
+    if (lectura_vigente(c, l.transaccion) && l.agrupado == p.agrupado_cuentas) {
+        auto it = l.documentos.constFind(clave_compra(tipo, numero, codprov));
+        if (it != l.documentos.constEnd()) return it.value();
+    }
     Recordset rs;
     rs.abrir(c, QString::fromLatin1(kCamposCompra) + QLatin1String(kDesdeCompras) +
                     QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
              {tipo, numero, codprov});
-    if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
-    const DocumentoCompra d = leer_documento(rs);
+    if (rs.eof()) return std::nullopt;
+    LecturaCompra x;
+    x.d = leer_documento(rs);
+    const QVariantList clave{x.d.tipo, x.d.numero, x.d.codprov};
+    Recordset m;
+    m.abrir(c, QString::fromLatin1(kCamposMunicipalCompra) +
+                   QStringLiteral("WHERE d.imp_td = ? AND d.imp_nro_fc = ? AND d.imp_codprov = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
+            clave);
+    for (; !m.eof(); m.siguiente()) x.municipales.push_back(leer_municipal(m));
+    Recordset r;
+    r.abrir(c, sql_lineas_compra(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero = ? AND r.codprov = ?")), clave);
+    for (; !r.eof(); r.siguiente()) x.lineas.push_back(leer_linea(r));
+    Recordset d;
+    d.abrir(c, QString::fromLatin1(kCamposDistribucion) +
+                   QStringLiteral("x.tipo_doc = ? AND x.numero = ? AND x.codprov = ? ORDER BY x.cta_cble, x.id_cc"),
+            {x.d.tipo.trimmed(), x.d.numero.trimmed(), x.d.codprov.trimmed()});
+    for (; !d.eof(); d.siguiente()) x.distribuciones[clave_texto(d.texto(QStringLiteral("cod_art")))].push_back(leer_distribucion(d));
+    return x;
+}
+
+ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    const QString codprov = fila.clave.value(2).toString();
+    const std::optional<LecturaCompra> lectura = leer_compra(c, tipo, numero, codprov, p);
+    if (!lectura) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+    const DocumentoCompra& d = lectura->d;
     if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
 
     const QString td = d.tipo.trimmed();
@@ -261,7 +461,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     k.mm_numero = d.numero;
     k.mm_proveedor = d.codprov;
 
-    const QString cxp = buscar_cuenta_contrapartida(2, d.codprov).trimmed();
+    const QString cxp = contrapartida_del_lote(2, d.codprov).trimmed();
     if (cxp.isEmpty())
         throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de cuentas por pagar ") + kCrLf +
                                    QStringLiteral(" vaya a configuracion/datos empresa/contable") + kCrLf);
@@ -270,26 +470,14 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // payable and have their own lines, so both take the same rows.
     std::vector<GrupoMunicipal> municipales;
     double m_total = 0;
-    {
-        Recordset m;
-        m.abrir(c, QStringLiteral("SELECT d.imp_id, d.imp_fecha, r.ret_cc_cpra, r.ret_descripcion, "
-                                  "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d "
-                                  "LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id WHERE d.imp_td = ? AND d.imp_nro_fc = ? "
-                                  "AND d.imp_codprov = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
-                {d.tipo, d.numero, d.codprov});
-        for (; !m.eof(); m.siguiente()) {
-            if (!mismo_mes(fecha_de(m.campo(QStringLiteral("imp_fecha"))), d.declaracion)) continue;
-            const QString cuenta = m.texto(QStringLiteral("ret_cc_cpra"));
-            const QString desc = m.texto(QStringLiteral("ret_descripcion"));
-            const double v = m.doble(QStringLiteral("monto"));
-            auto it = std::find_if(municipales.begin(), municipales.end(),
-                                   [&](const GrupoMunicipal& g) { return g.cuenta == cuenta && g.descripcion == desc; });
-            if (it == municipales.end()) municipales.push_back({cuenta, desc, v});
-            else it->monto += v;
-            m_total += v;
-            k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"),
-                                {m.entero_largo(QStringLiteral("imp_id"))}, false});
-        }
+    for (const MunicipalCompra& x : lectura->municipales) {
+        if (!mismo_mes(x.fecha, d.declaracion)) continue;
+        auto it = std::find_if(municipales.begin(), municipales.end(),
+                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
+        if (it == municipales.end()) municipales.push_back({x.cuenta, x.descripcion, x.monto});
+        else it->monto += x.monto;
+        m_total += x.monto;
+        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
     }
 
     const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + nt;
@@ -319,69 +507,45 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         k.agregar_monto(iva.cuenta, iva.descripcion, d.ret_iva, true);
     }
     // 6 articles, with their customs and their account distributions.
-    {
-        Recordset g;
-        if (p.agrupado_cuentas) {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_compra, r.cc_art, r.id_cc, r.id_obr, r.codart, "
-                                      "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
-                                      "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                      "GROUP BY ar.cc_compra, r.id_cc, r.cc_art, r.id_obr, r.codart ORDER BY MIN(r.id_renglon)"),
-                    {d.tipo, d.numero, d.codprov});
-        } else {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_compra, MAX(r.cc_art) AS cc_art, r.desc_art, r.id_cc, r.id_obr, r.codart, "
-                                      "SUM(ROUND(r.precio * r.cantidad, 3)) AS subtotal, SUM(r.total_aduana) AS aduana "
-                                      "FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
-                                      "GROUP BY ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart ORDER BY MIN(r.id_renglon)"),
-                    {d.tipo, d.numero, d.codprov});
+    for (const LineaCompra& g : lectura->lineas) {
+        const double s = g.subtotal;
+        if (s == 0) continue;
+        const double aduana = g.aduana;
+        const QString texto = p.agrupado_cuentas ? td + QLatin1Char(' ') + nt + QLatin1Char('/') + d.proveedor : g.desc_art;
+        const QString compra = g.cc_compra.trimmed();
+        const QString propia = g.cc_art.trimmed();
+        QString cuenta = compra;
+        if (s > 0) {
+            if (compra.isEmpty() && propia.isEmpty())
+                throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
+                                           QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+            if (!propia.isEmpty()) cuenta = propia;
         }
-        for (; !g.eof(); g.siguiente()) {
-            const double s = g.doble(QStringLiteral("subtotal"));
-            if (s == 0) continue;
-            const double aduana = g.doble(QStringLiteral("aduana"));
-            const QString texto = p.agrupado_cuentas ? td + QLatin1Char(' ') + nt + QLatin1Char('/') + d.proveedor
-                                                     : g.texto(QStringLiteral("desc_art"));
-            const QString compra = g.texto(QStringLiteral("cc_compra")).trimmed();
-            const QString propia = g.texto(QStringLiteral("cc_art")).trimmed();
-            QString cuenta = compra;
-            if (s > 0) {
-                if (compra.isEmpty() && propia.isEmpty())
-                    throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
-                                               QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
-                if (!propia.isEmpty()) cuenta = propia;
-            }
-            const double valor = std::fabs(s) + aduana;
-            const QVariant id_cc = g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc")));
-            const int obra = g.entero(QStringLiteral("id_obr"));
-            Recordset dist;
-            dist.abrir(c, QStringLiteral("SELECT x.cta_cble, x.id_cc, x.porc, x.descripcion FROM art_cc x "
-                                         "INNER JOIN plan_cuentas pc ON pc.codigo = x.cta_cble WHERE x.cod_art = ? "
-                                         "AND x.tipo_doc = ? AND x.numero = ? AND x.codprov = ? ORDER BY x.cta_cble, x.id_cc"),
-                       {g.texto(QStringLiteral("codart")), td, nt, d.codprov.trimmed()});
-            if (dist.eof()) {
-                RenglonAsiento& r = k.agregar(cuenta, texto, s > 0 ? valor : 0, s > 0 ? 0 : valor);
-                r.id_cc = id_cc;
-                r.id_obr = obra;
-            }
-            for (; !dist.eof(); dist.siguiente()) {
-                const double parte = valor * dist.doble(QStringLiteral("porc")) / 100;
-                const QString desc = dist.texto(QStringLiteral("descripcion")).trimmed();
-                RenglonAsiento& r = k.agregar(dist.texto(QStringLiteral("cta_cble")), desc.isEmpty() ? texto : desc,
-                                              s > 0 ? parte : 0, s > 0 ? 0 : parte);
-                r.id_cc = dist.entero(QStringLiteral("id_cc"));
-                r.id_obr = obra;
-            }
+        const double valor = std::fabs(s) + aduana;
+        const std::vector<DistribucionCompra> ninguna;
+        const auto dist = lectura->distribuciones.constFind(clave_texto(g.codart));
+        const std::vector<DistribucionCompra>& partes = dist == lectura->distribuciones.constEnd() ? ninguna : dist.value();
+        if (partes.empty()) {
+            RenglonAsiento& r = k.agregar(cuenta, texto, s > 0 ? valor : 0, s > 0 ? 0 : valor);
+            r.id_cc = g.id_cc;
+            r.id_obr = g.id_obr;
+        }
+        for (const DistribucionCompra& x : partes) {
+            const double parte = valor * x.porc / 100;
+            const QString desc = x.descripcion.trimmed();
+            RenglonAsiento& r = k.agregar(x.cuenta, desc.isEmpty() ? texto : desc, s > 0 ? parte : 0, s > 0 ? 0 : parte);
+            r.id_cc = x.id_cc;
+            r.id_obr = g.id_obr;
         }
     }
     // 7 IVA.
     if (d.iva != 0) {
-        const QString credito = cuenta_iva_tipo_doc(d.tipo, 2).trimmed();
+        const QString credito = cuenta_iva_del_lote(d.tipo, 2).trimmed();
         if (credito.isEmpty())
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de Crédito Fiscal ") + kCrLf +
                                        QStringLiteral(" vaya a Configuracion/Tipo de Documentos") + kCrLf);
-        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_tipo_doc(d.tipo, 3).trimmed();
-        k.agregar_monto(cuenta, buscar_descripcion_cuenta_contable(cuenta) + sufijo, d.iva, false);
+        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_del_lote(d.tipo, 3).trimmed();
+        k.agregar_monto(cuenta, descripcion_cuenta_del_lote(cuenta) + sufijo, d.iva, false);
     }
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("enccompra"), QStringLiteral("nro_asi"),
                                                   QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
@@ -389,16 +553,72 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     return k;
 }
 
+// What a withholding voucher reads of its document.
+struct RetencionLeida {
+    QString razonsocial;
+    QString status;
+    QDate fecha;
+    double monto = 0;
+    QVariant concepto;
+};
+
+struct LoteRetenciones {
+    quint64 transaccion = 0;
+    QHash<QString, RetencionLeida> retenciones;  // "clase|" + clave_compra
+};
+LoteRetenciones& lote_retenciones() {
+    static LoteRetenciones l;
+    return l;
+}
+
+// The withholdings (all three kinds) of the documents of the rows, one read for each type and
+// supplier of the rows. Municipal rows read their own.
+void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable&) {
+    LoteRetenciones& l = lote_retenciones();
+    l.retenciones.clear();
+    l.transaccion = c.numero_transaccion();
+    QString campos = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, b.nombre AS razonsocial, a.status");
+    int i = 0;
+    for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+        campos += QStringLiteral(", a.%1 AS f%4, %2 AS m%4, a.%3 AS c%4")
+                      .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto))
+                      .arg(i++);
+    }
+    for (const GrupoCompras& grupo : agrupar_documentos(filas)) {
+        QVariantList v{grupo.tipo, grupo.codprov};
+        for (const QString& n : grupo.numeros) v << n;
+        const QStringList& numeros = grupo.numeros;
+        Recordset rs;
+        rs.abrir(c, campos + QLatin1String(kDesdeCompras) +
+                        QStringLiteral(" WHERE a.tipo_doc = ? AND a.codprov = ? AND a.numero IN (%1)")
+                            .arg(QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','))),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString doc = clave_compra(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                             rs.texto(QStringLiteral("codprov")));
+            int j = 0;
+            for (const ClaseRetencionCompra& k : kRetencionesCompra) {
+                const QString n = QString::number(j++);
+                l.retenciones.insert(QLatin1String(k.clase) + QLatin1Char('|') + doc,
+                                     {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")),
+                                      fecha_de(rs.campo(QStringLiteral("f") + n)), rs.doble(QStringLiteral("m") + n),
+                                      rs.campo(QStringLiteral("c") + n)});
+            }
+        }
+    }
+}
+
 ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const QString tipo = fila.clave.value(0).toString();
     const QString numero = fila.clave.value(1).toString();
     const QString codprov = fila.clave.value(2).toString();
-    Recordset rs;
     double monto = 0;
     QDate fecha;
     Concepto con;
     SelloOrigen sello;
+    RetencionLeida leida;
     if (fila.clase == QLatin1String("MUN")) {
+        Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, d.imp_fecha, d.imp_ret, "
                                    "d.imp_base * d.imp_porc / 100 AS monto_ret") +
                         QLatin1String(kDesdeCompras) +
@@ -406,28 +626,40 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
                                        " AND a.codprov = d.imp_codprov WHERE d.imp_id = ?"),
                  {fila.clave.value(3)});
         if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("La retención municipal de %1 %2 ya no existe").arg(tipo, numero));
-        monto = rs.doble(QStringLiteral("monto_ret"));
-        fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
-        con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
+        leida = {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")), fecha_de(rs.campo(QStringLiteral("imp_fecha"))),
+                 rs.doble(QStringLiteral("monto_ret")), rs.campo(QStringLiteral("imp_ret"))};
+        con = concepto(c, leida.concepto, 1);
         sello = {QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {fila.clave.value(3)}, true};
     } else {
         const ClaseRetencionCompra* k = clase_retencion(fila.clase);
         if (!k) throw ErrorContabilizacion(QStringLiteral("Retención desconocida: %1").arg(fila.clase));
-        rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
-                            .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
-                        QLatin1String(kDesdeCompras) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
-                 {tipo, numero, codprov});
-        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
-        monto = rs.doble(QStringLiteral("monto_ret"));
-        fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
-        con = concepto(c, rs.campo(QStringLiteral("concepto")), k->tipo_concepto);
+        const LoteRetenciones& l = lote_retenciones();
+        auto it = lectura_vigente(c, l.transaccion)
+                      ? l.retenciones.constFind(fila.clase + QLatin1Char('|') + clave_compra(tipo, numero, codprov))
+                      : l.retenciones.constEnd();
+        if (it != l.retenciones.constEnd()) {
+            leida = it.value();
+        } else {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, a.%1 AS fecha_ret, %2 AS monto_ret, a.%3 AS concepto")
+                                .arg(QLatin1String(k->fecha), QLatin1String(k->monto), QLatin1String(k->concepto)) +
+                            QLatin1String(kDesdeCompras) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ? AND a.codprov = ?"),
+                     {tipo, numero, codprov});
+            if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+            leida = {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")),
+                     fecha_de(rs.campo(QStringLiteral("fecha_ret"))), rs.doble(QStringLiteral("monto_ret")),
+                     rs.campo(QStringLiteral("concepto"))};
+        }
+        con = concepto(c, leida.concepto, k->tipo_concepto);
         sello = {QStringLiteral("enccompra"), QLatin1String(k->sello), QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
                  {tipo, numero, codprov}, true};
     }
-    if (rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO"))
+    monto = leida.monto;
+    fecha = leida.fecha;
+    if (leida.status == QLatin1String("ANULADO"))
         throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
     monto = redondear(monto, 2);
-    const QString proveedor = rs.texto(QStringLiteral("razonsocial")).trimmed();
+    const QString proveedor = leida.razonsocial.trimmed();
 
     ComprobanteContable k;
     k.documento = tipo.trimmed() + QLatin1Char(' ') + numero.trimmed() + QStringLiteral(" DE ") + proveedor;
@@ -441,7 +673,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     k.mm_numero = numero;
     k.mm_proveedor = codprov;
 
-    const QString cxp = buscar_cuenta_contrapartida(2, codprov).trimmed();
+    const QString cxp = contrapartida_del_lote(2, codprov).trimmed();
     if (!existe_cuenta_plan(c, cxp))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable CXP de compras no existe") + kCr +
                                    QStringLiteral("chequee en el menú configuración => datos de la empresa ") +
@@ -489,7 +721,13 @@ std::vector<FilaPendiente> listar_compras_pendientes_contabilizar(Conexion& c, c
                                    " AND (c.td_fiscal = ? OR c.td_pago = ?) AND c.td_di = 0 AND a.nro_asi IS NULL"
                                    " ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
              {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero, sesion().dialecto_verdadero});
-    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_documento(c, leer_documento(rs)));
+    // What was paid on each, in one read.
+    const QHash<QString, double> pagado = totales_pagados_documentos_declarados(p.desde(), p.hasta());
+    const ConsultasDelLote recuerdos;
+    for (; !rs.eof(); rs.siguiente()) {
+        const DocumentoCompra d = leer_documento(rs);
+        filas.push_back(fila_documento(c, d, pagado.value(d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char(' ') + d.codprov)));
+    }
     return filas;
 }
 
@@ -498,8 +736,8 @@ void registrar_fuente_compras() {
     f.modulo = QStringLiteral("Compras");
     f.mm_modulo = QStringLiteral("Compras");
     f.listar = listar_compras;
-    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
-    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false});
+    f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false, leer_lote_retenciones});
+    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, false, leer_lote_compras});
     registrar_fuente_contable(f);
 }
 

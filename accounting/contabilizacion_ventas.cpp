@@ -12,7 +12,10 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 
+#include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -59,19 +62,22 @@ struct Concepto {
 };
 Concepto concepto(Conexion& c, const QVariant& id, int tipo, bool ventas) {
     if (id.isNull()) return {};
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT %1, ret_descripcion FROM %2 WHERE ret_id = ?")
-                    .arg(ventas ? QStringLiteral("ret_cc_vta") : QStringLiteral("ret_cc_cpra"),
-                         tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva")),
-             {id});
-    if (rs.eof()) return {};
-    return {rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    const QString columna = ventas ? QStringLiteral("ret_cc_vta") : QStringLiteral("ret_cc_cpra");
+    const QString tabla = tipo == 1 ? QStringLiteral("ret_islr") : QStringLiteral("ret_iva");
+    const QStringList v = recordar_consulta(tabla + QLatin1Char('|') + columna + QLatin1Char('|') + id.toString(), [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT %1, ret_descripcion FROM %2 WHERE ret_id = ?").arg(columna, tabla), {id});
+        if (rs.eof()) return QStringList();
+        return QStringList{rs.campo(0).toString().trimmed(), rs.campo(1).toString()};
+    });
+    return {v.value(0), v.value(1)};
 }
 
 QString cuenta_cxc(Conexion& c, const QString& tipo, const QString& codcli, const QString& serie, const QString& contrato) {
     Q_UNUSED(c);
-    if (!serie.trimmed().isEmpty() && !contrato.trimmed().isEmpty()) return cuenta_cxc_serie_contrato(serie).trimmed();
-    return buscar_cuenta_contrapartida(1, tipo + QLatin1Char(' ') + codcli).trimmed();
+    if (!serie.trimmed().isEmpty() && !contrato.trimmed().isEmpty())
+        return recordar_texto(QStringLiteral("serie|") + serie, [&] { return cuenta_cxc_serie_contrato(serie); }).trimmed();
+    return contrapartida_del_lote(1, tipo + QLatin1Char(' ') + codcli).trimmed();
 }
 
 QString mensaje_cxc() {
@@ -85,15 +91,16 @@ QString mensaje_cxc() {
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionVenta& k : kRetencionesVenta) {
+        const std::size_t desde = filas.size();
         try {
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.%1 AS fecha_ret, %2 AS monto_ret, "
                                        "a.%3 AS concepto, a.tipo, a.codcli, b.razonsocial%4"
-                                       " WHERE MONTH(a.%1) = ? AND YEAR(a.%1) = ? AND a.status <> 'ANULADO' AND c.td_fiscal = ?"
+                                       " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND c.td_fiscal = ?"
                                        " AND %2 <> 0 AND a.%5 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeVentas), QLatin1String(k.sello)),
-                     {p.mes, p.anio, sesion().dialecto_verdadero});
+                     {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
             for (; !rs.eof(); rs.siguiente()) {
                 if (rs.nulo(QStringLiteral("concepto")) && QLatin1String(k.clase) == QLatin1String("RET ISLR 2")) continue;
                 const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
@@ -101,7 +108,6 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = QString::number(rs.entero_largo(QStringLiteral("numero")));
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto, true);
-                if (!con.cuenta.isEmpty() && validar_ret(c, con.cuenta, tipo + QLatin1Char(' ') + numero, {})) continue;
                 FilaPendiente f = nueva_fila_pendiente();
                 f.clase = QLatin1String(k.clase);
                 f.clave = {tipo, numero};
@@ -116,6 +122,8 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
                 filas.push_back(f);
             }
+            // Withholdings already in the journal are not offered again.
+            quitar_retenciones_en_diario(c, filas, desde, false);
         } catch (const ErrorBD& e) {
             avisos << e.mensaje();
         }
@@ -128,9 +136,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                    " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b"
                                    " ON a.tipo = b.tipo AND a.codcli = b.codigo) ON c.td_tipo = a.tipo_doc)"
                                    " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro"
-                                   " WHERE MONTH(d.imp_fecha) = ? AND YEAR(d.imp_fecha) = ? AND a.status <> 'ANULADO'"
+                                   " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND c.td_fiscal = ? AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
-                 {p.mes, p.anio, sesion().dialecto_verdadero});
+                 {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
         for (; !rs.eof(); rs.siguiente()) {
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
@@ -222,7 +230,7 @@ const char* kCamposVenta =
     " a.ret_stndo, a.tipo, a.codcli, a.tipo_ctto, a.nro_ctto, a.tipo_doca, a.numeroa, a.status, a.nro_asi, a.cod_obra,"
     " b.razonsocial, (SELECT SUM(fi_adic) FROM factura_igtf WHERE fi_td = a.tipo_doc AND fi_nro = a.numero) AS igtf";
 
-FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d) {
+FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrado) {
     FilaPendiente f = nueva_fila_pendiente();
     f.clase = QStringLiteral("DOC");
     f.clave = {d.tipo, d.numero};
@@ -236,7 +244,7 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d) {
     f.columnas[5] = monto_lista(d.total + d.igtf);
     f.columnas[6] = monto_lista(d.tiva);
     f.columnas[7] = monto_lista(d.porc_dcto);
-    f.columnas[8] = texto_numero(total_cobrado_documento(d.tipo, d.numero.toInt()));
+    f.columnas[8] = texto_numero(cobrado);
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
     f.columnas[11] = texto_numero(d.ret_islr);
@@ -259,14 +267,146 @@ struct GrupoMunicipal {
     double monto = 0;
 };
 
-ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
-    const QString tipo = fila.clave.value(0).toString();
-    const QString numero = fila.clave.value(1).toString();
+// What a sales voucher reads: the document, its unposted municipal tax rows and its lines
+// grouped by account (by article text too unless the run groups by accounts).
+struct MunicipalVenta {
+    qlonglong id = 0;
+    QDate fecha;
+    QString cuenta;
+    QString descripcion;
+    double monto = 0;
+};
+struct LineaVenta {
+    QString cc_venta;
+    QString cc_dev;
+    QString desc_art;
+    QVariant id_cc;
+    double subtotal = 0;
+};
+struct LecturaVenta {
+    DocumentoVenta d;
+    std::vector<MunicipalVenta> municipales;
+    std::vector<LineaVenta> lineas;
+};
+
+const char* kCamposMunicipalVenta =
+    "SELECT d.imp_td, d.imp_nro, d.imp_id, d.imp_fecha, r.ret_cc_vta, r.ret_descripcion, "
+    "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id ";
+MunicipalVenta leer_municipal(const Recordset& m) {
+    return {m.entero_largo(QStringLiteral("imp_id")), fecha_de(m.campo(QStringLiteral("imp_fecha"))),
+            m.texto(QStringLiteral("ret_cc_vta")), m.texto(QStringLiteral("ret_descripcion")), m.doble(QStringLiteral("monto"))};
+}
+
+// The grouped lines of the documents that `filtro` (over renventa r) chooses, each document's in order.
+QString sql_lineas_venta(bool agrupado, const QString& filtro) {
+    if (agrupado)
+        return QStringLiteral("SELECT r.tipo_doc, r.numero, ar.cc_venta, ar.cc_dev, MAX(r.id_cc) AS id_cc, '' AS desc_art, "
+                              "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
+                              "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+               filtro +
+               QStringLiteral(" GROUP BY r.tipo_doc, r.numero, ar.cc_venta, r.cc_art, ar.cc_dev "
+                              "ORDER BY r.tipo_doc, r.numero, ar.cc_venta, r.cc_art, ar.cc_dev");
+    return QStringLiteral("SELECT r.tipo_doc, r.numero, ar.cc_venta, MAX(ar.cc_dev) AS cc_dev, r.desc_art, r.id_cc, "
+                          "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
+                          "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo WHERE ") +
+           filtro +
+           QStringLiteral(" GROUP BY r.tipo_doc, r.numero, ar.cc_venta, r.desc_art, ar.cc_dif, r.id_cc, r.cc_art "
+                          "ORDER BY r.tipo_doc, r.numero, MIN(r.id_renglon)");
+}
+LineaVenta leer_linea(const Recordset& g) {
+    return {g.texto(QStringLiteral("cc_venta")), g.texto(QStringLiteral("cc_dev")), g.texto(QStringLiteral("desc_art")),
+            g.nulo(QStringLiteral("id_cc")) ? QVariant() : QVariant(g.entero(QStringLiteral("id_cc"))), g.doble(QStringLiteral("subtotal"))};
+}
+
+QString clave_venta(const QString& tipo, qlonglong numero) { return tipo + QLatin1Char(' ') + QString::number(numero); }
+
+// The records of the rows read by leer_lote_ventas, and the transaction they serve.
+struct LoteVentas {
+    quint64 transaccion = 0;
+    bool agrupado = false;
+    QHash<QString, LecturaVenta> documentos;
+};
+LoteVentas& lote_ventas() {
+    static LoteVentas l;
+    return l;
+}
+
+// The documents of the rows, their municipal tax rows and their lines, in three reads.
+void leer_lote_ventas(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable& p) {
+    LoteVentas& l = lote_ventas();
+    l.documentos.clear();
+    l.transaccion = c.numero_transaccion();
+    l.agrupado = p.agrupado_cuentas;
+    // Documents by type: "tipo = ? AND numero IN (...)" for each type of the rows.
+    QHash<QString, QVariantList> por_tipo;
+    QStringList tipos;
+    for (const FilaPendiente* f : filas) {
+        const QString tipo = f->clave.value(0).toString();
+        if (!por_tipo.contains(tipo)) tipos << tipo;
+        por_tipo[tipo] << f->clave.value(1).toString().toLongLong();
+    }
+    for (const QString& tipo : tipos) {
+        const QVariantList& numeros = por_tipo[tipo];
+        QVariantList v{tipo};
+        v += numeros;
+        const QString marcas = QStringList(int(numeros.size()), QStringLiteral("?")).join(QLatin1Char(','));
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) +
+                        QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero IN (%1)").arg(marcas), v);
+        QHash<QString, LecturaVenta> leidos;
+        for (; !rs.eof(); rs.siguiente()) {
+            LecturaVenta x;
+            x.d = leer_documento(rs);
+            leidos.insert(clave_venta(tipo, rs.entero_largo(QStringLiteral("numero"))), x);
+        }
+        Recordset m;
+        m.abrir(c, QString::fromLatin1(kCamposMunicipalVenta) +
+                       QStringLiteral("WHERE d.imp_td = ? AND d.imp_nro IN (%1) AND d.nro_asi IS NULL ORDER BY d.imp_nro, d.imp_id").arg(marcas),
+                v);
+        for (; !m.eof(); m.siguiente()) {
+            auto it = leidos.find(clave_venta(tipo, m.entero_largo(QStringLiteral("imp_nro"))));
+            if (it != leidos.end()) it->municipales.push_back(leer_municipal(m));
+        }
+        Recordset g;
+        g.abrir(c, sql_lineas_venta(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero IN (%1)").arg(marcas)), v);
+        for (; !g.eof(); g.siguiente()) {
+            auto it = leidos.find(clave_venta(tipo, g.entero_largo(QStringLiteral("numero"))));
+            if (it != leidos.end()) it->lineas.push_back(leer_linea(g));
+        }
+        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) l.documentos.insert(it.key(), it.value());
+    }
+}
+
+// The records of one document: from the run's reads when they serve, else read now.
+std::optional<LecturaVenta> leer_venta(Conexion& c, const QString& tipo, const QString& numero, const PeriodoContable& p) {
+    const LoteVentas& l = lote_ventas();
+    if (lectura_vigente(c, l.transaccion) && l.agrupado == p.agrupado_cuentas) {
+        auto it = l.documentos.constFind(clave_venta(tipo, numero.toLongLong()));
+        if (it != l.documentos.constEnd()) return it.value();
+    }
     Recordset rs;
     rs.abrir(c, QString::fromLatin1(kCamposVenta) + QLatin1String(kDesdeVentas) + QStringLiteral(" WHERE a.tipo_doc = ? AND a.numero = ?"),
              {tipo, numero.toLongLong()});
-    if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
-    const DocumentoVenta d = leer_documento(rs);
+    if (rs.eof()) return std::nullopt;
+    LecturaVenta x;
+    x.d = leer_documento(rs);
+    const QVariantList clave{x.d.tipo, x.d.numero.toLongLong()};
+    Recordset m;
+    m.abrir(c, QString::fromLatin1(kCamposMunicipalVenta) + QStringLiteral("WHERE d.imp_td = ? AND d.imp_nro = ? AND d.nro_asi IS NULL ORDER BY d.imp_id"),
+            clave);
+    for (; !m.eof(); m.siguiente()) x.municipales.push_back(leer_municipal(m));
+    Recordset g;
+    g.abrir(c, sql_lineas_venta(p.agrupado_cuentas, QStringLiteral("r.tipo_doc = ? AND r.numero = ?")), clave);
+    for (; !g.eof(); g.siguiente()) x.lineas.push_back(leer_linea(g));
+    return x;
+}
+
+ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, const PeriodoContable& p) {
+    const QString tipo = fila.clave.value(0).toString();
+    const QString numero = fila.clave.value(1).toString();
+    const std::optional<LecturaVenta> lectura = leer_venta(c, tipo, numero, p);
+    if (!lectura) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 ya no existe").arg(tipo, numero));
+    const DocumentoVenta& d = lectura->d;
     if (d.anulado) throw ErrorContabilizacion(QStringLiteral("El documento %1 %2 está anulado").arg(tipo, numero));
 
     ComprobanteContable k;
@@ -287,7 +427,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // Accounts.
     const QString cxc = cuenta_cxc(c, d.tipo_cli, d.codcli, d.serie_ctto, d.nro_ctto);
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
-    const QString iva = cuenta_iva_tipo_doc(d.tipo, 1).trimmed();
+    const QString iva = cuenta_iva_del_lote(d.tipo, 1).trimmed();
     if (!existe_cuenta_plan(c, iva))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable del Débito Fiscal no existe") + kCr +
                                    QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
@@ -297,26 +437,14 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // has its own lines, so both take the same rows.
     std::vector<GrupoMunicipal> municipales;
     double total_municipal = 0;
-    {
-        Recordset m;
-        m.abrir(c, QStringLiteral("SELECT d.imp_id, d.imp_fecha, r.ret_cc_vta, r.ret_descripcion, "
-                                  "d.imp_base * d.imp_porc / 100 - d.imp_stndo AS monto FROM imp_mun d "
-                                  "LEFT JOIN ret_islr r ON d.imp_ret = r.ret_id WHERE d.imp_td = ? AND d.imp_nro = ? "
-                                  "AND d.nro_asi IS NULL ORDER BY d.imp_id"),
-                {d.tipo, d.numero.toLongLong()});
-        for (; !m.eof(); m.siguiente()) {
-            if (!mismo_dia(fecha_de(m.campo(QStringLiteral("imp_fecha"))), d.emision)) continue;
-            const QString cuenta = m.texto(QStringLiteral("ret_cc_vta"));
-            const QString desc = m.texto(QStringLiteral("ret_descripcion"));
-            const double v = m.doble(QStringLiteral("monto"));
-            auto it = std::find_if(municipales.begin(), municipales.end(),
-                                   [&](const GrupoMunicipal& g) { return g.cuenta == cuenta && g.descripcion == desc; });
-            if (it == municipales.end()) municipales.push_back({cuenta, desc, v});
-            else it->monto += v;
-            total_municipal += v;
-            k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"),
-                                {m.entero_largo(QStringLiteral("imp_id"))}, false});
-        }
+    for (const MunicipalVenta& x : lectura->municipales) {
+        if (!mismo_dia(x.fecha, d.emision)) continue;
+        auto it = std::find_if(municipales.begin(), municipales.end(),
+                               [&](const GrupoMunicipal& g) { return g.cuenta == x.cuenta && g.descripcion == x.descripcion; });
+        if (it == municipales.end()) municipales.push_back({x.cuenta, x.descripcion, x.monto});
+        else it->monto += x.monto;
+        total_municipal += x.monto;
+        k.sellos.push_back({QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {x.id}, false});
     }
 
     // 1 receivable.
@@ -325,52 +453,32 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
         k.agregar_monto(cxc, QStringLiteral("CXC ") + d.cliente.trimmed().toUpper(), cobrar, false);
 
     // 2 sales and returns by article group.
-    {
-        Recordset g;
-        if (p.agrupado_cuentas) {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_venta, ar.cc_dev, MAX(r.id_cc) AS id_cc, "
-                                      "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
-                                      "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? GROUP BY ar.cc_venta, r.cc_art, ar.cc_dev "
-                                      "ORDER BY ar.cc_venta, r.cc_art, ar.cc_dev"),
-                    {d.tipo, d.numero.toLongLong()});
-        } else {
-            g.abrir(c, QStringLiteral("SELECT ar.cc_venta, MAX(ar.cc_dev) AS cc_dev, r.desc_art, r.id_cc, "
-                                      "SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100) AS subtotal "
-                                      "FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo "
-                                      "WHERE r.tipo_doc = ? AND r.numero = ? "
-                                      "GROUP BY ar.cc_venta, r.desc_art, ar.cc_dif, r.id_cc, r.cc_art "
-                                      "ORDER BY MIN(r.id_renglon)"),
-                    {d.tipo, d.numero.toLongLong()});
+    for (const LineaVenta& g : lectura->lineas) {
+        const double subtotal = g.subtotal;
+        if (subtotal == 0) continue;
+        const QString texto = p.agrupado_cuentas ? d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char('/') + d.cliente : g.desc_art;
+        const double v = subtotal * (1 - d.porc_dcto / 100);
+        const QString venta = g.cc_venta.trimmed();
+        QString cuenta = venta;
+        if (subtotal < 0) {
+            const QString dev = g.cc_dev.trimmed();
+            if (!dev.isEmpty()) cuenta = dev;
         }
-        for (; !g.eof(); g.siguiente()) {
-            const double subtotal = g.doble(QStringLiteral("subtotal"));
-            if (subtotal == 0) continue;
-            const QString texto = p.agrupado_cuentas ? d.tipo + QLatin1Char(' ') + d.numero + QLatin1Char('/') + d.cliente
-                                                     : g.texto(QStringLiteral("desc_art"));
-            const double v = subtotal * (1 - d.porc_dcto / 100);
-            const QString venta = g.texto(QStringLiteral("cc_venta")).trimmed();
-            QString cuenta = venta;
-            if (subtotal < 0) {
-                const QString dev = g.texto(QStringLiteral("cc_dev")).trimmed();
-                if (!dev.isEmpty()) cuenta = dev;
-            }
-            if (!existe_cuenta_plan(c, cuenta))
-                throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
-                                           QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
-            RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
-            if (subtotal > 0 && !g.nulo(QStringLiteral("id_cc"))) r.id_cc = g.entero(QStringLiteral("id_cc"));
-            r.id_obr = d.obra;
-        }
+        if (!existe_cuenta_plan(c, cuenta))
+            throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable del Producto/Servicio ") + texto + kCrLf +
+                                       QStringLiteral(" vaya a Compras/Artículos") + kCrLf);
+        RenglonAsiento& r = k.agregar(cuenta, texto, subtotal < 0 ? std::fabs(v) : 0, subtotal > 0 ? v : 0);
+        if (subtotal > 0 && !g.id_cc.isNull()) r.id_cc = g.id_cc;
+        r.id_obr = d.obra;
     }
 
     const QString sufijo = QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + n;
     // 3 IGTF.
     if (d.igtf > 0) k.agregar(empresa().empresa_cc_vigtf, QStringLiteral("IGTF Factura # ") + td + QLatin1Char(' ') + n, 0, d.igtf);
     // 4 debit-fiscal IVA.
-    if (d.tiva > 0) k.agregar(iva, buscar_descripcion_cuenta_contable(iva) + sufijo, 0, d.tiva);
+    if (d.tiva > 0) k.agregar(iva, descripcion_cuenta_del_lote(iva) + sufijo, 0, d.tiva);
     else if (d.tiva < 0)
-        k.agregar(iva, buscar_descripcion_cuenta_contable(iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
+        k.agregar(iva, descripcion_cuenta_del_lote(iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
                   -d.tiva, 0);
     // 5, 6 withholdings made at issue.
     if (d.ret_iva != 0) {
@@ -443,7 +551,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     k.mm_tipo_doc = tipo;
     k.mm_id_mov = numero.toInt();
 
-    const QString cxc = buscar_cuenta_contrapartida(1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
+    const QString cxc = contrapartida_del_lote(1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
     if (!existe_cuenta_plan(c, con.cuenta)) {
         const QString marca = fila.columna(4);
@@ -487,7 +595,13 @@ std::vector<FilaPendiente> listar_ventas_pendientes_contabilizar(Conexion& c, co
                                    " AND c.td_fiscal = ? AND c.td_ne = 0 AND a.nro_asi IS NULL"
                                    " ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
              {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
-    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_documento(c, leer_documento(rs)));
+    // What was collected on each, in one read.
+    const QHash<QString, double> cobrado = totales_cobrados_documentos_emitidos(p.desde(), p.hasta());
+    const ConsultasDelLote recuerdos;
+    for (; !rs.eof(); rs.siguiente()) {
+        const DocumentoVenta d = leer_documento(rs);
+        filas.push_back(fila_documento(c, d, cobrado.value(d.tipo + QLatin1Char(' ') + d.numero)));
+    }
     return filas;
 }
 
@@ -497,7 +611,7 @@ void registrar_fuente_ventas() {
     f.mm_modulo = QStringLiteral("Ventas");
     f.listar = listar_ventas;
     f.pasos.push_back({[](const FilaPendiente& x) { return x.retencion(); }, armar_retencion, false});
-    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, true});
+    f.pasos.push_back({[](const FilaPendiente& x) { return !x.retencion(); }, armar_documento, true, leer_lote_ventas});
     registrar_fuente_contable(f);
 }
 

@@ -8,6 +8,11 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <QHash>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+
 namespace morvel {
 
 namespace {
@@ -28,7 +33,116 @@ void borrar_asiento(Conexion& c, int id) {
     c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = ?"), {id});
 }
 
+// The numbering of the run in progress (NumeracionLote), valid in one transaction.
+struct EstadoNumeracion {
+    Conexion* conexion = nullptr;
+    quint64 transaccion = 0;
+    bool leida = false;  // lock taken and highest id read in `transaccion`
+    int ultimo_id = 0;
+    QHash<QDate, int> dias;  // highest day number of each date read in `transaccion`
+    bool diferir = false;
+    // SQLite: the header and line statements, prepared once for the run.
+    std::unique_ptr<SentenciaPreparada> encabezado;
+    std::unique_ptr<SentenciaPreparada> renglon;
+    QVariantList encabezados;  // values of the kept headers
+    int cantidad_encabezados = 0;
+    std::vector<RenglonAsiento> renglones;  // the kept lines
+};
+EstadoNumeracion* numeracion_lote = nullptr;
+
+// The run's numbering when it serves this connection's current transaction (emptied when the
+// transaction is another one).
+EstadoNumeracion* numeracion_vigente(Conexion& c) {
+    EstadoNumeracion* e = numeracion_lote;
+    if (!e || e->conexion != &c || !c.en_transaccion()) return nullptr;
+    if (e->transaccion != c.numero_transaccion()) {
+        e->transaccion = c.numero_transaccion();
+        e->leida = false;
+        e->dias.clear();
+        e->encabezados.clear();
+        e->cantidad_encabezados = 0;
+        e->renglones.clear();
+    }
+    return e;
+}
+
+const QString kInsertarRenglon = QStringLiteral(
+    "INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, "
+    "das_id, das_tipo, das_codigo, das_codprov, das_id_cc, das_id_trab, das_fecha, das_cc_banco, "
+    "das_id_obr, das_id_ben) VALUES ");
+const QString kValoresRenglon = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+
+void agregar_valores_renglon(QVariantList& v, const RenglonAsiento& r) {
+    auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
+    auto numero = [](const QVariant& x) { return x.isNull() ? QVariant() : QVariant(x.toLongLong()); };
+    auto cadena = [](const QVariant& x) { return x.isNull() ? QVariant() : QVariant(x.toString()); };
+    v << r.cuenta << r.descripcion << r.documento << r.debe << r.haber << r.id_asiento << texto(r.tipo) << texto(r.codigo)
+      << texto(r.codprov) << numero(r.id_cc) << numero(r.id_trab) << (r.fecha.isValid() ? QVariant(r.fecha) : QVariant())
+      << cadena(r.cc_banco) << r.id_obr << numero(r.id_ben);
+}
+
 }  // namespace
+
+NumeracionLote::NumeracionLote(Conexion& c) {
+    if (numeracion_lote) return;
+    numeracion_lote = new EstadoNumeracion;
+    numeracion_lote->conexion = &c;
+    propia_ = true;
+}
+
+NumeracionLote::~NumeracionLote() {
+    if (!propia_) return;
+    delete numeracion_lote;
+    numeracion_lote = nullptr;
+}
+
+namespace {
+
+const QString kInsertarEncabezado = QStringLiteral(
+    "INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+    "as_cierre, as_plantilla, as_reajuste) VALUES ");
+const QString kValoresEncabezado = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
+constexpr int kEncabezadosPorSentencia = 200;
+constexpr std::size_t kRenglonesDiferidos = 1000;
+
+// The kept entries when the current transaction keeps some.
+EstadoNumeracion* escritura_diferida(Conexion& c) {
+    EstadoNumeracion* e = numeracion_vigente(c);
+    return e && e->diferir && c.es_mysql() && !multimoneda_activa() ? e : nullptr;
+}
+
+}  // namespace
+
+void diferir_escritura_diario(Conexion& c, bool diferir) {
+    if (EstadoNumeracion* e = numeracion_vigente(c)) {
+        if (!diferir) escribir_diario_diferido(c);
+        e->diferir = diferir;
+    }
+}
+
+void escribir_diario_diferido(Conexion& c) {
+    EstadoNumeracion* e = numeracion_vigente(c);
+    if (!e) return;
+    const int columnas = 9;
+    for (int inicio = 0; inicio < e->cantidad_encabezados; inicio += kEncabezadosPorSentencia) {
+        const int n = std::min(kEncabezadosPorSentencia, e->cantidad_encabezados - inicio);
+        c.ejecutar(kInsertarEncabezado + QStringList(n, kValoresEncabezado).join(QLatin1Char(',')),
+                   e->encabezados.mid(inicio * columnas, n * columnas));
+    }
+    e->encabezados.clear();
+    e->cantidad_encabezados = 0;
+    const std::vector<RenglonAsiento> renglones = std::move(e->renglones);
+    e->renglones.clear();
+    const bool diferir = e->diferir;
+    e->diferir = false;
+    try {
+        insertar_renglones_asiento(c, renglones);
+    } catch (...) {
+        e->diferir = diferir;
+        throw;
+    }
+    e->diferir = diferir;
+}
 
 int ultimo_id_asiento(Conexion& c) {
     return entero_consulta(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
@@ -47,6 +161,21 @@ QString formatear_numero_asiento(const QDate& fecha, int dia) {
 NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
     if (!c.en_transaccion())
         throw ErrorBD(QStringLiteral("La numeración de asientos debe hacerse dentro de una transacción"));
+    if (EstadoNumeracion* e = numeracion_vigente(c)) {
+        if (!e->leida) {
+            bloquear_fila(c, QStringLiteral("empresa"));
+            e->ultimo_id = entero_consulta(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento") +
+                                                  (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()));
+            e->leida = true;
+        }
+        auto dia = e->dias.find(fecha);
+        if (dia == e->dias.end()) dia = e->dias.insert(fecha, ultimo_numero_asiento_dia(c, fecha));
+        NumeroAsiento n;
+        n.id = e->ultimo_id + 1;
+        n.dia = dia.value() + 1;
+        n.numero = formatear_numero_asiento(fecha, n.dia);
+        return n;
+    }
     // One row serialises every writer of the journal (on SQLite the transaction already holds
     // the database's write lock): the second workstation waits here until the first commits,
     // then reads the numbers the first one took.
@@ -61,10 +190,23 @@ NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
 }
 
 void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e) {
-    c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
-                              "as_cierre, as_plantilla, as_reajuste) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {e.id, e.numero, e.descripcion, e.fecha, e.modulo, e.dia, bandera(e.cierre), bandera(e.plantilla),
-                bandera(e.reajuste)});
+    const QVariantList valores{e.id, e.numero, e.descripcion, e.fecha, e.modulo, e.dia, bandera(e.cierre), bandera(e.plantilla),
+                               bandera(e.reajuste)};
+    if (EstadoNumeracion* d = escritura_diferida(c)) {
+        d->encabezados += valores;
+        if (++d->cantidad_encabezados >= kEncabezadosPorSentencia) escribir_diario_diferido(c);
+    } else if (EstadoNumeracion* n = numeracion_vigente(c); n && c.es_sqlite()) {
+        if (!n->encabezado) n->encabezado = std::make_unique<SentenciaPreparada>(c, kInsertarEncabezado + kValoresEncabezado);
+        n->encabezado->ejecutar(valores);
+    } else {
+        c.ejecutar(kInsertarEncabezado + kValoresEncabezado, valores);
+    }
+    // What the next MAX reads would give from now on.
+    if (EstadoNumeracion* n = numeracion_vigente(c); n && n->leida) {
+        n->ultimo_id = std::max(n->ultimo_id, e.id);
+        auto dia = n->dias.find(e.fecha);
+        if (dia != n->dias.end()) dia.value() = std::max(dia.value(), e.dia);
+    }
     registrar_multimonedas_asiento(c, QStringLiteral("Contabilidad"), e.id, e.fecha);
 }
 
@@ -93,16 +235,42 @@ void sin_documento_origen_monedas() {
 }
 
 qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r) {
-    auto texto = [](const QString& t) { return t.isNull() ? QStringLiteral("") : t; };
-    auto numero = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toLongLong()); };
-    auto cadena = [](const QVariant& v) { return v.isNull() ? QVariant() : QVariant(v.toString()); };
-    c.ejecutar(QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, "
-                              "das_id, das_tipo, das_codigo, das_codprov, das_id_cc, das_id_trab, das_fecha, das_cc_banco, "
-                              "das_id_obr, das_id_ben) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {r.cuenta, r.descripcion, r.documento, r.debe, r.haber, r.id_asiento, texto(r.tipo), texto(r.codigo),
-                texto(r.codprov), numero(r.id_cc), numero(r.id_trab), r.fecha.isValid() ? QVariant(r.fecha) : QVariant(),
-                cadena(r.cc_banco), r.id_obr, numero(r.id_ben)});
+    QVariantList v;
+    agregar_valores_renglon(v, r);
+    c.ejecutar(kInsertarRenglon + kValoresRenglon, v);
     return c.ultimo_id();
+}
+
+void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& renglones) {
+    if (EstadoNumeracion* d = escritura_diferida(c)) {
+        d->renglones.insert(d->renglones.end(), renglones.begin(), renglones.end());
+        if (d->renglones.size() >= kRenglonesDiferidos) escribir_diario_diferido(c);
+        return;
+    }
+    if (c.es_sqlite()) {
+        // One line a statement, prepared once (for the run when one is in progress): SQLite
+        // makes no round trip, and a statement of many values costs it more to prepare than to run.
+        EstadoNumeracion* n = numeracion_vigente(c);
+        std::unique_ptr<SentenciaPreparada> local;
+        std::unique_ptr<SentenciaPreparada>& s = n ? n->renglon : local;
+        if (!s) s = std::make_unique<SentenciaPreparada>(c, kInsertarRenglon + kValoresRenglon);
+        QVariantList v;
+        for (const RenglonAsiento& r : renglones) {
+            v.clear();
+            agregar_valores_renglon(v, r);
+            s->ejecutar(v);
+        }
+        return;
+    }
+    // 15 values a line: 200 lines stay far below either back end's limit of bound values.
+    constexpr std::size_t kPorSentencia = 200;
+    for (std::size_t inicio = 0; inicio < renglones.size(); inicio += kPorSentencia) {
+        const std::size_t fin = std::min(renglones.size(), inicio + kPorSentencia);
+        QVariantList v;
+        v.reserve(int(fin - inicio) * 15);
+        for (std::size_t i = inicio; i < fin; ++i) agregar_valores_renglon(v, renglones[i]);
+        c.ejecutar(kInsertarRenglon + QStringList(int(fin - inicio), kValoresRenglon).join(QLatin1Char(',')), v);
+    }
 }
 
 NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<RenglonAsiento> renglones) {
@@ -115,8 +283,8 @@ NumeroAsiento escribir_asiento(Conexion& c, EncabezadoAsiento e, std::vector<Ren
     for (RenglonAsiento& r : renglones) {
         r.id_asiento = n.id;
         if (!r.fecha.isValid()) r.fecha = e.fecha;
-        insertar_renglon_asiento(c, r);
     }
+    insertar_renglones_asiento(c, renglones);
     return n;
 }
 

@@ -44,6 +44,29 @@ QString formatear_numero_asiento(const QDate& fecha, int dia);
 // number of an entry dated `fecha`. Throws ErrorBD outside a transaction.
 NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha);
 
+// A run of many entries on one connection (the automatic posting). While it lives,
+// numerar_asiento takes the lock and reads the highest id once per transaction, and the highest
+// day number once per transaction and date, then counts on in memory as the headers are
+// inserted: the numbers are the ones the reads would give, since the lock keeps every other
+// writer out until the transaction ends. The next transaction (the next unit of work, or the
+// same one run again after a conflict) reads them again. Runs do not nest: an inner one does nothing.
+class NumeracionLote {
+public:
+    explicit NumeracionLote(Conexion& c);
+    ~NumeracionLote();
+    NumeracionLote(const NumeracionLote&) = delete;
+    NumeracionLote& operator=(const NumeracionLote&) = delete;
+
+private:
+    bool propia_ = false;
+};
+// Within a NumeracionLote run, while `diferir` is on, the headers and lines of the entries are
+// kept and written many to a statement: when enough are kept, and by escribir_diario_diferido,
+// which the caller runs before its transaction commits. What is kept belongs to the current
+// transaction (dropped when it rolls back). Entries with currency rows are written at once.
+void diferir_escritura_diario(Conexion& c, bool diferir);
+void escribir_diario_diferido(Conexion& c);
+
 struct EncabezadoAsiento {
     int id = 0;
     QString numero;
@@ -90,6 +113,8 @@ struct RenglonAsiento {
 
 // Inserts one line; returns its das_registro.
 qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r);
+// Inserts the lines in their order, many in one statement (one round trip to the server).
+void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& renglones);
 
 // Numbers and writes a whole entry: e's id, number and day are taken by numerar_asiento
 // (e.fecha is the entry date), each line gets the entry id (and the entry date when it has

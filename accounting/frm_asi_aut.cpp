@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFont>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -323,11 +324,17 @@ void FrmAsiAut::procesar_asientos_modulo() {
     cmbMov->setEnabled(false);
     txtAnio->setEnabled(false);
     lblNroMov->setStyleSheet(QStringLiteral("color: black"));
-    const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo_texto_, elegidas, p, [this](const FilaPendiente& f) {
-        lblNroMov->setStyleSheet(QStringLiteral("color: black"));
-        lblNroMov->setText(f.rotulo());
+    // The row in progress, shown and painted a few times a second (not for every row of a long run).
+    QElapsedTimer reloj;
+    QString ultima;
+    const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo_texto_, elegidas, p, [&](const FilaPendiente& f) {
+        ultima = f.rotulo();
+        if (reloj.isValid() && reloj.elapsed() < 100) return;
+        reloj.start();
+        lblNroMov->setText(ultima);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
+    if (!ultima.isEmpty()) lblNroMov->setText(ultima);
     procesando_ = false;
     cmdProcesar->setEnabled(true);
     Lista->setEnabled(true);

@@ -1,13 +1,17 @@
 // Automatic posting: listing and posting a month of sales documents of 10 lines and of purchase
 // documents with their withholdings, of bank receipts and payments, and of stock movements
-// (with the readjustment of their average costs first).
+// (with the readjustment of their average costs first). Beside the listing and the posting of
+// sales and purchases it prints the raw SQL of the same rows: the reads as bare SELECTs over the
+// month, the writes (headers, lines, stamps) as batched INSERTs and UPDATEs.
 //   bench_contabilizacion [sales [purchases [bank movements [stock movements]]]]
-//   (default 20000 5000 20000 10000)
+//   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
+//   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -155,16 +159,161 @@ void preparar(Conexion& c, const Medida& m) {
     t.confirmar();
 }
 
+int contar(Conexion& c, const QString& sql) {
+    Recordset rs;
+    rs.abrir(c, sql);
+    return rs.eof() ? 0 : rs.campo(0).toInt();
+}
+
+// Reads every value of every row.
+int leer(Conexion& c, const QString& sql, const QVariantList& valores) {
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    int filas = 0;
+    for (; !rs.eof(); rs.siguiente(), ++filas)
+        for (int i = 0; i < rs.cantidad_campos(); ++i) rs.campo(i);
+    return filas;
+}
+
+// The raw SQL of what a module's listing and posting need.
+struct Piso {
+    QStringList lista;     // the listing's reads
+    QStringList lecturas;  // the posting's reads
+    QString sello;         // UPDATE ... WHERE <key> IN, followed by the keys
+};
+
+QVariantList mes() { return {kMes, kMes.addMonths(1)}; }
+
+Piso piso_modulo(const QString& modulo) {
+    Piso p;
+    if (modulo == QLatin1String("Ventas")) {
+        const QString documentos =
+            QStringLiteral(" FROM tipo_doc c INNER JOIN (encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo)"
+                           " ON c.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.status <> 'ANULADO'");
+        const QString campos = QStringLiteral(
+            "SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.porc_dcto, a.ret_iva, a.porc_ret_iva,"
+            " a.fecha_iva, a.ret_islr, a.porc_ret_islr, a.fecha_islr, a.total_islr, a.porc_ret_islr2, a.fecha_islr2, a.total_islr2,"
+            " a.ret_stndo, a.tipo, a.codcli, a.tipo_ctto, a.nro_ctto, a.tipo_doca, a.numeroa, a.status, a.nro_asi, a.cod_obra,"
+            " b.razonsocial");
+        p.lista << campos + documentos
+                << QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov"
+                                  " INNER JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero"
+                                  " WHERE a.fecha_emision >= ? AND a.fecha_emision < ? GROUP BY r.tipo_doc, r.numero");
+        p.lecturas << campos + documentos
+                   << QStringLiteral("SELECT r.tipo_doc, r.numero, ar.cc_venta, MAX(ar.cc_dev), r.desc_art, r.id_cc,"
+                                     " SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100)"
+                                     " FROM renventa r INNER JOIN articulos ar ON r.codart = ar.codigo"
+                                     " INNER JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero"
+                                     " WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"
+                                     " GROUP BY r.tipo_doc, r.numero, ar.cc_venta, r.desc_art, ar.cc_dif, r.id_cc, r.cc_art");
+        p.sello = QStringLiteral("UPDATE encventa SET nro_asi = 'PISO' WHERE tipo_doc = 'FV' AND numero IN ");
+    } else {
+        const QString documentos =
+            QStringLiteral(" FROM tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov)"
+                           " ON c.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
+                           " AND a.status <> 'ANULADO'");
+        const QString campos = QStringLiteral(
+            "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi,"
+            " a.ret_islr, a.porc_ret_islr, a.total_islr, a.ret_stndo, a.fecha_islr, a.porc_ret_islr2, a.total_islr2, a.ret_stndo2,"
+            " a.ret_iva, a.porc_ret_iva, a.fecha_iva, a.dpro, a.ncre, a.status, a.nro_asi, b.nombre AS razonsocial");
+        p.lista << campos + documentos
+                << QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r"
+                                  " ON r.id_mov = e.id_mov INNER JOIN enccompra a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero"
+                                  " AND a.codprov = r.codprov WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
+                                  " GROUP BY r.tipo_doc, r.numero, r.codprov");
+        p.lecturas << campos + documentos
+                   << QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, MAX(r.cc_art), r.desc_art, r.id_cc, r.id_obr,"
+                                     " r.codart, SUM(ROUND(r.precio * r.cantidad, 3)), SUM(r.total_aduana)"
+                                     " FROM rencompra r INNER JOIN articulos ar ON r.codart = ar.codigo"
+                                     " INNER JOIN enccompra a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov"
+                                     " WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
+                                     " GROUP BY r.tipo_doc, r.numero, r.codprov, ar.cc_compra, r.desc_art, r.id_cc, r.id_obr, r.codart");
+        p.sello = QStringLiteral("UPDATE enccompra SET nro_asi = 'PISO' WHERE tipo_doc = 'FC' AND codprov = 'P1' AND numero IN ");
+    }
+    return p;
+}
+
+// The listing's reads.
+double piso_lista(Conexion& c, const Piso& p) {
+    return banco::medir_ms([&] {
+        for (const QString& sql : p.lista) leer(c, sql, mes());
+    });
+}
+
+// Rows written by the raw SQL: on MariaDB 200 rows a statement, on SQLite one row a statement
+// prepared once (a statement of thousands of values costs SQLite more to prepare than to run).
+class Filas {
+public:
+    Filas(Conexion& c, const QString& cabecera, const QString& fila)
+        : lote_(c, cabecera, fila), una_(c, cabecera + fila), sqlite_(c.es_sqlite()) {}
+    void agregar(const QVariantList& v) { sqlite_ ? void(una_.ejecutar(v)) : lote_.agregar(v); }
+private:
+    banco::Lote lote_;
+    SentenciaPreparada una_;
+    bool sqlite_;
+};
+
+// The posting's reads, then `asientos` headers and `lineas` lines above the journal's ids and
+// the stamps of `claves`, in one transaction that is rolled back (not timed).
+double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas, const QVariantList& claves) {
+    const int base = contar(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento")) + 1000;
+    c.iniciar_transaccion();
+    const double ms = banco::medir_ms([&] {
+        for (const QString& sql : p.lecturas) leer(c, sql, mes());
+        {
+            Filas enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
+                                        "as_cierre, as_plantilla, as_reajuste) VALUES "),
+                      QStringLiteral("(?, ?, ?, ?, 'Ventas', ?, 0, 0, 0)"));
+            Filas ren(c, QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, "
+                                        "das_id, das_tipo, das_codigo, das_codprov, das_id_cc, das_id_trab, das_fecha, "
+                                        "das_cc_banco, das_id_obr, das_id_ben) VALUES "),
+                      QStringLiteral("('4101', ?, ?, ?, 0, ?, 'V', '1', '', NULL, NULL, ?, NULL, 0, NULL)"));
+            int escritas = 0;
+            for (int n = 0; n < asientos; ++n) {
+                const QDate f = kMes.addDays(n % 28);
+                enc.agregar({base + n, QStringLiteral("PISO-%1").arg(n), QStringLiteral("REG. VENTA FACT FV %1 DE Cliente").arg(n), f, n});
+                const int hasta = int(qint64(lineas) * (n + 1) / asientos);
+                for (; escritas < hasta; ++escritas)
+                    ren.agregar({QStringLiteral("Articulo %1").arg(escritas % 10), QStringLiteral("FV %1").arg(n), 100.0, base + n, f});
+            }
+        }
+        const int por_sentencia = c.es_sqlite() ? 1 : 200;
+        SentenciaPreparada una(c, p.sello + QStringLiteral("(?)"));
+        for (int i = 0; i < claves.size(); i += por_sentencia) {
+            const QVariantList parte = claves.mid(i, por_sentencia);
+            if (parte.size() == 1) una.ejecutar(parte);
+            else
+                c.ejecutar(p.sello + QLatin1Char('(') + QStringList(int(parte.size()), QStringLiteral("?")).join(QLatin1Char(',')) +
+                               QLatin1Char(')'),
+                           parte);
+        }
+    });
+    c.deshacer();
+    return ms;
+}
+
 void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const PeriodoContable p{kMes.month(), kMes.year(), false};
+    const bool con_piso = modulo == QLatin1String("Ventas") || modulo == QLatin1String("Compras");
     std::vector<FilaPendiente> filas;
     QStringList avisos;
     banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
                     banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
+    const Piso piso = con_piso ? piso_modulo(modulo) : Piso{};
+    if (con_piso) banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
+    const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
+    const int lineas_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento"));
     ResultadoContabilizacion r;
     banco::imprimir(be, qPrintable(QStringLiteral("contabilizar %1 (%2 filas)").arg(modulo).arg(filas.size())),
                     banco::medir_ms([&] { r = contabilizar_filas(c, modulo, filas, p); }));
     if (!r.ok()) std::fprintf(stderr, "%s: %s\n", qPrintable(r.fallos[0].rotulo), qPrintable(r.fallos[0].mensaje));
+    if (!con_piso) return;
+    const int asientos = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento")) - asientos_antes;
+    const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
+    QVariantList claves;
+    for (const FilaPendiente& f : filas) claves << f.columna(1);  // each row stamps its document
+    banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
+                    piso_contabilizacion(c, piso, asientos, lineas, claves));
 }
 
 void medir_reajuste(Conexion& c, const char* be) {
@@ -177,7 +326,11 @@ void medir_reajuste(Conexion& c, const char* be) {
 }
 
 void medir(Conexion& c, const char* be, const Medida& m) {
+    std::printf("%s: %d ventas, %d compras, %d movimientos de banco, %d de almacén\n", be, m.ventas, m.compras, m.bancos,
+                m.movimientos);
     banco::imprimir(be, "empresa y documentos de prueba", banco::medir_ms([&] { preparar(c, m); }));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "enccompra", "rencompra", "enc_cxc", "ren_cxc", "enc_cxp", "ren_cxp",
+                                      "enc_mov_inv", "det_mov_inv", "articulos"});
     medir_modulo(c, be, QStringLiteral("Ventas"));
     medir_modulo(c, be, QStringLiteral("Compras"));
     medir_modulo(c, be, QStringLiteral("Bancos Ingresos"));
@@ -193,20 +346,30 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
-    Medida m;
-    if (argc > 1) m.ventas = std::max(1, std::atoi(argv[1]));
-    if (argc > 2) m.compras = std::max(1, std::atoi(argv[2]));
-    if (argc > 3) m.bancos = std::max(2, std::atoi(argv[3]));
-    if (argc > 4) m.movimientos = std::max(1, std::atoi(argv[4]));
-    QTemporaryDir dir;
-    {
-        Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", m);
-        c.cerrar();
+    std::vector<Medida> medidas;
+    if (argc > 1) {
+        Medida m;
+        m.ventas = std::max(1, std::atoi(argv[1]));
+        if (argc > 2) m.compras = std::max(1, std::atoi(argv[2]));
+        if (argc > 3) m.bancos = std::max(2, std::atoi(argv[3]));
+        if (argc > 4) m.movimientos = std::max(1, std::atoi(argv[4]));
+        medidas.push_back(m);
+    } else {
+        // Ten times fewer rows beside each size, so that a cost growing faster than the work shows.
+        for (int ventas : {200, 500, 2000, 5000, 20000})
+            medidas.push_back({ventas, std::max(1, ventas / 4), std::max(2, ventas / 4), std::max(1, ventas / 4)});
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_contabilizacion"),
-                           [&] { medir(sesion().conexion, "mariadb", m); });
+    for (const Medida& m : medidas) {
+        {
+            QTemporaryDir dir;
+            Conexion& c = sesion().conexion;
+            c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", m);
+            c.cerrar();
+        }
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_contabilizacion"),
+                               [&] { medir(sesion().conexion, "mariadb", m); });
+    }
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -266,6 +266,9 @@ const ColumnaAmpliada lista[] = {
 };
 
 const IndiceAgregado indices[] = {
+    {"enc_asiento", "ix_enc_asiento_fecha", "as_fecha, as_dia_asi",
+     "every journal entry takes the next number of its day, the highest day number of the entries of that date: "
+     "without this index each entry written reads the whole journal"},
     {"articulos", "ix_articulos_codigo_barra", "codigo_barra",
      "the article searches and the quick code search look an article up by its exact barcode"},
     {"clientes", "ix_clientes_codigo", "codigo",

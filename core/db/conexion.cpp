@@ -472,6 +472,41 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     return q.numRowsAffected();
 }
 
+struct SentenciaPreparada::Preparada {
+    explicit Preparada(const QSqlDatabase& db) : q(db) {}
+    QSqlQuery q;
+    bool lista = false;
+};
+
+SentenciaPreparada::SentenciaPreparada(Conexion& c, QString sql) : c_(c), sql_(std::move(sql)) {}
+
+SentenciaPreparada::~SentenciaPreparada() { delete p_; }
+
+int SentenciaPreparada::ejecutar(const QVariantList& valores)
+{
+    if (!c_.es_sqlite() || valores.isEmpty())
+        return c_.ejecutar(sql_, valores);
+    if (!c_.abierta())
+        throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql_, true);
+    c_.comprobar_conflicto(sql_);
+    for (const QVariant& v : valores)
+        if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
+            throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sql_);
+    if (!p_)
+        p_ = new Preparada(c_.db_);
+    if (!p_->lista) {
+        if (!p_->q.prepare(c_.adaptar(sql_)))
+            c_.lanzar(p_->q.lastError(), sql_);
+        p_->lista = true;
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        p_->q.bindValue(i, c_.valor_para_enlazar(valores.at(i)));
+    if (!p_->q.exec())
+        c_.lanzar(p_->q.lastError(), sql_);
+    c_.ultimo_error_.clear();
+    return p_->q.numRowsAffected();
+}
+
 bool Conexion::intentar(const QString& sql, const QVariantList& valores, int* filas)
 {
     try {
@@ -499,6 +534,7 @@ void Conexion::iniciar_transaccion()
             lanzar(db_.lastError(), QStringLiteral("BEGIN"));
         }
         deshecha_ = false;
+        ++transacciones_;
     }
     ++profundidad_;
 }

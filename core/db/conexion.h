@@ -81,6 +81,9 @@ public:
     // Rolls back the transaction whatever its depth.
     void deshacer_todo();
     bool en_transaccion() const { return profundidad_ > 0; }
+    // Counts the outermost transactions begun on this connection: what a routine keeps in memory
+    // under the current transaction's locks is valid while this number stays the same.
+    quint64 numero_transaccion() const { return transacciones_; }
 
     // MariaDB runs every statement in strict mode (STRICT_TRANS_TABLES): the server refuses a
     // value it would otherwise cut to the column or replace by "?". The statement lists of the
@@ -106,6 +109,7 @@ public:
 
 private:
     friend class Recordset;
+    friend class SentenciaPreparada;
     void comprobar_mysql();
     [[noreturn]] void lanzar(const QSqlError& e, const QString& sql);
     // After a lock conflict inside a transaction (which the server may have rolled back
@@ -120,9 +124,29 @@ private:
     QString archivo_sqlite_;
     QString ultimo_error_;
     int profundidad_ = 0;
+    quint64 transacciones_ = 0;
     bool deshecha_ = false;
     QString conflicto_;  // message of a lock conflict in the current transaction
     int modo_listas_ = 0;
+};
+
+// A statement run many times with different values (the lines of a batch). On SQLite it is
+// prepared once and run again with each set of values; on MariaDB each run is one round trip
+// with its values in the text (as Conexion::ejecutar). Errors as Conexion::ejecutar.
+class SentenciaPreparada {
+public:
+    SentenciaPreparada(Conexion& c, QString sql);
+    ~SentenciaPreparada();
+    SentenciaPreparada(const SentenciaPreparada&) = delete;
+    SentenciaPreparada& operator=(const SentenciaPreparada&) = delete;
+    // Returns the number of rows it changed.
+    int ejecutar(const QVariantList& valores);
+
+private:
+    Conexion& c_;
+    QString sql_;
+    struct Preparada;
+    Preparada* p_ = nullptr;
 };
 
 // The lenient mode of the statement lists for as long as it lives.

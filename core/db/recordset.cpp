@@ -50,6 +50,7 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
     abierto_ = true;
     desplazable_ = desplazable;
     columnas_ = q_->record();
+    indices_.clear();
     filas_.clear();
     if (desplazable_) {
         while (q_->next())
@@ -68,6 +69,7 @@ void Recordset::cerrar()
     q_.reset();
     filas_.clear();
     columnas_ = QSqlRecord();
+    indices_.clear();
     abierto_ = false;
     valido_ = false;
     fila_ = -1;
@@ -118,10 +120,20 @@ void Recordset::exigir_fila() const
         throw ErrorBD(QStringLiteral("No hay registro actual: BOF o EOF es True, o el registro actual se eliminó."));
 }
 
+int Recordset::indice(const QString& nombre) const
+{
+    auto it = indices_.constFind(nombre);
+    if (it != indices_.constEnd())
+        return it.value();
+    const int i = columnas_.indexOf(nombre);  // letter case ignored
+    indices_.insert(nombre, i);
+    return i;
+}
+
 QVariant Recordset::campo(const QString& nombre) const
 {
     exigir_fila();
-    const int i = columnas_.indexOf(nombre);  // letter case ignored
+    const int i = indice(nombre);
     if (i < 0)
         throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre));
     return desplazable_ ? filas_[fila_].value(i) : q_->value(i);
@@ -137,7 +149,7 @@ QVariant Recordset::campo(int indice) const
 
 bool Recordset::tiene_campo(const QString& nombre) const
 {
-    return columnas_.indexOf(nombre) >= 0;
+    return indice(nombre) >= 0;
 }
 
 int Recordset::cantidad_campos() const

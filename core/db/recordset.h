@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSqlQuery>
+#include <QHash>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -59,6 +60,9 @@ private:
     std::unique_ptr<QSqlQuery> q_;
     std::vector<QSqlRecord> filas_;
     QSqlRecord columnas_;
+    // The column of each name asked for already (names are compared without case, once).
+    mutable QHash<QString, int> indices_;
+    int indice(const QString& nombre) const;
     bool abierto_ = false;
     bool desplazable_ = false;
     bool valido_ = false;

@@ -237,20 +237,30 @@ QString fecha_ultimo_cobro_documento(const QString& tipo, const QString& numero)
     }
 }
 
-double total_cobrado_documento(const QString& tipo, int numero, const QDate& limite, int excluir_mov) {
+namespace {
+
+// The sum of total_cobrado_documento and the lines it leaves out, as SQL over enc_cxc e and ren_cxc r.
+QString suma_cobrada(QString& filtro, QVariantList& valores) {
     const AjustesEmpresa& emp = empresa();
-    const QString monto = emp.empresa_abono == 0
-                              ? QStringLiteral("r.monto")
-                              : QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
-    QString sql = QStringLiteral("SELECT SUM(%1) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                 "WHERE r.tipo_doc = ? AND r.numero = ?")
-                      .arg(monto);
-    QVariantList valores{tipo, numero};
     for (const QString& cuenta : {emp.empresa_cc_td, emp.empresa_cc_tc, emp.empresa_cc_islr}) {
         if (cuenta.isEmpty()) continue;
-        sql += QStringLiteral(" AND (r.cc_mov IS NULL OR r.cc_mov <> ?)");
+        filtro += QStringLiteral(" AND (r.cc_mov IS NULL OR r.cc_mov <> ?)");
         valores << cuenta;
     }
+    return emp.empresa_abono == 0 ? QStringLiteral("SUM(r.monto)")
+                                  : QStringLiteral("SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END)");
+}
+
+}  // namespace
+
+double total_cobrado_documento(const QString& tipo, int numero, const QDate& limite, int excluir_mov) {
+    QVariantList valores{tipo, numero};
+    QString filtro;
+    const QString suma = suma_cobrada(filtro, valores);
+    QString sql = QStringLiteral("SELECT %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                 "WHERE r.tipo_doc = ? AND r.numero = ?")
+                      .arg(suma) +
+                  filtro;
     if (limite.isValid()) {
         sql += QStringLiteral(" AND e.fecha < ?");
         valores << dia_siguiente(limite);
@@ -260,6 +270,23 @@ double total_cobrado_documento(const QString& tipo, int numero, const QDate& lim
         valores << excluir_mov;
     }
     return doble_consulta(sql, valores);
+}
+
+QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, const QDate& hasta) {
+    QVariantList valores{desde, dia_siguiente(hasta)};
+    QString filtro;
+    const QString suma = suma_cobrada(filtro, valores);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                            "INNER JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero "
+                            "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?")
+                     .arg(suma) +
+                 filtro + QStringLiteral(" GROUP BY a.tipo_doc, a.numero"),
+             valores);
+    QHash<QString, double> totales;
+    for (; !rs.eof(); rs.siguiente())
+        totales.insert(a_texto(rs.campo(0)) + QLatin1Char(' ') + QString::number(rs.campo(1).toLongLong()), a_doble(rs.campo(2)));
+    return totales;
 }
 
 double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov) {

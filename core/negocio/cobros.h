@@ -8,6 +8,8 @@
 // total_cobrado_documento); credit notes are stored negative, so their sum is ≤ 0.
 #pragma once
 
+#include <QHash>
+
 #include <QDate>
 #include <QString>
 
@@ -61,6 +63,10 @@ QString fecha_ultimo_cobro_documento(const QString& tipo, const QString& numero)
 // left out; preferential lines converted when empresa_abono is on), up to the date limit when
 // valid. `excluir_mov` leaves one receipt movement out. Database errors reach the caller.
 double total_cobrado_documento(const QString& tipo, int numero, const QDate& limite = {}, int excluir_mov = 0);
+// total_cobrado_documento of every sales document issued from `desde` to `hasta` (both included),
+// in one grouped read, under the key "tipo numero"; a document without collections has no entry.
+// Database errors reach the caller.
+QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, const QDate& hasta);
 
 // The balance that the payment dialog shows (see above). Errors reach the caller.
 double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov = 0);

@@ -123,6 +123,20 @@ double total_pagado_proveedor(const QString& tipo, const QString& numero, const 
     return doble_consulta(sql, valores);
 }
 
+QHash<QString, double> totales_pagados_documentos_declarados(const QDate& desde, const QDate& hasta) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r "
+                            "ON r.id_mov = e.id_mov INNER JOIN enccompra a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero "
+                            "AND a.codprov = r.codprov WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                            "GROUP BY a.tipo_doc, a.numero, a.codprov"),
+             {desde, dia_siguiente(hasta)});
+    QHash<QString, double> totales;
+    for (; !rs.eof(); rs.siguiente())
+        totales.insert(a_texto(rs.campo(0)) + QLatin1Char(' ') + a_texto(rs.campo(1)) + QLatin1Char(' ') + a_texto(rs.campo(2)),
+                       a_doble(rs.campo(3)));
+    return totales;
+}
+
 double total_renglones_pago(int id_mov) {
     return doble_consulta(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id_mov});
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -28,6 +29,10 @@ bool reabrir_compras_de_pago(int id_mov);
 double total_pagado_proveedor(const QString& tipo, const QString& numero, const QString& proveedor,
                               const QDate& limite = {}, const QString& tipo_mov = QStringLiteral("(Todos)"),
                               int excluir_mov = 0);
+// total_pagado_proveedor of every purchase document declared from `desde` to `hasta` (both
+// included), all kinds of movement, in one grouped read, under the key "tipo numero proveedor"
+// (one space between); a document without payments has no entry. Errors reach the caller.
+QHash<QString, double> totales_pagados_documentos_declarados(const QDate& desde, const QDate& hasta);
 
 // Sum of the lines of a payment movement. Errors reach the caller.
 double total_renglones_pago(int id_mov);

@@ -382,6 +382,87 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE nro_asi IS NOT NULL")), 0);
     }
 
+    void corrida_larga_numera_en_memoria_y_conserva_lo_anterior_al_fallo() {
+        // Another module's entry holds day number 7 of the 5th.
+        insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 70}, {"as_numero", QStringLiteral("20240305-0007")},
+                                                      {"as_fecha", kMarzo}, {"as_descripcion", QStringLiteral("Otro")},
+                                                      {"as_modulo", QStringLiteral("Bancos")}, {"as_cierre", 0}, {"as_dia_asi", 7}});
+        // 560 sales, more than one unit of work takes: the odd ones on the 5th, the even ones on
+        // the 6th (listed after them); the 450th, the 505th row of the list, has an article
+        // without account.
+        for (int n = 1; n <= 560; ++n) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            v.fecha = n % 2 ? kMarzo : kMarzo.addDays(1);
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, n == 450 ? "A3" : "A1", "Art", 1, 100);
+        }
+        const ResultadoContabilizacion r = contabilizar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(r.fallos.size(), std::size_t(1));
+        QVERIFY(r.fallos[0].rotulo.startsWith(QStringLiteral("FV 450 ")));
+        QVERIFY(r.fallos[0].mensaje.startsWith(QStringLiteral("Falta la cuenta contable del Producto/Servicio Art")));
+        QCOMPARE(r.numeros.size(), 280 + 224);
+        QCOMPARE(r.numeros.first(), QStringLiteral("20240305-0008"));
+        QCOMPARE(r.numeros.at(279), QStringLiteral("20240305-0287"));
+        QCOMPARE(r.numeros.at(280), QStringLiteral("20240306-0001"));
+        QCOMPARE(r.numeros.last(), QStringLiteral("20240306-0224"));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 448")), QStringLiteral("20240306-0224"));
+        for (int n : {450, 452, 560}) QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = ?"), {n}).isNull());
+        // Every header once, with ids following the journal's highest, and two lines each.
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 505);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(DISTINCT as_numero) FROM enc_asiento")), 505);
+        QCOMPARE(contar(QStringLiteral("SELECT MAX(as_id) FROM enc_asiento")), 70 + 504);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 2 * 504);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+                                       "INNER JOIN encventa v ON v.nro_asi = e.as_numero WHERE r.das_documento = "
+                                       "CONCAT('FV ', v.numero)")),
+                 2 * 504);
+        // The rest is posted by the next run, numbered after what the first one wrote.
+        const ResultadoContabilizacion resto = contabilizar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(resto.fallos.size(), std::size_t(1));
+        QCOMPARE(resto.numeros.size(), 0);
+        sql(QStringLiteral("UPDATE renventa SET codart = 'A1' WHERE numero = 450"));
+        const ResultadoContabilizacion fin = contabilizar(QStringLiteral("Ventas"), 3);
+        QVERIFY(fin.ok());
+        QCOMPARE(fin.numeros.size(), 56);
+        QCOMPARE(fin.numeros.first(), QStringLiteral("20240306-0225"));
+        QCOMPARE(fin.numeros.last(), QStringLiteral("20240306-0280"));
+    }
+
+    void lista_muestra_lo_cobrado_y_lo_pagado() {
+        for (int n : {50, 51}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        // Two receipts on the 50th, none on the 51st.
+        for (int m : {1, 2}) {
+            insertar_fila(QStringLiteral("enc_cxc"), {{"id_mov", m}, {"tipo", QStringLiteral("V")}, {"codcli", QStringLiteral("123")},
+                                                      {"fecha", kMarzo}, {"tipo_mov", QStringLiteral("DP")}, {"status", QStringLiteral("ACTIVO")}});
+            insertar_fila(QStringLiteral("ren_cxc"), {{"id_mov", m}, {"tipo_doc", QStringLiteral("FV")}, {"numero", 50},
+                                                      {"cc_mov", QStringLiteral("1102")}, {"monto", m == 1 ? 30.5 : 20}});
+        }
+        Compra k;
+        k.total = 100;
+        compra(k);
+        renglon_compra(k.numero, "A1", 1, 100, 0);
+        insertar_fila(QStringLiteral("enc_cxp"), {{"id_mov", 1}, {"codprov", QStringLiteral("P1")}, {"fecha", kMarzo},
+                                                  {"tipo_mov", QStringLiteral("CH")}, {"status", QStringLiteral("ACTIVO")}});
+        insertar_fila(QStringLiteral("ren_cxp"), {{"id_mov", 1}, {"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero},
+                                                  {"codprov", QStringLiteral("P1")}, {"cc_mov", QStringLiteral("2101")}, {"monto", 40}});
+        const auto ventas = listar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(ventas.size(), std::size_t(2));
+        QCOMPARE(ventas[0].columna(8), QStringLiteral("50.5"));
+        QCOMPARE(ventas[1].columna(8), QStringLiteral("0"));
+        const auto compras = listar(QStringLiteral("Compras"), 3);
+        QCOMPARE(compras.size(), std::size_t(1));
+        QCOMPARE(compras[0].columna(8), QStringLiteral("40"));
+        vaciar({QStringLiteral("enc_cxc"), QStringLiteral("ren_cxc"), QStringLiteral("enc_cxp"), QStringLiteral("ren_cxp")});
+    }
+
     void dos_estaciones_contabilizan_cada_documento_una_vez() {
         for (int n : {20, 21}) {
             Venta v;
