@@ -241,6 +241,7 @@ void FrmImportacion::construir() {
     auto* fd = new QVBoxLayout(Frame2);
     modelo_ = new ModeloRenglonesCompra(this);
     modelo_->fijar_importacion(true);
+    modelo_->fijar_centros_por_cuenta(true);
     GridCompras = control<QTableView>(Frame2, QStringLiteral("GridCompras"));
     GridCompras->setModel(modelo_);
     usar_delegado_celdas(GridCompras);
@@ -341,6 +342,13 @@ void FrmImportacion::construir() {
     for (QWidget* w : std::initializer_list<QWidget*>{cmbtipodoc, cmbtipodoca, cmbISLR, cmbISLR2, cmbIVA, DTPFecha, DTPVence,
                                                       DTPDeclaracion, GridCompras})
         w->installEventFilter(this);
+    // Tab and Enter go through the withholdings, the lines, the header and the dollar rate.
+    const std::initializer_list<QWidget*> orden{
+        txtNroCompI, txtNroComp,   txtNroComp2,   txtISLRM,   txtISLRM2,   cmbIVA,      cmbISLR,        cmbISLR2,
+        cmdISLR,     cmdIVa,       cmdISLR2,      DTPFechaISLR, DTPFechaIVA, DTPFechaISLR2, GridCompras,  txtExpediente,
+        txtImportacion, DtpFImp,   cmbtipodoca,   txtNroFactA, txtcodprov, txtNrofact,  txtnrocontrol, txtComentarios,
+        cmbtipodoc,  DTPFecha,     DTPVence,      DTPDeclaracion, txtDolar};
+    for (auto w = orden.begin(); w + 1 != orden.end(); ++w) QWidget::setTabOrder(*w, *(w + 1));
     connect(GridCompras->verticalHeader(), &QHeaderView::sectionDoubleClicked, this, [this](int fila) {
         Traspaso& t = traspaso();
         const RenglonCompra& r = modelo_->renglon(fila);

@@ -21,6 +21,7 @@
 #include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/modelos_renglones.h"
+#include "inventory/movimientos_manuales.h"
 
 #include <algorithm>
 
@@ -45,11 +46,14 @@ std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, cons
     a.almacen = campo("cod_alm");
     a.unidad = campo("cod_uni");
     a.presentacion = campo("cod_pre");
+    a.cuenta_compra = a_texto(campo("cc_compra")).trimmed();
+    Traspaso& t = traspaso();
+    if (a_entero(a.almacen) > 0)
+        t.almacen_actual = a_entero(a.almacen);
+    else
+        a.almacen = t.almacen_actual > 0 ? QVariant(t.almacen_actual) : QVariant();
     a.ubicacion = campo("id_ubicacion");
-    if (a_entero(a.ubicacion) == 0 && a_entero(a.almacen) > 0) {
-        traspaso().almacen_actual = a_entero(a.almacen);
-        a.ubicacion = buscar_ubicacion_compra();
-    }
+    if (a_entero(a.ubicacion) == 0) a.ubicacion = t.almacen_actual > 0 ? buscar_ubicacion_compra() : 0;
     return a;
 }
 
@@ -136,7 +140,7 @@ QVariant ModeloRenglonesCompra::data(const QModelIndex& i, int role) const {
     const int c = i.column() + 1;
     if (role == Qt::TextAlignmentRole && c >= Cantidad && c <= Total && c != TipoIVA)
         return int(Qt::AlignRight | Qt::AlignVCenter);
-    if (role == kRolListaCelda) return lista_celda(c);
+    if (role == kRolListaCelda) return lista_celda(c, i.row());
     if (role == kRolDecimalesCelda) return decimales_columna(c) >= 0 ? QVariant(decimales_columna(c)) : QVariant();
     if (role == Qt::ToolTipRole)
         return c == Codigo ? QStringLiteral("Coloque parte del nombre del producto + enter ó (F5) para agregar un nuevo producto")
@@ -225,6 +229,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         r.cant_pre = 0, r.mid_porc_vta = 0, r.mid_precio_vta = 0;
         r.codprov = proveedor_;
         codreal_[f] = a->codigo;
+        cuentas_articulo_[a->codigo] = a->cuenta_compra;
         break;
     }
     case Descripcion: r.desc_art = v.toString(); break;
@@ -260,7 +265,7 @@ bool ModeloRenglonesCompra::setData(const QModelIndex& i, const QVariant& v, int
         break;
     case TipoIVA: {
         const QString l = texto.toUpper();
-        if (l.size() != 1 || !QStringLiteral("EABCD").contains(l)) return false;
+        if (l.size() != 1 || !lista_celda(TipoIVA).contains(l)) return false;
         r.tipo_iva = l;
         r.porc_iva = porcentaje_iva_vigente(l, fecha_.isValid() ? fecha_ : hoy());
         break;
@@ -361,9 +366,38 @@ void ModeloRenglonesCompra::agregar_fila_vacia() {
     asegurar_fila_vacia();
 }
 
-QStringList ModeloRenglonesCompra::lista_celda(int columna) const {
-    if (columna == TipoIVA) return {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+QStringList ModeloRenglonesCompra::lista_celda(int columna, int fila) const {
+    if (columna == TipoIVA)
+        return importacion_ ? QStringList{QStringLiteral("E")}
+                            : QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     if (columna != Unidad && columna != Almacen && columna != CentroCosto) return {};
+    if (columna == CentroCosto && centros_por_cuenta_) {
+        // the cost centres linked to the purchase account of the row's article (an empty choice
+        // first; a row without an article, or an article without an account, has no other)
+        const QString codigo = fila >= 0 && size_t(fila) < filas_.size() ? filas_[size_t(fila)].codart.trimmed() : QString();
+        QString cuenta;
+        try {
+            if (!codigo.isEmpty()) {
+                auto a = cuentas_articulo_.find(codigo);
+                if (a == cuentas_articulo_.end()) {
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT cc_compra FROM articulos WHERE codigo = ?"), {codigo});
+                    a = cuentas_articulo_.emplace(codigo, rs.eof() ? QString() : a_texto(rs.campo(0)).trimmed()).first;
+                }
+                cuenta = a->second;
+            }
+            auto c = centros_cuenta_.find(cuenta);
+            if (c == centros_cuenta_.end()) {
+                QStringList l = cuenta.isEmpty() ? QStringList() : centros_costo_de_cuenta(cuenta);
+                if (l.isEmpty() || !l.first().isEmpty()) l.prepend(QString());
+                c = centros_cuenta_.emplace(cuenta, l).first;
+            }
+            return c->second;
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
+            return {QString()};
+        }
+    }
     auto it = listas_.find(columna);
     if (it != listas_.end()) return it->second;
     // The list fillers of the sheet cells give the choices, an empty one first.

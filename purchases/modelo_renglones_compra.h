@@ -19,14 +19,16 @@ struct ArticuloCompra {
     QString codigo, descripcion, tipo_iva;
     double costo = 0;
     double precio = 0;   // the article's own price (articulos.precio)
+    QString cuenta_compra;  // the article's purchase account (cc_compra)
     QVariant almacen, unidad, ubicacion, presentacion;
 };
 // The article of the code as a line of a document of `tipo_doc` issued on `emision` takes it, or
 // nullopt: the characteristic as description when the company buys by characteristic ("ucec");
 // letter "E" for a type that takes payment and is not fiscal; the price of its latest purchase,
-// or its average cost up to the issue date for a type that keeps the last cost; its warehouse
-// and location (the warehouse's first location for purchases when the article names none).
-// Errors reach the caller.
+// or its average cost up to the issue date for a type that keeps the last cost. The warehouse is
+// the article's, which becomes the current one (traspaso().almacen_actual); an article without
+// one takes the current warehouse. The location is the article's, else the first location for
+// purchases of that warehouse. Errors reach the caller.
 std::optional<ArticuloCompra> buscar_articulo_compra(const QString& codigo, const QString& tipo_doc = {},
                                                      const QDate& emision = {});
 // The quantity in the article's own unit of `cantidad` bought in `unidad_compra` (the article's
@@ -75,8 +77,12 @@ public:
     void fijar_fecha(const QDate& fecha) { fecha_ = fecha; }
     // The document type a looked-up article is priced and taxed for.
     void fijar_tipo(const QString& tipo) { tipo_ = tipo; }
-    // Lines of an import purchase: an article enters exempt (letter "E", rate 0) at its own price.
+    // Lines of an import purchase: an article enters exempt (letter "E", rate 0) at its own price,
+    // and "E" is the only letter a line takes.
     void fijar_importacion(bool si) { importacion_ = si; }
+    // The cost-centre list of a line: the cost centres linked to its article's purchase account
+    // (true), or every cost centre linked to some account (false, the default).
+    void fijar_centros_por_cuenta(bool si) { centros_por_cuenta_ = si; }
     // Turns a typed text into one article code ("" leaves the row unchanged); by default the
     // code of the one article the text identifies. `nuevo`: a line not stored yet.
     void fijar_resolutor(std::function<QString(const QString& texto, bool nuevo)> f) { resolutor_ = std::move(f); }
@@ -91,9 +97,10 @@ public:
     bool quitar_ultima_vacia();
     // Appends the blank row for the next line (when the last row has a code).
     void agregar_fila_vacia();
-    // The choices of a drop-down cell (unit, warehouse, cost centre, IVA letter), also given by
-    // data() under kRolListaCelda; empty for the other columns. Read once per model.
-    QStringList lista_celda(int columna) const;
+    // The choices of a drop-down cell (unit, warehouse, cost centre, IVA letter) of the row, also
+    // given by data() under kRolListaCelda; empty for the other columns. Read once per model (the
+    // cost centres of an article's account once per account).
+    QStringList lista_celda(int columna, int fila = -1) const;
 
 signals:
     void totales_cambiados();
@@ -110,6 +117,9 @@ private:
     QString proveedor_, tipo_;
     QDate fecha_;
     bool importacion_ = false;
+    bool centros_por_cuenta_ = false;
+    mutable std::map<QString, QString> cuentas_articulo_;
+    mutable std::map<QString, QStringList> centros_cuenta_;
     std::function<QString(const QString&, bool)> resolutor_;
     mutable std::map<int, QString> unidades_, almacenes_, centros_;
 };

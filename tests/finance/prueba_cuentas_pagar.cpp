@@ -6,6 +6,7 @@
 #include "config/esquema_monedas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/traspaso_pagos.h"
@@ -18,7 +19,9 @@
 #include "finance/registro_pagos.h"
 #include "tests/core/apoyo_negocio.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -518,6 +521,92 @@ private slots:
         QCOMPARE(estado(QStringLiteral("A")), QStringLiteral("PENDIENTE"));
         QCOMPARE(f->txtIdMov->text(), QStringLiteral("0"));
         delete f;
+    }
+
+    void campos_de_pago_de_la_ventana()
+    {
+        registrar_formularios_cxp();
+        sql(QStringLiteral("DELETE FROM cb_nro_cheques"));
+        sql(QStringLiteral("INSERT INTO cb_nro_cheques (id_cb, numero, usado) VALUES ('B1', 7, -1), ('B1', 8, 0), ('B1', 9, 0)"));
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 60}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "41"},
+                                             {"status", "PENDIENTE"}, {"tipo_benef", 1}});
+        insertar(QStringLiteral("enc_cxc"), {{"id_mov", 61}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "TR"}, {"nro_mov", "90"},
+                                             {"status", "PENDIENTE"}, {"tipo_benef", 1}});
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET min_ob = 1000, min_bs = 5, porc_ob = 2 WHERE codigo = 'B1'"));
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), QStringLiteral("0"));
+        traspaso().documento_proveedor = QStringLiteral("P1");
+        auto* f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f);
+        QVERIFY(!f->ChkEndosable->isChecked());
+        const auto salir = [](QWidget* w) {
+            QFocusEvent e(QEvent::FocusOut);
+            QApplication::sendEvent(w, &e);
+        };
+        const int b1 = f->cmbidcb->findText(QStringLiteral("B1")), cj = f->cmbidcb->findText(QStringLiteral("CJ"));
+        QVERIFY(b1 > 0 && cj > 0);
+        QCOMPARE(f->cmbCB->itemText(b1), QStringLiteral("Banco Uno"));
+
+        // choosing an account loads its transfer surcharges; a cash box has none
+        emit f->cmbCB->activated(b1);
+        QCOMPARE(f->cmbidcb->currentText(), QStringLiteral("B1"));
+        QCOMPARE_MONTO(traspaso().alto_valor_umbral, 1000);
+        QCOMPARE_MONTO(traspaso().alto_valor_recargo, 5);
+        QCOMPARE_MONTO(traspaso().alto_valor_porcentaje, 0.02);
+        emit f->cmbCB->activated(cj);
+        QCOMPARE_MONTO(traspaso().alto_valor_umbral, 0);
+        QCOMPARE_MONTO(traspaso().alto_valor_recargo, 0);
+        QCOMPARE_MONTO(traspaso().alto_valor_porcentaje, 0);
+
+        // cheque: a typed number stays; blank or "0" proposes the first free cheque of the account
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        f->cmbCB->setCurrentIndex(b1);
+        f->txtNroDepCh->setText(QStringLiteral("123"));
+        salir(f->cmbFp);
+        salir(f->cmbCB);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("123"));
+        f->txtNroDepCh->setText(QStringLiteral(" 0 "));
+        salir(f->cmbFp);  // leaving the payment form proposes only over a blank number
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral(" 0 "));
+        salir(f->cmbCB);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000008"));
+        QCOMPARE(traspaso().banco_cuenta, QStringLiteral("B1"));
+        f->txtNroDepCh->setText(QStringLiteral("  "));
+        salir(f->cmbFp);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000008"));
+        // a used-up chequebook proposes zeros
+        sql(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1"));
+        f->txtNroDepCh->clear();
+        salir(f->cmbCB);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("00000000"));
+        // another payment form proposes nothing when the account is left
+        f->cmbFp->setCurrentText(QStringLiteral("TR"));
+        f->txtNroDepCh->setText(QStringLiteral("0"));
+        salir(f->cmbCB);
+        salir(f->cmbFp);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("0"));
+
+        // cash: the next number of the cash income movements of the box, over what was typed
+        f->cmbFp->setCurrentText(QStringLiteral("EF"));
+        f->cmbCB->setCurrentIndex(cj);
+        f->cmbidcb->setCurrentIndex(cj);
+        f->txtNroDepCh->setText(QStringLiteral("555"));
+        salir(f->cmbFp);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("42"));
+        QCOMPARE(traspaso().banco_cuenta, QStringLiteral("CJ"));
+
+        // "No Endosable" is remembered for the next opening
+        f->ChkEndosable->click();
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne")).toString(), QStringLiteral("1"));
+        delete f;
+        f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(f->ChkEndosable->isChecked());
+        f->ChkEndosable->click();
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne")).toString(), QStringLiteral("0"));
+        delete f;
+        f = qobject_cast<FrmCXP*>(formulario(QStringLiteral("FrmCXP")));
+        QVERIFY(!f->ChkEndosable->isChecked());
+        delete f;
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET min_ob = 0, min_bs = 0, porc_ob = 0 WHERE codigo = 'B1'"));
     }
 
     void retenciones_y_entregas_desde_la_ventana()

@@ -16,6 +16,7 @@
 #include "purchases/documento_compra.h"
 
 #include <QStringList>
+#include <map>
 
 namespace morvel::prueba {
 
@@ -89,6 +90,29 @@ inline DatosCompras preparar_compras() {
     }
     traspaso().fecha_inicio_inventario = QDate(2025, 1, 2);
     return d;
+}
+
+// Cost centres linked to accounts: "Planta" and "Taller" to the purchase account 5.1.01 of
+// article A1, "Planta" and "Oficina" to 6.1.01; "Suelto" to none.
+inline void centros_enlazados() {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('5.1.01', 'COMPRAS'), ('6.1.01', 'GASTOS')"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = '5.1.01' WHERE codigo = 'A1'"));
+    std::map<QString, int> id;
+    for (const char* n : {"Planta", "Taller", "Oficina", "Suelto"}) {
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (descripcion) VALUES (?)"), {QString::fromLatin1(n)});
+        id[QString::fromLatin1(n)] = int(c.ultimo_id());
+    }
+    for (const auto& [n, cuenta] : {std::pair{"Planta", "5.1.01"}, std::pair{"Taller", "5.1.01"}, std::pair{"Planta", "6.1.01"},
+                                    std::pair{"Oficina", "6.1.01"}})
+        c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable, mano_obra, carga_fabril, materia_prima) "
+                                  "VALUES (?, ?, 0, 0, 0)"),
+                   {id[QString::fromLatin1(n)], QString::fromLatin1(cuenta)});
+}
+
+inline QStringList ordenada(QStringList l) {
+    l.sort();
+    return l;
 }
 
 inline RenglonCompra renglon_compra(const QString& codigo, double cantidad, double precio, const QString& letra,

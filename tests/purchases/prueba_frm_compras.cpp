@@ -4,6 +4,7 @@
 // ticked documents that marks them, and the daily purchases list opening "Compras".
 #include "core/db/conexion.h"
 #include "core/numeros.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
@@ -79,6 +80,17 @@ void escribir(QLineEdit* caja, const QString& texto) {
 
 void celda(FrmCompras& f, int fila, int columna, const QVariant& v) {
     QVERIFY(f.modelo().setData(f.modelo().index(fila, columna - 1), v));
+}
+
+// A second warehouse "Depósito" with one location for purchases: its id and the location's.
+std::pair<int, int> almacen_deposito() {
+    Conexion& c = conexion();
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')"));
+    const int deposito = int(c.ultimo_id());
+    c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                              "VALUES ('02', '01', '01', 'Depósito', 0, -1, 0, ?)"),
+               {deposito});
+    return {deposito, int(c.ultimo_id())};
 }
 
 }  // namespace
@@ -812,6 +824,46 @@ private slots:
         QCOMPARE(p->Lista->topLevelItemCount(), 0);
         p->close();
     }
+    // The warehouse of a line: an article without its own takes the current one (the previous
+    // line's, or the one chosen), with that warehouse's purchase location; before any warehouse
+    // the line has none. The cost-centre list holds every cost centre linked to some account,
+    // each once, whatever the article's purchase account.
+    void almacen_y_centros_de_las_lineas() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        empresa().empresa_centro_costo = true;
+        const auto [deposito, ubicacion] = almacen_deposito();
+        centros_enlazados();
+        traspaso().almacen_actual = 0;
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        escribir(f.txtcodprov, QStringLiteral("P001"));
+        ModeloRenglonesCompra& m = f.modelo();
+        const auto codigo = [&m](int fila, const char* c) {
+            QVERIFY(m.setData(m.index(fila, ModeloRenglonesCompra::Codigo - 1), QString::fromLatin1(c)));
+        };
+        codigo(0, "S1");  // no warehouse yet: none
+        QVERIFY(m.renglon(0).id_cod_alm.isNull());
+        QCOMPARE(a_entero(m.renglon(0).id_ubicacion), 0);
+        codigo(1, "A1");  // its own warehouse becomes the current one
+        QCOMPARE(a_entero(m.renglon(1).id_cod_alm), d_.almacen);
+        codigo(2, "S1");
+        QCOMPARE(a_entero(m.renglon(2).id_cod_alm), d_.almacen);
+        QCOMPARE(a_entero(m.renglon(2).id_ubicacion), d_.ubicacion);
+        QCOMPARE(m.data(m.index(2, ModeloRenglonesCompra::Almacen - 1)).toString(), QStringLiteral("Principal"));
+        QVERIFY(m.setData(m.index(2, ModeloRenglonesCompra::Almacen - 1), QStringLiteral("Depósito")));
+        codigo(3, "S1");  // the warehouse chosen on the line before
+        QCOMPARE(a_entero(m.renglon(3).id_cod_alm), deposito);
+        QCOMPARE(a_entero(m.renglon(3).id_ubicacion), ubicacion);
+        for (int fila : {1, 3})
+            QCOMPARE(ordenada(m.data(m.index(fila, ModeloRenglonesCompra::CentroCosto - 1), kRolListaCelda).toStringList()),
+                     (QStringList{"", "Oficina", "Planta", "Taller"}));
+        QCOMPARE(m.data(m.index(1, ModeloRenglonesCompra::TipoIVA - 1), kRolListaCelda).toStringList(),
+                 (QStringList{"E", "A", "B", "C", "D"}));
+    }
+
     // A line entered through the grid's editors: the code in its text box, the unit, warehouse
     // and cost centre typed or chosen in their drop-downs and resolved by description, the IVA
     // letter among its five; the fixed widths; Up takes an empty last row away and Enter on the
@@ -824,12 +876,7 @@ private slots:
         const int caja = int(c.ultimo_id());
         c.ejecutar(QStringLiteral("INSERT INTO centro_costo (descripcion) VALUES ('Planta')"));
         const int planta = int(c.ultimo_id());
-        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')"));
-        const int deposito = int(c.ultimo_id());
-        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
-                                  "VALUES ('02', '01', '01', 'Depósito', 0, -1, 0, ?)"),
-                   {deposito});
-        const int ubicacion = int(c.ultimo_id());
+        const auto [deposito, ubicacion] = almacen_deposito();
 
         traspaso().documento_mov = QStringLiteral("FI");
         FrmCompras f;

@@ -2,9 +2,12 @@
 // controls (exempt line at the article's price, the dollar rate of the day, the additional IVA
 // dialog) and saved; loaded back, its customs services entered in their dialog, spread into the
 // line and the article's last cost at the next save; the browser lists it.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/ui/interfaz.h"
 #include "purchases/frm_compras_import.h"
@@ -25,6 +28,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QApplication>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -90,6 +95,44 @@ private slots:
         f.imprimir_documento_importacion();
         guion().verificar();
         QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
+    }
+
+    // The lines of an import: the IVA letter's only choice is "E"; the cost-centre list holds
+    // the cost centres of the article's purchase account; an article without a warehouse takes
+    // the current one. Enter in the document number goes on to the control number.
+    void lineas_y_orden_del_foco() {
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
+        empresa().empresa_centro_costo = true;
+        centros_enlazados();
+        traspaso().documento_tipo.clear();
+        traspaso().almacen_actual = 0;
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        ModeloRenglonesCompra& m = f.modelo();
+        const auto lista = [&m](int fila, int columna) { return m.data(m.index(fila, columna - 1), kRolListaCelda).toStringList(); };
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(1, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("S1")));
+        QCOMPARE(lista(0, ModeloRenglonesCompra::TipoIVA), QStringList{QStringLiteral("E")});
+        QVERIFY(!m.setData(m.index(0, ModeloRenglonesCompra::TipoIVA - 1), QStringLiteral("A")));
+        QCOMPARE(m.renglon(0).tipo_iva, QStringLiteral("E"));
+        QCOMPARE(ordenada(lista(0, ModeloRenglonesCompra::CentroCosto)), (QStringList{"", "Planta", "Taller"}));
+        QCOMPARE(lista(1, ModeloRenglonesCompra::CentroCosto), QStringList{QString()});  // S1 has no purchase account
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::CentroCosto - 1), QStringLiteral("Taller")));
+        QCOMPARE(m.data(m.index(0, ModeloRenglonesCompra::CentroCosto - 1)).toString(), QStringLiteral("Taller"));
+        QCOMPARE(a_entero(m.renglon(1).id_cod_alm), d_.almacen);
+        QCOMPARE(a_entero(m.renglon(1).id_ubicacion), d_.ubicacion);
+
+        f.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.txtNrofact->setFocus();
+        QTest::keyClick(f.txtNrofact, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtnrocontrol));
+        QTest::keyClick(f.txtnrocontrol, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.txtComentarios));
     }
 
     void importacion_por_los_controles() {
