@@ -35,8 +35,12 @@ FrmMovInvAvan::FrmMovInvAvan(QWidget* padre)
                                                QStringLiteral("Costo Unitario"), QStringLiteral("Total"), QString(),
                                                QStringLiteral("Nro Lote"), QStringLiteral("Vence"), QStringLiteral("Alerta"), QString(),
                                                QString()});
-    for (int c : {Costo, Total, Id, Sol, Obra}) GridInventario->setColumnHidden(c, true);
-    GridInventario->horizontalHeader()->resizeSection(Descripcion, 260);
+    // The cost, the total, the line id and the lot data are kept but not shown: the lot data
+    // change only through the article dialog (F1).
+    for (int c = Costo; c < Columnas; ++c) GridInventario->setColumnHidden(c, true);
+    const int ancho = GridInventario->fontMetrics().averageCharWidth();
+    const double anchos[] = {10.58, 31.87, 14.33, 10.83, 9.83, 10.58};
+    for (int c = Codigo; c <= Existencia; ++c) GridInventario->horizontalHeader()->resizeSection(c, int(anchos[c] * ancho) + 8);
     cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setToolTip(QStringLiteral("Incluir Movimientos de inventarios"));
@@ -108,6 +112,14 @@ void FrmMovInvAvan::detalle_grid(int fila, const LineaAvanzada& l) {
         auto* it = new QTableWidgetItem(textos[c]);
         if (c == Existencia) it->setFlags(it->flags() & ~Qt::ItemIsEditable);
         GridInventario->setItem(fila, c, it);
+    }
+    // The location is one of the movement's warehouse, the cost centre one linked to the
+    // article's purchase account; the lists' empty first item leaves the line without one.
+    try {
+        GridInventario->item(fila, Ubicacion)->setData(kRolListaCelda, ubicaciones_de_almacen(almacen_));
+        GridInventario->item(fila, Centro)->setData(kRolListaCelda, centros_costo_de_cuenta(l.cuenta_compra));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
 }
 

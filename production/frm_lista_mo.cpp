@@ -3,7 +3,9 @@
 #include "core/contexto_menu.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/db/conexion.h"
 #include "core/traspaso_produccion.h"
+#include "core/ui/interfaz.h"
 #include "inventory/almacenes.h"
 #include "production/mano_obra.h"
 
@@ -48,6 +50,7 @@ FrmListaMO::FrmListaMO(QWidget* padre)
     g->addWidget(new QLabel(QStringLiteral("Productos Defectuosos"), fraSeleccion), 3, 0);
     g->addWidget(cmbAlmacen2, 3, 1, 1, 3);
     g->addWidget(cmdProcesar, 2, 4, 2, 3);
+    connect(cmdProcesar, &QPushButton::clicked, this, &FrmListaMO::procesar);
     connect(ChkTodos, &QCheckBox::clicked, this, [this](bool b) { marcar_todos(b); });
     connect(fpLista->modelo(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& a, const QModelIndex& b) {
@@ -104,6 +107,31 @@ bool FrmListaMO::defectuoso() const {
     for (int r = 2; r <= h.filas(); ++r)
         if (h.numero(10, r) > 0) return true;
     return false;
+}
+
+void FrmListaMO::procesar() {
+    if (!validar()) {
+        mostrar_advertencia(QStringLiteral("Debe marcar al menos un registro para procesar"));
+        return;
+    }
+    Hoja& h = lista();
+    std::vector<int> ids;
+    for (int r = 2; r <= h.filas(); ++r)
+        if (h.dato(1, r).toBool() && h.texto(3, r) == QLatin1String("PENDIENTE")) ids.push_back(h.texto(2, r).toInt());
+    if (ids.empty()) {
+        mostrar_advertencia(QStringLiteral("Solo se procesan los registros con status PENDIENTE"));
+        return;
+    }
+    if (!preguntar(QStringLiteral("¿Confirma procesar los registros marcados?"))) return;
+    int procesados = 0;
+    try {
+        procesados = procesar_mano_obra(ids, cmbAlmacen->currentData().toInt(), cmbAlmacen2->currentData().toInt());
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(e.mensaje());
+        return;
+    }
+    mostrar_informacion(QStringLiteral("Registros procesados: ") + QString::number(procesados));
+    VerReporte();
 }
 
 void FrmListaMO::marcar_todos(bool marcar) {

@@ -24,6 +24,9 @@ public:
     bool defectuoso() const;
     // "Marcar Todos": every data row marked or unmarked, whatever its status.
     void marcar_todos(bool marcar);
+    // "Procesar": the marked pending records into stock (procesar_mano_obra), then the list
+    // read again.
+    void procesar();
     // A mark the user set: kept on a pending record only.
     void marca_cambiada(int fila);
 

@@ -3,6 +3,11 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/rutinas/empresa_cierres.h"
+#include "core/traspaso.h"
+#include "inventory/almacenes.h"
+#include "inventory/movimientos.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
@@ -11,6 +16,8 @@
 #include "production/rutinas_produccion.h"
 
 #include <QLocale>
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -138,6 +145,154 @@ double costo_produccion(int mo_id) {
     } catch (const ErrorBD&) {
         return 0;
     }
+}
+
+namespace {
+
+struct MaterialProceso {
+    QString codigo;
+    double cantidad = 0;
+    int almacen = 0;
+    int ubicacion = 0;
+    double costo = 0;  // of the line
+    QString lote;
+    QVariant vencimiento;
+};
+
+// A new confirmed entry (signo 1) or exit (-1) header in `almacen`, linked to `relacion` when
+// above 0; returns its id.
+int movimiento_proceso(int almacen, int signo, const QDate& fecha, int trabajador, const QVariant& dpto, const QString& comentario,
+                       int relacion, int almacen_relacion) {
+    Traspaso& t = traspaso();
+    t.movimiento_inventario_id = 0;
+    t.almacen_actual = almacen;
+    t.movimiento_signo = signo;
+    EncabezadoMovimiento e;
+    e.mi_fecha = fecha;
+    e.mi_id_trab = trabajador;
+    e.mi_comentario = comentario;
+    e.mi_confirmado = -1;
+    e.mi_prod = -1;
+    e.mi_mov = signo > 0 ? 3 : 5;
+    e.mi_dpto = dpto;
+    if (relacion > 0) {
+        e.mi_id_rel = relacion;
+        e.mi_cod_alm_rel = almacen_relacion;
+    }
+    guardar_encabezado_movimiento(e);
+    return t.movimiento_inventario_id;
+}
+
+void linea_proceso(const QString& codigo, const QString& descripcion, double cantidad, double precio, int ubicacion, int signo,
+                   const QDate& fecha, const QString& lote, const QVariant& vencimiento) {
+    RenglonMovimiento r;
+    r.mid_cod_art = codigo;
+    r.mid_desc_art = descripcion;
+    r.cantidad = cantidad;
+    r.precio = precio;
+    r.id_ubicacion = ubicacion;
+    r.exigir_ubicacion = true;
+    if (!lote.trimmed().isEmpty()) r.mid_nro_lote = lote.trimmed();
+    if (vencimiento.toDate().isValid()) r.mid_fecha_vcto = vencimiento.toDate();
+    r.fecha = fecha;
+    r.mid_tipo_mov = signo;
+    guardar_renglon_movimiento(r);
+}
+
+int ubicacion_entrada(int almacen) {
+    const int u = ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion);
+    return u > 0 ? u : ubicacion_de_uso(almacen, UsoUbicacion::Venta);
+}
+
+}  // namespace
+
+int procesar_mano_obra(const std::vector<int>& ids, int terminados, int defectuosos) {
+    Conexion& c = conexion();
+    return unidad_de_trabajo(c, [&] {
+        int procesados = 0;
+        for (int id : ids) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT m.mo_status, m.mo_fecha, m.mo_trab, m.mo_dpto, m.mo_art, m.mo_cp, m.mo_cd, m.mo_lote, "
+                                    "m.mo_vcto, a.descripcion, a.cod_alm FROM mano_obra m LEFT JOIN articulos a ON a.codigo = m.mo_art "
+                                    "WHERE m.mo_id = ?"),
+                     {id});
+            if (rs.eof() || rs.texto(QStringLiteral("mo_status")) != QLatin1String("PENDIENTE")) continue;
+            const QString n = QString::number(id);
+            const QDate fecha = rs.campo(QStringLiteral("mo_fecha")).toDate();
+            const int trabajador = rs.entero(QStringLiteral("mo_trab"));
+            const QVariant dpto = rs.campo(QStringLiteral("mo_dpto"));
+            const QString articulo = rs.texto(QStringLiteral("mo_art")).trimmed();
+            const QString descripcion = rs.texto(QStringLiteral("descripcion"));
+            const double producidas = rs.doble(QStringLiteral("mo_cp"));
+            const double desviadas = std::max(0.0, rs.doble(QStringLiteral("mo_cd")));
+            const QString lote = rs.texto(QStringLiteral("mo_lote"));
+            const QVariant vence = rs.campo(QStringLiteral("mo_vcto"));
+            const int propio = rs.entero(QStringLiteral("cod_alm"));
+            const bool existe = !rs.campo(QStringLiteral("descripcion")).isNull();
+            rs.cerrar();
+            if (!esta_abierto_mes_administrativo(fecha))
+                throw ErrorBD(QStringLiteral("El registro ") + n +
+                              QStringLiteral(" es de un mes cerrado: ya existe un cierre administrativo superior a esa fecha"));
+            if (articulo.isEmpty() || !existe) throw ErrorBD(QStringLiteral("El registro ") + n + QStringLiteral(" no tiene un artículo producido"));
+            if (producidas <= 0 || desviadas > producidas)
+                throw ErrorBD(QStringLiteral("El registro ") + n + QStringLiteral(" no tiene una cantidad producida válida"));
+            const int almacen = propio > 0 ? propio : terminados;
+            if (almacen <= 0)
+                throw ErrorBD(QStringLiteral("El artículo ") + articulo + QStringLiteral(" del registro ") + n +
+                              QStringLiteral(" no tiene almacén: seleccione el almacén de Productos Terminados"));
+            if (desviadas > 0 && defectuosos <= 0)
+                throw ErrorBD(QStringLiteral("El registro ") + n +
+                              QStringLiteral(" tiene unidades desviadas: seleccione el almacén de Productos Defectuosos"));
+
+            std::vector<MaterialProceso> materiales;
+            rs.abrir(QStringLiteral("SELECT ren_art, ren_cantidad, ren_alm, ren_ubic, ren_costo, ren_lote, ren_vcto FROM ren_mod "
+                                    "WHERE ren_mo = ? ORDER BY ren_id"),
+                     {id});
+            double costo = 0;
+            for (; !rs.eof(); rs.siguiente()) {
+                MaterialProceso m;
+                m.codigo = rs.texto(QStringLiteral("ren_art"));
+                m.cantidad = rs.doble(QStringLiteral("ren_cantidad"));
+                m.almacen = rs.entero(QStringLiteral("ren_alm"));
+                m.ubicacion = rs.entero(QStringLiteral("ren_ubic"));
+                m.costo = rs.doble(QStringLiteral("ren_costo"));
+                m.lote = rs.texto(QStringLiteral("ren_lote"));
+                m.vencimiento = rs.campo(QStringLiteral("ren_vcto"));
+                costo += m.costo;
+                materiales.push_back(m);
+            }
+            rs.cerrar();
+            const double unitario = costo / producidas;
+            const QString comentario = QStringLiteral("Mano de obra número ") + n;
+
+            // The good units, then the deviated ones, then the materials by warehouse.
+            const int entrada = movimiento_proceso(almacen, 1, fecha, trabajador, dpto, comentario, 0, 0);
+            if (producidas - desviadas > 0)
+                linea_proceso(articulo, descripcion, producidas - desviadas, unitario, ubicacion_entrada(almacen), 1, fecha, lote, vence);
+            if (desviadas > 0) {
+                movimiento_proceso(defectuosos, 1, fecha, trabajador, dpto, comentario + QStringLiteral(" (defectuosos)"), entrada, almacen);
+                linea_proceso(articulo, descripcion, desviadas, unitario, ubicacion_entrada(defectuosos), 1, fecha, lote, vence);
+            }
+            QList<int> almacenes;
+            for (const MaterialProceso& m : materiales)
+                if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
+            for (int a : almacenes) {
+                movimiento_proceso(a, -1, fecha, trabajador, dpto, comentario, entrada, almacen);
+                for (const MaterialProceso& m : materiales) {
+                    if (m.almacen != a) continue;
+                    const QString desc =
+                        a_texto(valor_consulta(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {m.codigo}));
+                    const int ubicacion = m.ubicacion > 0 ? m.ubicacion : ubicacion_de_uso(a, UsoUbicacion::CompraOProduccion);
+                    linea_proceso(m.codigo, desc, m.cantidad, m.cantidad != 0 ? m.costo / m.cantidad : 0, ubicacion, -1, fecha, m.lote,
+                                  m.vencimiento);
+                }
+            }
+            c.ejecutar(QStringLiteral("UPDATE mano_obra SET mo_id_mov = ?, mo_alm = ?, mo_status = 'PROCESADO' WHERE mo_id = ?"),
+                       {entrada, almacen, id});
+            ++procesados;
+        }
+        return procesados;
+    });
 }
 
 }  // namespace morvel

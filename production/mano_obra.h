@@ -42,4 +42,14 @@ void llenar_impresion_mano_obra(Hoja& hoja, const std::vector<FilaManoObra>& fil
 // none, and 0 on any failure.
 double costo_produccion(int mo_id);
 
+// "Procesar" of the labour list: each pending record of `ids` (others are skipped) becomes a
+// stock entry of its article: the good units (produced less deviated) into its warehouse (the
+// article's default one, else `terminados`) and the deviated ones into `defectuosos`, valued at
+// the cost of its materials per unit produced, with its material lines (ren_mod) as exits
+// linked to the entry; the record then carries the entry (mo_id_mov, mo_alm) and the status
+// "PROCESADO". One unit of work for every record: a refusal (ErrorBD with the message to show:
+// closed month, no warehouse, no article, nothing produced) leaves nothing. Returns the number
+// of records processed.
+int procesar_mano_obra(const std::vector<int>& ids, int terminados, int defectuosos);
+
 }  // namespace morvel

@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/negocio/precios.h"
 #include "core/numeros.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -51,6 +52,16 @@ void recalcular_renglon(RenglonVenta& r, const ContextoLinea& c)
 {
     r.iva_unidad = iva_unidad_renglon(r.precio, c.tasa(r.tipo_iva), c.decimales);
     calcular_renglon(r, c.precios_exactos);
+}
+
+void almacenes_de_venta(QStringList& nombres, QList<int>& ids)
+{
+    Hoja h;
+    llenar_celda_almacenes_por_uso(1, 1, h, 1);
+    nombres = h.lista(1, 1).split(QLatin1Char('\t'));
+    ids.clear();
+    for (const QString& a : nombres)
+        ids << (a.isEmpty() ? 0 : buscar_id_almacen(a));
 }
 
 bool cargar_articulo_renglon(const QString& codigo, int almacen, RenglonVenta& r, const ContextoLinea& c)

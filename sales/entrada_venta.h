@@ -7,7 +7,9 @@
 #include "sales/documento_venta.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace morvel {
 
@@ -37,6 +39,10 @@ QString identificar_articulo(const QString& texto, bool exacto);
 // otherwise the list price for the client (lots, factor) as default of the quantity brackets.
 double precio_articulo_linea(const QString& codigo, double cantidad, int almacen, const QString& lote,
                              const QString& vencimiento, const ContextoLinea& c);
+
+// The warehouses of the user's branch that have a sales location (the drop-down of column 3,
+// an empty first item) and their ids (0 for the empty item). Errors reach the caller.
+void almacenes_de_venta(QStringList& nombres, QList<int>& ids);
 
 // Fills the line with the active article `codigo` (quantity 1, its price, rate of its letter at
 // the date, its warehouse unless `almacen` names one, that warehouse's sale location, unit,

@@ -857,11 +857,8 @@ void FrmVentas::cargar_listas_grilla()
     QStringList almacenes, unidades;
     QList<int> ids_alm, ids_uni;
     try {
+        almacenes_de_venta(almacenes, ids_alm);
         Hoja h;
-        llenar_celda_almacenes_por_uso(1, 1, h, 1);
-        almacenes = h.lista(1, 1).split(QLatin1Char('\t'));
-        for (const QString& a : almacenes)
-            ids_alm << (a.isEmpty() ? 0 : buscar_id_almacen(a));
         if (empresa().empresa_unidad != 0) {
             cargar_lista_centros_costo_celda(QString(), 1, 2, h, true);
             unidades = h.lista(2, 1).split(QLatin1Char('\t'));

@@ -1,6 +1,7 @@
 #include "sales/modelo_renglones_venta.h"
 
 #include "core/numeros.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/valores.h"
 
 #include <QBrush>
@@ -114,6 +115,14 @@ QVariant ModeloRenglonesVenta::data(const QModelIndex& i, int rol) const
     const int columna = i.column() + 1;
     const RenglonVenta& r = renglones_[size_t(i.row())];
     switch (rol) {
+    case kRolListaCelda:
+        if (!centros_renglon_)
+            return {};
+        if (columna == Almacen)
+            return almacenes_;
+        if (columna == Unidad)
+            return centros_renglon_(r);
+        return {};
     case Qt::DisplayRole:
         return texto(columna, i.row());
     case Qt::EditRole:
@@ -221,6 +230,10 @@ bool ModeloRenglonesVenta::setData(const QModelIndex& i, const QVariant& valor, 
     }
     case Unidad: {
         r.unidad_desc = valor.toString();
+        if (id_centro_) {
+            r.unidad = r.unidad_desc.isEmpty() ? QVariant() : id_centro_(r.unidad_desc);
+            break;
+        }
         const int k = unidades_.indexOf(r.unidad_desc);
         r.unidad = k >= 0 && k < ids_unidades_.size() && ids_unidades_[k] != 0 ? QVariant(ids_unidades_[k]) : QVariant();
         break;
@@ -319,6 +332,13 @@ void ModeloRenglonesVenta::fijar_ids_listas(const QList<int>& almacenes, const Q
 {
     ids_almacenes_ = almacenes;
     ids_unidades_ = unidades;
+}
+
+void ModeloRenglonesVenta::listas_por_renglon(std::function<QStringList(const RenglonVenta&)> centros,
+                                              std::function<QVariant(const QString&)> id_centro)
+{
+    centros_renglon_ = std::move(centros);
+    id_centro_ = std::move(id_centro);
 }
 
 QStringList ModeloRenglonesVenta::lista_columna(int columna) const

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -70,6 +71,13 @@ public:
     // Ids of the items of columns 3 and 4 (same order as the lists).
     void fijar_ids_listas(const QList<int>& almacenes, const QList<int>& unidades);
 
+    // Grids edited through the shared cell editor (delegado_celdas.h): columns 3 and 4 give
+    // their drop-down items under kRolListaCelda, column 3 the items of fijar_listas, column 4
+    // those `centros` gives for the line (the cost centres of its sales account); an item chosen
+    // in column 4 is stored as the id `id_centro` gives for it (Null for the empty item).
+    void listas_por_renglon(std::function<QStringList(const RenglonVenta&)> centros,
+                            std::function<QVariant(const QString&)> id_centro);
+
     // The text a cell shows.
     QString texto(int columna, int fila) const;
 
@@ -83,6 +91,8 @@ private:
     bool cantidades_bloqueadas_ = false;
     QStringList almacenes_, unidades_;
     QList<int> ids_almacenes_, ids_unidades_;
+    std::function<QStringList(const RenglonVenta&)> centros_renglon_;
+    std::function<QVariant(const QString&)> id_centro_;
 };
 
 }  // namespace morvel

@@ -4,10 +4,13 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "inventory/almacenes.h"
 #include "sales/guardar_venta.h"
 
 namespace morvel {
@@ -66,8 +69,14 @@ DetalleCargado cargar_detalle(const std::vector<RenglonDocumento>& arreglo, cons
         r.codigo = a_texto(a.articulo);
         r.descripcion = a_texto(a.descripcion);
         r.almacen = a.almacen;
+        if (a_entero(a.almacen) != 0)
+            r.almacen_desc = buscar_descripcion_almacen(a_entero(a.almacen));
         r.ubicacion = a_entero(a.ubicacion);
-        r.unidad = a.centro_costo;
+        r.unidad = a_entero(a.centro_costo) != 0 ? a.centro_costo : QVariant();
+        if (!r.unidad.isNull())
+            r.unidad_desc = buscar_descripcion_centro_costo(r.unidad);
+        // the cost-centre list of the line is that of its article's sales account
+        r.cuenta_venta = a_texto(valor_consulta(QStringLiteral("SELECT cc_venta FROM articulos WHERE codigo = ?"), {r.codigo}));
         r.cantidad = a.cantidad;
         r.precio = a.precio;
         r.tipo_iva = a_texto(a.tipo_iva);

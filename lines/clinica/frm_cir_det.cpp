@@ -7,6 +7,8 @@
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/negocio/numeracion.h"
+#include "core/negocio/consultas.h"
+#include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -15,6 +17,8 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "inventory/consultas_costo.h"
+#include "inventory/movimientos_manuales.h"
 #include "sales/modelo_renglones_venta.h"
 
 #include <QFormLayout>
@@ -48,11 +52,43 @@ FrmCirDet::FrmCirDet(QWidget* padre) : QDialog(padre), tasas_(std::make_unique<T
     DisenoGrillaVenta d;
     d.valida_inventario = leer_opcion_empresa(QStringLiteral("val_inv"));
     d.centro_costo = empresa().empresa_centro_costo != 0;
+    // column 4 is the line's cost centre ("Centro Costo"), whatever the company's sales grid shows there
+    d.centro_costo_en_ventas = true;
     d.reducido = leer_opcion_empresa(QStringLiteral("reducido"));
     d.precios_exactos = empresa().empresa_lista != 0;
     d.decimales = int(empresa().empresa_decimales);
     modelo_->fijar_diseno(d);
     modelo_->reiniciar();
+    // Column 3: the warehouses of the user's branch with a sales location; column 4: the cost
+    // centres of the line's sales account.
+    modelo_->listas_por_renglon(
+        [this](const RenglonVenta& r) {
+            auto i = centros_cuenta_.find(r.cuenta_venta);
+            if (i == centros_cuenta_.end()) {
+                // an empty first item, then the cost centres linked to the account
+                QStringList l{QString()};
+                try {
+                    if (!r.cuenta_venta.isEmpty())
+                        l = centros_costo_de_cuenta(r.cuenta_venta);
+                } catch (const ErrorBD&) {
+                }
+                i = centros_cuenta_.insert(r.cuenta_venta, l);
+            }
+            return *i;
+        },
+        [](const QString& descripcion) {
+            const int id = buscar_id_centro_costo(descripcion);
+            return id > 0 ? QVariant(id) : QVariant();
+        });
+    try {
+        QStringList almacenes;
+        QList<int> ids;
+        almacenes_de_venta(almacenes, ids);
+        modelo_->fijar_listas(almacenes, {});
+        modelo_->fijar_ids_listas(ids, {});
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
     GridVentas->setModel(modelo_);
     usar_delegado_celdas(GridVentas);
     // The detail shows the first 21 columns of a sales line.
@@ -154,7 +190,7 @@ ContextoLinea FrmCirDet::contexto() const
     c.permite_negativo = true;  // the detail only warns about the stock
     c.precios_exactos = empresa().empresa_lista != 0;
     c.decimales = int(empresa().empresa_decimales);
-    c.centro_costo_en_ventas = empresa().empresa_unidad != 0;
+    c.centro_costo_en_ventas = true;  // column 4 holds a cost centre, never the article's unit
     c.tasas = tasas_.get();
     return c;
 }
@@ -176,23 +212,36 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         Traspaso& t = traspaso();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
         int almacen = 0;
-        if (codigo.isEmpty()) {
-            RenglonVenta vacio;
-            vacio.id_renglon = actual.id_renglon;
-            modelo_->fijar_renglon(fila, vacio);
+        // The article search on the typed text: the code it returns and the warehouse chosen there.
+        auto buscar = [&]() {
             t.busqueda_texto = texto;
             t.busqueda_codigo.clear();
             t.almacen_actual = 0;
             if (QWidget* f = formulario(QStringLiteral("frmbArt")))
                 mostrar_formulario_modal(f);
-            codigo = t.busqueda_codigo;
-            almacen = t.almacen_actual;
             // the opener's main article stays the one the dialogs may have changed
             t.articulo_codigo = principal_;
             t.campo_presupuesto = letra_principal_;
+            return t.busqueda_codigo;
+        };
+        if (codigo.isEmpty()) {
+            RenglonVenta vacio;
+            vacio.id_renglon = actual.id_renglon;
+            modelo_->fijar_renglon(fila, vacio);
+            codigo = buscar();
+            almacen = t.almacen_actual;
             if (codigo.isEmpty()) {
                 totalizar_detalle();
                 return;
+            }
+        } else if (a_entero(valor_consulta(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {codigo})) == 0 &&
+                   contar_almacenes_con_movimientos(codigo) > 0) {
+            // An article with stock somewhere but no default warehouse: the search lets the user
+            // pick the warehouse.
+            const QString elegido = buscar();
+            if (!elegido.isEmpty() && (elegido != texto || actual.descripcion.trimmed().isEmpty())) {
+                codigo = elegido;
+                almacen = t.almacen_actual;
             }
         }
         RenglonVenta r = modelo_->renglon(fila);

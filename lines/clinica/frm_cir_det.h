@@ -6,6 +6,8 @@
 #include "sales/entrada_venta.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QStringList>
 #include <memory>
 
 class QLabel;
@@ -62,6 +64,7 @@ private:
     QString principal_;
     QString letra_principal_;
     std::vector<RenglonDocumento> apartados_;
+    QHash<QString, QStringList> centros_cuenta_;  // the cost centres of each sales account shown
 };
 
 }  // namespace morvel

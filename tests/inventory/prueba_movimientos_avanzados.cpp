@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/frm_mov_inv_avan.h"
@@ -100,6 +101,38 @@ private slots:
         QCOMPARE(g->item(1, 9)->text(), QStringLiteral("L-10"));
         QCOMPARE(g->item(1, 10)->text(), QStringLiteral("31/12/2026"));
         QCOMPARE(g->item(1, 11)->text(), QStringLiteral("7"));
+        delete f;
+    }
+
+    // Each row offers the locations of the movement's warehouse and the cost centres of its
+    // article's purchase account; the cost, total, id and lot columns are not shown.
+    void listas_y_columnas_de_la_grilla() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        ubicacion(alm, QStringLiteral("Cava"), 0, 1, 0);
+        ubicacion(almacen(QStringLiteral("Otro")), QStringLiteral("Patio"), 1, 1, 0);
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = '5.1.01' WHERE codigo = 'A'"));
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion) VALUES (4, 'Planta'), (5, 'Ventas'), (6, 'Taller')"));
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('5.1.01', 'Compras'), ('4.1.01', 'Ventas')"));
+        c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable) VALUES (4, '5.1.01'), (6, '5.1.01'), (5, '4.1.01')"));
+        const QDate dia(2025, 3, 5);
+        const int mov = movimiento(alm, 1, dia, QStringLiteral("A"), 10, 2);
+        traspaso().movimiento_inventario_id = mov;
+        traspaso().almacen_actual = alm;
+        traspaso().fecha_reporte = dia;
+        auto* f = new FrmMovInvAvan;
+        QTableWidget* g = f->GridInventario;
+        QCOMPARE(g->rowCount(), 1);
+        QStringList ubicaciones = g->item(0, 2)->data(kRolListaCelda).toStringList();
+        ubicaciones.sort();
+        QCOMPARE(ubicaciones, (QStringList{QString(), QStringLiteral("Cava"), QStringLiteral("Principal")}));
+        QStringList centros = g->item(0, 3)->data(kRolListaCelda).toStringList();
+        centros.sort();
+        QCOMPARE(centros, (QStringList{QString(), QStringLiteral("Planta"), QStringLiteral("Taller")}));
+        for (int col = 0; col < 14; ++col) QCOMPARE(g->isColumnHidden(col), col >= 6);
         delete f;
     }
 };

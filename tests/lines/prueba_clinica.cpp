@@ -22,7 +22,9 @@
 #include "lines/clinica/reportes_clinica.h"
 #include "lines/clinica/traspaso_clinica.h"
 #include "lines/registro_lineas.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
+#include "core/valores.h"
 #include "masters/clientes_rif.h"
 #include "sales/modelo_renglones_venta.h"
 #include "tests/masters/servidor_rif.h"
@@ -35,6 +37,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QComboBox>
+#include <QDialog>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableView>
@@ -639,6 +642,92 @@ private slots:
         guion().verificar();
         QCOMPARE(valor(QStringLiteral("SELECT cir_status FROM cirugia")).toString(), QStringLiteral("REALIZADA"));
         QCOMPARE(leer_hora_cirugia(valor(QStringLiteral("SELECT cir_hora2 FROM cirugia")).toString().right(8).trimmed()), QTime(10, 30));
+    }
+
+    // The detail's warehouse and cost-centre cells: lists of the branch's sales warehouses and of
+    // the line's sales account, the cost centre (never the article's unit) stored and shown again,
+    // and the article search for an article with stock but no default warehouse.
+    void almacen_y_centro_costo_del_detalle()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Conexion& c = conexion();
+        const int farmacia = almacen(QStringLiteral("Farmacia"));
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Depósito')"));
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, id_almacen) "
+                                  "VALUES ('01', '01', '01', 'Recepción', 0, -1, 0, ?)"),
+                   {int(c.ultimo_id())});
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion) VALUES (4, 'Quirófano'), (5, 'Hospitalización'), (6, 'Taller')"));
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('4.1.01', 'Ventas'), ('4.2.02', 'Otros')"));
+        c.ejecutar(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable) VALUES (4, '4.1.01'), (5, '4.1.01'), (6, '4.2.02')"));
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (7, 'Caja')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = '4.1.01', cod_uni = 7, cod_alm = ? WHERE codigo = 'M1'"), {farmacia});
+        // M2 has stock in the pharmacy but no default warehouse
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (1, ?, 1, ?, -1)"),
+                   {farmacia, QDate(2026, 3, 1)});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad) "
+                                  "VALUES (1, ?, 1, 'M2', 5)"),
+                   {farmacia});
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("PS");
+        t.documento_numero = QStringLiteral("5");
+        t.articulo_codigo = QStringLiteral("A1");
+        cargar_detalle_cirugia_documento();
+        registrar_formulario(QStringLiteral("frmbArt"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("frmbArt"));
+            return d;
+        });
+        {
+            FrmCirDet d;
+            ModeloRenglonesVenta* m = d.modelo();
+            QCOMPARE(m->headerData(col_venta::Almacen - 1, Qt::Horizontal).toString(), QStringLiteral("Almacén"));
+            QCOMPARE(m->headerData(col_venta::Unidad - 1, Qt::Horizontal).toString(), QStringLiteral("Centro Costo"));
+            m->setData(m->index(0, 0), QStringLiteral("M1"));
+            QCOMPARE(m->renglon(0).codigo, QStringLiteral("M1"));
+            QVERIFY(m->renglon(0).unidad.isNull());
+            const QStringList almacenes = m->index(0, col_venta::Almacen - 1).data(kRolListaCelda).toStringList();
+            QVERIFY(almacenes.contains(QStringLiteral("Farmacia")));
+            QVERIFY(!almacenes.contains(QStringLiteral("Depósito")));
+            QCOMPARE(m->index(0, col_venta::Almacen - 1).data().toString(), QStringLiteral("Farmacia"));
+            QStringList centros = m->index(0, col_venta::Unidad - 1).data(kRolListaCelda).toStringList();
+            centros.sort();
+            QCOMPARE(centros, (QStringList{QString(), QStringLiteral("Hospitalización"), QStringLiteral("Quirófano")}));
+            m->setData(m->index(0, col_venta::Unidad - 1), QStringLiteral("Quirófano"));
+            QCOMPARE(m->renglon(0).unidad.toInt(), 4);
+
+            // an exact code of an article with stock but no default warehouse opens the search
+            m->agregar_renglon();
+            QString buscado;
+            guion().responder_modal(
+                [&](QDialog&) {
+                    buscado = traspaso().busqueda_texto;
+                    traspaso().busqueda_codigo = QStringLiteral("M2");
+                    traspaso().almacen_actual = farmacia;
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("frmbArt"));
+            m->setData(m->index(1, 0), QStringLiteral("M2"));
+            guion().verificar();
+            QCOMPARE(buscado, QStringLiteral("M2"));
+            QCOMPARE(m->renglon(1).codigo, QStringLiteral("M2"));
+            QCOMPARE(a_entero(m->renglon(1).almacen), farmacia);
+            d.guardar();
+        }
+        QCOMPARE(valor(QStringLiteral("SELECT id_cc FROM ren_cir WHERE codart = 'M1'")).toInt(), 4);
+        QVERIFY(valor(QStringLiteral("SELECT id_cc FROM ren_cir WHERE codart = 'M2'")).isNull());
+        QCOMPARE(valor(QStringLiteral("SELECT id_cod_alm FROM ren_cir WHERE codart = 'M2'")).toInt(), farmacia);
+
+        // loaded again, the lines show their warehouse and cost centre
+        cargar_detalle_cirugia_documento();
+        FrmCirDet d;
+        ModeloRenglonesVenta* m = d.modelo();
+        QCOMPARE(m->rowCount(), 2);
+        const int m1 = m->renglon(0).codigo == QLatin1String("M1") ? 0 : 1;
+        QCOMPARE(m->index(m1, col_venta::Almacen - 1).data().toString(), QStringLiteral("Farmacia"));
+        QCOMPARE(m->index(m1, col_venta::Unidad - 1).data().toString(), QStringLiteral("Quirófano"));
+        QCOMPARE(m->index(1 - m1, col_venta::Almacen - 1).data().toString(), QStringLiteral("Farmacia"));
+        QCOMPARE(m->index(m1, col_venta::Unidad - 1).data(kRolListaCelda).toStringList().size(), 3);
     }
 
     // The planner's selection by status and period, and the schedule's cells.

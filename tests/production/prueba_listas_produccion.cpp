@@ -11,11 +11,13 @@
 #include "production/frm_lista_mo.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_prod_dia.h"
+#include "inventory/movimientos_manuales.h"
 #include "production/mano_obra.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
@@ -147,6 +149,90 @@ private slots:
         f.abrir(2);
         QCOMPARE(numero, fila2);
         f.abrir(0);  // the heading: nothing
+    }
+
+    // "Procesar": refused with nothing marked or without a warehouse (nothing written), then the
+    // marked pending record enters its good and deviated units, consumes its materials and
+    // carries its entry.
+    void procesar_mano_obra_marcada() {
+        EmpresaPrueba e(Esquema::Completa);
+        trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Paz"));
+        const int planta = almacen_prod(QStringLiteral("Planta"));
+        const int terminados = almacen_prod(QStringLiteral("Terminados"));
+        conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET compra = 0 WHERE id_almacen = ?"), {terminados});
+        const int defectos = almacen_prod(QStringLiteral("Defectos"));
+        articulo_prod(QStringLiteral("P"), QStringLiteral("Pan"), 0);
+        articulo_prod(QStringLiteral("H"), QStringLiteral("Harina"), planta);
+        movimiento_prod(planta, 1, QDate(2026, 5, 1), QStringLiteral("H"), 100, 2);
+        const int id = mano_obra_prod(QDate(2026, 5, 2), 5, {}, QTime(8, 0), QTime(16, 0), 10, 2);
+        const int otro = mano_obra_prod(QDate(2026, 5, 2), 5, {}, QTime(8, 0), QTime(9, 0), 3, 0, QStringLiteral("PROCESADO"));
+        conexion().ejecutar(QStringLiteral("UPDATE mano_obra SET mo_art = 'P'"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_mod (ren_mo, ren_art, ren_cantidad, ren_alm, ren_ubic, ren_costo) "
+                                           "SELECT ?, 'H', 20, ?, id_ubicacion, 40 FROM ubicacion WHERE id_almacen = ?"),
+                            {id, planta, planta});
+        const int movimientos = contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv"));
+
+        FrmListaMO f;
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        f.VerReporte();
+        QCOMPARE(f.filas_datos(), 2);
+        guion().esperar_mensaje(QStringLiteral("Debe marcar al menos un registro para procesar"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        f.marcar_todos(true);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar los registros marcados?"));
+        guion().esperar_mensaje(QStringLiteral("El artículo P del registro ") + QString::number(id) +
+                                QStringLiteral(" no tiene almacén: seleccione el almacén de Productos Terminados"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movimientos);
+
+        f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(terminados));
+        f.cmbAlmacen2->setCurrentIndex(f.cmbAlmacen2->findData(defectos));
+        QVERIFY(f.cmbAlmacen->currentIndex() > 0 && f.cmbAlmacen2->currentIndex() > 0);
+        // a closed month refuses the record and leaves it pending
+        conexion().ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo) VALUES (?, 0)"), {QDate(2026, 5, 1)});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar los registros marcados?"));
+        guion().esperar_mensaje(QStringLiteral("El registro ") + QString::number(id) +
+                                QStringLiteral(" es de un mes cerrado: ya existe un cierre administrativo superior a esa fecha"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv")), movimientos);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {id}).toString(), QStringLiteral("PENDIENTE"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM cierre_adm WHERE ca_fecha = ? AND ca_activo = 0"), {QDate(2026, 5, 1)});
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma procesar los registros marcados?"));
+        guion().esperar_mensaje(QStringLiteral("Registros procesados: 1"));
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {id}).toString(), QStringLiteral("PROCESADO"));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mo_alm FROM mano_obra WHERE mo_id = ?"), {id}).toInt(), terminados);
+        const int entrada = valor_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {id}).toInt();
+        QVERIFY(entrada > 0);
+        QVERIFY(valor_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {otro}).toInt() == 0);
+        auto cantidad = [](const QString& art, int alm) {
+            return valor_prod(QStringLiteral("SELECT SUM(d.mid_cantidad * d.mid_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                             "WHERE d.mid_cod_art = ? AND d.mid_cod_alm = ? AND e.mi_confirmado <> 0"),
+                              {art, alm})
+                .toDouble();
+        };
+        QCOMPARE(cantidad(QStringLiteral("P"), terminados), 8.0);
+        QCOMPARE(cantidad(QStringLiteral("P"), defectos), 2.0);
+        QCOMPARE(cantidad(QStringLiteral("H"), planta), 80.0);
+        // the product valued at the cost of its materials per unit produced: 40 / 10
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_precio FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = 1"),
+                            {entrada, terminados})
+                     .toDouble(),
+                 4.0);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ?"), {entrada, terminados}), 2);
+
+        // annulling the entry in the movement form frees the record and undoes its halves
+        anular_movimiento(entrada, terminados, 1, QStringLiteral("error"), QStringLiteral("Terminados"));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mo_status FROM mano_obra WHERE mo_id = ?"), {id}).toString(), QStringLiteral("PENDIENTE"));
+        QVERIFY(valor_prod(QStringLiteral("SELECT mo_id_mov FROM mano_obra WHERE mo_id = ?"), {id}).isNull());
+        QCOMPARE(cantidad(QStringLiteral("H"), planta), 100.0);
+        QCOMPARE(cantidad(QStringLiteral("P"), defectos), 0.0);
     }
 
     void mano_obra_y_su_impresion() {
