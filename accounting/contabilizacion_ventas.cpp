@@ -88,6 +88,12 @@ QString mensaje_cxc() {
 
 // ---------------------------------------------------------------- lists
 
+// The warning that ends a withholding list at a row without its concept.
+QString sin_concepto(const QString& clase, const Recordset& rs) {
+    return QStringLiteral("El documento %1 %2 tiene %3 sin concepto de retención")
+        .arg(rs.texto(QStringLiteral("tipo_doc")), QString::number(rs.entero_largo(QStringLiteral("numero"))), clase);
+}
+
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {
     std::vector<FilaPendiente> filas;
     for (const ClaseRetencionVenta& k : kRetencionesVenta) {
@@ -102,7 +108,15 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                  QLatin1String(kDesdeVentas), QLatin1String(k.sello)),
                      {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
             for (; !rs.eof(); rs.siguiente()) {
-                if (rs.nulo(QStringLiteral("concepto")) && QLatin1String(k.clase) == QLatin1String("RET ISLR 2")) continue;
+                if (rs.nulo(QStringLiteral("concepto"))) {
+                    // a second withholding without its concept is never listed; a first ISLR
+                    // withholding without one ends its list with the warning
+                    if (QLatin1String(k.clase) == QLatin1String("RET ISLR")) {
+                        avisos << sin_concepto(QStringLiteral("ISLR"), rs);
+                        break;
+                    }
+                    if (QLatin1String(k.clase) == QLatin1String("RET ISLR 2")) continue;
+                }
                 const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
                 if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
@@ -129,6 +143,7 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
         }
     }
     // Municipal tax of a sales document dated on another day than the document.
+    const std::size_t desde_municipal = filas.size();
     try {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, b.razonsocial, d.imp_id, "
@@ -140,6 +155,10 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                                    " AND c.td_fiscal = ? AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
                  {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
         for (; !rs.eof(); rs.siguiente()) {
+            if (rs.nulo(QStringLiteral("imp_ret"))) {
+                avisos << sin_concepto(QStringLiteral("impuesto municipal"), rs);
+                break;
+            }
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_emision"))))) continue;
             const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1, true);
@@ -158,6 +177,13 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             f.columnas[16] = rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"));
             filas.push_back(f);
         }
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    // Municipal taxes whose document already has a journal line on the concept's account are
+    // not offered again; a failure of that check leaves them listed, with the warning.
+    try {
+        quitar_retenciones_en_diario(c, filas, desde_municipal, false);
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();
     }

@@ -348,6 +348,39 @@ private slots:
         QVERIFY(listar(QStringLiteral("Compras"), 4).empty());
     }
 
+    // The pending sales withholdings of April: a municipal tax whose document already has a line
+    // on the concept's account is not listed again; a first ISLR withholding without its concept
+    // ends the ISLR list with the warning, and the IVA list still runs.
+    void listas_de_retenciones_de_ventas() {
+        for (int n : {20, 21}) {
+            Venta v;
+            v.numero = n;
+            v.total = 116;
+            v.tiva = 16;
+            v.porc_ret_iva = 75;
+            v.fecha_iva = QDate(2024, 4, 2);
+            if (n == 21) {
+                v.total_islr = 5;
+                v.fecha_islr = QDate(2024, 4, 4);
+            }
+            venta(v);
+        }
+        sql(QStringLiteral("UPDATE encventa SET ret_islr = NULL WHERE numero = 21"));
+        for (int n : {20, 21})
+            insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FV")}, {"imp_nro", n}, {"imp_ret", 903},
+                                                      {"imp_porc", 1.5}, {"imp_stndo", 5}, {"imp_fecha", QDate(2024, 4, 3)},
+                                                      {"imp_base", 1000}});
+        insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", QStringLiteral("FV 20")}, {"das_cc_asi", QStringLiteral("1105")},
+                                                      {"das_debe", 0}, {"das_haber", 10}});
+        QStringList avisos;
+        const std::vector<FilaPendiente> f = listar_retenciones_ventas_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
+        QStringList filas;
+        for (const FilaPendiente& x : f) filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(5);
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* 20 ") + formatear_numero(12, empresa().formato_numero), QStringLiteral("*RET IVA* 21 ") + formatear_numero(12, empresa().formato_numero),
+                                     QStringLiteral("*IMPUESTO MUNICIPAL* 21 ") + formatear_numero(10, empresa().formato_numero)}));
+        QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
+    }
+
     void cuenta_faltante_en_una_fila_posterior() {
         // Sales keep the documents posted before the failing one.
         for (int n : {10, 11}) {
