@@ -43,6 +43,7 @@ FrmLvence::FrmLvence(QWidget* padre) : QWidget(padre), lotes_(std::make_unique<H
     capa->addWidget(chkLote);
     capa->addWidget(cmdSalir);
     aplicar_estilo_formulario(this);
+    setMinimumSize(640, 420);
     connect(chkLote, &QCheckBox::clicked, this, [](bool v) { recordar_alerta(v, ahora()); });
     connect(cmdSalir, &QPushButton::clicked, this, &QWidget::close);
     connect(fpExistencia, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
@@ -112,6 +113,9 @@ void FrmLvence::mostrar_stock_minimo() {
     const QStringList t = {QStringLiteral("Artículos"), QStringLiteral("Stock Mínimo"), QStringLiteral("Existencia"),
                            QStringLiteral("Status"), QStringLiteral("Código")};
     for (int c = 1; c <= 5; ++c) h.set_titulo_columna(c, t[c - 1]);
+    // wide enough for an article's name and its status on one line
+    h.set_ancho_columna(1, 34);
+    h.set_ancho_columna(4, 18);
     const QColor fondo = palette().color(QPalette::Button);
     for (const GrupoMinimo& g : articulos_stock_minimo(hoy())) {
         agregar_fila_hoja(h);
