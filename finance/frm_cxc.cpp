@@ -256,13 +256,9 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
         if (chkDolar->isChecked())
             chkBs->setChecked(false);
     });
-    // A click on a row's check box ticks it without making it current: the row clicked is the
-    // one chosen. Ticking (by mouse or keyboard) totals the ticked rows.
+    // A click on a row, its check box included, chooses that row (Qt does not make it current)
+    // and totals the ticked rows; ticking a box by itself (the keyboard) changes nothing else.
     connect(Lista, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_documento(i); });
-    connect(Lista, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem*, int columna) {
-        if (columna == 0)
-            sumar_marcados();
-    });
     connect(Lista2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* i) { seleccionar_recibo(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmCxC::guardar);
     connect(cmdEliminar, &QPushButton::clicked, this, &FrmCxC::eliminar);

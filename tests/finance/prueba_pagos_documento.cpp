@@ -657,8 +657,8 @@ private slots:
         }
     }
 
-    // A click on a row's check box (Qt does not make that row current) ticks it and totals the
-    // ticked rows without a box; ticking another row adds it. Opened with a client, the window
+    // A click on a row's check box (Qt does not make that row current) ticks it, chooses the row
+    // and totals the ticked rows without a box; a tick by itself totals nothing until a click. Opened with a client, the window
     // shows its name and the collection stores it as the payer.
     void casilla_de_la_lista_y_beneficiario()
     {
@@ -685,7 +685,10 @@ private slots:
         QCOMPARE(segunda->checkState(0), Qt::Checked);
         QCOMPARE(f.Lista->currentItem(), segunda);
         QCOMPARE(f.txtMonto->text(), QStringLiteral("50,00"));
+        // ticking by itself totals nothing; the next click on a row does
         f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+        QCOMPARE(f.txtMonto->text(), QStringLiteral("50,00"));
+        QTest::mouseClick(f.Lista->viewport(), Qt::LeftButton, {}, f.Lista->visualItemRect(f.Lista->topLevelItem(0)).center());
         QCOMPARE(f.txtMonto->text(), QStringLiteral("150,00"));
 
         f.cmbCB->setCurrentIndex(f.cmbidcb->findText(QStringLiteral("B1")));
