@@ -7,6 +7,7 @@
 #include "core/db/recordset.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QString>
@@ -49,6 +50,20 @@ inline int leer_filas(Conexion& c, const QString& sql, const QVariantList& valor
 inline void imprimir_suelo(const char* backend, double ms)
 {
     imprimir(backend, "  SQL simple de las mismas filas", ms);
+}
+
+// The raw floor: the journal lines of a period with their entries and accounts as a bare SELECT,
+// and the accounts' sums before it, grouped (the balances a book or a statement starts from).
+inline void suelo_diario(Conexion& c, const QDate& desde, const QDate& hasta, bool saldos = true) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
+                                        "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN ren_asiento r "
+                                        "ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
+                                        "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
+                      {desde, hasta.addDays(1)});
+    if (saldos)
+        banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
+                                            "ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                          {desde});
 }
 
 // After a load, MariaDB's statistics still describe the tables as they were before it (in use

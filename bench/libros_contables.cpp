@@ -65,20 +65,6 @@ void cargar(Conexion& c, int lineas, int cuentas) {
     t.confirmar();
 }
 
-// The raw floor: the journal lines of a period with their entries and accounts as a bare SELECT,
-// and the accounts' sums before it, grouped (the balances a book or a statement starts from).
-void suelo_diario(Conexion& c, const QDate& desde, const QDate& hasta, bool saldos = true) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
-                                        "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN ren_asiento r "
-                                        "ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
-                                        "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
-                      {desde, hasta.addDays(1)});
-    if (saldos)
-        banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
-                                            "ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
-                          {desde});
-}
-
 void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 líneas en %2 cuentas").arg(lineas).arg(cuentas)),
                     banco::medir_ms([&] { cargar(c, lineas, cuentas); }));
@@ -90,12 +76,12 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     Hoja h;
     banco::imprimir(nombre, "diario detallado del año", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, d.desde, d.hasta, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, d.desde, d.hasta, false); }));
     d.conversion.modo = ConversionContable::Modo::Tasas;
     d.conversion.moneda = 2;
     banco::imprimir(nombre, "diario detallado por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     const auto suelo_tasas = [&](const QDate& desde, const QDate& hasta, bool saldos) {
-        suelo_diario(c, desde, hasta, saldos);
+        banco::suelo_diario(c, desde, hasta, saldos);
         banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
     };
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
@@ -108,7 +94,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     m.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "mayor del semestre", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, m.desde, m.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
     m.conversion = d.conversion;
     banco::imprimir(nombre, "mayor del semestre por tasas guardadas", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(m.desde, m.hasta, true); }));

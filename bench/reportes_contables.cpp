@@ -89,20 +89,6 @@ QStringList cargar(Conexion& c, int lineas) {
     return todas;
 }
 
-// The raw floor: the journal lines of a period with their entries and accounts as a bare SELECT,
-// and the accounts' sums before it, grouped (the balances a book or a statement starts from).
-void suelo_diario(Conexion& c, const QDate& desde, const QDate& hasta, bool saldos = true) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
-                                        "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN ren_asiento r "
-                                        "ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
-                                        "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
-                      {desde, hasta.addDays(1)});
-    if (saldos)
-        banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
-                                            "ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
-                          {desde});
-}
-
 void medir(Conexion& c, const char* nombre, int lineas) {
     QStringList todas;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 líneas").arg(lineas)), banco::medir_ms([&] { todas = cargar(c, lineas); }));
@@ -115,7 +101,7 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     b.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "balance de comprobación, todos los niveles", banco::medir_ms([&] { generar_balance_comprobacion(c, h, b); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, b.desde, b.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, b.desde, b.hasta); }));
     OpcionesEstado e;
     e.estado = EstadoFinanciero::Situacion;
     e.titulo = QStringLiteral("Estado de Situación Financiera");
@@ -128,10 +114,10 @@ void medir(Conexion& c, const char* nombre, int lineas) {
                         encabezado_estado(h, e);
                         generar_estado_financiero(c, h, e, cifras);
                     }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, e.desde, e.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
     banco::imprimir(nombre, "situación financiera a terceros, nivel 3",
                     banco::medir_ms([&] { generar_estado_terceros(c, h, e, 3, {1, 2, 4, 6, 8}, cifras); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, e.desde, e.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, e.desde, e.hasta); }));
     OpcionesMayorMensual m;
     m.desde = kInicio;
     m.hasta = QDate(2025, 12, 31);
@@ -139,18 +125,18 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     m.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "mayor por mes, 100 cuentas del nivel 3", banco::medir_ms([&] { generar_mayor_mensual(c, h, m); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, m.desde, m.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
     OpcionesEfectivo f;
     f.desde = QDate(2025, 7, 1);
     f.hasta = QDate(2025, 7, 31);
     f.administrativo = false;
     f.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "movimientos de efectivo del diario, resumido", banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, f.desde, f.hasta, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, f.desde, f.hasta, false); }));
     f.resumido = false;
     banco::imprimir(nombre, "movimientos de efectivo del diario, detallado",
                     banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_diario(c, f.desde, f.hasta, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, f.desde, f.hasta, false); }));
 }
 
 }  // namespace

@@ -43,7 +43,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -526,7 +525,6 @@ void FrmCxC::listar()
         CuentaCliente cc = listar_cuenta_cliente(f);
         if (otra_moneda && moneda.convierte())
             convertir_cuenta_cliente_moneda(conexion(), cc, moneda.id, DtpFecha->date(), moneda.tasa, moneda.operacion);
-        const QSignalBlocker sin_sumas(Lista);
         Lista->clear();
         const QString verdadero = QString::number(sesion().dialecto_verdadero);
         for (const DocumentoCuentaCliente& d : cc.documentos) {
@@ -620,7 +618,6 @@ void FrmCxC::seleccionar_recibo(QTreeWidgetItem* fila)
     try {
         txtMonto->setText(numero_plano(total_renglones_cobro(id)));
         // the receipt's documents are ticked: the amount stays the receipt's
-        const QSignalBlocker sin_sumas(Lista);
         for (int n = 0; n < Lista->topLevelItemCount(); ++n)
             Lista->topLevelItem(n)->setCheckState(0, Qt::Unchecked);
         Recordset rs;

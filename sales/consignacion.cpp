@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -163,16 +164,11 @@ int guardar_abono_especial(Conexion& c, const AbonoEspecial& a) {
         // go above its dollar total (a document not carried in dollars has none to check)
         bloquear_documentos(c, {documento});
         if (a.monto > 0) {
-            const auto suma = [&](const QString& sql, const QVariantList& v) {
-                Recordset rs;
-                rs.abrir(c, sql, v);
-                return rs.eof() ? 0.0 : a_doble(rs.campo(0));
-            };
-            const double total = suma(QStringLiteral("SELECT SUM(cantidad * dolar_ref) FROM renventa WHERE tipo_doc = ? AND numero = ?"),
+            const double total = doble_consulta(c, QStringLiteral("SELECT SUM(cantidad * dolar_ref) FROM renventa WHERE tipo_doc = ? AND numero = ?"),
                                       {a.tipo_doc, a.num_doc});
             if (total > 0) {
                 const double pagado =
-                    suma(QStringLiteral("SELECT SUM(ABS(monto)) FROM abonone WHERE tipo_doc = ? AND num_doc = ? AND id <> ?"),
+                    doble_consulta(c, QStringLiteral("SELECT SUM(ABS(monto)) FROM abonone WHERE tipo_doc = ? AND num_doc = ? AND id <> ?"),
                          {a.tipo_doc, a.num_doc, a.id});
                 exigir_saldo_documento(documento, a.monto, total - pagado);
             }

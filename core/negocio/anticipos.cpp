@@ -69,12 +69,17 @@ std::pair<QString, QString> clave_cliente(const QString& cliente) {
     return {cliente.left(1), cliente.mid(1).trimmed()};
 }
 
-// Condition text and values of one side of the client routines (`e` the movement, `r` the line).
-Filtro condiciones_cliente(const std::pair<QString, QString>& cli, const QString& cuenta, const QDate& hasta,
+// Condition text and values of one side of the client routines (`e` the movement, `r` the line);
+// without `cli`, of every client.
+Filtro condiciones_cliente(const std::pair<QString, QString>* cli, const QString& cuenta, const QDate& hasta,
                            const OpcionesCliente& o, bool parte_b) {
     Filtro f;
-    f.sql = QStringLiteral(" WHERE c.tipo = ? AND c.codigo = ? AND e.mig = 0 AND b.caja = ?");
-    f.valores << cli.first << cli.second << sesion().dialecto_verdadero;
+    f.sql = QStringLiteral(" WHERE e.mig = 0 AND b.caja = ?");
+    f.valores << sesion().dialecto_verdadero;
+    if (cli) {
+        f.sql += QStringLiteral(" AND c.tipo = ? AND c.codigo = ?");
+        f.valores << cli->first << cli->second;
+    }
     const Filtro comun = filtro_comun(cuenta, hasta);
     f.sql += comun.sql;
     f.valores += comun.valores;
@@ -100,8 +105,8 @@ const QString kUnionCliente = QStringLiteral(
 
 double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate& hasta, const OpcionesCliente& o) {
     const auto cli = clave_cliente(cliente);
-    const Filtro fa = condiciones_cliente(cli, cuenta, hasta, o, false);
-    const Filtro fb = condiciones_cliente(cli, cuenta, hasta, o, true);
+    const Filtro fa = condiciones_cliente(&cli, cuenta, hasta, o, false);
+    const Filtro fb = condiciones_cliente(&cli, cuenta, hasta, o, true);
     const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
                         kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql + kAgrupacionA.arg(QStringLiteral("banco_ing")) +
                         QStringLiteral(" UNION SELECT e.id_mov, -r.monto, r.tipo_doc, '', r.numero, e.fecha, '', e.banco, "
@@ -180,22 +185,8 @@ QHash<QString, double> saldos_anticipos_clientes() {
     OpcionesCliente o;
     o.caja = empresa().empresa_caja_ant;
     o.id_rel_nulo_b = o.caja.isEmpty();
-    auto condiciones = [&](bool parte_b) {
-        Filtro f;
-        f.sql = QStringLiteral(" WHERE e.mig = 0 AND b.caja = ?");
-        f.valores << sesion().dialecto_verdadero;
-        if (!o.caja.isEmpty()) {
-            f.sql += QStringLiteral(" AND b.codigo = ?");
-            f.valores << o.caja;
-        }
-        if (parte_b) {
-            f.sql += QStringLiteral(" AND r.monto <> 0");
-            if (o.id_rel_nulo_b) f.sql += QStringLiteral(" AND e.id_rel IS NULL");
-        }
-        return f;
-    };
-    const Filtro fa = condiciones(false);
-    const Filtro fb = condiciones(true);
+    const Filtro fa = condiciones_cliente(nullptr, {}, {}, o, false);
+    const Filtro fb = condiciones_cliente(nullptr, {}, {}, o, true);
     const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
                         QStringLiteral(", c.tipo AS cli_tipo, c.codigo AS cli_codigo ") + kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql +
                         kAgrupacionA.arg(QStringLiteral("banco_ing")) + QStringLiteral(", c.tipo, c.codigo") +

@@ -17,6 +17,14 @@ QVariant valor_consulta(const QString& sql, const QVariantList& valores) {
 
 double doble_consulta(const QString& sql, const QVariantList& valores) { return a_doble(valor_consulta(sql, valores)); }
 
+QVariant valor_consulta(Conexion& c, const QString& sql, const QVariantList& valores) {
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+
+double doble_consulta(Conexion& c, const QString& sql, const QVariantList& valores) { return a_doble(valor_consulta(c, sql, valores)); }
+
 double exigir_numero(const QVariant& v) {
     if (v.isNull()) throw ErrorBD(kUsoNoValidoNull);
     return a_doble(v);

@@ -9,6 +9,8 @@
 
 namespace morvel {
 
+class Conexion;
+
 // The message of a Null read where a number or a text is required.
 extern const QString kUsoNoValidoNull;
 
@@ -16,6 +18,9 @@ extern const QString kUsoNoValidoNull;
 QVariant valor_consulta(const QString& sql, const QVariantList& valores = {});
 // The same as a double: 0 for no row or Null.
 double doble_consulta(const QString& sql, const QVariantList& valores = {});
+// The same two on a given connection.
+QVariant valor_consulta(Conexion& c, const QString& sql, const QVariantList& valores = {});
+double doble_consulta(Conexion& c, const QString& sql, const QVariantList& valores = {});
 
 // A value read as a number or a text where Null is a failure (ErrorBD "Uso no válido de Null").
 double exigir_numero(const QVariant& v);
