@@ -145,17 +145,17 @@ QString recordar_texto(const QString& clave, const std::function<QString()>& lee
     return recordar_consulta(clave, [&] { return QStringList{leer()}; }).value(0);
 }
 
-QString cuenta_iva_del_lote(const QString& tipo, int lado) {
-    return recordar_texto(QStringLiteral("iva|%1|%2").arg(lado).arg(tipo), [&] { return cuenta_iva_tipo_doc(tipo, lado); });
+QString cuenta_iva_del_lote(Conexion& c, const QString& tipo, int lado) {
+    return recordar_texto(QStringLiteral("iva|%1|%2").arg(lado).arg(tipo), [&] { return cuenta_iva_tipo_doc(c, tipo, lado); });
 }
 
-QString contrapartida_del_lote(quint8 clase, const QString& clave) {
+QString contrapartida_del_lote(Conexion& c, quint8 clase, const QString& clave) {
     return recordar_texto(QStringLiteral("contrapartida|%1|%2").arg(clase).arg(clave),
-                          [&] { return buscar_cuenta_contrapartida(clase, clave); });
+                          [&] { return buscar_cuenta_contrapartida(c, clase, clave); });
 }
 
-QString descripcion_cuenta_del_lote(const QString& cuenta) {
-    return recordar_texto(QStringLiteral("descripcion|") + cuenta, [&] { return buscar_descripcion_cuenta_contable(cuenta); });
+QString descripcion_cuenta_del_lote(Conexion& c, const QString& cuenta) {
+    return recordar_texto(QStringLiteral("descripcion|") + cuenta, [&] { return buscar_descripcion_cuenta_contable(c, cuenta); });
 }
 
 void registrar_fuente_contable(const FuenteContable& fuente) { fuentes().insert(fuente.modulo, fuente); }

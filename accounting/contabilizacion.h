@@ -206,9 +206,9 @@ private:
 };
 // cuenta_iva_tipo_doc, buscar_cuenta_contrapartida and buscar_descripcion_cuenta_contable, read
 // once per run.
-QString cuenta_iva_del_lote(const QString& tipo, int lado);
-QString contrapartida_del_lote(quint8 clase, const QString& clave);
-QString descripcion_cuenta_del_lote(const QString& cuenta);
+QString cuenta_iva_del_lote(Conexion& c, const QString& tipo, int lado);
+QString contrapartida_del_lote(Conexion& c, quint8 clase, const QString& clave);
+QString descripcion_cuenta_del_lote(Conexion& c, const QString& cuenta);
 // "dd/MM/yyyy", the date form of the list.
 QString fecha_lista(const QDate& fecha);
 // A stored date or date-time value as a date.

@@ -461,7 +461,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     k.mm_numero = d.numero;
     k.mm_proveedor = d.codprov;
 
-    const QString cxp = contrapartida_del_lote(2, d.codprov).trimmed();
+    const QString cxp = contrapartida_del_lote(c, 2, d.codprov).trimmed();
     if (cxp.isEmpty())
         throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de cuentas por pagar ") + kCrLf +
                                    QStringLiteral(" vaya a configuracion/datos empresa/contable") + kCrLf);
@@ -540,12 +540,12 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     }
     // 7 IVA.
     if (d.iva != 0) {
-        const QString credito = cuenta_iva_del_lote(d.tipo, 2).trimmed();
+        const QString credito = cuenta_iva_del_lote(c, d.tipo, 2).trimmed();
         if (credito.isEmpty())
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable de Crédito Fiscal ") + kCrLf +
                                        QStringLiteral(" vaya a Configuracion/Tipo de Documentos") + kCrLf);
-        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_del_lote(d.tipo, 3).trimmed();
-        k.agregar_monto(cuenta, descripcion_cuenta_del_lote(cuenta) + sufijo, d.iva, false);
+        const QString cuenta = d.ncre == 0 ? credito : cuenta_iva_del_lote(c, d.tipo, 3).trimmed();
+        k.agregar_monto(cuenta, descripcion_cuenta_del_lote(c, cuenta) + sufijo, d.iva, false);
     }
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("enccompra"), QStringLiteral("nro_asi"),
                                                   QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
@@ -673,7 +673,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     k.mm_numero = numero;
     k.mm_proveedor = codprov;
 
-    const QString cxp = contrapartida_del_lote(2, codprov).trimmed();
+    const QString cxp = contrapartida_del_lote(c, 2, codprov).trimmed();
     if (!existe_cuenta_plan(c, cxp))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable CXP de compras no existe") + kCr +
                                    QStringLiteral("chequee en el menú configuración => datos de la empresa ") +

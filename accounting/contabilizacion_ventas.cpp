@@ -74,10 +74,9 @@ Concepto concepto(Conexion& c, const QVariant& id, int tipo, bool ventas) {
 }
 
 QString cuenta_cxc(Conexion& c, const QString& tipo, const QString& codcli, const QString& serie, const QString& contrato) {
-    Q_UNUSED(c);
     if (!serie.trimmed().isEmpty() && !contrato.trimmed().isEmpty())
-        return recordar_texto(QStringLiteral("serie|") + serie, [&] { return cuenta_cxc_serie_contrato(serie); }).trimmed();
-    return contrapartida_del_lote(1, tipo + QLatin1Char(' ') + codcli).trimmed();
+        return recordar_texto(QStringLiteral("serie|") + serie, [&] { return cuenta_cxc_serie_contrato(c, serie); }).trimmed();
+    return contrapartida_del_lote(c, 1, tipo + QLatin1Char(' ') + codcli).trimmed();
 }
 
 QString mensaje_cxc() {
@@ -453,7 +452,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // Accounts.
     const QString cxc = cuenta_cxc(c, d.tipo_cli, d.codcli, d.serie_ctto, d.nro_ctto);
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
-    const QString iva = cuenta_iva_del_lote(d.tipo, 1).trimmed();
+    const QString iva = cuenta_iva_del_lote(c, d.tipo, 1).trimmed();
     if (!existe_cuenta_plan(c, iva))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable del Débito Fiscal no existe") + kCr +
                                    QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
@@ -502,9 +501,9 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     // 3 IGTF.
     if (d.igtf > 0) k.agregar(empresa().empresa_cc_vigtf, QStringLiteral("IGTF Factura # ") + td + QLatin1Char(' ') + n, 0, d.igtf);
     // 4 debit-fiscal IVA.
-    if (d.tiva > 0) k.agregar(iva, descripcion_cuenta_del_lote(iva) + sufijo, 0, d.tiva);
+    if (d.tiva > 0) k.agregar(iva, descripcion_cuenta_del_lote(c, iva) + sufijo, 0, d.tiva);
     else if (d.tiva < 0)
-        k.agregar(iva, descripcion_cuenta_del_lote(iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
+        k.agregar(iva, descripcion_cuenta_del_lote(c, iva) + QStringLiteral(" FACT # ") + td + QLatin1Char(' ') + d.numero,
                   -d.tiva, 0);
     // 5, 6 withholdings made at issue.
     if (d.ret_iva != 0) {
@@ -577,7 +576,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     k.mm_tipo_doc = tipo;
     k.mm_id_mov = numero.toInt();
 
-    const QString cxc = contrapartida_del_lote(1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
+    const QString cxc = contrapartida_del_lote(c, 1, tipo_cli + QLatin1Char(' ') + codcli).trimmed();
     if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
     if (!existe_cuenta_plan(c, con.cuenta)) {
         const QString marca = fila.columna(4);

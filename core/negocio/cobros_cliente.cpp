@@ -140,7 +140,7 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
             total_marcado += pendiente_documento_marcado(d);
         double resto = a_repartir;
         for (const DocumentoMarcado& d : e.documentos) {
-            const QString cuenta = !d.tipo_ctto.isEmpty() && !d.nro_ctto.isEmpty() ? cuenta_cxc_serie_contrato(d.tipo_ctto)
+            const QString cuenta = !d.tipo_ctto.isEmpty() && !d.nro_ctto.isEmpty() ? cuenta_cxc_serie_contrato(c, d.tipo_ctto)
                                                                                      : cc_cliente;
             const double pendiente = pendiente_documento_marcado(d);
             if (!(resto > 0) || !(pendiente > 0))

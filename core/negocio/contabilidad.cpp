@@ -305,8 +305,10 @@ QString buscar_descripcion_cuenta_contable(Conexion& c, const QString& cuenta) {
     return rs.eof() ? QStringLiteral("NO ESPECIFICADA") : exigir_texto(rs.campo(0));
 }
 
-QString cuenta_cxc_serie_contrato(const QString& serie) {
-    return a_texto(valor_consulta(QStringLiteral("SELECT cc_Cxc FROM seriecontrato WHERE cod_serie = ?"), {serie}));
+QString cuenta_cxc_serie_contrato(const QString& serie) { return cuenta_cxc_serie_contrato(conexion(), serie); }
+
+QString cuenta_cxc_serie_contrato(Conexion& c, const QString& serie) {
+    return a_texto(valor_consulta(c, QStringLiteral("SELECT cc_Cxc FROM seriecontrato WHERE cod_serie = ?"), {serie}));
 }
 
 QString cuenta_contable_trabajador(int clase, int id_trabajador) {

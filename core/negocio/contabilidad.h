@@ -84,6 +84,7 @@ bool existe_cuenta_contable(const QString& cuenta);
 QString buscar_descripcion_cuenta_contable(const QString& cuenta);
 QString buscar_descripcion_cuenta_contable(Conexion& c, const QString& cuenta);
 QString cuenta_cxc_serie_contrato(const QString& serie);
+QString cuenta_cxc_serie_contrato(Conexion& c, const QString& serie);
 QString cuenta_contable_trabajador(int clase, int id_trabajador);
 // The journal text of a receipt (kind 0) or payment (kind 1): party name, a blank and the
 // line's description; empty text when none or on any failure (no message).

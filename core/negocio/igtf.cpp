@@ -177,18 +177,22 @@ void cargar_comisiones_cuenta_bancaria(const QString& cuenta) {
 }
 
 QString buscar_cuenta_contrapartida(quint8 clase, const QString& clave) {
+    return buscar_cuenta_contrapartida(conexion(), clase, clave);
+}
+
+QString buscar_cuenta_contrapartida(Conexion& c, quint8 clase, const QString& clave) {
     static const char* const columnas[] = {"", "cc_cxc", "cc_cxp", "cc_tc", "cc_td", "cc_islr", "cc_tr", "cc_igtf"};
     if (clase < 1 || clase > 7) return {};
     if (clase == 1 || clase == 2) {
         const QVariant v =
             clase == 1
-                ? valor_consulta(QStringLiteral("SELECT cc_cxc FROM clientes WHERE tipo = ? AND codigo = ?"),
+                ? valor_consulta(c, QStringLiteral("SELECT cc_cxc FROM clientes WHERE tipo = ? AND codigo = ?"),
                                  {clave.left(1), clave.mid(2)})
-                : valor_consulta(QStringLiteral("SELECT cc_cxp FROM proveedor WHERE codprov = ?"), {clave});
+                : valor_consulta(c, QStringLiteral("SELECT cc_cxp FROM proveedor WHERE codprov = ?"), {clave});
         const QString cc = a_texto(v);
         if (!cc.trimmed().isEmpty()) return cc;
     }
-    return a_texto(valor_consulta(QStringLiteral("SELECT %1 FROM empresa").arg(QLatin1String(columnas[clase]))));
+    return a_texto(valor_consulta(c, QStringLiteral("SELECT %1 FROM empresa").arg(QLatin1String(columnas[clase]))));
 }
 
 double consultar_igtf_documento(const QString& tipo, int numero, const QString& numero_compra, const QString& proveedor) {

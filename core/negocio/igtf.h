@@ -10,6 +10,8 @@
 
 namespace morvel {
 
+class Conexion;
+
 // True when the movement exists and its f_conciliacion is not Null. Kind 3 looks in enc_cxc,
 // kind 4 in enc_cxp; any other kind answers false. Database errors reach the caller.
 bool esta_conciliado_movimiento_banco(int id_mov, short clase);
@@ -43,6 +45,7 @@ void cargar_comisiones_cuenta_bancaria(const QString& cuenta);
 // 4 cc_td, 5 cc_islr, 6 cc_tr, 7 cc_igtf of empresa. Empty text for another kind.
 // Database errors reach the caller.
 QString buscar_cuenta_contrapartida(quint8 clase, const QString& clave);
+QString buscar_cuenta_contrapartida(Conexion& c, quint8 clase, const QString& clave);
 
 // The IGTF charged on a document (sum of fi_adic of factura_igtf): for a purchase (supplier
 // code not empty) by fi_td, fi_doc and fi_cpr; for a sale by fi_td and fi_nro. 0 when there

@@ -92,9 +92,11 @@ QString clase_tipo_documento(const QString& tipo) {
     }
 }
 
-QString cuenta_iva_tipo_doc(const QString& tipo, int lado) {
+QString cuenta_iva_tipo_doc(const QString& tipo, int lado) { return cuenta_iva_tipo_doc(conexion(), tipo, lado); }
+
+QString cuenta_iva_tipo_doc(Conexion& c, const QString& tipo, int lado) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT * FROM tipo_doc WHERE td_tipo = ?"), {tipo});
+    rs.abrir(c, QStringLiteral("SELECT * FROM tipo_doc WHERE td_tipo = ?"), {tipo});
     if (rs.eof()) return QString();
     if (lado == 1) return rs.texto(QStringLiteral("td_cc_iva_v"));
     if (lado == 2) return rs.texto(QStringLiteral("td_cc_iva_c"));

@@ -9,6 +9,8 @@ class QComboBox;
 
 namespace morvel {
 
+class Conexion;
+
 // ---- existence tests (false for a code without a row; database errors reach the caller)
 bool es_tipo_doc_nota_entrega(const QString& tipo);
 bool es_tipo_doc_orden_produccion(const QString& tipo);
@@ -36,6 +38,7 @@ QString formulario_documento_venta();
 QString clase_tipo_documento(const QString& tipo);
 // IVA account: lado 1 sales, 2 purchases, any other the non-deductible purchase account.
 QString cuenta_iva_tipo_doc(const QString& tipo, int lado);
+QString cuenta_iva_tipo_doc(Conexion& c, const QString& tipo, int lado);
 // Whether a saved document has a line of a stocked article (a supplier code marks a purchase).
 bool tiene_articulos_inventario_documento(const QString& tipo, const QString& numero, const QString& proveedor);
 // td_desc of the type (of traspaso().documento_tipo when empty); "Presupuesto" when not found.

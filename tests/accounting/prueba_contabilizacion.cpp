@@ -3,6 +3,7 @@
 #include "accounting/contabilizacion.h"
 #include "accounting/frm_asi_aut.h"
 #include "core/ajustes_empresa.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -518,6 +519,36 @@ private slots:
         QCOMPARE(a.ya_contabilizados, 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 4);
+    }
+
+    void las_cuentas_se_leen_en_la_conexion_del_asiento() {
+        // The client's receivable account and the type's IVA account, changed inside the unit of
+        // work of the connection that posts: the entry takes them from that connection.
+        Venta v;
+        v.numero = 30;
+        v.total = 116;
+        v.tiva = 16;
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 30, "A1", "Art", 1, 100);
+        const auto filas = listar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(filas.size(), std::size_t(1));
+        const QVariant cxc = valor(QStringLiteral("SELECT cc_cxc FROM clientes WHERE tipo = 'V' AND codigo = '123'"));
+        Conexion otra;
+        if (conexion().es_mysql()) otra.abrir_mysql(conexion().parametros_mysql());
+        else otra.abrir_sqlite(conexion().base_datos());
+        ResultadoContabilizacion r;
+        unidad_de_trabajo(otra, [&] {
+            otra.ejecutar(QStringLiteral("UPDATE clientes SET cc_cxc = '1105' WHERE tipo = 'V' AND codigo = '123'"));
+            otra.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '1107' WHERE td_tipo = 'FV'"));
+            r = contabilizar_filas(otra, QStringLiteral("Ventas"), filas, PeriodoContable{3, 2024, false});
+            otra.ejecutar(QStringLiteral("UPDATE clientes SET cc_cxc = ? WHERE tipo = 'V' AND codigo = '123'"), {cxc});
+            otra.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2102' WHERE td_tipo = 'FV'"));
+        });
+        otra.cerrar();
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros.size(), 1);
+        comparar_lineas(r.numeros[0], {QStringLiteral("1105 116.00/0.00"), QStringLiteral("4101 0.00/100.00"),
+                                       QStringLiteral("1107 0.00/16.00")});
     }
 
     void un_documento_por_su_clave() {
