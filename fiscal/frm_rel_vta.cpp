@@ -1,6 +1,7 @@
 #include "fiscal/frm_rel_vta.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -504,6 +505,7 @@ bool FrmRelVta::eventFilter(QObject* o, QEvent* e) {
             return true;
         }
         if (o == txtcodart && k->key() == Qt::Key_F5) {
+            contexto_menu().refrescar_al_volver = false;
             abrir_por_nombre(QStringLiteral("FrmArt"), QStringLiteral("Artículos"));
             return true;
         }

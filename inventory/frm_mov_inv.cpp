@@ -1,5 +1,6 @@
 #include "inventory/frm_mov_inv.h"
 
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/negocio/consultas.h"
 #include "core/db/recordset.h"
@@ -515,6 +516,7 @@ void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
         modelo_->set_linea(fila, l);
     } else if (tecla == Qt::Key_F5) {
         traspaso().articulo_codigo.clear();
+        contexto_menu().refrescar_al_volver = false;
         abrir_formulario_registrado(QStringLiteral("FrmArt"), QStringLiteral("Artículos"));
     }
 }

@@ -97,6 +97,7 @@ void ficha_cliente_caja(QLineEdit* codigo, QLineEdit* nombre, QLineEdit* tipo) {
     Traspaso& t = traspaso();
     t.busqueda_codigo.clear();
     t.busqueda_valor2.clear();
+    contexto_menu().refrescar_al_volver = false;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCli"), QStringLiteral("Clientes"));
     if (t.busqueda_valor2.isEmpty() && t.busqueda_codigo.isEmpty()) return;
     // The client form answers with the client's identity; the box works with the internal code.

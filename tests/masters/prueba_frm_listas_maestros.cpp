@@ -4,7 +4,9 @@
 #include "core/contexto_menu.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "inventory/frm_mov_inv.h"
 #include "masters/frm_det_art.h"
 #include "masters/frm_det_clientes.h"
 #include "masters/frm_det_prov.h"
@@ -23,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -80,6 +83,32 @@ private slots:
         liberar_cerrados();
         empresa_.reset();
         fijar_reloj(std::nullopt);
+    }
+
+    // F5 in the lines of a stock movement opens the article record as the single-article editor,
+    // even after a list form was opened from the home page.
+    void f5_del_movimiento_abre_la_ficha_de_un_articulo() {
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = d_.almacen2;
+        auto* f = new FrmMovInv;
+        f->show();
+        int lista_visible = -1;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* b = d.findChild<QPushButton*>(QStringLiteral("cmdAdd"));
+                lista_visible = b ? int(!b->isHidden()) : 2;
+                return int(QDialog::Rejected);
+            },
+            "FrmArt");
+        f->GridInventario->setFocus();
+        QTest::keyClick(f->GridInventario, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(lista_visible, 0);
+        QVERIFY(!contexto_menu().refrescar_al_volver);
+        delete f;
+        liberar_cerrados();
     }
 
     void lista_de_articulos() {
