@@ -16,6 +16,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/precios.h"
+#include "core/negocio/totales.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -1582,8 +1583,26 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
         t.documento_numero = txtNrofact->text();
         t.articulo_codigo = r.codigo;
         const QString principal = r.codigo;
-        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCirDet"), QStringLiteral("Detalles de la Cirugia")))
+        // A stored budget brings its stored surgery lines; a new one keeps those entered so far.
+        const bool guardado = es_numerico(txtNrofact->text());
+        if (guardado) {
+            try {
+                cargar_detalle_cirugia_documento();
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
+                return;
+            }
+        }
+        QWidget* detalle = formulario_registrado(QStringLiteral("FrmCirDet")) ? formulario(QStringLiteral("FrmCirDet")) : nullptr;
+        if (!detalle) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Detalles de la Cirugia")));
             return;
+        }
+        detalle->setWindowTitle(QStringLiteral("Detalles de la Cirugia"));
+        if (auto* paciente = detalle->findChild<QLabel*>(QStringLiteral("lblPaciente")))
+            paciente->setText(txtdesPac->text() + QStringLiteral(" Presupuesto: ") +
+                              (guardado ? txtNrofact->text() : QStringLiteral("POR DEFINIR")));
+        mostrar_formulario_modal(detalle);
         // The line is priced at what its surgery detail adds up to.
         double suma = 0;
         for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i)

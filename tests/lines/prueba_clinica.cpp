@@ -26,6 +26,7 @@
 #include "core/ui/formularios.h"
 #include "core/valores.h"
 #include "masters/clientes_rif.h"
+#include "sales/frm_ventas.h"
 #include "sales/modelo_renglones_venta.h"
 #include "tests/masters/servidor_rif.h"
 #include "tests/sales/datos_ventas.h"
@@ -608,6 +609,35 @@ private slots:
             d.guardar();
         }
         QCOMPARE(valor(QStringLiteral("SELECT nota FROM ren_cir WHERE codart = 'M1'")).toString(), QStringLiteral("lavada"));
+
+        // F1 on the quote's line in the sales form of a clinic: the detail form shows the stored
+        // materials of that line, whatever the shared array held, and names patient and quote.
+        empresa().empresa_medico = 1;
+        empresa().empresa_clinica = 1;
+        if (!formulario_registrado(QStringLiteral("FrmCirDet")))
+            registrar_formularios_lineas();
+        traspaso().renglones_documento.assign(1, RenglonDocumento{});
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QStringLiteral("5");
+        traspaso().documento_mov = QStringLiteral("PS");
+        {
+            FrmVentas v;
+            QCOMPARE(v.txtNrofact->text(), QStringLiteral("5"));
+            const int fila = v.modelo()->renglon(0).codigo == QLatin1String("A1") ? 0 : 1;
+            QStringList visto;
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    auto& det = static_cast<FrmCirDet&>(d);
+                    visto << det.lblPaciente->text();
+                    for (const RenglonVenta& r : det.modelo()->renglones())
+                        if (!r.codigo.isEmpty()) visto << r.codigo;
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmCirDet"));
+            v.detalle_avanzado_renglon(fila);
+            guion().verificar();
+            QCOMPARE(visto, (QStringList{v.txtdesPac->text() + QStringLiteral(" Presupuesto: 5"), QStringLiteral("M1")}));
+        }
 
         // once invoiced the detail is refused; an annulled invoice does not count
         Venta fv;
