@@ -3,21 +3,30 @@
 // stored identity typed as a new client, a correction by caption click, the taxpayer lookup, and a
 // supplier save that failed and is repeated.
 #include "core/contexto_menu.h"
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "masters/clientes_rif.h"
 #include "masters/frm_cli.h"
 #include "masters/frm_pro.h"
+#include "sales/frm_ventas.h"
+#include "sales/documento_venta.h"
+#include "sales/modelo_renglones_venta.h"
+#include "sales/registro_ventas.h"
+#include "tests/core/filas_negocio.h"
 #include "tests/masters/apoyo_clientes.h"
 #include "tests/masters/servidor_rif.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -205,6 +214,52 @@ private slots:
             "FrmlstDoc");
         f.boton("Doc")->trigger();
         QCOMPARE(abierto_con, QString("2|J|301234567"));
+    }
+
+    // "Facturar" hands the marked rows of the client's last invoice to the real sales form, which
+    // starts a new document with that client and those lines only.
+    void facturar_lineas_de_la_ultima_factura()
+    {
+        registrar_formularios_ventas();
+        insertar_cliente(QStringLiteral("J"), QStringLiteral("301234567"), QStringLiteral("Ferretería Uno"));
+        insertar_fila("articulos", {{"codigo", QStringLiteral("A1")}, {"id", 9101}, {"descripcion", QStringLiteral("Tornillo")},
+                                    {"tipoart", QStringLiteral("Inventario")}, {"precio", 10}, {"tipoiva", QStringLiteral("A")}});
+        insertar_fila("articulos", {{"codigo", QStringLiteral("A2")}, {"id", 9102}, {"descripcion", QStringLiteral("Tuerca")},
+                                    {"tipoart", QStringLiteral("Inventario")}, {"precio", 4}, {"tipoiva", QStringLiteral("A")}});
+        insertar_fila("encventa", {{"tipo_doc", QStringLiteral("FV")}, {"numero", 7}, {"tipo", QStringLiteral("J")},
+                                   {"codcli", QStringLiteral("301234567")}, {"fecha_emision", QDate(2024, 5, 2)},
+                                   {"status", QStringLiteral("PENDIENTE")}, {"total", 40}});
+        insertar_fila("renventa", {{"tipo_doc", QStringLiteral("FV")}, {"numero", 7}, {"codart", QStringLiteral("A1")},
+                                   {"desc_art", QStringLiteral("Tornillo")}, {"cantidad", 3}, {"precio", 10}, {"porc_iva", 16},
+                                   {"tipo_iva", QStringLiteral("A")}});
+        insertar_fila("renventa", {{"tipo_doc", QStringLiteral("FV")}, {"numero", 7}, {"codart", QStringLiteral("A2")},
+                                   {"desc_art", QStringLiteral("Tuerca")}, {"cantidad", 2}, {"precio", 4}, {"porc_iva", 16},
+                                   {"tipo_iva", QStringLiteral("A")}});
+        FrmCli f;
+        f.cmbTipo->setCurrentIndex(f.cmbTipo->findText("J"));
+        f.txtCodigo->setText("301234567");
+        f.txtRazon->setText("Ferretería Uno");
+        f.chkultimo->setChecked(true);
+        f.ver_productos();
+        Hoja& h = f.fpVentas->hoja();
+        QCOMPARE(h.filas(), 2);
+        const int fila = h.texto(2, 1) == QLatin1String("A2") ? 1 : 2;
+        h.escribir_numero(1, fila, 1);
+        QStringList visto;
+        guion().responder_pregunta(Respuesta::Si, "¿Confirma generar el documento?");
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& v = static_cast<FrmVentas&>(d);
+                visto << v.txtTipo->text() + ' ' + v.txtcodcli->text() + ' ' + v.txtNomcli->text();
+                for (const RenglonVenta& r : v.modelo()->renglones())
+                    if (!r.codigo.isEmpty()) visto << QString("%1 %2 %3").arg(r.codigo).arg(r.cantidad).arg(r.precio);
+                return int(QDialog::Rejected);
+            },
+            "FrmVentas");
+        f.facturar();
+        guion().verificar();
+        QCOMPARE(visto, (QStringList{"J 301234567 Ferretería Uno", "A2 2 4"}));
+        QCOMPARE(traspaso().renglones_documento.size(), size_t(1));
     }
 
     // A new supplier whose save failed keeps "(Nuevo)": the second "Guardar" inserts a new supplier
