@@ -376,14 +376,4 @@ double llenar_detalle_despacho(Hoja& h, const QString& tipo, const QString& nume
     return total;
 }
 
-QString codigo_interno_cliente(const QString& tipo, const QString& codigo) {
-    if (codigo.isEmpty()) return {};
-    Recordset rs;
-    if (tipo.isEmpty())
-        rs.abrir(QStringLiteral("SELECT codcli FROM clientes WHERE codigo = ?"), {codigo});
-    else
-        rs.abrir(QStringLiteral("SELECT codcli FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
-    return rs.eof() ? QString() : rs.texto(QStringLiteral("codcli")).trimmed();
-}
-
 }  // namespace morvel

@@ -45,8 +45,4 @@ int llenar_despachos_mercancia(Hoja& h, const FiltroDespachosMercancia& f);
 // `codart`, newest first, with a last row "TOTAL DESPACHO". Returns the total quantity.
 double llenar_detalle_despacho(Hoja& h, const QString& tipo, const QString& numero, const QString& codart);
 
-// The internal client code (codcli) of the client whose identity is `codigo` (of type `tipo`
-// when given); empty when none.
-QString codigo_interno_cliente(const QString& tipo, const QString& codigo);
-
 }  // namespace morvel

@@ -13,6 +13,7 @@
 #include "core/ui/interfaz.h"
 #include "core/rutinas/listas.h"
 #include "logistics/despachos_pedidos.h"
+#include "masters/clientes.h"
 
 #include <QApplication>
 #include <algorithm>

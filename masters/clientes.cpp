@@ -274,6 +274,16 @@ QString describir_cliente(const QString& tipo, const QString& codigo)
     return describir(rs);
 }
 
+QString codigo_interno_cliente(const QString& tipo, const QString& codigo) {
+    if (codigo.isEmpty()) return {};
+    Recordset rs;
+    if (tipo.isEmpty())
+        rs.abrir(QStringLiteral("SELECT codcli FROM clientes WHERE codigo = ?"), {codigo});
+    else
+        rs.abrir(QStringLiteral("SELECT codcli FROM clientes WHERE tipo = ? AND codigo = ?"), {tipo, codigo});
+    return rs.eof() ? QString() : rs.texto(QStringLiteral("codcli")).trimmed();
+}
+
 QString siguiente_codcli(const QString& base)
 {
     qlonglong ultimo = 0;

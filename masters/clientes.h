@@ -100,6 +100,9 @@ std::optional<QVariantMap> leer_cliente(const QString& tipo, const QString& codi
 QString validar_cod_cliente(const QString& codcli);
 // The same description for the client of that identity ("" when none).
 QString describir_cliente(const QString& tipo, const QString& codigo);
+// The internal client code (codcli) of the client whose identity is `codigo` (of type `tipo`
+// when given), as the client form hands a client back; empty when none. Errors reach the caller.
+QString codigo_interno_cliente(const QString& tipo, const QString& codigo);
 
 // The next internal client code of the current database (or of the named database on the same
 // server) as eight digits with leading zeros.

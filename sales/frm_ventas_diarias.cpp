@@ -25,6 +25,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/consultas_costo.h"
 #include "masters/busqueda_catalogo.h"
+#include "masters/clientes.h"
 #include "sales/consulta_precio.h"
 
 #include <QComboBox>
@@ -490,7 +491,8 @@ bool FrmVentasDiarias::eventFilter(QObject* o, QEvent* e) {
                 t.busqueda_valor2.clear();
                 t.busqueda_codigo.clear();
                 if (QWidget* f = formulario(QStringLiteral("FrmCli"))) mostrar_formulario_modal(f);
-                if (!t.busqueda_valor2.isEmpty()) tomar_cliente(t.busqueda_codigo);
+                // The client form hands back the client's identity; the box holds the internal code.
+                if (!t.busqueda_valor2.isEmpty()) tomar_cliente(codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo));
                 return true;
             }
         } catch (const std::exception& ex) {

@@ -13,6 +13,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "masters/busqueda_catalogo.h"
+#include "masters/clientes.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -140,10 +141,8 @@ bool FrmResVD::eventFilter(QObject* o, QEvent* e)
                 mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
                 if (!t.busqueda_valor2.isEmpty()) {
                     // the master hands back the client's identity number: the box shows its own code
-                    Recordset rs;
-                    rs.abrir(QStringLiteral("SELECT codcli FROM clientes WHERE tipo = ? AND codigo = ?"),
-                             {t.busqueda_valor2, t.busqueda_codigo});
-                    txtcodcli->setText(rs.eof() ? t.busqueda_codigo : rs.texto(QStringLiteral("codcli")));
+                    const QString codcli = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
+                    txtcodcli->setText(codcli.isEmpty() ? t.busqueda_codigo : codcli);
                     describir_cliente();
                 }
                 return true;

@@ -5,6 +5,7 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "logistics/despachos_pedidos.h"
+#include "masters/clientes.h"
 #include "logistics/frm_list_des.h"
 #include "tests/logistics/datos_logistica.h"
 #include "tests/support/morvel_test.h"

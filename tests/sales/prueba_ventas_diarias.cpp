@@ -17,7 +17,9 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 using namespace morvel;
@@ -282,6 +284,24 @@ private slots:
         f.DTPHasta->setDate(kDia.addDays(10));
         f.VerReporte();
         f.recalcular();
+        // F5 in the client box: the client form hands back the saved client's identity, the box
+        // takes that client's internal code and name.
+        registrar_formulario(QStringLiteral("FrmCli"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCli"));
+            return d;
+        });
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_valor2 = QStringLiteral("J");
+                traspaso().busqueda_codigo = QStringLiteral("40000001");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCli"));
+        QTest::keyRelease(f.txtcodcli, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(f.txtcodcli->text(), QStringLiteral("C002"));
+        QCOMPARE(f.txtNomcli->text(), QStringLiteral("Ferretería Uno"));
     }
 };
 
