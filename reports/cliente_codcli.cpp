@@ -7,6 +7,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "masters/clientes.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -49,6 +50,14 @@ protected:
             // the client master: a client chosen or saved there comes back in the lookup values
             contexto_menu().refrescar_al_volver = false;
             mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+            // it hands back the client's identity; the box holds the internal code
+            if (!t.busqueda_valor2.isEmpty()) {
+                try {
+                    t.busqueda_codigo = codigo_interno_cliente(t.busqueda_valor2, t.busqueda_codigo);
+                } catch (const ErrorBD&) {
+                    t.busqueda_codigo.clear();
+                }
+            }
         }
         if (!t.busqueda_codigo.isEmpty() && (k == Qt::Key_F4 || !t.busqueda_valor2.isEmpty())) {
             caja_->setText(t.busqueda_codigo);

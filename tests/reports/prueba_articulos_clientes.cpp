@@ -6,8 +6,13 @@
 #include "reports/frm_rep_cte_art.h"
 #include "reports/registro_reportes.h"
 #include "tests/reports/apoyo_ventas.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "tests/support/guion_ui.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTest>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -137,6 +142,23 @@ private slots:
         QCOMPARE(w->construir(), ResultadoReporte::Hecho);
         QCOMPARE(w->clientes(), 1);
         QCOMPARE(w->hoja().texto(1, 6), QStringLiteral("K2 Beta"));
+        // F5: the client form hands back a client's identity; the box takes its internal code.
+        registrar_formulario(QStringLiteral("FrmCli"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCli"));
+            return d;
+        });
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_valor2 = QStringLiteral("J");
+                traspaso().busqueda_codigo = QStringLiteral("C1");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmCli"));
+        QTest::keyRelease(w->txtcodcli, Qt::Key_F5);
+        guion().verificar();
+        QCOMPARE(w->txtcodcli->text(), QStringLiteral("K1"));
+        QCOMPARE(w->txtNomcli->text(), QStringLiteral("Cliente Uno"));
         delete w;
     }
 };
