@@ -62,9 +62,4 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
 // annulled and is registered again, whole or not at all. Returns the documents recalculated.
 int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas);
 
-// "Facturar": the lines of the ticked documents into renglones_documento (an empty record at
-// the end), the documents into retenciones_documento ("tipo", "numero"; an empty last slot), the supplier of the last one into
-// documento_proveedor and the supplier values the purchase form shows. Errors reach the caller.
-void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas);
-
 }  // namespace morvel
