@@ -108,9 +108,15 @@ private slots:
         QCOMPARE(filas_compras("SELECT mi_fecha FROM enc_mov_inv WHERE mi_tipo_doc = 'NR'").value(0).left(10),
                  kDiaCompra.toString(Qt::ISODate));
 
-        // with a warehouse that takes purchases: the service line keeps the invoice unbalanced
+        // with a warehouse that takes purchases: only the stock line is given the warehouse, so
+        // the service line does not leave the invoice unbalanced
         lote = {*fila(filas, "FC")};
         QCOMPARE(procesar_compras_lista(lote, d_.almacen, kDiaCompra.addDays(2)), 1);
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra WHERE numero = 'F-1' AND id_cod_alm IS NULL"), QStringList{"S1"});
+        // a service line that carries a warehouse of its own counts in the document, never in a movement
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'F-1' AND codart = 'S1'"), {d_.almacen});
         filas = consultar_compras_diarias(filtros_);
         QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("Verificar 1"));
 
