@@ -1076,6 +1076,13 @@ private slots:
         QCOMPARE(g.cmbFp->currentText(), QStringLiteral("DP"));
         QCOMPARE(g.cmbidcb->currentText(), QStringLiteral("B1"));
         QCOMPARE(g.txtSaldo->text(), QStringLiteral("1.000,00"));
+        // a posted movement is refused without the question
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = 9 WHERE id_mov = ?"), {g.id_mov_actual});
+        guion().esperar_mensaje(QStringLiteral("Documento(s) Contabilizado(s) no puede(n) ser eliminado(s)"));
+        g.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE status = 'ANULADO'")), QStringLiteral("0"));
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = NULL WHERE id_mov = ?"), {g.id_mov_actual});
         // "-" annuls it after the question
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
         g.cmdEliminar->click();
