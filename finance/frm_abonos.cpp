@@ -1,5 +1,7 @@
 #include "finance/frm_abonos.h"
 
+#include "finance/celda_abono.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -18,7 +20,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,6 +51,10 @@ FrmAbonos::FrmAbonos(QWidget* padre) : QDialog(padre)
     fpCxc->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Total"),
                                       QStringLiteral("Saldo"), QStringLiteral("Abono"), QString()});
     fpCxc->setColumnHidden(5, true);
+    preparar_columna_abono(fpCxc, 4);
+    connect(fpCxc, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
+        if (it->column() == 4) totalizar_abonos();
+    });
     txtTotal = new QLineEdit(this);
     txtTotal->setObjectName(QStringLiteral("txtTotal"));
     txtTotal->setReadOnly(true);
@@ -135,19 +140,13 @@ void FrmAbonos::Consultar()
             it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             fpCxc->setItem(f, c, it);
         }
-        auto* abono = new QDoubleSpinBox(fpCxc);
-        abono->setDecimals(2);
-        abono->setRange(0, saldo);
-        abono->setValue(0);
-        connect(abono, &QDoubleSpinBox::editingFinished, this, &FrmAbonos::totalizar_abonos);
-        fpCxc->setCellWidget(f, 4, abono);
+        poner_celda_abono(fpCxc, f, 4, saldo, 0);
     }
 }
 
 void FrmAbonos::fijar_abono(int fila, double monto)
 {
-    if (auto* s = qobject_cast<QDoubleSpinBox*>(fpCxc->cellWidget(fila, 4)))
-        s->setValue(monto);
+    fijar_monto_abono(fpCxc, fila, 4, monto);
     totalizar_abonos();
 }
 
@@ -156,8 +155,7 @@ void FrmAbonos::totalizar_abonos()
     documentos_abonados_.clear();
     double total = 0;
     for (int f = 0; f < fpCxc->rowCount(); ++f) {
-        const auto* s = qobject_cast<QDoubleSpinBox*>(fpCxc->cellWidget(f, 4));
-        const double monto = s ? s->value() : 0;
+        const double monto = monto_abono(fpCxc, f, 4);
         total += monto;
         if (monto > 0)
             documentos_abonados_ += QStringLiteral(",") + fpCxc->item(f, 0)->text() + QStringLiteral(" ") + fpCxc->item(f, 1)->text();
@@ -223,8 +221,7 @@ void FrmAbonos::guardar()
             d.tipo_doc = fpCxc->item(f, 0)->text();
             d.numero = fpCxc->item(f, 1)->text();
             d.saldo = numero_texto(fpCxc->item(f, 3)->text());
-            if (const auto* s = qobject_cast<QDoubleSpinBox*>(fpCxc->cellWidget(f, 4)))
-                d.abono = s->value();
+            d.abono = monto_abono(fpCxc, f, 4);
             d.fecha = QDate::fromString(fpCxc->item(f, 5)->text(), QStringLiteral("dd/MM/yyyy"));
             e.documentos.push_back(d);
         }

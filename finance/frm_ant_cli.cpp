@@ -1,5 +1,7 @@
 #include "finance/frm_ant_cli.h"
 
+#include "finance/celda_abono.h"
+
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
@@ -19,7 +21,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -75,6 +76,7 @@ FrmAntCli::FrmAntCli(QWidget* padre) : QDialog(padre)
     fpCxC->setObjectName(QStringLiteral("fpCxC"));
     fpCxC->setHorizontalHeaderLabels({QStringLiteral("Serie"), QStringLiteral("Número"), QStringLiteral("Total"),
                                       QStringLiteral("Saldo"), QStringLiteral("Abono")});
+    preparar_columna_abono(fpCxC, 4);
     txtTotal = linea(QStringLiteral("0,00"), "txtTotal");
     txtTotal->setReadOnly(true);
     cmdAdd = new QPushButton(QStringLiteral("Guardar"), this);
@@ -205,11 +207,7 @@ void FrmAntCli::cargar_documentos_anticipo(double monto)
             it->setFlags(it->flags() & ~Qt::ItemIsEditable);
             fpCxC->setItem(f, c, it);
         }
-        auto* abono = new QDoubleSpinBox(fpCxC);
-        abono->setDecimals(2);
-        abono->setRange(0, d.saldo);
-        abono->setValue(d.abono);
-        fpCxC->setCellWidget(f, 4, abono);
+        poner_celda_abono(fpCxC, f, 4, d.saldo, d.abono);
     }
     calcular_total_abonado();
 }
@@ -218,8 +216,7 @@ double FrmAntCli::calcular_total_abonado()
 {
     double total = 0;
     for (int f = 0; f < fpCxC->rowCount(); ++f)
-        if (auto* s = qobject_cast<QDoubleSpinBox*>(fpCxC->cellWidget(f, 4)))
-            total += s->value();
+        total += monto_abono(fpCxC, f, 4);
     txtTotal->setText(formato(total));
     return total;
 }
@@ -275,8 +272,7 @@ void FrmAntCli::guardar()
             d.numero = fpCxC->item(f, 1)->text();
             d.total = fpCxC->item(f, 2)->text();
             d.saldo = numero_caja(fpCxC->item(f, 3)->text());
-            if (auto* s = qobject_cast<QDoubleSpinBox*>(fpCxC->cellWidget(f, 4)))
-                d.abono = s->value();
+            d.abono = monto_abono(fpCxC, f, 4);
             e.documentos.push_back(d);
         }
         const int id = guardar_pago_anticipo(conexion(), e);

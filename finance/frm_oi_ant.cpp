@@ -50,6 +50,7 @@ FrmOiAnt::FrmOiAnt(QWidget* padre) : QDialog(padre)
     connect(cmdAceptar, &QPushButton::clicked, this, &FrmOiAnt::aceptar);
 
     traspaso().banco_cuenta.clear();
+    traspaso().pago_modo = 0;
     aplicar_estilo_formulario(this);
     if (contexto_menu().modo_consulta == 0) {
         OptOi->setText(QStringLiteral("Otros Egresos"));

@@ -609,8 +609,19 @@ void FrmPagos::eliminar()
     }
 }
 
+bool FrmPagos::movimiento_contabilizado(int clase)
+{
+    QString numero = QString::number(id_mov_actual);
+    if (id_mov_actual <= 0 || !tiene_asiento_contable_documento(QString(), numero, clase, QString(), false, QDate())) return false;
+    mostrar_advertencia(QStringLiteral("Documento(s) Contabilizado(s) no puede(n) ser eliminado(s)"));
+    listar();
+    return true;
+}
+
 void FrmPagos::eliminar_cobros()
 {
+    // a posted movement is refused before the question
+    if (movimiento_contabilizado(3)) return;
     const bool anular = preguntar(QStringLiteral("¿Desea Anular el Registro?"));
     try {
         const ResultadoPagoDocumento r = anular_cobro_documento(conexion(), documento_tipo_, documento_numero_, id_mov_actual, anular);
@@ -631,6 +642,7 @@ void FrmPagos::eliminar_cobros()
 
 void FrmPagos::eliminar_pagos()
 {
+    if (movimiento_contabilizado(4)) return;
     const bool anular = preguntar(QStringLiteral("¿Desea Anular el Registro?"));
     try {
         const ResultadoPagoDocumento r =

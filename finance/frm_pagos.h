@@ -83,6 +83,9 @@ private:
     void salir_forma_pago();
     void listar();
     void limpiar_entrada();
+    // True (after the warning and a fresh list) when the selected movement has a journal entry
+    // of that kind (3 collections, 4 payments).
+    bool movimiento_contabilizado(int clase);
     EntradaPagoDocumento leer_entrada() const;
 
     // The document and party as they were handed over when the dialog loaded: a voucher form

@@ -117,6 +117,14 @@ QString validar_despacho(const QString& tipo, const QString& numero_doc, const Q
     return t;
 }
 
+bool tiene_pagos_vigentes_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
+    Recordset rp;
+    rp.abrir(QStringLiteral("SELECT COUNT(*) FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov "
+                            "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND e.status <> 'ANULADO'"),
+             {tipo, numero, proveedor});
+    return !rp.eof() && a_entero(rp.campo(0)) > 0;
+}
+
 bool eliminar_compra(const QString& tipo, const QString& numero_doc, const QString& proveedor, const OpcionesEliminarCompra& op,
                      QString* mensaje) {
     QString m;
@@ -142,14 +150,8 @@ bool eliminar_compra(const QString& tipo, const QString& numero_doc, const QStri
             return rehusar(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
         if (e.status != QLatin1String("PENDIENTE") && !nc)
             return rehusar(QStringLiteral("El documento se encuentra ") + e.status + QStringLiteral(" no puede ser ANULADO"));
-        // Payments recorded against a pending document would be left pointing at nothing.
-        {
-            Recordset rp;
-            rp.abrir(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                     {tipo, numero_doc, proveedor});
-            if (!rp.eof() && a_entero(rp.campo(0)) > 0)
-                return rehusar(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
-        }
+        if (tiene_pagos_vigentes_compra(tipo, numero_doc, proveedor))
+            return rehusar(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
         const QString despacho = validar_despacho(tipo, numero_doc, proveedor);
         if (!despacho.isEmpty())
             return rehusar(QStringLiteral("El movimiento no se puede eliminar tiene movimientos asociados ") + QLatin1Char('\n') +

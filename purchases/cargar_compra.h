@@ -21,6 +21,10 @@ std::vector<CargoAduana> cargar_cargos_aduana(const QString& tipo, const QString
 // break each). Errors reach the caller.
 QString validar_despacho(const QString& tipo, const QString& numero, const QString& proveedor);
 
+// True when a payment that is not annulled names the purchase document (its lines would be left
+// naming a document that no longer exists). Errors reach the caller.
+bool tiene_pagos_vigentes_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+
 struct OpcionesEliminarCompra {
     QString titulo_formulario = QStringLiteral("Compras");
     QString concepto_islr, concepto_iva;  // texts of the concept combos, for the audit rows

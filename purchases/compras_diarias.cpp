@@ -240,7 +240,8 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
             if (f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
             conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? AND "
-                                               "codprov = ? AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                                               "codprov = ? AND (id_cod_alm IS NULL OR id_cod_alm = 0) AND "
+                                               "codart IN (SELECT codigo FROM articulos WHERE tipoart = 'Inventario')"),
                                 {almacen, f.tipo_doc, f.numero, f.codprov});
             std::optional<QDate> fecha = fecha_mov ? fecha_mov : std::optional<QDate>(f.emision);
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
@@ -264,43 +265,6 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {
             return true;
         },
         [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; });
-}
-
-void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas) {
-    Traspaso& t = traspaso();
-    t.renglones_documento.clear();
-    std::vector<QVariantMap>& origenes = contexto_menu().retenciones_documento;
-    origenes.clear();
-    for (const FilaCompraDiaria& f : marcadas) {
-        t.documento_proveedor = f.codprov;
-        t.documento_tipo_pago = f.tipo;
-        t.documento_cliente = f.codcli;
-        t.documento_dato4 = f.razonsocial;
-        t.documento_serie = f.direccion;
-        origenes.push_back({{QStringLiteral("tipo"), f.tipo_doc}, {QStringLiteral("numero"), f.numero}});
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON r.codart = a.codigo "
-                                "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
-                 {f.tipo_doc, f.numero, f.codprov});
-        for (; !rs.eof(); rs.siguiente()) {
-            RenglonDocumento r;
-            r.articulo = rs.campo(QStringLiteral("codart"));
-            r.descripcion = rs.campo(QStringLiteral("desc_art"));
-            r.cantidad = rs.doble(QStringLiteral("cantidad"));
-            r.precio = rs.doble(QStringLiteral("precio"));
-            r.porc_iva = rs.doble(QStringLiteral("porc_iva"));
-            r.tipo_iva = rs.campo(QStringLiteral("tipo_iva"));
-            r.cod_uni = rs.texto(QStringLiteral("cod_uni"));
-            r.cod_aux = rs.texto(QStringLiteral("cod_aux"));
-            r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
-            r.centro_costo = rs.campo(QStringLiteral("id_cc"));
-            r.monto = r.cantidad * r.precio;
-            r.articulo_principal = f.tipo_doc + QLatin1Char(';') + f.numero;
-            t.renglones_documento.push_back(r);
-        }
-    }
-    t.renglones_documento.emplace_back();
-    origenes.emplace_back();
 }
 
 }  // namespace morvel

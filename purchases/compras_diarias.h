@@ -53,7 +53,7 @@ double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 // left alone. Errors reach the caller, which rolls back.
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha);
 
-// "Procesar": each listed document not annulled gives `almacen` to its lines without one and is
+// "Procesar": each listed document not annulled gives `almacen` to its stock-article lines without one and is
 // registered (dated `fecha_mov`, or its issue date), in a transaction of its own; a failing one
 // is named in the warning box and skipped. Returns the documents processed.
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov);
@@ -61,10 +61,5 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
 // annulled and is registered again, whole or not at all. Returns the documents recalculated.
 int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas);
-
-// "Facturar": the lines of the ticked documents into renglones_documento (an empty record at
-// the end), the documents into retenciones_documento ("tipo", "numero"; an empty last slot), the supplier of the last one into
-// documento_proveedor and the supplier values the purchase form shows. Errors reach the caller.
-void renglones_compras_marcadas(const std::vector<FilaCompraDiaria>& marcadas);
 
 }  // namespace morvel

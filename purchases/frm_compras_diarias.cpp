@@ -188,27 +188,7 @@ void FrmComprasDiarias::recalcular() {
 }
 
 void FrmComprasDiarias::facturar() {
-    const std::vector<FilaCompraDiaria> m = marcadas();
-    if (m.empty()) {
-        mostrar_advertencia(QStringLiteral("No hay información que procesar"));
-        return;
-    }
-    for (const FilaCompraDiaria& f : m)
-        if (f.codprov != m.front().codprov) {
-            mostrar_advertencia(QStringLiteral("Los documentos seleccionados deben ser del mismo proveedor"));
-            return;
-        }
-    try {
-        renglones_compras_marcadas(m);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-        return;
-    }
-    Traspaso& t = traspaso();
-    t.documento_mov = QStringLiteral("TD");
-    t.documento_tipo.clear();
-    contexto_menu().modo_consulta = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    facturar_lista_compras(txtcodprov->text(), marcadas());
 }
 
 void FrmComprasDiarias::abrir_fila(int fila) {

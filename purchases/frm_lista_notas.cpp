@@ -223,21 +223,7 @@ void FrmListaNotas::recalcular() {
 }
 
 void FrmListaNotas::facturar() {
-    Traspaso& t = traspaso();
-    if (modo_ == Modo::GenerarNota) t.documento_mov = QStringLiteral("FI");
-    const QString codprov = txtcodprov->text().trimmed();
-    if (codprov.isEmpty()) {
-        mostrar_advertencia(QStringLiteral("Debe seleccionar un proveedor para continuar"));
-        return;
-    }
-    try {
-        renglones_notas_marcadas(marcadas(), codprov);
-    } catch (const ErrorBD& ex) {
-        mostrar_advertencia(QString(), ex.mensaje());
-        return;
-    }
-    preparar_compra_con_renglones();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
+    facturar_lista_compras(txtcodprov->text(), marcadas());
 }
 
 void FrmListaNotas::abrir_fila(int fila) {

@@ -172,13 +172,7 @@ bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_
         const bool nota = es_tipo_doc_nota_credito(k.tipo) || es_tipo_doc_nota_debito(k.tipo);
         const QString pagado = QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar");
         if (e.total != 0 && e.status == QLatin1String("CANCELADO") && !nota) return rehusar(pagado);
-        // Payment lines of a pending document would be left naming a document that no longer exists.
-        {
-            Recordset rp;
-            rp.abrir(QStringLiteral("SELECT COUNT(*) FROM ren_cxp WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                     {k.tipo, k.numero, k.proveedor});
-            if (!rp.eof() && a_entero(rp.campo(0)) > 0) return rehusar(pagado);
-        }
+        if (tiene_pagos_vigentes_compra(k.tipo, k.numero, k.proveedor)) return rehusar(pagado);
         QString numero = k.numero;
         if (tiene_asiento_contable_documento(k.tipo, numero, 2, k.proveedor, false, QDate()))
             return rehusar(QStringLiteral("No se puede eliminar un documento contabilizado"));

@@ -9,8 +9,10 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/controles.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/consultas_costo.h"
+#include "purchases/notas_recepcion.h"
 
 #include <QBrush>
 #include <QComboBox>
@@ -66,6 +68,8 @@ void escribir_fila_lista_compras(QTableWidget* lista, int fila, const FilaCompra
         if (f.seleccionable) {
             m->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
             m->setCheckState(Qt::Unchecked);
+        } else {
+            m->setFlags(Qt::ItemIsEnabled);  // plain text: the row cannot be ticked
         }
         lista->setItem(fila, 0, m);
     }
@@ -151,6 +155,22 @@ bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas) {
     if (!preguntar(QStringLiteral("Este proceso Recalcula los movimientos descuadrados,¿desea continuar?"))) return false;
     recalcular_compras_lista(filas);
     return true;
+}
+
+void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas) {
+    traspaso().documento_mov = QStringLiteral("FI");
+    if (codprov.trimmed().isEmpty()) {
+        mostrar_advertencia(QStringLiteral("Debe seleccionar un proveedor para continuar"));
+        return;
+    }
+    try {
+        renglones_notas_marcadas(marcadas, codprov.trimmed());
+    } catch (const ErrorBD& ex) {
+        mostrar_advertencia(QString(), ex.mensaje());
+        return;
+    }
+    preparar_compra_con_renglones();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
 }
 
 }  // namespace morvel

@@ -48,6 +48,11 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
 // own date). True when the run was made.
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
                             const std::vector<FilaCompraDiaria>& filas);
+// "Facturar": with a supplier typed in the list, hands the lines of the ticked documents of that
+// supplier (one line per article and description) and the documents themselves to the purchase
+// form, which opens on a new fiscal document; the sources are marked as converted when it is
+// saved. No supplier: the warning, nothing prepared.
+void facturar_lista_compras(const QString& codprov, const std::vector<FilaCompraDiaria>& marcadas);
 // "Re-Calcular": asks, then repairs the unbalanced documents. True when the run was made.
 bool recalcular_lista_compras(const std::vector<FilaCompraDiaria>& filas);
 

@@ -73,7 +73,7 @@ bool reemplazar_proveedor_nota(const QString& tipo, const QString& numero, const
 // The index of the line with that code and description in traspaso().renglones_documento, or -1.
 int validar_codigo_art(const QString& codigo, const QString& descripcion);
 
-// "Facturar" from the notes and orders lists: the lines of the ticked documents whose supplier is
+// "Facturar" of the purchase lists (daily purchases, notes, orders): the lines of the ticked documents whose supplier is
 // `codprov`, lines of one code and description merged into the first (quantities added), into
 // renglones_documento; the documents into retenciones_documento; the supplier values of the last
 // ticked row. Each list keeps one spare element at the end. Errors reach the caller.

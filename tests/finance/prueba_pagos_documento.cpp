@@ -12,6 +12,7 @@
 #include "core/negocio/movimientos_dinero.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
+#include "core/ui/delegado_celdas.h"
 #include "config/esquema_monedas.h"
 #include "config/servicio_monedas.h"
 #include "core/db/procedimientos.h"
@@ -974,6 +975,16 @@ private slots:
             f.DTPFecha->setDate(kDia);
             guion().esperar_mensaje(QStringLiteral("No hay facturas seleccionadas"));
             f.cmdAdd->click();
+            // the amount cell reads and shows the regional form, from 0 up to the row's balance
+            f.fpCxc->item(1, 4)->setText(QStringLiteral("40,25"));
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("40,25"));
+            auto* celdas = qobject_cast<DelegadoCeldas*>(f.fpCxc->itemDelegate());
+            QVERIFY(celdas);
+            QCOMPARE(celdas->texto_numero(f.fpCxc->model()->index(1, 4)), QStringLiteral("40,25"));
+            f.fpCxc->item(1, 4)->setText(QStringLiteral("1.000,00"));
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("100,00"));
+            f.fpCxc->item(1, 4)->setText(QStringLiteral("-5"));
+            QCOMPARE(f.txtTotal->text(), formatear_numero(0, empresa().formato_numero));
             f.fijar_abono(0, 100);
             f.fijar_abono(2, 250);  // held at the balance
             QCOMPARE(f.txtTotal->text(), QStringLiteral("200,00"));
@@ -1076,6 +1087,13 @@ private slots:
         QCOMPARE(g.cmbFp->currentText(), QStringLiteral("DP"));
         QCOMPARE(g.cmbidcb->currentText(), QStringLiteral("B1"));
         QCOMPARE(g.txtSaldo->text(), QStringLiteral("1.000,00"));
+        // a posted movement is refused without the question
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = 9 WHERE id_mov = ?"), {g.id_mov_actual});
+        guion().esperar_mensaje(QStringLiteral("Documento(s) Contabilizado(s) no puede(n) ser eliminado(s)"));
+        g.cmdEliminar->click();
+        guion().verificar();
+        QCOMPARE(texto(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE status = 'ANULADO'")), QStringLiteral("0"));
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = NULL WHERE id_mov = ?"), {g.id_mov_actual});
         // "-" annuls it after the question
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Anular el Registro?"));
         g.cmdEliminar->click();

@@ -5,14 +5,27 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
 #include "purchases/compras_diarias.h"
+#include "purchases/frm_compras.h"
+#include "purchases/frm_compras_diarias.h"
+#include "purchases/modelo_renglones_compra.h"
+#include "purchases/registro_compras.h"
 #include "purchases/guardar_compra.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -45,6 +58,7 @@ class PruebaComprasDiarias : public QObject {
     DatosCompras d_;
     FiltrosComprasDiarias filtros_;
 private slots:
+    void initTestCase() { registrar_formularios_compras(); }
     void init() {
         empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
         d_ = preparar_compras();
@@ -94,9 +108,15 @@ private slots:
         QCOMPARE(filas_compras("SELECT mi_fecha FROM enc_mov_inv WHERE mi_tipo_doc = 'NR'").value(0).left(10),
                  kDiaCompra.toString(Qt::ISODate));
 
-        // with a warehouse that takes purchases: the service line keeps the invoice unbalanced
+        // with a warehouse that takes purchases: only the stock line is given the warehouse, so
+        // the service line does not leave the invoice unbalanced
         lote = {*fila(filas, "FC")};
         QCOMPARE(procesar_compras_lista(lote, d_.almacen, kDiaCompra.addDays(2)), 1);
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra WHERE numero = 'F-1' AND id_cod_alm IS NULL"), QStringList{"S1"});
+        // a service line that carries a warehouse of its own counts in the document, never in a movement
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'F-1' AND codart = 'S1'"), {d_.almacen});
         filas = consultar_compras_diarias(filtros_);
         QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("Verificar 1"));
 
@@ -221,7 +241,7 @@ private slots:
         QCOMPARE(h.texto(6, 7), formatear_numero(0, empresa().formato_numero));
     }
 
-    void filtros_y_marcadas() {
+    void filtros() {
         FiltrosComprasDiarias f = filtros_;
         f.tipo_doc = QStringLiteral("FC");
         QCOMPARE(int(consultar_compras_diarias(f).size()), 1);
@@ -233,20 +253,48 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE enccompra SET dolar = 1 WHERE numero = 'F-2'"));
         QCOMPARE(int(consultar_compras_diarias(f).size()), 2);
 
-        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
-        renglones_compras_marcadas({*fila(filas, "NR"), *fila(filas, "OC")});
-        const Traspaso& t = traspaso();
-        QCOMPARE(int(t.renglones_documento.size()), 3);
-        QCOMPARE(a_texto(t.renglones_documento[0].articulo), QStringLiteral("A1"));
-        QCOMPARE(a_texto(t.renglones_documento[1].articulo), QStringLiteral("B1"));
-        QCOMPARE(t.renglones_documento[1].cantidad, 4.0);
-        QCOMPARE(t.documento_proveedor, QStringLiteral("P001"));
-        QCOMPARE(t.documento_dato4, QStringLiteral("Suministros Andinos C.A."));
-        const auto& o = contexto_menu().retenciones_documento;
-        QCOMPARE(int(o.size()), 3);
-        QCOMPARE(o[0].value(QStringLiteral("tipo")).toString(), QStringLiteral("NR"));
-        QCOMPARE(o[1].value(QStringLiteral("numero")).toString(), QStringLiteral("7"));
-        QVERIFY(o[2].isEmpty());
+    }
+
+    // "Facturar" of the browser: a supplier is required; the ticked documents' lines of that
+    // supplier reach the real purchase form, one line per article and description (quantities
+    // added, the first line's price), on a new fiscal document; the documents are its sources.
+    void facturar_marcadas() {
+        guardar(compra(QStringLiteral("OC"), QStringLiteral("8"), {renglon_compra(QStringLiteral("A1"), 3, 12, QStringLiteral("A"))}));
+        FrmComprasDiarias l;
+        l.show();
+        // a user with no fiscal series of his own: every series is listed
+        l.cmbtipodoc->clear();
+        l.cmbtipodoc->addItem(QString());
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        for (int r = 1; r < l.fpLista->rowCount(); ++r) {
+            QTableWidgetItem* it = l.fpLista->item(r, 0);
+            if (it && (it->flags() & Qt::ItemIsUserCheckable)) it->setCheckState(Qt::Checked);
+        }
+        QCOMPARE(int(l.marcadas().size()), 3);  // the note and the two orders; the invoice is fiscal
+        guion().esperar_mensaje(QStringLiteral("Debe seleccionar un proveedor para continuar"));
+        l.cmdFacturar->click();
+        guion().verificar();
+        QVERIFY(!formulario_si_cargado(QStringLiteral("FrmCompras")));
+
+        l.txtcodprov->setText(QStringLiteral("P001"));
+        QStringList visto;
+        bool fiscal = false;
+        QTimer::singleShot(0, [&] {
+            auto* f = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!f) return;
+            visto << f->txtcodprov->text() << f->txtNomcli->text();
+            for (const RenglonCompra& r : f->modelo().renglones())
+                if (!r.codart.isEmpty()) visto << r.codart + QLatin1Char('|') + QString::number(r.cantidad) + QLatin1Char('|') + QString::number(r.precio);
+            fiscal = f->cmbtipodoc->findText(QStringLiteral("FC")) >= 0 && f->cmbtipodoc->findText(QStringLiteral("NR")) < 0;
+            f->close();
+        });
+        l.cmdFacturar->click();
+        QCOMPARE(visto, (QStringList{QStringLiteral("P001"), QStringLiteral("Suministros Andinos C.A."), QStringLiteral("A1|8|10"),
+                                     QStringLiteral("B1|4|8")}));
+        QVERIFY(fiscal);
+        QCOMPARE(traspaso().documento_mov, QStringLiteral("FI"));
     }
 };
 

@@ -22,6 +22,7 @@
 #include "purchases/frm_pro_doc_nf.h"
 #include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
+#include "purchases/notas_recepcion.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "core/traspaso.h"
@@ -319,11 +320,13 @@ private slots:
         }
         FiltrosComprasDiarias filtros;
         filtros.desde = filtros.hasta = kDiaCompra;
-        renglones_compras_marcadas(consultar_compras_diarias(filtros));
+        renglones_notas_marcadas(consultar_compras_diarias(filtros), QStringLiteral("P001"));
         traspaso().documento_tipo.clear();
         FrmCompras f;
         f.show();
-        QCOMPARE(int(f.modelo().renglones().size()), 2);
+        // the two orders' lines of one article become one line with both quantities
+        QCOMPARE(int(f.modelo().renglones().size()), 1);
+        QCOMPARE(f.modelo().renglones().front().cantidad, 8.0);
         QCOMPARE(f.txtcodprov->text(), QStringLiteral("P001"));
         f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
         f.txtNrofact->setText(QStringLiteral("F-10"));
@@ -335,7 +338,7 @@ private slots:
         QVERIFY(f.guardar_compra(false));
         QCOMPARE(filas_compras("SELECT tipo_doc, numero, status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' ORDER BY numero"),
                  (QStringList{"OC|7|CANCELADO|FC|F-10", "OC|8|CANCELADO|FC|F-10"}));
-        QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-10'"), QStringList{"2"});
+        QCOMPARE(filas_compras("SELECT cantidad FROM rencompra WHERE numero = 'F-10'"), QStringList{"8"});
     }
 
     // After the save of an internal, payable receiving note with stock validation on: the stock

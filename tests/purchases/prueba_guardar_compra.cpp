@@ -392,6 +392,12 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("La factura tiene pago(s) asociado(s) no se puede modificar"));
         QVERIFY(!eliminar_compra(QStringLiteral("FC"), QStringLiteral("F-5"), QStringLiteral("P001"), {}));
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-5'"), QStringList{"1"});
+        // once that payment is annulled the document can be deleted
+        conexion().ejecutar(QStringLiteral("UPDATE enc_cxp SET status = 'ANULADO' WHERE id_mov = 1"));
+        conexion().ejecutar(QStringLiteral("UPDATE ren_cxp SET monto = 0 WHERE id_mov = 1"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma que desea eliminar el documento FC F-5 ?"));
+        QVERIFY(eliminar_compra(QStringLiteral("FC"), QStringLiteral("F-5"), QStringLiteral("P001"), {}));
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enccompra WHERE numero = 'F-5'"), QStringList{"0"});
     }
 
     void importar_renglones() {
