@@ -72,6 +72,13 @@ private slots:
         guion().esperar_mensaje("Disponible solo para compras");
         f.cmdLiquidar->click();
 
+        // "Anuladas" lists the voided IVA vouchers, whatever kind another form chose last
+        contexto_menu().permiso_retenciones = -1;
+        QString anuladas;
+        guion().responder_modal([&anuladas](QDialog& d) { anuladas = d.windowTitle(); return int(QDialog::Rejected); }, "FrmRetAnu");
+        f.cmdAnuladas->click();
+        QCOMPARE(anuladas, QString("Retenciones Anuladas IVA"));
+
         f.cmbModulo->setCurrentIndex(1);
         f.VerReporte();
         Hoja& h = f.hoja();
