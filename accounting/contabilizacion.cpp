@@ -412,6 +412,10 @@ bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, 
     return !rs.eof() && rs.campo(0).toInt() > 0;
 }
 
+QString aviso_retencion_sin_concepto(const QString& tipo, const QString& numero, const QString& clase) {
+    return QStringLiteral("El documento %1 %2 tiene %3 sin concepto de retención").arg(tipo, numero, clase);
+}
+
 void quitar_retenciones_en_diario(Conexion& c, std::vector<FilaPendiente>& filas, std::size_t desde, bool por_proveedor) {
     // Compared as both back ends compare texts: without case, trailing spaces left out.
     auto clave = [](const QString& cuenta, const QString& referencia, const QString& proveedor) {

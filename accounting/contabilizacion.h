@@ -217,6 +217,9 @@ QDate fecha_de(const QVariant& v);
 // True when the journal has a line on the account for the document reference ("TD 123"),
 // of that supplier when one is given.
 bool validar_ret(Conexion& c, const QString& cuenta, const QString& referencia, const QString& proveedor);
+// The warning that ends a pending-withholdings list at a withholding without its concept:
+// "El documento FV 21 tiene ISLR sin concepto de retención".
+QString aviso_retencion_sin_concepto(const QString& tipo, const QString& numero, const QString& clase);
 // validar_ret of the withholding rows from `desde` on (account in column 6, reference "column 0
 // column 1", the supplier the key's third value when `por_proveedor`), two hundred references a
 // read: removes the rows that the journal has a line of. Rows without account stay.

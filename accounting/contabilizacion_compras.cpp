@@ -37,6 +37,7 @@ const char* kDesdeCompras =
 
 struct ClaseRetencionCompra {
     const char* clase;
+    const char* nombre;  // in the warning of a withholding without its concept
     const char* marca;
     const char* fecha;
     const char* monto;
@@ -46,11 +47,11 @@ struct ClaseRetencionCompra {
     const char* sello;
 };
 const ClaseRetencionCompra kRetencionesCompra[] = {
-    {"RET ISLR", "*RET ISLR*", "fecha_islr", "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo",
+    {"RET ISLR", "ISLR", "*RET ISLR*", "fecha_islr", "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo",
      "((a.porc_ret_islr / 100) * a.total_islr) - a.ret_stndo", "ret_islr", 1, "nro_asi_islr"},
-    {"RET ISLR 2", "*RET ISLR 2*", "fecha_islr2", "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2",
+    {"RET ISLR 2", "ISLR 2", "*RET ISLR 2*", "fecha_islr2", "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2",
      "((a.porc_ret_islr2 / 100) * a.total_islr2) - a.ret_stndo2", "ret_islr2", 1, "nro_asi_islr2"},
-    {"RET IVA", "*RET IVA*", "fecha_iva", "(a.tiva + a.tiva_adi) * (a.porc_ret_iva / 100)", "(a.porc_ret_iva / 100) * a.tiva",
+    {"RET IVA", "IVA", "*RET IVA*", "fecha_iva", "(a.tiva + a.tiva_adi) * (a.porc_ret_iva / 100)", "(a.porc_ret_iva / 100) * a.tiva",
      "ret_iva", 0, "nro_asi_iva"},
 };
 const ClaseRetencionCompra* clase_retencion(const QString& clase) {
@@ -94,6 +95,11 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const QString numero = rs.texto(QStringLiteral("numero"));
                 const QString prov = rs.texto(QStringLiteral("codprov"));
+                if (rs.nulo(QStringLiteral("concepto"))) {
+                    // a withholding without its concept cannot be posted: its list ends here
+                    avisos << aviso_retencion_sin_concepto(tipo, numero, QLatin1String(k.nombre));
+                    break;
+                }
                 const Concepto con = concepto(c, rs.campo(QStringLiteral("concepto")), k.tipo_concepto);
                 FilaPendiente f = nueva_fila_pendiente();
                 f.clase = QLatin1String(k.clase);
@@ -116,6 +122,7 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
         }
     }
     // Municipal withholdings dated in another month than the declaration.
+    const std::size_t desde_municipal = filas.size();
     try {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, d.imp_id, d.imp_fecha, d.imp_ret, "
@@ -129,6 +136,11 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
         for (; !rs.eof(); rs.siguiente()) {
             const QDate fecha = fecha_de(rs.campo(QStringLiteral("imp_fecha")));
             if (mismo_mes(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
+            if (rs.nulo(QStringLiteral("imp_ret"))) {
+                avisos << aviso_retencion_sin_concepto(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")),
+                                                       QStringLiteral("retención municipal"));
+                break;
+            }
             const Concepto con = concepto(c, rs.campo(QStringLiteral("imp_ret")), 1);
             FilaPendiente f = nueva_fila_pendiente();
             f.clase = QStringLiteral("MUN");
@@ -145,6 +157,14 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             f.columnas[16] = rs.texto(QStringLiteral("codprov"));
             filas.push_back(f);
         }
+    } catch (const ErrorBD& e) {
+        avisos << e.mensaje();
+    }
+    // A municipal withholding whose document already has a line of that supplier on the
+    // concept's account is not offered again (it would be posted twice); a failure of that check
+    // leaves it listed, with the warning.
+    try {
+        quitar_retenciones_en_diario(c, filas, desde_municipal, true);
     } catch (const ErrorBD& e) {
         avisos << e.mensaje();
     }

@@ -89,8 +89,8 @@ QString mensaje_cxc() {
 
 // The warning that ends a withholding list at a row without its concept.
 QString sin_concepto(const QString& clase, const Recordset& rs) {
-    return QStringLiteral("El documento %1 %2 tiene %3 sin concepto de retención")
-        .arg(rs.texto(QStringLiteral("tipo_doc")), QString::number(rs.entero_largo(QStringLiteral("numero"))), clase);
+    return aviso_retencion_sin_concepto(rs.texto(QStringLiteral("tipo_doc")), QString::number(rs.entero_largo(QStringLiteral("numero"))),
+                                        clase);
 }
 
 std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable& p, QStringList& avisos) {

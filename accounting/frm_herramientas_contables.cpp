@@ -6,6 +6,7 @@
 #include "accounting/frm_centros_costo.h"
 #include "accounting/grupos_cuentas.h"
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -462,6 +463,9 @@ void FrmDetCta::abrir_documento(int fila) {
         t.documento_tipo = doc.left(2);
         t.documento_numero = doc.mid(2).trimmed();
         t.documento_proveedor = i->text(8);
+        // the purchase form loads that document, not lines another form left for a new one
+        t.renglones_documento.assign(1, RenglonDocumento{});
+        contexto_menu().modo_consulta = 0;
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
         mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
     } else if (modulo == QLatin1String("Ventas")) {

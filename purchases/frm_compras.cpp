@@ -1116,6 +1116,8 @@ void FrmCompras::registrar_reverso_banco() {
     t.banco_desde_asiento = sesion().dialecto_verdadero;
     m.banco_movimiento = 0;
     t.pago_desde_asiento = 0;
+    // the voucher reads the account while it loads: no account of another form is preset
+    t.banco_cuenta.clear();
     QWidget* f = formulario_registrado(QStringLiteral("FrmIngEgr")) ? formulario(QStringLiteral("FrmIngEgr")) : nullptr;
     if (!f) {
         mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Ingreso/Egreso")));
@@ -1133,7 +1135,6 @@ void FrmCompras::registrar_reverso_banco() {
     caja("txtcodBenef", proveedor);
     caja("txtconcepto", concepto);
     caja("txtDescBenef", txtNomcli->text());
-    t.banco_cuenta.clear();
     mostrar_formulario_modal(f);
 }
 

@@ -571,6 +571,8 @@ ResultadoAccion registrar_reverso_banco(const DocumentoMostrado& d) {
     Traspaso& t = traspaso();
     t.pago_desde_asiento = 0;
     t.banco_desde_asiento = 0;
+    // the voucher reads the account while it loads: no account of another form is preset
+    t.banco_cuenta.clear();
     QWidget* f = formulario_registrado(QStringLiteral("FrmIngEgr")) ? formulario(QStringLiteral("FrmIngEgr")) : nullptr;
     if (!f) {
         mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Ingreso/Egreso")));
@@ -581,7 +583,6 @@ ResultadoAccion registrar_reverso_banco(const DocumentoMostrado& d) {
     fijar_control(f, QStringLiteral("txtcodBenef"), d.clave_cliente());
     fijar_control(f, QStringLiteral("txtconcepto"), concepto);
     fijar_control(f, QStringLiteral("txtDescBenef"), d.cliente_nombre);
-    t.banco_cuenta.clear();
     mostrar_formulario_modal(f);
     return ResultadoAccion::nada();
 }

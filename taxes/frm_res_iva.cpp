@@ -112,7 +112,10 @@ FrmResIva::FrmResIva(QWidget* padre) : MarcoReporte(variante_res_iva(), [this](M
     connect(cmdXmlRet, &QPushButton::clicked, this,
             [this] { generar_archivo_retenciones_iva(DTPDesde->date(), DTPHasta->date(), txtRuta->text()); });
     connect(cmdLiquidar, &QPushButton::clicked, this, &FrmResIva::cargar_liquidacion_retenciones_iva);
-    connect(cmdAnuladas, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmRetAnu")); });
+    connect(cmdAnuladas, &QPushButton::clicked, this, [] {
+        contexto_menu().permiso_retenciones = 0;  // the voided IVA vouchers
+        mostrar_formulario_por_nombre(QStringLiteral("FrmRetAnu"));
+    });
     connect(fpReporte, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) { abrir_fila(i.row() + 1); });
 
     encabezado(hoja(), QStringLiteral("RETENCION IVA"));
@@ -187,6 +190,8 @@ void FrmResIva::abrir_fila(int fila) {
     t.documento_numero = documento.mid(3);
     t.documento_proveedor = hoja().texto(12, fila);
     t.valor_seleccionado = comprobante;
+    // the voucher form finds its documents by this number and the supplier
+    t.retencion_porcentaje = comprobante;
     mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"));
 }
 

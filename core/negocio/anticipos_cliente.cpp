@@ -75,7 +75,10 @@ void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_n
         {QStringLiteral("cuenta"), buscar_cuenta_contrapartida(1, {})},
         {QStringLiteral("descripcion"), QStringLiteral("Anticipos de Clientes ") + cliente + QStringLiteral(" con Notas de Créditos")},
         {QStringLiteral("monto"), monto},
-        {QStringLiteral("documento"), nota_numero}};
+        {QStringLiteral("documento"), nota_numero},
+        // the voucher stores the note it refunds (tipo_dnc, nro_nc), which then no longer shows
+        // among the notes still to turn into advances
+        {QStringLiteral("tipo_documento"), nota_tipo}};
     // A new voucher, which the voucher form opens as an expense voucher.
     t.banco_desde_asiento = 0;
     t.pago_desde_asiento = 0;

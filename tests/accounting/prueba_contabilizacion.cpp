@@ -382,6 +382,43 @@ private slots:
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 21 tiene ISLR sin concepto de retención")});
     }
 
+    // The pending purchase withholdings of April: a municipal withholding whose document already
+    // has a line of the supplier on the concept's account is not listed again (one of another
+    // supplier does not count); an ISLR withholding without its concept ends the ISLR list with
+    // the warning and the IVA list still runs.
+    void listas_de_retenciones_de_compras() {
+        for (const char* n : {"C-20", "C-21"}) {
+            Compra k;
+            k.numero = QString::fromLatin1(n);
+            k.total = 116;
+            k.tiva = 16;
+            k.porc_ret_iva = 75;
+            k.fecha_iva = QDate(2024, 4, 2);
+            if (k.numero == QLatin1String("C-21")) {
+                k.porc_ret_islr = 2;
+                k.total_islr = 500;
+                k.fecha_islr = QDate(2024, 4, 4);
+            }
+            compra(k);
+            insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FC")}, {"imp_nro_fc", k.numero},
+                                                      {"imp_codprov", QStringLiteral("P1")}, {"imp_ret", 903}, {"imp_porc", 1},
+                                                      {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 4, 3)}, {"imp_base", 1000}});
+        }
+        sql(QStringLiteral("UPDATE enccompra SET ret_islr = NULL WHERE numero = 'C-21'"));
+        for (const char* p : {"P1", "P9"})
+            insertar_fila(QStringLiteral("ren_asiento"), {{"das_documento", p == QLatin1String("P1") ? "FC C-20" : "FC C-21"},
+                                                          {"das_cc_asi", QStringLiteral("2106")}, {"das_codprov", QString::fromLatin1(p)},
+                                                          {"das_debe", 0}, {"das_haber", 10}});
+        QStringList avisos;
+        const std::vector<FilaPendiente> f = listar_retenciones_compras_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos);
+        QStringList filas;
+        for (const FilaPendiente& x : f) filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(5);
+        const QString doce = formatear_numero(12, empresa().formato_numero), diez = formatear_numero(10, empresa().formato_numero);
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-20 ") + doce, QStringLiteral("*RET IVA* C-21 ") + doce,
+                                     QStringLiteral("*RET MUNICIPAL* C-21 ") + diez}));
+        QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-21 tiene ISLR sin concepto de retención")});
+    }
+
     void cuenta_faltante_en_una_fila_posterior() {
         // Sales keep the documents posted before the failing one.
         for (int n : {10, 11}) {

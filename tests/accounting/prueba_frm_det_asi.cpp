@@ -11,13 +11,16 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
+#include "core/contexto_menu.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "core/ui/formularios.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -441,6 +444,33 @@ private slots:
         f.reemplazar();
         QCOMPARE(f.Lista->topLevelItemCount(), 0);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_cc_asi = '2101'")), 1);
+
+        // A purchase line opens the purchase form on its document: lines another form left for a
+        // new document are not handed on, and the form works on suppliers.
+        auto* fila = new QTreeWidgetItem(f.Lista);
+        fila->setText(7, QStringLiteral("FC A-1"));
+        fila->setText(8, QStringLiteral("P1"));
+        fila->setText(9, QStringLiteral("Compras"));
+        traspaso().renglones_documento.assign(2, RenglonDocumento{});
+        traspaso().renglones_documento[0].articulo = QStringLiteral("A1");
+        contexto_menu().modo_consulta = -1;
+        registrar_formulario(QStringLiteral("FrmCompras"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmCompras"));
+            return d;
+        });
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog&) {
+                const Traspaso& t = traspaso();
+                visto = t.documento_tipo + QLatin1Char('|') + t.documento_numero + QLatin1Char('|') + t.documento_proveedor +
+                        QLatin1Char('|') + QString::number(t.renglones_documento.size()) + QLatin1Char('|') +
+                        a_texto(t.renglones_documento[0].articulo) + QLatin1Char('|') + QString::number(contexto_menu().modo_consulta);
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCompras"));
+        f.abrir_documento(0);
+        QCOMPARE(visto, QStringLiteral("FC|A-1|P1|1||0"));
     }
 
     void indice_y_ajuste_por_inflacion() {

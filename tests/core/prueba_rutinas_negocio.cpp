@@ -588,6 +588,7 @@ private slots:
                  QStringLiteral("Anticipos de Clientes Comercial Uno con Notas de Créditos"));
         QCOMPARE(lineas[0].value(QStringLiteral("monto")).toDouble(), 30.0);
         QCOMPARE(lineas[0].value(QStringLiteral("documento")).toString(), QStringLiteral("21"));
+        QCOMPARE(lineas[0].value(QStringLiteral("tipo_documento")).toString(), QStringLiteral("NC"));
         QVERIFY(lineas[1].isEmpty());
         QCOMPARE(contexto_menu().banco_movimiento, 0L);
         QCOMPARE(aperturas.size(), 1);

@@ -15,6 +15,9 @@
 #include "config/servicio_monedas.h"
 #include "core/ui/etiqueta_accion.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/anticipos_lista.h"
+#include <tuple>
 #include "finance/cheque.h"
 #include "finance/frm_c_ing_egr.h"
 #include "finance/frm_nro_cheques.h"
@@ -1176,11 +1179,17 @@ private slots:
         doc.cliente_codigo = QStringLiteral("123");
         doc.cliente_nombre = QStringLiteral("CLIENTE UNO");
         doc.total = 116;
+        // an account left by another form is not preset on the reversal
+        traspaso().banco_cuenta = QStringLiteral("B1");
+        QString titulo;
+        int cuenta_al_abrir = -2;
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma registrar el reverso en el banco?"));
         guion()
             .responder_modal(
-                [](QDialog& d) {
+                [&](QDialog& d) {
                     auto& frm = static_cast<FrmIngEgr&>(d);
+                    titulo = frm.windowTitle();
+                    cuenta_al_abrir = frm.cmbBancoE->currentIndex();
                     frm.chkDTPFecha->setChecked(true);
                     frm.DTPFecha->setDate(kDia);
                     frm.cmbBancoE->setCurrentIndex(frm.cmbBancoEID->findText(QStringLiteral("B1")));
@@ -1192,6 +1201,8 @@ private slots:
             .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
             .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
         registrar_reverso_banco(doc);
+        QCOMPARE(titulo, QStringLiteral("Egreso de cuenta "));
+        QVERIFY(cuenta_al_abrir <= 0);
         QVERIFY(m.banco_movimiento > 0);
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}),
                  QStringLiteral("CLIENTE UNO"));
@@ -1203,6 +1214,58 @@ private slots:
                  QStringLiteral("Reverso de movimiento FV 10"));
         QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("10"));
         QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("123"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+    }
+
+    // A credit note that leaves its invoice overpaid is refunded as a client advance through the
+    // voucher form: the saved voucher names the note, which then no longer waits to be turned
+    // into an advance.
+    void anticipo_de_una_nota_de_credito_nombra_la_nota()
+    {
+        registrar_formularios_bancos();
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1, td_nc = -1 WHERE td_tipo = 'NC'"));
+        vaciar({QStringLiteral("encventa")});
+        for (const auto& [tipo, numero, total] : {std::tuple{"FV", 20, 100.0}, std::tuple{"NC", 21, -30.0}})
+            insertar(QStringLiteral("encventa"),
+                     {{"tipo_doc", tipo}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"fecha_emision", kDia},
+                      {"total", total}, {"subtotal", total}, {"tiva", 0.0}, {"porc_ret_iva", 0.0},
+                      {"tipo_doca", numero == 21 ? QVariant("FV") : QVariant()}, {"numeroa", numero == 21 ? QVariant(20) : QVariant()},
+                      {"contado", 0}, {"inicial", 0}, {"status", "PENDIENTE"}});
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, tipo, codcli, status) "
+                           "VALUES (960, 'CJ', ?, 'EF', 'V', '123', 'PENDIENTE')"), {kDia});
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto) VALUES (960, 'FV', 20, 100)"));
+        traspaso().documento_proveedor = QStringLiteral("V 123");
+        guion()
+            .responder_modal(
+                [](QDialog& d) {
+                    auto& frm = static_cast<FrmIngEgr&>(d);
+                    frm.chkDTPFecha->setChecked(true);
+                    frm.DTPFecha->setDate(kDia);
+                    frm.cmbBancoE->setCurrentIndex(frm.cmbBancoEID->findText(QStringLiteral("CJ")));
+                    frm.cmbFp->setCurrentText(QStringLiteral("EF"));
+                    frm.txtNroDepCh->setText(QStringLiteral("7"));
+                    frm.guardar_comprobante();
+                    return d.result();
+                },
+                QStringLiteral("FrmIngEgr"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Desea imprimir comprobante de egreso?"));
+        generar_anticipo_nota_credito(QStringLiteral("CLIENTE UNO"), QStringLiteral("21"), QStringLiteral("NC"),
+                                      QStringLiteral("FV"), QStringLiteral("20"));
+        guion().verificar();
+        const int id = int(contexto_menu().banco_movimiento);
+        QVERIFY(id > 0);
+        QCOMPARE(texto(QStringLiteral("SELECT CONCAT(tipo_dnc, '|', nro_nc) FROM enc_cxp WHERE id_mov = ?"), {id}),
+                 QStringLiteral("NC|21"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {id}), 30);
+        const std::vector<NotaCreditoAnticipo> notas = notas_credito_anticipo(true, QStringLiteral("V 123"));
+        QCOMPARE(notas.size(), std::size_t(1));
+        QCOMPARE(notas[0].id_mov, id);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
     }
 };

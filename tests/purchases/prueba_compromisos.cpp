@@ -16,6 +16,8 @@
 #include "purchases/anticipos_proveedor.h"
 #include "purchases/compromisos.h"
 #include "purchases/frm_com_pago.h"
+#include "purchases/frm_det_ant.h"
+#include "finance/registro_bancos.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
@@ -346,6 +348,34 @@ private slots:
         QVERIFY(!cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 100.5));
         QVERIFY(cambiar_porcentaje_anticipo(aprobados[1], QStringLiteral("10,00"), 20));
         QCOMPARE(numero_compras(QStringLiteral("SELECT anticipo FROM enccompra WHERE numero = 'OC-2'")), 20.0);
+
+        // "Procesar" opens the real transfer form with the supplier, the total and the concept
+        registrar_formularios_bancos();
+        {
+            FrmAntApr f;
+            f.DTPDesde->setDate(QDate(1900, 1, 1));  // no date bound
+            f.DTPHasta->setDate(QDate(1900, 1, 1));
+            f.VerReporte();
+            QCOMPARE(f.Lista->topLevelItemCount(), 1);
+            f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);
+            QStringList visto;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma aprobar los anticipos?"));
+            guion().responder_modal(
+                [&](QDialog& d) {
+                    for (const char* n : {"txtcodBenef", "txtDescBenef", "txtMonto", "txtconcepto"})
+                        visto << d.findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+                    visto << d.findChild<QComboBox*>(QStringLiteral("cmbClasificacion"))->currentText();
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmTransferencia"));
+            f.procesar();
+            guion().verificar();
+            QCOMPARE(visto, (QStringList{QStringLiteral("P001"), filas_compras(QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = 'P001'")).value(0),
+                                         QStringLiteral("500,00"), QStringLiteral("Anticipo de Ordenes de Compras Varias"),
+                                         QStringLiteral("Proveedores")}));
+            QCOMPARE(int(contexto_menu().retenciones_documento.size()), 1);
+            delete formulario_si_cargado(QStringLiteral("FrmTransferencia"));
+        }
         QCOMPARE(aprobar_anticipos(aprobados, false), 2);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE aprobado <> 0 OR fecha_apr IS NOT NULL")), 0.0);
     }

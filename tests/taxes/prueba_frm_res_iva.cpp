@@ -8,6 +8,7 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "taxes/frm_comprobantes.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/registro_impuestos.h"
 #include "tests/masters/empresa_busqueda.h"
@@ -55,7 +56,9 @@ private slots:
         c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
         const QDate dia(2024, 5, 3);
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
-                   "fecha_emision, fecha_iva, fecha_islr2) VALUES ('FC', 'F-1', 'P1', 'J', '301', 'PROCESADO', '0002', ?, 75, ?, ?, ?)",
+                   "fecha_emision, fecha_iva, fecha_islr2, total, subtotal, tiva, piva, total_excento, biva_red, tiva_adi, tiva_red, "
+                   "piva_adi, piva_red, total_islr, porc_ret_islr, ret_stndo) "
+                   "VALUES ('FC', 'F-1', 'P1', 'J', '301', 'PROCESADO', '0002', ?, 75, ?, ?, ?, 232, 200, 32, 16, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
                    {r75, dia, dia, QDate(1900, 1, 1)});
         c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
                    "VALUES ('FC', 'F-1', 'P1', NULL, 'A', 1, 200, 16)");
@@ -68,6 +71,13 @@ private slots:
         QCOMPARE(f.cmbModulo->currentText(), QString("Ventas"));
         guion().esperar_mensaje("Disponible solo para compras");
         f.cmdLiquidar->click();
+
+        // "Anuladas" lists the voided IVA vouchers, whatever kind another form chose last
+        contexto_menu().permiso_retenciones = -1;
+        QString anuladas;
+        guion().responder_modal([&anuladas](QDialog& d) { anuladas = d.windowTitle(); return int(QDialog::Rejected); }, "FrmRetAnu");
+        f.cmdAnuladas->click();
+        QCOMPARE(anuladas, QString("Retenciones Anuladas IVA"));
 
         f.cmbModulo->setCurrentIndex(1);
         f.VerReporte();
@@ -83,19 +93,31 @@ private slots:
         QCOMPARE(h.texto(8, 9), QString("TOTAL GENERAL:"));
         QCOMPARE(h.numero(10, 9), 24.0);
 
-        // The voucher form opens for a row after the heading.
-        int abiertos = 0;
-        for (const char* n : {"FrmRetIVa", "FrmIngEgr"})
-            registrar_formulario(QString::fromLatin1(n), [n] {
-                auto* d = new QDialog;
-                d->setObjectName(QString::fromLatin1(n));
-                return d;
-            });
-        guion().responder_modal([&abiertos](QDialog&) { ++abiertos; return int(QDialog::Rejected); }, "FrmRetIVa");
+        // The real voucher form opens for a row after the heading, on that row's voucher (not on
+        // the number another form left behind).
+        int abiertos = 0, lineas_comprobante = -1;
+        double retenido = 0;
+        registrar_formulario("FrmIngEgr", [] {
+            auto* d = new QDialog;
+            d->setObjectName("FrmIngEgr");
+            return d;
+        });
+        traspaso().retencion_porcentaje = "9999";
+        guion().responder_modal(
+            [&](QDialog& d) {
+                ++abiertos;
+                auto& v = static_cast<FrmRetIVa&>(d);
+                lineas_comprobante = v.resultado().lineas;
+                retenido = v.resultado().total_retenido;
+                return int(QDialog::Rejected);
+            },
+            "FrmRetIVa");
         f.abrir_fila(6);
         QCOMPARE(abiertos, 0);
         f.abrir_fila(8);
         QCOMPARE(abiertos, 1);
+        QCOMPARE(lineas_comprobante, 1);
+        QCOMPARE(retenido, 24.0);
         QCOMPARE(traspaso().documento_tipo, QString("FC"));
         QCOMPARE(traspaso().documento_numero, QString("F-1"));
         QCOMPARE(traspaso().documento_proveedor, QString("P1"));
