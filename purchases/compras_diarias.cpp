@@ -240,7 +240,8 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
             if (f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
             conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? AND "
-                                               "codprov = ? AND (id_cod_alm IS NULL OR id_cod_alm = 0)"),
+                                               "codprov = ? AND (id_cod_alm IS NULL OR id_cod_alm = 0) AND codart IN "
+                                               "(SELECT codigo FROM articulos WHERE tipoart = 'Inventario')"),
                                 {almacen, f.tipo_doc, f.numero, f.codprov});
             std::optional<QDate> fecha = fecha_mov ? fecha_mov : std::optional<QDate>(f.emision);
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);

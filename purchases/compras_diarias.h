@@ -53,9 +53,9 @@ double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 // left alone. Errors reach the caller, which rolls back.
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha);
 
-// "Procesar": each listed document not annulled gives `almacen` to its lines without one and is
-// registered (dated `fecha_mov`, or its issue date), in a transaction of its own; a failing one
-// is named in the warning box and skipped. Returns the documents processed.
+// "Procesar": each listed document not annulled gives `almacen` to its stock-article lines without
+// one and is registered (dated `fecha_mov`, or its issue date), in a transaction of its own; a
+// failing one is named in the warning box and skipped. Returns the documents processed.
 int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov);
 
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements

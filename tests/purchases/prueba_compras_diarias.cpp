@@ -94,9 +94,16 @@ private slots:
         QCOMPARE(filas_compras("SELECT mi_fecha FROM enc_mov_inv WHERE mi_tipo_doc = 'NR'").value(0).left(10),
                  kDiaCompra.toString(Qt::ISODate));
 
-        // with a warehouse that takes purchases: the service line keeps the invoice unbalanced
+        // with a warehouse that takes purchases: only the stock article's line takes it, so the
+        // service line stays out of the pending quantity
         lote = {*fila(filas, "FC")};
         QCOMPARE(procesar_compras_lista(lote, d_.almacen, kDiaCompra.addDays(2)), 1);
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(filas_compras("SELECT codart, id_cod_alm FROM rencompra WHERE numero = 'F-1' ORDER BY codart"),
+                 (QStringList{QStringLiteral("A1|%1").arg(d_.almacen), QStringLiteral("S1|")}));
+        // a service line that has a warehouse never becomes a movement line: still unbalanced
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'F-1' AND codart = 'S1'"), {d_.almacen});
         filas = consultar_compras_diarias(filtros_);
         QCOMPARE(fila(filas, "FC")->inventario(), QStringLiteral("Verificar 1"));
 
