@@ -73,6 +73,18 @@ QString celda(const QTableWidget* g, int f, int c) {
     return it ? it->text() : QString();
 }
 
+// The worker search opened from a requester box; the worker chosen goes into the box.
+bool elegir_trabajador(QLineEdit* caja) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = caja->text();
+    t.busqueda_tipo = 10;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_codigo.isEmpty()) return false;
+    caja->setText(t.busqueda_codigo);
+    return true;
+}
+
 QComboBox* lista_celda(QTableWidget* g, int f, int c, const QStringList& items) {
     auto* cb = new QComboBox(g);
     cb->setEditable(true);
@@ -157,6 +169,7 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     connect(cmdTrans, &QPushButton::clicked, this, [this] { entregar(2); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
+    txtCodTrab->installEventFilter(this);
     connect(GridVentas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (it->column() != 0 || it->text().trimmed().isEmpty()) return;
         const QSignalBlocker b(GridVentas);
@@ -399,6 +412,17 @@ void FrmSolInt::entregar(int modo) {
 }
 
 bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodTrab && e->type() == QEvent::KeyPress) {
+        // Enter and F4 open the worker search; the worker chosen goes into the box and leaving it
+        // shows the worker's name and department.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_F4) return false;
+        if (elegir_trabajador(txtCodTrab)) {
+            cmbClasificacion->setFocus();
+            mostrar_trabajador(txtCodTrab->text().trimmed());
+        }
+        return true;
+    }
     if (o == GridVentas && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) {
@@ -784,12 +808,7 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
         Traspaso& t = traspaso();
         const int clasificacion = t.codigo_clasificacion;
-        t.busqueda_codigo.clear();
-        t.busqueda_texto = txtCodTrab->text();
-        t.busqueda_tipo = 10;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        if (!t.busqueda_codigo.isEmpty()) {
-            txtCodTrab->setText(t.busqueda_codigo);
+        if (elegir_trabajador(txtCodTrab)) {
             try {
                 Recordset rs;
                 rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {t.busqueda_codigo.toInt()});

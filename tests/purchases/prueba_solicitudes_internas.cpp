@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos_manuales.h"
@@ -16,6 +17,10 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QTableWidget>
 
 using namespace morvel;
@@ -278,6 +283,57 @@ private slots:
     }
 
     // The dispatch dialog hands the chosen lines to the stock movement form.
+    // The request form: Enter or F4 in the requester box opens the worker search and the worker
+    // chosen brings his name and department; "Despacho" hands the request to the real warehouse
+    // form, which lists its pending lines.
+    void request_form_worker_search_and_dispatch_hand_over() {
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("41");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        traspaso().cantidad_marcados = 0;
+        {
+            FrmSolInt f;
+            f.show();
+            f.txtCodTrab->setText(QStringLiteral("Ana"));
+            QTest::keyClick(f.txtCodTrab, Qt::Key_F4);
+            guion().verificar();
+            QCOMPARE(tipo, 10);
+            QCOMPARE(f.txtCodTrab->text(), QStringLiteral("41"));
+            QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Paz"));
+            QCOMPARE(f.cmbClasificacion->currentData().toInt(), 900);
+        }
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        traspaso().cantidad_marcados = n;
+        FrmSolInt f;
+        f.show();
+        QString titulo;
+        QStringList lineas;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                d.show();
+                auto& t = static_cast<FrmTransAlm&>(d);
+                titulo = t.windowTitle();
+                for (int r = 0; r < t.GridVentas->rowCount(); ++r)
+                    lineas << t.GridVentas->item(r, 0)->text() + QLatin1Char('|') + t.GridVentas->item(r, 3)->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmTransAlm"));
+        f.cmdDespacho->click();
+        guion().verificar();
+        QCOMPARE(titulo, QStringLiteral("Despacho de artículos"));
+        QCOMPARE(lineas, QStringList{QStringLiteral("A1|5.00000")});
+    }
+
     void department_dispatch_hands_lines_back() {
         guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
         retenciones_documento().assign(1, DespachoSolicitud{});
