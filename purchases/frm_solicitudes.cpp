@@ -573,6 +573,8 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
     });
     connect(cmdOC, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmArtReq"), QStringLiteral("Artículos a Requisición")); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { abrir_fila(Lista->indexOfTopLevelItem(it)); });
+    connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(DTPHasta); });
+    txtcodart->installEventFilter(this);
     connect(txtcodart, &QLineEdit::editingFinished, this, [this] {
         const QString codigo = txtcodart->text().trimmed();
         if (codigo.isEmpty()) return;
@@ -587,6 +589,25 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
 }
 
 FrmDetSol::~FrmDetSol() = default;
+
+void FrmDetSol::buscar_articulo(QWidget* siguiente) {
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_texto = txtcodart->text();
+    t.busqueda_tipo = 1;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    txtcodart->setText(t.busqueda_codigo);
+    siguiente->setFocus();
+    emit txtcodart->editingFinished();
+}
+
+bool FrmDetSol::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtcodart && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_articulo(txtdescart);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
 
 void FrmDetSol::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);

@@ -17,10 +17,12 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
 #include <QTableWidget>
 
 using namespace morvel;
@@ -332,6 +334,52 @@ private slots:
         guion().verificar();
         QCOMPARE(titulo, QStringLiteral("Despacho de artículos"));
         QCOMPARE(lineas, QStringList{QStringLiteral("A1|5.00000")});
+    }
+
+    // The request list: a double-click opens the real entry form on the listed request; F4 in
+    // the article box opens the article search and the chosen article's description shows.
+    void request_list_opens_request_and_searches_article() {
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        FrmDetSol l;
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.Lista->topLevelItemCount(), 2);
+        QCOMPARE(l.Lista->topLevelItem(1)->text(0), QString::number(n));
+        QString numero, codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<FrmSolInt&>(d);
+                numero = f.txtMov->text();
+                codigo = f.GridVentas->item(0, 0)->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmSolInt"));
+        l.abrir_fila(1);
+        guion().verificar();
+        QCOMPARE(numero, QString::number(n));
+        QCOMPARE(codigo, QStringLiteral("A1"));
+
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmBusAsi"));
+            return d;
+        });
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(l.txtcodart, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo, 1);
+        QCOMPARE(l.txtcodart->text(), QStringLiteral("A1"));
+        QCOMPARE(l.txtdescart->text(), QStringLiteral("Artículo A1"));
     }
 
     void department_dispatch_hands_lines_back() {
