@@ -26,6 +26,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos_manuales.h"
+#include "masters/busqueda_catalogo.h"
 #include "purchases/costos_compra.h"
 
 #include <QComboBox>
@@ -75,13 +76,9 @@ QString celda(const QTableWidget* g, int f, int c) {
 
 // The worker search opened from a requester box; the worker chosen goes into the box.
 bool elegir_trabajador(QLineEdit* caja) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = caja->text();
-    t.busqueda_tipo = 10;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-    if (t.busqueda_codigo.isEmpty()) return false;
-    caja->setText(t.busqueda_codigo);
+    const QString codigo = buscar_en_catalogo(10, caja->text());
+    if (codigo.isEmpty()) return false;
+    caja->setText(codigo);
     return true;
 }
 
@@ -591,12 +588,7 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
 FrmDetSol::~FrmDetSol() = default;
 
 void FrmDetSol::buscar_articulo(QWidget* siguiente) {
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = txtcodart->text();
-    t.busqueda_tipo = 1;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-    txtcodart->setText(t.busqueda_codigo);
+    txtcodart->setText(buscar_en_catalogo(1, txtcodart->text()));
     siguiente->setFocus();
     emit txtcodart->editingFinished();
 }

@@ -5,7 +5,6 @@
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
-#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos_manuales.h"
@@ -289,11 +288,6 @@ private slots:
     // chosen brings his name and department; "Despacho" hands the request to the real warehouse
     // form, which lists its pending lines.
     void request_form_worker_search_and_dispatch_hand_over() {
-        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmBusAsi"));
-            return d;
-        });
         int tipo = -1;
         guion().responder_modal(
             [&tipo](QDialog&) {
@@ -362,11 +356,6 @@ private slots:
         QCOMPARE(numero, QString::number(n));
         QCOMPARE(codigo, QStringLiteral("A1"));
 
-        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmBusAsi"));
-            return d;
-        });
         int tipo = -1;
         guion().responder_modal(
             [&tipo](QDialog&) {
