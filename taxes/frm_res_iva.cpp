@@ -187,6 +187,8 @@ void FrmResIva::abrir_fila(int fila) {
     t.documento_numero = documento.mid(3);
     t.documento_proveedor = hoja().texto(12, fila);
     t.valor_seleccionado = comprobante;
+    // the voucher form finds the voucher by this number and the supplier
+    t.retencion_porcentaje = comprobante;
     mostrar_formulario_por_nombre(QStringLiteral("FrmRetIVa"));
 }
 

@@ -8,6 +8,7 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "taxes/frm_comprobantes.h"
 #include "taxes/frm_res_iva.h"
 #include "taxes/registro_impuestos.h"
 #include "tests/masters/empresa_busqueda.h"
@@ -83,19 +84,28 @@ private slots:
         QCOMPARE(h.texto(8, 9), QString("TOTAL GENERAL:"));
         QCOMPARE(h.numero(10, 9), 24.0);
 
-        // The voucher form opens for a row after the heading.
-        int abiertos = 0;
-        for (const char* n : {"FrmRetIVa", "FrmIngEgr"})
-            registrar_formulario(QString::fromLatin1(n), [n] {
-                auto* d = new QDialog;
-                d->setObjectName(QString::fromLatin1(n));
-                return d;
-            });
-        guion().responder_modal([&abiertos](QDialog&) { ++abiertos; return int(QDialog::Rejected); }, "FrmRetIVa");
+        // The real voucher form opens for a row after the heading, on the row's voucher (not on
+        // the number another form left behind).
+        registrar_formulario(QStringLiteral("FrmIngEgr"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmIngEgr"));
+            return d;
+        });
+        traspaso().retencion_porcentaje = QStringLiteral("0009");
+        c.ejecutar("UPDATE enccompra SET subtotal = 200, piva = 16, tiva = 32, total = 232, total_excento = 0, biva_red = 0, piva_adi = 0, piva_red = 0, tiva_adi = 0, tiva_red = 0, total_islr = 0, porc_ret_islr = 0, ret_stndo = 0 WHERE numero = 'F-1'");
+        int abiertos = 0, lineas_comprobante = -1;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                ++abiertos;
+                lineas_comprobante = static_cast<FrmComprobanteRetencion&>(d).resultado().lineas;
+                return int(QDialog::Rejected);
+            },
+            "FrmRetIVa");
         f.abrir_fila(6);
         QCOMPARE(abiertos, 0);
         f.abrir_fila(8);
         QCOMPARE(abiertos, 1);
+        QCOMPARE(lineas_comprobante, 1);
         QCOMPARE(traspaso().documento_tipo, QString("FC"));
         QCOMPARE(traspaso().documento_numero, QString("F-1"));
         QCOMPARE(traspaso().documento_proveedor, QString("P1"));
