@@ -257,7 +257,7 @@ void FrmAntApr::procesar() {
         if (auto* b = f->findChild<QLineEdit*>(QStringLiteral("txtcodBenef"))) b->setText(m.back().codprov);
         if (auto* b = f->findChild<QLineEdit*>(QStringLiteral("txtDescBenef"))) b->setText(m.back().proveedor);
         if (auto* b = f->findChild<QLineEdit*>(QStringLiteral("txtMonto"))) b->setText(monto(total));
-        if (auto* b = f->findChild<QLineEdit*>(QStringLiteral("txtConcepto"))) b->setText(QStringLiteral("Anticipo de Ordenes de Compras Varias"));
+        if (auto* b = f->findChild<QLineEdit*>(QStringLiteral("txtconcepto"))) b->setText(QStringLiteral("Anticipo de Ordenes de Compras Varias"));
         mostrar_formulario_modal(f);
     } else {
         mostrar_formulario_por_nombre(QStringLiteral("FrmTransferencia"));
