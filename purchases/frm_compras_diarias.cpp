@@ -178,9 +178,7 @@ std::vector<FilaCompraDiaria> FrmComprasDiarias::marcadas() const {
 }
 
 void FrmComprasDiarias::procesar() {
-    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) return;
-    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
-    VerReporte();
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
 }
 
 void FrmComprasDiarias::recalcular() {

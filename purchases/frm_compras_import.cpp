@@ -202,9 +202,7 @@ void FrmComprasImport::imprimir(bool vista) {
 }
 
 void FrmComprasImport::procesar() {
-    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) return;
-    ui().mensaje(TipoMensaje::Informacion, sesion().titulo_informacion, QStringLiteral("Proceso Completado"));
-    VerReporte();
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
 }
 
 void FrmComprasImport::recalcular() {

@@ -214,8 +214,7 @@ std::vector<FilaCompraDiaria> FrmListaNotas::marcadas() const {
 }
 
 void FrmListaNotas::procesar() {
-    if (!procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) return;
-    VerReporte();
+    if (procesar_lista_compras(cmbAlmacen, DTPDesde->date(), fecha_almacen(DTPFechaAlm), filas_)) VerReporte();
 }
 
 void FrmListaNotas::recalcular() {

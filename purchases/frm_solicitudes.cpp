@@ -26,6 +26,7 @@
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos_manuales.h"
+#include "masters/busqueda_catalogo.h"
 #include "purchases/costos_compra.h"
 
 #include <QComboBox>
@@ -71,6 +72,14 @@ QString celda(const QTableWidget* g, int f, int c) {
     if (auto* cb = qobject_cast<QComboBox*>(g->cellWidget(f, c))) return cb->currentText();
     const QTableWidgetItem* it = g->item(f, c);
     return it ? it->text() : QString();
+}
+
+// The worker search opened from a requester box; the worker chosen goes into the box.
+bool elegir_trabajador(QLineEdit* caja) {
+    const QString codigo = buscar_en_catalogo(10, caja->text());
+    if (codigo.isEmpty()) return false;
+    caja->setText(codigo);
+    return true;
 }
 
 QComboBox* lista_celda(QTableWidget* g, int f, int c, const QStringList& items) {
@@ -157,6 +166,7 @@ FrmSolInt::FrmSolInt(QWidget* parent) : QDialog(parent) {
     connect(cmdTrans, &QPushButton::clicked, this, [this] { entregar(2); });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     connect(txtCodTrab, &QLineEdit::editingFinished, this, [this] { mostrar_trabajador(txtCodTrab->text().trimmed()); });
+    txtCodTrab->installEventFilter(this);
     connect(GridVentas, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* it) {
         if (it->column() != 0 || it->text().trimmed().isEmpty()) return;
         const QSignalBlocker b(GridVentas);
@@ -399,6 +409,17 @@ void FrmSolInt::entregar(int modo) {
 }
 
 bool FrmSolInt::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtCodTrab && e->type() == QEvent::KeyPress) {
+        // Enter and F4 open the worker search; the worker chosen goes into the box and leaving it
+        // shows the worker's name and department.
+        const int k = static_cast<QKeyEvent*>(e)->key();
+        if (k != Qt::Key_Return && k != Qt::Key_Enter && k != Qt::Key_F4) return false;
+        if (elegir_trabajador(txtCodTrab)) {
+            cmbClasificacion->setFocus();
+            mostrar_trabajador(txtCodTrab->text().trimmed());
+        }
+        return true;
+    }
     if (o == GridVentas && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Delete) {
@@ -549,6 +570,8 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
     });
     connect(cmdOC, &QPushButton::clicked, this, [] { mostrar_formulario_por_nombre(QStringLiteral("FrmArtReq"), QStringLiteral("Artículos a Requisición")); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* it) { abrir_fila(Lista->indexOfTopLevelItem(it)); });
+    connect(txtcodart, &QLineEdit::returnPressed, this, [this] { buscar_articulo(DTPHasta); });
+    txtcodart->installEventFilter(this);
     connect(txtcodart, &QLineEdit::editingFinished, this, [this] {
         const QString codigo = txtcodart->text().trimmed();
         if (codigo.isEmpty()) return;
@@ -563,6 +586,20 @@ FrmDetSol::FrmDetSol(QWidget* parent) : QWidget(parent), reporte_(std::make_uniq
 }
 
 FrmDetSol::~FrmDetSol() = default;
+
+void FrmDetSol::buscar_articulo(QWidget* siguiente) {
+    txtcodart->setText(buscar_en_catalogo(1, txtcodart->text()));
+    siguiente->setFocus();
+    emit txtcodart->editingFinished();
+}
+
+bool FrmDetSol::eventFilter(QObject* o, QEvent* e) {
+    if (o == txtcodart && e->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F4) {
+        buscar_articulo(txtdescart);
+        return true;
+    }
+    return QWidget::eventFilter(o, e);
+}
 
 void FrmDetSol::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
@@ -784,12 +821,7 @@ FrmTransAlm::FrmTransAlm(QWidget* parent) : QDialog(parent) {
     connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
         Traspaso& t = traspaso();
         const int clasificacion = t.codigo_clasificacion;
-        t.busqueda_codigo.clear();
-        t.busqueda_texto = txtCodTrab->text();
-        t.busqueda_tipo = 10;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        if (!t.busqueda_codigo.isEmpty()) {
-            txtCodTrab->setText(t.busqueda_codigo);
+        if (elegir_trabajador(txtCodTrab)) {
             try {
                 Recordset rs;
                 rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {t.busqueda_codigo.toInt()});

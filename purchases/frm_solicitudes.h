@@ -112,7 +112,11 @@ public slots:
     void abrir_fila(int fila);
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 private:
+    // The article search for the article box; the box takes the code chosen (empty when none)
+    // and the focus moves to `siguiente`, so the box's description lookup runs.
+    void buscar_articulo(QWidget* siguiente);
     std::unique_ptr<Hoja> reporte_;
     bool abierto_ = false;
     int tipo_solicitud_ = 0;

@@ -144,6 +144,7 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
                           QStringLiteral("\rTomando como almacén principal ") + almacen->currentText().trimmed() + QLatin1Char('?');
     if (!preguntar(texto)) return false;
     procesar_compras_lista(filas, almacen->currentData().toInt(), fecha_mov);
+    ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
     return true;
 }
 

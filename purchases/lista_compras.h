@@ -45,7 +45,7 @@ void imprimir_resumen_lista(QWidget* form, Hoja& hoja, VistaHoja* vista_hoja, co
                             const std::function<void(Hoja&)>& ajustar = {});
 // "Procesar": a warehouse chosen, a period not before the first stock movement and rows to
 // process; asks, then registers the documents into stock (at `fecha_mov`, or each document's
-// own date). True when the run was made.
+// own date) and says "Proceso Completado". True when the run was made.
 bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optional<QDate> fecha_mov,
                             const std::vector<FilaCompraDiaria>& filas);
 // "Facturar": with a supplier typed in the list, hands the lines of the ticked documents of that

@@ -5,7 +5,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
-#include "reports/cliente_codcli.h"
+#include "masters/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -4,7 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
-#include "reports/cliente_codcli.h"
+#include "masters/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -8,7 +8,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
-#include "reports/cliente_codcli.h"
+#include "masters/cliente_codcli.h"
 
 #include <QComboBox>
 #include <QGroupBox>

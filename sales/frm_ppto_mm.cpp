@@ -1,6 +1,7 @@
 #include "sales/frm_ppto_mm.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -245,10 +246,10 @@ FrmPptoMM::FrmPptoMM(QWidget* padre) : QDialog(padre)
     fpReporte->hide();
 
     auto* gc = new QGridLayout(FrmCliente);
-    auto* etiqueta = [](QWidget* p, const char* t) { return new QLabel(QString::fromUtf8(t), p); }(FrmCliente, "Rif/Cédula:");
-    etiqueta->setObjectName(QStringLiteral("Label1"));
-    etiqueta->setToolTip(QStringLiteral("Actualiza la cédula o RIF del cliente"));
-    gc->addWidget(etiqueta, 0, 0);
+    Label1 = new QLabel(QStringLiteral("Rif/Cédula:"), FrmCliente);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setToolTip(QStringLiteral("Actualiza la cédula o RIF del cliente"));
+    gc->addWidget(Label1, 0, 0);
     gc->addWidget(txtTipo, 0, 1);
     gc->addWidget(txtCodigo, 0, 2);
     gc->addWidget(cmdConsultar, 0, 3);
@@ -303,6 +304,8 @@ FrmPptoMM::FrmPptoMM(QWidget* padre) : QDialog(padre)
     connect(btnImprimir, &QAction::triggered, this, &FrmPptoMM::imprimir_cotizacion_form);
     connect(btnSalir, &QAction::triggered, this, &QDialog::reject);
     GridVentas->installEventFilter(this);
+    txtCodigo->installEventFilter(this);
+    Label1->installEventFilter(this);
     connect(GridVentas->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& actual, const QModelIndex& anterior) {
                 if (anterior.isValid()) dejar_celda(anterior.row() + 1);
@@ -451,7 +454,9 @@ void FrmPptoMM::cargar_cliente()
     if (txtCodigo->text().isEmpty()) return;
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT * FROM clientes WHERE codigo = ?"), {txtCodigo->text()});
+        // Two clients may share the number under different letters: the one of the shown letter first.
+        rs.abrir(QStringLiteral("SELECT * FROM clientes WHERE codigo = ? ORDER BY CASE WHEN tipo = ? THEN 0 ELSE 1 END"),
+                 {txtCodigo->text(), txtTipo->currentText()});
         if (rs.eof()) return;
         if (txtTipo->findText(rs.texto("tipo")) >= 0) txtTipo->setCurrentText(rs.texto("tipo"));
         txtNombre->setText(rs.texto("nombre"));
@@ -463,6 +468,69 @@ void FrmPptoMM::cargar_cliente()
     } catch (const ErrorBD&) {
         // each box stands alone; a failed read leaves them as they were
     }
+}
+
+namespace {
+// Search kind of the clients by identification in the search dialog.
+constexpr int kBusquedaClientes = 2;
+}  // namespace
+
+bool FrmPptoMM::tecla_codigo_cliente(QKeyEvent* k, bool soltada)
+{
+    Traspaso& t = traspaso();
+    try {
+        if (!soltada) {
+            t.busqueda_codigo.clear();
+            if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) return false;
+            t.busqueda_texto = txtCodigo->text();
+            const QString unico = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codigo"), txtCodigo->text(), 1, 0);
+            if (!unico.isEmpty()) {
+                t.busqueda_codigo = unico;
+            } else {
+                t.busqueda_tipo = kBusquedaClientes;
+                mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+            }
+            if (t.busqueda_codigo.isEmpty()) return true;
+            txtCodigo->setText(t.busqueda_codigo);
+            txtNombre->setFocus();
+            cargar_cliente();
+            return true;
+        }
+        t.busqueda_codigo.clear();
+        t.busqueda_valor2.clear();
+        if (k->key() == Qt::Key_F4) {
+            t.busqueda_texto = txtCodigo->text();
+            t.busqueda_tipo = kBusquedaClientes;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+        } else if (k->key() == Qt::Key_F7) {
+            contexto_menu().refrescar_al_volver = false;
+            mostrar_formulario_por_nombre(QStringLiteral("FrmCli"));
+        } else {
+            return false;
+        }
+        if (t.busqueda_valor2.isEmpty()) return true;
+        txtTipo->setCurrentText(t.busqueda_valor2);
+        txtCodigo->setText(t.busqueda_codigo);
+        txtNombre->setFocus();
+        cargar_cliente();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    return true;
+}
+
+void FrmPptoMM::cambiar_cliente()
+{
+    Traspaso& t = traspaso();
+    t.busqueda_codigo.clear();
+    t.busqueda_valor2.clear();
+    t.busqueda_tipo = kBusquedaClientes;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    if (t.busqueda_codigo.isEmpty()) return;
+    if (!preguntar(QStringLiteral("¿Confirma modificar el cliente ") + txtRazon->text().trimmed() + QStringLiteral(" ?"))) return;
+    txtTipo->setCurrentText(t.busqueda_valor2);
+    txtCodigo->setText(t.busqueda_codigo);
+    cargar_cliente();
 }
 
 void FrmPptoMM::cargar_cotizacion(int id)
@@ -646,6 +714,12 @@ void FrmPptoMM::dejar_celda(int n)
 
 bool FrmPptoMM::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == txtCodigo && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease))
+        return tecla_codigo_cliente(static_cast<QKeyEvent*>(e), e->type() == QEvent::KeyRelease);
+    if (o == Label1 && e->type() == QEvent::MouseButtonRelease) {
+        cambiar_cliente();
+        return true;
+    }
     if (o == GridVentas && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto* k = static_cast<QKeyEvent*>(e);
         const QModelIndex i = GridVentas->currentIndex();

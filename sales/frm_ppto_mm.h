@@ -71,6 +71,7 @@ public:
     explicit FrmPptoMM(QWidget* padre = nullptr);
 
     QGroupBox* FrmCliente;
+    QLabel* Label1;  // "Rif/Cédula:": a click changes the quote's client
     QComboBox* txtTipo;
     QLineEdit* txtCodigo;
     QPushButton* cmdConsultar;
@@ -114,6 +115,12 @@ public:
     void inicializar_grilla();
     void calcular_totales();
     void cargar_cliente();
+    // The client box's keys: Enter takes the one client the text names or opens the client
+    // search, F4 the search, F7 the client master; a client chosen there is loaded.
+    bool tecla_codigo_cliente(QKeyEvent* k, bool soltada);
+    // A click on "Rif/Cédula:": the client chosen in the search replaces the quote's client once
+    // confirmed.
+    void cambiar_cliente();
     void rotular_moneda();
     void cargar_cotizacion(int id);
     bool buscar_articulo(const QString& codigo);

@@ -22,6 +22,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "masters/cliente_codcli.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -108,7 +109,15 @@ FrmListaPresupuestos::FrmListaPresupuestos(ClaseLista clase, QWidget* padre) : Q
     connect(cmdMA, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 2); });
     connect(cmdMS, &QPushButton::clicked, this, [this] { ajustar_rango_fechas(DTPDesde, DTPHasta, 3); });
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this] { abrir_documento(); });
-    connect(txtcodcli, &QLineEdit::returnPressed, this, &FrmListaPresupuestos::buscar_cliente);
+    // Enter, F4 and F5 choose a client; leaving the box shows the name of the client it names.
+    const auto nombre_cliente = [this] {
+        if (const std::optional<QString> nombre = nombre_cliente_codcli(txtcodcli)) txtNomcli->setText(*nombre);
+    };
+    instalar_caja_cliente_codcli(txtcodcli, [this, nombre_cliente] {
+        nombre_cliente();
+        cmbStatus->setFocus();
+    });
+    connect(txtcodcli, &QLineEdit::editingFinished, this, nombre_cliente);
     if (chkTodos) connect(chkTodos, &QCheckBox::clicked, this, &FrmListaPresupuestos::marcar_todos);
 
     aplicar_estilo_formulario(this);
@@ -228,33 +237,6 @@ void FrmListaPresupuestos::abrir_documento()
     }
     const AjustesEmpresa& a = empresa();
     mostrar_formulario_por_nombre(a.empresa_almacen <= 0 ? QStringLiteral("FrmVentas") : QStringLiteral("FrmVtasD"));
-}
-
-void FrmListaPresupuestos::buscar_cliente()
-{
-    Traspaso& t = traspaso();
-    t.busqueda_codigo.clear();
-    t.busqueda_texto = txtcodcli->text();
-    try {
-        const QString unico = buscar_codigo_unico(QStringLiteral("clientes"), QStringLiteral("codcli"), txtcodcli->text(), 0, 0);
-        if (!unico.isEmpty()) {
-            t.busqueda_codigo = unico;
-        } else {
-            t.busqueda_tipo = 28;
-            mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-        }
-        if (t.busqueda_codigo.isEmpty()) return;
-        txtcodcli->setText(t.busqueda_codigo);
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codcli, razonsocial FROM clientes WHERE codcli = ?"), {txtcodcli->text()});
-        if (!rs.eof()) {
-            txtcodcli->setText(rs.texto("codcli"));
-            txtNomcli->setText(rs.texto("razonsocial"));
-        }
-        cmbStatus->setFocus();
-    } catch (const ErrorBD&) {
-        // the lookup ignores errors
-    }
 }
 
 void FrmListaPresupuestos::keyReleaseEvent(QKeyEvent* e)

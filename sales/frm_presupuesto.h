@@ -45,7 +45,6 @@ public:
     FiltroPresupuestos filtro() const;
     void abrir_documento();
     void marcar_todos();
-    void buscar_cliente();
 
 public slots:
     void VerReporte();

@@ -8,6 +8,7 @@
 #include "core/numeros.h"
 #include "core/ajustes_empresa.h"
 #include "assets/registro_activos.h"
+#include "finance/registro_bancos.h"
 #include "core/db/conexion.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -326,6 +327,35 @@ private slots:
                  QStringList{QStringLiteral("CONTABLE")});
         QCOMPARE(int(consultar_anticipos(1, kDiaCompra.addDays(1), {}).size()), 0);
         QCOMPARE(int(consultar_anticipos(1, kDiaCompra, kDiaCompra).size()), 2);
+
+        // The approved list hands the checked advances to the real transfer form: beneficiary,
+        // summed amount, concept and one payment line per advance; the list is read again.
+        registrar_formularios_bancos();
+        {
+            FrmAntApr f;
+            f.show();
+            f.DTPDesde->setDate(kDiaCompra);
+            f.DTPHasta->setDate(kDiaCompra);
+            f.VerReporte();
+            QCOMPARE(f.Lista->topLevelItemCount(), 2);
+            f.Lista->topLevelItem(0)->setCheckState(0, Qt::Checked);  // the supplier's other advance follows
+            QCOMPARE(f.Lista->topLevelItem(1)->checkState(0), Qt::Checked);
+            QStringList vistos;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma aprobar los anticipos?"));
+            guion().responder_modal(
+                [&vistos](QDialog& d) {
+                    for (const char* n : {"txtcodBenef", "txtMonto", "txtconcepto"})
+                        vistos << d.findChild<QLineEdit*>(QString::fromLatin1(n))->text();
+                    vistos << d.findChild<QComboBox*>(QStringLiteral("cmbClasificacion"))->currentText();
+                    return int(QDialog::Rejected);
+                },
+                QStringLiteral("FrmTransferencia"));
+            f.procesar();
+            guion().verificar();
+            QCOMPARE(vistos, (QStringList{QStringLiteral("P001"), QStringLiteral("550,00"),
+                                          QStringLiteral("Anticipo de Ordenes de Compras Varias"), QStringLiteral("Proveedores")}));
+            QCOMPARE(int(contexto_menu().retenciones_documento.size()), 1);
+        }
 
         std::vector<AnticipoDocumento> aprobados = consultar_anticipos_aprobados({}, {});
         QCOMPARE(int(aprobados.size()), 2);

@@ -432,6 +432,35 @@ private slots:
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE tipo_doc = 'NR'"), QStringList{"2"});
     }
 
+    // "Procesar" of the list: the chosen warehouse goes to the stock-article lines without one
+    // (not to the service line), the note is posted once, said done and shown "OK".
+    void list_process_posts_listed_notes() {
+        const QString n = guardar_nota(nota({linea(QStringLiteral("A1"), 5, d_.almacen), linea(QStringLiteral("S1"), 1, d_.almacen)}));
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = NULL WHERE numero = ?"), {n});
+        FrmListaNotas l(FrmListaNotas::Modo::GenerarNota);
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("No Registrado"));
+        guion().esperar_mensaje(QStringLiteral("Debe Seleccionar un almacén para poder continuar"));
+        l.cmdProcesar->click();
+        l.cmbAlmacen->setCurrentIndex(l.cmbAlmacen->findData(almacen2_));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Tomando como almacén principal Depósito?"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        QCOMPARE(filas_compras("SELECT codart, id_cod_alm FROM rencompra WHERE numero = ? ORDER BY codart", {n}),
+                 (QStringList{QStringLiteral("A1|%1").arg(almacen2_), QStringLiteral("S1|")}));
+        QCOMPARE(filas_compras("SELECT e.mi_cod_alm, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                               "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE e.mi_nro_fc = ?", {n}),
+                 QStringList{QStringLiteral("%1|A1|5").arg(almacen2_)});
+        QCOMPARE(l.fpLista->item(1, 11)->text(), QStringLiteral("OK"));
+        // a second run posts nothing twice
+        guion().responder_pregunta(Respuesta::Si).esperar_mensaje(QStringLiteral("Proceso Completado"));
+        l.cmdProcesar->click();
+        QCOMPARE(filas_compras("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = ?", {n}), QStringList{"1"});
+    }
+
     void note_form_and_list_wiring() {
         FrmNR f;
         f.show();

@@ -16,6 +16,12 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 #include <QTableWidget>
 
 using namespace morvel;
@@ -278,6 +284,93 @@ private slots:
     }
 
     // The dispatch dialog hands the chosen lines to the stock movement form.
+    // The request form: Enter or F4 in the requester box opens the worker search and the worker
+    // chosen brings his name and department; "Despacho" hands the request to the real warehouse
+    // form, which lists its pending lines.
+    void request_form_worker_search_and_dispatch_hand_over() {
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("41");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        traspaso().cantidad_marcados = 0;
+        {
+            FrmSolInt f;
+            f.show();
+            f.txtCodTrab->setText(QStringLiteral("Ana"));
+            QTest::keyClick(f.txtCodTrab, Qt::Key_F4);
+            guion().verificar();
+            QCOMPARE(tipo, 10);
+            QCOMPARE(f.txtCodTrab->text(), QStringLiteral("41"));
+            QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Paz"));
+            QCOMPARE(f.cmbClasificacion->currentData().toInt(), 900);
+        }
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        traspaso().cantidad_marcados = n;
+        FrmSolInt f;
+        f.show();
+        QString titulo;
+        QStringList lineas;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                d.show();
+                auto& t = static_cast<FrmTransAlm&>(d);
+                titulo = t.windowTitle();
+                for (int r = 0; r < t.GridVentas->rowCount(); ++r)
+                    lineas << t.GridVentas->item(r, 0)->text() + QLatin1Char('|') + t.GridVentas->item(r, 3)->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmTransAlm"));
+        f.cmdDespacho->click();
+        guion().verificar();
+        QCOMPARE(titulo, QStringLiteral("Despacho de artículos"));
+        QCOMPARE(lineas, QStringList{QStringLiteral("A1|5.00000")});
+    }
+
+    // The request list: a double-click opens the real entry form on the listed request; F4 in
+    // the article box opens the article search and the chosen article's description shows.
+    void request_list_opens_request_and_searches_article() {
+        const int n = guardar_solicitud(solicitud({renglon("A1", 5)}));
+        FrmDetSol l;
+        l.show();
+        l.DTPDesde->setDate(kDiaCompra);
+        l.DTPHasta->setDate(kDiaCompra);
+        l.VerReporte();
+        QCOMPARE(l.Lista->topLevelItemCount(), 2);
+        QCOMPARE(l.Lista->topLevelItem(1)->text(0), QString::number(n));
+        QString numero, codigo;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                d.show();
+                auto& f = static_cast<FrmSolInt&>(d);
+                numero = f.txtMov->text();
+                codigo = f.GridVentas->item(0, 0)->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmSolInt"));
+        l.abrir_fila(1);
+        guion().verificar();
+        QCOMPARE(numero, QString::number(n));
+        QCOMPARE(codigo, QStringLiteral("A1"));
+
+        int tipo = -1;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("A1");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(l.txtcodart, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo, 1);
+        QCOMPARE(l.txtcodart->text(), QStringLiteral("A1"));
+        QCOMPARE(l.txtdescart->text(), QStringLiteral("Artículo A1"));
+    }
+
     void department_dispatch_hands_lines_back() {
         guardar_solicitud(solicitud({renglon("A1", 5), renglon("B1", 2)}));
         retenciones_documento().assign(1, DespachoSolicitud{});

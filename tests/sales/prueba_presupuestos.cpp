@@ -22,6 +22,8 @@
 #include "tests/support/servidor_http.h"
 
 #include <QCheckBox>
+#include <QDialog>
+#include <QTest>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -522,6 +524,39 @@ private slots:
         QCOMPARE(para, QStringLiteral("cli@x.ve"));
         QVERIFY(s.cuerpo.contains("\"mensaje\":\"Adjunto\""));
         borrar_ajuste(QStringLiteral("Corvina"), QStringLiteral("ServicioWeb"), QStringLiteral("Correo"));
+
+        // The client box: F4 opens the client search and loads the client chosen there (the
+        // letter it answers picks between two clients of one number); a click on "Rif/Cédula:"
+        // changes the client once confirmed.
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* dlg = new QDialog;
+            dlg->setObjectName(QStringLiteral("FrmBusAsi"));
+            return dlg;
+        });
+        int tipo_busqueda = -1;
+        const auto elegir = [&tipo_busqueda](const char* letra) {
+            guion().responder_modal(
+                [&tipo_busqueda, letra](QDialog&) {
+                    tipo_busqueda = traspaso().busqueda_tipo;
+                    traspaso().busqueda_codigo = QStringLiteral("301234567");
+                    traspaso().busqueda_valor2 = QString::fromLatin1(letra);
+                    return 1;
+                },
+                QStringLiteral("FrmBusAsi"));
+        };
+        elegir("V");
+        QTest::keyClick(f.txtCodigo, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo_busqueda, 2);
+        QCOMPARE(f.txtTipo->currentText(), QStringLiteral("V"));
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("Ana Pérez"));
+        QCOMPARE(f.txtDir->toPlainText(), QStringLiteral("Calle 1"));
+        elegir("J");
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar el cliente Ana Pérez ?"));
+        QTest::mouseClick(f.Label1, Qt::LeftButton);
+        guion().verificar();
+        QCOMPARE(f.txtRazon->text(), QStringLiteral("ACME C.A."));
+        QCOMPARE(f.txtTipo->currentText(), QStringLiteral("J"));
     }
 
     // The quote form's dialogs: the RIF lookup fills the client's legal name, "Ver Notas" edits the
@@ -683,6 +718,34 @@ private slots:
         QCOMPARE(valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {p2}).toDouble(), 262.0);
         QCOMPARE(contar_ventas(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'PS' AND numero = ? AND precio <> 0"), {p1}), 0);
         QCOMPARE(frm.Lista->topLevelItem(1)->text(6), QStringLiteral("ANULADO"));
+
+        // The client box: Enter takes the one client the text names; F4 opens the client search
+        // and takes its answer; each time the client's name shows beside the code.
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET codcli = 'K7' WHERE razonsocial = 'ACME C.A.'"));
+        conexion().ejecutar(QStringLiteral("UPDATE clientes SET codcli = 'K8' WHERE razonsocial = 'Ana Pérez'"));
+        frm.txtcodcli->setText(QStringLiteral("ACME"));
+        emit frm.txtcodcli->returnPressed();
+        QCOMPARE(frm.txtcodcli->text(), QStringLiteral("K7"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("ACME C.A."));
+        registrar_formulario(QStringLiteral("FrmBusAsi"), [] {
+            auto* dlg = new QDialog;
+            dlg->setObjectName(QStringLiteral("FrmBusAsi"));
+            return dlg;
+        });
+        int tipo_busqueda = -1;
+        guion().responder_modal(
+            [&tipo_busqueda](QDialog&) {
+                tipo_busqueda = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("K8");
+                return 1;
+            },
+            QStringLiteral("FrmBusAsi"));
+        QTest::keyClick(frm.txtcodcli, Qt::Key_F4);
+        guion().verificar();
+        QCOMPARE(tipo_busqueda, 28);
+        QCOMPARE(frm.txtcodcli->text(), QStringLiteral("K8"));
+        QCOMPARE(frm.txtNomcli->text(), QStringLiteral("Ana Pérez"));
+        frm.txtcodcli->clear();
 
         // Layaway: a payment-taking series; requested, dispatched (annulled and same-series
         // dispatches do not count) and collected.

@@ -1,4 +1,4 @@
-#include "reports/cliente_codcli.h"
+#include "masters/cliente_codcli.h"
 
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
