@@ -3,7 +3,6 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/negocio/numeracion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/numeros.h"
@@ -581,20 +580,7 @@ void FrmOrdenProducc::elegir_pedido() {
     txtPedido->setText(t.documento_numero);
 }
 
-void FrmOrdenProducc::elegir_producto() {
-    Traspaso& t = traspaso();
-    t.busqueda_tipo = 1;
-    t.busqueda_codigo.clear();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-    const QString codigo = t.busqueda_codigo.trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        txtCodart->setText(codigo);
-        txtDescArt->setText(descripcion_articulo(codigo));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
-}
+void FrmOrdenProducc::elegir_producto() { elegir_producto_caja(txtCodart, txtDescArt); }
 
 // The quantity of a saved pending order (its box is then disabled): the order's formula lines are
 // made again for the new quantity; the lines typed by hand stay.

@@ -847,18 +847,7 @@ void FrmProDia::elegir_producto() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    Traspaso& t = traspaso();
-    t.busqueda_tipo = 1;
-    t.busqueda_codigo.clear();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-    const QString codigo = t.busqueda_codigo.trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        txtcodart->setText(codigo);
-        txtDescArt->setText(descripcion_articulo(codigo));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    elegir_producto_caja(txtcodart, txtDescArt);
 }
 
 void FrmProDia::cambiar_cantidad_producida() {
