@@ -384,6 +384,7 @@ void FrmProDia::detalles_lote(int fila) {
     }
     t.lote_renglon = h.texto(11, fila);
     t.vencimiento_renglon = h.texto(12, fila);
+    t.recordatorio_renglon = 0;  // the material rows keep no alert days
     if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
     h.escribir_texto(11, fila, t.lote_renglon);
     h.escribir_texto(12, fila, t.vencimiento_renglon);
