@@ -431,6 +431,7 @@ void FrmManoObra::detalles_lote(int fila) {
     t.articulo_codigo = h.texto(1, fila);
     t.lote_renglon = h.texto(6, fila);
     t.vencimiento_renglon = h.texto(7, fila);
+    t.recordatorio_renglon = 0;  // the material rows keep no alert days
     if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
     h.escribir_texto(6, fila, t.lote_renglon);
     h.escribir_texto(7, fila, t.vencimiento_renglon);

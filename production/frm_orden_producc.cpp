@@ -11,6 +11,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
+#include "core/ui/etiqueta_accion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -162,7 +163,10 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     etiqueta("Responsable:", f, 0);
     g->addWidget(txtCodTrab, f, 1);
     g->addWidget(txtNombre, f, 2, 1, 3);
-    etiqueta("Pedido:", f, 5);
+    // The captions that act on a click; inside Frame1, they react only while it is enabled.
+    auto* lblPedido = new EtiquetaAccion(QStringLiteral("lblPedido"), QStringLiteral("Pedido:"), Frame1);
+    connect(lblPedido, &EtiquetaAccion::clicked, this, &FrmOrdenProducc::elegir_pedido);
+    g->addWidget(lblPedido, f, 5);
     g->addWidget(txtTipo, f, 6);
     g->addWidget(txtPedido, f++, 7);
     etiqueta("Batch/PT:", f, 0);
@@ -170,12 +174,16 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     g->addWidget(txtDescrip, f, 2, 1, 4);
     g->addWidget(chkBatch, f, 6);
     g->addWidget(txtMedida, f++, 7);
-    etiqueta("Producto:", f, 0);
+    auto* lblProducto = new EtiquetaAccion(QStringLiteral("lblProducto"), QStringLiteral("Producto:"), Frame1);
+    connect(lblProducto, &EtiquetaAccion::clicked, this, &FrmOrdenProducc::elegir_producto);
+    g->addWidget(lblProducto, f, 0);
     g->addWidget(txtCodart, f, 1);
     g->addWidget(txtDescArt, f, 2, 1, 4);
     etiqueta("Lote:", f, 6);
     g->addWidget(txtLote, f++, 7);
-    etiqueta("Cantidad a Producir:", f, 0);
+    auto* lblCantidad = new EtiquetaAccion(QStringLiteral("lblCantidad"), QStringLiteral("Cantidad a Producir:"), Frame1);
+    connect(lblCantidad, &EtiquetaAccion::clicked, this, &FrmOrdenProducc::cambiar_cantidad);
+    g->addWidget(lblCantidad, f, 0);
     g->addWidget(txtCant, f, 1);
     etiqueta("Producido:", f, 2);
     g->addWidget(txtProd, f, 3);
@@ -556,6 +564,48 @@ void FrmOrdenProducc::guardar_orden_produccion() {
         cancelar_orden_produccion();
         txtNro->setText(QString::number(id));
         buscar_datos();
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::elegir_pedido() {
+    Traspaso& t = traspaso();
+    t.documento_tipo.clear();
+    t.documento_numero.clear();
+    t.movimiento_es_entrada = 0;  // the client's order: the search lists sales documents
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBuscar"));
+    if (t.documento_tipo.trimmed().isEmpty() || t.documento_numero.trimmed().isEmpty()) return;
+    txtTipo->setText(t.documento_tipo);
+    txtPedido->setText(t.documento_numero);
+}
+
+void FrmOrdenProducc::elegir_producto() { elegir_producto_caja(txtCodart, txtDescArt); }
+
+// The quantity of a saved pending order (its box is then disabled): the order's formula lines are
+// made again for the new quantity; the lines typed by hand stay.
+void FrmOrdenProducc::cambiar_cantidad() {
+    int op_id = 0;
+    if (txtCant->isEnabled() || !entero(txtNro->text(), op_id)) return;
+    const std::optional<QString> texto =
+        ui().entrada(QStringLiteral("Producción"), QStringLiteral("Introduzca la nueva cantidad a producir"), txtCant->text());
+    if (!texto) return;
+    double nueva = 0, actual = 0, producido = 0;
+    if (!leer_cifra(*texto, nueva)) {
+        mostrar_advertencia(QStringLiteral("La cantidad introducida no es un número"));
+        return;
+    }
+    leer_cifra(txtCant->text(), actual);
+    if (nueva == actual || !preguntar(QStringLiteral("¿Confirma modificar la cantidad a producir?"))) return;
+    try {
+        cambiar_cantidad_orden_produccion(op_id, nueva);
+        registrar_auditoria(QStringLiteral("Modificó la cantidad de producción orden número %1 de %2 a %3")
+                                .arg(txtNro->text(), txtCant->text(), cifra(nueva)),
+                            this);
+        leer_cifra(txtProd->text(), producido);
+        txtCant->setText(cifra(nueva));
+        txtPend->setText(cifra(nueva - producido));
+        cargar_renglones_orden(txtNro->text());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -79,6 +79,11 @@ public slots:
     void abrir_produccion(int fila);
     // "Registrar Tareas": the task list of this main order ("No es un producto terminado" for a task).
     void registrar_tareas();
+    // The captions "Pedido:" (the document search), "Producto:" (the article search) and
+    // "Cantidad a Producir:" (the new quantity of a saved pending order).
+    void elegir_pedido();
+    void elegir_producto();
+    void cambiar_cantidad();
 
     // "Guardar" of the details: the lines of the saved order.
     void guardar_renglones();

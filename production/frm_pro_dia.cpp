@@ -384,6 +384,7 @@ void FrmProDia::detalles_lote(int fila) {
     }
     t.lote_renglon = h.texto(11, fila);
     t.vencimiento_renglon = h.texto(12, fila);
+    t.recordatorio_renglon = 0;  // the material rows keep no alert days
     if (!mostrar_formulario_por_nombre(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"))) return;
     h.escribir_texto(11, fila, t.lote_renglon);
     h.escribir_texto(12, fila, t.vencimiento_renglon);
@@ -847,18 +848,7 @@ void FrmProDia::elegir_producto() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    Traspaso& t = traspaso();
-    t.busqueda_tipo = 1;
-    t.busqueda_codigo.clear();
-    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
-    const QString codigo = t.busqueda_codigo.trimmed();
-    if (codigo.isEmpty()) return;
-    try {
-        txtcodart->setText(codigo);
-        txtDescArt->setText(descripcion_articulo(codigo));
-    } catch (const ErrorBD& e) {
-        mostrar_advertencia(QString(), e.mensaje());
-    }
+    elegir_producto_caja(txtcodart, txtDescArt);
 }
 
 void FrmProDia::cambiar_cantidad_producida() {

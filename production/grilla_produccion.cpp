@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/numeracion.h"
 #include "core/rutinas/busqueda_codigo.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
@@ -12,6 +13,7 @@
 
 #include <QChildEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace morvel {
 
@@ -84,6 +86,22 @@ void buscar_articulo_renglon(Hoja& h, int fila, int columna_id_unidad) {
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+}
+
+bool elegir_producto_caja(QLineEdit* codigo, QLineEdit* descripcion) {
+    Traspaso& t = traspaso();
+    t.busqueda_tipo = 1;
+    t.busqueda_codigo.clear();
+    mostrar_formulario_por_nombre(QStringLiteral("FrmBusAsi"));
+    const QString elegido = t.busqueda_codigo.trimmed();
+    if (elegido.isEmpty()) return false;
+    try {
+        codigo->setText(elegido);
+        descripcion->setText(descripcion_articulo(elegido));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    return true;
 }
 
 }  // namespace morvel

@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+class QLineEdit;
+
 namespace morvel {
 
 class Hoja;
@@ -31,5 +33,10 @@ struct ArticuloRenglon {
 // The same lookup, leaving the other columns to the caller: nothing when no article was chosen or
 // the row already shows the code typed with its description.
 std::optional<ArticuloRenglon> elegir_articulo_renglon(Hoja& h, int fila);
+
+// The caption "Producto:" of the production forms: the article search (kind 1); a chosen article's
+// code goes to `codigo` and its description to `descripcion`. A failing statement shows the warning
+// box. False when no article was chosen.
+bool elegir_producto_caja(QLineEdit* codigo, QLineEdit* descripcion);
 
 }  // namespace morvel

@@ -477,6 +477,13 @@ FrmDerivados::FrmDerivados(std::vector<DerivadoPor>& derivados, const QString& c
                                      plano(d.rd_producido)};
         for (int c = 0; c < 10; ++c) fpDetalles->setItem(f, c, new QTableWidgetItem(valores[c]));
     }
+    // The destination: one of the warehouses of the user's branch that have a location for sale.
+    try {
+        const QStringList destinos = opciones_celda([](Hoja& h) { llenar_celda_almacenes_por_uso(1, 1, h, 1); });
+        for (int f = 0; f < fpDetalles->rowCount(); ++f) fijar_opciones_celda(fpDetalles->item(f, 2), destinos);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
     connect(fpDetalles, &QTableWidget::cellChanged, this, [this](int f, int c) {
         if (c != 2) return;
         const QSignalBlocker b(fpDetalles);

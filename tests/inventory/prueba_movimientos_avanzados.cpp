@@ -1,5 +1,8 @@
 // The advanced lines of a movement: read with their stock, rewritten together (location cleared,
 // a negative quantity stored as its absolute value, an empty row skipped), or not at all.
+#include "masters/detalle_renglon.h"
+#include <QPushButton>
+#include "masters/registro_maestros.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -73,11 +76,7 @@ private slots:
 
         // F1 hands the row's lot, expiry, alert days and works to the article dialog and writes
         // back what it leaves.
-        registrar_formulario(QStringLiteral("FrmArtDeta"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmArtDeta"));
-            return d;
-        });
+        registrar_formularios_maestros();
         traspaso().movimiento_inventario_id = mov;
         traspaso().almacen_actual = alm;
         traspaso().fecha_reporte = dia;
@@ -86,13 +85,15 @@ private slots:
         QCOMPARE(g->rowCount(), 2);
         QCOMPARE(g->item(1, 9)->text(), QStringLiteral("L-9"));
         guion().responder_modal(
-            [](QDialog&) {
-                Traspaso& t = traspaso();
-                if (t.articulo_codigo != QLatin1String("B") || t.lote_renglon != QLatin1String("L-9")) return int(QDialog::Rejected);
-                t.lote_renglon = QStringLiteral("L-10");
-                t.vencimiento_renglon = QStringLiteral("31/12/2026");
-                t.recordatorio_renglon = 7;
-                return int(QDialog::Accepted);
+            [](QDialog& d) {
+                auto& a = dynamic_cast<FrmArtDeta&>(d);
+                if (a.celda(FrmArtDeta::Codigo) != QLatin1String("B") || a.celda(FrmArtDeta::Lote) != QLatin1String("L-9"))
+                    return int(QDialog::Rejected);
+                a.fijar_celda(FrmArtDeta::Lote, QStringLiteral("L-10"));
+                a.fijar_celda(FrmArtDeta::Vencimiento, QStringLiteral("31/12/2026"));
+                a.fijar_celda(FrmArtDeta::Recordatorio, QStringLiteral("7"));
+                a.cmdAdd->click();
+                return a.result();
             },
             QStringLiteral("FrmArtDeta"));
         g->setCurrentCell(1, 0);

@@ -27,12 +27,15 @@
 #include "core/valores.h"
 #include "masters/clientes_rif.h"
 #include "sales/frm_ventas.h"
+#include "masters/frmb_art.h"
+#include "masters/registro_maestros.h"
 #include "sales/modelo_renglones_venta.h"
 #include "tests/masters/servidor_rif.h"
 #include "tests/sales/datos_ventas.h"
 #include "tests/support/morvel_test.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -695,19 +698,19 @@ private slots:
         // M2 has stock in the pharmacy but no default warehouse
         c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (1, ?, 1, ?, -1)"),
                    {farmacia, QDate(2026, 3, 1)});
-        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad) "
-                                  "VALUES (1, ?, 1, 'M2', 5)"),
-                   {farmacia});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_id_ubicacion) "
+                                  "VALUES (1, ?, 1, 'M2', 5, (SELECT MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?))"),
+                   {farmacia, farmacia});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET venta = -1 WHERE codigo = 'M2'"));
         Traspaso& t = traspaso();
         t.documento_tipo = QStringLiteral("PS");
         t.documento_numero = QStringLiteral("5");
         t.articulo_codigo = QStringLiteral("A1");
         cargar_detalle_cirugia_documento();
-        registrar_formulario(QStringLiteral("frmbArt"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("frmbArt"));
-            return d;
-        });
+        // the real article search, which gives back the warehouse of its stock listing's row
+        // while the company validates stock
+        registrar_formularios_maestros();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET val_inv = -1"));
         {
             FrmCirDet d;
             ModeloRenglonesVenta* m = d.modelo();
@@ -730,11 +733,17 @@ private slots:
             m->agregar_renglon();
             QString buscado;
             guion().responder_modal(
-                [&](QDialog&) {
-                    buscado = traspaso().busqueda_texto;
-                    traspaso().busqueda_codigo = QStringLiteral("M2");
-                    traspaso().almacen_actual = farmacia;
-                    return int(QDialog::Accepted);
+                [&](QDialog& dlg) {
+                    auto& b = dynamic_cast<frmbArt&>(dlg);
+                    buscado = b.txtBuscar->text();
+                    b.chkInv->setChecked(true);
+                    b.buscar_articulos();
+                    for (int i = 0; i < b.Lista->topLevelItemCount(); ++i)
+                        if (b.Lista->topLevelItem(i)->text(0) == QLatin1String("M2") &&
+                            b.Lista->topLevelItem(i)->text(4).toInt() == farmacia)
+                            b.Lista->setCurrentItem(b.Lista->topLevelItem(i));
+                    b.enter_lista();
+                    return b.result();
                 },
                 QStringLiteral("frmbArt"));
             m->setData(m->index(1, 0), QStringLiteral("M2"));

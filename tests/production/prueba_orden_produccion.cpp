@@ -19,6 +19,10 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "production/frm_orden_producc.h"
+#include "core/numeros.h"
+#include "core/ui/etiqueta_accion.h"
+#include "masters/dialogos_simples.h"
+#include "masters/registro_maestros.h"
 #include "production/frm_tarea.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -300,6 +304,76 @@ private slots:
         f.cmdDet->click();
         QVERIFY(f.Frame2->isHidden());
         empresa().empresa_oreceta = 0;
+    }
+
+    // The captions of a pending order: "Pedido:" takes the document chosen in the document search,
+    // "Producto:" the article chosen in the article search, and "Cantidad a Producir:" changes the
+    // saved order's quantity with its formula lines.
+    void etiquetas_de_la_orden() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion o = orden(b, 100);
+        const int op_id = guardar_orden_produccion(o);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('V', '123', 'Panadería Sol')"));
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, status) VALUES ('FV', 7, 'V', '123', 'PENDIENTE')"));
+        registrar_formularios_maestros();
+        traspaso().movimiento_es_entrada = -1;  // left by a purchase search
+
+        FrmOrdenProducc f;
+        f.txtNro->setText(QString::number(op_id));
+        f.buscar_datos();
+        QVERIFY(!f.txtCant->isEnabled());
+        const auto clic = [&f](const char* etiqueta) {
+            auto* l = f.findChild<EtiquetaAccion*>(QString::fromLatin1(etiqueta));
+            QVERIFY(l);
+            QTest::mouseClick(l, Qt::LeftButton);
+        };
+
+        guion().responder_modal(
+            [](QDialog& d) {
+                auto& b = dynamic_cast<FrmBuscar&>(d);
+                b.cmbBuscar->setCurrentIndex(2);
+                b.txtBuscar->setText(QStringLiteral("Sol"));
+                b.buscar();
+                b.cmdAceptar->click();
+                return b.result();
+            },
+            QStringLiteral("FrmBuscar"));
+        clic("lblPedido");
+        guion().verificar();
+        QCOMPARE(f.txtTipo->text(), QStringLiteral("FV"));
+        QCOMPARE(f.txtPedido->text(), QStringLiteral("7"));
+
+        registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        int tipo = 0;
+        guion().responder_modal(
+            [&tipo](QDialog&) {
+                tipo = traspaso().busqueda_tipo;
+                traspaso().busqueda_codigo = QStringLiteral("MASA");
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        clic("lblProducto");
+        guion().verificar();
+        QCOMPARE(tipo, 1);
+        QCOMPARE(f.txtCodart->text(), QStringLiteral("MASA"));
+        QCOMPARE(f.txtDescArt->text(), QStringLiteral("Masa"));
+
+        guion().responder_entrada(QStringLiteral("150"), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma modificar la cantidad a producir?"));
+        clic("lblCantidad");
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = ?"), {op_id}).toDouble(), 150.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT ren_cant FROM ren_op WHERE ren_op = ? AND ren_art = 'HAR'"), {op_id}).toDouble(), 6.0);
+        QCOMPARE(f.txtCant->text(), formatear_numero(150, empresa().formato_numero));
+        QCOMPARE(f.txtPend->text(), formatear_numero(150, empresa().formato_numero));
+        QCOMPARE(f.grilla().numero(4, 1), 6.0);
+
+        // the same quantity again changes nothing and asks nothing
+        guion().responder_entrada(f.txtCant->text(), QStringLiteral("Introduzca la nueva cantidad a producir"));
+        clic("lblCantidad");
+        guion().verificar();
     }
 
     void formulario_guarda_y_carga() {

@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "masters/detalle_renglon.h"
+#include "masters/registro_maestros.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
@@ -750,23 +752,25 @@ private slots:
         ir(4, 4);
         h.escribir_numero(4, 4, 2);
 
-        // F1 edits the lot and expiry of the row through the article details window.
-        registrar_formulario(QStringLiteral("FrmArtDeta"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmArtDeta"));
-            return d;
-        });
-        QString articulo;
+        // F1 edits the lot and expiry of the row through the article details window, which opens
+        // with no alert days of its own (not those another window left).
+        registrar_formularios_maestros();
+        traspaso().recordatorio_renglon = 9;
+        QString articulo, alerta;
         guion().responder_modal(
-            [&articulo](QDialog&) {
-                articulo = traspaso().articulo_codigo;
-                traspaso().lote_renglon = QStringLiteral("L9");
-                traspaso().vencimiento_renglon = QStringLiteral("2027-01-31");
-                return int(QDialog::Accepted);
+            [&](QDialog& d) {
+                auto& a = dynamic_cast<FrmArtDeta&>(d);
+                articulo = a.celda(FrmArtDeta::Codigo);
+                alerta = a.celda(FrmArtDeta::Recordatorio);
+                a.fijar_celda(FrmArtDeta::Lote, QStringLiteral("L9"));
+                a.fijar_celda(FrmArtDeta::Vencimiento, QStringLiteral("31/01/2027"));
+                a.cmdAdd->click();
+                return a.result();
             },
             QStringLiteral("FrmArtDeta"));
         QTest::keyClick(f.fpDetalles, Qt::Key_F1);
         QCOMPARE(articulo, QStringLiteral("SAL"));
+        QCOMPARE(alerta, QStringLiteral("0"));
         QCOMPARE(h.texto(11, 4), QStringLiteral("L9"));
 
         // The saved salt row of Depósito removed: the save deletes it, the new row goes out of Frío.

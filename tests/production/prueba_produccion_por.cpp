@@ -193,6 +193,44 @@ private slots:
         delete f;
     }
 
+    // "Ver" of a line opens the derived products: their destination is chosen from the branch's
+    // warehouses with a location for sale, and the chosen one goes back into the line's rows.
+    void destino_de_los_derivados() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Taller', 0)"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO ubicacion (pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                                           "id_almacen) VALUES ('01', '01', '01', 'Banco', 0, -1, -1, ?)"),
+                            {int(conexion().ultimo_id())});
+        traspaso_produccion().produccion_orden_numero = 0;
+        auto* f = new FrmProdPor;
+        f->fpDetalles->item(0, 0)->setText(QStringLiteral("RES"));
+        f->fpDetalles->item(0, 3)->setText(QStringLiteral("1"));
+        f->fpDetalles->item(0, 8)->setText(QStringLiteral("50"));
+        QStringList destinos;
+        QString derivado;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& der = dynamic_cast<FrmDerivados&>(d);
+                if (der.fpDetalles->rowCount() != 2) return int(QDialog::Rejected);
+                destinos = opciones_de_celda(der.fpDetalles->item(0, 2));
+                derivado = der.fpDetalles->item(0, 0)->text();
+                der.fpDetalles->item(0, 2)->setText(QStringLiteral("Recepción"));
+                der.cmdAdd->click();
+                return der.result();
+            },
+            QStringLiteral("FrmDerivados"));
+        f->ver_derivados(0);
+        guion().verificar();
+        QVERIFY(destinos.contains(QStringLiteral("Cava")));
+        QVERIFY(destinos.contains(QStringLiteral("Recepción")));
+        QVERIFY(!destinos.contains(QStringLiteral("Taller")));
+        const std::vector<DerivadoPor>& derivados = f->produccion().derivados;
+        QVERIFY(std::any_of(derivados.begin(), derivados.end(),
+                            [&](const DerivadoPor& d) { return d.rd_codigo == derivado && d.rd_almacen == b.cruda; }));
+        delete f;
+    }
+
     void formularios() {
         EmpresaPrueba e(Esquema::Completa);
         const Base b = base();
