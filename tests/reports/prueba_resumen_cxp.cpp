@@ -86,8 +86,12 @@ private slots:
         // pending, IVA withheld after the cut-off, partly paid, with a credit note.
         compra({QStringLiteral("FC"), QStringLiteral("A-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
                 QDate(2025, 3, 20), 1160, 160, 75, QDate(2025, 4, 5)});
-        compra({QStringLiteral("DC"), QStringLiteral("N-1"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 2),
+        // the note is saved pending, as every purchase: it is no document to pay
+        compra({QStringLiteral("DC"), QStringLiteral("N-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 2),
                 QDate(2025, 3, 2), -100, 0, 0, {}, 0, QStringLiteral("A-1")});
+        // an annulled note takes nothing off
+        compra({QStringLiteral("DC"), QStringLiteral("N-2"), QStringLiteral("P1"), QStringLiteral("ANULADO"), QDate(2025, 3, 3),
+                QDate(2025, 3, 3), -50, 0, 0, {}, 0, QStringLiteral("A-1")});
         pago(1, QDate(2025, 3, 15), QStringLiteral("P1"), QStringLiteral("A-1"), 600);
         // settled after the cut-off; A-4: settled before it; A-2: annulled.
         compra({QStringLiteral("FC"), QStringLiteral("A-3"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 5),
