@@ -3,6 +3,7 @@
 // section of payments of later documents), the period listing of pending documents, the report
 // grouped by supplier with its general row, the projection over due-date ranges, and the
 // window's switches and double click.
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -344,10 +345,15 @@ private slots:
         QCOMPARE(docs[0].etiqueta, QStringLiteral("OC O-1"));
         QCOMPARE(docs[0].total, 1234.5);
         traspaso().documento_proveedor = QStringLiteral("P1");
+        // the total in the company's amount mask
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
         FrmDocOP picker;
         for (int i = 0; i < picker.cmbTD->count(); ++i)
             if (picker.cmbTD->itemText(i).trimmed().endsWith(QLatin1String("OC"))) picker.cmbTD->setCurrentIndex(i);
+        empresa().formato_numero = mascara;
         QCOMPARE(picker.ListOP->topLevelItemCount(), 1);
+        QCOMPARE(picker.ListOP->topLevelItem(0)->text(3), QStringLiteral("1.234,500"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento para continuar"));
         picker.agregar();
         guion().verificar();
