@@ -27,7 +27,8 @@ struct FilaHistorialCosto {
     bool entrada() const { return cantidad >= 0; }
 };
 
-// The article's lines in every warehouse dated up to `hasta` (any status), entries before exits
+// The article's lines in every warehouse dated up to `hasta` (every line without a valid date; any
+// status), entries before exits
 // of a day, with the figures of each row. Errors reach the caller.
 std::vector<FilaHistorialCosto> historial_costo(const QString& articulo, const QDate& hasta);
 // The previous average as the history carries it into the next entry: rounded to 10 decimals and

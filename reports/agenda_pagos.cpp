@@ -56,7 +56,7 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
         "((a.porc_ret_islr / 100 * a.subtotal * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_islr2 / 100 * a.subtotal * "
         "(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) "
         "AS ret FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
-        "WHERE b.td_pago <> 0 AND a.status <> 'CANCELADO' AND a.status <> 'ANULADO'");
+        "WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status <> 'CANCELADO' AND a.status <> 'ANULADO'");
     QVariantList v;
     if (!o.codprov.isEmpty()) {
         sql += QStringLiteral(" AND c.codprov = ?");

@@ -115,7 +115,8 @@ Sql consulta(const OpcionesAnalisisCxc& o, bool proyeccion, bool solo_grupos) {
         q.texto += QStringLiteral("INNER JOIN (SELECT tipo_doc, numero, SUM((CASE WHEN dolar_ref > 0 THEN dolar_ref ELSE precio END) * "
                                   "cantidad) AS mtotal FROM renventa GROUP BY tipo_doc, numero) l ON l.tipo_doc = a.tipo_doc "
                                   "AND l.numero = a.numero ");
-    q.texto += QStringLiteral("WHERE COALESCE(a.status, '') <> 'ANULADO'");
+    // a credit note owes nothing: it is taken off the document it was issued against
+    q.texto += QStringLiteral("WHERE COALESCE(a.status, '') <> 'ANULADO' AND COALESCE(b.td_nc, 0) = 0");
     if (!proyeccion || o.tipo_doc.isEmpty()) q.texto += QStringLiteral(" AND b.td_pago <> 0");
     if (!o.tipo_doc.isEmpty()) {
         q.texto += QStringLiteral(" AND a.tipo_doc = ?");
@@ -252,6 +253,9 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
         if (it != l.filas.end())
             for (const Fila& d : it->second) {
                 if (r2(d.mtotal) - d.pago <= 0) continue;
+                // the balance is what the payments and the credit notes applied leave owed
+                const double saldo = d.mtotal - d.pago - std::fabs(sumar_notas_credito_venta(d.tipo_doc, d.numero));
+                if (r2(saldo) <= 0) continue;
                 agregar_fila_hoja(h);
                 const int r = h.filas();
                 h.escribir_fecha(1, r, d.emision);
@@ -259,12 +263,12 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
                 h.escribir_texto(3, r, d.tipo_doc + QLatin1Char(' ') + QString::number(d.numero));
                 h.escribir_texto(4, r, d.tipo + QLatin1Char(' ') + d.codcli);
                 escribir_monto(h, 5, r, d.mtotal);
-                escribir_monto(h, 6, r, d.mtotal - d.pago);
+                escribir_monto(h, 6, r, saldo);
                 h.escribir_texto(7, r, ultimo_pago(d.tipo_doc, d.numero));
                 h.escribir_texto(8, r, texto_zona(d.zona, quint8(nivel)));
                 h.escribir_texto(9, r, describir_trabajador(d.vendedor, 0));
                 h.escribir_texto(10, r, describir_trabajador(d.cobrador, 0));
-                total_por_cobrar += d.mtotal - d.pago;
+                total_por_cobrar += saldo;
             }
         total(QStringLiteral("Total por Cobrar ") + nombre, inicio, std::nullopt);
     }

@@ -40,7 +40,8 @@ QString titulo_grupo(AgrupacionArticulos a, const QString& valor) {
 }
 
 void fila_montos(Hoja& h, int fila, const double (&v)[5], bool negrita) {
-    for (int i = 0; i < 5; ++i) escribir_monto(h, 4 + i, fila, v[i], negrita);
+    // quantities and amounts as text in the company's amount mask
+    for (int i = 0; i < 5; ++i) escribir_monto_texto(h, 4 + i, fila, v[i], negrita);
 }
 
 }  // namespace

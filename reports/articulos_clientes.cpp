@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 
 #include <QColor>
 
@@ -50,7 +51,7 @@ UltimosPrecios buscar_ultimos_precios(Conexion& cn, const FiltrosArticulosClient
     Recordset rs;
     rs.abrir(cn,
              QStringLiteral("SELECT a.fecha_emision AS fecha, d.precio AS precio") + kUniones + q.sql +
-                 QStringLiteral(" AND e.codigo = ? AND c.tipo = ? AND c.codigo = ? ORDER BY a.fecha_emision DESC, d.id_renglon DESC"),
+                 QStringLiteral(" AND COALESCE(b.td_nc, 0) = 0 AND e.codigo = ? AND c.tipo = ? AND c.codigo = ? ORDER BY a.fecha_emision DESC, d.id_renglon DESC"),
              q.valores);
     UltimosPrecios p;
     if (rs.eof()) return p;
@@ -108,8 +109,9 @@ int generar_articulos_clientes(Conexion& cn, Hoja& h, const FiltrosArticulosClie
         a.valores << tipo << codigo;
         Recordset articulos;
         articulos.abrir(cn,
-                        QStringLiteral("SELECT e.codigo AS codigo, e.descripcion AS descripcion, SUM(d.cantidad) AS cantidad, "
-                                       "MAX(a.fecha_emision) AS ultima") +
+                        QStringLiteral("SELECT e.codigo AS codigo, e.descripcion AS descripcion, SUM(%1) AS cantidad, "
+                                       "MAX(a.fecha_emision) AS ultima")
+                                .arg(cifra_con_signo_sql(QStringLiteral("d.cantidad"), QStringLiteral("b.td_nc"))) +
                             kUniones + a.sql +
                             QStringLiteral(" AND c.tipo = ? AND c.codigo = ? GROUP BY e.codigo, e.descripcion ORDER BY ultima DESC, e.codigo"),
                         a.valores);

@@ -1,7 +1,7 @@
 // "Resumen de productos por clientes": for each client, the articles it bought in the chosen
 // documents with the quantity, the date of the latest sale and the two latest prices it paid.
-// Annulled documents count nowhere; the latest prices come from the sales up to the end of the
-// period.
+// Annulled documents count nowhere and a credit note reduces the quantity; the latest prices come
+// from the sales (credit notes aside) up to the end of the period.
 #pragma once
 
 #include <QDate>

@@ -108,6 +108,8 @@ void FrmLibroSeniat::abrir_celda(int, int fila) {
     }
     t.articulo_codigo = const_cast<FrmLibroSeniat*>(this)->hoja().texto(21, fila);
     t.fecha_reporte_hasta = resultado_.hasta;
+    // the cost history stops at the last day of the book's month
+    t.fecha_hasta_reporte = resultado_.hasta;
     mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
 }
 

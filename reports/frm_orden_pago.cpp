@@ -143,7 +143,7 @@ void FrmDocOP::refrescar_lista_documentos() {
             item->setText(0, d.etiqueta.section(QLatin1Char(' '), 0, 0));
             item->setText(1, d.etiqueta.section(QLatin1Char(' '), 1));
             item->setText(2, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
-            item->setText(3, formatear_numero(d.total, QStringLiteral("###,###.00")));
+            item->setText(3, formatear_numero(d.total, empresa().formato_numero));
             item->setData(3, Qt::UserRole, d.total);
             item->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
             item->setCheckState(0, Qt::Unchecked);

@@ -77,7 +77,10 @@ void FrmRepArtMV::abrir_celda(int, int fila) {
     // only product rows open the cost history; the totals row opens nothing
     Hoja& h = const_cast<FrmRepArtMV*>(this)->hoja();
     if (fila < 7 || fila >= h.filas()) return;
-    traspaso().articulo_codigo = h.texto(1, fila);
+    Traspaso& t = traspaso();
+    t.articulo_codigo = h.texto(1, fila);
+    // the whole history: no end date left by another report
+    t.fecha_hasta_reporte = QDate();
     mostrar_formulario_por_nombre(QStringLiteral("FrmCostoProm"));
 }
 

@@ -1,6 +1,8 @@
 #include "reports/hoja_tabla.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 
 #include <QColor>
@@ -13,6 +15,14 @@ void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
     h.escribir_numero(col, fila, v);
     h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
         e.formato = QStringLiteral("#,##0.00");
+        e.alineacion_h = AlineacionH::Derecha;
+        if (negrita) e.negrita = true;
+    });
+}
+
+void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
+    h.escribir_texto(col, fila, formatear_numero(v, empresa().formato_numero));
+    h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
         e.alineacion_h = AlineacionH::Derecha;
         if (negrita) e.negrita = true;
     });

@@ -16,6 +16,9 @@ class Hoja;
 QString fecha_hoja(const QDate& d);
 // A right-aligned amount with two decimals.
 void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita = false);
+// A right-aligned figure written as text in the company's amount mask (`formato_numero`), as the
+// sheets that show amounts, quantities and shares as static text have them.
+void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = false);
 // The column titles on grey at `fila` (the sheet's fixed rows end there), with their widths.
 void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas);
 // A bold text cell.

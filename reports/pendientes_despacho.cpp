@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/traspaso.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
@@ -43,7 +44,7 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
 
     QString sql = QStringLiteral(
         "SELECT DISTINCT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, a.vendedor AS cod_ven, a.direccion, w.nombre, "
-        "w.apellido, k.razonsocial, r.cantidad, r.dolar_ref, r.codart, r.desc_art, COALESCE(ci.ciu_des, '') AS ciudad "
+        "w.apellido, k.razonsocial, r.cantidad, r.dolar_ref, r.codart, r.desc_art, COALESCE(ci.ciu_des, '') AS ciudad, b.td_nc "
         "FROM encventa a INNER JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN clientes k "
         "ON a.tipo = k.tipo AND a.codcli = k.codigo INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo LEFT JOIN trabajador w "
         "ON a.vendedor = w.id_trabajador LEFT JOIN ciudad ci ON k.cod_ciu = ci.ciu_id "
@@ -62,7 +63,9 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         v << f.codart;
     }
     if (f.tipo_doc == QLatin1String("NE")) {
-        sql += QStringLiteral(" AND ((a.tipo_doc = 'NE' AND a.status = ?) OR (b.td_nc <> 0 AND b.td_fiscal = 0 AND b.td_inventario = 0))");
+        // the returns of delivery notes come along whatever their status, an annulled one aside
+        sql += QStringLiteral(" AND ((a.tipo_doc = 'NE' AND a.status = ?) OR (b.td_nc <> 0 AND b.td_fiscal = 0 AND b.td_inventario = 0 "
+                              "AND COALESCE(a.status, '') <> 'ANULADO'))");
         v << f.status;
     } else {
         sql += QStringLiteral(" AND a.status = ? AND a.tipo_doc = ?");
@@ -81,8 +84,10 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         const double solicitado = rs.doble(QStringLiteral("cantidad"));
         // a line of the chosen type is listed while something of it is pending
         if (tipo_doc == f.tipo_doc && !(solicitado > despachado)) continue;
-        const double pendiente = solicitado - despachado;
-        const double por_facturar = pendiente * rs.doble(QStringLiteral("dolar_ref"));
+        // a credit note's figures reduce the totals, whatever the sign they were stored with
+        const bool nota = rs.entero(QStringLiteral("td_nc")) != 0;
+        const double pendiente = cifra_con_signo(solicitado - despachado, nota);
+        const double por_facturar = cifra_con_signo(pendiente * rs.doble(QStringLiteral("dolar_ref")), nota);
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, tipo_doc);
@@ -97,12 +102,12 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
         h.escribir_texto(9, r, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
         h.escribir_texto(10, r, rs.texto(QStringLiteral("ciudad")));
         h.escribir_texto(11, r, rs.texto(QStringLiteral("direccion")));
-        escribir_monto(h, 12, r, solicitado);
-        escribir_monto(h, 13, r, despachado);
+        escribir_monto(h, 12, r, cifra_con_signo(solicitado, nota));
+        escribir_monto(h, 13, r, cifra_con_signo(despachado, nota));
         escribir_monto(h, 14, r, pendiente);
         escribir_monto(h, 15, r, por_facturar);
-        t.solicitado += solicitado;
-        t.despachado += despachado;
+        t.solicitado += cifra_con_signo(solicitado, nota);
+        t.despachado += cifra_con_signo(despachado, nota);
         t.pendiente += pendiente;
         t.por_facturar += por_facturar;
         ++t.renglones;

@@ -117,7 +117,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             "SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
             "a.tiva * a.porc_ret_iva / 100 AS iva, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
             "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto FROM enccompra a INNER JOIN tipo_doc t "
-            "ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0");
+            "ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 AND COALESCE(a.status, '') <> 'ANULADO'");
         QVariantList v;
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND a.codprov = ?");
@@ -338,11 +338,11 @@ std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const Filt
     if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
     Condicion q;
     if (f.hasta) {
-        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0"), {f.hasta->addDays(1), codprov});
+        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"), {f.hasta->addDays(1), codprov});
         q.y(filtro);
         q.y(QStringLiteral(" UNION "));
     }
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND a.status = 'PENDIENTE'"), {codprov});
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"), {codprov});
     q.y(filtro);
     q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence"));
     return leer_documentos(c, q.sql, q.valores);
@@ -374,11 +374,11 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
         Condicion q;
         const QString cols = QStringLiteral("SELECT DISTINCT c.codprov, c.tipo, c.codigo, c.nombre ");
         if (f.hasta) {
-            q.y(cols + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO'"), {despues});
+            q.y(cols + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'CANCELADO'"), {despues});
             q.y(filtro);
             q.y(QStringLiteral(" UNION "));
         }
-        q.y(cols + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
+        q.y(cols + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
         q.y(filtro);
         q.y(QStringLiteral(" ORDER BY nombre"));
         Recordset rs;
@@ -466,7 +466,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
     preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), 7, false, 1, 1, 2, 3, false, 2);
     Condicion q;
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0"));
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
     if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
     q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
@@ -595,16 +595,16 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         if (f.hasta) cond.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
-            q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0"),
+            q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
                 {f.hasta->addDays(1)});
             q.y(cond);
             q.y(QStringLiteral(" UNION "));
         }
-        q.y(kColumnas + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0"));
+        q.y(kColumnas + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(cond);
         q.y(QStringLiteral(" ORDER BY fecha_declaracion, tipo_doc, numero"));
     } else {
-        q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0"));
+        q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(comunes);
         if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
         // an annulled document owes nothing

@@ -15,9 +15,10 @@ namespace morvel {
 
 QString consulta_detalle_romana(Conexion& c, const QString& idemov, const QString& codprov, const QString& tipodoc,
                                 const QString& nrocompra, QVariantList& valores) {
-    const QString cols = QStringLiteral("SELECT d.codartmov, d.desartmov, d.promedio, d.cantidad, d.kilo, p.pre_des FROM "
-                                        "movimientos_romana_detalle d INNER JOIN presentacion p ON p.pre_id = d.id_pre WHERE d.idmovr = ?");
-    QString sql = cols;
+    // The lines of the movement and those of the lines of the purchase it produced, each once:
+    // two equal weighings are two lines.
+    QString sql = QStringLiteral("SELECT d.codartmov, d.desartmov, d.promedio, d.cantidad, d.kilo, p.pre_des FROM "
+                                 "movimientos_romana_detalle d INNER JOIN presentacion p ON p.pre_id = d.id_pre WHERE d.idmovr IN (?");
     valores << idemov;
     QStringList ids;
     try {
@@ -29,10 +30,10 @@ QString consulta_detalle_romana(Conexion& c, const QString& idemov, const QStrin
         ids.clear();  // the movement's own lines alone
     }
     for (const QString& id : ids) {
-        sql += QStringLiteral(" UNION ") + cols;
+        sql += QStringLiteral(", ?");
         valores << id;
     }
-    return sql;
+    return sql + QLatin1Char(')');
 }
 
 namespace {

@@ -1,10 +1,8 @@
 #include "reports/ventas_zonas.h"
 
-#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/hoja_tabla.h"
@@ -210,14 +208,7 @@ void escribir_linea_zona(Hoja& h, int fila, const QString& t1, const QString& t2
     const double v[7] = {m.cantidad, m.precio, m.subtotal, m.iva, m.total, m.pct_cantidad, m.pct_monto};
     const int ultima = porcentajes ? 11 : 9;
     // Every figure, quantities and shares too, as text in the company's amount mask.
-    const QString& mascara = empresa().formato_numero;
-    for (int col = 5; col <= ultima; ++col) {
-        h.escribir_texto(col, fila, formatear_numero(v[col - 5], mascara));
-        h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
-            e.alineacion_h = AlineacionH::Derecha;
-            if (total) e.negrita = true;
-        });
-    }
+    for (int col = 5; col <= ultima; ++col) escribir_monto_texto(h, col, fila, v[col - 5], total);
     if (total) subrayar_totales(h, fila, 5, ultima);
 }
 

@@ -48,15 +48,15 @@ double calcular_deuda_compra_actual();
 // and gives 0.
 double calcular_retenciones_compra_actual();
 
-// The credit notes applied to a purchase, each net of its ISLR and IVA withheld, summed over
-// every note. Errors reach the caller.
+// The credit notes applied to a purchase, annulled ones aside, each net of its ISLR and IVA
+// withheld, summed over every note. Errors reach the caller.
 double calcular_nota_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor);
 // The same for the current purchase; a failure shows the warning box and gives 0.
 double calcular_nota_credito_compra_actual();
 
-// Credit still available from the notes applied to a purchase (declared up to the date limit
-// when valid): each note's total plus its withholdings and the money the supplier returned for
-// it. A failure shows the warning box and gives 0.
+// Credit still available from the notes applied to a purchase, annulled ones aside (declared up
+// to the date limit when valid): each note's total plus its withholdings and the money the
+// supplier returned for it. A failure shows the warning box and gives 0.
 double sumar_notas_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor,
                                   const QDate& limite = {});
 

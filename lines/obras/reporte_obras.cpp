@@ -3,6 +3,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
 #include "lines/obras/obras.h"
 
@@ -183,9 +184,11 @@ void Constructor::seccion(const QString& nombre, const QString& sql, const QVari
 }
 
 // The sign of a document: a credit note counts against its section.
-QString signo_documento(const QString& alias)
+// The quantity of a line as the sections add it: a credit note's against its section, whatever
+// the sign it was stored with.
+QString cantidad_con_signo(const QString& alias)
 {
-    return QStringLiteral("(CASE WHEN %1.td_nc = %2 THEN -1 ELSE 1 END)").arg(alias).arg(sesion().dialecto_verdadero);
+    return cifra_con_signo_sql(QStringLiteral("b.cantidad"), alias + QStringLiteral(".td_nc"));
 }
 
 void Constructor::ventas(int obra)
@@ -199,8 +202,8 @@ void Constructor::ventas(int obra)
     if (o_.resumido) {
         seccion(kVentas,
                 QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
-                               "SUM(%1 * b.cantidad * b.precio * (1 + b.porc_iva / 100)) AS total ")
-                        .arg(signo_documento(QStringLiteral("t"))) +
+                               "SUM(%1 * b.precio * (1 + b.porc_iva / 100)) AS total ")
+                        .arg(cantidad_con_signo(QStringLiteral("t"))) +
                     desde + QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc ORDER BY 2, 1, 3"),
                 v, [this](Recordset& rs) {
                     renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
@@ -209,8 +212,8 @@ void Constructor::ventas(int obra)
         return;
     }
     seccion(kVentas,
-            QStringLiteral("SELECT b.desc_art, b.tipo_doc, b.numero, a.fecha_emision, %1 * b.cantidad AS cantidad, b.precio, b.porc_iva ")
-                    .arg(signo_documento(QStringLiteral("t"))) +
+            QStringLiteral("SELECT b.desc_art, b.tipo_doc, b.numero, a.fecha_emision, %1 AS cantidad, b.precio, b.porc_iva ")
+                    .arg(cantidad_con_signo(QStringLiteral("t"))) +
                 desde + QStringLiteral(" ORDER BY a.fecha_emision, b.tipo_doc, b.numero"),
             v, [this](Recordset& rs) {
                 renglon_detalle(rs.texto(QStringLiteral("desc_art")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
@@ -232,22 +235,26 @@ void Constructor::compras(int obra)
     const short verdadero = sesion().dialecto_verdadero;
     const QVariantList v1 = QVariantList{obra, obra, verdadero, verdadero} + valores_rango();
     const QVariantList v2 = QVariantList{obra, verdadero, verdadero} + valores_rango();
-    const QString signo = signo_documento(QStringLiteral("t"));
+    const QString signo = cantidad_con_signo(QStringLiteral("t"));
     if (o_.resumido) {
         const QString grupo = QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
-                                             "SUM(%1 * b.cantidad * b.precio * (1 + b.porc_iva / 100)) AS total ")
+                                             "SUM(%1 * b.precio * (1 + b.porc_iva / 100)) AS total ")
                                   .arg(signo);
         const QString por = QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc");
-        seccion(kCompras, grupo + directas + por + QStringLiteral(" UNION ") + grupo + relacion + por + QStringLiteral(" ORDER BY 2, 1, 3"), v1 + v2,
+        // the direct purchases and those of an expense relation never overlap: equal rows of the
+        // two sets are two rows
+        seccion(kCompras, grupo + directas + por + QStringLiteral(" UNION ALL ") + grupo + relacion + por + QStringLiteral(" ORDER BY 2, 1, 3"),
+                v1 + v2,
                 [this](Recordset& rs) {
                     renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
                                     kCompras, rs.doble(QStringLiteral("total")));
                 });
         return;
     }
-    const QString campos = QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.numero, %1, %2 * b.cantidad AS cantidad, b.precio, b.porc_iva ");
+    const QString campos = QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.numero, %1, %2 AS cantidad, b.precio, b.porc_iva ");
+    // two equal lines of one document are two lines
     seccion(kCompras,
-            campos.arg(QStringLiteral("b.desc_art AS descripcion"), signo) + directas + QStringLiteral(" UNION ") +
+            campos.arg(QStringLiteral("b.desc_art AS descripcion"), signo) + directas + QStringLiteral(" UNION ALL ") +
                 campos.arg(QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel) AS descripcion"), signo) + relacion +
                 QStringLiteral(" ORDER BY 1, 2, 3"),
             v1 + v2, [this](Recordset& rs) {

@@ -165,6 +165,38 @@ private slots:
         QCOMPARE(h.filas(), 12);
     }
 
+    // Two equal lines of one purchase are two lines, and a credit note stored with a negative
+    // quantity still counts against its section.
+    void lineas_iguales_y_signo_guardado()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        conexion().ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, "
+                                           "id_obr) VALUES ('FC', '7', 'P1', 'A1', 'Cemento', 4, 100, 16, 0)"));
+        venta_obra(QStringLiteral("NC"), 3, galpon, -1);
+        Hoja h;
+        OpcionesReporteObras o;
+        o.resumido = false;
+        o.hasta = kDia;
+        o.obra = galpon;
+        llenar_reporte_obras(h, o);
+        int cemento = 0, nota = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            if (h.texto(1, f) == QLatin1String("Cemento")) ++cemento;
+            if (h.texto(2, f) == QLatin1String("NC 3")) nota = f;
+        }
+        QCOMPARE(cemento, 2);
+        QVERIFY(nota > 0);
+        QCOMPARE(h.numero(4, nota), -1.0);
+        const int utilidad = h.filas() - 1;
+        QCOMPARE(h.texto(2, utilidad), QString("Utilidad en Venta:"));
+        QCOMPARE(h.numero(6, utilidad), 100.0);  // sales 1000 - 100, purchases 800
+        o.resumido = true;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(h.numero(4, h.filas() - 1), 116.0);
+    }
+
     // The window: an empty "Hasta" is refused; the options reach the report.
     void ventana()
     {

@@ -1,5 +1,6 @@
-// The receivables analysis by seller: the grouped list with its group and general totals, the
-// projection over days past due with the credit notes taken off, the debt detail of a group,
+// The receivables analysis by seller: the grouped list with its group and general totals and the
+// projection over days past due, both with the credit notes taken off and never listed as debts
+// of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
 #include "core/hoja/hoja.h"
 #include "reports/analisis_cxc.h"
@@ -69,7 +70,11 @@ private slots:
         venta(QStringLiteral("FV"), 1, 1, {2025, 3, 1}, {2025, 3, 20}, 1000);
         cobro(1, 1, 400);
         venta(QStringLiteral("FV"), 2, 1, {2025, 3, 5}, {2025, 4, 10}, 300);
-        venta(QStringLiteral("NC"), 5, 1, {2025, 3, 6}, {2025, 3, 6}, -100, QStringLiteral("CANCELADO"), 2);
+        // the note is stored positive: it is never a debt of its own, whatever its sign
+        venta(QStringLiteral("NC"), 5, 1, {2025, 3, 6}, {2025, 3, 6}, 100, QStringLiteral("CANCELADO"), 2);
+        // Luis: FV 6 fully credited by NC 6, nothing owed
+        venta(QStringLiteral("FV"), 6, 2, {2025, 3, 7}, {2025, 3, 7}, 50);
+        venta(QStringLiteral("NC"), 6, 2, {2025, 3, 8}, {2025, 3, 8}, -50, QStringLiteral("CANCELADO"), 6);
         // Luis: FV 3 collected in full; FV 5 issued after the cut-off
         venta(QStringLiteral("FV"), 3, 2, {2025, 3, 2}, {2025, 3, 2}, 500);
         cobro(2, 3, 500);
@@ -81,7 +86,7 @@ private slots:
 
     void lista_agrupada() {
         Hoja h;
-        QCOMPARE(analisis_cxc_por_grupo(conexion(), h, por_vendedor()), 980.0);
+        QCOMPARE(analisis_cxc_por_grupo(conexion(), h, por_vendedor()), 880.0);
         QCOMPARE(h.texto(1, 4), QStringLiteral("Análisis de Venta por Vendedor Al 31/03/2025"));
         const int ana = fila_de(h, QStringLiteral("ANA PÉREZ"));
         QVERIFY(ana > 0);
@@ -89,23 +94,25 @@ private slots:
         QCOMPARE(h.texto(3, ana + 2), QStringLiteral("FV 1"));
         QCOMPARE(h.numero(6, ana + 2), 600.0);
         QCOMPARE(h.texto(7, ana + 2), QStringLiteral("10/03/2025"));
-        QCOMPARE(h.numero(6, ana + 3), 300.0);  // the grouped list does not take credit notes off
+        QCOMPARE(h.numero(5, ana + 3), 300.0);
+        QCOMPARE(h.numero(6, ana + 3), 200.0);  // its credit note taken off
+        // neither the notes nor the document they settle are listed
         QCOMPARE(h.texto(1, ana + 4), QStringLiteral("Total por Cobrar ANA PÉREZ"));
-        QCOMPARE(h.numero(6, ana + 4), 900.0);
-        // Luis's only open document was issued after the cut-off: a zero total and no row
+        QCOMPARE(h.numero(6, ana + 4), 800.0);
+        // Luis's open documents were issued after the cut-off or credited in full: a zero total and no row
         const int luis = fila_de(h, QStringLiteral("LUIS GÓMEZ"));
         QCOMPARE(h.texto(1, luis + 2), QStringLiteral("Total por Cobrar LUIS GÓMEZ"));
         QCOMPARE(h.numero(6, luis + 2), 0.0);
         QVERIFY(fila_de(h, QStringLiteral("**SIN VENDEDOR**")) > 0);
         const int general = fila_de(h, QStringLiteral("Total General por Cobrar"));
-        QCOMPARE(h.numero(6, general), 980.0);
+        QCOMPARE(h.numero(6, general), 880.0);
 
         // a filter on the seller's name keeps one group, without a general total
         OpcionesAnalisisCxc o = por_vendedor();
         o.filtrar = PorVendedor;
         o.texto_filtro = QStringLiteral("An");
         Hoja f;
-        QCOMPARE(analisis_cxc_por_grupo(conexion(), f, o), 900.0);
+        QCOMPARE(analisis_cxc_por_grupo(conexion(), f, o), 800.0);
         QCOMPARE(fila_de(f, QStringLiteral("LUIS GÓMEZ")), 0);
         QCOMPARE(fila_de(f, QStringLiteral("Total General por Cobrar")), 0);
     }
@@ -121,7 +128,7 @@ private slots:
         QCOMPARE(h.numero(8, fila_de(h, QStringLiteral("**SIN VENDEDOR**"))), 80.0);
         QCOMPARE(fila_de(h, QStringLiteral("LUIS GÓMEZ")), 0);  // nothing owed at the cut-off
         QCOMPARE(h.texto(1, h.filas()), QStringLiteral("Totales"));
-        QCOMPARE(int(deuda_documentos().size()), 3);
+        QCOMPARE(int(deuda_documentos().size()), 4);
 
         Hoja d;
         QCOMPARE(cargar_detalle_deuda(d, QStringLiteral("ANA PÉREZ"), deuda_documentos(), QDate(2025, 4, 1)), 800.0);

@@ -2,7 +2,9 @@
 // titles ("No Definido" for none), one row per line, the total row with the average price;
 // credit notes subtracting, annulled documents and delivery notes left out unless the type is
 // chosen, the value filter, and the window.
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
 #include "reports/articulos_agrupados.h"
 #include "reports/frm_art_x_gru.h"
 #include "reports/registro_reportes.h"
@@ -65,17 +67,25 @@ private slots:
         QCOMPARE(h.texto(1, 8), QStringLiteral("A1 Arroz"));
         QCOMPARE(h.texto(2, 8), QStringLiteral("01/03/2025"));
         QCOMPARE(h.texto(3, 8), QStringLiteral("X1 1"));
-        QCOMPARE_MONTO(h.numero(8, 8), 23.2);
+        QCOMPARE(h.tipo(8, 8), TipoCelda::Texto);  // figures as text in the company's mask
+        QCOMPARE(h.texto(8, 8), QStringLiteral("23,20"));
         QCOMPARE(h.texto(3, 9), QStringLiteral("X2 2"));
-        QCOMPARE_MONTO(h.numero(4, 9), -1);
-        QCOMPARE_MONTO(h.numero(6, 9), -10);
+        QCOMPARE(h.texto(4, 9), QStringLiteral("-1,00"));
+        QCOMPARE(h.texto(6, 9), QStringLiteral("-10,00"));
         QCOMPARE(h.texto(3, 10), QStringLiteral("TOTAL:"));
-        const double total[] = {1, 10, 10, 1.6, 11.6};
-        for (int i = 0; i < 5; ++i) QCOMPARE_MONTO(h.numero(4 + i, 10), total[i]);
+        const char* total[] = {"1,00", "10,00", "10,00", "1,60", "11,60"};
+        for (int i = 0; i < 5; ++i) QCOMPARE(h.texto(4 + i, 10), QString::fromLatin1(total[i]));
         QCOMPARE(h.texto(1, 11), QStringLiteral("Servicio"));
-        QCOMPARE_MONTO(h.numero(8, 14), 5);
+        QCOMPARE(h.texto(8, 14), QStringLiteral("5,00"));
         QCOMPARE(h.filas(), 14);
         QCOMPARE(t.lineas, 3);
+        // a company that works with three decimals sees them
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        Hoja h3;
+        generar_articulos_agrupados(conexion(), h3, f);
+        empresa().formato_numero = mascara;
+        QCOMPARE(h3.texto(8, 8), QStringLiteral("23,200"));
     }
 
     void agrupaciones_data() {

@@ -1,6 +1,7 @@
 // Articles by client: one block per client, newest buyer first, the quantity of each article in
-// the period and its two latest prices up to the end of the period (a sale before the start
-// counts for the prices; annulled documents and other types never), and the window.
+// the period (a credit note reduces it) and its two latest sale prices up to the end of the period
+// (a sale before the start counts for the prices; annulled documents, credit notes and other types
+// never), and the window.
 #include "core/db/conexion.h"
 #include "reports/articulos_clientes.h"
 #include "reports/frm_rep_cte_art.h"
@@ -67,6 +68,8 @@ private slots:
         renglon(QStringLiteral("X1"), 5, QStringLiteral("A1"), 1, 14);
         doc("X3", 6, QDate(2025, 3, 22), "C1");
         renglon(QStringLiteral("X3"), 6, QStringLiteral("A2"), 1, 50);
+        doc("X2", 8, QDate(2025, 3, 21), "C1");  // a return of one: it reduces the quantity bought
+        renglon(QStringLiteral("X2"), 8, QStringLiteral("A1"), 1, 14);
         doc("X1", 7, QDate(2025, 3, 25), "C2");
         renglon(QStringLiteral("X1"), 7, QStringLiteral("A2"), 1, 4);
     }
@@ -83,7 +86,7 @@ private slots:
         QCOMPARE(h.texto(1, 10), QStringLiteral("K1 Cliente Uno"));
         QCOMPARE(h.texto(1, 12), QStringLiteral("A1"));  // its newest article first
         QCOMPARE(h.texto(3, 12), QStringLiteral("20/03/2025"));
-        QCOMPARE(h.numero(4, 12), 5.0);
+        QCOMPARE(h.numero(4, 12), 4.0);
         QCOMPARE(h.numero(5, 12), 14.0);
         QCOMPARE(h.numero(6, 12), 12.0);
         QCOMPARE(h.texto(1, 13), QStringLiteral("A2"));
@@ -101,6 +104,7 @@ private slots:
         QTest::addColumn<double>("actual");
         QTest::addColumn<double>("anterior");
         QTest::newRow("hasta el dia de la venta") << QDate(2025, 3, 1) << QDate(2025, 3, 20) << QString() << "A1" << 4.0 << 14.0 << 12.0;
+        QTest::newRow("con la devolucion") << QDate(2025, 3, 1) << QDate(2025, 3, 21) << QString() << "A1" << 3.0 << 14.0 << 12.0;
         QTest::newRow("precio anterior al periodo") << QDate(2025, 3, 6) << QDate(2025, 3, 19) << QString() << "A1" << 1.0 << 12.0 << 10.0;
         QTest::newRow("un tipo") << QDate() << QDate() << QStringLiteral("X3") << "A2" << 1.0 << 50.0 << 50.0;
     }

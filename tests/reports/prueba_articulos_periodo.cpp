@@ -7,6 +7,9 @@
 #include "core/rutinas/signo_documento.h"
 #include "reports/articulos_periodo.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "inventory/frm_costo_prom.h"
+#include "inventory/registro.h"
 #include "reports/frm_rep_art_mv.h"
 #include "reports/frm_rep_art_per.h"
 #include "reports/productos_top.h"
@@ -18,6 +21,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -317,10 +321,24 @@ private slots:
         traspaso().articulo_codigo.clear();
         w->abrir_celda(1, 9);
         QVERIFY(traspaso().articulo_codigo.isEmpty());
-        guion().esperar_mensaje(QStringLiteral("FrmCostoProm"));
+        // the real cost history lists the article's whole history, whatever end date another
+        // report left behind
+        registrar_formularios_inventario();
+        sql(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_mov) VALUES "
+                           "(7001, 1, 1, '2025-02-01', -1, 0), (7002, 1, -1, '2025-03-02', -1, 1)"));
+        sql(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                           "mid_precio_prom) VALUES (7001, 1, 1, 'A2', 5, 10, 10), (7002, 1, -1, 'A2', 2, 10, 10)"));
+        traspaso().fecha_hasta_reporte = QDate(1900, 1, 1);
+        int lineas = -1;
+        QTimer::singleShot(0, [&] {
+            auto* costo = qobject_cast<FrmCostoProm*>(formulario_si_cargado(QStringLiteral("FrmCostoProm")));
+            if (!costo) return;
+            lineas = int(costo->filas().size());
+            costo->close();
+        });
         w->abrir_celda(2, 8);
-        guion().verificar();
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
+        QCOMPARE(lineas, 2);
         delete w;
     }
 

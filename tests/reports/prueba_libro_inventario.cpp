@@ -4,6 +4,9 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
+#include "core/ui/formularios.h"
+#include "inventory/frm_costo_prom.h"
+#include "inventory/registro.h"
 #include "inventory/existencia_fecha.h"
 #include "reports/frm_libro_seniat.h"
 #include "reports/libro_inventario.h"
@@ -13,6 +16,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -117,10 +121,20 @@ private slots:
         traspaso().articulo_codigo.clear();
         w->abrir_celda(1, w->resultado().fila_totales);  // the totals row opens nothing
         QVERIFY(traspaso().articulo_codigo.isEmpty());
-        guion().esperar_mensaje(QStringLiteral("FrmCostoProm"));
+        // the real cost history stops at the book's last day, not at a date another report left
+        registrar_formularios_inventario();
+        movimiento(1, 0, QDate(2025, 4, 2), QStringLiteral("B2"), 1, 2);  // after the book's month
+        traspaso().fecha_hasta_reporte = QDate(2025, 1, 31);
+        int lineas = -1;
+        QTimer::singleShot(0, [&] {
+            auto* costo = qobject_cast<FrmCostoProm*>(formulario_si_cargado(QStringLiteral("FrmCostoProm")));
+            if (!costo) return;
+            lineas = int(costo->filas().size());
+            costo->close();
+        });
         w->abrir_celda(2, 8);
-        guion().verificar();
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("B2"));
+        QCOMPARE(lineas, 1);
         w->cmbMov->setCurrentIndex(0);
         guion().esperar_mensaje(QStringLiteral("mes"));
         QCOMPARE(w->construir(), ResultadoReporte::Fallido);

@@ -1,6 +1,6 @@
 // The pending-dispatch report: ordered, processed (by documents made from the order), pending
 // and amount to invoice per line, non-fiscal credit notes that move no stock listed with the
-// delivery notes, and the window's refusals.
+// delivery notes (reducing the totals; annulled ones never), and the window's refusals.
 #include "core/hoja/hoja.h"
 #include "reports/frm_rep_ppd.h"
 #include "reports/pendientes_despacho.h"
@@ -67,6 +67,9 @@ private slots:
         // a non-fiscal credit note that moves no stock, whatever its status
         documento(QStringLiteral("XN"), 7, QStringLiteral("CANCELADO"));
         renglon(QStringLiteral("XN"), 7, QStringLiteral("D"), 2, 3);
+        // an annulled one never
+        documento(QStringLiteral("XN"), 8, QStringLiteral("ANULADO"));
+        renglon(QStringLiteral("XN"), 8, QStringLiteral("D"), 9, 3);
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -81,12 +84,13 @@ private slots:
         QCOMPARE(h.numero(13, 8), 4.0);
         QCOMPARE(h.numero(14, 8), 6.0);
         QCOMPARE(h.numero(15, 8), 15.0);
-        QCOMPARE(h.texto(1, 9), QStringLiteral("XN"));
-        QCOMPARE(h.numero(15, 9), 6.0);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("XN"));  // the return reduces what is left to invoice
+        QCOMPARE(h.numero(12, 9), -2.0);
+        QCOMPARE(h.numero(15, 9), -6.0);
         QCOMPARE(h.texto(11, 10), QStringLiteral("TOTAL"));
-        QCOMPARE(h.numero(12, 10), 12.0);
-        QCOMPARE(h.numero(14, 10), 8.0);
-        QCOMPARE(h.numero(15, 10), 21.0);
+        QCOMPARE(h.numero(12, 10), 8.0);
+        QCOMPARE(h.numero(14, 10), 4.0);
+        QCOMPARE(h.numero(15, 10), 9.0);
         // one article only; nothing in another month
         FiltrosDespacho f = filtros();
         f.codart = QStringLiteral("B");

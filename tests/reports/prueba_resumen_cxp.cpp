@@ -3,6 +3,7 @@
 // section of payments of later documents), the period listing of pending documents, the report
 // grouped by supplier with its general row, the projection over due-date ranges, and the
 // window's switches and double click.
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -86,8 +87,12 @@ private slots:
         // pending, IVA withheld after the cut-off, partly paid, with a credit note.
         compra({QStringLiteral("FC"), QStringLiteral("A-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
                 QDate(2025, 3, 20), 1160, 160, 75, QDate(2025, 4, 5)});
-        compra({QStringLiteral("DC"), QStringLiteral("N-1"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 2),
+        // the note is saved pending, as every purchase: it is no document to pay
+        compra({QStringLiteral("DC"), QStringLiteral("N-1"), QStringLiteral("P1"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 2),
                 QDate(2025, 3, 2), -100, 0, 0, {}, 0, QStringLiteral("A-1")});
+        // an annulled note takes nothing off
+        compra({QStringLiteral("DC"), QStringLiteral("N-2"), QStringLiteral("P1"), QStringLiteral("ANULADO"), QDate(2025, 3, 3),
+                QDate(2025, 3, 3), -50, 0, 0, {}, 0, QStringLiteral("A-1")});
         pago(1, QDate(2025, 3, 15), QStringLiteral("P1"), QStringLiteral("A-1"), 600);
         // settled after the cut-off; A-4: settled before it; A-2: annulled.
         compra({QStringLiteral("FC"), QStringLiteral("A-3"), QStringLiteral("P1"), QStringLiteral("CANCELADO"), QDate(2025, 3, 5),
@@ -340,10 +345,15 @@ private slots:
         QCOMPARE(docs[0].etiqueta, QStringLiteral("OC O-1"));
         QCOMPARE(docs[0].total, 1234.5);
         traspaso().documento_proveedor = QStringLiteral("P1");
+        // the total in the company's amount mask
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
         FrmDocOP picker;
         for (int i = 0; i < picker.cmbTD->count(); ++i)
             if (picker.cmbTD->itemText(i).trimmed().endsWith(QLatin1String("OC"))) picker.cmbTD->setCurrentIndex(i);
+        empresa().formato_numero = mascara;
         QCOMPARE(picker.ListOP->topLevelItemCount(), 1);
+        QCOMPARE(picker.ListOP->topLevelItem(0)->text(3), QStringLiteral("1.234,500"));
         guion().esperar_mensaje(QStringLiteral("Debe seleccionar al menos un documento para continuar"));
         picker.agregar();
         guion().verificar();

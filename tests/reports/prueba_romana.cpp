@@ -66,8 +66,10 @@ private slots:
         sql(QStringLiteral("CREATE TABLE movimientos_romana_detalle (idmovr VARCHAR(20), id_pre INTEGER, codartmov VARCHAR(50), "
                            "desartmov VARCHAR(120), promedio DOUBLE, cantidad DOUBLE, kilo DOUBLE)"));
         const QString linea = texto(QStringLiteral("SELECT id_renglon FROM rencompra WHERE numero = 'C-1'"));
-        sql(QStringLiteral("INSERT INTO movimientos_romana_detalle VALUES ('R1', 1, 'M1', 'Maíz', 50, 20, 1000), (?, 1, 'M1', 'Maíz fino', 5, 2, 10)"),
-            {linea});
+        // two equal weighings of the purchase line are two lines
+        sql(QStringLiteral("INSERT INTO movimientos_romana_detalle VALUES ('R1', 1, 'M1', 'Maíz', 50, 20, 1000), (?, 1, 'M1', 'Maíz fino', 5, 2, 10), "
+                           "(?, 1, 'M1', 'Maíz fino', 5, 2, 10)"),
+            {linea, linea});
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -105,7 +107,7 @@ private slots:
         QCOMPARE(h.numero(5, 11), 1000.0);
         QVERIFY(fila(h, 2, QStringLiteral("Maíz fino")) > 0);  // the line of its purchase
         const int total = fila(h, 4, QStringLiteral("Total Kg"));
-        QCOMPARE(h.numero(5, total), 1010.0);
+        QCOMPARE(h.numero(5, total), 1020.0);
         // the exit has no detail lines: its own row, average 0
         const int salida = fila(h, 2, QStringLiteral("Salida  FA7"));
         QCOMPARE(h.texto(6, salida + 3), QStringLiteral("Saco"));
