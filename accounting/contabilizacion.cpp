@@ -114,6 +114,96 @@ void leer_filas(Conexion& c, const PasoContable& paso, const std::vector<const F
                        p);
 }
 
+// The main stamps by key kept by a MariaDB run while its entries are written many to a statement
+// (diferir_escritura_diario): written kSellosPorSentencia to a statement by escribir_sellos,
+// before the unit of work commits. Each names one row; when a statement stamps fewer rows than
+// it names, some document was posted meanwhile and the unit is written again stamp by stamp,
+// which leaves that document out as before.
+struct SellosDiferidos {
+    Conexion* conexion = nullptr;
+    quint64 transaccion = 0;
+    std::vector<std::pair<SelloOrigen, QString>> sellos;  // stamp, entry number
+};
+SellosDiferidos sellos_diferidos;
+constexpr std::size_t kSellosPorSentencia = 500;
+
+void diferir_sellos(Conexion& c, bool diferir) {
+    sellos_diferidos.sellos.clear();
+    sellos_diferidos.conexion = diferir && c.es_mysql() ? &c : nullptr;
+    sellos_diferidos.transaccion = c.numero_transaccion();
+}
+
+bool sellos_en_espera(const Conexion& c) {
+    return sellos_diferidos.conexion == &c && lectura_vigente(c, sellos_diferidos.transaccion);
+}
+
+// The key columns of a condition "a = ? AND b = ?"; empty when it has another form.
+QStringList columnas_clave(const QString& condicion) {
+    QStringList columnas;
+    for (const QString& parte : condicion.split(QStringLiteral(" AND "))) {
+        QString t = parte.trimmed();
+        if (!t.endsWith(QStringLiteral(" = ?"))) return {};
+        t.chop(4);
+        t = t.trimmed();
+        for (const QChar ch : t)
+            if (!ch.isLetterOrNumber() && ch != QLatin1Char('_')) return {};
+        if (t.isEmpty()) return {};
+        columnas << t;
+    }
+    return columnas;
+}
+
+// The stamps kept, one statement for every kSellosPorSentencia stamps of a table and column:
+// UPDATE t INNER JOIN (SELECT key values, number UNION ALL ...) s ON the key SET the number.
+void escribir_sellos(Conexion& c) {
+    if (!sellos_en_espera(c)) return;
+    std::vector<std::pair<SelloOrigen, QString>> sellos = std::move(sellos_diferidos.sellos);
+    sellos_diferidos.sellos.clear();
+    QStringList grupos;  // table|column|condition in the order first met
+    QHash<QString, std::vector<std::size_t>> por_grupo;
+    for (std::size_t i = 0; i < sellos.size(); ++i) {
+        const SelloOrigen& s = sellos[i].first;
+        const QString g = s.tabla + QLatin1Char('|') + s.columna + QLatin1Char('|') + s.condicion;
+        if (!por_grupo.contains(g)) grupos << g;
+        por_grupo[g].push_back(i);
+    }
+    for (const QString& g : grupos) {
+        const std::vector<std::size_t>& indices = por_grupo[g];
+        const SelloOrigen& modelo = sellos[indices.front()].first;
+        const QStringList columnas = columnas_clave(modelo.condicion);
+        QStringList fila, union_, enlace;
+        for (int k = 0; k < columnas.size(); ++k) {
+            fila << QStringLiteral("? AS k%1").arg(k);
+            union_ << QStringLiteral("?");
+            enlace << QStringLiteral("t.%1 = s.k%2").arg(columnas[k]).arg(k);
+        }
+        fila << QStringLiteral("? AS v");
+        union_ << QStringLiteral("?");
+        const QString primera = QStringLiteral("SELECT ") + fila.join(QStringLiteral(", "));
+        const QString otra = QStringLiteral(" UNION ALL SELECT ") + union_.join(QStringLiteral(", "));
+        for (std::size_t inicio = 0; inicio < indices.size(); inicio += kSellosPorSentencia) {
+            const std::size_t fin = std::min(indices.size(), inicio + kSellosPorSentencia);
+            QString derivada = primera;
+            QVariantList v;
+            for (std::size_t i = inicio; i < fin; ++i) {
+                if (i > inicio) derivada += otra;
+                v += sellos[indices[i]].first.valores;
+                v << sellos[indices[i]].second;
+            }
+            const QString sql = QStringLiteral("UPDATE %1 t INNER JOIN (%2) s ON %3 SET t.%4 = s.v WHERE t.%4 IS NULL")
+                                    .arg(modelo.tabla, derivada, enlace.join(QStringLiteral(" AND ")), modelo.columna);
+            if (c.ejecutar(sql, v) != int(fin - inicio))
+                throw ErrorBD(QStringLiteral("Un documento del lote fue contabilizado mientras tanto"), sql);
+        }
+    }
+}
+
+// Whether the stamp waits for escribir_sellos: a main stamp by key of a MariaDB run.
+bool sello_diferible(const Conexion& c, const SelloOrigen& s) {
+    return s.principal && s.por_clave && sellos_en_espera(c) && !columnas_clave(s.condicion).isEmpty() &&
+           s.valores.size() == columnas_clave(s.condicion).size();
+}
+
 }  // namespace
 
 bool lectura_vigente(const Conexion& c, quint64 transaccion) {
@@ -188,11 +278,14 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
 
     const NumeroAsiento n = numerar_asiento(c, k.fecha);
     for (const SelloOrigen& s : k.sellos) {
+        if (sello_diferible(c, s)) continue;
         QVariantList v{n.numero};
         v += s.valores;
         const int filas = c.ejecutar(QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 AND %2 IS NULL").arg(s.tabla, s.columna, s.condicion), v);
         if (s.principal && filas == 0) return false;  // posted meanwhile: nothing of it is kept
     }
+    for (const SelloOrigen& s : k.sellos)
+        if (sello_diferible(c, s)) sellos_diferidos.sellos.emplace_back(s, n.numero);
 
     EstadoMonedas& m = estado_monedas();
     m.mm_modulo = mm_modulo;
@@ -217,7 +310,12 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
         if (!r.fecha.isValid()) r.fecha = k.fecha;
     }
     insertar_renglones_asiento(c, k.renglones);
-    if (!k.sentencias.empty()) escribir_diario_diferido(c);
+    if (!k.sentencias.empty()) {
+        escribir_sellos(c);
+        escribir_diario_diferido(c);
+    } else if (sellos_diferidos.sellos.size() >= kSellosPorSentencia && sellos_en_espera(c)) {
+        escribir_sellos(c);
+    }
     for (const auto& [sql, valores] : k.sentencias) c.ejecutar(sql, valores);
     if (numero) *numero = n.numero;
     return true;
@@ -265,6 +363,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                                 ya = 0;
                                 actual = inicio;
                                 diferir_escritura_diario(c, diferir);
+                                diferir_sellos(c, diferir);
                                 leer_filas(c, paso, tomadas, inicio, fin, p);
                                 for (actual = inicio; actual < fin; ++actual) {
                                     const FilaPendiente& fila = *tomadas[actual];
@@ -273,6 +372,8 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                                     if (escribir_comprobante(c, paso.armar(c, fila, p), fuente->mm_modulo, &numero)) numeros << numero;
                                     else ++ya;
                                 }
+                                escribir_sellos(c);
+                                diferir_sellos(c, false);
                                 diferir_escritura_diario(c, false);
                             });
                         } catch (const ErrorContabilizacion& e) {
@@ -318,6 +419,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                         ya = 0;
                         actual = nullptr;
                         diferir_escritura_diario(c, diferir);
+                        diferir_sellos(c, diferir);
                         for (std::size_t i = 0; i < tomadas.size(); ++i) {
                             const FilaPendiente* f = tomadas[i];
                             actual = f;
@@ -327,6 +429,8 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                             if (escribir_comprobante(c, paso.armar(c, *f, p), fuente->mm_modulo, &numero)) numeros << numero;
                             else ++ya;
                         }
+                        escribir_sellos(c);
+                        diferir_sellos(c, false);
                         diferir_escritura_diario(c, false);
                     });
                     r.numeros += numeros;

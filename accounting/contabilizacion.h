@@ -67,12 +67,15 @@ struct PeriodoContable {
 
 // A stamp: UPDATE <tabla> SET <columna> = number WHERE <condicion> AND <columna> IS NULL.
 // A main stamp that finds no unposted row means that the source was posted meanwhile.
+// `por_clave`: the condition is the row's whole key ("a = ? AND b = ?"), so that it names one row
+// and no other stamp's; on MariaDB such main stamps of a run are written many to a statement.
 struct SelloOrigen {
     QString tabla;
     QString columna;
     QString condicion;
     QVariantList valores;
     bool principal = false;
+    bool por_clave = false;
 };
 
 struct ComprobanteContable {

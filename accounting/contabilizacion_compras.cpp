@@ -569,7 +569,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     }
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("enccompra"), QStringLiteral("nro_asi"),
                                                   QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
-                                                  {d.tipo, d.numero, d.codprov}, true});
+                                                  {d.tipo, d.numero, d.codprov}, true, true});
     return k;
 }
 

@@ -518,7 +518,7 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
     for (const GrupoMunicipal& g : municipales) k.agregar(g.cuenta, g.descripcion + sufijo, g.monto, 0);
 
     k.sellos.insert(k.sellos.begin(), SelloOrigen{QStringLiteral("encventa"), QStringLiteral("nro_asi"),
-                                                  QStringLiteral("tipo_doc = ? AND numero = ?"), {d.tipo, d.numero.toLongLong()}, true});
+                                                  QStringLiteral("tipo_doc = ? AND numero = ?"), {d.tipo, d.numero.toLongLong()}, true, true});
     return k;
 }
 

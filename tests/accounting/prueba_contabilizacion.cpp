@@ -588,6 +588,38 @@ private slots:
                                        QStringLiteral("1107 0.00/16.00")});
     }
 
+    void un_documento_contabilizado_en_otra_estacion_queda_fuera_del_lote() {
+        for (int n : {30, 31, 32}) {
+            Venta v;
+            v.numero = n;
+            v.total = 100;
+            venta(v);
+            renglon_venta(QStringLiteral("FV"), n, "A1", "Art", 1, 100);
+        }
+        const auto lista = listar(QStringLiteral("Ventas"), 3);
+        QCOMPARE(lista.size(), std::size_t(3));
+        Conexion otra;
+        if (conexion().es_mysql()) otra.abrir_mysql(conexion().parametros_mysql());
+        else otra.abrir_sqlite(conexion().base_datos());
+        const PeriodoContable p{3, 2024, false};
+        const ResultadoContabilizacion b = contabilizar_filas(otra, QStringLiteral("Ventas"), {lista[1]}, p);
+        QCOMPARE(b.numeros.size(), 1);
+        otra.cerrar();
+        const ResultadoContabilizacion a = contabilizar_filas(conexion(), QStringLiteral("Ventas"), lista, p);
+        QVERIFY(a.ok());
+        QCOMPARE(a.ya_contabilizados, 1);
+        QCOMPARE(a.numeros.size(), 2);
+        // Each document carries its own entry's number; the one posted first keeps the other's.
+        QCOMPARE(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 31")).toString(), b.numeros[0]);
+        QStringList sellos;
+        for (int n : {30, 32}) sellos << valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = %1").arg(n)).toString();
+        QCOMPARE(sellos, a.numeros);
+        for (const QString& numero : a.numeros)
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento WHERE as_numero = '%1'").arg(numero)), 1);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 6);
+    }
+
     void un_documento_por_su_clave() {
         for (int n : {40, 41}) {
             Venta v;
