@@ -8,7 +8,10 @@
 // each one for that balance, the documents taken in an order of its own: the even processes
 // through the payment dialog's saves, the odd ones through the payables window's supplier
 // payment and the receivables window's spread collection. Printed: what was owed against what was paid, documents paid above what they owed, saves
-// confirmed and refused, and refused saves that left a movement all the same.
+// confirmed and refused, and refused saves that left a movement all the same. Before the
+// documents, every process draws at the same moment on one client advance held in a cash box
+// (kAnticipo, less than the processes together ask of it), each for an invoice of its own, through
+// the advance payment form's save: printed, what the advance held against what was drawn.
 //   bench_concurrencia [procesos] [facturas] [sqlite|mariadb|ambos] [pausa ms] [todo|pagos]
 //   (defaults: 8 processes on MariaDB, 4 on SQLite, 100 invoices each, both back ends, no pause,
 //   both scenarios; the payment scenario takes 25 documents of each kind)
@@ -19,6 +22,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/negocio/anticipos.h"
 #include "core/negocio/cobros_cliente.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos_documento.h"
@@ -46,6 +50,7 @@
 #include <QSet>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -326,6 +331,11 @@ void correr(const char* nombre, const Destino& d, int procesos, int cantidad, in
 
 constexpr int kDocumentosPago = 25;
 constexpr double kDebido = 1000;
+// The client advance of the payment scenario and the invoices it pays (FV kPrimeraConAnticipo
+// onwards, one a process).
+constexpr double kAnticipo = 3000;
+constexpr int kPrimeraConAnticipo = 1001;
+constexpr int kConAnticipo = 32;
 
 // The payment scenario's company: a supplier, a bank account and kDocumentosPago purchases and
 // invoices of kDebido each.
@@ -336,7 +346,17 @@ void preparar_empresa_pagos(Conexion& c, int documentos)
     preparar_sesion(c);
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('J', '1', 'Cliente', 'Caracas')"));
     c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'Proveedor')"));
-    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1)"));
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1), "
+                              "('CJ', 'Caja', -1, NULL)"));
+    c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, tipo, codcli, beneficiario, status, "
+                              "anticipo, mig) VALUES (1, 'CJ', ?, 'EF', 'A1', 'J', '1', 'Cliente', 'PENDIENTE', -1, 0)"),
+               {kFecha});
+    c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto) VALUES (1, 'ANTICIPO DE CLIENTES', ?)"), {kAnticipo});
+    for (int n = kPrimeraConAnticipo; n < kPrimeraConAnticipo + kConAnticipo; ++n)
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, "
+                                  "porc_ret_iva, total_islr, total_islr2, status, sta_pago, mig) "
+                                  "VALUES ('FV', ?, 'J', '1', ?, ?, ?, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 0)"),
+                   {n, kFecha, kDebido, kDebido});
     for (int n = 1; n <= documentos; ++n) {
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, "
                                   "porc_ret_iva, total_islr, total_islr2, status, sta_pago, mig) "
@@ -373,9 +393,28 @@ int pagar(const Destino& d, int documentos, int estacion, qint64 inicio)
         const ResultadoPagoDocumento p = estado_pago_documento(QStringLiteral("FC"), QString::number(n), QStringLiteral("P1"));
         compras[n] = p.deuda - p.pagado;
     }
+    const double anticipo = saldo_anticipos_cliente(QStringLiteral("J 1"), QStringLiteral("CJ"));
     const qint64 espera = inicio - QDateTime::currentMSecsSinceEpoch();
     if (espera > 0)
         QThread::msleep(static_cast<unsigned long>(espera));
+    {
+        // the advance payment form: an invoice of this workstation paid out of the advance it read
+        EntradaPagoAnticipo e;
+        e.cliente_tipo = QStringLiteral("J");
+        e.cliente_codigo = QStringLiteral("1");
+        e.beneficiario = QStringLiteral("Cliente");
+        e.caja = QStringLiteral("CJ");
+        e.fecha = kFecha;
+        e.documentos = {{QStringLiteral("FV"), QString::number(kPrimeraConAnticipo + estacion % kConAnticipo),
+                         QStringLiteral("1.000,00"), kDebido, std::min(anticipo, kDebido)}};
+        try {
+            linea(QStringLiteral("A\t%1").arg(guardar_pago_anticipo(c, e)));
+        } catch (const AnticipoExcedido&) {
+            linea(QStringLiteral("N"));
+        } catch (const ErrorBD& x) {
+            linea(QStringLiteral("F\t") + x.mensaje());
+        }
+    }
     for (int i = 0; i < 2 * documentos; ++i) {
         // each workstation starts at another document and alternates purchases and invoices
         const int k = (i + estacion * 7) % (2 * documentos);
@@ -453,7 +492,7 @@ void correr_pagos(const char* nombre, const Destino& d, int procesos, int docume
     // every workstation has read its balances before the first one pays
     const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 1500 + 250 * procesos;
     const QStringList lineas = lanzar_trabajadores(QStringLiteral("--pagador"), d, procesos, documentos, QString::number(inicio), caidos);
-    int confirmados = 0, rechazados = 0, fallidos = 0, omitidos = 0;
+    int confirmados = 0, rechazados = 0, fallidos = 0, omitidos = 0, con_anticipo = 0, sin_anticipo = 0;
     QMap<QString, int> mensajes;
     QSet<QString> movimientos;
     for (const QString& l : lineas) {
@@ -465,6 +504,10 @@ void correr_pagos(const char* nombre, const Destino& d, int procesos, int docume
             ++rechazados;
         } else if (clase == QLatin1String("S")) {
             ++omitidos;
+        } else if (clase == QLatin1String("A")) {
+            ++con_anticipo;
+        } else if (clase == QLatin1String("N")) {
+            ++sin_anticipo;
         } else if (clase == QLatin1String("F")) {
             ++fallidos;
             ++mensajes[l.section(QLatin1Char('\t'), 1)];
@@ -497,7 +540,17 @@ void correr_pagos(const char* nombre, const Destino& d, int procesos, int docume
             if (v < kDebido - 0.005)
                 ++sin_pagar;
         }
-    const int en_bd = entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxc")) + entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxp"));
+    // the advance itself and the advance payments are not movements of the document saves
+    const int en_bd = entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco <> 'CJ'")) +
+                      entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE banco <> 'CJ'"));
+    const int con_anticipo_en_bd = entero(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'CJ'"));
+    double tomado = 0;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COALESCE(SUM(r.monto), 0) FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                   "WHERE e.banco = 'CJ'"));
+        tomado = a_doble(rs.campo(0));
+    }
     int confirmados_perdidos = 0;
     for (const QString& m : movimientos) {
         const QString tabla = m.section(QLatin1Char('\t'), 0, 0) == QLatin1String("FC") ? QStringLiteral("enc_cxp") : QStringLiteral("enc_cxc");
@@ -526,6 +579,11 @@ void correr_pagos(const char* nombre, const Destino& d, int procesos, int docume
     fila("procesos terminados con error", caidos);
     fila("movimientos guardados de guardados no confirmados", en_bd - confirmados);
     fila("movimientos confirmados y perdidos", confirmados_perdidos);
+    fila("anticipo del cliente en la caja", kAnticipo, true);
+    fila("tomado del anticipo", tomado, true);
+    fila("pagos con el anticipo confirmados", con_anticipo);
+    fila("pagos con el anticipo rechazados (ya usado)", sin_anticipo);
+    fila("pagos con el anticipo guardados sin confirmar", con_anticipo_en_bd - con_anticipo);
     for (auto it = mensajes.cbegin(); it != mensajes.cend(); ++it)
         std::printf("%-8s   mensaje (%d veces): %s\n", nombre, it.value(), qPrintable(it.key()));
     banco::imprimir(nombre, qPrintable(QStringLiteral("tiempo total de los pagos, %1 procesos").arg(procesos)), segundos * 1000);

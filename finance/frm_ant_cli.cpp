@@ -9,6 +9,7 @@
 #include "core/entorno.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros_cliente.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -289,6 +290,10 @@ void FrmAntCli::guardar()
         }
         contexto_menu().banco_movimiento = id;
         accept();
+    } catch (const AnticipoExcedido& err) {
+        // another workstation drew on the advance meanwhile: what it holds now is shown again
+        mostrar_advertencia(QString(), err.mensaje());
+        elegir_caja();
     } catch (const ErrorBD& err) {
         mostrar_advertencia(QString(), err.mensaje());
     }

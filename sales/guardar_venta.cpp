@@ -14,6 +14,7 @@
 #include "core/negocio/movimientos_dinero.h"
 #include "core/negocio/multimonedas.h"
 #include "core/negocio/numeracion.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
@@ -716,6 +717,12 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
         unidad_de_trabajo(c, [&] {
             // A new attempt starts from the document as the form handed it over.
             e = original;
+            // The client's advances that the sale draws on are held from the start, so that what
+            // they hold is read as it is now and another workstation does not draw on it meanwhile.
+            if (op.nuevo && op.abono) {
+                AnticipoSaldo anticipo = anticipo_cliente(e.tipo, e.codcli, empresa().empresa_caja_ant);
+                bloquear_anticipos(c, anticipo);
+            }
             for (size_t i = 0; i < doc.renglones.size() && i < ids_renglones.size(); ++i)
                 doc.renglones[i].id_renglon = ids_renglones[i];
             traspaso().auditoria_accion = accion_antes;

@@ -139,44 +139,66 @@ double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& co
     }
 }
 
-void cargar_anticipos_cliente_por_pago(const QString& tipo, const QString& codigo)
+namespace {
+
+// The walk of cargar_anticipos_cliente_por_pago: each positive balance goes to `agregar` (payment
+// type, description, balance, rate, surcharge and discount percentages). Database errors reach
+// the caller.
+template <class F>
+void recorrer_anticipos_por_pago(const QString& tipo, const QString& codigo, F&& agregar)
 {
-    vaciar_lista_anticipos();
     const QString caja = empresa().empresa_caja_ant;
     // "On or before the cut-off day" and "after it" as whole days: a stored time of day on the
     // cut-off day still counts as that day.
     const QDate despues = empresa().empresa_fecha_corte_anticipos.addDays(1);
-    try {
-        const double pagado = suma_lado(QStringLiteral("cxp"), QStringLiteral("e.banco = ? AND e.fecha < ?"),
-                                        {tipo, codigo, caja, despues});
-        const double recibido = suma_lado(QStringLiteral("cxc"), QStringLiteral("e.banco = ? AND (e.fecha < ? OR r.tp_id = 0)"),
-                                          {tipo, codigo, caja, despues});
-        if (pagado - recibido > 0)
-            agregar_anticipo_lista(0, QStringLiteral("-"), pagado - recibido, 0, 0, 0);
+    const double pagado = suma_lado(QStringLiteral("cxp"), QStringLiteral("e.banco = ? AND e.fecha < ?"),
+                                    {tipo, codigo, caja, despues});
+    const double recibido = suma_lado(QStringLiteral("cxc"), QStringLiteral("e.banco = ? AND (e.fecha < ? OR r.tp_id = 0)"),
+                                      {tipo, codigo, caja, despues});
+    if (pagado - recibido > 0)
+        agregar(0, QStringLiteral("-"), pagado - recibido, 0.0, 0.0, 0.0);
 
-        Recordset grupos;
-        grupos.abrir(QStringLiteral("SELECT r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento, SUM(%1) AS total, "
-                                    "AVG(r.preferencial) AS tasa FROM (ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov) "
-                                    "INNER JOIN tipo_pago t ON t.tp_id = r.tp_id "
-                                    "WHERE e.banco = ? AND e.tipo = ? AND e.codcli = ? AND e.fecha >= ? "
-                                    "GROUP BY r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento ORDER BY r.tp_id")
-                         .arg(kMontoReferencia),
-                     {caja, tipo, codigo, despues});
-        for (; !grupos.eof(); grupos.siguiente()) {
-            if (grupos.nulo(QStringLiteral("total")))
-                continue;
-            const int tp = grupos.entero(QStringLiteral("tp_id"));
-            const double recibido_tipo = suma_lado(QStringLiteral("cxc"), QStringLiteral("e.banco = ? AND e.fecha >= ? AND r.tp_id = ?"),
-                                                   {tipo, codigo, caja, despues, tp});
-            const double saldo = grupos.doble(QStringLiteral("total")) - recibido_tipo;
-            if (saldo > 0)
-                agregar_anticipo_lista(tp, grupos.texto(QStringLiteral("tp_descripcion")), saldo,
-                                       grupos.doble(QStringLiteral("tasa")), grupos.doble(QStringLiteral("tp_aumento")),
-                                       grupos.doble(QStringLiteral("tp_descuento")));
-        }
+    Recordset grupos;
+    grupos.abrir(QStringLiteral("SELECT r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento, SUM(%1) AS total, "
+                                "AVG(r.preferencial) AS tasa FROM (ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov) "
+                                "INNER JOIN tipo_pago t ON t.tp_id = r.tp_id "
+                                "WHERE e.banco = ? AND e.tipo = ? AND e.codcli = ? AND e.fecha >= ? "
+                                "GROUP BY r.tp_id, t.tp_descripcion, t.tp_aumento, t.tp_descuento ORDER BY r.tp_id")
+                     .arg(kMontoReferencia),
+                 {caja, tipo, codigo, despues});
+    for (; !grupos.eof(); grupos.siguiente()) {
+        if (grupos.nulo(QStringLiteral("total")))
+            continue;
+        const int tp = grupos.entero(QStringLiteral("tp_id"));
+        const double recibido_tipo = suma_lado(QStringLiteral("cxc"), QStringLiteral("e.banco = ? AND e.fecha >= ? AND r.tp_id = ?"),
+                                               {tipo, codigo, caja, despues, tp});
+        const double saldo = grupos.doble(QStringLiteral("total")) - recibido_tipo;
+        if (saldo > 0)
+            agregar(tp, grupos.texto(QStringLiteral("tp_descripcion")), saldo, grupos.doble(QStringLiteral("tasa")),
+                    grupos.doble(QStringLiteral("tp_aumento")), grupos.doble(QStringLiteral("tp_descuento")));
+    }
+}
+
+}  // namespace
+
+void cargar_anticipos_cliente_por_pago(const QString& tipo, const QString& codigo)
+{
+    vaciar_lista_anticipos();
+    try {
+        recorrer_anticipos_por_pago(tipo, codigo, agregar_anticipo_lista);
     } catch (const ErrorBD&) {
         // The entries added so far stay.
     }
+}
+
+std::vector<AnticipoDisponible> anticipos_cliente_por_pago(const QString& tipo, const QString& codigo)
+{
+    std::vector<AnticipoDisponible> lista;
+    recorrer_anticipos_por_pago(tipo, codigo,
+                                [&](int tp, const QString& descripcion, double saldo, double tasa, double aumento, double descuento) {
+                                    lista.push_back({tp, descripcion, redondear(saldo, 2), redondear(tasa, 2), aumento, descuento, true});
+                                });
+    return lista;
 }
 
 void cargar_recargo_otros_bancos(const QString& cuenta)

@@ -56,6 +56,9 @@ double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& co
 // date), then one per payment type of the later advances, each net of the receipts of that
 // type. Only positive balances are added. A failure ends the filling without a message.
 void cargar_anticipos_cliente_por_pago(const QString& tipo, const QString& codigo);
+// The same balances as a list of their own (no empty element behind them; the shared list is not
+// touched). Database errors reach the caller.
+std::vector<AnticipoDisponible> anticipos_cliente_por_pago(const QString& tipo, const QString& codigo);
 
 // Leaves in traspaso() the charges of the bank account (a cash box, or an unknown code,
 // gives 0): alto_valor_umbral = min_ob, alto_valor_recargo = min_bs, alto_valor_porcentaje =

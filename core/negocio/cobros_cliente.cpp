@@ -223,8 +223,25 @@ AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov)
         QString numero = QString::number(id_mov);
         if (tiene_asiento_contable_documento(QString(), numero, 3, QString(), false, QDate()))
             return AnulacionCobro::Contabilizado;
-        // a surplus advance that later collections have drawn on is not taken away
+    }
+    AnulacionCobro resultado = AnulacionCobro::Anulado;
+    unidad_de_trabajo(c, [&] {
+        resultado = AnulacionCobro::Anulado;
+        if (id_mov <= 0)
+            return;
+        // a surplus advance that collections have drawn on is not taken away: the receipt and its
+        // client are held while what the client's advances hold is read, so that no other
+        // workstation draws on the advance meanwhile
         Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT tipo, codcli FROM enc_cxc WHERE id_mov = ?") +
+                        (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()),
+                 {id_mov});
+        if (!rs.eof()) {
+            AnticipoSaldo anticipo = anticipo_cliente(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")));
+            rs.cerrar();
+            bloquear_anticipos(c, anticipo);
+        }
+        rs.cerrar();
         rs.abrir(c, QStringLiteral("SELECT e.banco AS banco, e.tipo AS tipo, e.codcli AS codcli, SUM(r.monto) AS monto "
                                    "FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE e.id_mov_bi = ? "
                                    "GROUP BY e.banco, e.tipo, e.codcli"),
@@ -232,13 +249,12 @@ AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov)
         for (; !rs.eof(); rs.siguiente()) {
             const double disponible = saldo_anticipos_cliente(
                 rs.texto(QStringLiteral("tipo")) + QStringLiteral(" ") + rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("banco")));
-            if (redondear(disponible - rs.doble(QStringLiteral("monto")), 2) < 0)
-                return AnulacionCobro::AnticipoUsado;
+            if (redondear(disponible - rs.doble(QStringLiteral("monto")), 2) < 0) {
+                resultado = AnulacionCobro::AnticipoUsado;
+                return;
+            }
         }
-    }
-    unidad_de_trabajo(c, [&] {
-        if (id_mov <= 0)
-            return;
+        rs.cerrar();
         c.ejecutar(QStringLiteral("UPDATE enc_cxc SET status = 'ANULADO' WHERE id_mov = ?"), {id_mov});
         c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'PENDIENTE' WHERE status <> 'ANULADO' AND EXISTS "
                                   "(SELECT 1 FROM ren_cxc WHERE ren_cxc.id_mov = ? AND ren_cxc.tipo_doc IS NOT NULL "
@@ -248,7 +264,7 @@ AnulacionCobro anular_cobro_cliente(Conexion& c, int id_mov)
         c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (SELECT id_mov FROM enc_cxp WHERE id_mov_bi = ?)"), {id_mov});
         c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov_bi = ?"), {id_mov});
     });
-    return AnulacionCobro::Anulado;
+    return resultado;
 }
 
 void repartir_abonos_anticipo(std::vector<DocumentoAnticipo>& documentos, double monto)
@@ -274,12 +290,20 @@ int guardar_pago_anticipo(Conexion& c, const EntradaPagoAnticipo& e)
                          : documento_compra(d.tipo_doc, d.numero, e.proveedor);
     };
     std::vector<DocumentoSaldo> pagados;
+    double total = 0;
     for (const DocumentoAnticipo& d : e.documentos)
-        if (d.abono > 0)
+        if (d.abono > 0) {
             pagados.push_back(documento(d));
+            total += d.abono;
+        }
     return unidad_de_trabajo(c, [&] {
-        // no document takes more than it owes now
+        // the advances are drawn on only up to what they hold now, and no document takes more
+        // than it owes now: the party and the documents are locked before either is read
+        AnticipoSaldo anticipo = e.cliente ? anticipo_cliente(e.cliente_tipo, e.cliente_codigo, e.caja)
+                                           : anticipo_proveedor(e.proveedor, e.caja);
+        bloquear_anticipos(c, anticipo);
         bloquear_documentos(c, pagados);
+        exigir_saldo_anticipo(anticipo, total, saldo_anticipo(c, anticipo));
         for (const DocumentoAnticipo& d : e.documentos)
             if (d.abono > 0)
                 exigir_saldo_documento(documento(d), d.abono, saldo_documento(c, documento(d)));

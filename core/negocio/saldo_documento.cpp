@@ -1,6 +1,7 @@
 #include "core/negocio/saldo_documento.h"
 
 #include "core/db/recordset.h"
+#include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
@@ -83,6 +84,75 @@ void exigir_saldo_documento(const DocumentoSaldo& d, double monto, double saldo)
 {
     if (redondear(monto, 2) - redondear(saldo, 2) >= 0.005)
         throw SaldoExcedido(d, monto, saldo);
+}
+
+QString AnticipoSaldo::texto() const
+{
+    QString t = cliente ? QStringLiteral("del cliente ") + tipo.trimmed() + QLatin1Char(' ') + codigo.trimmed()
+                        : QStringLiteral("del proveedor ") + proveedor.trimmed();
+    if (!nombre.trimmed().isEmpty())
+        t += QStringLiteral(" (") + nombre.trimmed() + QLatin1Char(')');
+    if (!detalle.trimmed().isEmpty())
+        t += QStringLiteral(", ") + detalle.trimmed() + QLatin1Char(',');
+    if (!caja.trimmed().isEmpty())
+        t += QStringLiteral(" en la caja ") + caja.trimmed();
+    return t;
+}
+
+AnticipoSaldo anticipo_cliente(const QString& tipo, const QString& codigo, const QString& caja)
+{
+    AnticipoSaldo a;
+    a.tipo = tipo;
+    a.codigo = codigo;
+    a.caja = caja;
+    return a;
+}
+
+AnticipoSaldo anticipo_proveedor(const QString& proveedor, const QString& caja)
+{
+    AnticipoSaldo a;
+    a.cliente = false;
+    a.proveedor = proveedor;
+    a.caja = caja;
+    return a;
+}
+
+void bloquear_anticipos(Conexion& c, AnticipoSaldo& a)
+{
+    if (!c.en_transaccion())
+        throw ErrorBD(QStringLiteral("Los anticipos se bloquean dentro de una transacción"));
+    const QString bloqueo = c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString();
+    Recordset rs;
+    if (a.cliente)
+        rs.abrir(c, QStringLiteral("SELECT razonsocial FROM clientes WHERE tipo = ? AND codigo = ?") + bloqueo,
+                 {a.tipo.trimmed(), a.codigo.trimmed()});
+    else
+        rs.abrir(c, QStringLiteral("SELECT nombre FROM proveedor WHERE codprov = ?") + bloqueo, {a.proveedor});
+    if (!rs.eof())
+        a.nombre = rs.campo(0).toString();
+}
+
+double saldo_anticipo(Conexion& c, AnticipoSaldo& a)
+{
+    bloquear_anticipos(c, a);
+    return a.cliente ? saldo_anticipos_cliente(a.tipo.trimmed() + QLatin1Char(' ') + a.codigo.trimmed(), a.caja)
+                     : saldo_anticipos_proveedor(a.proveedor, a.caja);
+}
+
+AnticipoExcedido::AnticipoExcedido(const AnticipoSaldo& a, double m, double s)
+    : ErrorBD(QStringLiteral("El monto %1 supera el anticipo disponible %2, que es %3 (otra estación pudo haberlo usado). "
+                             "No se guardó el movimiento.")
+                  .arg(formatear_decimales(m), a.texto(), formatear_decimales(redondear(s, 2) == 0 ? 0.0 : s))),
+      anticipo(a),
+      monto(m),
+      saldo(s)
+{
+}
+
+void exigir_saldo_anticipo(const AnticipoSaldo& a, double monto, double saldo)
+{
+    if (redondear(monto, 2) - redondear(saldo, 2) >= 0.005)
+        throw AnticipoExcedido(a, monto, saldo);
 }
 
 }  // namespace morvel

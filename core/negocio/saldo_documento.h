@@ -58,4 +58,50 @@ public:
 // rounded to cents: a balance left at 0.004 counts as paid).
 void exigir_saldo_documento(const DocumentoSaldo& d, double monto, double saldo);
 
+// ---- what a save may still draw from a client's or supplier's advances
+//
+// A save that draws on the advances of a client or supplier (or takes one away) does, first in
+// its unit of work and before bloquear_documentos:
+//   bloquear_anticipos(c, a);                    // or saldo_anticipo(), which locks too
+//   ... locks its documents, reads the advances left again ...
+//   exigir_saldo_anticipo(a, monto, saldo);      // refuses an amount above them
+
+// The advances of one client (type letter and code) or one supplier (codprov) held in one cash
+// box (every cash box when `caja` is empty).
+struct AnticipoSaldo {
+    bool cliente = true;
+    QString tipo, codigo;  // the client
+    QString proveedor;     // the supplier
+    QString caja;
+    QString detalle;       // which of the party's advances, for messages ("" all of them)
+    QString nombre;        // the party's name, read by bloquear_anticipos
+    // "del cliente V 123 (CLIENTE UNO) en la caja CJ", the way messages name it.
+    QString texto() const;
+};
+AnticipoSaldo anticipo_cliente(const QString& tipo, const QString& codigo, const QString& caja = {});
+AnticipoSaldo anticipo_proveedor(const QString& proveedor, const QString& caja = {});
+
+// Locks the party's row (clientes / proveedor) until the unit of work ends, so that two
+// workstations drawing on the same advances take turns, and reads its name into a.nombre. Call it
+// before the unit reads anything else (see bloquear_documentos). Throws ErrorBD outside a
+// transaction.
+void bloquear_anticipos(Conexion& c, AnticipoSaldo& a);
+
+// Locks the party and reads what its advances in the cash box hold now: saldo_anticipos_cliente
+// or saldo_anticipos_proveedor (core/negocio/anticipos.h) of that box.
+double saldo_anticipo(Conexion& c, AnticipoSaldo& a);
+
+// The refusal of an amount above what the advances hold: nothing was saved; the message names the
+// client or supplier, the cash box and the balance.
+class AnticipoExcedido : public ErrorBD {
+public:
+    AnticipoExcedido(const AnticipoSaldo& a, double monto, double saldo);
+    AnticipoSaldo anticipo;
+    double monto = 0;
+    double saldo = 0;
+};
+
+// Throws AnticipoExcedido when `monto` is above `saldo` by a cent or more.
+void exigir_saldo_anticipo(const AnticipoSaldo& a, double monto, double saldo);
+
 }  // namespace morvel

@@ -13,6 +13,7 @@
 #include "core/permisos.h"
 #include "core/sesion.h"
 
+#include <QHash>
 #include <QtGlobal>
 #include <algorithm>
 #include <cmath>
@@ -286,8 +287,23 @@ ResultadoAsociacion asociar_anticipos_documento(Conexion& c, const AsociacionAnt
     const QString banco = a.caja_anticipos.isEmpty() ? a.caja : a.caja_anticipos;
     const QString nro_mov = a.fecha.toString(QStringLiteral("ddMMyyyy"));
     const QString texto = QStringLiteral("Anticipo a Doc ") + doc_texto(d);
+    const DocumentoSaldo documento = documento_venta(d.tipo, d.numero);
     unidad_de_trabajo(c, [&] {
         r = {};
+        // the client's advances and the document are held while what each holds or owes is read
+        // again: what another workstation drew or collected meanwhile is not taken twice
+        AnticipoSaldo anticipo = anticipo_cliente(d.cliente_tipo, d.cliente_codigo, banco);
+        bloquear_anticipos(c, anticipo);
+        bloquear_documentos(c, {documento});
+        const double debe = d.total - pagado_documento_caja(c, d.tipo, d.numero);
+        QHash<int, double> disponible;  // by payment type
+        QHash<int, QString> descripcion;
+        for (const AnticipoDisponible& x : anticipos_cliente_por_pago(d.cliente_tipo, d.cliente_codigo)) {
+            disponible[x.tp_id] += x.saldo;
+            descripcion.insert(x.tp_id, x.descripcion);
+        }
+        QHash<int, double> usado;
+        std::vector<int> tipos;
         double resto = a.saldo;
         const QString cuenta = buscar_cuenta_contrapartida(1, QString());
         MovimientoDinero m;
@@ -311,6 +327,9 @@ ResultadoAsociacion asociar_anticipos_documento(Conexion& c, const AsociacionAnt
                     resto = resto - s - r.descuento;
                 }
                 r.porcentaje += aplicado;
+                if (!usado.contains(e.tp_id))
+                    tipos.push_back(e.tp_id);
+                usado[e.tp_id] += aplicado;
                 m.lineas.push_back(renglon(d, texto, aplicado, e.tp_id, 0, true, a.fecha, cuenta, nro_mov));
                 m.lineas.push_back(renglon(d, QStringLiteral("DESCUENTO PRONTO PAGO  Doc ") + doc_texto(d), r.descuento, 0, 0,
                                            false, a.fecha, cuenta, nro_mov));
@@ -323,6 +342,9 @@ ResultadoAsociacion asociar_anticipos_documento(Conexion& c, const AsociacionAnt
                     resto = 0;
                 }
                 r.completo += aplicado;
+                if (!usado.contains(e.tp_id))
+                    tipos.push_back(e.tp_id);
+                usado[e.tp_id] += aplicado;
                 m.lineas.push_back(renglon(d, texto, aplicado, e.tp_id, 0, true, a.fecha, cuenta, nro_mov));
                 ++auditorias;
             }
@@ -330,6 +352,14 @@ ResultadoAsociacion asociar_anticipos_documento(Conexion& c, const AsociacionAnt
         r.saldo = resto;
         if (m.lineas.empty())
             return;
+        for (const int tp : tipos) {
+            AnticipoSaldo de_tipo = anticipo;
+            const QString texto = descripcion.value(tp).trimmed();
+            if (tp != 0 || (!texto.isEmpty() && texto != QLatin1String("-")))
+                de_tipo.detalle = QStringLiteral("pagado en ") + (texto.isEmpty() ? QString::number(tp) : texto);
+            exigir_saldo_anticipo(de_tipo, usado.value(tp), disponible.value(tp));
+        }
+        exigir_saldo_documento(documento, a.saldo - resto, debe);
         r.id_mov = escribir_movimiento_dinero(c, m);
         if (!a.texto_auditoria.isEmpty())
             for (int i = 0; i < auditorias; ++i)

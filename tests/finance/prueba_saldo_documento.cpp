@@ -4,6 +4,7 @@
 // paid never goes above what is owed. One table of every save that pays a document, and the
 // same refusal with two connections saving at the same moment.
 #include "core/ajustes_empresa.h"
+#include "core/negocio/anticipos.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/cobros_cliente.h"
@@ -83,6 +84,37 @@ EntradaPagoDocumento pago_dialogo(double saldo_visto)
     return e;
 }
 
+// An advance of the client V 123 (money paid into the cash box CJ naming it) and of the supplier P1
+// (money received in CJ naming it), as the advance forms write them.
+void anticipo_cliente_en_caja(int id_mov, double monto)
+{
+    insertar(QStringLiteral("enc_cxp"), {{"id_mov", id_mov}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "A1"},
+                                         {"tipo", "V"}, {"codcli", "123"}, {"beneficiario", "CLIENTE UNO"}, {"status", "PENDIENTE"},
+                                         {"anticipo", -1}, {"mig", 0}});
+    insertar(QStringLiteral("ren_cxp"), {{"id_mov", id_mov}, {"descripcion", "ANTICIPO DE CLIENTES"}, {"monto", monto}, {"tp_id", 0}});
+}
+
+void anticipo_proveedor_en_caja(int id_mov, double monto)
+{
+    insertar(QStringLiteral("enc_cxc"), {{"id_mov", id_mov}, {"banco", "CJ"}, {"fecha", kDia}, {"tipo_mov", "EF"}, {"nro_mov", "A1"},
+                                         {"codprov", "P1"}, {"beneficiario", "PROVEEDOR UNO"}, {"status", "PENDIENTE"},
+                                         {"anticipo", 0}, {"mig", 0}});
+    insertar(QStringLiteral("ren_cxc"), {{"id_mov", id_mov}, {"descripcion", "Anticipo"}, {"monto", monto}});
+}
+
+// The client's advance drawn on by the advance payment form for FV `numero`.
+EntradaPagoAnticipo pago_con_anticipo_cliente(int numero, double abono)
+{
+    EntradaPagoAnticipo e;
+    e.cliente_tipo = QStringLiteral("V");
+    e.cliente_codigo = QStringLiteral("123");
+    e.beneficiario = QStringLiteral("CLIENTE UNO");
+    e.caja = QStringLiteral("CJ");
+    e.fecha = kDia;
+    e.documentos = {{QStringLiteral("FV"), QString::number(numero), QStringLiteral("1.000,00"), 1000, abono}};
+    return e;
+}
+
 // What is applied to the document (sales: FV 1, purchases: FC 1 of P1, consignment: special
 // payments of NE 1) and what it owes.
 double pagado_venta() { return numero(QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 1")); }
@@ -109,6 +141,36 @@ struct Camino {
 class PruebaSaldoDocumento : public QObject {
     Q_OBJECT
     std::unique_ptr<EmpresaPrueba> empresa_;
+
+    // The other workstation: on a connection of its own, in one transaction, `escribir` locks what
+    // it pays and writes its payment; the transaction is held 400 ms more and committed, while
+    // `guardar` runs on this workstation's connection (and waits for it). The other's error, if any.
+    QString con_otra_estacion(const std::function<void(Conexion&)>& escribir, const std::function<void()>& guardar)
+    {
+        QSemaphore tomado;
+        QString error_otra;
+        std::unique_ptr<QThread> hilo(QThread::create([&] {
+            try {
+                Conexion otra;
+                empresa_->abrir_otra(otra);
+                otra.iniciar_transaccion();
+                escribir(otra);
+                tomado.release();
+                QThread::msleep(400);  // this workstation's save is waiting now
+                otra.confirmar();
+            } catch (const ErrorBD& e) {
+                error_otra = e.mensaje();
+                tomado.release();
+            }
+        }));
+        hilo->start();
+        if (!tomado.tryAcquire(1, 30000))
+            error_otra = QStringLiteral("la otra estación no empezó");
+        else
+            guardar();
+        hilo->wait();
+        return error_otra;
+    }
 
     void limpiar()
     {
@@ -218,6 +280,8 @@ private slots:
              true},
             {"anticipo de cliente aplicado a documentos", Lado::Venta,
              [&] {
+                 if (valor(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = 501")).toInt() == 0)
+                     anticipo_cliente_en_caja(501, 3000);
                  EntradaPagoAnticipo e;
                  e.cliente_tipo = QStringLiteral("V");
                  e.cliente_codigo = QStringLiteral("123");
@@ -393,13 +457,9 @@ private slots:
     {
         for (const bool es_compra : {true, false}) {
             limpiar();
-            QSemaphore tomado;
-            QString error_otra;
-            std::unique_ptr<QThread> hilo(QThread::create([&] {
-                try {
-                    Conexion otra;
-                    empresa_->abrir_otra(otra);
-                    otra.iniciar_transaccion();
+            QString rechazo;
+            const QString error_otra = con_otra_estacion(
+                [&](Conexion& otra) {
                     const QString bloqueo = otra.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString();
                     if (es_compra) {
                         Recordset rs;
@@ -419,26 +479,17 @@ private slots:
                         otra.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto) "
                                                      "VALUES (900, 'FV', 1, 'Cobro', 1000)"));
                     }
-                    tomado.release();
-                    QThread::msleep(400);  // this workstation's save is waiting now
-                    otra.confirmar();
-                } catch (const ErrorBD& e) {
-                    error_otra = e.mensaje();
-                    tomado.release();
-                }
-            }));
-            hilo->start();
-            QVERIFY(tomado.tryAcquire(1, 30000));
-            QString rechazo;
-            try {
-                if (es_compra)
-                    guardar_pago_documento(conexion(), pago_dialogo(1000));
-                else
-                    guardar_cobro_documento(conexion(), cobro_dialogo(1000));
-            } catch (const SaldoExcedido& e) {
-                rechazo = e.mensaje();
-            }
-            hilo->wait();
+                },
+                [&] {
+                    try {
+                        if (es_compra)
+                            guardar_pago_documento(conexion(), pago_dialogo(1000));
+                        else
+                            guardar_cobro_documento(conexion(), cobro_dialogo(1000));
+                    } catch (const SaldoExcedido& e) {
+                        rechazo = e.mensaje();
+                    }
+                });
             QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
             QVERIFY2(!rechazo.isEmpty(), es_compra ? "el segundo pago no fue rechazado" : "el segundo cobro no fue rechazado");
             QCOMPARE_MONTO(es_compra ? pagado_compra() : pagado_venta(), 1000);
@@ -447,6 +498,149 @@ private slots:
                                            : saldo_documento_venta(QStringLiteral("FV"), 1);
             QCOMPARE_MONTO(saldo, 0);
         }
+    }
+
+    // Each save that draws on a client's or supplier's advance, made twice on the advance its form
+    // read before either, each time for another document: the second is refused, naming the client
+    // or supplier, the cash box and what the advance holds now, and leaves nothing.
+    void anticipo_con_saldo_viejo()
+    {
+        Conexion& c = conexion();
+        struct CaminoAnticipo {
+            const char* nombre;
+            std::function<void()> preparar;   // the advance of 1,000 and the second document
+            std::function<void(int)> guardar;  // pays document 1 or 2 with 1,000 of the advance
+            const char* parte;                 // how the refusal names the party
+        };
+        const std::vector<CaminoAnticipo> caminos = {
+            {"anticipo de cliente, pago de documentos",
+             [] {
+                 anticipo_cliente_en_caja(600, 1000);
+                 venta(QStringLiteral("FV"), 2, 1000);
+             },
+             [&](int n) { guardar_pago_anticipo(c, pago_con_anticipo_cliente(n, 1000)); }, "del cliente V 123 (CLIENTE UNO) en la caja CJ"},
+            {"anticipo de proveedor, pago de facturas",
+             [] {
+                 anticipo_proveedor_en_caja(600, 1000);
+                 compra(QStringLiteral("2"), 1000);
+             },
+             [&](int n) {
+                 EntradaPagoAnticipo e;
+                 e.cliente = false;
+                 e.proveedor = QStringLiteral("P1");
+                 e.beneficiario = QStringLiteral("PROVEEDOR UNO");
+                 e.caja = QStringLiteral("CJ");
+                 e.fecha = kDia;
+                 e.documentos = {{QStringLiteral("FC"), QString::number(n), QStringLiteral("1.000,00"), 1000, 1000}};
+                 guardar_pago_anticipo(c, e);
+             },
+             "del proveedor P1 (PROVEEDOR UNO) en la caja CJ"},
+            {"caja, anticipos asociados al documento",
+             [] {
+                 anticipo_cliente_en_caja(600, 1000);
+                 venta(QStringLiteral("FV"), 2, 1000);
+             },
+             [&](int n) {
+                 AsociacionAnticipos a;
+                 a.documento = {QStringLiteral("FV"), n, 1000, QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("CLIENTE UNO")};
+                 a.caja = QStringLiteral("CJ");
+                 a.caja_anticipos = QStringLiteral("CJ");
+                 a.fecha = kDia;
+                 a.saldo = 1000;
+                 AnticipoDisponible d;
+                 d.tp_id = 0;
+                 d.descripcion = QStringLiteral("-");
+                 d.saldo = 1000;
+                 d.seleccionado = true;
+                 a.anticipos = {d};
+                 asociar_anticipos_documento(c, a);
+             },
+             "del cliente V 123 (CLIENTE UNO) en la caja CJ"},
+        };
+        empresa().empresa_caja_ant = QStringLiteral("CJ");  // the cash desk's advances box
+        QStringList fallas;
+        const auto filas = [] {
+            return numero(QStringLiteral("SELECT (SELECT COUNT(*) FROM ren_cxc) + (SELECT COUNT(*) FROM ren_cxp)"));
+        };
+        for (const CaminoAnticipo& k : caminos) {
+            limpiar();
+            k.preparar();
+            const QString nombre = QString::fromUtf8(k.nombre);
+            try {
+                k.guardar(1);
+            } catch (const ErrorBD& e) {
+                fallas << nombre + QStringLiteral(": el primer pago falló: ") + e.mensaje();
+                continue;
+            }
+            const double antes = filas();
+            QString rechazo;
+            try {
+                k.guardar(2);
+            } catch (const AnticipoExcedido& e) {
+                rechazo = e.mensaje();
+            } catch (const ErrorBD& e) {
+                fallas << nombre + QStringLiteral(": otro error: ") + e.mensaje();
+                continue;
+            }
+            if (rechazo.isEmpty())
+                fallas << nombre + QStringLiteral(": el segundo pago con el anticipo ya usado no fue rechazado");
+            else if (!rechazo.contains(QString::fromUtf8(k.parte)) || !rechazo.contains(QStringLiteral("que es 0,00")))
+                fallas << nombre + QStringLiteral(": el rechazo no nombra el anticipo y su saldo: ") + rechazo;
+            if (filas() != antes)
+                fallas << nombre + QStringLiteral(": el pago rechazado dejó renglones");
+        }
+        empresa().empresa_caja_ant.clear();
+        QVERIFY2(fallas.isEmpty(), qPrintable(fallas.join(QStringLiteral("\n"))));
+
+        // the message gives what the advance holds now
+        limpiar();
+        anticipo_cliente_en_caja(600, 1000);
+        venta(QStringLiteral("FV"), 2, 1000);
+        guardar_pago_anticipo(c, pago_con_anticipo_cliente(1, 600));
+        try {
+            guardar_pago_anticipo(c, pago_con_anticipo_cliente(2, 1000));
+            QFAIL("el pago por encima del anticipo no fue rechazado");
+        } catch (const AnticipoExcedido& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El monto 1.000,00 supera el anticipo disponible del cliente V 123 (CLIENTE UNO) en la "
+                                                 "caja CJ, que es 400,00 (otra estación pudo haberlo usado). No se guardó el movimiento."));
+        }
+        // what is left may still be drawn
+        guardar_pago_anticipo(c, pago_con_anticipo_cliente(2, 400));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 0);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE tipo_doc = 'FV' AND numero = 2")), 400);
+    }
+
+    // Two connections at the same moment: the other workstation holds the client while it draws the
+    // whole advance and commits; this workstation's advance payment, made on the advance it read
+    // before, waits for it, reads the advance again and is refused.
+    void dos_estaciones_con_el_mismo_anticipo()
+    {
+        limpiar();
+        anticipo_cliente_en_caja(600, 1000);
+        venta(QStringLiteral("FV"), 2, 1000);
+        QString rechazo;
+        const QString error_otra = con_otra_estacion(
+            [](Conexion& otra) {
+                Recordset rs;
+                rs.abrir(otra, QStringLiteral("SELECT 1 FROM clientes WHERE tipo = 'V' AND codigo = '123'") +
+                                   (otra.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()));
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, banco, fecha, tipo_mov, tipo, codcli, status, anticipo, mig) "
+                                             "VALUES (900, 'CJ', ?, 'TF', 'V', '123', 'PENDIENTE', 0, 0)"),
+                              {kDia});
+                otra.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto) "
+                                             "VALUES (900, 'FV', 1, 'Pago de Factura', 1000)"));
+            },
+            [&] {
+                try {
+                    guardar_pago_anticipo(conexion(), pago_con_anticipo_cliente(2, 1000));
+                } catch (const AnticipoExcedido& e) {
+                    rechazo = e.mensaje();
+                }
+            });
+        QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+        QVERIFY2(!rechazo.isEmpty(), "el segundo uso del anticipo no fue rechazado");
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT COALESCE(SUM(monto), 0) FROM ren_cxc")), 1000);
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), QStringLiteral("CJ")), 0);
     }
 };
 

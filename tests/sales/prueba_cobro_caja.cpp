@@ -91,6 +91,16 @@ CobroCaja cobro(int numero, double total, std::vector<LineaPagoCaja> lineas)
     return c;
 }
 
+// An advance the client holds in the advances box, of payment type `tp`, paid the day before (after
+// the cut-off day of the advances).
+void anticipo_en_caja(int tp, double monto)
+{
+    const int id = 800 + static_cast<int>(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")));
+    insertar(QStringLiteral("enc_cxp"), {{"id_mov", id}, {"banco", "CA"}, {"fecha", kDia.addDays(-1)}, {"tipo_mov", "EF"},
+                                         {"tipo", "V"}, {"codcli", "123"}, {"status", "PENDIENTE"}, {"anticipo", -1}});
+    insertar(QStringLiteral("ren_cxp"), {{"id_mov", id}, {"descripcion", "ANTICIPO"}, {"monto", monto}, {"tp_id", tp}, {"preferencial", 0}});
+}
+
 // "descripcion|monto|tp_id|preferencial" of the lines of a movement.
 QStringList renglones(const QString& tabla, int id_mov)
 {
@@ -329,6 +339,7 @@ private slots:
     void anticipo_con_porcentajes()
     {
         venta(5, 100);
+        anticipo_en_caja(2, 100);
         auto aplicar = [](double saldo_anticipo, double resto) {
             AsociacionAnticipos a;
             a.documento = documento(5, 100);
@@ -351,10 +362,14 @@ private slots:
         QCOMPARE(renglones(QStringLiteral("ren_cxc"), r.id_mov),
                  (QStringList{"Anticipo a Doc FV 5|80.00|2|0.00", "DESCUENTO PRONTO PAGO  Doc FV 5|20.00|0|0.00"}));
         QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxc WHERE id_mov = ?"), {r.id_mov}), QStringLiteral("CJ"));
+        // each application below on the document as it was before the first
+        const auto de_nuevo = [] { vaciar({QStringLiteral("ren_cxc"), QStringLiteral("enc_cxc")}); };
+        de_nuevo();
         r = aplicar(40, 100);
         QCOMPARE_MONTO(r.porcentaje, 40);
         QCOMPARE_MONTO(r.descuento, 10);
         QCOMPARE_MONTO(r.saldo, 50);
+        de_nuevo();
         r = aplicar(80, 100);
         QCOMPARE_MONTO(r.porcentaje, 80);
         QCOMPARE_MONTO(r.saldo, 0);
@@ -588,6 +603,7 @@ private slots:
         venta(1, 500);
         venta(2, 50);
         guardar_cobro_caja(conexion(), cobro(1, 500, {linea(1, 100), linea(3, 4000, 40), linea(3, 2000, 50)}));
+        anticipo_en_caja(1, 20);
         AnticipoDisponible e;
         e.tp_id = 1;
         e.saldo = 20;
