@@ -251,6 +251,32 @@ private slots:
         QVERIFY(f.documento_cargado());
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
 
+        // a second ISLR withholding goes to the payment offered after a save, as from the toolbar
+        {
+            FrmCompras g;
+            g.show();
+            g.Incluir->trigger();
+            g.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+            escribir(g.txtcodprov, QStringLiteral("P001"));
+            g.txtNrofact->setText(QStringLiteral("F-19"));
+            g.txtnrocontrol->setText(QStringLiteral("00-19"));
+            g.txtNroFactA->setText(QStringLiteral("F-19"));
+            celda(g, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+            celda(g, 0, ModeloRenglonesCompra::Cantidad, 1);
+            celda(g, 0, ModeloRenglonesCompra::Precio, 500);
+            g.cmbISLR2->setCurrentIndex(1);
+            QCOMPARE(g.txtTISLR3->text(), QStringLiteral("10,00"));
+            traspaso_pagos().islr_monto = 0;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea agregarle un pago al documento?"));
+            guion().esperar_mensaje(QStringLiteral("no está disponible"));
+            guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+            g.Guardar->trigger();
+            guion().verificar();
+            QCOMPARE(traspaso_pagos().islr_monto, 10.0);
+            QCOMPARE(traspaso_pagos().islr_concepto, QStringLiteral("Servicios"));
+        }
+
         // payment: the document shown is the one handed over
         traspaso().documento_tipo = QStringLiteral("XX");
         traspaso_pagos().islr_monto = 5;
