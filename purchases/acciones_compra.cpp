@@ -6,8 +6,22 @@
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/numeros.h"
+#include "core/traspaso_pagos.h"
 
 namespace morvel {
+
+void entregar_islr2_pago(int concepto_id, const QString& concepto, const QString& monto) {
+    TraspasoPagos& tp = traspaso_pagos();
+    tp.islr_monto = 0;
+    tp.islr_concepto.clear();
+    tp.islr_concepto_id = 0;
+    if (concepto_id <= 0) return;
+    tp.islr_concepto_id = concepto_id;
+    tp.islr_concepto = concepto;
+    double m = 0;
+    if (leer_numero_regional(monto.trimmed(), m)) tp.islr_monto = m;
+}
 
 namespace {
 

@@ -932,16 +932,7 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
 
 void FrmCompras::abrir_pagos(double saldo) {
     // The document's second ISLR withholding travels with the payment, after a save as from the toolbar.
-    TraspasoPagos& tp = traspaso_pagos();
-    tp.islr_monto = 0;
-    tp.islr_concepto.clear();
-    tp.islr_concepto_id = 0;
-    if (cmbISLR2->currentIndex() > 0) {
-        tp.islr_concepto_id = id_combo(cmbISLRID2, cmbISLR2);
-        tp.islr_concepto = cmbISLR2->currentText();
-        double monto = 0;
-        if (leer_numero_regional(txtTISLR3->text().trimmed(), monto)) tp.islr_monto = monto;
-    }
+    entregar_islr2_pago(id_combo(cmbISLRID2, cmbISLR2), cmbISLR2->currentText(), txtTISLR3->text());
     Traspaso& t = traspaso();
     t.valida_abono = DTPVence->date() == DTPFecha->date();
     t.fecha_reporte = DTPFecha->date();
