@@ -102,6 +102,14 @@ bool corregir_clave_compra(const ClaveCompra& k, const QString& tipo, const QStr
         // The lines follow through their foreign key where it cascades; elsewhere here.
         c.ejecutar(QStringLiteral("UPDATE rencompra SET tipo_doc = ?, numero = ?") + kClave, {tipo, numero, k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE ren_cxp SET tipo_doc = ?, numero = ?") + kClave, {tipo, numero, k.tipo, k.numero, k.proveedor});
+        // The document's stock movements, customs charges and IGTF rows follow its new key, so the
+        // document stays registered in stock and is never registered twice.
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_tipo_doc = ?, mi_nro_fc = ? WHERE mi_tipo_doc = ? AND mi_nro_fc = ? AND mi_cod_prov = ?"),
+                   {tipo, numero, k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_td = ?, fa_numero = ? WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"),
+                   {tipo, numero, k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_td = ?, fi_doc = ? WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                   {tipo, numero, k.tipo, k.numero, k.proveedor});
         registrar_auditoria(auditoria, formulario);
     });
     return hecho;
@@ -124,10 +132,12 @@ bool reemplazar_proveedor_compra(const ClaveCompra& k, const QString& proveedor)
         if (!hecho) return;
         c.ejecutar(QStringLiteral("UPDATE rencompra SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE ren_cxp SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
-        // The document's stock movements and customs charges follow it to the new supplier.
+        // The document's stock movements, customs charges and IGTF rows follow it to the new supplier.
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_cod_prov = ? WHERE mi_tipo_doc = ? AND mi_nro_fc = ? AND mi_cod_prov = ?"),
                    {nuevo[3], k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_codprov = ? WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"),
+                   {nuevo[3], k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_cpr = ? WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
                    {nuevo[3], k.tipo, k.numero, k.proveedor});
     });
     return hecho;

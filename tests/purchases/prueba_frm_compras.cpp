@@ -16,6 +16,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/db/unidad_trabajo.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
@@ -514,12 +515,18 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("El documento FC F-8 ya está registrado para este proveedor"));
         emit f.Label1[2]->clicked();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-9'"), QStringList{"1"});
+        // the document is registered in stock: the movement follows the new number
+        {
+            std::optional<QDate> dia = kDiaCompra;
+            unidad_de_trabajo(c, [&] { registrar_movimientos(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001"), dia); });
+        }
         guion().responder_entrada(QStringLiteral("FC F-19"), QStringLiteral("Introduzca el nuevo número de documento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la factura FC F-9 del proveedor"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[2]->clicked();
         QCOMPARE(filas_compras("SELECT numero FROM enccompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
         QCOMPARE(filas_compras("SELECT numero FROM rencompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
+        QCOMPARE(filas_compras("SELECT mi_nro_fc FROM enc_mov_inv WHERE mi_cod_prov = 'P001'"), QStringList{"F-19"});
         QVERIFY(f.txtNrofact->text().isEmpty());
         QVERIFY(!f.documento_cargado());
 
