@@ -12,6 +12,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -246,7 +247,8 @@ QString eliminar_documento_relacion(const QString& tipo, const QString& numero_t
 }
 
 double llenar_ventas_diarias(Hoja& h, const QString& tipo, const QDate& dia) {
-    QString sql = QStringLiteral("SELECT e.*, cl.razonsocial FROM encventa e INNER JOIN clientes cl ON e.tipo = cl.tipo AND "
+    QString sql = QStringLiteral("SELECT e.*, cl.razonsocial, COALESCE(t.td_nc, 0) AS td_nc FROM encventa e INNER JOIN clientes cl "
+                                 "ON e.tipo = cl.tipo AND "
                                  "e.codcli = cl.codigo INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_op = 0 AND "
                                  "e.fecha_emision >= ? AND e.fecha_emision < ?");
     QVariantList v{dia, dia.addDays(1)};
@@ -266,7 +268,9 @@ double llenar_ventas_diarias(Hoja& h, const QString& tipo, const QDate& dia) {
     rs.abrir(sql + QStringLiteral(" ORDER BY e.tipo_doc, e.numero"), v);
     for (; !rs.eof(); rs.siguiente()) {
         const double t = rs.doble(QStringLiteral("total"));
-        total += t;
+        // a credit note lowers the day's total and an annulled document adds nothing
+        if (rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
+            total += cifra_con_signo(t, rs.entero(QStringLiteral("td_nc")) != 0);
         agregar_fila_hoja(h);
         const int f = h.filas();
         h.escribir_texto(1, f, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));

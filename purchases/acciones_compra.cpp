@@ -6,8 +6,22 @@
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/numeros.h"
+#include "core/traspaso_pagos.h"
 
 namespace morvel {
+
+void entregar_islr2_pago(int concepto_id, const QString& concepto, const QString& monto) {
+    TraspasoPagos& tp = traspaso_pagos();
+    tp.islr_monto = 0;
+    tp.islr_concepto.clear();
+    tp.islr_concepto_id = 0;
+    if (concepto_id <= 0) return;
+    tp.islr_concepto_id = concepto_id;
+    tp.islr_concepto = concepto;
+    double m = 0;
+    if (leer_numero_regional(monto.trimmed(), m)) tp.islr_monto = m;
+}
 
 namespace {
 
@@ -88,6 +102,14 @@ bool corregir_clave_compra(const ClaveCompra& k, const QString& tipo, const QStr
         // The lines follow through their foreign key where it cascades; elsewhere here.
         c.ejecutar(QStringLiteral("UPDATE rencompra SET tipo_doc = ?, numero = ?") + kClave, {tipo, numero, k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE ren_cxp SET tipo_doc = ?, numero = ?") + kClave, {tipo, numero, k.tipo, k.numero, k.proveedor});
+        // The document's stock movements, customs charges and IGTF rows follow its new key, so the
+        // document stays registered in stock and is never registered twice.
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_tipo_doc = ?, mi_nro_fc = ? WHERE mi_tipo_doc = ? AND mi_nro_fc = ? AND mi_cod_prov = ?"),
+                   {tipo, numero, k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_td = ?, fa_numero = ? WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"),
+                   {tipo, numero, k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_td = ?, fi_doc = ? WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
+                   {tipo, numero, k.tipo, k.numero, k.proveedor});
         registrar_auditoria(auditoria, formulario);
     });
     return hecho;
@@ -110,10 +132,12 @@ bool reemplazar_proveedor_compra(const ClaveCompra& k, const QString& proveedor)
         if (!hecho) return;
         c.ejecutar(QStringLiteral("UPDATE rencompra SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE ren_cxp SET codprov = ?") + kClave, {nuevo[3], k.tipo, k.numero, k.proveedor});
-        // The document's stock movements and customs charges follow it to the new supplier.
+        // The document's stock movements, customs charges and IGTF rows follow it to the new supplier.
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_cod_prov = ? WHERE mi_tipo_doc = ? AND mi_nro_fc = ? AND mi_cod_prov = ?"),
                    {nuevo[3], k.tipo, k.numero, k.proveedor});
         c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_codprov = ? WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"),
+                   {nuevo[3], k.tipo, k.numero, k.proveedor});
+        c.ejecutar(QStringLiteral("UPDATE factura_igtf SET fi_cpr = ? WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ?"),
                    {nuevo[3], k.tipo, k.numero, k.proveedor});
     });
     return hecho;

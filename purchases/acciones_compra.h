@@ -17,6 +17,11 @@ struct ClaveCompra {
     QString tipo, numero, proveedor;
 };
 
+// The document's second ISLR withholding handed to the payment dialog (islr_concepto_id,
+// islr_concepto, islr_monto): the concept id (0: none, which hands nothing and amount 0), its
+// name and the amount box's text, read the regional way.
+void entregar_islr2_pago(int concepto_id, const QString& concepto, const QString& monto);
+
 // dislr := the SQL true value when `marcar`, else 0.
 bool marcar_declaracion_islr(const ClaveCompra& k, bool marcar);
 // id_rel := the relation when above 0, else Null.

@@ -7,6 +7,7 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -199,8 +200,7 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         // A credit note lowers the sum and an annulled document adds nothing, whatever the sign
         // its total was stored with.
         if (rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
-            cm.total_reporte += a_entero(rs.campo(QStringLiteral("td_nc"))) != 0 ? -std::abs(redondear(total, 2))
-                                                                                 : std::abs(redondear(total, 2));
+            cm.total_reporte += cifra_con_signo(redondear(total, 2), a_entero(rs.campo(QStringLiteral("td_nc"))) != 0);
         agregar_fila_hoja(h);
         const int fila = h.filas();
         const QDate emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));

@@ -923,13 +923,7 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
     if (con_pago) {
         const double debe = calcular_nota_credito_compra_actual() + calcular_deuda_compra_actual();
         const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) {
-            TraspasoPagos& tp = traspaso_pagos();
-            tp.islr_monto = 0;
-            tp.islr_concepto.clear();
-            tp.islr_concepto_id = 0;
-            abrir_pagos(debe - pagado);
-        }
+        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) abrir_pagos(debe - pagado);
     }
     // 8 and 9.
     mostrar_informacion(QStringLiteral("Proceso Completado"));
@@ -937,6 +931,8 @@ void FrmCompras::despues_de_guardar(const ResultadoGuardarCompra& r, const QStri
 }
 
 void FrmCompras::abrir_pagos(double saldo) {
+    // The document's second ISLR withholding travels with the payment, after a save as from the toolbar.
+    entregar_islr2_pago(id_combo(cmbISLRID2, cmbISLR2), cmbISLR2->currentText(), txtTISLR3->text());
     Traspaso& t = traspaso();
     t.valida_abono = DTPVence->date() == DTPFecha->date();
     t.fecha_reporte = DTPFecha->date();
@@ -1001,17 +997,6 @@ void FrmCompras::registrar_pago() {
             return;
         }
         if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
-        // The second ISLR withholding travels with the payment.
-        TraspasoPagos& tp = traspaso_pagos();
-        tp.islr_monto = 0;
-        tp.islr_concepto.clear();
-        tp.islr_concepto_id = 0;
-        if (cmbISLR2->currentIndex() > 0) {
-            tp.islr_concepto_id = id_combo(cmbISLRID2, cmbISLR2);
-            tp.islr_concepto = cmbISLR2->currentText();
-            double monto = 0;
-            if (leer_numero_regional(txtTISLR3->text().trimmed(), monto)) tp.islr_monto = monto;
-        }
         abrir_pagos(debe - pagado);
         cargar_compra(t.documento_tipo, t.documento_numero, t.documento_proveedor);
     } catch (const ErrorBD& ex) {

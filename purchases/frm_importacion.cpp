@@ -869,19 +869,15 @@ void FrmImportacion::despues_de_guardar(const ResultadoGuardarCompra& r, const Q
     if (permite_pago_tipo_doc(tipo) == sesion().dialecto_verdadero) {
         const double debe = calcular_deuda_compra_actual() + calcular_nota_credito_compra_actual();
         const double pagado = total_pagado_proveedor(t.documento_tipo, t.documento_numero, t.documento_proveedor);
-        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) {
-            TraspasoPagos& tp = traspaso_pagos();
-            tp.islr_monto = 0;
-            tp.islr_concepto.clear();
-            tp.islr_concepto_id = 0;
-            abrir_pagos(debe - pagado);
-        }
+        if (debe - pagado > 0 && preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) abrir_pagos(debe - pagado);
     }
     mostrar_informacion(QStringLiteral("Proceso Completado"));
     restablecer_formulario_importacion();
 }
 
 void FrmImportacion::abrir_pagos(double saldo) {
+    // The document's second ISLR withholding travels with the payment, after a save as from the toolbar.
+    entregar_islr2_pago(id_combo(cmbISLRID2, cmbISLR2), cmbISLR2->currentText(), txtTISLR3->text());
     Traspaso& t = traspaso();
     t.fecha_reporte = DTPFecha->date();
     t.documento_total = saldo;
@@ -951,16 +947,6 @@ void FrmImportacion::registrar_pago() {
             return;
         }
         if (!preguntar(QStringLiteral("¿Desea agregarle un pago al documento?"))) return;
-        TraspasoPagos& tp = traspaso_pagos();
-        tp.islr_monto = 0;
-        tp.islr_concepto.clear();
-        tp.islr_concepto_id = 0;
-        if (cmbISLR2->currentIndex() > 0) {
-            tp.islr_concepto_id = id_combo(cmbISLRID2, cmbISLR2);
-            tp.islr_concepto = cmbISLR2->currentText();
-            double m = 0;
-            if (leer_numero_regional(txtTISLR3->text().trimmed(), m)) tp.islr_monto = m;
-        }
         abrir_pagos(debe - pagado);
         cargar_documento_importacion(t.documento_tipo, t.documento_numero, t.documento_proveedor);
     } catch (const ErrorBD& ex) {

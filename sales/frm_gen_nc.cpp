@@ -16,7 +16,10 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/hoja/hoja.h"
+#include "inventory/almacenes.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/movimientos_manuales.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -552,8 +555,45 @@ void FrmGenNC::mostrar_renglones(const std::vector<RenglonNota>& renglones)
         poner(GridCompras, f, Vence, a_fecha(r.vencimiento).toString(Qt::ISODate));
         poner(GridCompras, f, Alerta, QString::number(r.alerta));
         poner(GridCompras, f, Dolar, num(r.dolar));
+        poner_listas_renglon(f, r.codigo);
     }
     cargando_ = false;
+}
+
+void FrmGenNC::poner_listas_renglon(int fila, const QString& articulo)
+{
+    try {
+        if (almacenes_.isEmpty()) {
+            // the warehouses that own any location, of the user's branch
+            Hoja h;
+            h.set_columnas(1);
+            h.set_filas(1);
+            llenar_celda_almacenes_por_uso(1, 1, h, 0);
+            almacenes_ = h.lista(1, 1).split(QLatin1Char('\t'));
+            while (almacenes_.size() > 1 && almacenes_.last().isEmpty()) almacenes_.removeLast();
+            if (almacenes_.isEmpty() || !almacenes_.first().isEmpty()) almacenes_.prepend(QString());
+        }
+        const QString codigo = articulo.trimmed();
+        auto c = centros_.find(codigo);
+        if (c == centros_.end()) {
+            // the cost centres linked to the article's purchase account
+            QString cuenta;
+            if (!codigo.isEmpty()) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT cc_compra FROM articulos WHERE codigo = ?"), {codigo});
+                if (!rs.eof()) cuenta = a_texto(rs.campo(0)).trimmed();
+            }
+            QStringList l = cuenta.isEmpty() ? QStringList() : centros_costo_de_cuenta(cuenta);
+            if (l.isEmpty() || !l.first().isEmpty()) l.prepend(QString());
+            c = centros_.emplace(codigo, l).first;
+        }
+        GridCompras->item(fila, Almacen)->setData(kRolListaCelda, almacenes_);
+        GridCompras->item(fila, CentroCosto)->setData(kRolListaCelda, c->second);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+    GridCompras->item(fila, TipoIva)->setData(kRolListaCelda,
+                                              QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
 }
 
 void FrmGenNC::escribir_totales(const TotalesNota& t)

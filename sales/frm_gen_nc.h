@@ -14,6 +14,10 @@
 // the keys as they were and clears the purchase form FrmCompras when it is open.
 #pragma once
 
+#include <map>
+
+#include <QStringList>
+
 #include "sales/notas.h"
 
 #include <QDialog>
@@ -114,6 +118,10 @@ private:
     double monto_descuento_ = 0;
     double descuento_maximo_ = 0;
     bool cargando_ = false;
+    // The drop-down choices of a row's warehouse, cost-centre and IVA-letter cells.
+    void poner_listas_renglon(int fila, const QString& articulo);
+    QStringList almacenes_;                        // filled once: warehouses with any location
+    std::map<QString, QStringList> centros_;       // by article: the centres of its purchase account
 };
 
 }  // namespace morvel

@@ -6,10 +6,14 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/saldo_documento.h"
+#include "core/ajustes_empresa.h"
 #include "core/numeros.h"
 #include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -111,13 +115,41 @@ ResultadoPagoDirecto registrar_pago_directo(Conexion& c, const PagoDirecto& p)
     const QString concepto = QStringLiteral("Pago de Factura ") + p.documento_tipo + QStringLiteral(" ") +
                              QString::number(p.documento_numero) + QStringLiteral(" / ") + p.beneficiario;
 
+    // Each row in local currency (dollar rows at the sale's own ratio).
+    const auto local = [&](const RenglonPagoDirecto& renglon) {
+        if (!es_forma_en_dolares(renglon.codigo)) return renglon.monto;
+        return redondear(dolares_2 != 0 ? renglon.monto * p.monto_documento / dolares_2 : renglon.monto * (p.tasa == 0 ? 1.0 : p.tasa), 2);
+    };
+    // What goes to the sale: what was collected less the change, which is handed back from the
+    // cash rows first ("EF", "DL", last rows first); change a cash row cannot cover comes out of
+    // the other rows and is kept as other income, as the collection of the payment dialog does.
+    std::vector<double> aplicado(p.renglones.size(), 0.0), otros(p.renglones.size(), 0.0);
+    double cobrado_total = 0;
+    for (size_t i = 0; i < p.renglones.size(); ++i)
+        if (p.renglones[i].monto > 0) cobrado_total += aplicado[i] = local(p.renglones[i]);
+    const double al_documento = std::min(cobrado_total, p.monto_documento);
+    double exceso = redondear(cobrado_total - al_documento, 2);
+    for (int efectivo = 1; efectivo >= 0 && exceso > 0; --efectivo)
+        for (size_t i = p.renglones.size(); i-- > 0 && exceso > 0;) {
+            const QString& f = p.renglones[i].codigo;
+            if ((f == QLatin1String("EF") || f == QLatin1String("DL")) != bool(efectivo) || !(aplicado[i] > 0)) continue;
+            const double quita = std::min(aplicado[i], exceso);
+            aplicado[i] = redondear(aplicado[i] - quita, 2);
+            if (!efectivo) otros[i] = quita;
+            exceso = redondear(exceso - quita, 2);
+        }
+
+    const DocumentoSaldo documento = documento_venta(p.documento_tipo, p.documento_numero);
     return unidad_de_trabajo(c, [&] {
         ResultadoPagoDirecto r;
+        // what the sale owes now, another workstation's collections included
+        exigir_saldo_documento(documento, al_documento, saldo_documento(c, documento));
         QDate fecha = p.fecha;
-        for (const RenglonPagoDirecto& renglon : p.renglones) {
+        for (size_t i = 0; i < p.renglones.size(); ++i) {
+            const RenglonPagoDirecto& renglon = p.renglones[i];
             if (renglon.fecha.isValid())
                 fecha = renglon.fecha;  // for this row and the rows below it
-            if (!(renglon.monto > 0))
+            if (!(renglon.monto > 0) || !(aplicado[i] > 0 || otros[i] > 0))
                 continue;
             const QString comprobante = tomar_comprobante_ingreso();
             r.ultimo_comprobante = comprobante;
@@ -143,20 +175,27 @@ ResultadoPagoDirecto registrar_pago_directo(Conexion& c, const PagoDirecto& p)
                 {QStringLiteral("anticipo"), 0}};
             m.encabezado.insert(m.encabezado.end(), resto.begin(), resto.end());
 
-            ColumnasMovimiento documento{{QStringLiteral("tipo_doc"), p.documento_tipo},
+            if (aplicado[i] > 0) {
+                ColumnasMovimiento linea{{QStringLiteral("tipo_doc"), p.documento_tipo},
                                          {QStringLiteral("numero"), p.documento_numero},
                                          {QStringLiteral("descripcion"), concepto},
                                          {QStringLiteral("cc_mov"), cuenta_cliente},
-                                         {QStringLiteral("td_mov"), renglon.codigo}};
-            if (es_forma_en_dolares(renglon.codigo)) {
-                const double local = dolares_2 != 0 ? renglon.monto * p.monto_documento / dolares_2
-                                                    : renglon.monto * (p.tasa == 0 ? 1.0 : p.tasa);
-                documento.emplace_back(QStringLiteral("monto"), redondear(local, 2));
-                documento.emplace_back(QStringLiteral("preferencial"), renglon.monto);
-            } else {
-                documento.emplace_back(QStringLiteral("monto"), renglon.monto);
+                                         {QStringLiteral("td_mov"), renglon.codigo},
+                                         {QStringLiteral("monto"), aplicado[i]}};
+                if (es_forma_en_dolares(renglon.codigo)) {
+                    const double entero = local(renglon);
+                    linea.emplace_back(QStringLiteral("preferencial"),
+                                       entero > 0 && aplicado[i] < entero ? redondear(renglon.monto * aplicado[i] / entero, 2)
+                                                                          : renglon.monto);
+                }
+                m.lineas.push_back(linea);
             }
-            m.lineas.push_back(documento);
+            if (otros[i] > 0)
+                m.lineas.push_back({{QStringLiteral("tipo_doc"), QStringLiteral("")},
+                                    {QStringLiteral("numero"), 0},
+                                    {QStringLiteral("descripcion"), concepto},
+                                    {QStringLiteral("monto"), otros[i]},
+                                    {QStringLiteral("cc_mov"), empresa().empresa_cc_oi}});
 
             auto comision = [&](double monto, const QString& cuenta, const QString& td_mov) {
                 ColumnasMovimiento l{{QStringLiteral("tipo_doc"), QStringLiteral("")},

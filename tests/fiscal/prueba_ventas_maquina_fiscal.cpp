@@ -280,6 +280,24 @@ private slots:
         QCOMPARE(h.texto(5, 7), QStringLiteral("15/05/2030"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("Total General"));
         QCOMPARE(h.texto(6, 8), QStringLiteral("11,60"));
+        // every type: a credit note of the day lowers the total, an annulled invoice adds nothing
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, "
+                                           "td_automatico, td_pago, td_ne, td_com) VALUES ('XN', 'Nota', -1, -1, 0, -1, 0, 0, 0, 0, 0)"));
+        Venta nc;
+        nc.tipo = QStringLiteral("XN");
+        nc.numero = 3;
+        nc.emision = kDia;
+        nc.total = 4.6;
+        venta(nc);
+        Venta anulada;
+        anulada.numero = 44;
+        anulada.emision = kDia;
+        anulada.total = 50;
+        anulada.status = QStringLiteral("ANULADO");
+        venta(anulada);
+        QVERIFY(qAbs(llenar_ventas_diarias(h, QString(), kDia) - 7.0) < 1e-9);
+        QCOMPARE(h.texto(1, 9), QStringLiteral("XN 3"));
+        QCOMPARE(h.texto(6, 10), QStringLiteral("7,00"));
     }
 
     // The form: lines added with the next numbers, saved after the question, the day reloaded.

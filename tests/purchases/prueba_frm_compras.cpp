@@ -16,6 +16,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/db/unidad_trabajo.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
@@ -250,6 +251,32 @@ private slots:
                  QStringList{QStringLiteral("A1|3|250|16|%1").arg(d_.almacen)});
         QVERIFY(f.documento_cargado());
         QCOMPARE(f.lblStatus->text(), QStringLiteral("PENDIENTE"));
+
+        // a second ISLR withholding goes to the payment offered after a save, as from the toolbar
+        {
+            FrmCompras g;
+            g.show();
+            g.Incluir->trigger();
+            g.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+            escribir(g.txtcodprov, QStringLiteral("P001"));
+            g.txtNrofact->setText(QStringLiteral("F-19"));
+            g.txtnrocontrol->setText(QStringLiteral("00-19"));
+            g.txtNroFactA->setText(QStringLiteral("F-19"));
+            celda(g, 0, ModeloRenglonesCompra::Codigo, QStringLiteral("A1"));
+            celda(g, 0, ModeloRenglonesCompra::Cantidad, 1);
+            celda(g, 0, ModeloRenglonesCompra::Precio, 500);
+            g.cmbISLR2->setCurrentIndex(1);
+            QCOMPARE(g.txtTISLR3->text(), QStringLiteral("10,00"));
+            traspaso_pagos().islr_monto = 0;
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar el Documento?"));
+            guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea agregarle un pago al documento?"));
+            guion().esperar_mensaje(QStringLiteral("no está disponible"));
+            guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+            g.Guardar->trigger();
+            guion().verificar();
+            QCOMPARE(traspaso_pagos().islr_monto, 10.0);
+            QCOMPARE(traspaso_pagos().islr_concepto, QStringLiteral("Servicios"));
+        }
 
         // payment: the document shown is the one handed over
         traspaso().documento_tipo = QStringLiteral("XX");
@@ -488,12 +515,18 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("El documento FC F-8 ya está registrado para este proveedor"));
         emit f.Label1[2]->clicked();
         QCOMPARE(filas_compras("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-9'"), QStringList{"1"});
+        // the document is registered in stock: the movement follows the new number
+        {
+            std::optional<QDate> dia = kDiaCompra;
+            unidad_de_trabajo(c, [&] { registrar_movimientos(QStringLiteral("FC"), QStringLiteral("F-9"), QStringLiteral("P001"), dia); });
+        }
         guion().responder_entrada(QStringLiteral("FC F-19"), QStringLiteral("Introduzca el nuevo número de documento"));
         guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma actualizar la factura FC F-9 del proveedor"));
         guion().esperar_mensaje(QStringLiteral("Proceso realizado con Éxito!!"));
         emit f.Label1[2]->clicked();
         QCOMPARE(filas_compras("SELECT numero FROM enccompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
         QCOMPARE(filas_compras("SELECT numero FROM rencompra ORDER BY numero"), (QStringList{"F-19", "F-8"}));
+        QCOMPARE(filas_compras("SELECT mi_nro_fc FROM enc_mov_inv WHERE mi_cod_prov = 'P001'"), QStringList{"F-19"});
         QVERIFY(f.txtNrofact->text().isEmpty());
         QVERIFY(!f.documento_cargado());
 

@@ -8,6 +8,7 @@
 #include "sales/frm_gen_nc.h"
 #include "sales/guardar_venta.h"
 #include "sales/registro_ventas.h"
+#include "core/ui/delegado_celdas.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
 
@@ -174,6 +175,13 @@ private slots:
         QCOMPARE(f.GridCompras->rowCount(), 2);
         QCOMPARE(f.GridCompras->item(0, 1)->text(), QStringLiteral("Artículo A1"));
         QCOMPARE(f.GridCompras->item(0, 4)->text(), QStringLiteral("1,00"));
+        // the warehouse, cost-centre and IVA-letter cells are drop-down lists
+        const QStringList almacenes = f.GridCompras->item(0, 2)->data(kRolListaCelda).toStringList();
+        QVERIFY(almacenes.contains(QStringLiteral("Principal")) && almacenes.contains(QStringLiteral("Sucursal")));
+        QCOMPARE(almacenes.first(), QString());
+        QCOMPARE(f.GridCompras->item(0, 3)->data(kRolListaCelda).toStringList().value(0, QStringLiteral("-")), QString());
+        QCOMPARE(f.GridCompras->item(0, 7)->data(kRolListaCelda).toStringList(),
+                 (QStringList{QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}));
         QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
         // an ISLR concept: the taxable base, its percentage, the subtrahend above the minimum
         f.cmbISLR->setCurrentIndex(f.cmbISLR->findData(91));

@@ -12,6 +12,7 @@
 #include "sales/consulta_precio.h"
 #include "sales/frm_pago_directo.h"
 #include "sales/pago_directo.h"
+#include "core/negocio/saldo_documento.h"
 #include "sales/registro_ventas.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
@@ -179,22 +180,52 @@ private slots:
         QVERIFY(r.movimientos.empty());
         QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")).toInt(), 0);
         QCOMPARE(estado_venta(), QStringLiteral("PENDIENTE|PENDIENTE"));
-        // more than owed: the movement keeps the amount typed; the counter "N/A" leaves comp_ing Null
+        // more than owed: the sale takes what it owes and the change is handed back, not collected;
+        // the counter "N/A" leaves comp_ing Null
         PagoDirecto p = pago(QStringLiteral("CJ"), {{QStringLiteral("EF"), 500, {}, {}}}, 400);
         p.pago_modo = 1;
         QVERIFY(registrar_pago_directo(c, p).pagado);
         QCOMPARE(filas(QStringLiteral("SELECT e.comp_ing, e.f_conciliacion, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov")),
-                 QStringList{"-|2025-03-10|500"});
+                 QStringList{"-|2025-03-10|400"});
         QCOMPARE(valor_consulta(QStringLiteral("SELECT comping FROM cy_correlativos")).toString(), QStringLiteral("N/A"));
         QCOMPARE(estado_venta(), QStringLiteral("PAGADO|CANCELADO"));
         // an annulled sale keeps its status; a migrated one is not reopened
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxc"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_cxc"));
         c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO', sta_pago = 'PENDIENTE'"));
-        registrar_pago_directo(c, p);
+        registrar_pago_directo(c, pago(QStringLiteral("CJ"), {}, 400));
         QCOMPARE(estado_venta(), QStringLiteral("PENDIENTE|ANULADO"));
         c.ejecutar(QStringLiteral("DELETE FROM ren_cxc"));
         c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'CANCELADO', sta_pago = 'PAGADO', mig = 1"));
         registrar_pago_directo(c, pago(QStringLiteral("CJ"), {}, 400));
         QCOMPARE(estado_venta(), QStringLiteral("PAGADO|CANCELADO"));
+    }
+
+    // The change comes out of the cash rows first; change no cash row covers is kept as other
+    // income; a sale another workstation has paid meanwhile refuses the payment whole.
+    void cambio_y_saldo_vigente() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        preparar_pago(c, 450);
+        empresa().empresa_cc_oi = QStringLiteral("7.1.01");
+        const auto lineas = [] {
+            return filas(QStringLiteral("SELECT e.tipo_mov, r.tipo_doc, r.monto, r.cc_mov FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                        "WHERE r.monto > 0 ORDER BY r.id_mov, r.id_registro"));
+        };
+        // cash 100 and a transfer of 400 on 450: the 50 of change come from the cash
+        QVERIFY(registrar_pago_directo(c, pago(QStringLiteral("CJ"), {{QStringLiteral("EF"), 100, {}, {}}, {QStringLiteral("TR"), 400, QStringLiteral("T-1"), {}}}, 450))
+                    .pagado);
+        QCOMPARE(lineas(), (QStringList{"EF|FC|50|1.1.03.01", "TR|FC|400|1.1.03.01"}));
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxc"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_cxc"));
+        // a transfer of 500 on 450, no cash: 450 to the sale and 50 kept as other income
+        registrar_pago_directo(c, pago(QStringLiteral("CJ"), {{QStringLiteral("TR"), 500, QStringLiteral("T-2"), {}}}, 450));
+        QCOMPARE(lineas(), (QStringList{"TR|FC|450|1.1.03.01", "TR||50|7.1.01"}));
+        QCOMPARE(valor_consulta(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE tipo_doc = 'FC'")).toDouble(), 450.0);
+        // paid meanwhile elsewhere: the same payment again is refused and writes nothing
+        QVERIFY_THROWS_EXCEPTION(SaldoExcedido,
+                                 registrar_pago_directo(c, pago(QStringLiteral("CJ"), {{QStringLiteral("EF"), 450, {}, {}}}, 450)));
+        QCOMPARE(valor_consulta(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")).toInt(), 1);
     }
 
     void un_fallo_no_deja_nada() {
