@@ -16,6 +16,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/precios.h"
+#include "core/negocio/totales.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -1582,8 +1583,27 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
         t.documento_numero = txtNrofact->text();
         t.articulo_codigo = r.codigo;
         const QString principal = r.codigo;
-        if (!mostrar_formulario_por_nombre(QStringLiteral("FrmCirDet"), QStringLiteral("Detalles de la Cirugia")))
+        // A saved document's detail lines come from the database; an unsaved one keeps those
+        // entered since it was started.
+        bool numerado = false;
+        txtNrofact->text().trimmed().toInt(&numerado);
+        QWidget* detalle = nullptr;
+        try {
+            if (numerado)
+                cargar_detalle_cirugia_documento();
+            detalle = formulario_registrado(QStringLiteral("FrmCirDet")) ? formulario(QStringLiteral("FrmCirDet")) : nullptr;
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
             return;
+        }
+        if (!detalle) {
+            mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Detalles de la Cirugia")));
+            return;
+        }
+        if (auto* paciente = detalle->findChild<QLabel*>(QStringLiteral("lblPaciente")))
+            paciente->setText(txtNomcli->text() + QStringLiteral(" Presupuesto: ") +
+                              (numerado ? txtNrofact->text().trimmed() : QStringLiteral("POR DEFINIR")));
+        mostrar_formulario_modal(detalle);
         // The line is priced at what its surgery detail adds up to.
         double suma = 0;
         for (size_t i = 0; i + 1 < t.renglones_documento.size(); ++i)
