@@ -264,6 +264,11 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
+    // Enter: the one worker the text names, else the worker search; then the warehouse.
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
+        entrar_trabajador_produccion(txtCodTrab->text(), txtCodTrab, txtNombre);
+        cmbAlmacen->setFocus();
+    });
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
     connect(txtCant, &QLineEdit::editingFinished, this, [this] {
         int n = 0;

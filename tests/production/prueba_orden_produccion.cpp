@@ -347,6 +347,18 @@ private slots:
         QCOMPARE(f.txtPedido->text(), QStringLiteral("7"));
 
         registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        // Enter in the responsible's box with a text that names no single worker: the worker search
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = traspaso().busqueda_tipo == 10 ? QStringLiteral("5") : QString();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f.txtCodTrab->setText(QStringLiteral("Zoila"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
         int tipo = 0;
         guion().responder_modal(
             [&tipo](QDialog&) {
