@@ -524,10 +524,13 @@ std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador,
 void marcar_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos, int id_mov,
                             const QDate& fecha)
 {
+    int marcadas = 0;
     for (const PeriodoNomina& p : periodos)
-        c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
-                                  "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
-                   {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+        marcadas += c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
+                                              "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
+                               {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+    if (!periodos.empty() && marcadas == 0)
+        throw ErrorBD(kYaPagados);
 }
 
 // ---- withholdings and filters

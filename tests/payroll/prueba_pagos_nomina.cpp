@@ -343,6 +343,19 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0);
         QCOMPARE(sin_pagar(), 13);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 999")), 1);
+
+        // the same for one worker's voucher: his periods paid meanwhile
+        const std::vector<PeriodoNomina> periodos = listar_nominas_trabajador(c, 1);
+        QVERIFY(!periodos.empty());
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1"),
+            {QDateTime(kPago, QTime(0, 0))});
+        rechazado = false;
+        try {
+            marcar_pago_trabajador(c, 1, periodos, 1000, kPago);
+        } catch (const ErrorBD&) {
+            rechazado = true;
+        }
+        QVERIFY(rechazado);
     }
 
     void resumen_paga_toda_la_corrida()
