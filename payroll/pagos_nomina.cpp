@@ -86,16 +86,20 @@ void exigir(bool hecho, const QString& que)
 
 // Marks paid the unpaid lines of the run of the workers that `trabajadores` selects (a
 // subquery on trabajador b, with its values), in one statement.
-void marcar_corrida(Conexion& c, const SeleccionNomina& s, int id_mov, const QDate& fecha, const QString& trabajadores,
-                    const QVariantList& valores_trabajadores)
+// A payment that meets payroll lines already paid (by another workstation since the list was
+// read) is refused whole.
+const QString kYaPagados = QStringLiteral("Hay renglones de la nómina que ya fueron pagados; actualice la lista. El pago no fue guardado");
+
+int marcar_corrida(Conexion& c, const SeleccionNomina& s, int id_mov, const QDate& fecha, const QString& trabajadores,
+                   const QVariantList& valores_trabajadores)
 {
     QVariantList v{id_mov, QDateTime(fecha, QTime(0, 0))};
     QString cond = condicion_corrida(s, v);
     cond.replace(QStringLiteral("n."), QString());
     v << valores_trabajadores;
-    c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE 1 = 1") + cond +
-                   QStringLiteral(" AND id_trabajador IN (") + trabajadores + QLatin1Char(')'),
-               v);
+    return c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE 1 = 1") + cond +
+                          QStringLiteral(" AND id_trabajador IN (") + trabajadores + QLatin1Char(')'),
+                      v);
 }
 
 // The workers of the chosen employee type that pass the filter.
@@ -360,10 +364,11 @@ int pagar_nomina_lote(Conexion& c, const SeleccionNomina& s, const std::vector<R
             const QVariantList lote = lineas_pagadas.mid(i, kLoteIds);
             QVariantList v{id_mov, dia};
             v << lote;
-            c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE fecha_pago IS NULL AND "
-                                      "Id_principal IN (") +
-                           lista_marcas(lote.size()) + QLatin1Char(')'),
-                       v);
+            if (c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE fecha_pago IS NULL AND "
+                                          "Id_principal IN (") +
+                               lista_marcas(lote.size()) + QLatin1Char(')'),
+                           v) < lote.size())
+                throw ErrorBD(kYaPagados);
         }
         if (p.resumen || !trabajadores_validos.isEmpty()) {
             QVariantList vt;
@@ -458,7 +463,8 @@ std::vector<int> pagar_secuencia_cheques(Conexion& c, const SeleccionNomina& s, 
             QVariantList vt;
             const QString sub = trabajadores_de_corrida(s, vt) + QStringLiteral(" AND b.Id_trabajador = ?");
             vt << trabajador;
-            marcar_corrida(c, s, id_mov, fecha, sub, vt);
+            if (marcar_corrida(c, s, id_mov, fecha, sub, vt) == 0)
+                throw ErrorBD(kYaPagados);
             ids.push_back(id_mov);
             ++cheque;
         }
@@ -518,10 +524,13 @@ std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador,
 void marcar_pago_trabajador(Conexion& c, int id_trabajador, const std::vector<PeriodoNomina>& periodos, int id_mov,
                             const QDate& fecha)
 {
+    int marcadas = 0;
     for (const PeriodoNomina& p : periodos)
-        c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
-                                  "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
-                   {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+        marcadas += c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_trabajador = ? AND id_proceso = ? "
+                                              "AND fecha_inicio >= ? AND fecha_fin < ? AND fecha_pago IS NULL"),
+                               {id_mov, QDateTime(fecha, QTime(0, 0)), id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
+    if (!periodos.empty() && marcadas == 0)
+        throw ErrorBD(kYaPagados);
 }
 
 // ---- withholdings and filters

@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,16 +98,29 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
                              {"Anular (F11)", "Eliminar", "Anula el documento seleccionado"},
                              {"Deshacer (F12)", "Cancelar", "Cancela la operación en proceso"},
                              {"Imprimir (F6)", "Imprimir", "Imprimir el documento"},
-                             {"Mano de Obra", "ManoObra", ""},
-                             {"Verificar Estatus", "Verificar", ""},
-                             {"Cerrar Orden", "Cerrar", ""},
-                             {"Registrar Tareas", "Tareas", ""}};
+                             {"CxC (F7) ", "Cxc", ""},
+                             {"Inventariar", "Inventariar", "Registra en los Almacenes "},
+                             {"Avanzado.", "Cerrar Doc.", "Procesos avanzados de producción"},
+                             {"Salir (ESC)", "Salir", "Sale del formulario de ordenes de producción"}};
     for (const Boton& b : botones) {
         QAction* a = Toolbar1->addAction(QString::fromUtf8(b.titulo));
         a->setObjectName(QLatin1String(b.clave));
         a->setToolTip(QString::fromUtf8(b.tip));
     }
-    asignar_imagenes_barra(Toolbar1);
+    // "CxC" and "Inventariar" have no action on this form.
+    for (const char* n : {"Cxc", "Inventariar"}) Toolbar1->findChild<QAction*>(QLatin1String(n))->setVisible(false);
+    // The advanced processes, a drop-down of the "Avanzado." button.
+    mnuAvanzado = new QMenu(this);
+    mnuAvanzado->setObjectName(QStringLiteral("mnuAvanzado"));
+    const Boton entradas[] = {{"Registrar Tareas", "mn_ta", ""},
+                              {"Verificar Estatus", "mn_ve", ""},
+                              {"Mano de Obra", "mn_mo", ""},
+                              {"Cerrar Orden", "mn_co", ""}};
+    for (const Boton& b : entradas) mnuAvanzado->addAction(QString::fromUtf8(b.titulo))->setObjectName(QLatin1String(b.clave));
+    Toolbar1->findChild<QAction*>(QStringLiteral("Cerrar Doc."))->setMenu(mnuAvanzado);
+    if (auto* boton = qobject_cast<QToolButton*>(Toolbar1->widgetForAction(Toolbar1->findChild<QAction*>(QStringLiteral("Cerrar Doc.")))))
+        boton->setPopupMode(QToolButton::InstantPopup);
+    asignar_imagenes_toolbar(Toolbar1, 1);
     capa->addWidget(Toolbar1);
 
     Frame1 = new QGroupBox(this);
@@ -244,27 +258,17 @@ FrmOrdenProducc::FrmOrdenProducc(QWidget* padre) : QDialog(padre), grilla_(std::
     capa->addWidget(Frame2, 1);
 
     for (QAction* a : Toolbar1->actions())
-        connect(a, &QAction::triggered, this, [this, a] {
-            const QString n = a->objectName();
-            if (n == QLatin1String("Incluir")) nueva_orden_produccion();
-            else if (n == QLatin1String("Guardar")) guardar_orden_produccion();
-            else if (n == QLatin1String("Buscar")) buscar_orden_produccion();
-            else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
-            else if (n == QLatin1String("Cancelar")) cancelar_orden_produccion();
-            else if (n == QLatin1String("Verificar")) verificar_estatus();
-            else if (n == QLatin1String("Cerrar")) cerrar_orden();
-            else if (n == QLatin1String("Tareas")) registrar_tareas();
-            else if (n == QLatin1String("Imprimir") || n == QLatin1String("ManoObra")) {
-                // The order's report or its labour details, for the order on screen.
-                int op_id = 0;
-                if (!entero(txtNro->text(), op_id)) return;
-                traspaso_produccion().produccion_orden_numero = op_id;
-                mostrar_formulario_por_nombre(n == QLatin1String("Imprimir") ? QStringLiteral("FrmRProd") : QStringLiteral("FrmDmo"));
-            }
-        });
+        connect(a, &QAction::triggered, this, [this, a] { accion_barra(a->objectName()); });
+    for (QAction* a : mnuAvanzado->actions())
+        connect(a, &QAction::triggered, this, [this, a] { accion_barra(a->objectName()); });
     connect(lstProducido, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* i) { abrir_produccion(lstProducido->row(i)); });
     connect(cmdDet, &QPushButton::clicked, this, [this] { pulsar_detalles_produccion(Frame2, cmdDet, this); });
     connect(txtCodTrab, &QLineEdit::editingFinished, this, &FrmOrdenProducc::validar_trabajador_caja);
+    // Enter: the one worker the text names, else the worker search; then the warehouse.
+    connect(txtCodTrab, &QLineEdit::returnPressed, this, [this] {
+        entrar_trabajador_produccion(txtCodTrab->text(), txtCodTrab, txtNombre);
+        cmbAlmacen->setFocus();
+    });
     connect(txtCodigo, &QLineEdit::returnPressed, this, &FrmOrdenProducc::elegir_formula);
     connect(txtCant, &QLineEdit::editingFinished, this, [this] {
         int n = 0;
@@ -639,12 +643,48 @@ void FrmOrdenProducc::cancelar_orden_produccion() {
     alternar_botones_toolbar(Toolbar1, true);
 }
 
+void FrmOrdenProducc::accion_barra(const QString& n) {
+    if (n == QLatin1String("Incluir")) nueva_orden_produccion();
+    else if (n == QLatin1String("Guardar")) guardar_orden_produccion();
+    else if (n == QLatin1String("Buscar")) buscar_orden_produccion();
+    else if (n == QLatin1String("Eliminar")) anular_orden_produccion();
+    else if (n == QLatin1String("Cancelar")) cancelar_orden_produccion();
+    else if (n == QLatin1String("Salir")) close();
+    else if (n == QLatin1String("mn_ve")) verificar_estatus();
+    else if (n == QLatin1String("mn_co")) cerrar_orden();
+    else if (n == QLatin1String("mn_ta")) registrar_tareas();
+    else if (n == QLatin1String("Imprimir") || n == QLatin1String("mn_mo")) {
+        // The order's report or its labour details, for the order on screen.
+        int op_id = 0;
+        if (!entero(txtNro->text(), op_id)) return;
+        traspaso_produccion().produccion_orden_numero = op_id;
+        mostrar_formulario_por_nombre(n == QLatin1String("Imprimir") ? QStringLiteral("FrmRProd") : QStringLiteral("FrmDmo"));
+    }
+}
+
+// F8, F2, F3, F11, F12 and F6 run the first six toolbar buttons while they are enabled.
+void FrmOrdenProducc::keyReleaseEvent(QKeyEvent* e) {
+    const char* accion = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F8: accion = "Incluir"; break;
+    case Qt::Key_F2: accion = "Guardar"; break;
+    case Qt::Key_F3: accion = "Buscar"; break;
+    case Qt::Key_F11: accion = "Eliminar"; break;
+    case Qt::Key_F12: accion = "Cancelar"; break;
+    case Qt::Key_F6: accion = "Imprimir"; break;
+    default: QDialog::keyReleaseEvent(e); return;
+    }
+    QAction* a = Toolbar1->findChild<QAction*>(QLatin1String(accion));
+    if (a && a->isEnabled()) accion_barra(a->objectName());
+}
+
 void FrmOrdenProducc::verificar_estatus() {
     int op_id = 0;
     if (!entero(txtNro->text(), op_id)) return;
     try {
         if (autorizar_con_clave_supervisor().isEmpty()) return;
         lblStatus->setText(verificar_estatus_orden_produccion(op_id));
+        registrar_auditoria(QStringLiteral("Verificó status de la orden de producción nro ") + QString::number(op_id), this);
         buscar_datos();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -654,9 +694,13 @@ void FrmOrdenProducc::verificar_estatus() {
 void FrmOrdenProducc::cerrar_orden() {
     int op_id = 0;
     if (!entero(txtNro->text(), op_id)) return;
-    if (!preguntar(QStringLiteral("¿Confirma cerrar la orden de producción?"))) return;
+    if (!preguntar(QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?")) ||
+        !preguntar(QStringLiteral("Confirma marcar la orden como PROCESADA?")))
+        return;
     try {
         cerrar_orden_produccion(op_id);
+        registrar_auditoria(QStringLiteral("Cerró manualmente orden de producción nro ") + QString::number(op_id), this);
+        mostrar_informacion(QStringLiteral("Proceso Realizado Con Éxito!!!"));
         buscar_datos();
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -10,8 +10,10 @@ class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QPushButton;
 class QTimeEdit;
 class QToolBar;
@@ -29,6 +31,7 @@ public:
     ~FrmOrdenProducc() override;
 
     QToolBar* Toolbar1;
+    QMenu* mnuAvanzado;  // the drop-down of "Avanzado.": tasks, status check, labour, closing
     QGroupBox* Frame1;
     QGroupBox* Frame2;
     QLineEdit* txtNro;
@@ -82,6 +85,8 @@ public slots:
     // The captions "Pedido:" (the document search), "Producto:" (the article search) and
     // "Cantidad a Producir:" (the new quantity of a saved pending order).
     void elegir_pedido();
+    // A toolbar button or an entry of the advanced menu, by its object name.
+    void accion_barra(const QString& nombre);
     void elegir_producto();
     void cambiar_cantidad();
 
@@ -90,6 +95,9 @@ public slots:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
     void agregar_renglon_vacio();

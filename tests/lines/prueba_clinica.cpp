@@ -29,6 +29,7 @@
 #include "sales/frm_ventas.h"
 #include "masters/frmb_art.h"
 #include "masters/registro_maestros.h"
+#include "sales/frm_ventas.h"
 #include "sales/modelo_renglones_venta.h"
 #include "tests/masters/servidor_rif.h"
 #include "tests/sales/datos_ventas.h"
@@ -767,6 +768,43 @@ private slots:
         QCOMPARE(m->index(m1, col_venta::Unidad - 1).data().toString(), QStringLiteral("Quirófano"));
         QCOMPARE(m->index(1 - m1, col_venta::Almacen - 1).data().toString(), QStringLiteral("Farmacia"));
         QCOMPARE(m->index(m1, col_venta::Unidad - 1).data(kRolListaCelda).toStringList().size(), 3);
+    }
+
+    // F1 on a line of a saved quote in the sales form opens the detail of that line with the
+    // lines stored for it, and the patient and quote on its label; an unsaved quote shows
+    // "POR DEFINIR" and keeps the lines entered since it was started.
+    void detalle_desde_la_venta()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_cirugia();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                  "dcto, fecha) VALUES ('PS', 5, 'A1', 'M1', 'Sutura', 'A', 3, 10, 16, 0, ?)"),
+                   {QDate(2026, 3, 2)});
+        empresa().empresa_medico = -1;
+        empresa().empresa_clinica = -1;
+        registrar_formularios_lineas();
+        traspaso().renglones_documento.assign(1, RenglonDocumento{});
+        FrmVentas v;
+        v.cargar_documento_venta(QStringLiteral("PS"), QStringLiteral("5"));
+        const int a1 = v.modelo()->renglon(0).codigo == QLatin1String("A1") ? 0 : 1;
+        QString paciente;
+        QStringList codigos;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& det = dynamic_cast<FrmCirDet&>(d);
+                paciente = det.lblPaciente->text();
+                for (int i = 0; i < det.modelo()->rowCount(); ++i)
+                    codigos << det.modelo()->renglon(i).codigo;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmCirDet"));
+        v.detalle_avanzado_renglon(a1);
+        guion().verificar();
+        QCOMPARE(codigos, QStringList{QStringLiteral("M1")});
+        QCOMPARE(paciente, QStringLiteral("Ana Rojas Presupuesto: 5"));
+        empresa().empresa_medico = 0;
+        empresa().empresa_clinica = 0;
     }
 
     // The planner's selection by status and period, and the schedule's cells.

@@ -320,6 +320,44 @@ private slots:
             QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")).toInt(), 42);
     }
 
+    // A line paid by another workstation after the list was read: the payment is refused whole.
+    void lineas_pagadas_entretanto()
+    {
+        Conexion& c = conexion();
+        const std::vector<RenglonPago> filas = marcadas(listar_detalle_nomina(c, corrida()));
+        int pagada = 0;
+        for (const RenglonPago& f : filas)
+            if (f.id_row > 0)
+                pagada = f.id_row;
+        QVERIFY(pagada > 0);
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE Id_principal = ?"),
+            {QDateTime(kPago, QTime(0, 0)), pagada});
+        bool rechazado = false;
+        try {
+            pagar_nomina_lote(c, corrida(), filas, pago(QStringLiteral("DP"), QStringLiteral("B1")));
+        } catch (const ErrorBD& e) {
+            rechazado = e.mensaje().startsWith(QStringLiteral("Hay renglones de la nómina que ya fueron pagados"));
+        }
+        QVERIFY(rechazado);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")), 0);
+        QCOMPARE(sin_pagar(), 13);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = 999")), 1);
+
+        // the same for one worker's voucher: his periods paid meanwhile
+        const std::vector<PeriodoNomina> periodos = listar_nominas_trabajador(c, 1);
+        QVERIFY(!periodos.empty());
+        sql(QStringLiteral("UPDATE trab_nomina SET id_mov = 999, fecha_pago = ? WHERE id_trabajador = 1"),
+            {QDateTime(kPago, QTime(0, 0))});
+        rechazado = false;
+        try {
+            marcar_pago_trabajador(c, 1, periodos, 1000, kPago);
+        } catch (const ErrorBD&) {
+            rechazado = true;
+        }
+        QVERIFY(rechazado);
+    }
+
     void resumen_paga_toda_la_corrida()
     {
         Conexion& c = conexion();
@@ -398,7 +436,17 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_nomina WHERE id_mov = ?"), {ids[i]}), i == 2 ? 5 : 4);
         QCOMPARE(sin_pagar(), 1);
-        // a cheque number is never written twice: the whole sequence is refused
+        // the same workers paid again: refused whole, their lines are paid already
+        bool ya_pagados = false;
+        try {
+            pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 130);
+        } catch (const ErrorBD& e) {
+            ya_pagados = e.mensaje().startsWith(QStringLiteral("Hay renglones de la nómina que ya fueron pagados"));
+        }
+        QVERIFY(ya_pagados);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")), 3);
+        // a cheque number is never written twice (the lines open again): the whole sequence is refused
+        sql(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL"));
         bool rechazado = false;
         try {
             pagar_secuencia_cheques(c, corrida(), filas, QStringLiteral("B1"), kPago, 118);

@@ -3,6 +3,7 @@
 // status from the produced quantity.
 #include <functional>
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -346,6 +347,18 @@ private slots:
         QCOMPARE(f.txtPedido->text(), QStringLiteral("7"));
 
         registrar_dialogo_prod(QStringLiteral("FrmBusAsi"));
+        // Enter in the responsible's box with a text that names no single worker: the worker search
+        guion().responder_modal(
+            [](QDialog&) {
+                traspaso().busqueda_codigo = traspaso().busqueda_tipo == 10 ? QStringLiteral("5") : QString();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmBusAsi"));
+        f.txtCodTrab->setText(QStringLiteral("Zoila"));
+        QTest::keyClick(f.txtCodTrab, Qt::Key_Return);
+        guion().verificar();
+        QCOMPARE(f.txtCodTrab->text(), QStringLiteral("5"));
+        QCOMPARE(f.txtNombre->text(), QStringLiteral("Ana Pérez"));
         int tipo = 0;
         guion().responder_modal(
             [&tipo](QDialog&) {
@@ -374,6 +387,66 @@ private slots:
         guion().responder_entrada(f.txtCant->text(), QStringLiteral("Introduzca la nueva cantidad a producir"));
         clic("lblCantidad");
         guion().verificar();
+    }
+
+    // The function keys run the toolbar buttons while they are enabled; "Avanzado." drops down the
+    // status check (behind a supervisor key) and the manual closing, both leaving an audit row.
+    void teclas_y_menu_avanzado() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion o = orden(b, 100);
+        const int op_id = guardar_orden_produccion(o);
+        conexion().ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, id_login, id_clave, activo) "
+                                           "VALUES ('V', '000000009', 'SUPERVISOR', 'SUP', ?, -1)"),
+                            {cifrar_secreto(QStringLiteral("4321"))});
+        conexion().ejecutar(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, Eliminar) "
+                                           "VALUES ('09.003', 'V', '1', 0, -1, -1, 0)"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;1");
+        menu_codigo_actual() = QStringLiteral("09.003");
+        const auto auditoria = [](const QString& texto) {
+            return contar_prod(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = ?"), {texto});
+        };
+
+        FrmOrdenProducc f;
+        QTest::keyClick(&f, Qt::Key_F2);  // "Guardar" is disabled: nothing is asked
+        QVERIFY(f.txtNro->text().isEmpty());
+        QTest::keyClick(&f, Qt::Key_F8);
+        QCOMPARE(f.txtNro->text(), QStringLiteral("(Nuevo)"));
+        QTest::keyClick(&f, Qt::Key_F12);
+        QVERIFY(f.txtNro->text().isEmpty());
+
+        QStringList entradas;
+        for (QAction* a : f.mnuAvanzado->actions()) entradas << a->text();
+        QCOMPARE(entradas, (QStringList{QStringLiteral("Registrar Tareas"), QStringLiteral("Verificar Estatus"),
+                                        QStringLiteral("Mano de Obra"), QStringLiteral("Cerrar Orden")}));
+        f.txtNro->setText(QString::number(op_id));
+        f.buscar_datos();
+        const auto menu = [&f](const char* nombre) { f.mnuAvanzado->findChild<QAction*>(QLatin1String(nombre))->trigger(); };
+
+        // closing by hand: two questions; No to the second changes nothing
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Esto podría generar un descuadre en los inventarios,¿Está seguro de continuar?"));
+        guion().responder_pregunta(Respuesta::No, QStringLiteral("Confirma marcar la orden como PROCESADA?"));
+        menu("mn_co");
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
+        guion().responder_pregunta(Respuesta::Si).responder_pregunta(Respuesta::Si);
+        guion().esperar_mensaje(QStringLiteral("Proceso Realizado Con Éxito!!!"));
+        menu("mn_co");
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PROCESADO"));
+        QCOMPARE(auditoria(QStringLiteral("Cerró manualmente orden de producción nro ") + QString::number(op_id)), 1);
+        QCOMPARE(f.lblStatus->text(), QStringLiteral("PROCESADO"));
+
+        // the status from the quantities, behind a valid supervisor key: nothing produced, pending again
+        guion().responder_clave(QStringLiteral("0000")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
+        menu("mn_ve");
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PROCESADO"));
+        guion().responder_clave(QStringLiteral("4321"));
+        menu("mn_ve");
+        guion().verificar();
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_status FROM orden_prod WHERE op_id = ?"), {op_id}).toString(), QStringLiteral("PENDIENTE"));
+        QCOMPARE(auditoria(QStringLiteral("Verificó status de la orden de producción nro ") + QString::number(op_id)), 1);
     }
 
     void formulario_guarda_y_carga() {
