@@ -3,16 +3,21 @@
 #include "accounting/frm_asientos.h"
 #include "accounting/frm_cta_cont.h"
 #include "accounting/registro_contabilidad.h"
+#include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "masters/frm_clasif.h"
+#include "masters/registro_maestros.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -197,6 +202,25 @@ private slots:
         QVERIFY(uno->text(0).startsWith(QStringLiteral("<1>- ")));
         QCOMPARE(uno->child(0)->text(0), QStringLiteral("<11>- ACTIVO CIRCULANTE"));
         QVERIFY(uno->child(0)->childCount() >= 3);
+
+        // "Conceptos" opens the real concept editor on the account concepts, which stays open
+        // after a save even when another form left the closing mode
+        registrar_formularios_maestros();
+        contexto_menu().tabla_codigos_modo = -1;
+        bool sigue_abierto = false;
+        guion().responder_modal(
+            [&sigue_abierto](QDialog& d) {
+                auto& c = static_cast<FrmClasif&>(d);
+                c.txtDescripcion->setText(QStringLiteral("Gastos de ventas"));
+                c.guardar();
+                sigue_abierto = c.result() != QDialog::Accepted;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmClasif"));
+        f.cmdConcepto->click();
+        QVERIFY(sigue_abierto);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Gastos de ventas'")), 1);
+        QVERIFY(f.cmbDpto->findText(QStringLiteral("Gastos de ventas"), Qt::MatchStartsWith) > 0);
         tiene_permiso(QStringLiteral("01.002"));
     }
 };
