@@ -8,6 +8,7 @@
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
 #include "masters/frm_clasif.h"
 #include "masters/registro_maestros.h"
@@ -135,6 +136,36 @@ private slots:
         QCOMPARE(h.formula(6, 11), QStringLiteral("=SUM(F9:F10)"));
         QCOMPARE(h.numero(6, 11), 100.0);
         QCOMPARE(h.numero(7, 11), 100.0);
+    }
+
+    // The cost-centre cell of a line is a list of the cost centres linked to an account, given
+    // when the account is looked up and when a stored entry is shown; the chosen centre is saved.
+    void centro_de_costo_de_la_linea() {
+        vaciar({QStringLiteral("ctroc_ctac"), QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
+        sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'OPERATIVO')"));
+        sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (10, 'VENTAS', 1), (11, 'ALMACEN', 1), "
+                           "(12, 'SIN CUENTAS', 1)"));
+        sql(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable) VALUES (10, '4101'), (11, '1101'), (10, '1101')"));
+        const auto lista = [](FrmAsientos& f, int fila) {
+            QStringList v = f.FpAsientos->item(fila, 3)->data(kRolListaCelda).toStringList();
+            v.sort();
+            return v;
+        };
+        auto f = abrir();
+        f->accion_barra(QStringLiteral("Incluir"));
+        f->DTPFecha->setDate(kFecha);
+        f->txtDescripcion->setText(QStringLiteral("Con centro"));
+        escribir_linea(*f, QStringLiteral("1101"), 10, 0, true);
+        QCOMPARE(lista(*f, 0), (QStringList{QStringLiteral("ALMACEN"), QStringLiteral("VENTAS")}));
+        escribir_linea(*f, QStringLiteral("4101"), 0, 10, false);
+        celda(f->FpAsientos, 1, 3, QStringLiteral("VENTAS"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(contar(QStringLiteral("SELECT das_id_cc FROM ren_asiento WHERE das_cc_asi = '4101'")), 10);
+        auto g = abrir(texto(QStringLiteral("SELECT as_numero FROM enc_asiento")), contar(QStringLiteral("SELECT as_id FROM enc_asiento")));
+        QCOMPARE(g->FpAsientos->rowCount(), 2);
+        for (int fila : {0, 1}) QCOMPARE(lista(*g, fila), (QStringList{QStringLiteral("ALMACEN"), QStringLiteral("VENTAS")}));
+        vaciar({QStringLiteral("ctroc_ctac"), QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
     }
 
     void rechazos() {
