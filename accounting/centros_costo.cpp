@@ -1,5 +1,6 @@
 #include "accounting/centros_costo.h"
 
+#include "core/rutinas/signo_documento.h"
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -57,6 +58,11 @@ double suma(Conexion& c, const QString& sql, const QVariantList& v) {
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
+// What a purchase line executes of its cost centre: quantity × price with the line's VAT, less
+// for a credit note; an annulled document executes nothing.
+const QString kCompraEjecutada = cifra_con_signo_sql(QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)"), QStringLiteral("t.td_nc"));
+const QString kCompraVigente = QStringLiteral("COALESCE(e.status, '') <> 'ANULADO'");
+
 double ejecutado(Conexion& c, const QDate& desde, const QDate& hasta, int centro, int modo) {
     if (modo == Contable)
         return suma(c,
@@ -65,9 +71,10 @@ double ejecutado(Conexion& c, const QDate& desde, const QDate& hasta, int centro
                                    "AND r.das_cc_asi IN (SELECT id_cta_contable FROM ctroc_ctac WHERE id_cc = ?)"),
                     {desde, hasta.addDays(1), centro, centro});
     return suma(c,
-                QStringLiteral("SELECT SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) FROM rencompra r INNER JOIN "
-                               "enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
-                               "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND r.id_cc = ?"),
+                QStringLiteral("SELECT SUM(%1) FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND "
+                               "e.numero = r.numero AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                               "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND r.id_cc = ? AND %2")
+                    .arg(kCompraEjecutada, kCompraVigente),
                 {desde, hasta.addDays(1), centro});
 }
 
@@ -525,9 +532,10 @@ QHash<int, std::array<double, 12>> ejecutado_por_mes(Conexion& c, int anio, int 
         }
         sql += QStringLiteral(" GROUP BY r.das_id_cc, MONTH(a.as_fecha)");
     } else {
-        sql = QStringLiteral("SELECT r.id_cc, MONTH(e.fecha_declaracion), SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) FROM "
-                             "rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND "
-                             "e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?");
+        sql = QStringLiteral("SELECT r.id_cc, MONTH(e.fecha_declaracion), SUM(%1) FROM rencompra r INNER JOIN enccompra e "
+                             "ON e.codprov = r.codprov AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t "
+                             "ON t.td_tipo = e.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND %2")
+                  .arg(kCompraEjecutada, kCompraVigente);
         if (centro != 0) {
             sql += QStringLiteral(" AND r.id_cc = ?");
             v << centro;

@@ -70,6 +70,23 @@ void poner(QTableWidget* g, int fila, int columna, const QVariant& valor) {
 
 QString formato_total(double v) { return formatear_numero(v, empresa().formato_numero); }
 
+// The choices of a line's cost-centre cell: the descriptions of every cost centre linked to an
+// account, once each.
+QStringList centros_costo_linea() {
+    Hoja h;
+    h.set_filas(1);
+    h.set_columnas(1);
+    cargar_lista_centros_costo_celda(QString(), 1, 1, h, true);
+    QStringList v = h.lista(1, 1).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    v.removeDuplicates();
+    return v;
+}
+
+void poner_centros_costo(QTableWidget* g, int fila, const QStringList& centros) {
+    poner(g, fila, kCentro, texto_celda(g, fila, kCentro));
+    g->item(fila, kCentro)->setData(kRolListaCelda, centros);
+}
+
 }  // namespace
 
 FrmAsientos::FrmAsientos(QWidget* padre) : QDialog(padre), reporte_(std::make_unique<Hoja>()) {
@@ -228,6 +245,7 @@ void FrmAsientos::cargar_renglones_asiento(int id, bool con_montos) {
                                 "ORDER BY r.das_fecha, r.das_documento, r.das_haber, r.das_id"),
                  {id}, true);
         int fila = 0;
+        QStringList centros;
         for (; !rs.eof(); rs.siguiente(), ++fila) {
             FpAsientos->setRowCount(fila + 1);
             inicializar_renglon_asiento(fila);
@@ -237,6 +255,8 @@ void FrmAsientos::cargar_renglones_asiento(int id, bool con_montos) {
                   rs.nulo(QStringLiteral("das_fecha")) ? DTPFecha->date() : rs.fecha(QStringLiteral("das_fecha")));
             if (!rs.nulo(QStringLiteral("das_id_cc")))
                 poner(FpAsientos, fila, kCentro, buscar_descripcion_centro_costo(rs.campo(QStringLiteral("das_id_cc"))));
+            if (centros.isEmpty()) centros = centros_costo_linea();
+            poner_centros_costo(FpAsientos, fila, centros);
             poner(FpAsientos, fila, kDocumento, rs.texto(QStringLiteral("das_documento")));
             poner(FpAsientos, fila, kDebe, con_montos ? rs.doble(QStringLiteral("das_debe")) : 0.0);
             poner(FpAsientos, fila, kHaber, con_montos ? rs.doble(QStringLiteral("das_haber")) : 0.0);
@@ -512,6 +532,7 @@ void FrmAsientos::buscar_cuenta_renglon(int fila) {
                 poner(FpAsientos, fila, kNombre, rs.texto(QStringLiteral("descripcion")));
                 poner(FpAsientos, fila, kFecha, QVariant());
                 poner(FpAsientos, fila, kCentro, QString());
+                poner_centros_costo(FpAsientos, fila, centros_costo_linea());
                 FpAsientos->setCurrentCell(fila, kTexto);
             }
         }

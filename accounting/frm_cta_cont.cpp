@@ -1,6 +1,7 @@
 #include "accounting/frm_cta_cont.h"
 
 #include "accounting/plan_cuentas.h"
+#include "core/contexto_menu.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -169,6 +170,8 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
         Traspaso& t = traspaso();
         t.tabla_codigos = QStringLiteral("Clasificacion");
         t.tabla_codigos_largo = QStringLiteral("8");
+        // the editor stays open after each save, whatever mode another form left
+        contexto_menu().tabla_codigos_modo = 0;
         mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
         cargar_conceptos_cuenta();
         if (!anterior.isEmpty()) {

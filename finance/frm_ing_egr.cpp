@@ -15,6 +15,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/clave_supervisor.h"
@@ -790,13 +791,16 @@ void FrmIngEgr::imprimir(double total)
     d.concepto = txtconcepto->text();
     d.codigo_benef = txtcodBenef->text();
     d.pagado_a = txtDescBenef->text();
-    if (cmbClasificacion->currentIndex() == 1) {
-        try {
-            const QString razon = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
-            if (!razon.isEmpty())
-                d.pagado_a = razon;
-        } catch (const ErrorBD&) {
-        }
+    try {
+        // the paid-to name of a supplier or of another payee comes from its record
+        QString nombre;
+        if (cmbClasificacion->currentIndex() == 1)
+            nombre = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
+        else if (cmbClasificacion->currentIndex() == 3 && es_numerico(txtcodBenef->text().trimmed()))
+            nombre = nombre_beneficiario(a_entero(txtcodBenef->text().trimmed()));
+        if (!nombre.isEmpty())
+            d.pagado_a = nombre;
+    } catch (const ErrorBD&) {
     }
     imprimir_cheque_comprobante(d);
 }
@@ -812,21 +816,32 @@ void FrmIngEgr::reimprimir_comprobante()
 
 void FrmIngEgr::ver_igtf_movimiento()
 {
-    if (id_mov_ == 0 || ingreso_)
+    // an IGTF egress names the payment it was charged on; an income has none
+    if (id_mov_ <= 0 || ingreso_)
         return;
+    Traspaso& t = traspaso();
+    const QString observacion = t.texto_pasado;
     try {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT e.id_mov, SUM(r.monto) AS monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                "WHERE e.tipo_mov = 'TF' AND e.id_igtf = ? GROUP BY e.id_mov"),
+        rs.abrir(QStringLiteral("SELECT r.monto, r.descripcion, e.fecha, e.usuario FROM enc_cxp e INNER JOIN ren_cxp r "
+                                "ON r.id_mov = e.id_mov WHERE e.tipo_mov = 'TF' AND e.id_igtf = ? ORDER BY e.id_mov, r.id_registro"),
                  {id_mov_});
-        if (rs.eof())
-            mostrar_informacion(QStringLiteral("El movimiento no tiene IGTF"));
-        else
-            mostrar_informacion(QStringLiteral("IGTF movimiento ") + rs.texto(QStringLiteral("id_mov")) + QStringLiteral(" monto ") +
-                                formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero));
+        QString texto;
+        if (!rs.eof()) {
+            const QString raya = QString(30, QLatin1Char('-')), fin = QStringLiteral("\r\n");
+            texto = raya + fin + QStringLiteral(" Fecha ") + rs.fecha(QStringLiteral("fecha")).toString(QStringLiteral("dd/MM/yyyy")) + fin +
+                    raya + fin + rs.texto(QStringLiteral("descripcion")) + fin + raya + fin + QStringLiteral(" Total Impuesto ") +
+                    formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero) + fin + raya + fin +
+                    QStringLiteral(" Realizado por ") + rs.texto(QStringLiteral("usuario")) + fin + raya + fin;
+        }
+        rs.cerrar();
+        t.texto_pasado = texto;
+        mostrar_formulario_por_nombre(QStringLiteral("FrmConcAdi"));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }
+    // the dialog's "Aceptar" writes its box there: the voucher keeps its observation
+    t.texto_pasado = observacion;
 }
 
 }  // namespace morvel

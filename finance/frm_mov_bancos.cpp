@@ -19,6 +19,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "finance/campos_banco.h"
 #include "finance/comprobantes_banco.h"
 #include "finance/rep_conciliacion.h"
 
@@ -621,32 +622,11 @@ void FrmMovBancos::buscar_beneficiario()
 
 void FrmMovBancos::nombre_beneficiario_codigo()
 {
-    const QString t = txtcodBenef->text().trimmed();
-    if (t.isEmpty())
-        return;
+    // the name by the classification, as the voucher's header finds it; a code that cannot be
+    // looked up leaves the name as it was
     try {
-        bool ok = true;
-        switch (cmbClasificacion->currentIndex()) {
-        case 0:
-            if (t.size() < 2)
-                return;
-            txtDescBenef->setText(razon_social_cliente(t.left(1), t.right(t.size() - 2)));
-            break;
-        case 1: txtDescBenef->setText(buscar_razon_social_proveedor(txtcodBenef->text())); break;
-        case 2: {
-            const int id = t.toInt(&ok);
-            if (ok)
-                txtDescBenef->setText(describir_trabajador(id));
-            break;
-        }
-        case 3: {
-            const int id = t.toInt(&ok);
-            if (ok)
-                txtDescBenef->setText(nombre_beneficiario(id));
-            break;
-        }
-        default: break;
-        }
+        if (const std::optional<QString> nombre = nombre_beneficiario_clasificado(cmbClasificacion->currentIndex(), txtcodBenef->text()))
+            txtDescBenef->setText(*nombre);
     } catch (const ErrorBD&) {
     }
 }

@@ -361,6 +361,9 @@ ResultadoAsociacion asociar_anticipos_documento(Conexion& c, const AsociacionAnt
         }
         exigir_saldo_documento(documento, a.saldo - resto, debe);
         r.id_mov = escribir_movimiento_dinero(c, m);
+        // as a collection does: a document that the advances pay in full is marked paid
+        if (!marcar_ventas_pagadas(d.tipo, d.numero))
+            throw ErrorBD(QStringLiteral("No se pudo marcar el documento como pagado"));
         if (!a.texto_auditoria.isEmpty())
             for (int i = 0; i < auditorias; ++i)
                 registrar_auditoria(c, sesion().usuario_nombre, a.texto_auditoria, a.modulo_auditoria);

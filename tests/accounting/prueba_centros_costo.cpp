@@ -230,9 +230,18 @@ private slots:
             {QDate(2023, 12, 28), QDate(2024, 1, 3), QDate(2024, 3, 2), QDate(2024, 3, 2)});
         sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, porc_iva, id_cc) VALUES "
                            "('FC', 'A1', 'P1', 2, 50, 16, 1), ('FC', 'A2', 'P1', 1, 10, 0, 1), ('FC', 'A2', 'P1', 1, 500, 0, 2)"));
+        // a credit note lowers it, an annulled purchase counts nothing (both in March)
+        sql(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'XN'"));
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_nc) VALUES ('XN', 'Nota de crédito', -1)"));
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion, status) VALUES "
+                           "('XN', 'N1', 'P1', ?, ?, 'PROCESADO'), ('FC', 'A3', 'P1', ?, ?, 'ANULADO')"),
+            {QDate(2024, 3, 5), QDate(2024, 3, 5), QDate(2024, 3, 6), QDate(2024, 3, 6)});
+        sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, porc_iva, id_cc) VALUES "
+                           "('XN', 'N1', 'P1', 1, 4, 0, 1), ('FC', 'A3', 'P1', 1, 300, 0, 1)"));
         sql(conexion().es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
         QCOMPARE(monto_mes_ejecutado(c, 2024, 1, 1, Administrativo), 116.0);
-        QCOMPARE(saldo_mes_ejecutado(c, 2024, 3, 1, Administrativo), 126.0);
+        QCOMPARE(monto_mes_ejecutado(c, 2024, 3, 1, Administrativo), 6.0);
+        QCOMPARE(saldo_mes_ejecutado(c, 2024, 3, 1, Administrativo), 122.0);
 
         const MontosPartida todos = calcular_montos_partida(c, 2024, 0, 1, Contable);
         QCOMPARE(todos.monto_partida, 1200.0);
@@ -240,8 +249,8 @@ private slots:
         QCOMPARE(todos.saldos_ejecutados[11], 70.0);
         const MontosPartida marzo = calcular_montos_partida(c, 2024, 3, 1, Administrativo);
         QCOMPARE(marzo.monto_partida, 100.0);
-        QCOMPARE(marzo.montos_ejecutados[0], 10.0);
-        QCOMPARE(marzo.saldos_ejecutados[0], 126.0);
+        QCOMPARE(marzo.montos_ejecutados[0], 6.0);
+        QCOMPARE(marzo.saldos_ejecutados[0], 122.0);
         QCOMPARE(marzo.montos_ejecutados[1], 0.0);
 
         // The report: one block per type with centres; a month gives 12 columns, all months 34.

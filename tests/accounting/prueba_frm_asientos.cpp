@@ -3,16 +3,22 @@
 #include "accounting/frm_asientos.h"
 #include "accounting/frm_cta_cont.h"
 #include "accounting/registro_contabilidad.h"
+#include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
 #include "core/traspaso.h"
+#include "core/ui/delegado_celdas.h"
 #include "core/ui/formularios.h"
+#include "masters/frm_clasif.h"
+#include "masters/registro_maestros.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -132,6 +138,36 @@ private slots:
         QCOMPARE(h.numero(7, 11), 100.0);
     }
 
+    // The cost-centre cell of a line is a list of the cost centres linked to an account, given
+    // when the account is looked up and when a stored entry is shown; the chosen centre is saved.
+    void centro_de_costo_de_la_linea() {
+        vaciar({QStringLiteral("ctroc_ctac"), QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
+        sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (1, 'OPERATIVO')"));
+        sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (10, 'VENTAS', 1), (11, 'ALMACEN', 1), "
+                           "(12, 'SIN CUENTAS', 1)"));
+        sql(QStringLiteral("INSERT INTO ctroc_ctac (id_cc, id_cta_contable) VALUES (10, '4101'), (11, '1101'), (10, '1101')"));
+        const auto lista = [](FrmAsientos& f, int fila) {
+            QStringList v = f.FpAsientos->item(fila, 3)->data(kRolListaCelda).toStringList();
+            v.sort();
+            return v;
+        };
+        auto f = abrir();
+        f->accion_barra(QStringLiteral("Incluir"));
+        f->DTPFecha->setDate(kFecha);
+        f->txtDescripcion->setText(QStringLiteral("Con centro"));
+        escribir_linea(*f, QStringLiteral("1101"), 10, 0, true);
+        QCOMPARE(lista(*f, 0), (QStringList{QStringLiteral("ALMACEN"), QStringLiteral("VENTAS")}));
+        escribir_linea(*f, QStringLiteral("4101"), 0, 10, false);
+        celda(f->FpAsientos, 1, 3, QStringLiteral("VENTAS"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado"));
+        f->accion_barra(QStringLiteral("Guardar"));
+        QCOMPARE(contar(QStringLiteral("SELECT das_id_cc FROM ren_asiento WHERE das_cc_asi = '4101'")), 10);
+        auto g = abrir(texto(QStringLiteral("SELECT as_numero FROM enc_asiento")), contar(QStringLiteral("SELECT as_id FROM enc_asiento")));
+        QCOMPARE(g->FpAsientos->rowCount(), 2);
+        for (int fila : {0, 1}) QCOMPARE(lista(*g, fila), (QStringList{QStringLiteral("ALMACEN"), QStringLiteral("VENTAS")}));
+        vaciar({QStringLiteral("ctroc_ctac"), QStringLiteral("centro_costo"), QStringLiteral("tipo_centro_costo")});
+    }
+
     void rechazos() {
         auto f = abrir();
         f->accion_barra(QStringLiteral("Incluir"));
@@ -197,6 +233,25 @@ private slots:
         QVERIFY(uno->text(0).startsWith(QStringLiteral("<1>- ")));
         QCOMPARE(uno->child(0)->text(0), QStringLiteral("<11>- ACTIVO CIRCULANTE"));
         QVERIFY(uno->child(0)->childCount() >= 3);
+
+        // "Conceptos" opens the real concept editor on the account concepts, which stays open
+        // after a save even when another form left the closing mode
+        registrar_formularios_maestros();
+        contexto_menu().tabla_codigos_modo = -1;
+        bool sigue_abierto = false;
+        guion().responder_modal(
+            [&sigue_abierto](QDialog& d) {
+                auto& c = static_cast<FrmClasif&>(d);
+                c.txtDescripcion->setText(QStringLiteral("Gastos de ventas"));
+                c.guardar();
+                sigue_abierto = c.result() != QDialog::Accepted;
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmClasif"));
+        f.cmdConcepto->click();
+        QVERIFY(sigue_abierto);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Gastos de ventas'")), 1);
+        QVERIFY(f.cmbDpto->findText(QStringLiteral("Gastos de ventas"), Qt::MatchStartsWith) > 0);
         tiene_permiso(QStringLiteral("01.002"));
     }
 };

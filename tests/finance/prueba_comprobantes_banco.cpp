@@ -3,6 +3,7 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/secretos.h"
 #include "core/traspaso.h"
@@ -11,6 +12,7 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/frm_ing_egr.h"
 #include "finance/registro_bancos.h"
+#include "masters/registro_maestros.h"
 #include "core/hoja/hoja.h"
 #include "config/servicio_monedas.h"
 #include "core/ui/etiqueta_accion.h"
@@ -39,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPdfWriter>
+#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -1215,6 +1218,48 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("10"));
         QCOMPARE(texto(QStringLiteral("SELECT codcli FROM enc_cxp WHERE id_mov = ?"), {int(m.banco_movimiento)}), QStringLiteral("123"));
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+    }
+
+    // "Ver IGTF" of a stored payment shows its IGTF egress in the text dialog: date, description,
+    // tax and who recorded it; the voucher's observation is kept whatever the dialog does.
+    void detalle_del_igtf_de_un_egreso()
+    {
+        registrar_formularios_bancos();
+        registrar_formularios_maestros();
+        Comprobante v = egreso(QStringLiteral("DP"), QStringLiteral("62"), 100);
+        v.generar_igtf = true;
+        const int id = guardar_comprobante(conexion(), v).id_mov;
+        const QString descripcion = texto(QStringLiteral("SELECT r.descripcion FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                                         "WHERE e.id_igtf = ?"),
+                                          {id});
+        QVERIFY(!descripcion.isEmpty());
+        traspaso().banco_desde_asiento = 0;
+        traspaso().pago_desde_asiento = 1;
+        contexto_menu().banco_movimiento = id;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        traspaso().texto_pasado = QStringLiteral("observación");
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto* caja = d.findChild<QPlainTextEdit*>(QStringLiteral("txtConcepto"));
+                visto = caja->toPlainText();
+                caja->setPlainText(QStringLiteral("otra cosa"));
+                d.findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                return d.result();
+            },
+            QStringLiteral("FrmConcAdi"));
+        f->ver_igtf_movimiento();
+        const QString raya(30, QLatin1Char('-'));
+        QCOMPARE(visto, QStringList({raya, QStringLiteral(" Fecha 10/03/2026"), raya, descripcion, raya,
+                                     QStringLiteral(" Total Impuesto ") + formatear_numero(3, empresa().formato_numero), raya,
+                                     QStringLiteral(" Realizado por tesorero"), raya, QString()})
+                            .join(QLatin1Char('\n')));
+        QCOMPARE(traspaso().texto_pasado, QStringLiteral("observación"));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
     }
 
     // A credit note that leaves its invoice overpaid is refunded as a client advance through the

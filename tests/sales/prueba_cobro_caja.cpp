@@ -373,6 +373,8 @@ private slots:
         r = aplicar(80, 100);
         QCOMPARE_MONTO(r.porcentaje, 80);
         QCOMPARE_MONTO(r.saldo, 0);
+        // paid in full by its advances: marked paid, as a collection marks it
+        QCOMPARE(texto(QStringLiteral("SELECT sta_pago FROM encventa WHERE numero = 5")), QStringLiteral("PAGADO"));
         // Nothing owed: nothing written.
         const double antes = numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc"));
         QCOMPARE(aplicar(40, 0.004).id_mov, 0);
