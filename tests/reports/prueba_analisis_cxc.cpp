@@ -3,6 +3,7 @@
 // of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
 #include "core/hoja/hoja.h"
+#include "core/ui/formularios.h"
 #include "reports/analisis_cxc.h"
 #include "reports/frm_ana_cxc.h"
 #include "reports/registro_reportes.h"
@@ -11,6 +12,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -153,6 +157,30 @@ private slots:
         deuda_grupo_seleccionado() = QStringLiteral("x");
         f->abrir_fila(1);
         QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("x"));
+        // the reference rate is read in the regional form
+        f->txtValor->setText(QStringLiteral("1.234,5"));
+        QCOMPARE(f->opciones().valor, 1234.5);
+        f->txtValor->setText(QStringLiteral("40"));
+        // the projection's double click opens the real debt detail of that group
+        f->cmbAgrupar->setCurrentIndex(PorVendedor);
+        f->chkProyeccion->setChecked(true);
+        f->DTPDesde->setDate(kCorte);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        const int ana = fila_de(f->hoja(), QStringLiteral("ANA PÉREZ"));
+        QVERIFY(ana > 0);
+        QString titulo, primero;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<FrmDetDeuda*>(formulario_si_cargado(QStringLiteral("FrmDetDeuda")));
+            if (!d) return;
+            titulo = d->hoja().texto(1, 2);
+            primero = d->hoja().texto(1, 5);
+            d->setAttribute(Qt::WA_DeleteOnClose);
+            d->close();
+        });
+        f->abrir_fila(ana);
+        QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("ANA PÉREZ"));
+        QCOMPARE(titulo, QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));
+        QCOMPARE(primero, QStringLiteral("FV 1"));
         delete f;
     }
 };
