@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/terceros.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
@@ -47,9 +48,9 @@ bool agrupado(GrupoArticulos g) { return g != GrupoArticulos::Ninguno && g != Gr
 }  // namespace
 
 double tasa_referencial(const QString& texto) {
-    bool ok = false;
-    const double v = texto.trimmed().toDouble(&ok);
-    if (!ok) throw std::invalid_argument("El valor referencial debe ser un número");
+    // typed in the regional form ("36,5", "1.234,50") or with a decimal point
+    double v = 0;
+    if (!leer_numero_regional(texto, v)) throw std::invalid_argument("El valor referencial debe ser un número");
     return v > 0 ? v : 1.0;
 }
 

@@ -285,6 +285,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
         QCOMPARE(m.filas(), 0);
         QCOMPARE(tasa_referencial(QStringLiteral("0")), 1.0);
+        QCOMPARE(tasa_referencial(QStringLiteral("36,5")), 36.5);  // the regional form
+        QCOMPARE(tasa_referencial(QStringLiteral("1.234,5")), 1234.5);
     }
 
     void productos_mas_vendidos() {
