@@ -3,18 +3,17 @@
 // of their own, the debt detail of a group,
 // the filter on the typed name, and the window's refusals.
 #include "core/hoja/hoja.h"
-#include "core/ui/formularios.h"
 #include "reports/analisis_cxc.h"
 #include "reports/frm_ana_cxc.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QTimer>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -169,15 +168,11 @@ private slots:
         const int ana = fila_de(f->hoja(), QStringLiteral("ANA PÉREZ"));
         QVERIFY(ana > 0);
         QString titulo, primero;
-        QTimer::singleShot(0, [&] {
-            auto* d = qobject_cast<FrmDetDeuda*>(formulario_si_cargado(QStringLiteral("FrmDetDeuda")));
-            if (!d) return;
-            titulo = d->hoja().texto(1, 2);
-            primero = d->hoja().texto(1, 5);
-            d->setAttribute(Qt::WA_DeleteOnClose);
-            d->close();
-        });
-        f->abrir_fila(ana);
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmDetDeuda"), [&] { f->abrir_fila(ana); }, [&](QWidget& w) {
+            const Hoja& d = static_cast<FrmDetDeuda&>(w).hoja();
+            titulo = d.texto(1, 2);
+            primero = d.texto(1, 5);
+        }));
         QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("ANA PÉREZ"));
         QCOMPARE(titulo, QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));
         QCOMPARE(primero, QStringLiteral("FV 1"));

@@ -7,7 +7,6 @@
 #include "core/rutinas/signo_documento.h"
 #include "reports/articulos_periodo.h"
 #include "core/traspaso.h"
-#include "core/ui/formularios.h"
 #include "inventory/frm_costo_prom.h"
 #include "inventory/registro.h"
 #include "reports/frm_rep_art_mv.h"
@@ -16,12 +15,12 @@
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -332,13 +331,8 @@ private slots:
                            "mid_precio_prom) VALUES (7001, 1, 1, 'A2', 5, 10, 10), (7002, 1, -1, 'A2', 2, 10, 10)"));
         traspaso().fecha_hasta_reporte = QDate(1900, 1, 1);
         int lineas = -1;
-        QTimer::singleShot(0, [&] {
-            auto* costo = qobject_cast<FrmCostoProm*>(formulario_si_cargado(QStringLiteral("FrmCostoProm")));
-            if (!costo) return;
-            lineas = int(costo->filas().size());
-            costo->close();
-        });
-        w->abrir_celda(2, 8);
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(2, 8); },
+                                        [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
         QCOMPARE(lineas, 2);
         delete w;
