@@ -3,6 +3,7 @@
 // out-of-period documents follow the options, the groups and the listing's reference columns,
 // and the window's wiring.
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/articulos_periodo.h"
@@ -339,7 +340,12 @@ private slots:
     }
 
     void ventana() {
+        // "Resumido" is kept with the sales-by-article report's, as "1" or "0"
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
         auto* w = new FrmRepArtPer;
+        QVERIFY(!w->ChkResumido->isChecked());
+        w->ChkResumido->setChecked(true);
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QString()).toString(), QStringLiteral("1"));
         QCOMPARE(w->cmbTD->itemText(0), QStringLiteral("(Todos)"));
         QVERIFY(w->cmbTD->findText(QStringLiteral("X1")) > 0);
         w->chkVenta->setChecked(false);
