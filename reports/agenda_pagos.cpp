@@ -52,7 +52,7 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
                                     2);
     QString sql = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.nombre AS razonsocial, a.fecha_vence, c.codprov, "
-        "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
+        "a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS factor, "
         "((a.porc_ret_islr / 100 * a.subtotal * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_islr2 / 100 * a.subtotal * "
         "(CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)) + (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) "
         "AS ret FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
@@ -112,11 +112,15 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
         d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
         d.numero = rs.texto(QStringLiteral("numero"));
         d.codprov = rs.texto(QStringLiteral("codprov"));
-        const double pagado = cifras.cifras(d, false).pagado;
-        if (redondear(redondear(total) - (redondear(ret) + redondear(pagado))) <= 0) continue;
+        // what is still owed: the payments and the credit notes applied taken off, as the payables
+        // summary and the payables window take them
+        const CifrasCxp cx = cifras.cifras(d, false);
+        const double notas = cx.notas * rs.doble(QStringLiteral("factor"));  // at the document's rate, as its total
+        const double saldo = total - (ret + cx.pagado) + notas;
+        if (redondear(redondear(total) - (redondear(ret) + redondear(cx.pagado)) + redondear(notas)) <= 0) continue;
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
         const int dias = vence.isValid() ? int(std::llabs(vence.daysTo(r))) : 0;
-        cubos[rango_vencimiento(dias)] += total - (ret + pagado);
+        cubos[rango_vencimiento(dias)] += saldo;
     }
     if (!clave.isEmpty()) cerrar();
     agregar_fila_hoja(h);

@@ -1,9 +1,11 @@
 #include "reports/articulos_periodo.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/terceros.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
@@ -46,9 +48,9 @@ bool agrupado(GrupoArticulos g) { return g != GrupoArticulos::Ninguno && g != Gr
 }  // namespace
 
 double tasa_referencial(const QString& texto) {
-    bool ok = false;
-    const double v = texto.trimmed().toDouble(&ok);
-    if (!ok) throw std::invalid_argument("El valor referencial debe ser un número");
+    // typed in the regional form ("36,5", "1.234,50") or with a decimal point
+    double v = 0;
+    if (!leer_numero_regional(texto, v)) throw std::invalid_argument("El valor referencial debe ser un número");
     return v > 0 ? v : 1.0;
 }
 
@@ -236,14 +238,19 @@ void cabecera(Hoja& h, const QString& titulo, int columnas) {
 // reallocates at each step); the cell is written afterwards by the caller.
 void reservar_fila(Hoja& h, int fila, int hasta) { h.escribir_texto(hasta, fila, QString()); }
 
-// The five amounts from `col` (the first `cuantos` of them); the price with `decimales`, and
+// The five amounts from `col` (the first `cuantos` of them), in the decimals of the company's
+// amount mask; with `decimales` other than 2 the price with that many decimals, and
 // every amount with them when `todos_con_decimales`.
 void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita, int decimales = 2, bool todos_con_decimales = false,
             int cuantos = 5) {
     const int ultima = col + cuantos - 1;
     const double cifras[5] = {t.cantidad, t.precio, t.subtotal, t.iva, t.total};
     for (int i = 0; i < cuantos; ++i) escribir_monto(h, col + i, fila, cifras[i], negrita);
-    if (decimales != 2) {
+    if (decimales == 2) {
+        // shown with the decimals of the company's amount mask
+        const QString formato = formato_hoja_mascara(empresa().formato_numero);
+        for (int i = col; i <= ultima; ++i) h.set_formato(i, fila, formato);
+    } else {
         const QString formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
         for (int i = todos_con_decimales ? col : col + 1; i <= (todos_con_decimales ? ultima : col + 1); ++i) h.set_formato(i, fila, formato);
     }

@@ -3,6 +3,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/numeros.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -97,16 +98,14 @@ OpcionesAnalisisCxc FrmAnaCxc::opciones() const {
     o.agrupar = cmbAgrupar->currentIndex();
     o.filtrar = cmbFiltrar->currentIndex();
     o.hasta = desde();
-    bool ok = false;
-    o.valor = txtValor->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok) o.valor = 0;
+    // the reference rate in the regional form ("1.234,56"); anything else is 0
+    if (!leer_numero_regional(txtValor->text(), o.valor)) o.valor = 0;
     return o;
 }
 
 void FrmAnaCxc::llenar(Hoja& h) {
-    bool ok = false;
-    txtValor->text().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (chkProyeccion->isChecked() && !ok) txtValor->setText(QStringLiteral("0"));
+    double valor = 0;
+    if (chkProyeccion->isChecked() && !leer_numero_regional(txtValor->text(), valor)) txtValor->setText(QStringLiteral("0"));
     OpcionesAnalisisCxc o = opciones();
     const bool sin_grupo = o.agrupar == SinGrupo && o.filtrar == SinGrupo;
     if (!sin_grupo && o.filtrar > 0 && (!chkProyeccion->isChecked() || o.hasta))

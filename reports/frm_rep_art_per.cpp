@@ -16,8 +16,10 @@ namespace morvel {
 
 namespace {
 
-const QString kApp = QStringLiteral("Melquin");
-const QString kSeccion = QStringLiteral("RepArtPer");
+// The options live with those of the other article reports ("Re" is the sales- and
+// purchases-by-article reports' "Resumido" too), as "1" or "0".
+const QString kApp = QStringLiteral("Corvina");
+const QString kSeccion = QStringLiteral("RAP");
 
 VarianteReporte variante_articulos() {
     VarianteReporte v;
@@ -53,8 +55,10 @@ FrmRepArtPer::FrmRepArtPer(QWidget* padre)
     auto casilla = [this](const char* nombre, const QString& texto, const QString& clave) {
         auto* c = new QCheckBox(texto, this);
         c->setObjectName(QString::fromLatin1(nombre));
-        c->setChecked(leer_ajuste(kApp, kSeccion, clave, true).toBool());
-        connect(c, &QCheckBox::toggled, this, [clave](bool v) { guardar_ajuste(kApp, kSeccion, clave, v); });
+        const QString guardado = leer_ajuste(kApp, kSeccion, clave, QStringLiteral("1")).toString().trimmed();
+        c->setChecked(guardado != QLatin1String("0") && guardado.compare(QLatin1String("false"), Qt::CaseInsensitive) != 0);
+        connect(c, &QCheckBox::toggled, this,
+                [clave](bool v) { guardar_ajuste(kApp, kSeccion, clave, v ? QStringLiteral("1") : QStringLiteral("0")); });
         agregar_filtro(QString(), c);
         return c;
     };

@@ -211,15 +211,10 @@ void renglon_folio(Hoja& h, const QString& t1, const QString& t2, double debe, d
 }  // namespace
 
 ConversionContable conversion_contable(const MonedaReporte& moneda, bool elegida, QString& valor) {
-    QString t = valor.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    double v = t.toDouble(&ok);
-    if (!ok || !std::isfinite(v)) {
-        t = QStringLiteral("0");
-        v = 0;
-    }
-    valor = t;
+    // typed in the regional form ("1.234,5", "36,5"); the box then shows it with a point
+    double v = 0;
+    if (!leer_numero_regional(valor, v) || !std::isfinite(v)) v = 0;
+    valor = QString::number(v, 'g', 15);
     ConversionContable c;
     c.simbolo = moneda.simbolo;
     if (!elegida) return c;

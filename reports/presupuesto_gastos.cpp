@@ -7,6 +7,7 @@
 #include "core/negocio/numeracion.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/signo_documento.h"
 
 #include <QDate>
 #include <QLocale>
@@ -24,16 +25,19 @@ QString nombre_mes(int mes) {
     return mes >= 1 && mes <= 12 ? QString::fromLatin1(meses[mes - 1]) : QString();
 }
 
-// Purchase lines "r." of headers "e." of the month, annulled documents left out.
+// Purchase lines "r." of headers "e." (of type "t.") of the month, annulled documents left out.
 QString lineas_del_mes(QVariantList& v, int anio, int mes) {
     const QDate inicio(anio, mes, 1);
     v << inicio << inicio.addMonths(1);
     return QStringLiteral(" FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
-                          "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?") +
+                          "LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?") +
            condicion_sin_anulados(QStringLiteral("e.status"));
 }
 
-const QString kMonto = QStringLiteral("COALESCE(r.cantidad, 0) * COALESCE(r.precio, 0) * (1 + COALESCE(r.porc_iva, 0) / 100)");
+// A line's expense; a credit note's (a return to the supplier) takes it back, whatever the sign
+// it was stored with.
+const QString kMonto = cifra_con_signo_sql(QStringLiteral("COALESCE(r.cantidad, 0) * COALESCE(r.precio, 0)"), QStringLiteral("t.td_nc")) +
+                       QStringLiteral(" * (1 + COALESCE(r.porc_iva, 0) / 100)");
 
 }  // namespace
 

@@ -8,9 +8,12 @@
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -153,6 +156,26 @@ private slots:
         deuda_grupo_seleccionado() = QStringLiteral("x");
         f->abrir_fila(1);
         QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("x"));
+        // the reference rate is read in the regional form
+        f->txtValor->setText(QStringLiteral("1.234,5"));
+        QCOMPARE(f->opciones().valor, 1234.5);
+        f->txtValor->setText(QStringLiteral("40"));
+        // the projection's double click opens the real debt detail of that group
+        f->cmbAgrupar->setCurrentIndex(PorVendedor);
+        f->chkProyeccion->setChecked(true);
+        f->DTPDesde->setDate(kCorte);
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        const int ana = fila_de(f->hoja(), QStringLiteral("ANA PÉREZ"));
+        QVERIFY(ana > 0);
+        QString titulo, primero;
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmDetDeuda"), [&] { f->abrir_fila(ana); }, [&](QWidget& w) {
+            const Hoja& d = static_cast<FrmDetDeuda&>(w).hoja();
+            titulo = d.texto(1, 2);
+            primero = d.texto(1, 5);
+        }));
+        QCOMPARE(deuda_grupo_seleccionado(), QStringLiteral("ANA PÉREZ"));
+        QCOMPARE(titulo, QStringLiteral(" Detalle de Movimientos ANA PÉREZ"));
+        QCOMPARE(primero, QStringLiteral("FV 1"));
         delete f;
     }
 };

@@ -3,11 +3,11 @@
 // out-of-period documents follow the options, the groups and the listing's reference columns,
 // and the window's wiring.
 #include "core/db/conexion.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/signo_documento.h"
 #include "reports/articulos_periodo.h"
 #include "core/traspaso.h"
-#include "core/ui/formularios.h"
 #include "inventory/frm_costo_prom.h"
 #include "inventory/registro.h"
 #include "reports/frm_rep_art_mv.h"
@@ -16,12 +16,12 @@
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -285,6 +285,8 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument, generar_reporte_articulos(conexion(), m, f));
         QCOMPARE(m.filas(), 0);
         QCOMPARE(tasa_referencial(QStringLiteral("0")), 1.0);
+        QCOMPARE(tasa_referencial(QStringLiteral("36,5")), 36.5);  // the regional form
+        QCOMPARE(tasa_referencial(QStringLiteral("1.234,5")), 1234.5);
     }
 
     void productos_mas_vendidos() {
@@ -330,20 +332,20 @@ private slots:
                            "mid_precio_prom) VALUES (7001, 1, 1, 'A2', 5, 10, 10), (7002, 1, -1, 'A2', 2, 10, 10)"));
         traspaso().fecha_hasta_reporte = QDate(1900, 1, 1);
         int lineas = -1;
-        QTimer::singleShot(0, [&] {
-            auto* costo = qobject_cast<FrmCostoProm*>(formulario_si_cargado(QStringLiteral("FrmCostoProm")));
-            if (!costo) return;
-            lineas = int(costo->filas().size());
-            costo->close();
-        });
-        w->abrir_celda(2, 8);
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(2, 8); },
+                                        [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("A2"));
         QCOMPARE(lineas, 2);
         delete w;
     }
 
     void ventana() {
+        // "Resumido" is kept with the sales-by-article report's, as "1" or "0"
+        guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QStringLiteral("0"));
         auto* w = new FrmRepArtPer;
+        QVERIFY(!w->ChkResumido->isChecked());
+        w->ChkResumido->setChecked(true);
+        QCOMPARE(leer_ajuste(QStringLiteral("Corvina"), QStringLiteral("RAP"), QStringLiteral("Re"), QString()).toString(), QStringLiteral("1"));
         QCOMPARE(w->cmbTD->itemText(0), QStringLiteral("(Todos)"));
         QVERIFY(w->cmbTD->findText(QStringLiteral("X1")) > 0);
         w->chkVenta->setChecked(false);

@@ -102,6 +102,12 @@ private slots:
         compra(QStringLiteral("F-2"), QDate(2025, 3, 11), QStringLiteral("ANULADO"), QStringLiteral("A1"), 10, 100, 0, 1);
         compra(QStringLiteral("F-3"), QDate(2025, 3, 12), QStringLiteral("PROCESADO"), QStringLiteral("A1"), 10, 1, 0, 2);
         compra(QStringLiteral("F-4"), QDate(2025, 4, 1), QStringLiteral("PROCESADO"), QStringLiteral("A1"), 1, 1, 0, 1);
+        // a return to the supplier, saved pending like every purchase, takes its expense back
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, fecha_declaracion) "
+                           "VALUES ('DC', 'N-9', 'P1', 'J', '301', 'PENDIENTE', ?)"),
+            {QDate(2025, 3, 13)});
+        sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cc) "
+                           "VALUES ('DC', 'N-9', 'P1', 'A1', 'Art A1', 'A', 3, 1, 0, 2)"));
     }
     void cleanupTestCase() { empresa_.reset(); }
 
@@ -157,7 +163,8 @@ private slots:
                                                     "|10/03/2025|Art A1 FC F-1 Uno||116.00|384.00",
                                                     "|10/03/2025|Art A2 FC F-1 Uno||100.00|284.00", "|||||",
                                                     "Produccion / Oficina|||Presupuestado||1,200.00",
-                                                    "|12/03/2025|Art A1 FC F-3 Uno||10.00|1,190.00", "|||||"}));
+                                                    "|12/03/2025|Art A1 FC F-3 Uno||10.00|1,190.00",
+                                                    "|13/03/2025|Art A1 DC N-9 Uno||-3.00|1,193.00", "|||||"}));
         QVERIFY(h.texto(1, 4).startsWith(QStringLiteral("Presupuesto año 2025 mes Marzo")));
         o.por_articulo = true;
         o.centro_costo = 1;

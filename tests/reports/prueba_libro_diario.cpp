@@ -91,6 +91,7 @@ private slots:
             {false, QStringLiteral("36,5"), QStringLiteral("36.5"), ConversionContable::Modo::Ninguna, QStringLiteral("*1")},
             {true, QStringLiteral("0"), QStringLiteral("0"), ConversionContable::Modo::Tasas, QStringLiteral("*1")},
             {true, QStringLiteral("36,5"), QStringLiteral("36.5"), ConversionContable::Modo::Valor, QStringLiteral("/36.5")},
+            {true, QStringLiteral("1.234,5"), QStringLiteral("1234.5"), ConversionContable::Modo::Valor, QStringLiteral("/1234.5")},
             {true, QStringLiteral("-2"), QStringLiteral("-2"), ConversionContable::Modo::Ninguna, QStringLiteral("*1")},
             {true, QStringLiteral("1;DROP"), QStringLiteral("0"), ConversionContable::Modo::Tasas, QStringLiteral("*1")},
         };

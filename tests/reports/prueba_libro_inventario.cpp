@@ -4,7 +4,6 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
-#include "core/ui/formularios.h"
 #include "inventory/frm_costo_prom.h"
 #include "inventory/registro.h"
 #include "inventory/existencia_fecha.h"
@@ -13,10 +12,10 @@
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTimer>
 
 #include <stdexcept>
 
@@ -126,13 +125,8 @@ private slots:
         movimiento(1, 0, QDate(2025, 4, 2), QStringLiteral("B2"), 1, 2);  // after the book's month
         traspaso().fecha_hasta_reporte = QDate(2025, 1, 31);
         int lineas = -1;
-        QTimer::singleShot(0, [&] {
-            auto* costo = qobject_cast<FrmCostoProm*>(formulario_si_cargado(QStringLiteral("FrmCostoProm")));
-            if (!costo) return;
-            lineas = int(costo->filas().size());
-            costo->close();
-        });
-        w->abrir_celda(2, 8);
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmCostoProm"), [&] { w->abrir_celda(2, 8); },
+                                        [&](QWidget& f) { lineas = int(static_cast<FrmCostoProm&>(f).filas().size()); }));
         QCOMPARE(traspaso().articulo_codigo, QStringLiteral("B2"));
         QCOMPARE(lineas, 1);
         w->cmbMov->setCurrentIndex(0);

@@ -226,12 +226,12 @@ private slots:
         o.vencidas = true;
         o.hoy = kCorte;
         Hoja h;
-        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4070.0);
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 3970.0);
         QCOMPARE(h.texto(1, 6), QStringLiteral("Vencidas"));
         QCOMPARE(h.texto(1, 8), QStringLiteral("J 111"));
-        QCOMPARE(h.numero(5, 8), 440.0);  // A-1, 11 days overdue, net of withholding and payment
+        QCOMPARE(h.numero(5, 8), 340.0);  // A-1, 11 days overdue, net of withholding, payment and credit note
         QCOMPARE(h.texto(11, 8), QStringLiteral("P1"));
-        QCOMPARE(h.numero(10, 9), 440.0);
+        QCOMPARE(h.numero(10, 9), 340.0);
         QVERIFY(h.texto(1, 10).isEmpty());
         QCOMPARE(h.texto(1, 11), QStringLiteral("Próximas a Vencer"));
         QCOMPARE(h.numero(7, 13), 30.0);    // B-9, due in 32 days
@@ -240,7 +240,7 @@ private slots:
         // With only the end date the overdue documents are not listed again as coming due.
         o.desde.reset();
         o.hasta = QDate(2025, 4, 30);
-        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 4040.0);
+        QCOMPARE(generar_agenda_pagos(conexion(), h, o), 3940.0);
         // the window: no date at all is refused; a supplier row opens the payables form
         auto* f = qobject_cast<FrmAgPagos*>(formulario(QStringLiteral("FrmAgPagos")));
         QVERIFY(f);

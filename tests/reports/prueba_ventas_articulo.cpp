@@ -1,6 +1,7 @@
 // Sales by article: the per-article summary and detail (fiscal types only, credit notes
 // subtract, annulled documents left out, unit prices summed, "Validar Cantidad"), the general
 // listing over every sales type, the grouped presentation narrowed by an article, and the window.
+#include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "reports/frm_vtax_art.h"
@@ -128,6 +129,13 @@ private slots:
         QCOMPARE(h.numero(5, 11), -100.0);
         QCOMPARE(h.texto(1, 12), QStringLiteral("TOTAL GENERAL ZANAHORIA"));
         QCOMPARE(h.numero(5, 12), 150.0);
+        // a company that works with three decimals sees them
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("###,###.000");
+        Hoja h3;
+        generar_reporte_articulos(conexion(), h3, f);
+        empresa().formato_numero = mascara;
+        QCOMPARE(h3.texto(5, 12), h.texto(5, 12) + QLatin1Char('0'));
     }
 
     void listado_general_todos_los_tipos() {

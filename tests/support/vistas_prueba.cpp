@@ -2,13 +2,17 @@
 
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/ui/formularios.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace morvel::prueba {
 
@@ -70,6 +74,24 @@ QString escribir_en_celda(QAbstractItemView& grilla, int fila, int columna, cons
         QCoreApplication::processEvents();
     }
     return clase;
+}
+
+bool leer_formulario_abierto(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& leer) {
+    bool visto = false;
+    // the opener waits in the form's own loop: the form is read from there, then closed
+    auto esperando = std::make_shared<bool>(true);
+    QTimer::singleShot(0, [&, esperando] {
+        if (!*esperando) return;
+        QWidget* f = formulario_si_cargado(nombre);
+        if (!f || !f->isVisible()) return;
+        visto = true;
+        leer(*f);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->close();
+    });
+    abrir();
+    *esperando = false;
+    return visto;
 }
 
 }  // namespace morvel::prueba

@@ -3,6 +3,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QAbstractItemView;
 class QString;
 class QWidget;
@@ -26,5 +28,10 @@ QStringList hijos_fuera_de_vista(const QWidget& ventana);
 // delegate's), the text is typed over the editor's own with the keyboard and Enter commits it.
 // The name of the editor's class, "" when the cell opened none.
 QString escribir_en_celda(QAbstractItemView& grilla, int fila, int columna, const QString& texto);
+
+// Runs `abrir` (an opener that shows the form registered as `nombre`, a window that is not a
+// dialog, modally, as the program does) and, once the form is on screen, hands it to `leer` and
+// closes it. False when the form did not show.
+bool leer_formulario_abierto(const QString& nombre, const std::function<void()>& abrir, const std::function<void(QWidget&)>& leer);
 
 }  // namespace morvel::prueba
