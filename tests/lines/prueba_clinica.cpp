@@ -734,6 +734,8 @@ private slots:
                     buscado = traspaso().busqueda_texto;
                     traspaso().busqueda_codigo = QStringLiteral("M2");
                     traspaso().almacen_actual = farmacia;
+                    traspaso().lote_renglon = QStringLiteral("L-5");
+                    traspaso().vencimiento_renglon = QStringLiteral("30/06/2027");
                     return int(QDialog::Accepted);
                 },
                 QStringLiteral("frmbArt"));
@@ -742,11 +744,16 @@ private slots:
             QCOMPARE(buscado, QStringLiteral("M2"));
             QCOMPARE(m->renglon(1).codigo, QStringLiteral("M2"));
             QCOMPARE(a_entero(m->renglon(1).almacen), farmacia);
+            // with the lot and expiry chosen in the search
+            QCOMPARE(m->renglon(1).lote, QStringLiteral("L-5"));
+            QCOMPARE(a_texto(m->renglon(1).vencimiento), QStringLiteral("30/06/2027"));
             d.guardar();
         }
         QCOMPARE(valor(QStringLiteral("SELECT id_cc FROM ren_cir WHERE codart = 'M1'")).toInt(), 4);
         QVERIFY(valor(QStringLiteral("SELECT id_cc FROM ren_cir WHERE codart = 'M2'")).isNull());
         QCOMPARE(valor(QStringLiteral("SELECT id_cod_alm FROM ren_cir WHERE codart = 'M2'")).toInt(), farmacia);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_lote FROM ren_cir WHERE codart = 'M2'")).toString(), QStringLiteral("L-5"));
+        QCOMPARE(a_fecha(valor(QStringLiteral("SELECT fecha_vcto FROM ren_cir WHERE codart = 'M2'"))), QDate(2027, 6, 30));
 
         // loaded again, the lines show their warehouse and cost centre
         cargar_detalle_cirugia_documento();
