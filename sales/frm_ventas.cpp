@@ -79,6 +79,15 @@ namespace morvel {
 
 namespace {
 
+// A line's expiry as the dialogs hand it over ("dd/MM/yyyy"), and back.
+QString texto_vencimiento(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime ? a_fecha(v).toString(QStringLiteral("dd/MM/yyyy"))
+                                                                              : a_texto(v);
+}
+
+QVariant vencimiento_de_texto(const QString& texto) { return texto.trimmed().isEmpty() ? QVariant() : QVariant(texto); }
+
 const QString kNuevoDoc = QStringLiteral("(Nuevo)");
 const QString kMenuVentas = QStringLiteral("04.004");
 const QString kTitulo = QStringLiteral("Ventas");
@@ -1139,10 +1148,14 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             rs.abrir(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {codigo});
             buscar = !rs.eof() && rs.entero(QStringLiteral("cod_alm")) == 0;
         }
+        bool elegido = false;
         if (buscar) {
             t.busqueda_texto = texto;
             t.busqueda_codigo.clear();
             t.almacen_actual = 0;
+            // The search starts from the line's lot and expiry and may choose others.
+            t.lote_renglon = actual.lote;
+            t.vencimiento_renglon = texto_vencimiento(actual.vencimiento);
             if (codigo.isEmpty()) {
                 RenglonVenta vacio;
                 vacio.id_renglon = actual.id_renglon;
@@ -1153,6 +1166,7 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             if (!t.busqueda_codigo.isEmpty()) {
                 codigo = t.busqueda_codigo;
                 almacen = t.almacen_actual;
+                elegido = true;
             } else if (codigo.isEmpty()) {
                 recalcular_totales_venta();
                 return;
@@ -1163,6 +1177,11 @@ void FrmVentas::buscar_articulo_renglon(int fila, const QString& texto_escrito)
             return;
         }
         RenglonVenta r = modelo_->renglon(fila);
+        if (elegido) {
+            // the lot and expiry the search chose (or the line's own, which it started from)
+            r.lote = t.lote_renglon;
+            r.vencimiento = vencimiento_de_texto(t.vencimiento_renglon);
+        }
         if (!cargar_articulo_renglon(codigo, almacen, r, c))
             return;
         modelo_->fijar_renglon(fila, r);
@@ -1619,9 +1638,7 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
     }
     t.articulo_codigo = r.codigo;
     t.lote_renglon = r.lote;
-    t.vencimiento_renglon = r.vencimiento.typeId() == QMetaType::QDate || r.vencimiento.typeId() == QMetaType::QDateTime
-                                ? a_fecha(r.vencimiento).toString(QStringLiteral("dd/MM/yyyy"))
-                                : a_texto(r.vencimiento);
+    t.vencimiento_renglon = texto_vencimiento(r.vencimiento);
     t.recordatorio_renglon = r.alerta;
     t.requisicion_renglon = r.requisicion;
     t.comision_trabajador = r.prestador;
@@ -1633,7 +1650,7 @@ void FrmVentas::detalle_avanzado_renglon(int fila)
         return;
     RenglonVenta& l = modelo_->renglon(fila);  // the dialog may have run events: read the row again
     l.lote = t.lote_renglon;
-    l.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+    l.vencimiento = vencimiento_de_texto(t.vencimiento_renglon);
     l.alerta = t.recordatorio_renglon;
     l.requisicion = t.requisicion_renglon;
     l.prestador = a_entero(t.comision_trabajador);

@@ -199,13 +199,18 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     cm.total_reporte = 0;
     Recordset& rs = sesion().rs_reporte;
     cerrar_recordset(rs);
-    rs.abrir(QStringLiteral("SELECT e.*, cl.razonsocial FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND "
+    rs.abrir(QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND "
                             "cl.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
                  c.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
              v);
     const QString mascara = empresa().formato_numero;
+    // A credit note reduces the sum and an annulled document counts zero, unless the annulled
+    // ones are what was asked for.
+    const bool anulados_pedidos = f.status == QLatin1String("ANULADO");
     for (; !rs.eof(); rs.siguiente()) {
-        const double total = rs.doble(QStringLiteral("total"));
+        const double total = cifra_documento_reporte(rs.doble(QStringLiteral("total")),
+                                                     anulados_pedidos ? QString() : rs.texto(QStringLiteral("status")),
+                                                     rs.doble(QStringLiteral("td_nc")) != 0);
         cm.total_reporte += redondear(total, 2);
         agregar_fila_hoja(h);
         const int fila = h.filas();

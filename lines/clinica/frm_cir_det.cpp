@@ -212,11 +212,15 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
         Traspaso& t = traspaso();
         QString codigo = identificar_articulo(texto, actual.id_renglon != 0);
         int almacen = 0;
-        // The article search on the typed text: the code it returns and the warehouse chosen there.
+        bool elegido = false;
+        // The article search on the typed text: the code it returns and the warehouse, lot and
+        // expiry chosen there (it starts from the line's own lot and expiry).
         auto buscar = [&]() {
             t.busqueda_texto = texto;
             t.busqueda_codigo.clear();
             t.almacen_actual = 0;
+            t.lote_renglon = actual.lote;
+            t.vencimiento_renglon = a_texto(actual.vencimiento);
             if (QWidget* f = formulario(QStringLiteral("frmbArt")))
                 mostrar_formulario_modal(f);
             // the opener's main article stays the one the dialogs may have changed
@@ -234,17 +238,23 @@ void FrmCirDet::buscar_articulo_renglon(int fila, const QString& texto_escrito)
                 totalizar_detalle();
                 return;
             }
+            elegido = true;
         } else if (a_entero(valor_consulta(QStringLiteral("SELECT cod_alm FROM articulos WHERE codigo = ?"), {codigo})) == 0 &&
                    contar_almacenes_con_movimientos(codigo) > 0) {
             // An article with stock somewhere but no default warehouse: the search lets the user
             // pick the warehouse.
-            const QString elegido = buscar();
-            if (!elegido.isEmpty() && (elegido != texto || actual.descripcion.trimmed().isEmpty())) {
-                codigo = elegido;
+            const QString buscado = buscar();
+            if (!buscado.isEmpty() && (buscado != texto || actual.descripcion.trimmed().isEmpty())) {
+                codigo = buscado;
                 almacen = t.almacen_actual;
+                elegido = true;
             }
         }
         RenglonVenta r = modelo_->renglon(fila);
+        if (elegido) {
+            r.lote = t.lote_renglon;
+            r.vencimiento = t.vencimiento_renglon.trimmed().isEmpty() ? QVariant() : QVariant(t.vencimiento_renglon);
+        }
         if (!cargar_articulo_renglon(codigo, almacen, r, contexto()))
             return;
         modelo_->fijar_renglon(fila, r);

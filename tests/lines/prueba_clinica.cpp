@@ -744,6 +744,9 @@ private slots:
                             b.Lista->topLevelItem(i)->text(4).toInt() == farmacia)
                             b.Lista->setCurrentItem(b.Lista->topLevelItem(i));
                     b.enter_lista();
+                    // the lot and expiry a row of the lot listing hands back with it
+                    traspaso().lote_renglon = QStringLiteral("L-5");
+                    traspaso().vencimiento_renglon = QStringLiteral("30/06/2027");
                     return b.result();
                 },
                 QStringLiteral("frmbArt"));
@@ -752,11 +755,16 @@ private slots:
             QCOMPARE(buscado, QStringLiteral("M2"));
             QCOMPARE(m->renglon(1).codigo, QStringLiteral("M2"));
             QCOMPARE(a_entero(m->renglon(1).almacen), farmacia);
+            // with the lot and expiry chosen in the search
+            QCOMPARE(m->renglon(1).lote, QStringLiteral("L-5"));
+            QCOMPARE(a_texto(m->renglon(1).vencimiento), QStringLiteral("30/06/2027"));
             d.guardar();
         }
         QCOMPARE(valor(QStringLiteral("SELECT id_cc FROM ren_cir WHERE codart = 'M1'")).toInt(), 4);
         QVERIFY(valor(QStringLiteral("SELECT id_cc FROM ren_cir WHERE codart = 'M2'")).isNull());
         QCOMPARE(valor(QStringLiteral("SELECT id_cod_alm FROM ren_cir WHERE codart = 'M2'")).toInt(), farmacia);
+        QCOMPARE(valor(QStringLiteral("SELECT nro_lote FROM ren_cir WHERE codart = 'M2'")).toString(), QStringLiteral("L-5"));
+        QCOMPARE(a_fecha(valor(QStringLiteral("SELECT fecha_vcto FROM ren_cir WHERE codart = 'M2'"))), QDate(2027, 6, 30));
 
         // loaded again, the lines show their warehouse and cost centre
         cargar_detalle_cirugia_documento();

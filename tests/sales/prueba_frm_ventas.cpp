@@ -4,6 +4,7 @@
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "core/traspaso_igtf.h"
 #include "core/ui/formularios.h"
 #include "sales/consulta_precio.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -216,6 +218,38 @@ private slots:
             }
         }
         QVERIFY(bloqueadas > 0);
+    }
+
+    // An article chosen in the article search comes with the lot and expiry chosen there; the
+    // search starts from the line's own.
+    void articulo_elegido_con_su_lote()
+    {
+        registrar_formulario(QStringLiteral("frmbArt"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("frmbArt"));
+            return d;
+        });
+        FrmVentas f;
+        QTest::keyClick(&f, Qt::Key_F8);
+        ModeloRenglonesVenta* m = f.modelo();
+        QString visto;
+        guion().responder_modal(
+            [&](QDialog&) {
+                Traspaso& t = traspaso();
+                visto = t.busqueda_texto + '|' + t.lote_renglon;
+                t.busqueda_codigo = QStringLiteral("A1");
+                t.almacen_actual = d_.almacen;
+                t.lote_renglon = QStringLiteral("L-3");
+                t.vencimiento_renglon = QStringLiteral("31/12/2027");
+                return int(QDialog::Accepted);
+            },
+            "frmbArt");
+        f.buscar_articulo_renglon(0, QStringLiteral("zzz"));
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("zzz|"));
+        QCOMPARE(m->renglon(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(m->renglon(0).lote, QStringLiteral("L-3"));
+        QCOMPARE(a_texto(m->renglon(0).vencimiento), QStringLiteral("31/12/2027"));
     }
 
     void teclas_del_cliente_y_de_las_lineas()

@@ -111,6 +111,14 @@ private slots:
         QCOMPARE(h.filas(), 7);
         QCOMPARE(h.texto(5, 7), QStringLiteral("Total General"));
         QCOMPARE(h.texto(8, 7), QStringLiteral(",00"));
+        // A credit note of the day reduces the total.
+        Venta nc;
+        nc.emision = kDia;
+        nc.tipo = "NC", nc.numero = 8, nc.numcontrol = 15, nc.total = 20;
+        venta(nc);
+        f.vendedor = 0;
+        QCOMPARE(llenar_resumen_ventas(h, f), 328.5);
+        QCOMPARE(columna(h, 8, 7), (QStringList{"116,00", "232,50", "-20,00", "328,50"}));
     }
 
     // The list of fiscal documents with its stock state, "Procesar" and "Re-Calcular".
