@@ -88,7 +88,10 @@ bool cabe_en_juego(char32_t caracter, JuegoCaracteres juego)
 
 }  // namespace
 
-LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
+namespace {
+
+// The limits of every text column of the table, read once.
+Tabla limites_tabla(Conexion& c, const QString& tabla)
 {
     const QString clave = QString::number(static_cast<int>(c.backend())) + u'|' + c.base_datos().toLower() + u'|' +
                           tabla.toLower();
@@ -96,13 +99,20 @@ LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& col
         QMutexLocker l(&cerrojo);
         const auto it = tablas.constFind(clave);
         if (it != tablas.constEnd())
-            return it->value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
+            return *it;
     }
     const Tabla t = leer_tabla(c, tabla);
     QMutexLocker l(&cerrojo);
     if (!t.isEmpty())
         tablas.insert(clave, t);
-    return t.value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
+    return t;
+}
+
+}  // namespace
+
+LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
+{
+    return limites_tabla(c, tabla).value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
 }
 
 void olvidar_columnas()
@@ -124,6 +134,9 @@ QString revisar_texto(const QString& valor, const QString& etiqueta, const Limit
                 .arg(etiqueta, valor.mid(desde, i - desde + 1));
         ++caracteres;
     }
+    // blanks at the end beyond the width are cut by the server without refusing the value
+    for (qsizetype i = valor.size() - 1; limite.ancho >= 0 && i >= 0 && valor.at(i) == u' ' && caracteres > limite.ancho; --i)
+        --caracteres;
     if (limite.ancho >= 0 && caracteres > limite.ancho)
         return QStringLiteral("El campo %1 admite %2 caracteres").arg(etiqueta).arg(limite.ancho);
     return {};
@@ -394,11 +407,15 @@ QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& v
     const DestinoSentencia d = destino(sql);
     if (d.tabla.isEmpty() || d.columnas.size() != valores.size())
         return {};
+    const Tabla limites = limites_tabla(c, d.tabla);
     for (qsizetype i = 0; i < valores.size(); ++i) {
         const QVariant& v = valores[i];
         if (d.columnas[i].isEmpty() || v.isNull() || v.typeId() != QMetaType::QString)
             continue;
-        const QString m = revisar_texto(v.toString(), etiqueta_columna(d.columnas[i]), limite_columna(c, d.tabla, d.columnas[i]));
+        const auto limite = limites.constFind(d.columnas[i]);
+        if (limite == limites.constEnd())
+            continue;
+        const QString m = revisar_texto(v.toString(), etiqueta_columna(d.columnas[i]), *limite);
         if (!m.isEmpty())
             return m;
     }
