@@ -133,7 +133,7 @@ namespace {
 // quotes) is written as "?", on both back ends, so that the log never fails the save it records.
 QString texto_auditoria(const QString& t, int largo) {
     const QString corto = texto_columna(t.left(largo));
-    QString r;
+    QString r = QStringLiteral("");  // an empty text is stored empty, not Null
     for (const char32_t u : corto.toUcs4())
         r += cabe_en_1252(u) ? QString::fromUcs4(&u, 1) : QStringLiteral("?");
     return r;
