@@ -129,12 +129,11 @@ QString modulo_auditoria(const QString& tag) {
 
 
 namespace {
-// The audit columns are latin1 on the server: a character they cannot hold (an emoji in a name
-// the action quotes) is written as "?" there, so that the log never fails the save it records.
-QString texto_auditoria(const Conexion& c, const QString& t, int largo) {
+// The audit columns are latin1: a character they cannot hold (an emoji in a name the action
+// quotes) is written as "?", on both back ends, so that the log never fails the save it records.
+QString texto_auditoria(const QString& t, int largo) {
     const QString corto = texto_columna(t.left(largo));
-    if (!c.es_mysql()) return corto;
-    QString r;
+    QString r = QStringLiteral("");  // an empty text is stored empty, not Null
     for (const char32_t u : corto.toUcs4())
         r += cabe_en_1252(u) ? QString::fromUcs4(&u, 1) : QStringLiteral("?");
     return r;
@@ -148,8 +147,8 @@ void registrar_auditoria(Conexion& c, const QString& usuario, const QString& acc
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
     const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
                                        "ta_hora) VALUES (?, ?, ?, ?, ?, ?)");
-    const QVariantList valores{texto_auditoria(c, usuario, 50), texto_auditoria(c, direccion_estacion(), 15),
-                               texto_auditoria(c, accion, 250), texto_auditoria(c, modulo, 50), ya.date(), hora};
+    const QVariantList valores{texto_auditoria(usuario, 50), texto_auditoria(direccion_estacion(), 15),
+                               texto_auditoria(accion, 250), texto_auditoria(modulo, 50), ya.date(), hora};
     // Inside a save the row is part of its unit of work: a save whose audit row cannot be
     // written is not done.
     if (c.en_transaccion()) {

@@ -1,12 +1,61 @@
 #include "core/db/busqueda_texto.h"
 
 #include "core/archivos_texto.h"
+#include "core/db/columnas.h"
+
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QRegularExpression>
 
 namespace morvel {
 
 namespace {
 
 QVariant nulo_texto() { return QVariant(QMetaType(QMetaType::QString)); }
+
+// For each "?" of the statement, whether it is the right side of a plain "column = ?" (after the
+// WHERE in a statement that writes).
+QList<bool> comparaciones_de(const QString& sql)
+{
+    const QString m = sql_sin_textos(sql);
+    static const QRegularExpression escribe(QStringLiteral("^\\s*(?:INSERT|REPLACE|UPDATE|DELETE)\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression donde(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression igual(QStringLiteral("(?<![@A-Za-z0-9_.`])[A-Za-z_`][A-Za-z0-9_.`]*\\s*=\\s*\\?"));
+    qsizetype desde = 0;
+    if (escribe.match(m).hasMatch()) {
+        const auto w = donde.match(m);
+        desde = w.hasMatch() ? w.capturedStart(0) : m.size();
+    }
+    QList<qsizetype> comparadas;
+    for (auto it = igual.globalMatch(m, desde); it.hasNext();)
+        comparadas.append(it.next().capturedEnd(0) - 1);
+    QList<bool> r;
+    for (qsizetype i = 0; i < m.size(); ++i)
+        if (m.at(i) == u'?')
+            r.append(comparadas.contains(i));
+    return r;
+}
+
+QList<bool> comparaciones(const QString& sql)
+{
+    static QMutex cerrojo;
+    static QHash<QString, QList<bool>> vistas;
+    {
+        QMutexLocker l(&cerrojo);
+        const auto it = vistas.constFind(sql);
+        if (it != vistas.constEnd())
+            return *it;
+    }
+    QList<bool> r = comparaciones_de(sql);
+    QMutexLocker l(&cerrojo);
+    if (vistas.size() > 2000)
+        vistas.clear();
+    vistas.insert(sql, r);
+    return r;
+}
 
 }  // namespace
 
@@ -35,6 +84,23 @@ bool cabe_en_columnas(const QString& texto)
             return false;
     }
     return true;
+}
+
+QVariantList valores_comparables(const QString& sql, const QVariantList& valores)
+{
+    bool alguno = false;
+    for (const QVariant& v : valores)
+        alguno = alguno || (v.typeId() == QMetaType::QString && !v.isNull() && !cabe_en_columnas(v.toString()));
+    if (!alguno)
+        return valores;
+    const QList<bool> c = comparaciones(sql);
+    if (c.size() != valores.size())
+        return valores;
+    QVariantList r = valores;
+    for (qsizetype i = 0; i < r.size(); ++i)
+        if (c[i] && r[i].typeId() == QMetaType::QString && !r[i].isNull() && !cabe_en_columnas(r[i].toString()))
+            r[i] = nulo_texto();
+    return r;
 }
 
 QString escapar_like(const QString& texto)

@@ -28,4 +28,11 @@ QVariant valor_comparable(const QString& texto);
 // True when every character of `texto` fits the character set of the program's text columns.
 bool cabe_en_columnas(const QString& texto);
 
+// The values of a statement with each text compared by a plain "column = ?" that no text column of
+// the program can hold replaced by Null, which matches nothing (the server would refuse the
+// comparison: "Illegal mix of collations"). In a statement that writes, only the comparisons after
+// its WHERE. Every other value is left as it is. Used by the data layer on MariaDB for every
+// statement it runs, so that a typed code with such a character simply finds nothing.
+QVariantList valores_comparables(const QString& sql, const QVariantList& valores);
+
 }  // namespace morvel

@@ -27,7 +27,16 @@ int ancho_declarado_sqlite(const QString& tipo)
     const auto m = con_ancho.match(tipo);
     if (m.hasMatch())
         return m.captured(2).toInt();
-    if (tipo.contains(QLatin1String("TEXT"), Qt::CaseInsensitive))
+    // the server's text types by their declared names: TINYTEXT 255, TEXT 65535, MEDIUMTEXT
+    // 16777215 characters in latin1; LONGTEXT sets no limit that a form can reach
+    const QString t = tipo.trimmed().toLower();
+    if (t.startsWith(QLatin1String("tinytext")))
+        return 255;
+    if (t.startsWith(QLatin1String("mediumtext")))
+        return 16777215;
+    if (t.startsWith(QLatin1String("longtext")))
+        return -1;
+    if (t.contains(QLatin1String("text")))
         return 65535;
     return -1;
 }
@@ -43,7 +52,8 @@ Tabla leer_tabla(Conexion& c, const QString& tabla)
         if (!q.exec())
             return t;
         while (q.next()) {
-            if (q.value(1).isNull())
+            // binary columns (no character set) hold bytes, not text
+            if (q.value(1).isNull() || q.value(2).isNull())
                 continue;
             LimiteTexto l;
             const qlonglong ancho = q.value(1).toLongLong();
@@ -78,7 +88,10 @@ bool cabe_en_juego(char32_t caracter, JuegoCaracteres juego)
 
 }  // namespace
 
-LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
+namespace {
+
+// The limits of every text column of the table, read once.
+Tabla limites_tabla(Conexion& c, const QString& tabla)
 {
     const QString clave = QString::number(static_cast<int>(c.backend())) + u'|' + c.base_datos().toLower() + u'|' +
                           tabla.toLower();
@@ -86,13 +99,20 @@ LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& col
         QMutexLocker l(&cerrojo);
         const auto it = tablas.constFind(clave);
         if (it != tablas.constEnd())
-            return it->value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
+            return *it;
     }
     const Tabla t = leer_tabla(c, tabla);
     QMutexLocker l(&cerrojo);
     if (!t.isEmpty())
         tablas.insert(clave, t);
-    return t.value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
+    return t;
+}
+
+}  // namespace
+
+LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
+{
+    return limites_tabla(c, tabla).value(columna.toLower(), LimiteTexto{-1, JuegoCaracteres::Utf8mb4});
 }
 
 void olvidar_columnas()
@@ -114,6 +134,9 @@ QString revisar_texto(const QString& valor, const QString& etiqueta, const Limit
                 .arg(etiqueta, valor.mid(desde, i - desde + 1));
         ++caracteres;
     }
+    // blanks at the end beyond the width are cut by the server without refusing the value
+    for (qsizetype i = valor.size() - 1; limite.ancho >= 0 && i >= 0 && valor.at(i) == u' ' && caracteres > limite.ancho; --i)
+        --caracteres;
     if (limite.ancho >= 0 && caracteres > limite.ancho)
         return QStringLiteral("El campo %1 admite %2 caracteres").arg(etiqueta).arg(limite.ancho);
     return {};
@@ -134,6 +157,265 @@ QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColum
         if (v.valor.isNull() || v.valor.typeId() != QMetaType::QString)
             continue;
         const QString m = revisar_texto(v.valor.toString(), v.etiqueta, limite_columna(c, tabla, v.columna));
+        if (!m.isEmpty())
+            return m;
+    }
+    return {};
+}
+
+
+namespace {
+
+// Where the bound values of one statement go: the table and, for each "?" in order, the column it
+// is written to ("" for a value inside an expression or a condition). No table: not checked.
+struct DestinoSentencia {
+    QString tabla;
+    QStringList columnas;
+};
+
+}  // namespace
+
+QString sql_sin_textos(const QString& sql)
+{
+    QString m = sql;
+    const qsizetype n = m.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = m.at(i);
+        if (ch == u'\'') {
+            qsizetype j = i + 1;
+            for (; j < n; ++j) {
+                if (m.at(j) == u'\\' && j + 1 < n) {
+                    m[j] = u' ';
+                    m[++j] = u' ';
+                } else if (m.at(j) == u'\'') {
+                    if (j + 1 < n && m.at(j + 1) == u'\'') {
+                        m[j] = u' ';
+                        m[++j] = u' ';
+                    } else {
+                        break;
+                    }
+                } else {
+                    m[j] = u' ';
+                }
+            }
+            i = j;
+        } else if (ch == u'-' && i + 1 < n && m.at(i + 1) == u'-') {
+            for (; i < n && m.at(i) != u'\n'; ++i)
+                m[i] = u' ';
+        } else if (ch == u'/' && i + 1 < n && m.at(i + 1) == u'*') {
+            const qsizetype fin = m.indexOf(QStringLiteral("*/"), i + 2);
+            const qsizetype hasta = fin < 0 ? n : fin + 2;
+            for (; i < hasta; ++i)
+                m[i] = u' ';
+            --i;
+        }
+    }
+    return m;
+}
+
+namespace {
+
+// The position of the parenthesis that closes the one at `abre`; -1 when none does.
+qsizetype cierre(const QString& m, qsizetype abre)
+{
+    int nivel = 0;
+    for (qsizetype i = abre; i < m.size(); ++i) {
+        if (m.at(i) == u'(')
+            ++nivel;
+        else if (m.at(i) == u')' && --nivel == 0)
+            return i;
+    }
+    return -1;
+}
+
+// The pieces of m[desde, hasta) between the commas outside parentheses, as [start, end) ranges.
+QList<std::pair<qsizetype, qsizetype>> partes(const QString& m, qsizetype desde, qsizetype hasta)
+{
+    QList<std::pair<qsizetype, qsizetype>> r;
+    int nivel = 0;
+    qsizetype inicio = desde;
+    for (qsizetype i = desde; i < hasta; ++i) {
+        const QChar ch = m.at(i);
+        if (ch == u'(')
+            ++nivel;
+        else if (ch == u')')
+            --nivel;
+        else if (ch == u',' && nivel == 0) {
+            r.append({inicio, i});
+            inicio = i + 1;
+        }
+    }
+    r.append({inicio, hasta});
+    return r;
+}
+
+// A column or table name as written: backquotes or double quotes taken off, lower case; empty when
+// it is not one plain name.
+QString nombre_simple(QString t)
+{
+    t = t.trimmed();
+    if (t.size() >= 2 && ((t.front() == u'`' && t.back() == u'`') || (t.front() == u'"' && t.back() == u'"')))
+        t = t.mid(1, t.size() - 2);
+    static const QRegularExpression valido(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return valido.match(t).hasMatch() ? t.toLower() : QString();
+}
+
+DestinoSentencia leer_destino(const QString& sql)
+{
+    DestinoSentencia d;
+    const QString m = sql_sin_textos(sql);
+    QList<qsizetype> marcas;  // the "?" of the statement
+    for (qsizetype i = 0; i < m.size(); ++i)
+        if (m.at(i) == u'?')
+            marcas.append(i);
+    QHash<qsizetype, QString> columna_en;  // position of a "?" -> its column
+    static const QRegularExpression insercion(
+        QStringLiteral("^\\s*(?:INSERT|REPLACE)\\s+(?:IGNORE\\s+)?INTO\\s+([`\"]?[A-Za-z_][A-Za-z0-9_]*[`\"]?)\\s*\\("),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression actualizacion(
+        QStringLiteral("^\\s*UPDATE\\s+([`\"]?[A-Za-z_][A-Za-z0-9_]*[`\"]?)\\s+(?:(?:AS\\s+)?[A-Za-z_][A-Za-z0-9_]*\\s+)?SET\\s"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression valores_(QStringLiteral("^\\s*VALUES\\s*\\("), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression asignacion(
+        QStringLiteral("^\\s*(?:[A-Za-z_][A-Za-z0-9_]*\\.)?([`\"]?[A-Za-z_][A-Za-z0-9_]*[`\"]?)\\s*=\\s*\\?\\s*$"));
+    static const QRegularExpression donde(QStringLiteral("\\bWHERE\\b"), QRegularExpression::CaseInsensitiveOption);
+    const auto es_marca = [&](qsizetype a, qsizetype b) -> qsizetype {
+        const QString t = m.mid(a, b - a).trimmed();
+        return t == QLatin1String("?") ? m.indexOf(u'?', a) : -1;
+    };
+    if (const auto i = insercion.match(m); i.hasMatch()) {
+        d.tabla = nombre_simple(i.captured(1));
+        const qsizetype abre = i.capturedEnd(0) - 1;
+        const qsizetype cierra = cierre(m, abre);
+        if (d.tabla.isEmpty() || cierra < 0)
+            return {};
+        QStringList columnas;
+        for (const auto& [a, b] : partes(m, abre + 1, cierra))
+            columnas << nombre_simple(m.mid(a, b - a));
+        qsizetype pos = cierra + 1;
+        const auto v = valores_.match(m.mid(pos));
+        if (v.hasMatch()) {
+            qsizetype abre_fila = pos + v.capturedEnd(0) - 1;
+            while (abre_fila >= 0) {
+                const qsizetype cierra_fila = cierre(m, abre_fila);
+                if (cierra_fila < 0)
+                    break;
+                const auto items = partes(m, abre_fila + 1, cierra_fila);
+                for (qsizetype k = 0; k < items.size() && k < columnas.size(); ++k)
+                    if (const qsizetype q = es_marca(items[k].first, items[k].second); q >= 0)
+                        columna_en.insert(q, columnas[k]);
+                // the next row of a multi-row VALUES
+                qsizetype j = cierra_fila + 1;
+                while (j < m.size() && m.at(j).isSpace())
+                    ++j;
+                if (j < m.size() && m.at(j) == u',') {
+                    ++j;
+                    while (j < m.size() && m.at(j).isSpace())
+                        ++j;
+                    abre_fila = j < m.size() && m.at(j) == u'(' ? j : -1;
+                } else {
+                    abre_fila = -1;
+                }
+            }
+        }
+    } else if (const auto u = actualizacion.match(m); u.hasMatch()) {
+        d.tabla = nombre_simple(u.captured(1));
+        if (d.tabla.isEmpty())
+            return {};
+        const qsizetype desde = u.capturedEnd(0);
+        // the assignments end at the WHERE outside parentheses
+        qsizetype hasta = m.size();
+        for (auto it = donde.globalMatch(m, desde); it.hasNext();) {
+            const auto w = it.next();
+            int nivel = 0;
+            for (qsizetype k = desde; k < w.capturedStart(0); ++k)
+                nivel += m.at(k) == u'(' ? 1 : m.at(k) == u')' ? -1 : 0;
+            if (nivel == 0) {
+                hasta = w.capturedStart(0);
+                break;
+            }
+        }
+        for (const auto& [a, b] : partes(m, desde, hasta)) {
+            const auto x = asignacion.match(m.mid(a, b - a));
+            if (x.hasMatch())
+                columna_en.insert(m.indexOf(u'?', a), nombre_simple(x.captured(1)));
+        }
+    } else {
+        return {};
+    }
+    for (const qsizetype q : marcas)
+        d.columnas << columna_en.value(q);
+    return d;
+}
+
+QMutex cerrojo_sentencias;
+QHash<QString, DestinoSentencia> sentencias;
+
+DestinoSentencia destino(const QString& sql)
+{
+    {
+        QMutexLocker l(&cerrojo_sentencias);
+        const auto it = sentencias.constFind(sql);
+        if (it != sentencias.constEnd())
+            return *it;
+    }
+    DestinoSentencia d = leer_destino(sql);
+    QMutexLocker l(&cerrojo_sentencias);
+    if (sentencias.size() > 4000)  // statements written with their values in the text
+        sentencias.clear();
+    sentencias.insert(sql, d);
+    return d;
+}
+
+}  // namespace
+
+QString etiqueta_columna(const QString& columna)
+{
+    static const QHash<QString, QString> comunes{
+        {QStringLiteral("descripcion"), QStringLiteral("Descripción")},
+        {QStringLiteral("concepto"), QStringLiteral("Concepto")},
+        {QStringLiteral("beneficiario"), QStringLiteral("Beneficiario")},
+        {QStringLiteral("observacion"), QStringLiteral("Observación")},
+        {QStringLiteral("observaciones"), QStringLiteral("Observaciones")},
+        {QStringLiteral("comentario"), QStringLiteral("Comentario")},
+        {QStringLiteral("comentarios"), QStringLiteral("Comentarios")},
+        {QStringLiteral("nombre"), QStringLiteral("Nombre")},
+        {QStringLiteral("razonsocial"), QStringLiteral("Razón Social")},
+        {QStringLiteral("direccion"), QStringLiteral("Dirección")},
+        {QStringLiteral("telefono"), QStringLiteral("Teléfono")},
+        {QStringLiteral("email"), QStringLiteral("Correo")},
+        {QStringLiteral("codigo"), QStringLiteral("Código")},
+        {QStringLiteral("referencia"), QStringLiteral("Referencia")},
+        {QStringLiteral("nro_mov"), QStringLiteral("Número")},
+    };
+    const QString c = columna.toLower();
+    if (const auto it = comunes.constFind(c); it != comunes.constEnd())
+        return *it;
+    // the description of the code tables: a three-letter prefix and "_des"
+    if (c.endsWith(QLatin1String("_des")) || c.endsWith(QLatin1String("_desc")) || c.endsWith(QLatin1String("_descripcion")))
+        return QStringLiteral("Descripción");
+    return columna;
+}
+
+QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& valores)
+{
+    bool hay_texto = false;
+    for (const QVariant& v : valores)
+        hay_texto = hay_texto || (v.typeId() == QMetaType::QString && !v.isNull() && !v.toString().isEmpty());
+    if (!hay_texto)
+        return {};
+    const DestinoSentencia d = destino(sql);
+    if (d.tabla.isEmpty() || d.columnas.size() != valores.size())
+        return {};
+    const Tabla limites = limites_tabla(c, d.tabla);
+    for (qsizetype i = 0; i < valores.size(); ++i) {
+        const QVariant& v = valores[i];
+        if (d.columnas[i].isEmpty() || v.isNull() || v.typeId() != QMetaType::QString)
+            continue;
+        const auto limite = limites.constFind(d.columnas[i]);
+        if (limite == limites.constEnd())
+            continue;
+        const QString m = revisar_texto(v.toString(), etiqueta_columna(d.columnas[i]), *limite);
         if (!m.isEmpty())
             return m;
     }

@@ -52,4 +52,20 @@ QString revisar_textos(Conexion& c, const QString& tabla, const QList<TextoColum
 QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& columnas, const QVariantList& valores,
                      const QHash<QString, QString>& etiquetas);
 
+// The check of every INSERT and UPDATE the program runs (Conexion::ejecutar, SentenciaPreparada),
+// before it reaches the database: the first message of revisar_texto over the text values bound to
+// a plain column ("INSERT INTO t (a, b) VALUES (?, ?)", "UPDATE t SET a = ?, b = ? WHERE ..."),
+// each column named by etiqueta_columna; empty when all fit or the statement is of another kind.
+// Values bound inside an expression, other statements and tables the database does not describe
+// are not checked. The shape of each statement text is read once and kept.
+QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& valores);
+// The statement with the contents of its quoted texts and comments blanked out (same length), for
+// reading its shape and its "?" markers.
+QString sql_sin_textos(const QString& sql);
+
+// How messages name a column the caller gave no label for: the common fields of the forms by their
+// caption ("descripcion" and the code tables' "xxx_des" -> "Descripción"), any other by its own
+// name.
+QString etiqueta_columna(const QString& columna);
+
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "core/db/conexion.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/columnas.h"
 #include "core/db/funciones_sqlite.h"
 #include "core/db/mantenimiento.h"
@@ -442,12 +443,18 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     for (const QVariant& v : valores)
         if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
             throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sql);
+    // A text its column cannot hold is refused here, the same on both back ends, with the
+    // program's message (the server would refuse it in its own words; SQLite would store it).
+    if (!en_modo_listas())
+        if (const QString m = revisar_sentencia(*this, sql, valores); !m.isEmpty())
+            throw ErrorBD(m, sql);
     QSqlQuery q(db_);
     bool ok;
     if (valores.isEmpty()) {
         ok = q.exec(adaptar(sql));
     } else if (backend_ == Backend::MySQL) {
-        ok = q.exec(con_valores(sql, valores));
+        // a typed text no column can hold compares as Null instead of making the server refuse
+        ok = q.exec(con_valores(sql, valores_comparables(sql, valores)));
     } else {
         const std::shared_ptr<QSqlQuery> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
         if (ok) {
@@ -492,6 +499,9 @@ int SentenciaPreparada::ejecutar(const QVariantList& valores)
     for (const QVariant& v : valores)
         if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
             throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sql_);
+    if (!c_.en_modo_listas())
+        if (const QString m = revisar_sentencia(c_, sql_, valores); !m.isEmpty())
+            throw ErrorBD(m, sql_);
     if (!p_)
         p_ = new Preparada(c_.db_);
     if (!p_->lista) {

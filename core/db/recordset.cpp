@@ -1,5 +1,6 @@
 #include "core/db/recordset.h"
 
+#include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -33,7 +34,9 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
     if (valores.isEmpty()) {
         ok = q_->exec(c.adaptar(sql));
     } else if (c.es_mysql()) {
-        ok = q_->exec(c.con_valores(sql, valores));
+        // a typed text no column can hold compares as Null (finds nothing) instead of making the
+        // server refuse the comparison
+        ok = q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
     } else {
         ok = q_->prepare(c.adaptar(sql));
         if (ok) {

@@ -30,13 +30,18 @@ const QString kMontoReferencia = QStringLiteral("CASE WHEN r.preferencial > 0 TH
 
 // Sum of the reference amounts of the client's lines of one side ("cxp" paid, "cxc" received)
 // under the extra condition.
-double suma_lado(const QString& lado, const QString& condicion, const QVariantList& valores)
+double suma_lado(Conexion& c, const QString& lado, const QString& condicion, const QVariantList& valores)
 {
-    return doble_consulta(QStringLiteral("SELECT SUM(%1) FROM ren_%2 r INNER JOIN enc_%2 e ON e.id_mov = r.id_mov "
+    return doble_consulta(c, QStringLiteral("SELECT SUM(%1) FROM ren_%2 r INNER JOIN enc_%2 e ON e.id_mov = r.id_mov "
                                          "WHERE e.tipo = ? AND e.codcli = ? AND ")
                                   .arg(kMontoReferencia, lado) +
                               condicion,
                           valores);
+}
+
+double suma_lado(const QString& lado, const QString& condicion, const QVariantList& valores)
+{
+    return suma_lado(conexion(), lado, condicion, valores);
 }
 
 void poner_texto(QWidget* formulario, const char* control, const QString& texto)
@@ -119,6 +124,16 @@ void agregar_anticipo_lista(int tp_id, const QString& descripcion, double saldo,
 
 double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo)
 {
+    try {
+        const double saldo = neto_anticipos_cliente_referencia(conexion(), tipo, codigo);
+        return saldo > 0 ? saldo : 0;
+    } catch (const ErrorBD&) {
+        return 0;
+    }
+}
+
+double neto_anticipos_cliente_referencia(Conexion& c, const QString& tipo, const QString& codigo)
+{
     // With an advances box, the client's movements of that box whatever their flags; without
     // one, the advance lines (`rant`) of advance movements (`anticipo`) that are not migrated.
     QString condicion;
@@ -131,12 +146,7 @@ double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& co
         condicion = QStringLiteral("r.rant = ? AND e.anticipo = ? AND e.mig = 0");
         valores << sesion().dialecto_verdadero << sesion().dialecto_verdadero;
     }
-    try {
-        const double saldo = suma_lado(QStringLiteral("cxp"), condicion, valores) - suma_lado(QStringLiteral("cxc"), condicion, valores);
-        return saldo > 0 ? saldo : 0;
-    } catch (const ErrorBD&) {
-        return 0;
-    }
+    return suma_lado(c, QStringLiteral("cxp"), condicion, valores) - suma_lado(c, QStringLiteral("cxc"), condicion, valores);
 }
 
 namespace {

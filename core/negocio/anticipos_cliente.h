@@ -13,6 +13,8 @@
 
 namespace morvel {
 
+class Conexion;
+
 // One available advance of the list the user picks from.
 struct AnticipoDisponible {
     int tp_id = 0;  // payment type; 0 for the balance of the advances before the cut-off day
@@ -49,6 +51,10 @@ void generar_anticipo_nota_credito(const QString& cliente, const QString& nota_n
 // one the lines marked `rant` of movements marked `anticipo` that are not migrated. 0 on
 // failure, without a message.
 double saldo_anticipos_cliente_referencia(const QString& tipo, const QString& codigo);
+// The same balance read on `c` and not limited to 0 (below 0 when more was drawn than paid in);
+// database errors reach the caller. A save that draws on the advances reads it before and after
+// its lines, inside its unit of work.
+double neto_anticipos_cliente_referencia(Conexion& c, const QString& tipo, const QString& codigo);
 
 // Rebuilds the list of available advances from the client's movements in the advances box:
 // first one balance ("-", payment type 0) of the advances up to the cut-off day

@@ -155,4 +155,10 @@ void exigir_saldo_anticipo(const AnticipoSaldo& a, double monto, double saldo)
         throw AnticipoExcedido(a, monto, saldo);
 }
 
+void exigir_anticipo_tras_lineas(const AnticipoSaldo& a, double antes, double despues)
+{
+    if (redondear(despues, 2) <= -0.01 && redondear(despues, 2) < redondear(antes, 2))
+        throw AnticipoExcedido(a, antes - despues, antes > 0 ? antes : 0);
+}
+
 }  // namespace morvel

@@ -103,5 +103,10 @@ public:
 
 // Throws AnticipoExcedido when `monto` is above `saldo` by a cent or more.
 void exigir_saldo_anticipo(const AnticipoSaldo& a, double monto, double saldo);
+// The same check for a save that draws on the advances by the lines it writes (the cash desk's
+// payments from an advance, a stored movement corrected included): `antes` and `despues` what the
+// advances hold, not limited to 0, read under the lock before and after the lines. Throws
+// AnticipoExcedido when the save left them below zero by a cent or more and lower than before.
+void exigir_anticipo_tras_lineas(const AnticipoSaldo& a, double antes, double despues);
 
 }  // namespace morvel

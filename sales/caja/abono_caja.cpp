@@ -8,6 +8,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -67,11 +68,19 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
     const QString concepto = QStringLiteral("Registro de movimientos a caja ") + a.caja;
     const DocumentoSaldo documento = documento_venta(d.tipo, d.numero);
     ResultadoCobroCaja r;
+    bool del_anticipo = a.anticipo;  // lines paid from the client's advance
+    for (const LineaAbonoCaja& l : a.lineas)
+        del_anticipo = del_anticipo || l.rant != 0;
     unidad_de_trabajo(c, [&] {
         r = {};
-        // the document's balance now, locked until the lines are written
+        // the client's advance, when the lines draw on it, and the document's balance now, held
+        // until the lines are written
+        AnticipoSaldo anticipo = anticipo_cliente(d.cliente_tipo, d.cliente_codigo, a.caja);
+        if (del_anticipo)
+            bloquear_anticipos(c, anticipo);
         bloquear_documentos(c, {documento});
         const double antes = d.total - pagado_documento_caja(c, d.tipo, d.numero);
+        const double anticipo_antes = del_anticipo ? neto_anticipos_cliente_referencia(c, d.cliente_tipo, d.cliente_codigo) : 0;
         const QString cuenta = buscar_cuenta_contrapartida(1, QString());
         r.id_mov = a.id_mov;
         if (r.id_mov == 0) {
@@ -163,6 +172,9 @@ ResultadoCobroCaja guardar_abono_caja(Conexion& c, const AbonoCaja& a)
         const double sobrante = a.lineas.empty() ? 0 : std::fabs(a.sobrante);
         if (redondear(despues + sobrante, 2) < std::min(0.0, redondear(antes, 2)))
             throw SaldoExcedido(documento, antes - despues - sobrante, antes);
+        if (del_anticipo)
+            exigir_anticipo_tras_lineas(anticipo, anticipo_antes,
+                                        neto_anticipos_cliente_referencia(c, d.cliente_tipo, d.cliente_codigo));
 
         // The paid mark follows the payments both ways: a document no longer covered is reopened.
         if (!marcar_ventas_pagadas(d.tipo, d.numero))

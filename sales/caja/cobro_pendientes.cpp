@@ -8,6 +8,7 @@
 #include "core/negocio/cobros.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/anticipos_cliente.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 
@@ -106,8 +107,15 @@ ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& 
     ResultadoCobroCaja r;
     unidad_de_trabajo(c, [&] {
         r = {};
+        // paid from the client's advance: no more than it holds now, with the client held
+        AnticipoSaldo anticipo = anticipo_cliente(cobro.cliente_tipo, cobro.cliente_codigo, caja);
+        double anticipo_antes = 0;
+        if (cobro.anticipo)
+            bloquear_anticipos(c, anticipo);
         // each document takes at most what it owes now (its surplus becomes the advance)
         bloquear_documentos(c, abonados);
+        if (cobro.anticipo)
+            anticipo_antes = neto_anticipos_cliente_referencia(c, cobro.cliente_tipo, cobro.cliente_codigo);
         for (const DocumentoPendiente& d : cobro.filas) {
             if (!(d.abono > 0))
                 continue;
@@ -199,6 +207,9 @@ ResultadoCobroCaja guardar_cobro_pendientes(Conexion& c, const CobroPendientes& 
             c.ejecutar(QStringLiteral("UPDATE enc_cxc SET id_mov_be = ? WHERE id_mov = ?"), {r.id_anticipo, r.id_mov});
             r.sobrante = std::fabs(sobrante);
         }
+        if (cobro.anticipo)
+            exigir_anticipo_tras_lineas(anticipo, anticipo_antes,
+                                        neto_anticipos_cliente_referencia(c, cobro.cliente_tipo, cobro.cliente_codigo));
     });
     return r;
 }

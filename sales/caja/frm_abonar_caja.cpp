@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
@@ -436,6 +437,11 @@ void FrmAbonarCaja::registrar()
         // A failed save of a new movement leaves the form on a new movement: the id is only kept
         // once its header is stored.
         id_mov_ = guardar_abono_caja(conexion(), a).id_mov;
+    } catch (const AnticipoExcedido& e) {
+        // another workstation drew on the advance meanwhile: what it holds now is shown
+        mostrar_advertencia(QString(), e.mensaje());
+        txtAnticipo->setText(plano(e.saldo));
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos_cliente.h"
+#include "core/negocio/saldo_documento.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/rutinas/busqueda_codigo.h"
@@ -505,6 +506,11 @@ void FrmCxcAbono::registrar()
     try {
         const ResultadoCobroCaja r = guardar_cobro_pendientes(conexion(), c);
         contexto_menu().banco_movimiento = r.id_mov;
+    } catch (const AnticipoExcedido& e) {
+        // another workstation drew on the advance meanwhile: what it holds now is shown
+        mostrar_advertencia(QString(), e.mensaje());
+        txtAnticipo->setText(QString::number(redondear(e.saldo, 2)));
+        return;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;

@@ -118,8 +118,7 @@ private slots:
         unidad_de_trabajo(c, [&] {
             registrar_auditoria(c, QStringLiteral("Tester"), QStringLiteral("Modificó cliente Café 😀 €"), QStringLiteral("Clientes"));
         });
-        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria")),
-                 c.es_mysql() ? QStringLiteral("Modificó cliente Café ? €") : QStringLiteral("Modificó cliente Café 😀 €"));
+        QCOMPARE(texto(QStringLiteral("SELECT ta_accion FROM trab_auditoria")), QStringLiteral("Modificó cliente Café ? €"));
     }
 
     // The statuses written back while the client account is listed are one unit of work: a

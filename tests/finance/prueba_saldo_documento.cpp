@@ -556,6 +556,53 @@ private slots:
                  asociar_anticipos_documento(c, a);
              },
              "del cliente V 123 (CLIENTE UNO) en la caja CJ"},
+            {"caja, pago de pendientes con el anticipo",
+             [] {
+                 anticipo_cliente_en_caja(600, 1000);
+                 venta(QStringLiteral("FV"), 2, 1000);
+             },
+             [&](int n) {
+                 CobroPendientes k;
+                 k.cliente_tipo = QStringLiteral("V");
+                 k.cliente_codigo = QStringLiteral("123");
+                 k.cliente_nombre = QStringLiteral("CLIENTE UNO");
+                 k.caja = k.caja_anticipos = QStringLiteral("CJ");
+                 k.fecha = kDia;
+                 k.concepto = QStringLiteral("Cobro con anticipo");
+                 k.numero = QStringLiteral("1");
+                 k.tp_id = 1;
+                 k.anticipo = true;
+                 DocumentoPendiente d;
+                 d.tipo_doc = QStringLiteral("FV");
+                 d.numero = n;
+                 d.fecha = kDia;
+                 d.total = d.saldo = d.abono = 1000;
+                 k.filas = {d};
+                 guardar_cobro_pendientes(c, k);
+             },
+             "del cliente V 123 (CLIENTE UNO) en la caja CJ"},
+            {"caja, pago de un documento con el anticipo",
+             [] {
+                 anticipo_cliente_en_caja(600, 1000);
+                 venta(QStringLiteral("FV"), 2, 1000);
+             },
+             [&](int n) {
+                 AbonoCaja k;
+                 k.documento = {QStringLiteral("FV"), n, 1000, QStringLiteral("V"), QStringLiteral("123"), QStringLiteral("CLIENTE UNO")};
+                 k.caja = QStringLiteral("CJ");
+                 k.fecha = kDia;
+                 k.anticipo = true;
+                 LineaAbonoCaja l;
+                 l.numero = QStringLiteral("1");
+                 l.tp_id = 1;
+                 l.fecha = kDia;
+                 l.monto = 1000;
+                 l.concepto = QStringLiteral("PAGO CON ANTICIPO CLIENTE CLIENTE UNO");
+                 l.rant = -1;
+                 k.lineas = {l};
+                 guardar_abono_caja(c, k);
+             },
+             "del cliente V 123 (CLIENTE UNO) en la caja CJ"},
         };
         empresa().empresa_caja_ant = QStringLiteral("CJ");  // the cash desk's advances box
         QStringList fallas;

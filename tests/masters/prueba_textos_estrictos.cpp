@@ -1,9 +1,16 @@
 // Texts typed in the client and article forms, and lines of the client and supplier files: stored
-// whole or refused with the field's name (and the line's number), the same on both back ends.
+// whole or refused with the field's name (and the line's number), the same on both back ends. The
+// saves of other forms meet the same check in the data layer, and typed codes that no column can
+// hold find nothing.
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/terceros.h"
+#include "core/rutinas/busqueda_codigo.h"
 #include "core/sesion.h"
 #include "masters/articulos.h"
 #include "masters/clientes_importacion.h"
 #include "masters/proveedores.h"
+#include "masters/tablas_codigo.h"
 #include "tests/masters/apoyo_clientes.h"
 
 #include <QDir>
@@ -150,6 +157,88 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY2(r.error.startsWith("Línea 2: El campo Tipo debe ser"), qPrintable(r.error));
         QCOMPARE(contar("SELECT COUNT(*) FROM proveedor WHERE codprov IN ('P1', 'P2')"), 0);
+    }
+
+    // Saves of forms that check nothing themselves: the code tables (brands) and the bank voucher's
+    // money movement. A text its column cannot hold is refused with the field's name before
+    // anything is written; a fine text is stored whole.
+    void guardados_de_otros_formularios_data()
+    {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("marca");        // the refusal of the brand's description ("" stored)
+        QTest::addColumn<QString>("movimiento");   // the refusal of the movement's beneficiary
+        QTest::newRow("emoji") << QStringLiteral("Pago 😀") << QStringLiteral("El campo Descripción no admite el carácter \"😀\"")
+                               << QStringLiteral("El campo Beneficiario no admite el carácter \"😀\"");
+        QTest::newRow("griego") << QStringLiteral("ΑΘΗΝΑ") << QStringLiteral("El campo Descripción no admite el carácter \"Α\"")
+                                << QStringLiteral("El campo Beneficiario no admite el carácter \"Α\"");
+        QTest::newRow("largo") << QString(256, u'x') << QStringLiteral("El campo Descripción admite 255 caracteres")
+                               << QStringLiteral("El campo Beneficiario admite 150 caracteres");
+        QTest::newRow("bien") << QStringLiteral("Ñandú 50% \\ € ’") << QString() << QString();
+    }
+    void guardados_de_otros_formularios()
+    {
+        QFETCH(QString, texto);
+        QFETCH(QString, marca);
+        QFETCH(QString, movimiento);
+        const TablaCodigo* t = tabla_codigo(QStringLiteral("marca"));
+        QVERIFY(t);
+        QString rechazo;
+        try {
+            guardar_fila_codigo(*t, 0, texto);
+        } catch (const ErrorBD& e) {
+            rechazo = e.mensaje();
+        }
+        QCOMPARE(rechazo, marca);
+        QCOMPARE(filas("SELECT mar_des FROM marca"), marca.isEmpty() ? QStringList{texto} : QStringList{});
+
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('CJ', 'Caja', -1, NULL)"));
+        rechazo.clear();
+        try {
+            unidad_de_trabajo(c, [&] {
+                MovimientoDinero m;
+                m.clase = ClaseMovimiento::Ingreso;
+                m.encabezado = {{QStringLiteral("banco"), QStringLiteral("CJ")}, {QStringLiteral("fecha"), QDate(2025, 3, 10)},
+                                {QStringLiteral("tipo_mov"), QStringLiteral("DP")}, {QStringLiteral("beneficiario"), texto}};
+                m.lineas = {{{QStringLiteral("descripcion"), QStringLiteral("Depósito")}, {QStringLiteral("monto"), 10.0}}};
+                escribir_movimiento_dinero(c, m);
+            });
+        } catch (const ErrorBD& e) {
+            rechazo = e.mensaje();
+        }
+        QCOMPARE(rechazo, movimiento);
+        QCOMPARE(filas("SELECT beneficiario FROM enc_cxc"), movimiento.isEmpty() ? QStringList{texto} : QStringList{});
+        QCOMPARE(contar("SELECT COUNT(*) FROM ren_cxc"), movimiento.isEmpty() ? 1 : 0);
+    }
+
+    // Codes typed into code boxes and looked up by equality: a text with a character no column of
+    // the program can hold finds nothing (the server would refuse to compare it), a too long or a
+    // fine text finds what it names, and a write whose condition holds such a text changes nothing.
+    void codigos_tecleados()
+    {
+        conexion().ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, codcli, razonsocial) VALUES ('V', '12345678', 'C1', 'ANA PÉREZ')"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', '301', 'PROVEEDOR UNO')"));
+        struct Caso {
+            QString codigo;
+            QString cliente;    // razon_social_cliente('V', codigo)
+            QString proveedor;  // buscar_razon_social_proveedor(codigo)
+        };
+        const QList<Caso> casos = {
+            {QStringLiteral("12345678😀"), QString(), QString()},
+            {QStringLiteral("Ω1"), QString(), QString()},
+            {QString(300, u'1'), QString(), QString()},
+            {QStringLiteral("12345678"), QStringLiteral("ANA PÉREZ"), QString()},
+            {QStringLiteral("P1"), QString(), QStringLiteral("PROVEEDOR UNO")},
+        };
+        for (const Caso& k : casos) {
+            QCOMPARE(razon_social_cliente(QStringLiteral("V"), k.codigo), k.cliente);
+            QCOMPARE(buscar_razon_social_proveedor(k.codigo), k.proveedor);
+            QCOMPARE(buscar_codigo_unico(QStringLiteral("articulos"), QStringLiteral("codigo"), k.codigo, 1, 0, 1), QString());
+            QCOMPARE(conexion().ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = razonsocial WHERE tipo = 'V' AND codigo = ?"),
+                                         {k.codigo}),
+                     k.cliente.isEmpty() ? 0 : 1);
+        }
+        QCOMPARE(filas("SELECT razonsocial FROM clientes"), QStringList{QStringLiteral("ANA PÉREZ")});
     }
 
 private:
