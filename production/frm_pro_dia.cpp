@@ -20,6 +20,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
+#include "production/celdas_produccion.h"
 #include "production/detalles_produccion.h"
 #include "production/formulas.h"
 #include "production/grilla_produccion.h"
@@ -736,22 +737,10 @@ void FrmProDia::abrir_operadores() {
     mostrar_formulario_por_nombre(QStringLiteral("FrmOperPd"));
 }
 
-void FrmProDia::editar_tipos_tarea() {
-    Traspaso& t = traspaso();
-    t.clasificacion_seleccionada = cmbClas->currentText();
-    t.tabla_codigos = QStringLiteral("Clasificacion");
-    t.tabla_codigos_largo = QStringLiteral("2");
-    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
-    cargar_tipos_tarea();
-    if (!t.clasificacion_seleccionada.isEmpty()) {
-        const int i = cmbClas->findText(t.clasificacion_seleccionada);
-        if (i >= 0) cmbClas->setCurrentIndex(i);
-    }
-}
+void FrmProDia::editar_tipos_tarea() { editar_combo_tipos_tarea(cmbClas); }
 
 void FrmProDia::cargar_tipos_tarea() {
-    cargar_combo(QStringLiteral("(Seleccione)"), cmbClas,
-                 QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 2 ORDER BY cla_des"));
+    llenar_combo_tipos_tarea(cmbClas);
     cmbClas->setCurrentIndex(0);
 }
 

@@ -521,12 +521,12 @@ ResultadoConversion convertir_compra(const DatosConversion& d)
                     "INSERT INTO enccompra (tipo_doc, numero, codprov, numcontrol, fecha_emision, fecha_vence, fecha_declaracion, "
                     "tipo_doca, numeroa, td_oc, numero_oc, hr, fecha_islr2, fecha_dec_iva, tipo, codcli, codven, direccion, status, "
                     "comentarios, piva, nro_asi, ret_islr, ret_iva, porc_ret_islr, porc_ret_iva, fecha_islr, fecha_iva, nro_comp_islr, "
-                    "nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, var_iva, factor, "
+                    "nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, dpro, ncre, var_iva, factor, "
                     "subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red) "
                     "SELECT ?, ?, codprov, ?, ?, ?, ?, tipo_doc, numero, tipo_doc, numero, ?, ?, ?, tipo, codcli, codven, direccion, "
                     "status, comentarios, piva, nro_asi, ret_islr, ret_iva, porc_ret_islr, porc_ret_iva, fecha_islr, fecha_iva, "
-                    "nro_comp_islr, nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, var_iva, factor, "
-                    "subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red "
+                    "nro_comp_islr, nro_comp_iva, total_islr, id_rel, nro_fact_z, nro_maquina, ret_stndo, descuento, dpro, ncre, var_iva, "
+                    "factor, subtotal, total, tiva, total_excento, piva_red, biva_red, tiva_red "
                     "FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
                 {d.tipo_doc, numero, d.nro_control_texto.trimmed(), d.fecha, d.vence, declaracion,
                  ahora().time().toString(QStringLiteral("HH:mm:ss")), d.fecha, declaracion, d.origen_tipo, d.origen_numero,

@@ -7,7 +7,9 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/ui/estilo.h"
+#include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "lines/certificados/archivo_cinta.h"
 #include "lines/certificados/hoja_cinta.h"
@@ -48,7 +50,7 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     txtCinta->setObjectName(QStringLiteral("txtCinta"));
     txtRuta = new QLineEdit(sesion().ruta_aplicacion, marco);
     txtRuta->setObjectName(QStringLiteral("txtRuta"));
-    auto* cmddir = new QPushButton(QStringLiteral("..."), marco);
+    cmddir = new QPushButton(QStringLiteral("..."), marco);
     cmddir->setObjectName(QStringLiteral("cmddir"));
     chkTodos = new QCheckBox(QStringLiteral("Incluir certificados con cintas"), marco);
     chkTodos->setObjectName(QStringLiteral("chkTodos"));
@@ -101,8 +103,11 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
         mostrar_advertencia(e.mensaje());
     }
 
+    // The program's folder dialog, opened on the folder typed; a cancel leaves the field empty.
     connect(cmddir, &QPushButton::clicked, this, [this] {
-        txtRuta->setText(ui().elegir_carpeta(QStringLiteral("Guardar en:"), txtRuta->text()));
+        traspaso().ruta_archivo = txtRuta->text();
+        mostrar_formulario_por_nombre(QStringLiteral("FrmDirectorio"));
+        txtRuta->setText(traspaso().ruta_archivo);
     });
     connect(cmdVer, &QPushButton::clicked, this, [this] { ver(); });
     connect(chkSel, &QCheckBox::clicked, this, [this] { marcar_todos(); });

@@ -28,6 +28,7 @@ public:
     QLineEdit* txtNroDoc;
     QLineEdit* txtCinta;
     QLineEdit* txtRuta;
+    QPushButton* cmddir;  // "...": the folder dialog
     QCheckBox* chkTodos;
     QPushButton* cmdVer;
     QCheckBox* chkSel;

@@ -20,6 +20,7 @@
 #include "lines/certificados/impresion_cert.h"
 #include "lines/certificados/frm_lib_ser.h"
 #include "lines/registro_lineas.h"
+#include "masters/registro_maestros.h"
 #include "core/traspaso.h"
 #include "sales/acciones_venta.h"
 #include "sales/documento_mostrado.h"
@@ -658,7 +659,25 @@ private slots:
         guion().verificar();
         f.txtNroDoc->setText(QStringLiteral("40"));
         f.txtCinta->setText(QStringLiteral("7"));
+        // "..." opens the program's folder dialog on the folder typed; "Aceptar" gives it back,
+        // "Cancelar" leaves the field empty.
+        registrar_formularios_maestros();
+        const auto boton = [](const char* nombre) {
+            return [nombre](QDialog& d) {
+                d.findChild<QPushButton*>(QLatin1String(nombre))->click();
+                return d.result();
+            };
+        };
         f.txtRuta->setText(carpeta);
+        guion().responder_modal(boton("cmdCancelar"), QStringLiteral("FrmDirectorio"));
+        f.cmddir->click();
+        guion().verificar();
+        QCOMPARE(f.txtRuta->text(), QString());
+        f.txtRuta->setText(carpeta);
+        guion().responder_modal(boton("cmdAceptar"), QStringLiteral("FrmDirectorio"));
+        f.cmddir->click();
+        guion().verificar();
+        QCOMPARE(QDir::fromNativeSeparators(f.txtRuta->text()), QFileInfo(carpeta).absoluteFilePath());
         f.cmdVer->click();
         QCOMPARE(f.lwTxt->topLevelItemCount(), 4);
         QCOMPARE(f.lwTxt->topLevelItem(1)->text(0).left(11), QStringLiteral("MA000004100"));

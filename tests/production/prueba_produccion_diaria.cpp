@@ -14,6 +14,7 @@
 #include "masters/detalle_renglon.h"
 #include "masters/registro_maestros.h"
 #include "core/ajustes_empresa.h"
+#include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -528,6 +529,28 @@ private slots:
         QCOMPARE(h.txtcodart->text(), QStringLiteral("SAL"));
         QCOMPARE(h.txtDescArt->text(), QStringLiteral("Sal"));
         QCOMPARE(tipos, QList<int>({22, 1}));
+
+        // "..." of the task types opens the real classification editor on the task types in its
+        // list mode, whatever mode another window left: a save keeps the editor open, and the
+        // form's list then offers the new type with the one shown before still chosen.
+        registrar_formularios_maestros();
+        contexto_menu().tabla_codigos_modo = -1;
+        h.cmbClas->setCurrentIndex(1);
+        int resultado = -1;
+        guion().responder_modal(
+            [&resultado](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("txtDescripcion"))->setText(QStringLiteral("Empaque"));
+                d.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+                resultado = d.result();
+                return resultado;
+            },
+            QStringLiteral("FrmClasif"));
+        h.cmdCla->click();
+        guion().verificar();
+        QCOMPARE(resultado, int(QDialog::Rejected));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_des = 'Empaque' AND cla_cod = 2")).toInt(), 1);
+        QCOMPARE(h.cmbClas->count(), 3);
+        QVERIFY(h.cmbClas->currentText().startsWith(QStringLiteral("Horneado")));
     }
 
     void materiales_de_una_corrida_nueva() {

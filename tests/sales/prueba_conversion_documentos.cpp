@@ -199,6 +199,8 @@ private slots:
     {
         conexion().ejecutar("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'SUMINISTROS C.A.')");
         orden_de_compra("OC-1", {"A1:A:10:100:16", "B1:B:4:50:8"});
+        // the order's prorated and non-creditable VAT flags go to the invoice (purchase book)
+        conexion().ejecutar("UPDATE enccompra SET dpro = 1, ncre = 1 WHERE tipo_doc = 'OC' AND numero = 'OC-1'");
         std::vector<RenglonConversion> filas = cargar_renglones_documento(false, "OC", "OC-1", "P1");
         QCOMPARE(filas[0].pendiente, 10.0);
         DatosConversion d;
@@ -214,8 +216,8 @@ private slots:
         QVERIFY2(r.hecha, qPrintable(r.mensaje));
         QCOMPARE(r.estado_origen, QStringLiteral("CANCELADO"));
         QCOMPARE(filas_ventas("SELECT numcontrol, tipo_doca, numeroa, td_oc, numero_oc, total, tiva, "
-                              "fecha_islr2 IS NOT NULL, fecha_dec_iva IS NOT NULL FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-100'"),
-                 QStringList{"00-100|OC|OC-1|OC|OC-1|1376|176|1|1"});
+                              "fecha_islr2 IS NOT NULL, fecha_dec_iva IS NOT NULL, dpro, ncre FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-100'"),
+                 QStringList{"00-100|OC|OC-1|OC|OC-1|1376|176|1|1|1|1"});
         QCOMPARE(filas_ventas("SELECT codart, cantidad, precio FROM rencompra WHERE tipo_doc = 'FC' AND numero = 'F-100' ORDER BY codart"),
                  (QStringList{"A1|10|100", "B1|4|50"}));
         QCOMPARE(filas_ventas("SELECT status, tipo_doca, numeroa FROM enccompra WHERE tipo_doc = 'OC' AND numero = 'OC-1'"),
