@@ -102,7 +102,10 @@ FrmCertTxt::FrmCertTxt(QWidget* padre) : QDialog(padre), reporte_(std::make_uniq
     }
 
     connect(cmddir, &QPushButton::clicked, this, [this] {
-        txtRuta->setText(ui().elegir_carpeta(QStringLiteral("Guardar en:"), txtRuta->text()));
+        // "Cancelar" answers an empty folder: the one already chosen stays.
+        const QString carpeta = ui().elegir_carpeta(QStringLiteral("Guardar en:"), txtRuta->text());
+        if (!carpeta.isEmpty())
+            txtRuta->setText(carpeta);
     });
     connect(cmdVer, &QPushButton::clicked, this, [this] { ver(); });
     connect(chkSel, &QCheckBox::clicked, this, [this] { marcar_todos(); });

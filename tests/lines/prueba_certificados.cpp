@@ -659,6 +659,11 @@ private slots:
         f.txtNroDoc->setText(QStringLiteral("40"));
         f.txtCinta->setText(QStringLiteral("7"));
         f.txtRuta->setText(carpeta);
+        // A cancelled folder choice keeps the folder already in the box.
+        guion().responder_carpeta(QString());
+        f.findChild<QPushButton*>(QStringLiteral("cmddir"))->click();
+        guion().verificar();
+        QCOMPARE(f.txtRuta->text(), carpeta);
         f.cmdVer->click();
         QCOMPARE(f.lwTxt->topLevelItemCount(), 4);
         QCOMPARE(f.lwTxt->topLevelItem(1)->text(0).left(11), QStringLiteral("MA000004100"));
