@@ -559,6 +559,7 @@ bool FrmAsientos::eventFilter(QObject* objeto, QEvent* evento) {
         m.mm_tipo_doc.clear();
         m.mm_numero.clear();
         m.mm_proveedor.clear();
+        m.mm_id_mov = 0;
         m.mm_id_asiento = txtidasi->text().trimmed().toInt();
         m.mm_id = 0;
         m.mm_moneda = DTPFecha->date();

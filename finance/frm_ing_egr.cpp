@@ -680,6 +680,7 @@ void FrmIngEgr::corregir_cuenta(bool de_egreso)
         Traspaso& t = traspaso();
         t.lista_seleccion_modo = 5;
         t.valor_seleccionado = anterior;
+        t.banco_cuenta = anterior;  // the pick list opens on this account
         QWidget* lista = formulario(QStringLiteral("FrmvMaq"));
         if (!lista) {
             mostrar_advertencia(mensaje_no_disponible(QStringLiteral("Selección")));

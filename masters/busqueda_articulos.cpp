@@ -139,6 +139,8 @@ void listar_articulos(const OpcionesListado& o, const ReceptorFila& fila)
 
 void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
 {
+    // The price column follows the side of the document that opened the search.
+    const LadoPrecios lado(o.ventas);
     const QString total = QStringLiteral("SUM(mi.mi_tipo_mov * dmi.mid_cantidad)");
     QVariantList v;
     // The matching articles are found first and their lines read through the articles' index:

@@ -59,10 +59,18 @@ QString guardar_tipo_articulo(const TipoArticulo& t, const QString& titulo, cons
             c.ejecutar(QStringLiteral("UPDATE tipoart SET descripcion = ?, cc_venta = ?, cc_compra = ?, alias = ?, id_lae = ? "
                                       "WHERE codigo = ?"),
                        {t.descripcion, t.cc_venta.trimmed(), t.cc_compra.trimmed(), t.alias.trimmed(), t.id_lae, t.codigo});
-            if (poner_venta)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET cc_venta = ? WHERE gruart = ?"), {t.cc_venta, t.codigo});
-            if (poner_compra)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET cc_compra = ? WHERE gruart = ?"), {t.cc_compra, t.codigo});
+            // The type's articles without an account take the type's one in any case; the answer to the
+            // question decides only over those that already name one.
+            for (const bool venta : {true, false}) {
+                const QString& cuenta = venta ? t.cc_venta : t.cc_compra;
+                if (cuenta.trimmed().isEmpty())
+                    continue;
+                const QString columna = venta ? QStringLiteral("cc_venta") : QStringLiteral("cc_compra");
+                const bool todas = venta ? poner_venta : poner_compra;
+                c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE gruart = ?%2")
+                               .arg(columna, todas ? QString() : QStringLiteral(" AND (%1 IS NULL OR %1 = '')").arg(columna)),
+                           {cuenta, t.codigo});
+            }
         } else {
             accion = QStringLiteral("Registró");
             c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion, cc_venta, cc_compra, alias, id_lae) "

@@ -1435,6 +1435,8 @@ void FrmCompras::valores_moneda_compra() {
     m.mm_tipo_doc = cmbtipodoc->currentText().trimmed();
     m.mm_numero = txtNrofact->text().trimmed();
     m.mm_proveedor = txtcodprov->text().trimmed();
+    m.mm_id_mov = 0;  // a purchase has no movement ids: none left by an earlier movement counts
+    m.mm_id_asiento = 0;
     m.mm_id = 0;
     m.mm_moneda = DTPFecha->date();
     mostrar_formulario_por_nombre(QStringLiteral("FrmMM"));

@@ -7,7 +7,6 @@
 #include "core/negocio/precios.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
-#include "core/traspaso.h"
 #include "inventory/existencia_fecha.h"
 #include "reports/hoja_tabla.h"
 
@@ -48,13 +47,6 @@ QString filtro_articulos(const OpcionesListaPrecios& o, QVariantList& v) {
     return q;
 }
 
-// The price service reads the sales side while the list is priced.
-struct LadoVenta {
-    short antes = traspaso().modo_venta;
-    LadoVenta() { traspaso().modo_venta = -1; }
-    ~LadoVenta() { traspaso().modo_venta = antes; }
-};
-
 }  // namespace
 
 std::vector<ArticuloListaPrecios> articulos_lista_precios(Conexion& c, const OpcionesListaPrecios& o, const QString& gruart,
@@ -73,7 +65,7 @@ std::vector<ArticuloListaPrecios> articulos_lista_precios(Conexion& c, const Opc
         v << presentacion.toLongLong();
     }
     q += o.resumida || o.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion, a.codigo") : QStringLiteral(" ORDER BY a.codigo");
-    LadoVenta lado;
+    const LadoPrecios lado(true);  // a price list is priced on the sales side
     std::vector<ArticuloListaPrecios> r;
     Recordset rs;
     rs.abrir(c, q, v);

@@ -42,6 +42,10 @@ double precio_regla_factor(const QVariant& precio, const QVariant& factor, const
     return tasa_dolar_vigente(QDate(1900, 1, 1)) * numero(factor);
 }
 
+LadoPrecios::LadoPrecios(bool venta) : antes_(traspaso().modo_venta) { traspaso().modo_venta = venta ? -1 : 0; }
+
+LadoPrecios::~LadoPrecios() { traspaso().modo_venta = antes_; }
+
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente) {

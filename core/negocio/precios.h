@@ -17,6 +17,18 @@ namespace morvel {
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente);
+// Sets the side that precio_venta_articulo_lista reads (traspaso().modo_venta: -1 sales, 0
+// purchases) for the life of the object and gives back the side it found.
+class LadoPrecios {
+public:
+    explicit LadoPrecios(bool venta);
+    ~LadoPrecios();
+    LadoPrecios(const LadoPrecios&) = delete;
+    LadoPrecios& operator=(const LadoPrecios&) = delete;
+
+private:
+    short antes_;
+};
 // The sale price under the company's sales-factor switch (empresa_factor): with it off, the list
 // price; with it on, without a fiscal printer the dollar rate valid at the date × the article's
 // factor × its average cost, with one the newest dollar rate × the factor. The list price and the

@@ -282,8 +282,9 @@ QString exportar(QWidget* formulario, Hoja& grilla, bool cuadricula) {
     const QString titulo = formulario ? formulario->windowTitle() : QString();
     ServiciosExportacion& s = servicios_exportacion();
     if (leer_opcion_empresa(QStringLiteral("excel"))) {
+        // The typed key is only looked up: the shared value holds the authoriser's name or nothing.
+        traspaso().clave_supervisor.clear();
         const QString clave = ui().clave_supervisor().trimmed();
-        traspaso().clave_supervisor = clave;
         QString nombre;
         try {
             if (!clave.isEmpty()) nombre = s.nombre_por_clave ? s.nombre_por_clave(clave) : nombre_supervisor_autorizado(clave);

@@ -140,6 +140,8 @@ private slots:
         guion().responder_clave(QStringLiteral("9999")).esperar_mensaje(QStringLiteral("CLAVE NO VÁLIDA"));
         QCOMPARE(exportar_grid_excel_directorio(&f.formulario, f.hoja), QString());
         guion().verificar();
+        // A refused key is not kept in the shared value.
+        QCOMPARE(traspaso().clave_supervisor, QString());
         QVERIFY(a.filas.isEmpty());
         guion().responder_clave(QStringLiteral("1234")).responder_carpeta(dir.path()).esperar_mensaje(QStringLiteral("Documento generado en"));
         const QString archivo = exportar_grid_excel_directorio(&f.formulario, f.hoja);

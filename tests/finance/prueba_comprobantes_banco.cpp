@@ -29,6 +29,7 @@
 #include "sales/documento_mostrado.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/sales/datos_ventas.h"
+#include "masters/frm_v_maq.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -601,13 +602,8 @@ private slots:
         insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
                                                   {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
         const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("61"), 90)).id_mov;
-        // a pick list standing in for FrmvMaq: it chooses account B2
-        registrar_formulario(QStringLiteral("FrmvMaq"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmvMaq"));
-            d->setAttribute(Qt::WA_DeleteOnClose);
-            return d;
-        });
+        // the real pick list of the masters
+        registrar_formulario(QStringLiteral("FrmvMaq"), [] { return new FrmvMaq; });
         auto abrir = [&] {
             traspaso().banco_desde_asiento = 0;
             traspaso().pago_desde_asiento = 1;
@@ -651,12 +647,26 @@ private slots:
         QCOMPARE(texto(QStringLiteral("SELECT observacion FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("Pagado en taquilla"));
         QCOMPARE(texto(QStringLiteral("SELECT beneficiario2 FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("JUAN ROJAS"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%acceso permitido por SUPERVISOR%'")), 1);
-        // the account, through the pick list; then the form closes
+        // the account, through the real pick list, which opens on the voucher's account (whatever
+        // account another form left in the hand-over); then the form closes
+        traspaso().banco_cuenta = QStringLiteral("B2");
+        QString mostrada;
         guion()
-            .responder_modal([](QDialog&) { traspaso().valor_seleccionado = QStringLiteral("B2"); return 1; }, QStringLiteral("FrmvMaq"))
+            .responder_modal(
+                [&mostrada](QDialog& d) {
+                    auto* combo = d.findChild<QComboBox*>(QStringLiteral("cmbMaquina"));
+                    mostrada = combo->currentText().trimmed();
+                    for (int i = 0; i < combo->count(); ++i)
+                        if (combo->itemText(i).startsWith(QStringLiteral("Banco Dos")))
+                            combo->setCurrentIndex(i);
+                    d.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmvMaq"))
             .responder_pregunta(Respuesta::Si, QStringLiteral("Banco Uno por Banco Dos"))
             .esperar_mensaje(QStringLiteral("Proceso realizado"));
         f->corregir_cuenta(true);
+        QVERIFY2(mostrada.startsWith(QStringLiteral("Banco Uno")), qPrintable(mostrada));
         QCOMPARE(texto(QStringLiteral("SELECT banco FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("B2"));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE 'Cambió la cuenta del movimiento%'")), 1);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));

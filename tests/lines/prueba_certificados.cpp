@@ -660,7 +660,7 @@ private slots:
         f.txtNroDoc->setText(QStringLiteral("40"));
         f.txtCinta->setText(QStringLiteral("7"));
         // "..." opens the program's folder dialog on the folder typed; "Aceptar" gives it back,
-        // "Cancelar" leaves the field empty.
+        // "Cancelar" keeps the folder already in the box.
         registrar_formularios_maestros();
         const auto boton = [](const char* nombre) {
             return [nombre](QDialog& d) {
@@ -672,7 +672,7 @@ private slots:
         guion().responder_modal(boton("cmdCancelar"), QStringLiteral("FrmDirectorio"));
         f.cmddir->click();
         guion().verificar();
-        QCOMPARE(f.txtRuta->text(), QString());
+        QCOMPARE(f.txtRuta->text(), carpeta);
         f.txtRuta->setText(carpeta);
         guion().responder_modal(boton("cmdAceptar"), QStringLiteral("FrmDirectorio"));
         f.cmddir->click();

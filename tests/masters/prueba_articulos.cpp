@@ -308,19 +308,28 @@ private slots:
         QCOMPARE(contar("SELECT COUNT(*) FROM log_articulos"), 2);
     }
 
-    // The type's save asks before pushing its accounts; "No" leaves the articles alone.
+    // The type's save fills the articles without an account and asks before overwriting the others;
+    // "No" leaves the accounts they already had.
     void tipo_articulo_cuentas()
     {
         articulo("A", 1);
-        conexion().ejecutar("UPDATE articulos SET cc_venta = '', cc_compra = 'VIEJA'");
+        articulo("B", 2);
+        conexion().ejecutar("UPDATE articulos SET cc_venta = '', cc_compra = 'VIEJA' WHERE codigo = 'A'");
+        conexion().ejecutar("UPDATE articulos SET cc_venta = 'OTRA', cc_compra = NULL WHERE codigo = 'B'");
         TipoArticulo t{"001", "GENERAL", "4.1.01", "5.1.01", "", ""};
         QCOMPARE(guardar_tipo_articulo(t, "Tipo de Artículos", [](bool) { return false; }), QStringLiteral("Modificó"));
-        QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'A'").toString(), QString());
-        QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("VIEJA"));
-        guardar_tipo_articulo(t, "Tipo de Artículos", [](bool venta) { return venta; });
         QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("4.1.01"));
         QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("VIEJA"));
+        QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'B'").toString(), QStringLiteral("OTRA"));
+        QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'B'").toString(), QStringLiteral("5.1.01"));
+        guardar_tipo_articulo(t, "Tipo de Artículos", [](bool venta) { return venta; });
+        QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'B'").toString(), QStringLiteral("4.1.01"));
+        QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("VIEJA"));
         QCOMPARE(valor("SELECT cc_venta FROM tipoart WHERE codigo = '001'").toString(), QStringLiteral("4.1.01"));
+        // An empty account on the type changes no article.
+        guardar_tipo_articulo({"001", "GENERAL", "", " ", "", ""}, "Tipo de Artículos", [](bool) { return true; });
+        QCOMPARE(valor("SELECT cc_venta FROM articulos WHERE codigo = 'B'").toString(), QStringLiteral("4.1.01"));
+        QCOMPARE(valor("SELECT cc_compra FROM articulos WHERE codigo = 'A'").toString(), QStringLiteral("VIEJA"));
 
         QCOMPARE(guardar_tipo_articulo({"009", "NUEVO", "", "", " AL ", ""}, "Tipo de Artículos", nullptr),
                  QStringLiteral("Registró"));

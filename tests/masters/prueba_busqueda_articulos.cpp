@@ -3,6 +3,7 @@
 #include "core/contexto_menu.h"
 #include "core/entorno.h"
 #include "core/numeros.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -131,6 +132,36 @@ private slots:
         QCOMPARE(vista(listar_existencias(opciones("T"))),
                  (QStringList{"A1 CENTRAL 10 PASILLO A R1|R2 |109,00|10,00",
                               "K1 Sin Almacen 0   |0,00|20,00 K"}));
+    }
+
+    // The price column follows the side of the document that opened the search, whatever side
+    // another form left to the price routine: the sale price on the sales side, the newest
+    // purchase cost on the purchase side.
+    void precio_del_lado_del_documento()
+    {
+        Conexion& c = empresa_->conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PR1', 'J', '1', 'UNO')");
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov) VALUES ('FC', 'P-1', 'PR1')");
+        c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, cantidad, precio, total_aduana, fecha) "
+                   "VALUES ('FC', 'P-1', 'PR1', 'A1', 2, 7, 1, ?)",
+                   {hoy()});
+        auto precio_a1 = [](bool ventas) {
+            OpcionesListado o = opciones("TORNILLO");
+            o.ventas = ventas;
+            for (const QString& f : vista(listar_existencias(o)))
+                if (f.startsWith(QStringLiteral("A1 CENTRAL 10 PASILLO A")))
+                    return f.section('|', -1);
+            return QString();
+        };
+        traspaso().modo_venta = -1;
+        QCOMPARE(precio_a1(false), QStringLiteral("7,50"));
+        QCOMPARE(traspaso().modo_venta, short(-1));
+        traspaso().modo_venta = 0;
+        QCOMPARE(precio_a1(true), QStringLiteral("10,00"));
+        traspaso().modo_venta = -1;
+        c.ejecutar("DELETE FROM rencompra WHERE numero = 'P-1'");
+        c.ejecutar("DELETE FROM enccompra WHERE numero = 'P-1'");
+        c.ejecutar("DELETE FROM proveedor WHERE codprov = 'PR1'");
     }
 
     // One row per lot and expiry; the stock column is the lot's stock in the warehouse at today.

@@ -2,6 +2,8 @@
 // saved, the hand-over values of the payment, note and conversion actions (their forms are
 // not in this test, so the registry says they are not available), a new purchase made from
 // ticked documents that marks them, and the daily purchases list opening "Compras".
+#include "config/registro_configuracion.h"
+#include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
 #include "core/numeros.h"
 #include "core/ui/delegado_celdas.h"
@@ -111,6 +113,27 @@ private slots:
     void cleanup() {
         guion().verificar();
         empresa_.reset();
+    }
+
+    // The currency values of a purchase not yet saved open the real FrmMM with nothing to store,
+    // whatever movement ids an earlier movement left in the currency context.
+    void valores_en_monedas_de_una_compra_nueva() {
+        registrar_formularios_configuracion();
+        estado_monedas().mm_id_mov = 41;
+        estado_monedas().mm_id_asiento = 7;
+        FrmCompras f;
+        f.show();
+        f.Incluir->trigger();
+        bool guardar = true;
+        guion().responder_modal(
+            [&guardar](QDialog& d) {
+                guardar = d.findChild<QPushButton*>(QStringLiteral("cmdGuardar"))->isEnabled();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmMM"));
+        f.valores_moneda_compra();
+        guion().verificar();
+        QVERIFY(!guardar);
     }
 
     // Printing: with the company's purchase-order option the order sheet opens with the key of
