@@ -832,6 +832,8 @@ void FrmAsmde::editar_conceptos() {
     Traspaso& t = traspaso();
     t.tabla_codigos = QStringLiteral("Clasificacion");
     t.tabla_codigos_largo = QStringLiteral("8");
+    // the editor stays open after each save, whatever mode another form left
+    contexto_menu().tabla_codigos_modo = 0;
     mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
     cargar_conceptos();
     if (!anterior.isEmpty()) {

@@ -759,6 +759,8 @@ void FrmArt::conectar()
     auto clasificaciones = [this](const QString& clase) {
         traspaso().tabla_codigos = QStringLiteral("Clasificacion");
         traspaso().tabla_codigos_largo = clase;
+        // the editor stays open after each save, whatever mode another form left
+        contexto_menu().tabla_codigos_modo = 0;
         abrir_modal(QStringLiteral("FrmClasif"));
         if (clase == QLatin1String("3"))
             cargar_clasificacion();

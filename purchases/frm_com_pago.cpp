@@ -173,6 +173,8 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
     connect(cmdtA, &QPushButton::clicked, this, [this] {
         traspaso().tabla_codigos = QStringLiteral("Clasificacion");
         traspaso().tabla_codigos_largo = QStringLiteral("5");
+        // the editor stays open after each save, whatever mode another form left
+        contexto_menu().tabla_codigos_modo = 0;
         mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"));
         cargar_tipos_compromiso();
     });

@@ -18,7 +18,7 @@
 #include "purchases/compromisos.h"
 #include "purchases/frm_com_pago.h"
 #include "purchases/frm_det_ant.h"
-#include "finance/registro_bancos.h"
+#include "masters/registro_maestros.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "tests/support/guion_ui.h"
 #include "tests/support/morvel_test.h"
@@ -254,6 +254,25 @@ private slots:
         guion().verificar();
         QCOMPARE(visto, (QStringList{QStringLiteral("Camión"), f->txtPrecio->text(), monto_empresa(50), monto_empresa(1250),
                                      QStringLiteral("12"), f->DTPDesde->date().toString(Qt::ISODate)}));
+
+        // The commitment types' button opens the real classification editor in its list mode,
+        // whatever mode another window left: a save keeps it open and the list offers the new type.
+        registrar_formularios_maestros();
+        contexto_menu().tabla_codigos_modo = -1;
+        int resultado = -1;
+        guion().responder_modal(
+            [&resultado](QDialog& d) {
+                d.findChild<QLineEdit*>(QStringLiteral("txtDescripcion"))->setText(QStringLiteral("Leasing"));
+                d.findChild<QPushButton*>(QStringLiteral("cmdAdd"))->click();
+                resultado = d.result();
+                return resultado;
+            },
+            QStringLiteral("FrmClasif"));
+        f->cmdtA->click();
+        guion().verificar();
+        QCOMPARE(resultado, int(QDialog::Rejected));
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_des = 'Leasing' AND cla_cod = 5")), 1.0);
+        QCOMPARE(f->cmbclas->count(), 3);
     }
 
     void pagar_asociar_y_liberar() {
