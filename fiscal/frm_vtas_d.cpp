@@ -653,8 +653,9 @@ void FrmVtasD::calcular_totales_documento()
     txtTotal->setText(monto(t.total_general));
     const double igtf = sumar_igtf_adicional();
     txtTotalIgtf->setText(monto(t.total_general + igtf));
-    const double tasa = tasa_dolar_ != 0 ? tasa_dolar_ : 1;
-    lblTdolar->setText(formatear_numero((t.total_general + igtf) / tasa, empresa().formato_numero_base));
+    // Without a dollar rate there is no dollar total (not the bolivar total shown as dollars).
+    lblTdolar->setText(tasa_dolar_ > 0 ? formatear_numero((t.total_general + igtf) / tasa_dolar_, empresa().formato_numero_base)
+                                       : QStringLiteral("0,00"));
     txtTotalIVA->setText(monto(t.total_iva * a_numero(txtporcIVA->text()) / 100));
     txtTotalISLR->setText(monto(t.base_imponible * a_numero(txtporcISLR->text()) / 100));
 }

@@ -82,6 +82,7 @@ std::optional<DocumentoCompra> cargar_compra(const QString& tipo, const QString&
     e.flete_obs = texto(rs, "flete_obs"), e.req_id = entero(rs, "req_id"), e.digital = texto(rs, "digital");
     e.var_iva = entero(rs, "var_iva"), e.factor = numero(rs, "factor"), e.nro_asi = texto(rs, "nro_asi");
     e.dislr = entero(rs, "dislr"), e.id_rel = rs.campo(QStringLiteral("id_rel"));
+    e.aprobado = entero(rs, "aprobado"), e.user_apr = texto(rs, "user_apr"), e.fecha_apr = fecha(rs, "fecha_apr");
     rs.cerrar();
     Recordset rr;
     rr.abrir(QStringLiteral("SELECT * FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? ORDER BY id_renglon"),
@@ -115,6 +116,17 @@ QString validar_despacho(const QString& tipo, const QString& numero_doc, const Q
              {proveedor, tipo, numero_doc});
     for (; !rs.eof(); rs.siguiente()) t += texto(rs, "tipo_doc") + QLatin1Char(' ') + texto(rs, "numero") + QLatin1Char('\n');
     return t;
+}
+
+QString primer_pago_compra(const QString& tipo, const QString& numero, const QString& proveedor) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.fecha, e.tipo_mov, e.nro_mov, e.comp_egr FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov "
+                            "WHERE r.monto <> 0 AND r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY e.fecha, e.id_mov"),
+             {tipo, numero, proveedor});
+    if (rs.eof()) return QString();
+    return QStringLiteral("Comprobante Egreso # ") + texto(rs, "comp_egr") + QStringLiteral("\nDe Fecha ") +
+           fecha(rs, "fecha").toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("\nNro Movimiento ") + texto(rs, "tipo_mov") +
+           QLatin1Char(' ') + texto(rs, "nro_mov");
 }
 
 bool tiene_pagos_vigentes_compra(const QString& tipo, const QString& numero, const QString& proveedor) {

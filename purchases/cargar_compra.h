@@ -23,6 +23,10 @@ QString validar_despacho(const QString& tipo, const QString& numero, const QStri
 
 // True when a payment that is not annulled names the purchase document (its lines would be left
 // naming a document that no longer exists). Errors reach the caller.
+// The first payment of an order with an advance, as the form shows it ("Comprobante Egreso # ..."),
+// or an empty text when it has none.
+QString primer_pago_compra(const QString& tipo, const QString& numero, const QString& proveedor);
+
 bool tiene_pagos_vigentes_compra(const QString& tipo, const QString& numero, const QString& proveedor);
 
 struct OpcionesEliminarCompra {

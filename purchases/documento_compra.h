@@ -77,6 +77,10 @@ struct EncabezadoCompra {
     int var_iva = 0;        // 0 "(Seleccione)", 1 "Transferencia", 2 "Efectivo ó Cheques"
     double factor = 0;
     QString nro_asi;
+    // Advance approval (read only by the form: the approval form sets these).
+    int aprobado = 0;
+    QString user_apr;
+    QDate fecha_apr;
     // Marks kept by the actions menu: ISLR declaration (dislr) and expense relation (id_rel, Null when none).
     int dislr = 0;
     QVariant id_rel;

@@ -550,6 +550,16 @@ void FrmCompras::habilitar_marcos_compra(bool si) {
     fraDetalles->setEnabled(si);
 }
 
+void FrmCompras::ofrecer_obras_abiertas() {
+    // A loaded document's list held only its own works: the open works are offered again.
+    if (obras_fijas_) {
+        cargar_combo(QStringLiteral("(Seleccione)"), CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_ff IS NULL"));
+        CmbObras->setEnabled(true);
+        obras_fijas_ = false;
+    }
+    CmbObras->setCurrentIndex(CmbObras->count() > 0 ? 0 : -1);
+}
+
 void FrmCompras::alternar_botones(bool vacio) {
     Incluir->setEnabled(vacio);
     Guardar->setEnabled(!vacio);
@@ -687,7 +697,10 @@ DocumentoCompra FrmCompras::documento() const {
     e.req_id = txtReqId->text().trimmed().toInt();
     e.var_iva = cmbModalidad->isVisible() ? cmbModalidad->currentIndex() : 0;
     e.factor = valor(txtFactor);
-    e.cod_obra = CmbObras->currentIndex() > 0 ? valor_oculto_combo(CmbObras->currentText()).toInt() : 0;
+    // The list of a loaded document charged to a works holds that one works, without a first item.
+    e.cod_obra = CmbObras->currentIndex() > 0 || (obras_fijas_ && CmbObras->currentIndex() == 0)
+                     ? valor_oculto_combo(CmbObras->currentText()).toInt()
+                     : 0;
     e.digital = lblDoc->property("ruta").toString();
     // The import date goes with the import's file or form number.
     if (!txtExpediente->text().trimmed().isEmpty() || !txtImportacion->text().trimmed().isEmpty()) e.fecha_imp = DtpFImp->date();
@@ -730,7 +743,7 @@ void FrmCompras::nueva_compra() {
     txtFactor->setText(QStringLiteral("0"));
     txtFlete->setText(QStringLiteral("0"));
     cmbModalidad->setCurrentIndex(0);
-    CmbObras->setCurrentIndex(CmbObras->count() > 0 ? 0 : -1);
+    ofrecer_obras_abiertas();
     lblStatus->clear();
     // The IGTF lines start from the rate list with no amounts.
     try {
@@ -814,15 +827,35 @@ bool FrmCompras::cargar_compra(const QString& tipo, const QString& numero, const
     chkCre->setChecked(e.ncre), ChkPro->setChecked(e.dpro);
     txtExpediente->setText(e.cod_exped), txtImportacion->setText(e.cod_expor);
     if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
-    {
-        int obra = 0;
-        for (int i = 1; i < CmbObras->count() && e.cod_obra > 0; ++i)
-            if (valor_oculto_combo(CmbObras->itemText(i)).toInt() == e.cod_obra) obra = i;
-        CmbObras->setCurrentIndex(CmbObras->count() > 0 ? obra : -1);
+    // A document charged to a works shows only that works, fixed (finished works included, so a
+    // later save keeps it); otherwise the open works are offered.
+    if (e.cod_obra > 0) {
+        cargar_combo(QString(), CmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE obr_id = %1").arg(e.cod_obra));
+        CmbObras->setCurrentIndex(CmbObras->count() > 0 ? 0 : -1);
+        CmbObras->setEnabled(false);
+        obras_fijas_ = true;
+    } else {
+        ofrecer_obras_abiertas();
     }
+    if (!e.nro_asi.trimmed().isEmpty()) lblComp->setText(QStringLiteral("Comprobante nro. ") + e.nro_asi);
     lblDoc->setProperty("ruta", e.digital);
     txtReqId->setText(QString::number(e.req_id));
     txtFobs->setText(e.flete_obs), txtFlete->setText(numero_mostrado(e.fletes)), txtAp->setText(numero_mostrado(e.anticipo));
+    if (e.aprobado != 0) {
+        txtAp->setEnabled(false);
+        QFont f = lblAprobado->font();
+        f.setBold(true);
+        lblAprobado->setFont(f);
+        lblAprobado->setText(QStringLiteral("Aprobado por ") + e.user_apr + QStringLiteral("\nFecha ") +
+                             e.fecha_apr.toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    try {
+        if (e.anticipo > 0) lblPagos->setText(primer_pago_compra(e.tipo_doc, e.numero, e.codprov));
+        // The document's IGTF rows, for the "Total General IGTF" box and the IGTF form.
+        cargar_igtf_documento(e.tipo_doc, 0, e.numero, e.codprov);
+    } catch (const ErrorBD&) {
+        pagos_igtf().assign(1, PagoIgtf{});
+    }
     cmbModalidad->setCurrentIndex(e.var_iva);
     elegir_id(cmbIVA, cmbIVAID, e.ret_iva);
     elegir_id(cmbISLR2, cmbISLRID2, e.ret_islr2);

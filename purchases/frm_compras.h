@@ -230,6 +230,8 @@ private:
     bool modalidad_elegida();
     // The article code of a typed text: the one article it identifies, else the article search.
     QString resolver_articulo(const QString& texto, bool nuevo);
+    void ofrecer_obras_abiertas();
+    bool obras_fijas_ = false;  // the works list holds only the loaded document's works
     void alternar_botones(bool vacio);
     void retencion_islr();
     void retencion_iva();

@@ -381,6 +381,27 @@ private slots:
         QCOMPARE(traspaso().fiscal_accion_texto, QString());
     }
 
+    // The dollar total of the totals box: the total over the dollar rate; with no dollar rate
+    // stored it reads "0,00", not the bolivar total.
+    void total_en_dolares()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_mostrador();
+        registrar_formularios_fiscal();
+        for (const bool con_tasa : {true, false}) {
+            if (!con_tasa)
+                conexion().ejecutar(QStringLiteral("DELETE FROM iva WHERE tipoiva = '$'"));
+            traspaso().documento_tipo.clear();
+            traspaso().documento_numero.clear();
+            FrmVtasD f;
+            f.cmbAlmacen->setCurrentIndex(f.cmbAlmacen->findData(d.almacen));
+            f.GridVentas->model()->setData(f.GridVentas->model()->index(0, kVfCodigo), QStringLiteral("A1"));
+            f.entrar_codigo(0);
+            QCOMPARE(f.txtTotal->text(), QStringLiteral("116,00"));
+            QCOMPARE(f.lblTdolar->text(), con_tasa ? QStringLiteral("3,18") : QStringLiteral("0,00"));
+        }
+    }
+
     // The form offscreen: opened by name on a stored sale it shows it; F8 starts a new one with an
     // empty grid and the last type of the family; a code typed in the grid fills the line.
     void formulario_offscreen()

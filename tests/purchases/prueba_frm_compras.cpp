@@ -744,7 +744,8 @@ private slots:
             QStringLiteral("FrmBuscar"));
         QTest::keyRelease(&f, Qt::Key_F3);
         QVERIFY(f.documento_cargado());
-        QCOMPARE(f.CmbObras->currentIndex(), 1);
+        QCOMPARE(f.CmbObras->count(), 1);  // the document's works alone
+        QCOMPARE(f.documento().e.cod_obra, obra);
         QCOMPARE(f.lblDoc->property("ruta").toString(), QStringLiteral("/docs/f20.pdf"));
 
         // Delete: refused without the right; a stored line leaves with the next save
@@ -883,6 +884,52 @@ private slots:
         QCOMPARE(p->Lista->topLevelItemCount(), 0);
         p->close();
     }
+    // Loading a stored order: the posting voucher, the approval (its advance no longer editable),
+    // its first payment, its IGTF total, and the works it is charged to, shown alone and fixed even
+    // when the works is finished, so that saving it again keeps the works. The next document
+    // offers the open works again.
+    void carga_muestra_lo_guardado() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO obras (obr_id, obr_des, obr_obs, obr_ff) VALUES (4, 'Galpón Norte', '', ?), "
+                                  "(5, 'Sede Sur', '', NULL)"),
+                   {QDate(2025, 1, 31)});
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("OC"), QStringLiteral("7"),
+                                   {renglon_compra(QStringLiteral("B1"), 4, 8, QStringLiteral("B"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET cod_obra = 4, anticipo = 50, aprobado = -1, user_apr = 'GERENTE', "
+                                  "fecha_apr = ?, nro_asi = '000123' WHERE tipo_doc = 'OC' AND numero = '7'"),
+                   {QDate(2025, 3, 8)});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, fecha, tipo_mov, nro_mov, status, comp_egr, anticipo) "
+                                  "VALUES (31, 'P001', ?, 'TR', '5501', 'PROCESADO', 'E-77', -1)"),
+                   {QDate(2025, 3, 9)});
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto) VALUES (31, 'OC', '7', 'P001', 10)"));
+        c.ejecutar(QStringLiteral("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Divisas', '20', 3)"));
+        c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_doc, fi_cpr, fi_fecha) "
+                                  "VALUES ('OC', 0, 1, 20, 3, 0.6, '7', 'P001', ?)"),
+                   {kDiaCompra});
+        traspaso().documento_mov = QStringLiteral("PS");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("OC"), QStringLiteral("7"), QStringLiteral("P001")));
+        QCOMPARE(f.lblComp->text(), QStringLiteral("Comprobante nro. 000123"));
+        QCOMPARE(f.lblAprobado->text(), QStringLiteral("Aprobado por GERENTE\nFecha 08/03/2025"));
+        QVERIFY(!f.txtAp->isEnabled());
+        QCOMPARE(f.lblPagos->text(), QStringLiteral("Comprobante Egreso # E-77\nDe Fecha 09/03/2025\nNro Movimiento TR 5501"));
+        QCOMPARE(a_numero(f.txtTotalIgtf->text()), a_numero(f.txtTotal->text()) + 0.6);
+        QVERIFY(f.CmbObras->currentText().contains(QStringLiteral("Galpón Norte")));
+        QVERIFY(!f.CmbObras->isEnabled());
+        QCOMPARE(f.documento().e.cod_obra, 4);
+        // the next document offers the open works only, and lets one be chosen
+        f.Cancelar->trigger();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("OC"));
+        QVERIFY(f.CmbObras->isEnabled());
+        QCOMPARE(f.CmbObras->count(), 2);
+        QCOMPARE(f.CmbObras->currentIndex(), 0);
+        QCOMPARE(f.documento().e.cod_obra, 0);
+    }
+
     // The warehouse of a line: an article without its own takes the current one (the previous
     // line's, or the one chosen), with that warehouse's purchase location; before any warehouse
     // the line has none. The cost-centre list holds every cost centre linked to some account,
