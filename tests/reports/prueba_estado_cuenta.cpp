@@ -4,10 +4,16 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_cxc.h"
 #include "reports/estado_cuenta.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/vistas_prueba.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -87,6 +93,34 @@ private slots:
         QCOMPARE(f->estado().saldo, 842.0);
         QVERIFY(f->hoja().texto(1, 4).contains(QStringLiteral("Cliente Uno")));
         delete f;
+    }
+
+    // "Ver Pagos" of the receivables window: the statement is of the client in its boxes, not of
+    // the one another form left in the shared values, under its own caption.
+    void ver_pagos_de_cuentas_por_cobrar() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, juridico, fec_ncto) VALUES ('J', '2', 'Cliente Dos', 0, ?)"),
+            {QDate(2000, 1, 1)});
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, texcenta, "
+                           "descuento, tiva, total, piva, dolar, status, contado, inicial, fecha_islr2, tipo_doca, numeroa, porc_ret_iva, "
+                           "total_islr, total_islr2) VALUES ('FV', 9, 'J', '2', 9, ?, ?, 0, 0, 0, 0, 75, 16, 0, 'PENDIENTE', 0, 0, ?, 'FV', 9, "
+                           "0, 0, 0)"),
+            {QDate(2025, 4, 1), QDate(2025, 4, 1), QDate(2025, 4, 1)});
+        traspaso().documento_tipo_pago = QStringLiteral("J");
+        traspaso().documento_cliente = QStringLiteral("1");
+        FrmCxC w;
+        w.txtTipo->setText(QStringLiteral("J"));
+        w.txtCodigo->setText(QStringLiteral("2"));
+        QString titulo, nombre;
+        double saldo = -1;
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmRCEC"), [&] { w.cmdVPagos->click(); }, [&](QWidget& f) {
+            auto& e = static_cast<FrmEdoCtaCte&>(f);
+            titulo = e.windowTitle();
+            nombre = e.findChild<QLabel*>(QStringLiteral("lblNombre"))->text();
+            saldo = e.estado().saldo;
+        }));
+        QCOMPARE(titulo, QStringLiteral("Estado de Cuenta Clientes"));
+        QCOMPARE(nombre, QStringLiteral("Cliente Dos"));
+        QCOMPARE(saldo, 75.0);
     }
 };
 
