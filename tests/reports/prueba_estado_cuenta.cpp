@@ -9,7 +9,11 @@
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
 #include "tests/support/vistas_prueba.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -121,6 +125,31 @@ private slots:
         QCOMPARE(titulo, QStringLiteral("Estado de Cuenta Clientes"));
         QCOMPARE(nombre, QStringLiteral("Cliente Dos"));
         QCOMPARE(saldo, 75.0);
+    }
+
+    // From the sales reports menu: the heading names the client whose figures it shows, even when
+    // the code was changed after another client's name was shown.
+    void desde_el_menu() {
+        auto* f = qobject_cast<FrmEdoCtaCte*>(formulario(QStringLiteral("FrmEdoCtaCte")));
+        QVERIFY(f);
+        auto* nombre = f->findChild<QLabel*>(QStringLiteral("lblNombre"));
+        f->txtTipo->setText(QStringLiteral("J"));
+        f->txtCodigo->setText(QStringLiteral("1"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtCodigo, &salir);
+        QCOMPARE(nombre->text(), QStringLiteral("Cliente Uno"));
+        f->txtCodigo->setText(QStringLiteral("2"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->estado().saldo, 75.0);
+        QVERIFY(f->hoja().texto(1, 4).contains(QStringLiteral("Cliente Dos")));
+        QVERIFY(!f->hoja().texto(1, 4).contains(QStringLiteral("Cliente Uno")));
+        QCOMPARE(nombre->text(), QStringLiteral("Cliente Dos"));
+        // A code that names no client builds nothing.
+        f->txtCodigo->setText(QStringLiteral("99"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un cliente"));
+        f->construir();
+        guion().verificar();
+        delete f;
     }
 };
 
