@@ -273,7 +273,7 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
             mostrar_advertencia(QStringLiteral("Debe especificar un cliente"));
             return;
         }
-        abrir_con_cliente(QStringLiteral("FrmRCEC"), QStringLiteral("Estado de Cuenta"));
+        abrir_con_cliente(QStringLiteral("FrmRCEC"), QStringLiteral("Estado de Cuenta Clientes"));
     });
     connect(cmdAnticipo, &QPushButton::clicked, this, [this] {
         // the ticked pending documents, in list order, with the closing empty entry

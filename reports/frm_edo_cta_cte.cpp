@@ -67,14 +67,20 @@ void FrmEdoCtaCte::llenar(Hoja& h) {
     const bool proveedor = modo_ == ModoEstadoCuenta::Proveedor;
     o.tipo = proveedor ? QString() : txtTipo->text().trimmed();
     o.codigo = txtCodigo->text().trimmed();
-    if ((!proveedor && o.tipo.isEmpty()) || o.codigo.isEmpty()) {
+    // The heading names the party of the codes in the boxes, read now: the label may still show
+    // a party looked up before the code was changed.
+    QString nombre;
+    if ((proveedor || !o.tipo.isEmpty()) && !o.codigo.isEmpty())
+        nombre = proveedor ? buscar_razon_social_proveedor(o.codigo) : razon_social_cliente(o.tipo, o.codigo);
+    if (nombre.isEmpty()) {
         mostrar_advertencia(proveedor ? QStringLiteral("Debe especificar un proveedor") : QStringLiteral("Debe especificar un cliente"));
         return;
     }
+    lblNombre->setText(nombre);
     if (const std::optional<QDate> d = desde()) o.desde = *d;
     o.hasta = hasta().value_or(hoy());
     estado_ = proveedor ? estado_cuenta_proveedor(conexion(), o) : estado_cuenta_cliente(conexion(), o);
-    escribir_estado_cuenta(h, estado_, o, lblNombre->text());
+    escribir_estado_cuenta(h, estado_, o, nombre);
 }
 
 }  // namespace morvel

@@ -22,9 +22,11 @@ VarianteReporte variante_trabajador(RolTrabajador rol) {
     v.botones_mes = true;
     v.boton_hoy = true;
     v.caja_articulo = true;
+    v.articulo_conserva = true;
     v.caja_trabajador = true;
     v.etiqueta_trabajador = QString::fromUtf8(m.etiqueta);
     v.auditoria_entrada = true;
+    v.margenes = MargenesImpresion{100, 100, 100, 1000};
     v.filas_iniciales = 5;
     v.columnas_iniciales = 8;
     return v;

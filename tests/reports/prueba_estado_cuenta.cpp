@@ -4,10 +4,20 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "finance/frm_cxc.h"
 #include "reports/estado_cuenta.h"
 #include "reports/frm_edo_cta_cte.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+#include "tests/support/vistas_prueba.h"
+
+#include <QCoreApplication>
+#include <QFocusEvent>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -86,6 +96,59 @@ private slots:
         QCOMPARE(f->windowTitle(), QStringLiteral("Estado de Cuenta Clientes"));
         QCOMPARE(f->estado().saldo, 842.0);
         QVERIFY(f->hoja().texto(1, 4).contains(QStringLiteral("Cliente Uno")));
+        delete f;
+    }
+
+    // "Ver Pagos" of the receivables window: the statement is of the client in its boxes, not of
+    // the one another form left in the shared values, under its own caption.
+    void ver_pagos_de_cuentas_por_cobrar() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, juridico, fec_ncto) VALUES ('J', '2', 'Cliente Dos', 0, ?)"),
+            {QDate(2000, 1, 1)});
+        sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, texcenta, "
+                           "descuento, tiva, total, piva, dolar, status, contado, inicial, fecha_islr2, tipo_doca, numeroa, porc_ret_iva, "
+                           "total_islr, total_islr2) VALUES ('FV', 9, 'J', '2', 9, ?, ?, 0, 0, 0, 0, 75, 16, 0, 'PENDIENTE', 0, 0, ?, 'FV', 9, "
+                           "0, 0, 0)"),
+            {QDate(2025, 4, 1), QDate(2025, 4, 1), QDate(2025, 4, 1)});
+        traspaso().documento_tipo_pago = QStringLiteral("J");
+        traspaso().documento_cliente = QStringLiteral("1");
+        FrmCxC w;
+        w.txtTipo->setText(QStringLiteral("J"));
+        w.txtCodigo->setText(QStringLiteral("2"));
+        QString titulo, nombre;
+        double saldo = -1;
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmRCEC"), [&] { w.cmdVPagos->click(); }, [&](QWidget& f) {
+            auto& e = static_cast<FrmEdoCtaCte&>(f);
+            titulo = e.windowTitle();
+            nombre = e.findChild<QLabel*>(QStringLiteral("lblNombre"))->text();
+            saldo = e.estado().saldo;
+        }));
+        QCOMPARE(titulo, QStringLiteral("Estado de Cuenta Clientes"));
+        QCOMPARE(nombre, QStringLiteral("Cliente Dos"));
+        QCOMPARE(saldo, 75.0);
+    }
+
+    // From the sales reports menu: the heading names the client whose figures it shows, even when
+    // the code was changed after another client's name was shown.
+    void desde_el_menu() {
+        auto* f = qobject_cast<FrmEdoCtaCte*>(formulario(QStringLiteral("FrmEdoCtaCte")));
+        QVERIFY(f);
+        auto* nombre = f->findChild<QLabel*>(QStringLiteral("lblNombre"));
+        f->txtTipo->setText(QStringLiteral("J"));
+        f->txtCodigo->setText(QStringLiteral("1"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->txtCodigo, &salir);
+        QCOMPARE(nombre->text(), QStringLiteral("Cliente Uno"));
+        f->txtCodigo->setText(QStringLiteral("2"));
+        QCOMPARE(f->construir(), ResultadoReporte::Hecho);
+        QCOMPARE(f->estado().saldo, 75.0);
+        QVERIFY(f->hoja().texto(1, 4).contains(QStringLiteral("Cliente Dos")));
+        QVERIFY(!f->hoja().texto(1, 4).contains(QStringLiteral("Cliente Uno")));
+        QCOMPARE(nombre->text(), QStringLiteral("Cliente Dos"));
+        // A code that names no client builds nothing.
+        f->txtCodigo->setText(QStringLiteral("99"));
+        guion().esperar_mensaje(QStringLiteral("Debe especificar un cliente"));
+        f->construir();
+        guion().verificar();
         delete f;
     }
 };

@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "reports/frm_rep_trabajador.h"
 #include "reports/ingresos_trabajador.h"
 #include "reports/registro_reportes.h"
@@ -12,7 +13,9 @@
 #include "tests/support/guion_ui.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -167,6 +170,21 @@ private slots:
         auto* v = new FrmRepTrabajador(RolTrabajador::Vendedor);
         QVERIFY(!v->ChkResumido->isChecked());
         QCOMPARE(v->cmdMA->text(), QStringLiteral("Desde <"));
+        // Each time it becomes active it sets its own page margins, whatever another form left.
+        margenes_impresion() = MargenesImpresion{7, 7, 7, 7};
+        QEvent activar(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(v, &activar);
+        QCOMPARE(margenes_impresion().izquierdo, 100L);
+        QCOMPARE(margenes_impresion().derecho, 100L);
+        QCOMPARE(margenes_impresion().superior, 100L);
+        QCOMPARE(margenes_impresion().inferior, 1000L);
+        margenes_impresion() = MargenesImpresion{};
+        // An article code not found keeps the description shown before.
+        v->txtdescArt->setText(QStringLiteral("Descripción anterior"));
+        v->txtcodart->setText(QStringLiteral("NO-EXISTE"));
+        QFocusEvent salir(QEvent::FocusOut);
+        QCoreApplication::sendEvent(v->txtcodart, &salir);
+        QCOMPARE(v->txtdescArt->text(), QStringLiteral("Descripción anterior"));
         delete v;
     }
 };
