@@ -514,14 +514,21 @@ void FrmIngEgr::guardar_comprobante()
     }
     const double total = total_comprobante(v);
     if (id_mov_ != 0) {
+        v.generar_igtf = !ingreso_ && v.forma != QLatin1String("TF") && empresa().empresa_porc_igtf > 0 &&
+                         preguntar_si(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
+        cerrar_recordsets_formulario();
         try {
-            modificar_movimiento(conexion(), id_mov_, v);
-            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" nro movimiento ") +
-                                    QString::number(id_mov_),
+            const QString numero = modificar_movimiento(conexion(), id_mov_, v, txtcompEgr->text());
+            if (!ingreso_)
+                txtcompEgr->setText(numero);
+            registrar_auditoria(QStringLiteral("Actualizó documento ") + v.forma + QLatin1Char(' ') + v.numero +
+                                    QStringLiteral(" beneficiario ") + v.beneficiario,
                                 this);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
+            return;
         }
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
         return;
     }
     const QString confirmacion = QStringLiteral("¿Confirma el ") + (ingreso_ ? QStringLiteral("ingreso") : QStringLiteral("egreso")) +
