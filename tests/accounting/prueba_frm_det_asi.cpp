@@ -15,8 +15,6 @@
 #include "core/traspaso.h"
 #include "core/valores.h"
 #include "core/ui/formularios.h"
-#include "masters/frm_clasif.h"
-#include "masters/registro_maestros.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/support/morvel_test.h"
 
@@ -559,20 +557,7 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE dpto <> 0")), 4);
         // "..." opens the real concept editor, which stays open after a save whatever mode another
         // form left; the new concept is listed and the chosen one stays chosen
-        registrar_formularios_maestros();
-        contexto_menu().tabla_codigos_modo = -1;
-        bool sigue_abierto = false;
-        guion().responder_modal(
-            [&sigue_abierto](QDialog& d) {
-                auto& c = static_cast<FrmClasif&>(d);
-                c.txtDescripcion->setText(QStringLiteral("Publicidad"));
-                c.guardar();
-                sigue_abierto = c.result() != QDialog::Accepted;
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("FrmClasif"));
-        m.cmdConcepto->click();
-        QVERIFY(sigue_abierto);
+        QVERIFY(guardar_concepto_en_editor(m.cmdConcepto, QStringLiteral("Publicidad")));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Publicidad'")), 1);
         QCOMPARE(m.cmbDpto->count(), 3);
         QVERIFY(m.cmbDpto->currentText().startsWith(QStringLiteral("Alquiler")));
