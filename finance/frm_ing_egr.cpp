@@ -10,6 +10,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/numeracion.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -538,6 +539,9 @@ void FrmIngEgr::guardar_comprobante()
                                  v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\r') +
                                  QStringLiteral("Por un total de ") + numero_plano_ie(total) + QLatin1Char('\r') +
                                  QStringLiteral("Por concepto de ") + v.concepto;
+    // a receipt number already used on the receiving account is saved again only on the user's yes
+    if (ingreso_ && verificar_movimiento_ingreso_repetido(v.numero, v.cuenta))
+        return;
     if (!ingreso_ && empresa().empresa_dnrob != 0) {
         try {
             const MovimientoRepetido r = buscar_movimiento_repetido(conexion(), v.cuenta, v.forma, v.numero);

@@ -350,6 +350,40 @@ private slots:
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}), 450);
     }
 
+    // A new income voucher whose number the receiving account already has asks before it saves.
+    void ingreso_con_numero_repetido()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        guardar_comprobante(conexion(), ingreso(40));  // number 555 on B1
+        auto* f = abrir_egreso_nuevo(1);
+        QVERIFY(f);
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbBancoI->setCurrentIndex(f->cmbBancoIID->findText(QStringLiteral("B1")));
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(QStringLiteral("555"));
+        f->txtconcepto->setText(QStringLiteral("cobro"));
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("1"));
+        f->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        f->txtCodigo->setText(QStringLiteral("1.1.03"));
+        f->txtDescrip->setText(QStringLiteral("cobro"));
+        f->txtDebe->setText(QStringLiteral("25"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        const QString pregunta = QStringLiteral("Ya existe un Movimiento de número 555 registrado");
+        guion().responder_pregunta(Respuesta::No, pregunta);
+        f->guardar_comprobante();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B1' AND nro_mov = '555'")), 1);
+        guion().responder_pregunta(Respuesta::Si, pregunta).responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el ingreso"));
+        f->guardar_comprobante();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B1' AND nro_mov = '555'")), 2);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+    }
+
     // "Actualizar" on a stored cheque expense: the IGTF asked for, the voucher number of an
     // unnumbered cheque, the audit row and the closing message.
     void actualizar_un_egreso_guardado()
