@@ -29,6 +29,16 @@
 
 namespace morvel {
 
+void editar_conceptos_cuentas()
+{
+    Traspaso& t = traspaso();
+    t.tabla_codigos = QStringLiteral("Clasificacion");
+    t.tabla_codigos_largo = QStringLiteral("8");
+    // the editor stays open after each save, whatever mode another form left
+    contexto_menu().tabla_codigos_modo = 0;
+    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
+}
+
 namespace {
 
 const QString kSinPermiso = QStringLiteral("No posee los suficientes permisos para realizar esta operación");
@@ -167,12 +177,7 @@ FrmCtaCont::FrmCtaCont(QWidget* padre) : QDialog(padre) {
     });
     connect(cmdConcepto, &QPushButton::clicked, this, [this] {
         const QString anterior = cmbDpto->currentText();
-        Traspaso& t = traspaso();
-        t.tabla_codigos = QStringLiteral("Clasificacion");
-        t.tabla_codigos_largo = QStringLiteral("8");
-        // the editor stays open after each save, whatever mode another form left
-        contexto_menu().tabla_codigos_modo = 0;
-        mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
+        editar_conceptos_cuentas();
         cargar_conceptos_cuenta();
         if (!anterior.isEmpty()) {
             const int i = cmbDpto->findText(anterior);

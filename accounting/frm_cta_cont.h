@@ -14,6 +14,9 @@ class QTreeWidgetItem;
 
 namespace morvel {
 
+// Shows the concept editor (classification 8, "Conceptos") modally; it stays open after each save.
+void editar_conceptos_cuentas();
+
 class FrmCtaCont : public QDialog {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "accounting/detalle_cuenta.h"
 #include "accounting/ejercicios.h"
 #include "accounting/frm_centros_costo.h"
+#include "accounting/frm_cta_cont.h"
 #include "accounting/grupos_cuentas.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
@@ -829,12 +830,7 @@ void FrmAsmde::quitar() {
 
 void FrmAsmde::editar_conceptos() {
     const QString anterior = cmbDpto->currentText();
-    Traspaso& t = traspaso();
-    t.tabla_codigos = QStringLiteral("Clasificacion");
-    t.tabla_codigos_largo = QStringLiteral("8");
-    // the editor stays open after each save, whatever mode another form left
-    contexto_menu().tabla_codigos_modo = 0;
-    mostrar_formulario_por_nombre(QStringLiteral("FrmClasif"), QStringLiteral("Conceptos"));
+    editar_conceptos_cuentas();
     cargar_conceptos();
     if (!anterior.isEmpty()) {
         const int i = cmbDpto->findText(anterior);

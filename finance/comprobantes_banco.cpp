@@ -22,6 +22,8 @@
 #include "core/ui/clave_supervisor.h"
 #include "core/valores.h"
 
+#include <QLocale>
+
 #include <cmath>
 
 namespace morvel {
@@ -330,13 +332,18 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
     return v;
 }
 
-void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v)
+QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante)
 {
     const QString rechazo = validar_comprobante(v);
     if (!rechazo.isEmpty())
         throw ErrorBD(rechazo);
+    if (!es_fecha_posterior_cierre_contable(v.fecha))
+        throw ErrorBD(QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
+                      QLocale().toString(empresa().fecha_ultimo_cierre_contable, QLocale::ShortFormat));
     const bool ingreso = v.clase == ClaseMovimiento::Ingreso;
+    QString numero_egreso = comprobante;
     unidad_de_trabajo(c, [&] {
+        numero_egreso = comprobante;
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT nro_asi, %1 AS enlace FROM %2 WHERE id_mov = ?")
                         .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"), tabla_enc(v.clase)),
@@ -344,9 +351,20 @@ void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v)
         if (rs.eof())
             throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
         if (publicado(rs.campo(QStringLiteral("nro_asi"))))
-            throw ErrorBD(QStringLiteral("No se puede modificar un movimiento ya contabilizado"));
+            throw ErrorBD(QStringLiteral("Movimiento contabilizado no puede ser modificado"));
         const int enlace = a_entero(rs.campo(QStringLiteral("enlace")));
         rs.cerrar();
+        if (enlace > 0) {
+            // the other side of a posted pair would change under its journal entry
+            QString otro = QString::number(enlace);
+            if (tiene_asiento_contable_documento(QString(), otro, ingreso ? 4 : 3, QString(), false, v.fecha))
+                throw ErrorBD(QStringLiteral("El movimiento asociado al egreso ya fue contabilizado"));
+        }
+        if (!ingreso && empresa().empresa_correlativo == 0 && numero_egreso.trimmed().isEmpty() &&
+            v.forma == QLatin1String("CH")) {
+            numero_egreso = numero_comprobante_egreso(c, v.forma, v.cuenta);
+            c.ejecutar(QStringLiteral("UPDATE enc_cxp SET comp_egr = ? WHERE id_mov = ?"), {numero_egreso, id_mov});
+        }
         const ColumnasMovimiento t = columnas_tercero(v.tipo_benef, v.clave_benef);
         QVariantList valores = {v.cuenta,        v.fecha,
                                 v.forma,         v.numero,
@@ -396,7 +414,11 @@ void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v)
                            {monto, lineas[i].first});
             }
         }
+        if (!ingreso && v.generar_igtf && v.forma != QLatin1String("TF"))
+            igtf_egreso(v.cuenta, v.forma, v.numero, v.fecha, total_comprobante(v), id_mov, v.clave_benef, v.beneficiario,
+                        v.tipo_benef, v.diferido);
     });
+    return ingreso ? QString() : numero_egreso;
 }
 
 // ---- corrections

@@ -96,7 +96,11 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
 
 // Changes a stored voucher that is not posted: header, lines (replaced) and, for the other side
 // of a linked pair, its lines scaled so that their sum is the new total. One unit of work.
-void modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v);
+// Refused (ErrorBD) when the date is not after the last accounting close, when the movement or
+// its linked movement is posted. An unnumbered cheque expense (`comprobante` empty, numbering not
+// per account) takes the next "compegr" number; the IGTF expense is written when v.generar_igtf.
+// Answers the expense voucher number as stored afterwards (empty for an income).
+QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante = {});
 
 // ---- corrections of a stored movement (the form checks the rights and writes the audit row)
 // The account of the header only (lines and linked movement unchanged).

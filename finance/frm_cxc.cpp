@@ -264,8 +264,12 @@ FrmCxC::FrmCxC(QWidget* padre) : QDialog(padre)
     connect(cmbBanco, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int i) { cmbIDB->setCurrentIndex(i); });
     connect(cmbCB, qOverload<int>(&QComboBox::activated), this, [this](int i) { cmbidcb->setCurrentIndex(i); });
     connect(cmdBanco, &QPushButton::clicked, this, [this] {
+        // the bank chosen before stays chosen after the list is read again
+        const QString antes = cmbBanco->currentText();
         mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"));
         cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
+        if (!antes.isEmpty())
+            cmbBanco->setCurrentIndex(cmbBanco->findText(antes));
     });
     connect(lblAnticipo, &QPushButton::clicked, this, [this] { abrir_con_cliente(QStringLiteral("FrmAntProv"), QStringLiteral("Anticipos")); });
     connect(cmdVPagos, &QPushButton::clicked, this, [this] {

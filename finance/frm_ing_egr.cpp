@@ -10,6 +10,7 @@
 #include "core/negocio/bancos.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
+#include "core/negocio/numeracion.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -514,14 +515,21 @@ void FrmIngEgr::guardar_comprobante()
     }
     const double total = total_comprobante(v);
     if (id_mov_ != 0) {
+        v.generar_igtf = !ingreso_ && v.forma != QLatin1String("TF") && empresa().empresa_porc_igtf > 0 &&
+                         preguntar_si(QStringLiteral("¿Confirma Generar IGTF al movimiento?"));
+        cerrar_recordsets_formulario();
         try {
-            modificar_movimiento(conexion(), id_mov_, v);
-            registrar_auditoria(QStringLiteral("Modificó ") + windowTitle() + QStringLiteral(" nro movimiento ") +
-                                    QString::number(id_mov_),
+            const QString numero = modificar_movimiento(conexion(), id_mov_, v, txtcompEgr->text());
+            if (!ingreso_)
+                txtcompEgr->setText(numero);
+            registrar_auditoria(QStringLiteral("Actualizó documento ") + v.forma + QLatin1Char(' ') + v.numero +
+                                    QStringLiteral(" beneficiario ") + v.beneficiario,
                                 this);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
+            return;
         }
+        mostrar_informacion(QStringLiteral("Proceso Completado"));
         return;
     }
     const QString confirmacion = QStringLiteral("¿Confirma el ") + (ingreso_ ? QStringLiteral("ingreso") : QStringLiteral("egreso")) +
@@ -531,6 +539,9 @@ void FrmIngEgr::guardar_comprobante()
                                  v.fecha.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('\r') +
                                  QStringLiteral("Por un total de ") + numero_plano_ie(total) + QLatin1Char('\r') +
                                  QStringLiteral("Por concepto de ") + v.concepto;
+    // a receipt number already used on the receiving account is saved again only on the user's yes
+    if (ingreso_ && verificar_movimiento_ingreso_repetido(v.numero, v.cuenta))
+        return;
     if (!ingreso_ && empresa().empresa_dnrob != 0) {
         try {
             const MovimientoRepetido r = buscar_movimiento_repetido(conexion(), v.cuenta, v.forma, v.numero);

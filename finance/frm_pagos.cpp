@@ -189,8 +189,12 @@ FrmPagos::FrmPagos(QWidget* padre) : QDialog(padre)
     connect(cmdAnticipo, &QPushButton::clicked, this, &FrmPagos::asociar_anticipo);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdBanco, &QPushButton::clicked, this, [this] {
+        // the bank chosen before stays chosen after the list is read again
+        const QString antes = cmbBanco->currentText();
         mostrar_formulario_por_nombre(QStringLiteral("FrmBancos"));
         cargar_combos_bancos(cmbBanco, cmbIDB, 0, false);
+        if (!antes.isEmpty())
+            cmbBanco->setCurrentIndex(cmbBanco->findText(antes));
     });
     connect(Chkendosable, &QCheckBox::clicked, this, [this] {
         guardar_ajuste(QStringLiteral("Corvina"), QStringLiteral("PRO"), QStringLiteral("Ne"), Chkendosable->isChecked() ? 1 : 0);

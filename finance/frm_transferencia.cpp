@@ -30,6 +30,7 @@
 #include <QKeyEvent>
 #include <QStatusBar>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -271,6 +272,11 @@ void FrmTransferencia::guardar_transferencia()
     }
     if (!lblConc->text().trimmed().isEmpty() && !si_transferencia(QStringLiteral("¿El documento ya fue conciliado desea continuar?")))
         return;
+    if (!es_fecha_posterior_cierre_contable(t.fecha)) {
+        mostrar_advertencia(QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha ") +
+                            QLocale().toString(empresa().fecha_ultimo_cierre_contable, QLocale::ShortFormat));
+        return;
+    }
     if (const QString cierre = validar_fecha_ultimo_cierre_adm(t.fecha); !cierre.isEmpty()) {
         mostrar_advertencia(cierre);
         return;

@@ -3,9 +3,16 @@
 #pragma once
 
 #include "accounting/diario.h"
+#include "core/contexto_menu.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/sesion.h"
+#include "masters/frm_clasif.h"
+#include "masters/registro_maestros.h"
 #include "tests/core/apoyo_negocio.h"
+#include "tests/support/guion_ui.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <vector>
 
@@ -62,6 +69,25 @@ inline int asentar(const QDate& fecha, const std::vector<LineaPrueba>& lineas, c
     }
     Conexion& c = morvel::conexion();
     return unidad_de_trabajo(c, [&] { return escribir_asiento(c, e, r).id; });
+}
+
+// Clicks `boton`, which opens the real concept editor, after a form left the closing mode (-1);
+// in the editor a concept named `concepto` is saved. Answers whether the editor stayed open.
+inline bool guardar_concepto_en_editor(QPushButton* boton, const QString& concepto) {
+    registrar_formularios_maestros();
+    contexto_menu().tabla_codigos_modo = -1;
+    bool sigue_abierto = false;
+    guion().responder_modal(
+        [&](QDialog& d) {
+            auto& c = static_cast<FrmClasif&>(d);
+            c.txtDescripcion->setText(concepto);
+            c.guardar();
+            sigue_abierto = c.result() != QDialog::Accepted;
+            return int(QDialog::Rejected);
+        },
+        QStringLiteral("FrmClasif"));
+    boton->click();
+    return sigue_abierto;
 }
 
 }  // namespace morvel::prueba

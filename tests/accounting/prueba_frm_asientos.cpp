@@ -236,20 +236,7 @@ private slots:
 
         // "Conceptos" opens the real concept editor on the account concepts, which stays open
         // after a save even when another form left the closing mode
-        registrar_formularios_maestros();
-        contexto_menu().tabla_codigos_modo = -1;
-        bool sigue_abierto = false;
-        guion().responder_modal(
-            [&sigue_abierto](QDialog& d) {
-                auto& c = static_cast<FrmClasif&>(d);
-                c.txtDescripcion->setText(QStringLiteral("Gastos de ventas"));
-                c.guardar();
-                sigue_abierto = c.result() != QDialog::Accepted;
-                return int(QDialog::Rejected);
-            },
-            QStringLiteral("FrmClasif"));
-        f.cmdConcepto->click();
-        QVERIFY(sigue_abierto);
+        QVERIFY(guardar_concepto_en_editor(f.cmdConcepto, QStringLiteral("Gastos de ventas")));
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Gastos de ventas'")), 1);
         QVERIFY(f.cmbDpto->findText(QStringLiteral("Gastos de ventas"), Qt::MatchStartsWith) > 0);
         tiene_permiso(QStringLiteral("01.002"));

@@ -555,6 +555,13 @@ private slots:
         m.asignar();
         QCOMPARE(m.ListaCA->topLevelItemCount(), 4);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE dpto <> 0")), 4);
+        // "..." opens the real concept editor, which stays open after a save whatever mode another
+        // form left; the new concept is listed and the chosen one stays chosen
+        QVERIFY(guardar_concepto_en_editor(m.cmdConcepto, QStringLiteral("Publicidad")));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM clasificacion WHERE cla_cod = 8 AND cla_des = 'Publicidad'")), 1);
+        QCOMPARE(m.cmbDpto->count(), 3);
+        QVERIFY(m.cmbDpto->currentText().startsWith(QStringLiteral("Alquiler")));
+        QCOMPARE(m.ListaCA->topLevelItemCount(), 4);
     }
 
     void datos_avanzados_del_renglon() {

@@ -117,6 +117,25 @@ class PruebaComprobantesBanco : public QObject {
         return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
     }
 
+    // Every right on the vouchers menu entry "02.001".
+    static void derechos_de_comprobantes()
+    {
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
+                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+    }
+
+    // The voucher form opened on the stored expense `id`, as the bank ledger opens it.
+    static FrmIngEgr* abrir_egreso_guardado(int id)
+    {
+        traspaso().banco_desde_asiento = 0;
+        traspaso().pago_desde_asiento = 1;
+        contexto_menu().banco_movimiento = id;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+    }
+
 private slots:
     void initTestCase()
     {
@@ -319,6 +338,91 @@ private slots:
         v.lineas[0].monto = 1;
         QVERIFY_THROWS_EXCEPTION(ErrorBD, modificar_movimiento(c, par.id_ingreso, v));
         QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}), 450);
+        // nor one whose linked movement is posted: the posted expense keeps its lines
+        sql(QStringLiteral("UPDATE enc_cxc SET nro_asi = NULL WHERE id_mov = ?"), {par.id_ingreso});
+        sql(QStringLiteral("UPDATE enc_cxp SET nro_asi = '000124' WHERE id_mov = ?"), {par.id_egreso});
+        try {
+            modificar_movimiento(c, par.id_ingreso, v);
+            QFAIL("the income of a posted expense was modified");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El movimiento asociado al egreso ya fue contabilizado"));
+        }
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxp WHERE id_mov = ?"), {par.id_egreso}), 450);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {par.id_ingreso}), 450);
+    }
+
+    // A new income voucher whose number the receiving account already has asks before it saves.
+    void ingreso_con_numero_repetido()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        guardar_comprobante(conexion(), ingreso(40));  // number 555 on B1
+        auto* f = abrir_egreso_nuevo(1);
+        QVERIFY(f);
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbBancoI->setCurrentIndex(f->cmbBancoIID->findText(QStringLiteral("B1")));
+        f->cmbFp->setCurrentText(QStringLiteral("DP"));
+        f->txtNroDepCh->setText(QStringLiteral("555"));
+        f->txtconcepto->setText(QStringLiteral("cobro"));
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("1"));
+        f->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        f->txtCodigo->setText(QStringLiteral("1.1.03"));
+        f->txtDescrip->setText(QStringLiteral("cobro"));
+        f->txtDebe->setText(QStringLiteral("25"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        const QString pregunta = QStringLiteral("Ya existe un Movimiento de número 555 registrado");
+        guion().responder_pregunta(Respuesta::No, pregunta);
+        f->guardar_comprobante();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B1' AND nro_mov = '555'")), 1);
+        guion().responder_pregunta(Respuesta::Si, pregunta).responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el ingreso"));
+        f->guardar_comprobante();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'B1' AND nro_mov = '555'")), 2);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().banco_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
+    }
+
+    // "Actualizar" on a stored cheque expense: the IGTF asked for, the voucher number of an
+    // unnumbered cheque, the audit row and the closing message.
+    void actualizar_un_egreso_guardado()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("CH"), QStringLiteral("61"), 90)).id_mov;
+        sql(QStringLiteral("UPDATE enc_cxp SET comp_egr = '' WHERE id_mov = ?"), {id});
+        FrmIngEgr* f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QVERIFY(f->txtcompEgr->text().isEmpty());
+        f->txtconcepto->setText(QStringLiteral("pago de luz"));
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        QCOMPARE(texto(QStringLiteral("SELECT concepto FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("PAGO DE LUZ"));
+        // the save of the cheque took 42; its voucher number was lost, the update takes the next one
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
+        QCOMPARE(f->txtcompEgr->text(), QStringLiteral("0000000043"));
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(r.monto) FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov "
+                                             "WHERE e.tipo_mov = 'TF' AND e.id_igtf = ?"),
+                              {id}),
+                       2.7);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = "
+                                       "'Actualizó documento CH 61 beneficiario PROVEEDOR UNO'")),
+                 1);
+        // a second save keeps the number and rewrites the one IGTF expense
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        QCOMPARE(texto(QStringLiteral("SELECT comp_egr FROM enc_cxp WHERE id_mov = ?"), {id}), QStringLiteral("0000000043"));
+        QCOMPARE(texto(QStringLiteral("SELECT compegr FROM cy_correlativos")).toInt(), 43);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
     }
 
     void transferencia_con_tarjeta_y_reemplazo()
@@ -555,6 +659,13 @@ private slots:
         t->cmbClasificacion->setCurrentIndex(3);
         t->txtcodBenef->setText(QStringLiteral("1"));
         t->txtDescBenef->setText(QStringLiteral("EMPRESA"));
+        // not on or before the last accounting close
+        sql(QStringLiteral("INSERT INTO enc_asiento (as_id, as_fecha, as_modulo, as_cierre, as_plantilla) "
+                           "VALUES (7101, '2026-03-10', 'Contabilidad', -1, 0)"));
+        guion().esperar_mensaje(QStringLiteral("No se Puede(n) incluir Registro(s) o Modificar menores a la Fecha "));
+        t->cmdAdd->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE banco = 'CJ' AND banco_egr = 'B1'")), 0);
+        sql(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = 7101"));
         guion()
             .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso del banco"))
             .responder_pregunta(Respuesta::No, QStringLiteral("IGTF"))
@@ -597,20 +708,11 @@ private slots:
     void correcciones_de_un_comprobante_guardado()
     {
         registrar_formularios_bancos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        derechos_de_comprobantes();
         const int id = guardar_comprobante(conexion(), egreso(QStringLiteral("DP"), QStringLiteral("61"), 90)).id_mov;
         // the real pick list of the masters
         registrar_formulario(QStringLiteral("FrmvMaq"), [] { return new FrmvMaq; });
-        auto abrir = [&] {
-            traspaso().banco_desde_asiento = 0;
-            traspaso().pago_desde_asiento = 1;
-            contexto_menu().banco_movimiento = id;
-            contexto_menu().retenciones_documento.assign(1, QVariantMap{});
-            return qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
-        };
+        auto abrir = [&] { return abrir_egreso_guardado(id); };
         FrmIngEgr* f = abrir();
         QVERIFY(f);
         QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("61"));
@@ -1180,10 +1282,7 @@ private slots:
     void formulario_abierto_como_el_reverso_de_una_venta()
     {
         registrar_formularios_bancos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        derechos_de_comprobantes();
         ContextoMenu& m = contexto_menu();
         DocumentoMostrado doc;
         doc.tipo = doc.tipo_doca = QStringLiteral("FV");
@@ -1243,11 +1342,7 @@ private slots:
                                                          "WHERE e.id_igtf = ?"),
                                           {id});
         QVERIFY(!descripcion.isEmpty());
-        traspaso().banco_desde_asiento = 0;
-        traspaso().pago_desde_asiento = 1;
-        contexto_menu().banco_movimiento = id;
-        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
-        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        FrmIngEgr* f = abrir_egreso_guardado(id);
         QVERIFY(f);
         traspaso().texto_pasado = QStringLiteral("observación");
         QString visto;
@@ -1278,10 +1373,7 @@ private slots:
     void anticipo_de_una_nota_de_credito_nombra_la_nota()
     {
         registrar_formularios_bancos();
-        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '02.001'"));
-        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
-        insertar(QStringLiteral("permisologia"), {{"men_id", "02.001"}, {"tipo", "V"}, {"codigo", "000000000"}, {"lectura", 0},
-                                                  {"incluir", -1}, {"modificar", -1}, {"eliminar", -1}});
+        derechos_de_comprobantes();
         sql(QStringLiteral("UPDATE tipo_doc SET td_fiscal = -1, td_nc = -1 WHERE td_tipo = 'NC'"));
         vaciar({QStringLiteral("encventa")});
         for (const auto& [tipo, numero, total] : {std::tuple{"FV", 20, 100.0}, std::tuple{"NC", 21, -30.0}})

@@ -31,6 +31,7 @@
 #include "finance/frm_nc.h"
 #include "finance/frm_oi_ant.h"
 #include "finance/frm_pagos.h"
+#include "finance/registro_bancos.h"
 #include "finance/cuenta_cliente_moneda.h"
 #include "taxes/frm_ret_lote.h"
 #include "taxes/registro_impuestos.h"
@@ -38,6 +39,7 @@
 #include "tests/sales/datos_ventas.h"
 
 #include <QAction>
+#include <tuple>
 #include <QCoreApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -1104,6 +1106,42 @@ private slots:
     }
 
     // A purchase: "Resta:" goes negative above the balance and the supplier side is shown.
+    // "..." beside the other party's bank: the banks list opens, the combo is read again and the
+    // bank chosen before stays chosen in both payment windows.
+    void banco_elegido_tras_la_lista_de_bancos()
+    {
+        compra(QStringLiteral("C-310"), 100);
+        registrar_formularios_bancos();
+        contexto_menu().modo_consulta = 0;
+        Traspaso& t = traspaso();
+        t.documento_tipo = QStringLiteral("FC");
+        t.documento_numero = QStringLiteral("C-310");
+        t.documento_proveedor = QStringLiteral("P1");
+        t.documento_total = 100;
+        t.documento_tipo_pago = QStringLiteral("V");
+        t.documento_cliente = QStringLiteral("123");
+        FrmPagos pagos;
+        FrmCxC cobros;
+        int n = 0;
+        for (auto [combo, ids, boton] : {std::tuple{pagos.cmbBanco, pagos.cmbIDB, pagos.cmdBanco},
+                                         std::tuple{cobros.cmbBanco, cobros.cmbIDB, cobros.cmdBanco}}) {
+            combo->setCurrentIndex(combo->findText(QStringLiteral("Banco Dos")));
+            QCOMPARE(ids->currentText(), QStringLiteral("2"));
+            const int nuevo = 40 + n++;
+            guion().responder_modal(
+                [nuevo](QDialog&) {
+                    sql(QStringLiteral("INSERT INTO bancos (id_banco, descripcion) VALUES (?, 'Banco Nuevo')"), {nuevo});
+                    return int(QDialog::Accepted);
+                },
+                QStringLiteral("FrmBancos"));
+            boton->click();
+            QVERIFY(combo->findText(QStringLiteral("Banco Nuevo")) > 0);
+            QCOMPARE(combo->currentText(), QStringLiteral("Banco Dos"));
+            QCOMPARE(ids->currentText(), QStringLiteral("2"));
+            sql(QStringLiteral("DELETE FROM bancos WHERE id_banco = ?"), {nuevo});
+        }
+    }
+
     void dialogo_de_pago()
     {
         compra(QStringLiteral("C-300"), 500);
