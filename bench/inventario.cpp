@@ -196,14 +196,6 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     }
 
     double total = 0;
-    const QString q1 = QStringLiteral("existencia a una fecha, %1 artículos uno a uno").arg(m.articulos);
-    banco::imprimir(nombre, qPrintable(q1), banco::medir_ms([&] {
-                        for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
-                    }));
-    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
-                        for (int i = 0; i < m.articulos; ++i)
-                            contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
-                    }));
     FiltroExistencias todos;
     todos.fecha = kFecha;
     size_t filas = 0;
@@ -212,6 +204,15 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "saldos mensuales: construirlos todos",
                     banco::medir_ms([&] { meses = preparar_saldos_inventario(kFecha).meses; }));
     std::printf("%-8s meses con saldo: %d\n", nombre, meses);
+    // (over the balances just built, as every later stock query of a company in use)
+    const QString q1 = QStringLiteral("existencia a una fecha, %1 artículos uno a uno").arg(m.articulos);
+    banco::imprimir(nombre, qPrintable(q1), banco::medir_ms([&] {
+                        for (int i = 0; i < m.articulos; ++i) total += existencia_articulo_a_fecha(codigo(i), kFecha);
+                    }));
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        for (int i = 0; i < m.articulos; ++i)
+                            contar_filas(c, QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_cod_art = ?"), {codigo(i)});
+                    }));
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {

@@ -3,6 +3,7 @@
 #include "inventory/saldos_inventario.h"
 
 #include "core/db/conexion.h"
+#include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
@@ -229,9 +230,142 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
     return (costo_anterior * existencia + q * precio) / divisor;
 }
 
+namespace {
+
+// The monthly balances changed while they were read (another workstation changed a movement).
+struct SaldosCambiados {};
+
+// One article's stock over the monthly balances of `cob`, in one statement: the balances of its
+// months (by the index on article and month), the lines since their cut and, as the grouped
+// queries do, any line before their first month. Those lines are reached through the article's
+// index from the lowest header number of the days they may lie on (a one-row table the lines are
+// joined to), so that the article's older lines are not read; directions other than -1, 0 and 1
+// are read apart, without that bound. The statement also counts the balances' months and
+// triggers: throws SaldosCambiados when a month is missing or a trigger is gone.
+double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote,
+                               const CoberturaSaldos& cob) {
+    if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+    QVariantList v;
+    const auto filtros = [&](const QString& alm, const QString& ubic, const QString& nro_lote) {
+        QString sql;
+        if (almacen > 0) {
+            sql += QStringLiteral(" AND %1 = ?").arg(alm);
+            v << almacen;
+        }
+        if (sesion().usuario_sede > 0) {
+            sql += QStringLiteral(" AND c.campus = ?");
+            v << sesion().usuario_sede;
+        }
+        if (ubicacion > 0) {
+            sql += QStringLiteral(" AND %1 = ?").arg(ubic);
+            v << ubicacion;
+        }
+        if (!lote.isEmpty()) {
+            sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
+            v << lote;
+        }
+        return sql;
+    };
+    // The days of the lines read: before the first month, and from the cut to the date.
+    const auto dias = [&](const QString& columna) {
+        v << cob.inicio << cob.corte;
+        return QStringLiteral("(%1 < ? OR (%1 >= ? AND ").arg(columna) +
+               condicion_dia(columna, QStringLiteral("<="), fecha, v) + QStringLiteral("))");
+    };
+    QStringList partes;
+    const auto lineas = [&](bool con_cota) {
+        QString sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ");
+        if (con_cota) {
+            // (mi_id + 0: the lowest number through the index on the date, never by walking the
+            // headers in number order)
+            sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE ") + dias(QStringLiteral("mi_fecha")) +
+                   QStringLiteral(") k CROSS JOIN ");
+        }
+        sql += movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
+        sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+        v << codigo;
+        sql += con_cota ? QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ")
+                        : QStringLiteral("(d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1) AND ");
+        sql += dias(QStringLiteral("e.mi_fecha")) + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+        partes << sql + filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
+    };
+    lineas(true);
+    lineas(false);
+    {
+        QString sql = QStringLiteral("SELECT SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
+                                     "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
+                                     "WHERE s.si_cod_art = ? AND s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ") +
+                      verdadero();
+        v << codigo << cob.inicio << cob.corte;
+        partes << sql + filtros(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"));
+    }
+    v << cob.inicio << cob.corte;
+    partes << QStringLiteral("SELECT 0 AS q, COUNT(*) AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
+    partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(conexion()));
+    Recordset rs;
+    rs.abrir(partes.join(QStringLiteral(" UNION ALL ")), v);
+    double q = 0;
+    bool contado = false, disparadores = false;
+    for (; !rs.eof(); rs.siguiente()) {
+        const int meses = rs.entero(QStringLiteral("meses"));
+        if (meses == -1) {
+            q += rs.doble(QStringLiteral("q"));
+        } else if (meses == -2) {
+            if (rs.entero(QStringLiteral("q")) != cantidad_disparadores_saldos()) throw SaldosCambiados{};
+            disparadores = true;
+        } else {
+            if (meses != cob.meses) throw SaldosCambiados{};
+            contado = true;
+        }
+    }
+    if (!contado || !disparadores) throw SaldosCambiados{};
+    return q;
+}
+
+// The cover found by preparar_saldos_inventario for the dates of a month, kept for the asks of
+// one article after another (a list, a report, the lines of a document): finding the first
+// movement and the built months again costs more than the article's own figure. Every statement
+// over the balances counts their months and triggers again, and lines before the cover's first
+// month are read from the lines, so a kept cover never gives another figure; when a month or a
+// trigger is missing it is dropped and the next ask prepares the balances again.
+struct CoberturaReciente {
+    const Conexion* conexion = nullptr;
+    QString base;
+    QDate corte;
+    CoberturaSaldos cobertura;
+};
+CoberturaReciente cobertura_reciente;
+
+CoberturaSaldos cobertura_articulo(const QDate& fecha) {
+    Conexion& c = conexion();
+    CoberturaReciente& r = cobertura_reciente;
+    const QDate siguiente = fecha.addDays(1);
+    const QDate corte = fecha.isValid() ? QDate(siguiente.year(), siguiente.month(), 1) : QDate();
+    if (r.conexion == &c && r.base == c.base_datos() && r.corte == corte) return r.cobertura;
+    r = CoberturaReciente{};
+    const CoberturaSaldos cob = preparar_saldos_inventario(fecha);
+    if (cob.meses > 0) r = CoberturaReciente{&c, c.base_datos(), cob.corte, cob};
+    return cob;
+}
+
+}  // namespace
+
 double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm, int mid_id_ubicacion,
                                    const QString& mid_nro_lote, int mi_nro_op, int mi_id, const QString& columna_cantidad) {
     try {
+        // The plain stock of the company's own movements adds the monthly balances before the date
+        // to the lines since, as the grouped stock does; read from every line when a month of them
+        // changes meanwhile.
+        if (mi_nro_op <= 0 && mi_id <= 0 && columna_cantidad_valida(columna_cantidad) == QLatin1String("mid_cantidad")) {
+            const CoberturaSaldos cob = cobertura_articulo(fecha);
+            if (cob.meses > 0) {
+                try {
+                    return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob);
+                } catch (const SaldosCambiados&) {
+                    cobertura_reciente = CoberturaReciente{};
+                }
+            }
+        }
         Alcance a;
         a.sede = sesion().usuario_sede;
         return sumar_existencia(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, mi_nro_op, mi_id, columna_cantidad, a);
@@ -363,9 +497,6 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
     }
     return c;
 }
-
-// The monthly balances changed while they were read (another workstation changed a movement).
-struct SaldosCambiados {};
 
 // The dates of movements read line by line: all up to the date, or, over balances, those before
 // their first month and those from their cut to the date. Appends its values.

@@ -294,6 +294,9 @@ const IndiceAgregado indices[] = {
     {"enc_mov_inv", "ix_enc_mov_inv_fecha", "mi_fecha, mi_id, mi_cod_alm, mi_tipo_mov, mi_confirmado, mi_id_rel, mi_prod",
      "the monthly stock balances are built one month of movements at a time, and the stock at a date adds to them the "
      "movements since the last balance: both read the headers of a range of dates from this index alone"},
+    {"saldo_inv", "ix_saldo_inv_articulo", "si_cod_art, si_desde",
+     "the stock of one article at a date adds that article's monthly balances before the date: without this index each "
+     "article asked reads the balances of every article of those months"},
     {"enc_mov_inv", "ix_enc_mov_inv_venta", "mi_tipo_doc, mi_nro_fv",
      "posting a sales document to stock first looks for a movement of that document"},
     {"enc_mov_inv", "ix_enc_mov_inv_compra", "mi_tipo_doc, mi_nro_fc",

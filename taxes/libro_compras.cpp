@@ -130,6 +130,15 @@ std::pair<bool, bool> EstadoLibroCompras::notas(const QString& tipo_doc) {
     return r;
 }
 
+double EstadoLibroCompras::tasa(const QString& letra, const QDate& fecha) {
+    const QString clave = letra + QLatin1Char('|') + fecha.toString(Qt::ISODate);
+    const auto i = tasas.constFind(clave);
+    if (i != tasas.cend()) return *i;
+    const double t = porcentaje_iva_vigente(letra, fecha);
+    tasas.insert(clave, t);
+    return t;
+}
+
 void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& e) {
     const auto [nc, nd] = e.notas(l.tipo_doc);
     int f = e.fila_actual;
@@ -179,7 +188,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
         monto(h, 20, f, redondear(iva_general * (l.porc_ret_iva / 100), 3));
     } else {
         monto(h, 13, f, 0);
-        monto(h, 14, f, porcentaje_iva_vigente(l.tiva_red > 0 ? QStringLiteral("B") : QStringLiteral("A"), l.fecha));
+        monto(h, 14, f, e.tasa(l.tiva_red > 0 ? QStringLiteral("B") : QStringLiteral("A"), l.fecha));
         for (int c = 15; c <= 18; ++c) monto(h, c, f, 0);
         monto(h, 20, f, l.iva_sujeto_retencion != 0 ? redondear(l.iva_sujeto_retencion * l.porc_ret_iva / 100, 2) : 0);
     }

@@ -53,6 +53,9 @@ struct EstadoLibroCompras {
     // whether each document type met is a credit note and a debit note, read once per book
     QHash<QString, std::pair<bool, bool>> notas_por_tipo;
     std::pair<bool, bool> notas(const QString& tipo_doc);
+    // the IVA rate of each letter and date met, read once per book (porcentaje_iva_vigente)
+    QHash<QString, double> tasas;
+    double tasa(const QString& letra, const QDate& fecha);
 };
 
 // Writes the document in row `e.fila_actual` (which must exist): the general part on the

@@ -97,17 +97,20 @@ namespace {
 // True when every trigger named exists in the database. On MariaDB the triggers are looked up by
 // the tables they belong to (the catalogue's key), so the server reads only those tables' triggers
 // instead of every table of every database it holds.
-bool disparadores_presentes(Conexion& c, const QStringList& nombres, const QStringList& tablas) {
+QString consulta_disparadores(Conexion& c, const QStringList& nombres, const QStringList& tablas) {
     const auto citar = [](const QStringList& l) {
         QStringList r;
         for (const QString& n : l) r << QLatin1Char('\'') + n + QLatin1Char('\'');
         return r.join(QStringLiteral(", "));
     };
-    const QString sql = c.es_sqlite()
-                            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (%1)").arg(citar(nombres))
-                            : QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = DATABASE() "
-                                             "AND EVENT_OBJECT_TABLE IN (%1) AND TRIGGER_NAME IN (%2)")
-                                  .arg(citar(tablas), citar(nombres));
+    return c.es_sqlite() ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND name IN (%1)").arg(citar(nombres))
+                         : QStringLiteral("SELECT COUNT(*) FROM information_schema.TRIGGERS WHERE EVENT_OBJECT_SCHEMA = DATABASE() "
+                                          "AND EVENT_OBJECT_TABLE IN (%1) AND TRIGGER_NAME IN (%2)")
+                               .arg(citar(tablas), citar(nombres));
+}
+
+bool disparadores_presentes(Conexion& c, const QStringList& nombres, const QStringList& tablas) {
+    const QString sql = consulta_disparadores(c, nombres, tablas);
     try {
         Recordset rs;
         rs.abrir(c, sql);
@@ -119,14 +122,30 @@ bool disparadores_presentes(Conexion& c, const QStringList& nombres, const QStri
 
 }  // namespace
 
-bool disparadores_saldos_presentes(Conexion& c) {
-    QStringList nombres, tablas;
+namespace {
+
+void nombres_disparadores_saldos(QStringList& nombres, QStringList& tablas) {
     for (const auto& d : disparadores) {
         nombres << QLatin1String(d.nombre);
         if (!tablas.contains(QLatin1String(d.tabla))) tablas << QLatin1String(d.tabla);
     }
+}
+
+}  // namespace
+
+bool disparadores_saldos_presentes(Conexion& c) {
+    QStringList nombres, tablas;
+    nombres_disparadores_saldos(nombres, tablas);
     return disparadores_presentes(c, nombres, tablas);
 }
+
+QString consulta_disparadores_saldos(Conexion& c) {
+    QStringList nombres, tablas;
+    nombres_disparadores_saldos(nombres, tablas);
+    return consulta_disparadores(c, nombres, tablas);
+}
+
+int cantidad_disparadores_saldos() { return int(std::size(disparadores)); }
 
 void crear_disparadores_saldos(Conexion& c) {
     if (disparadores_saldos_presentes(c)) return;

@@ -26,6 +26,10 @@ void optimizar_sqlite(Conexion& c, bool inicio);
 // when all of them exist. Without them the balances are not used (the stock is read from the
 // movements alone).
 bool disparadores_saldos_presentes(Conexion& c);
+// The statement (one row, one column) that counts those triggers, to be read within another
+// statement, and the count meaning all of them exist.
+QString consulta_disparadores_saldos(Conexion& c);
+int cantidad_disparadores_saldos();
 // Creates them when one is missing (dropping every balance, which may then be stale). A database
 // user without the right to create triggers leaves them missing.
 void crear_disparadores_saldos(Conexion& c);

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -564,12 +565,23 @@ QFont fuente_estilo(const EstiloCelda& e) {
 struct MedidasFuente {
     QFontMetricsF metricas;
     QHash<QString, double> anchos;
+    QHash<QString, double> altos;  // by room, wrapping and text (alto_texto)
 };
+
+// Appends the exact value of `x` to a key, as four characters of its bits.
+void agregar_bits(QString& clave, double x) {
+    quint64 b = 0;
+    std::memcpy(&b, &x, sizeof b);
+    for (int i = 0; i < 4; ++i) clave += QChar(char16_t((b >> (16 * i)) & 0xffff));
+}
 
 MedidasFuente& medidas_fuente(const EstiloCelda& e) {
     thread_local QHash<QString, std::shared_ptr<MedidasFuente>> fuentes;
-    const QString clave = e.fuente + QChar(0x1f) + QString::number(e.tamano, 'g', 17) + QChar(e.negrita ? u'N' : u'n') +
-                          QChar(e.cursiva ? u'C' : u'c');
+    QString clave = e.fuente;
+    clave += QChar(0x1f);
+    agregar_bits(clave, e.tamano);
+    clave += QChar(e.negrita ? u'N' : u'n');
+    clave += QChar(e.cursiva ? u'C' : u'c');
     std::shared_ptr<MedidasFuente>& m = fuentes[clave];
     if (!m) {
         QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
@@ -589,6 +601,23 @@ double medir_texto(MedidasFuente& m, const QString& texto) {
 }
 
 double medir_texto(const EstiloCelda& e, const QString& texto) { return medir_texto(medidas_fuente(e), texto); }
+
+// The height of a text laid out in `ancho` points (wrapped at words with `ajustar`), kept as the
+// widths are.
+double alto_texto(MedidasFuente& m, double ancho, bool ajustar, const QString& texto) {
+    constexpr qsizetype kTextosPorFuente = 500000;
+    QString clave;
+    clave.reserve(texto.size() + 5);
+    agregar_bits(clave, ancho);
+    clave += QChar(ajustar ? u'A' : u'a');
+    clave += texto;
+    const auto i = m.altos.constFind(clave);
+    if (i != m.altos.cend()) return *i;
+    if (m.altos.size() >= kTextosPorFuente) m.altos.clear();
+    const double alto = m.metricas.boundingRect(QRectF(0, 0, ancho, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
+    m.altos.insert(clave, alto);
+    return alto;
+}
 
 // The print layout asks each column for the room of its numbers, then at once for the room of
 // all its texts: both are measured in the first pass, and the second figure kept for that ask.
@@ -663,12 +692,16 @@ void Hoja::set_encabezados_visibles(bool visibles) {
 }
 
 double Hoja::alto_necesario_fila(int fila) const {
-    QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
     double alto = 0;
+    std::vector<std::pair<int, MedidasFuente*>> medidas;  // by style of the row's cells
     for (int c = 1; c <= columnas_; ++c) {
         if (tipo(c, fila) == TipoCelda::Vacia || tipo(c, fila) == TipoCelda::Imagen) continue;
-        const EstiloCelda& e = estilo(c, fila);
-        QFontMetricsF m(fuente_estilo(e), &lienzo);
+        const int ie = indice_estilo(c, fila);
+        const EstiloCelda& e = estilo_por_indice(ie);
+        MedidasFuente* m = nullptr;
+        for (const auto& [i, x] : medidas)
+            if (i == ie) m = x;
+        if (!m) medidas.emplace_back(ie, m = &medidas_fuente(e));
         double ancho = 0;
         if (const Rango* u = union_en(c, fila)) {
             if (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1) continue;
@@ -676,9 +709,7 @@ double Hoja::alto_necesario_fila(int fila) const {
         } else {
             ancho = ancho_en_puntos(ancho_columna(c));
         }
-        int banderas = e.ajustar ? int(Qt::TextWordWrap) : 0;
-        QRectF r = m.boundingRect(QRectF(0, 0, qMax(1.0, ancho - 4), 1e6), banderas, texto(c, fila));
-        alto = qMax(alto, r.height());
+        alto = qMax(alto, alto_texto(*m, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
     }
     return alto;
 }

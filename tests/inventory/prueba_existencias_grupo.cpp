@@ -184,6 +184,22 @@ bool mes_construido(const QDate& desde) {
     return rs.entero(QStringLiteral("n")) > 0;
 }
 
+// The stock of an article at a date summed from its movement lines alone (the per-article rules:
+// confirmed headers on or before the date, an existing warehouse and location).
+double existencia_de_lineas(const QString& articulo, const QDate& fecha, int almacen) {
+    QString sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                 "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
+                                 "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                                 "WHERE d.mid_cod_art = ? AND e.mi_fecha < ? AND e.mi_confirmado = %1")
+                      .arg(sesion().dialecto_verdadero);
+    QVariantList v{articulo, fecha.addDays(1)};
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << almacen;
+    }
+    return a_doble(valor(sql, v));
+}
+
 }  // namespace
 
 class PruebaExistenciasGrupo : public QObject {
@@ -288,6 +304,47 @@ private slots:
         QVERIFY(disparadores_saldos_presentes(conexion()));
         QVERIFY(!mes_construido(marzo));
         comparar_todo(d, {fin_mayo});
+    }
+    // One article at a date inside a month, after balanced months: the balances before it plus its
+    // lines since, the same figure as its lines alone, also for a movement of that month whose
+    // header number is below those of the balanced months.
+    void por_articulo_sobre_saldos_mensuales() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        const QDate marzo(2025, 3, 1), junio(2025, 6, 10);
+        movimiento(d.w1, 1, QDate(2025, 4, 10), "A", 3, 5);
+        movimiento(d.w1, -1, QDate(2025, 6, 2), "A", 2, 9);
+        movimiento(d.w2, 1, QDate(2025, 6, 12), "A", 7, 9);  // after the date
+        const int temprana = movimiento(d.w1, 1, QDate(2025, 6, 5), "B", 4, 3);
+        const int menor = a_entero(valor(QStringLiteral("SELECT MIN(mi_id) FROM enc_mov_inv"))) - 1;
+        const bool sqlite = conexion().es_sqlite();
+        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_id_mov = ? WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {menor, temprana, d.w1});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id = ? WHERE mi_id = ? AND mi_cod_alm = ?"), {menor, temprana, d.w1});
+        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        for (const QDate& fecha : {QDate(2025, 4, 15), QDate(2025, 5, 31), junio}) {
+            for (const QString& a : kArticulos) {
+                for (int alm : {0, d.w1, d.w2, d.w3}) {
+                    const QString que = QStringLiteral("%1 almacén %2 fecha %3").arg(a).arg(alm).arg(fecha.toString(Qt::ISODate));
+                    const double esperada = existencia_de_lineas(a, fecha, alm);
+                    QVERIFY2(igual(existencia_articulo_a_fecha(a, fecha, alm), esperada),
+                             qPrintable(que + QStringLiteral(": %1, de las líneas %2").arg(existencia_articulo_a_fecha(a, fecha, alm)).arg(esperada)));
+                }
+            }
+        }
+        QCOMPARE(existencia_articulo_a_fecha("A", junio), 11.0 + 3 - 2);
+        QCOMPARE(existencia_articulo_a_fecha("B", junio, d.w1), existencia_de_lineas("B", QDate(2025, 5, 31), d.w1) + 4);
+        QVERIFY(mes_construido(marzo));
+        // Read from the balances: a balance altered by hand shows in the figure, until they are built again.
+        const double antes = existencia_articulo_a_fecha("A", junio, d.w1);
+        conexion().ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 100 WHERE si_desde = ? AND si_cod_art = 'A' "
+                                           "AND si_cod_alm = ?"),
+                            {marzo, d.w1});
+        QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), antes + 100);
+        QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1, 0, {}, 0, 0, QStringLiteral("mid_cantidad")), antes + 100);
+        descartar_saldos_inventario();
+        QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), antes);
     }
 };
 
