@@ -16,6 +16,7 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "masters/frm_art.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
@@ -823,6 +824,39 @@ private slots:
         QCOMPARE(p->txtNomcli->text(), QStringLiteral("Suministros Andinos C.A."));
         QCOMPARE(p->Lista->topLevelItemCount(), 0);
         p->close();
+    }
+    // A purchase of the article's history opens as the saved document, even when an earlier
+    // opener left lines in the hand-over array (they would start a new document instead).
+    void historial_del_articulo_abre_la_compra_guardada() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        Traspaso& t = traspaso();
+        RenglonDocumento viejo;
+        viejo.articulo = QStringLiteral("A1");
+        viejo.cantidad = 7;
+        t.renglones_documento = {RenglonDocumento{}, viejo, RenglonDocumento{}};
+        t.documento_mov = QStringLiteral("NE");
+        t.articulo_codigo.clear();
+        FrmArt a;
+        a.txtCodigo->setText(QStringLiteral("A1"));
+        a.consultar_compras();
+        a.fpReporte->modelo()->actualizar();
+        int fila = 0;
+        for (int r = 0; r < a.fpReporte->model()->rowCount() && !fila; ++r)
+            if (a.fpReporte->model()->index(r, 1).data().toString() == QLatin1String("FC F-5")) fila = r + 1;
+        QVERIFY(fila > 0);
+        QString visto;
+        QTimer::singleShot(0, [&] {
+            auto* compras = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!compras) return;
+            visto = QStringLiteral("%1|%2|%3").arg(compras->documento_cargado()).arg(compras->txtNrofact->text(),
+                                                                                      traspaso().documento_mov);
+            compras->close();
+        });
+        a.abrir_documento_historial(false, fila);
+        QCOMPARE(visto, QStringLiteral("1|F-5|FI"));
     }
     // The warehouse of a line: an article without its own takes the current one (the previous
     // line's, or the one chosen), with that warehouse's purchase location; before any warehouse
