@@ -24,6 +24,8 @@
 #include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
+#include "printing/recibo.h"
+#include "printing/registro_impresion.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "core/traspaso.h"
 #include "tests/support/guion_ui.h"
@@ -133,6 +135,38 @@ private slots:
         f.imprimir_compra();
         guion().verificar();
         QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
+    }
+
+    // The receipt of a purchase reads the purchase, even after a sales form opened from this one
+    // (an article's sales history) left the shared side at sales.
+    void recibo_de_la_compra_mostrada() {
+        registrar_formularios_impresion();
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-6"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        Traspaso& t = traspaso();
+        t.renglones_documento.assign(1, RenglonDocumento{});
+        t.documento_mov = QStringLiteral("FI");
+        t.documento_tipo = QStringLiteral("FC");
+        t.documento_numero = QStringLiteral("F-6");
+        t.documento_proveedor = QStringLiteral("P001");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.documento_cargado());
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
+        contexto_menu().modo_consulta = -1;
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& r) {
+                auto* recibo = qobject_cast<FrmRecibo*>(&r);
+                visto = recibo ? recibo->hoja().texto(76, 5) + QLatin1Char('|') + recibo->hoja().texto(28, 8) : QStringLiteral("?");
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmRecibo"));
+        f.imprimir_compra();
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("FC 000000|Suministros Andinos C.A."));
     }
 
     // The line grid's number cells read what is typed into their editor the regional way and
