@@ -463,11 +463,16 @@ void FrmDetCta::abrir_documento(int fila) {
         t.documento_numero = doc.mid(2).trimmed();
         t.documento_proveedor = i->text(8);
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
+        // The saved document is loaded, not lines handed over by an earlier opener.
+        t.renglones_documento.assign(1, RenglonDocumento{});
         mostrar_formulario_por_nombre(QStringLiteral("FrmCompras"));
     } else if (modulo == QLatin1String("Ventas")) {
         t.documento_tipo = doc.left(2);
         t.documento_numero = doc.mid(2).trimmed();
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
+        t.reporte_desde_grid = true;
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
         mostrar_formulario_por_nombre(formulario_documento_venta());
     }
 }
