@@ -473,6 +473,9 @@ void FrmDetCta::abrir_documento(int fila) {
         t.documento_tipo = doc.left(2);
         t.documento_numero = doc.mid(2).trimmed();
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
+        t.reporte_desde_grid = true;
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
         mostrar_formulario_por_nombre(formulario_documento_venta());
     }
 }

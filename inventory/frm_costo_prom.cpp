@@ -139,6 +139,7 @@ void FrmCostoProm::abrir_documento(int fila) {
     const FilaHistorialCosto& f = filas_[fila - 1];
     Traspaso& t = traspaso();
     t.reporte_desde_grid = true;
+    t.reporte_origen = false;
     t.reporte_modo = 0;
     t.documento_tipo = f.documento.left(2);
     t.documento_numero = f.documento.mid(2).trimmed();

@@ -1811,6 +1811,15 @@ void FrmArt::abrir_documento_historial(bool ventas, int fila)
                             t.documento_tipo + QLatin1Char(' ') + t.documento_numero +
                             (ventas ? QString() : QLatin1Char(' ') + t.documento_proveedor),
                         this);
+    // The saved document is loaded, not lines or a pre-invoice handed over by an earlier opener.
+    if (ventas) {
+        t.reporte_desde_grid = true;
+        t.reporte_origen = false;
+        t.reporte_modo = 0;
+    } else {
+        t.renglones_documento.assign(1, RenglonDocumento{});
+    }
+    t.documento_mov = clase_tipo_documento(t.documento_tipo);
     abrir_modal(ventas ? formulario_documento_venta() : QStringLiteral("FrmCompras"));
 }
 

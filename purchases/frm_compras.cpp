@@ -1496,6 +1496,8 @@ void FrmCompras::cargos_aduana_compra() {
 
 void FrmCompras::imprimir_compra() {
     copiar_clave();
+    // The receipt reads the purchase side, whatever a form opened from this one left there.
+    contexto_menu().modo_consulta = 0;
     if (leer_opcion_empresa(QStringLiteral("orden_compra")))
         mostrar_formulario_por_nombre(QStringLiteral("FrmOc"), QStringLiteral("Orden de Compra"));
     else

@@ -19,6 +19,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -471,6 +472,51 @@ private slots:
             QStringLiteral("FrmCompras"));
         f.abrir_documento(0);
         QCOMPARE(visto, QStringLiteral("FC|A-1|P1|1||0"));
+    }
+
+    // A document of the account detail opens as the saved document, whatever an earlier opener
+    // left in the hand-over values (lines of a new purchase, a pre-invoice).
+    void detalle_de_cuenta_abre_el_documento_guardado() {
+        traspaso().tabla_codigos_largo = QStringLiteral("1101");
+        FrmDetCta f;
+        f.Lista->clear();
+        for (const auto& [doc, socio, modulo] : {std::tuple{"FC 5", "P1", "Compras"}, std::tuple{"FV 1", "", "Ventas"}}) {
+            auto* i = new QTreeWidgetItem(f.Lista);
+            i->setText(7, QString::fromLatin1(doc));
+            i->setText(8, QString::fromLatin1(socio));
+            i->setText(9, QString::fromLatin1(modulo));
+        }
+        QString visto;
+        for (const char* n : {"FrmCompras", "FrmVentas"}) {
+            const QString nombre = QString::fromLatin1(n);
+            registrar_formulario(nombre, [nombre] {
+                auto* d = new QDialog;
+                d->setObjectName(nombre);
+                return d;
+            });
+            guion().responder_modal(
+                [&visto](QDialog& d) {
+                    const Traspaso& t = traspaso();
+                    visto += QStringList{d.objectName(), t.documento_tipo, t.documento_numero,
+                                         QString::number(t.renglones_documento.size()), t.reporte_origen ? "origen" : "",
+                                         t.reporte_desde_grid ? "grid" : ""}
+                                 .join('|') +
+                             QLatin1Char(';');
+                    return int(QDialog::Rejected);
+                },
+                nombre);
+        }
+        Traspaso& t = traspaso();
+        RenglonDocumento viejo;
+        viejo.articulo = QStringLiteral("A1");
+        t.renglones_documento = {RenglonDocumento{}, viejo, RenglonDocumento{}};
+        t.reporte_origen = true;
+        t.reporte_desde_grid = false;
+        f.abrir_documento(0);
+        t.renglones_documento = {RenglonDocumento{}, viejo, RenglonDocumento{}};
+        f.abrir_documento(1);
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("FrmCompras|FC|5|1|origen|;FrmVentas|FV|1|3||grid;"));
     }
 
     void indice_y_ajuste_por_inflacion() {

@@ -7,6 +7,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "inventory/frm_mov_inv.h"
+#include "masters/frm_art.h"
 #include "masters/frm_det_art.h"
 #include "masters/frm_det_clientes.h"
 #include "masters/frm_det_prov.h"
@@ -109,6 +110,38 @@ private slots:
         QVERIFY(!contexto_menu().refrescar_al_volver);
         delete f;
         liberar_cerrados();
+    }
+
+    // A sales document of the article's history opens in the sales form as the saved document,
+    // whatever an earlier opener left in the hand-over values (a pre-invoice, another class).
+    void historial_del_articulo_abre_la_venta_guardada() {
+        Traspaso& t = traspaso();
+        t.reporte_origen = true;
+        t.reporte_desde_grid = false;
+        t.reporte_modo = 1;
+        t.documento_mov = QStringLiteral("NE");
+        t.articulo_codigo.clear();
+        FrmArt f;
+        f.txtCodigo->setText(QStringLiteral("A1"));
+        f.consultar_ventas();
+        f.fpReporte2->modelo()->actualizar();
+        int fila = 0;
+        for (int r = 0; r < f.fpReporte2->model()->rowCount() && !fila; ++r)
+            if (f.fpReporte2->model()->index(r, 1).data().toString() == QLatin1String("FV 1")) fila = r + 1;
+        QVERIFY(fila > 0);
+        QString abierto;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                abierto = QStringList{d.objectName(), texto_de(d, "txtNrofact"), traspaso().documento_mov,
+                                      traspaso().reporte_desde_grid ? "grid" : "", traspaso().reporte_origen ? "origen" : ""}
+                              .join('|');
+                return int(QDialog::Rejected);
+            },
+            "FrmVentas");
+        doble_clic(f.fpReporte2, fila);
+        guion().verificar();
+        QCOMPARE(abierto, QStringLiteral("FrmVentas|1|FI|grid|"));
+        QCOMPARE(traspaso().reporte_modo, 0);
     }
 
     void lista_de_articulos() {

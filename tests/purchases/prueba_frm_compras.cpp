@@ -19,6 +19,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "core/db/unidad_trabajo.h"
+#include "masters/frm_art.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
@@ -27,6 +28,8 @@
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/notas_recepcion.h"
 #include "purchases/registro_compras.h"
+#include "printing/recibo.h"
+#include "printing/registro_impresion.h"
 #include "tests/purchases/apoyo_compras.h"
 #include "core/traspaso.h"
 #include "tests/support/guion_ui.h"
@@ -157,6 +160,38 @@ private slots:
         f.imprimir_compra();
         guion().verificar();
         QCOMPARE(recibo, QStringLiteral("FC|F-77|P001"));
+    }
+
+    // The receipt of a purchase reads the purchase, even after a sales form opened from this one
+    // (an article's sales history) left the shared side at sales.
+    void recibo_de_la_compra_mostrada() {
+        registrar_formularios_impresion();
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-6"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        Traspaso& t = traspaso();
+        t.renglones_documento.assign(1, RenglonDocumento{});
+        t.documento_mov = QStringLiteral("FI");
+        t.documento_tipo = QStringLiteral("FC");
+        t.documento_numero = QStringLiteral("F-6");
+        t.documento_proveedor = QStringLiteral("P001");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.documento_cargado());
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET orden_compra = 0"));
+        contexto_menu().modo_consulta = -1;
+        QString visto;
+        guion().responder_modal(
+            [&visto](QDialog& r) {
+                auto* recibo = qobject_cast<FrmRecibo*>(&r);
+                visto = recibo ? recibo->hoja().texto(76, 5) + QLatin1Char('|') + recibo->hoja().texto(28, 8) : QStringLiteral("?");
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmRecibo"));
+        f.imprimir_compra();
+        guion().verificar();
+        QCOMPARE(visto, QStringLiteral("FC 000000|Suministros Andinos C.A."));
     }
 
     // The line grid's number cells read what is typed into their editor the regional way and
@@ -930,6 +965,40 @@ private slots:
         QCOMPARE(f.documento().e.cod_obra, 0);
     }
 
+
+    // A purchase of the article's history opens as the saved document, even when an earlier
+    // opener left lines in the hand-over array (they would start a new document instead).
+    void historial_del_articulo_abre_la_compra_guardada() {
+        OpcionesGuardarCompra op;
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, op).guardado);
+        Traspaso& t = traspaso();
+        RenglonDocumento viejo;
+        viejo.articulo = QStringLiteral("A1");
+        viejo.cantidad = 7;
+        t.renglones_documento = {RenglonDocumento{}, viejo, RenglonDocumento{}};
+        t.documento_mov = QStringLiteral("NE");
+        t.articulo_codigo.clear();
+        FrmArt a;
+        a.txtCodigo->setText(QStringLiteral("A1"));
+        a.consultar_compras();
+        a.fpReporte->modelo()->actualizar();
+        int fila = 0;
+        for (int r = 0; r < a.fpReporte->model()->rowCount() && !fila; ++r)
+            if (a.fpReporte->model()->index(r, 1).data().toString() == QLatin1String("FC F-5")) fila = r + 1;
+        QVERIFY(fila > 0);
+        QString visto;
+        QTimer::singleShot(0, [&] {
+            auto* compras = qobject_cast<FrmCompras*>(formulario_si_cargado(QStringLiteral("FrmCompras")));
+            if (!compras) return;
+            visto = QStringLiteral("%1|%2|%3").arg(compras->documento_cargado()).arg(compras->txtNrofact->text(),
+                                                                                      traspaso().documento_mov);
+            compras->close();
+        });
+        a.abrir_documento_historial(false, fila);
+        QCOMPARE(visto, QStringLiteral("1|F-5|FI"));
+    }
     // The warehouse of a line: an article without its own takes the current one (the previous
     // line's, or the one chosen), with that warehouse's purchase location; before any warehouse
     // the line has none. The cost-centre list holds every cost centre linked to some account,
