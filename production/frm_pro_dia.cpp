@@ -644,7 +644,7 @@ void FrmProDia::guardar() {
 
 void FrmProDia::anular() {
     try {
-        if (uuid_.isEmpty() && produccion_contabilizada(entrada_, almacen_entrada_)) {
+        if (uuid_.isEmpty() ? produccion_contabilizada(entrada_, almacen_entrada_) : produccion_derivada_contabilizada(uuid_)) {
             mostrar_advertencia(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
             return;
         }
