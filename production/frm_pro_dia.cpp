@@ -644,8 +644,8 @@ void FrmProDia::guardar() {
 
 void FrmProDia::anular() {
     try {
-        if (uuid_.isEmpty() && produccion_contabilizada(entrada_, almacen_entrada_)) {
-            mostrar_advertencia(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        if (uuid_.isEmpty() ? produccion_contabilizada(entrada_, almacen_entrada_) : produccion_derivada_contabilizada(uuid_)) {
+            mostrar_advertencia(kProduccionContabilizada);
             return;
         }
     } catch (const ErrorBD& e) {

@@ -308,6 +308,7 @@ void anular_produccion_derivada(const QString& uuid, const QString& motivo) {
     if (uuid.trimmed().isEmpty()) return;
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
+        if (produccion_derivada_contabilizada(uuid)) throw ErrorBD(kProduccionContabilizada);
         struct Mov {
             int id, almacen, signo;
         };

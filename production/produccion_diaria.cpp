@@ -22,7 +22,7 @@ namespace morvel {
 
 namespace {
 
-const QString kContabilizado = QStringLiteral("Movimiento contabilizado no puede ser eliminado");
+const QString& kContabilizado = kProduccionContabilizada;
 
 int ubicacion_producto(int almacen) {
     const int venta = ubicacion_de_uso(almacen, UsoUbicacion::Venta);
@@ -120,10 +120,23 @@ bool produccion_contabilizada(int mi_id, int almacen) {
     return mi_id > 0 && tiene_asiento_contable_documento(QString::number(mi_id), numero, 6, {}, false, QDate());
 }
 
+bool produccion_derivada_contabilizada(const QString& uuid) {
+    if (uuid.trimmed().isEmpty()) return false;
+    std::vector<std::pair<int, int>> movimientos;
+    {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT DISTINCT mi_id, mi_cod_alm FROM enc_mov_inv WHERE mi_uuid = ?"), {uuid.trimmed()});
+        for (; !rs.eof(); rs.siguiente()) movimientos.emplace_back(rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")));
+    }
+    for (const auto& [id, almacen] : movimientos)
+        if (produccion_contabilizada(id, almacen)) return true;
+    return false;
+}
+
 QString validar_produccion_diaria(const ProduccionDiaria& p) {
     if (!esta_abierto_mes_administrativo(p.fecha))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
-    if (p.mi_id > 0 && !p.derivados && produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
+    if (p.derivados ? produccion_derivada_contabilizada(p.uuid) : produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
     if (p.almacen <= 0)
         return p.derivados ? QStringLiteral("Debe seleccionar un Almacén Descarga") : QStringLiteral("Debe seleccionar un Almacén Destino:");
     if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");

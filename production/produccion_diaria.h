@@ -75,8 +75,13 @@ struct ResultadoProduccion {
 // department, the order's status (a new run only), task type and the material quantities (a
 // derived run has its own quantity checks, validar_cantidades_derivados).
 QString validar_produccion_diaria(const ProduccionDiaria& p);
+// The refusal of a run posted to accounting, saved again or annulled.
+inline const QString kProduccionContabilizada = QStringLiteral("Movimiento contabilizado no puede ser eliminado");
 // The run's product entry mi_id in `almacen` is posted to accounting.
 bool produccion_contabilizada(int mi_id, int almacen);
+// A movement of the derived run `uuid` (an entry or an exit of the main article) is posted to
+// accounting; false for an empty identifier (a run never saved).
+bool produccion_derivada_contabilizada(const QString& uuid);
 // The rows whose stock at the start date in their warehouse is short of their quantity: their
 // descriptions, each followed by a line break ("" when every row is covered).
 QString validar_inventario_produccion(const ProduccionDiaria& p);

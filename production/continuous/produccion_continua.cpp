@@ -13,6 +13,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "inventory/movimientos_manuales.h"
+#include "production/produccion_diaria.h"
 #include "production/rutinas_produccion.h"
 
 #include <QSet>
@@ -143,9 +144,22 @@ bool cargar_registro_diario(int mi_id, int almacen, RegistroDiario& r) {
     return cabecera || !r.componentes.empty();
 }
 
+namespace {
+
+// The stored record, or an exit of one of its stored lines, is posted to accounting.
+bool registro_diario_contabilizado(const RegistroDiario& r) {
+    if (r.mi_id > 0 && produccion_contabilizada(r.mi_id, r.almacen)) return true;
+    for (const ComponenteDiario& c : r.componentes)
+        if (c.mid_id > 0 && c.mi_id > 0 && produccion_contabilizada(c.mi_id, c.almacen)) return true;
+    return false;
+}
+
+}  // namespace
+
 QString validar_registro_diario(const RegistroDiario& r, bool inventario) {
     if (r.continua_id <= 0 || r.continua_almacen <= 0)
         return QStringLiteral("La producción no ha sido registrada: guárdela antes de agregarle consumos");
+    if (registro_diario_contabilizado(r)) return kProduccionContabilizada;
     if (inventario) {
         QString faltan;
         for (const ComponenteDiario& c : r.componentes)
@@ -185,6 +199,7 @@ std::vector<int> guardar_registro_diario(RegistroDiario& r) {
         trabajo = r;
         nuevos.clear();
         RegistroDiario& q = trabajo;
+        if (registro_diario_contabilizado(q)) throw ErrorBD(kProduccionContabilizada);
         QSet<QString> tocados;
         // Lines removed from the grid go now, with the rest of the save.
         for (int mid : q.eliminados) {

@@ -412,7 +412,8 @@ void FrmProdPor::ver_derivados(int fila) {
 
 void FrmProdPor::guardar() {
     leer();
-    if (!permiso_escritura(kMenu, p_.guardada ? 2 : 1)) {
+    // Adding is needed always, changing too for a saved production.
+    if (!permiso_escritura(kMenu, 1) || (p_.guardada && !permiso_escritura(kMenu, 2))) {
         mostrar_advertencia(kSinPermisoAccion);
         return;
     }

@@ -1,5 +1,7 @@
 #include "production/derived/produccion_por.h"
 
+#include "production/produccion_diaria.h"
+
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -11,6 +13,7 @@
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos_manuales.h"
 #include "production/produccion_derivada.h"
+#include "production/produccion_diaria.h"
 #include "production/rutinas_produccion.h"
 
 #include <QSet>
@@ -123,7 +126,23 @@ bool llenar_renglon_por(RenglonPor& r, const QString& codigo, const QDate& fecha
     return true;
 }
 
+namespace {
+
+// A movement of the saved production (a raw material's exit or a derived product's entry) is
+// posted to accounting.
+bool produccion_por_contabilizada(const ProduccionPor& p) {
+    if (!p.guardada) return false;
+    for (const RenglonPor& r : p.renglones)
+        if (r.mi_id > 0 && produccion_contabilizada(r.mi_id, r.almacen)) return true;
+    for (const DerivadoPor& d : p.derivados)
+        if (d.rd_mov > 0 && produccion_contabilizada(d.rd_mov, d.rd_almacen)) return true;
+    return false;
+}
+
+}  // namespace
+
 QString validar_produccion_por(const ProduccionPor& p, bool inventario) {
+    if (produccion_por_contabilizada(p)) return kProduccionContabilizada;
     if (p.renglones.empty()) return QStringLiteral("El producto  No tiene productos derivados");
     for (const RenglonPor& r : p.renglones) {
         if (r.codigo.isEmpty()) continue;
@@ -156,6 +175,7 @@ int guardar_produccion_por(ProduccionPor& p) {
     const int numero = unidad_de_trabajo(c, [&] {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionPor& q = trabajo;
+        if (produccion_por_contabilizada(q)) throw ErrorBD(kProduccionContabilizada);
         int nro = q.nro_op;
         if (!q.guardada) {
             if (nro > 0) c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, nro});
@@ -247,6 +267,9 @@ void eliminar_renglon_por(int mi_id, int almacen) {
                  {mi_id, almacen});
         for (; !rs.eof(); rs.siguiente()) movs.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), 1});
         rs.cerrar();
+        // Nothing of a production posted to accounting is deleted.
+        for (const Mov& m : movs)
+            if (produccion_contabilizada(m.id, m.alm)) throw ErrorBD(kProduccionContabilizada);
         for (const Mov& m : movs) {
             Recordset l;
             l.abrir(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),

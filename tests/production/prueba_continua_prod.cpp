@@ -152,6 +152,23 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 10.0);
     }
 
+    void registro_contabilizado() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        RegistroDiario r = registro(x);
+        const std::vector<int> nuevos = guardar_registro_diario(r);
+        // The flour exit posted to accounting: the record is not saved again, nothing changes.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '15' WHERE mi_id = ? AND mi_cod_alm = ?"), {nuevos[0], x.a});
+        RegistroDiario h;
+        QVERIFY(cargar_registro_diario(nuevos[0], x.a, h));
+        h.continua_id = x.entrada;
+        h.continua_almacen = x.a;
+        h.componentes[0].cantidad = 2;
+        QCOMPARE(validar_registro_diario(h, false), QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_registro_diario(h));
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("HAR"), kDia, x.a), 7.0);
+    }
+
     // The daily record window on a stored record of an order: its waste line shows ticked, its
     // bill's fixed component cannot be removed, the rows pick their warehouse among those with a production location, Up drops
     // the blank last row, and the task button reloads the task classifications.

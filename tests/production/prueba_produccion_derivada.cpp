@@ -259,6 +259,31 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, x.a), 12.0);
     }
 
+    void corrida_contabilizada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 10, {3, 3, 4});
+        guardar_produccion_derivados(p);
+        // One derived entry posted to accounting: the run is neither saved again nor annulled,
+        // by the rules or from the window (before any right or question).
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '15' WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                            {p.materiales[1].mi_id, x.b});
+        ProduccionDiaria leida;
+        QVERIFY(cargar_produccion_derivada(p.uuid, leida));
+        leida.producido = 12;
+        QCOMPARE(validar_produccion_diaria(leida), QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_derivados(leida));
+        QCOMPARE(salida_total(p.uuid), 10.0);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, anular_produccion_derivada(p.uuid, QString()));
+        traspaso_produccion().produccion_uuid = p.uuid;
+        FrmProDia f;
+        f.cargar();
+        guion().esperar_mensaje(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
+        f.anular();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 0);
+        QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, x.a), 10.0);
+    }
+
     void formulario_derivados() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
