@@ -310,7 +310,20 @@ void FrmAsiAut::procesar_asientos_modulo() {
         mostrar_advertencia(QStringLiteral("No hay Asientos por Contabilizar"));
         return;
     }
-    if (!chkDiario->isChecked()) return;
+    // The sales documents are posted only when the debit-fiscal account of the list's first
+    // document type is in the chart (whatever that row is); their withholdings go before.
+    const bool ventas = modulo_texto_ == QLatin1String("Ventas");
+    auto iva_ventas_en_plan = [&] {
+        if (!ventas || filas_.empty()) return true;
+        if (existe_cuenta_plan(conexion(), cuenta_iva_tipo_doc(conexion(), filas_.front().columna(0), 1).trimmed())) return true;
+        mostrar_advertencia(QStringLiteral("La cuenta contable de IVA ventas no existe") + QLatin1Char('\r') +
+                            QStringLiteral("chequee en el menú configuración => tipo de documentos y verifique la cuenta contable "));
+        return false;
+    };
+    if (!chkDiario->isChecked()) {
+        iva_ventas_en_plan();
+        return;
+    }
     std::vector<FilaPendiente> elegidas;
     for (int i = 0; i < Lista->topLevelItemCount() && i < int(filas_.size()); ++i)
         if (Lista->topLevelItem(i)->checkState(0) == Qt::Checked) elegidas.push_back(filas_[std::size_t(i)]);
@@ -327,32 +340,41 @@ void FrmAsiAut::procesar_asientos_modulo() {
     // The row in progress, shown and painted a few times a second (not for every row of a long run).
     QElapsedTimer reloj;
     QString ultima;
-    const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo_texto_, elegidas, p, [&](const FilaPendiente& f) {
+    const ProgresoContable progreso = [&](const FilaPendiente& f) {
         ultima = f.rotulo();
         if (reloj.isValid() && reloj.elapsed() < 100) return;
         reloj.start();
         lblNroMov->setText(ultima);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    });
-    if (!ultima.isEmpty()) lblNroMov->setText(ultima);
+    };
+    auto mostrar_fallos = [&](const ResultadoContabilizacion& r) {
+        if (!ultima.isEmpty()) lblNroMov->setText(ultima);
+        for (const FalloContable& f : r.fallos) {
+            QLabel* rotulo = modulo_texto_ == QLatin1String("Compras") ? lblError : lblNroMov;
+            rotulo->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
+            rotulo->setText(QStringLiteral("Error en el Movimiento ") + f.rotulo);
+            if (f.sql.isEmpty()) {
+                mostrar_advertencia(f.mensaje);
+            } else {
+                mostrar_advertencia(QStringLiteral("Instruccion del Error ") + f.sql);
+                mostrar_advertencia(QString(), f.rotulo + QStringLiteral(" (") + f.paso + QStringLiteral("): ") + f.mensaje);
+            }
+        }
+    };
+    if (ventas) {
+        std::vector<FilaPendiente> retenciones, documentos;
+        for (FilaPendiente& f : elegidas) (f.retencion() ? retenciones : documentos).push_back(std::move(f));
+        mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, retenciones, p, progreso));
+        if (iva_ventas_en_plan()) mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, documentos, p, progreso));
+    } else {
+        mostrar_fallos(contabilizar_filas(conexion(), modulo_texto_, elegidas, p, progreso));
+    }
     procesando_ = false;
     cmdProcesar->setEnabled(true);
     Lista->setEnabled(true);
     cmbModulo->setEnabled(true);
     cmbMov->setEnabled(true);
     txtAnio->setEnabled(true);
-
-    for (const FalloContable& f : r.fallos) {
-        QLabel* rotulo = modulo_texto_ == QLatin1String("Compras") ? lblError : lblNroMov;
-        rotulo->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
-        rotulo->setText(QStringLiteral("Error en el Movimiento ") + f.rotulo);
-        if (f.sql.isEmpty()) {
-            mostrar_advertencia(f.mensaje);
-        } else {
-            mostrar_advertencia(QStringLiteral("Instruccion del Error ") + f.sql);
-            mostrar_advertencia(QString(), f.rotulo + QStringLiteral(" (") + f.paso + QStringLiteral("): ") + f.mensaje);
-        }
-    }
 }
 
 void FrmAsiAut::mostrar_reajuste(const EstadoReajuste& e) {

@@ -702,7 +702,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         agregar_fila_hoja(h);
         fila = h.filas();
         const double a = f.codigo.isEmpty() ? 0 : anticipo_de(f.tipo.left(1), f.codigo.trimmed());
-        escribir_celda_texto(h, 1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_decimales(a), true, 8, true, false, false,
+        escribir_celda_texto(h, 1, fila, QStringLiteral("Anticipo de Clientes ") + formatear_numero(a, empresa().formato_numero), true, 8, true, false, false,
                              false);
     }
     for (const Cliente& k : clientes) {

@@ -681,6 +681,41 @@ private slots:
         f.procesar_asientos_modulo();
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
     }
+
+    void sin_iva_ventas_del_primer_tipo_solo_se_contabilizan_las_retenciones() {
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        // IVA withheld later in the month: its own row comes first in the list.
+        Venta v;
+        v.numero = 40;
+        v.total = 116;
+        v.tiva = 16;
+        v.porc_ret_iva = 75;
+        v.fecha_iva = QDate(2024, 3, 20);
+        venta(v);
+        renglon_venta(QStringLiteral("FV"), 40, "A1", "Art", 1, 100);
+        sql(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2199' WHERE td_tipo = 'FV'"));
+        struct Restaurar {
+            ~Restaurar() { sql(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2102' WHERE td_tipo = 'FV'")); }
+        } restaurar;
+
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(2);
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 2);
+        QCOMPARE(f.Lista->topLevelItem(0)->text(4), QStringLiteral("*RET IVA*"));
+        for (int i = 0; i < 2; ++i) f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(QStringLiteral("La cuenta contable de IVA ventas no existe\rchequee en el menú configuración => "
+                                               "tipo de documentos y verifique la cuenta contable "));
+        f.cmdProcesar->click();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi_iva FROM encventa WHERE numero = 40")).isNull());
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 40")).isNull());
+    }
 };
 
 MORVEL_TEST_DB(PruebaContabilizacion)

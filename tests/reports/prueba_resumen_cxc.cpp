@@ -303,9 +303,13 @@ private slots:
         g.nombre_cliente = QStringLiteral("Cliente Tres");
         g.pendientes_ne = false;
         Hoja h2;
+        // the advance in the company's amount mask
+        const QString mascara = empresa().formato_numero;
+        empresa().formato_numero = QStringLiteral("#,##0.000");
         resumen_cxc_por_cliente(conexion(), h2, g);
+        empresa().formato_numero = mascara;
         QCOMPARE(h2.texto(1, 6), QStringLiteral("J 333 Cliente Tres"));
-        QCOMPARE(h2.texto(1, 8), QStringLiteral("Anticipo de Clientes ") + formatear_decimales(80));
+        QCOMPARE(h2.texto(1, 8), QStringLiteral("Anticipo de Clientes 80,000"));
         QCOMPARE(h2.texto(10, 8), QStringLiteral("TOTAL GENERAL Bs.:"));
         QCOMPARE(h2.numero(12, 8), 0.0);
         QCOMPARE(h2.filas(), 8);
