@@ -5,7 +5,6 @@
 #include "core/fechas.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
-#include "core/negocio/terceros.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tipos_documento.h"
@@ -176,10 +175,9 @@ void FrmLibroComprasImp::abrir_documento(int columna, int fila) {
     const Hoja& h = *hoja_;
     Traspaso& t = traspaso();
     t.documento_numero = h.texto(5, fila).isEmpty() ? h.texto(8, fila) : h.texto(5, fila);
-    const QString rif = h.texto(3, fila);
     try {
-        t.documento_proveedor = codprov_de_proveedor(rif.left(1), rif.mid(2));
         t.documento_tipo = h.texto(27, fila);
+        t.documento_proveedor = proveedor_fila_libro_compras_imp(h, fila, t.documento_tipo, t.documento_numero);
         t.renglones_documento.assign(1, RenglonDocumento{});
         t.documento_mov = clase_tipo_documento(t.documento_tipo);
     } catch (const ErrorBD&) {

@@ -4,6 +4,7 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
+#include "core/negocio/terceros.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -711,6 +712,18 @@ void repetir_encabezado_libro_compras_imp(Hoja& hoja, EstadoLibroComprasImp& e) 
         if (u.fila1 >= 6 && u.fila2 <= 9)
             hoja.unir(u.columna1, u.fila1 + desplazamiento, u.columna2 - u.columna1 + 1, u.fila2 - u.fila1 + 1);
     e.fila_actual = hoja.filas();
+}
+
+QString proveedor_fila_libro_compras_imp(const Hoja& hoja, int fila, const QString& tipo_doc, const QString& numero) {
+    const QString expediente = hoja.texto(22, fila).trimmed();
+    if (expediente.isEmpty()) {
+        const QString rif = hoja.texto(3, fila);
+        return codprov_de_proveedor(rif.left(1), rif.mid(2));
+    }
+    return valor_consulta(QStringLiteral("SELECT codprov FROM enccompra WHERE tipo_doc = ? AND numero = ? AND cod_exped = ? "
+                                         "ORDER BY codprov"),
+                          {tipo_doc, numero, expediente})
+        .toString();
 }
 
 int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,

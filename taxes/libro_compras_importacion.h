@@ -166,6 +166,12 @@ QStringList letras_totales_libro_compras_imp();
 int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc);
 // Four more rows repeating the column headings of rows 6 to 9; `fila_actual` on the last one.
 void repetir_encabezado_libro_compras_imp(Hoja& hoja, EstadoLibroComprasImp& e);
+
+// The supplier (codprov) of the purchase that row `fila` of the book lists, the document being
+// `tipo_doc` and `numero`: the RIF of column 3, or, on an import row (column 3 then shows the
+// customs file of column 22), the supplier of the purchase of that type, number and file. Empty
+// when none is found.
+QString proveedor_fila_libro_compras_imp(const Hoja& hoja, int fila, const QString& tipo_doc, const QString& numero);
 // The section "Ajuste Meses Anteriores" below the book: the fiscal credit notes declared in the
 // period and issued before it, under repeated headings, numbered from 1, with their own
 // "TOTALES:" row; nothing when there is none or when `tipo_doc` is chosen (the book then lists

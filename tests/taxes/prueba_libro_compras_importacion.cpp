@@ -481,6 +481,24 @@ private slots:
         QCOMPARE(abiertos, 1);
         QCOMPARE(traspaso().documento_numero, QStringLiteral("V03"));
         QCOMPARE(traspaso().documento_tipo, QStringLiteral("FC"));
+
+        // An import row shows its customs file in column 3: the supplier comes from the purchase.
+        const QDate junio(2024, 6, 20);
+        insertar(QStringLiteral("enccompra"),
+                 {{"tipo_doc", "FC"}, {"numero", "X01"}, {"codprov", "PI1"}, {"status", ""}, {"fecha_emision", junio},
+                  {"fecha_declaracion", junio}, {"subtotal", 100}, {"total", 116}, {"total_excento", 0}, {"tiva", 16},
+                  {"piva", 16}, {"ncre", 0}, {"dpro", 0}, {"numcontrol", "X01"}, {"nro_comp_iva", ""},
+                  {"cod_exped", "EXP-1"}, {"fecha_islr2", junio}});
+        QTest::keyClick(&f, Qt::Key_F5);
+        const int importada = fila_de(22, QStringLiteral("EXP-1"));
+        QVERIFY(importada > 9);
+        QCOMPARE(f.hoja().texto(3, importada), QStringLiteral("EXP-1"));
+        traspaso().documento_proveedor.clear();
+        guion().responder_modal([](QDialog&) { return 0; });
+        f.abrir_documento(5, importada);
+        guion().verificar();
+        QCOMPARE(traspaso().documento_numero, QStringLiteral("X01"));
+        QCOMPARE(traspaso().documento_proveedor, QStringLiteral("PI1"));
     }
 };
 

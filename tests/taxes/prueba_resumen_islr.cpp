@@ -7,6 +7,9 @@
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
+#include "core/numeros.h"
+#include "finance/frm_ing_egr.h"
+#include "finance/registro_bancos.h"
 #include "taxes/frm_rep_islr.h"
 #include "taxes/resumen_islr.h"
 #include "tests/core/apoyo_negocio.h"
@@ -18,6 +21,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 using namespace morvel;
@@ -193,6 +197,47 @@ private slots:
         QCOMPARE(m.size(), std::size_t(2));  // Honorarios of P2 in March; no payroll in April
         QCOMPARE_MONTO(m[0].value(QStringLiteral("monto")).toDouble(), 3);
         QCOMPARE(m[0].value(QStringLiteral("descripcion")).toString(), QStringLiteral("Honorarios 3/2024"));
+    }
+
+    // "Liquidar" opens the real expense voucher, which takes the liquidation's lines (account,
+    // text, amount in the debit column) and their sum as the voucher's amount.
+    void liquidacion_en_el_comprobante_de_egreso() {
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        registrar_formularios_bancos();
+        FrmRepIslr f;
+        f.cmbModulo->setCurrentIndex(1);
+        f.DTPDesde->setDate(kDesde);
+        f.DTPHasta->setDate(kHasta);
+        QString titulo, monto;
+        QStringList lineas;
+        bool egreso = false;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto* e = qobject_cast<FrmIngEgr*>(&d);
+                if (!e) return int(QDialog::Rejected);
+                titulo = e->windowTitle();
+                egreso = !e->ingreso();
+                for (int i = 0; i < e->Lista->topLevelItemCount(); ++i) {
+                    const QTreeWidgetItem* it = e->Lista->topLevelItem(i);
+                    lineas << it->text(0) + QLatin1Char('|') + it->text(1) + QLatin1Char('|') +
+                                  QString::number(it->data(2, Qt::UserRole).toDouble());
+                }
+                monto = e->txtMonto->text();
+                return int(QDialog::Rejected);
+            },
+            QStringLiteral("FrmIngEgr"));
+        f.liquidar();
+        QVERIFY(egreso);
+        QVERIFY(titulo.startsWith(QStringLiteral("Egreso de cuenta")));
+        QCOMPARE(lineas, QStringList({
+                             QStringLiteral("2.1.05|Honorarios 3/2024|27"),
+                             QStringLiteral("2.1.06|Fletes 3/2024|5"),
+                             QStringLiteral("2.1.09|Retención a Trabajadores período 3/2024|20"),
+                         }));
+        QCOMPARE(a_numero(monto), 52.0);
+        // The voucher took the lines once: the list is back to its single empty element.
+        QCOMPARE(contexto_menu().retenciones_documento.size(), std::size_t(1));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
     }
 };
 
