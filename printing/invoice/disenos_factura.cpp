@@ -111,7 +111,8 @@ void valores_titulo_vendedor(DocumentoFactura& doc) {
     const QVariant edo = v.value(QStringLiteral("cod_edo")), ciu = v.value(QStringLiteral("cod_ciu"));
     pon(v, "estado_nombre", edo.isNull() ? QString() : buscar_descripcion_por_id(edo.toInt(), QStringLiteral("estado")));
     pon(v, "ciudad_nombre", ciu.isNull() ? QString() : buscar_descripcion_por_id(ciu.toInt(), QStringLiteral("ciudad")));
-    const QString nombre = (txt(v, "nombre").trimmed().section(QLatin1Char(' '), 0, 0));
+    // The seller's given names, as the worker record holds them.
+    const QString nombre = txt(v, "nombre").trimmed();
     pon(v, "vendedor_etiqueta", v.value(QStringLiteral("vendedor")).isNull() ? QStringLiteral("Vendedor:")
                                                                               : QStringLiteral("Vendedor: ") + nombre);
     for (const char* c : {"descuento", "texcenta", "subtotal", "total", "tiva"}) v.insert(QLatin1String(c), std::fabs(v.value(QLatin1String(c)).toDouble()));

@@ -666,6 +666,14 @@ private slots:
         conexion().ejecutar("UPDATE renventa SET cod_uni = 7 WHERE tipo_doc = 'FV' AND numero = 123 AND codart = 'E1'");
         llenar("zonas", "FV", "123");
         QCOMPARE(h.texto(7, 15), QStringLiteral("CAJA"));
+
+        // The seller line: the seller's given names, all of them.
+        conexion().ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (51, 'Juan Carlos', 'Pérez')");
+        conexion().ejecutar("UPDATE encventa SET vendedor = 51 WHERE tipo_doc = 'FV' AND numero = 123");
+        llenar("vendedor", "FV", "123");
+        QCOMPARE(h.texto(7, 12), QStringLiteral("Vendedor: Juan Carlos"));
+        llenar("envio_cheque", "FV", "123");
+        QCOMPARE(h.texto(7, 11), QStringLiteral("Vendedor: Juan Carlos"));
     }
 
     // A double-click on the boxes sheet tells the height of the clicked row.
