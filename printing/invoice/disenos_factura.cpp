@@ -192,7 +192,7 @@ DisenoFactura estandar() {
     d.renglon = {
         {.columna = 1, .valor = "codart", .alineacion = kCen},
         {.columna = 2, .valor = "desc_art", .columnas = 3},
-        {.columna = 5, .valor = "cantidad", .formato = FormatoCelda::Plano, .alineacion = kDer},
+        {.columna = 5, .valor = "cantidad_numero", .alineacion = kDer},
         {.columna = 6, .valor = "precio", .formato = kMonto, .alineacion = kDer},
         {.columna = 7, .valor = "dcto", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .valor = "monto_dcto", .formato = kMonto, .alineacion = kDer},
@@ -229,6 +229,13 @@ DisenoFactura estandar() {
         bool ok = false;
         const int inst = id_trabajador(v, "instalador", &ok);
         pon(v, "instalador_texto", v.value(QStringLiteral("instalador")).isNull() ? txt(v, "entrega") : describir_trabajador(inst, 1));
+        // With products preloaded in the invoice or decimals in sales, quantities show 2 decimals.
+        const bool decimales = empresa().empresa_pev != 0 || empresa().empresa_pev2 != 0;
+        for (auto& l : doc.lineas) {
+            const QVariant cantidad = l.value(QStringLiteral("cantidad"));
+            l.insert(QStringLiteral("cantidad_numero"), decimales ? formatear_decimales(cantidad.toDouble(), 2)
+                                                                  : texto_celda_factura(cantidad, FormatoCelda::Plano));
+        }
         pon(v, "texto_factor", leer_opcion_empresa(QStringLiteral("factor"))
                                    ? QStringLiteral("Precio del Dólar al momento de la venta ") +
                                          texto_celda_factura(v.value(QStringLiteral("dolar")), FormatoCelda::Monto)

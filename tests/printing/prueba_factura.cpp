@@ -667,6 +667,14 @@ private slots:
         llenar("zonas", "FV", "123");
         QCOMPARE(h.texto(7, 15), QStringLiteral("CAJA"));
 
+        // The standard sheet's quantities: plain, or with 2 decimals when sales take decimals.
+        llenar("estandar", "FV", "123");
+        QCOMPARE(h.texto(5, 23), QStringLiteral("2"));
+        empresa().empresa_pev2 = 1;
+        llenar("estandar", "FV", "123");
+        QCOMPARE(h.texto(5, 23), QStringLiteral("2,00"));
+        empresa().empresa_pev2 = 0;
+
         // The seller line: the seller's given names, all of them.
         conexion().ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (51, 'Juan Carlos', 'Pérez')");
         conexion().ejecutar("UPDATE encventa SET vendedor = 51 WHERE tipo_doc = 'FV' AND numero = 123");
