@@ -18,6 +18,9 @@ namespace morvel {
 
 namespace {
 
+// The system's 3D-light colour of the rules drawn on the lines.
+const QColor kLuz3D(227, 227, 227);
+
 double num(const ValoresFactura& v, const char* nombre) { return v.value(QLatin1String(nombre)).toDouble(); }
 QString txt(const ValoresFactura& v, const char* nombre) {
     const QVariant x = v.value(QLatin1String(nombre));
@@ -46,17 +49,18 @@ const char* const kConsulta =
     "b.num_fact, b.contado, a.tel1, b.vendedor, b.instalador, b.texcenta, b.descuento, b.subtotal, b.total, b.tiva, "
     "b.piva_red, b.piva, b.porc_dcto, b.dolar, b.factor, b.numeroa, b.tipo_doca, b.nro_orden, b.direnvio, b.entrega, "
     "b.dirigido, b.vigencia, b.precinto, b.inicial, b.tipo_pac, b.cod_pac, b.medico, a.cod_edo, a.cod_ciu, a.dircobro, a.tel2, a.nro_casa, "
-    "a.codcli AS idcli, e.uni_des AS des_uni, "
+    "a.codcli AS idcli, e.uni_des AS des_uni, ua.uni_des AS des_uni_art, "
     "ch.cho_des AS chofer, t.nombre, t.apellido "
     "FROM clientes a INNER JOIN encventa b ON a.codigo = b.codcli AND a.tipo = b.tipo "
     "INNER JOIN renventa c ON b.numero = c.numero AND b.tipo_doc = c.tipo_doc "
     "LEFT JOIN unidad e ON c.cod_uni = e.uni_id "
+    "LEFT JOIN articulos ar ON c.codart = ar.codigo LEFT JOIN unidad ua ON ar.cod_uni = ua.uni_id "
     "LEFT JOIN chofer ch ON b.cho_id = ch.cho_id "
     "LEFT JOIN trabajador t ON b.vendedor = t.id_trabajador "
     "WHERE b.tipo_doc = ? AND b.numero = ? ORDER BY c.id_renglon";
 
 const char* const kCamposRenglon[] = {"cantidad", "desc_art", "precio", "porc_iva", "tipo_iva", "codart",
-                                      "dcto",     "cant_pre", "des_uni", "nro_lote"};
+                                      "dcto",     "cant_pre", "des_uni", "nro_lote", "des_uni_art"};
 
 void calcular_renglon(ValoresFactura& l) {
     const double cantidad = num(l, "cantidad"), precio = num(l, "precio"), dcto = num(l, "dcto"), iva = num(l, "porc_iva");
@@ -67,6 +71,9 @@ void calcular_renglon(ValoresFactura& l) {
     QString desc = txt(l, "desc_art");
     l.insert(QStringLiteral("desc_art"), desc);
     l.insert(QStringLiteral("desc_exento"), iva == 0 ? desc + QStringLiteral(" (E)") : desc);
+    // The line's own unit, else the unit of its article.
+    const QString unidad = txt(l, "des_uni").trimmed();
+    l.insert(QStringLiteral("unidad_linea"), unidad.isEmpty() ? txt(l, "des_uni_art") : unidad);
 }
 
 }  // namespace
@@ -383,6 +390,15 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         ValoresFactura v = cab;
         for (auto it = l.begin(); it != l.end(); ++it) v.insert(it.key(), it.value());
         for (const CeldaFactura& c : d.renglon) escribir_celda_factura(h, c, v, fila);
+        for (const ReglaRenglon& r : d.reglas_renglon) {
+            if (!r.si.isEmpty() && !valor_cierto(v.value(r.si))) continue;
+            const Borde b{r.estilo, kLuz3D};
+            h.modificar_estilo(Rango{r.columna1, fila, r.columna2, fila}, [&](EstiloCelda& e) {
+                if (r.lados) e.izquierda = e.derecha = b;
+                if (r.arriba) e.arriba = b;
+                if (r.abajo) e.abajo = b;
+            });
+        }
         ++fila;
     }
     const int libre = fila;
@@ -395,7 +411,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
         const int c = d.columna_documentos_afectados;
         if (d.ajuste == AjusteDetalle::Crece && h.filas() < f + 3) h.set_filas(f + 3);
         const double factor = num(cab, "afectado_factor");
-        const double total = factor > 0 ? (d.afectado_en_dolares ? num(cab, "afectado_total") / factor : num(cab, "afectado_total") * factor)
+        const double total = factor > 0 && !d.afectado_sin_factor ? (d.afectado_en_dolares ? num(cab, "afectado_total") / factor : num(cab, "afectado_total") * factor)
                                         : num(cab, "afectado_total");
         ValoresFactura a = cab;
         a.insert(QStringLiteral("afectado_monto"), total);
@@ -405,7 +421,7 @@ int llenar_factura(Hoja& h, const DisenoFactura& d, const DocumentoFactura& doc,
             {.columna = c + 1, .fila = 1, .texto = QStringLiteral("FAC "), .valor = QStringLiteral("numeroa"), .formato = FormatoCelda::MascaraFactura},
             {.columna = c, .fila = 2, .texto = QStringLiteral("Emisión:"), .negrita = true},
             {.columna = c + 1, .fila = 2, .valor = QStringLiteral("afectado_fecha"), .formato = FormatoCelda::Fecha},
-            {.columna = c, .fila = 3, .texto = QStringLiteral("Total:"), .negrita = true},
+            {.columna = c, .fila = 3, .texto = d.etiqueta_total_afectado, .negrita = true},
             {.columna = c + 1, .fila = 3, .valor = QStringLiteral("afectado_monto"), .formato = FormatoCelda::Monto},
         };
         for (const CeldaFactura& x : bloque) escribir_celda_factura(h, x, a, f + x.fila);
@@ -489,14 +505,15 @@ std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double taman
     return r;
 }
 
-std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano, bool igtf) {
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano, bool igtf,
+                                           const char* etiqueta_igtf) {
     struct Par { const char* etiqueta; const char* valor; const char* sufijo; };
     std::vector<Par> pares = {{"Descuento Bs.", "bs_descuento", ""},
                               {"Total Exento Bs.", "bs_exento", ""},
                               {"Base Imponible Bs.", "bs_base", ""},
                               {"IVA ", "bs_iva", "%"}};
     if (igtf) {
-        pares.push_back({"3% IGTF BS.", "bs_igtf", ""});
+        pares.push_back({etiqueta_igtf, "bs_igtf", ""});
         pares.push_back({"Total Bs.", "bs_total_igtf", ""});
     } else {
         pares.push_back({"Total Bs.", "bs_total", ""});

@@ -65,6 +65,19 @@ struct BordeFactura {
     bool solo_abajo = false;
 };
 
+// A rule drawn on each line's row: the left and right edges of every cell of the columns, the
+// top edge or the bottom edge, in the system's 3D-light colour; with `si` only on the rows whose
+// values hold it.
+struct ReglaRenglon {
+    int columna1 = 0;
+    int columna2 = 0;
+    bool lados = false;
+    bool arriba = false;
+    bool abajo = false;
+    EstiloBorde estilo = EstiloBorde::Fino;
+    QString si;
+};
+
 // How the foot keeps its place when lines are taller or more than the detail area.
 enum class AjusteDetalle : quint8 {
     Crece,    // the sheet grows one row per line; what follows is counted from the row after the lines
@@ -91,6 +104,7 @@ struct DisenoFactura {
     int detalle_desde = 0;
     int detalle_hasta = 0;                       // last designed detail row (0 with Crece)
     std::vector<CeldaFactura> renglon;           // the cells of one line
+    std::vector<ReglaRenglon> reglas_renglon;    // the rules of each line's row
     double alto_renglon = 0;                     // height given to each line's row first (0 keeps it)
     AjusteDetalle ajuste = AjusteDetalle::Fijo;
     double alto_nominal = 12.75;                 // the height counted as one row when hiding rows
@@ -115,6 +129,8 @@ struct DisenoFactura {
     int fila_documentos_afectados = 0;           // the affected-document block, rows after the lines (0: none)
     int columna_documentos_afectados = 2;
     bool afectado_en_dolares = false;            // its total shown divided by its factor (else multiplied)
+    bool afectado_sin_factor = false;            // its total shown as stored, whatever its factor
+    QString etiqueta_total_afectado = QStringLiteral("Total:");
     // What data cannot say: values of the layout's own, and cells written by code after the rest.
     std::function<void(DocumentoFactura&)> calcular;
     std::function<void(Hoja&, const DisenoFactura&, const DocumentoFactura&, int fila_libre)> escribir;
@@ -152,7 +168,9 @@ bool escribir_celda_factura(Hoja& h, const CeldaFactura& c, const ValoresFactura
 // of the central bank's rate, from row `fila`, texts in column `columna_texto`, amounts in
 // `columna_monto`.
 // With `igtf` a row of the IGTF in bolívars comes before the total, which then includes it.
-std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7, bool igtf = false);
+// `etiqueta_igtf` is the label of that row.
+std::vector<CeldaFactura> bloque_bolivares(int fila, int columna_texto, int columna_monto, double tamano = 7, bool igtf = false,
+                                           const char* etiqueta_igtf = "3% IGTF BS.");
 // The three legend lines alone, from row `fila` in column `columna`.
 std::vector<CeldaFactura> bloque_leyenda_bcv(int fila, int columna, double tamano = 7);
 // The four unticked check boxes of a payment-form box, in row `fila`, columns 4 to 7 (above

@@ -111,7 +111,8 @@ void valores_titulo_vendedor(DocumentoFactura& doc) {
     const QVariant edo = v.value(QStringLiteral("cod_edo")), ciu = v.value(QStringLiteral("cod_ciu"));
     pon(v, "estado_nombre", edo.isNull() ? QString() : buscar_descripcion_por_id(edo.toInt(), QStringLiteral("estado")));
     pon(v, "ciudad_nombre", ciu.isNull() ? QString() : buscar_descripcion_por_id(ciu.toInt(), QStringLiteral("ciudad")));
-    const QString nombre = (txt(v, "nombre").trimmed().section(QLatin1Char(' '), 0, 0));
+    // The seller's given names, as the worker record holds them.
+    const QString nombre = txt(v, "nombre").trimmed();
     pon(v, "vendedor_etiqueta", v.value(QStringLiteral("vendedor")).isNull() ? QStringLiteral("Vendedor:")
                                                                               : QStringLiteral("Vendedor: ") + nombre);
     for (const char* c : {"descuento", "texcenta", "subtotal", "total", "tiva"}) v.insert(QLatin1String(c), std::fabs(v.value(QLatin1String(c)).toDouble()));
@@ -191,7 +192,7 @@ DisenoFactura estandar() {
     d.renglon = {
         {.columna = 1, .valor = "codart", .alineacion = kCen},
         {.columna = 2, .valor = "desc_art", .columnas = 3},
-        {.columna = 5, .valor = "cantidad", .formato = FormatoCelda::Plano, .alineacion = kDer},
+        {.columna = 5, .valor = "cantidad_numero", .alineacion = kDer},
         {.columna = 6, .valor = "precio", .formato = kMonto, .alineacion = kDer},
         {.columna = 7, .valor = "dcto", .formato = kMonto, .alineacion = kDer},
         {.columna = 8, .valor = "monto_dcto", .formato = kMonto, .alineacion = kDer},
@@ -228,6 +229,13 @@ DisenoFactura estandar() {
         bool ok = false;
         const int inst = id_trabajador(v, "instalador", &ok);
         pon(v, "instalador_texto", v.value(QStringLiteral("instalador")).isNull() ? txt(v, "entrega") : describir_trabajador(inst, 1));
+        // With products preloaded in the invoice or decimals in sales, quantities show 2 decimals.
+        const bool decimales = empresa().empresa_pev != 0 || empresa().empresa_pev2 != 0;
+        for (auto& l : doc.lineas) {
+            const QVariant cantidad = l.value(QStringLiteral("cantidad"));
+            l.insert(QStringLiteral("cantidad_numero"), decimales ? formatear_decimales(cantidad.toDouble(), 2)
+                                                                  : texto_celda_factura(cantidad, FormatoCelda::Plano));
+        }
         pon(v, "texto_factor", leer_opcion_empresa(QStringLiteral("factor"))
                                    ? QStringLiteral("Precio del Dólar al momento de la venta ") +
                                          texto_celda_factura(v.value(QStringLiteral("dolar")), FormatoCelda::Monto)
@@ -591,6 +599,8 @@ DisenoFactura igtf_leyenda() {
     d.cuenta_bancaria = true;
     d.detalle_desde = 15;
     d.detalle_hasta = 42;
+    d.reglas_renglon = {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
+                        {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
     d.reserva_detalle = 10;  // rows 33 to 42 hold the bolívar block
     d.reserva_si = QStringLiteral("en_dolares");
     d.renglon = {
@@ -665,10 +675,12 @@ DisenoFactura igtf_orden() {
         {.columna = 8, .fila = 49, .texto = "TOTAL  ", .valor = "moneda", .columnas = 2, .tamano = 10},
         {.columna = 10, .fila = 49, .valor = "total_con_igtf", .formato = kMonto, .negrita = true, .tamano = 10, .alineacion = kDer},
     };
-    for (auto& c : bloque_bolivares(28, 2, 5, 9, true)) d.celdas.push_back(c);
+    for (auto& c : bloque_bolivares(28, 2, 5, 9, true, "3% IGTF Bs.")) d.celdas.push_back(c);
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 41;
+    d.reglas_renglon = {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
+                        {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
     d.reserva_detalle = 14;  // rows 28 to 41 hold the bolívar block
     d.reserva_si = QStringLiteral("en_dolares");
     d.renglon = {
@@ -746,12 +758,13 @@ DisenoFactura percepcion_igtf() {
         {.columna = 2, .valor = "codart", .tamano = 8},
         {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 7, .fuente = "Arial", .ajustar = true},
         {.columna = 5, .valor = "marca_exento", .tamano = 8, .alineacion = kCen},
-        {.columna = 6, .valor = "des_uni", .tamano = 7, .fuente = "Arial", .alineacion = kCen},
+        {.columna = 6, .valor = "unidad_linea", .tamano = 7, .fuente = "Arial", .alineacion = kCen},
         {.columna = 7, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 8, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .valor = "monto", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
     };
     d.fila_documentos_afectados = 2;
+    d.afectado_sin_factor = true;
     d.ajuste = AjusteDetalle::Colapsa;
     d.colapsa_uno_mas = true;
     auto total = [&d](int fila, const char* etiqueta, const char* valor) {
@@ -853,7 +866,7 @@ DisenoFactura unidades_recibi() {
         {.columna = 1, .valor = "item", .tamano = 8, .alineacion = kCen},
         {.columna = 2, .valor = "codart", .tamano = 8},
         {.columna = 3, .valor = "desc_art", .columnas = 2, .tamano = 8, .fuente = "Arial", .ajustar = true},
-        {.columna = 5, .valor = "des_uni", .tamano = 6, .alineacion = kCen},
+        {.columna = 5, .valor = "unidad_linea", .tamano = 6, .alineacion = kCen},
         {.columna = 7, .valor = "desc_art", .tamano = 8, .fuente = "Arial", .alineacion = kCen, .ajustar = true},
         {.columna = 8, .valor = "cantidad", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 8, .fuente = "Arial", .alineacion = kDer},
@@ -972,6 +985,7 @@ DisenoFactura envio_cheque() {
     };
     d.ajuste = AjusteDetalle::Fijo;
     d.fila_documentos_afectados = 2;
+    d.afectado_en_dolares = true;
     d.calcular = valores_titulo_vendedor;
     return d;
 }
@@ -1195,6 +1209,7 @@ DisenoFactura cuentas_arial() {
     d.cuenta_bancaria = true;
     d.detalle_desde = 17;
     d.detalle_hasta = 39;
+    d.reglas_renglon = {{.columna1 = 2, .columna2 = 10, .lados = true}, {.columna1 = 2, .columna2 = 9, .abajo = true}};
     d.renglon = {
         {.columna = 2, .valor = "cantidad", .formato = kMonto, .tamano = 10, .fuente = "Arial", .alineacion = kDer},
         {.columna = 4, .valor = "desc_art", .columnas = 5, .tamano = 10, .fuente = "Arial", .ajustar = true},
@@ -1784,7 +1799,7 @@ DisenoFactura zonas() {
         {.columna = 2, .valor = "codart", .tamano = 9},
         {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .salvo = "nota_credito"},
         {.columna = 3, .valor = "desc_lote", .columnas = 4, .tamano = 9, .ajustar = true, .si = "nota_credito"},
-        {.columna = 7, .valor = "des_uni", .alineacion = kCen},
+        {.columna = 7, .valor = "unidad_linea", .alineacion = kCen},
         {.columna = 8, .valor = "cantidad_entera", .tamano = 9, .alineacion = kDer},
         {.columna = 9, .valor = "precio", .formato = kMonto, .tamano = 9, .alineacion = kDer},
         {.columna = 10, .valor = "dcto", .formato = kMonto, .tamano = 10, .alineacion = kDer},
@@ -1931,6 +1946,8 @@ DisenoFactura clinica() {
     d.detalle_desde = 13;
     d.detalle_hasta = 44;
     d.alto_renglon = 9;
+    // The rule above each group's subtotal.
+    d.reglas_renglon = {{.columna1 = 7, .columna2 = 10, .arriba = true, .si = QStringLiteral("es_subtotal")}};
     d.renglon = {
         {.columna = 2, .valor = "encabezado", .columnas = 7, .negrita = true, .tamano = 8.25, .si = "es_encabezado"},
         {.columna = 2, .valor = "codart", .tamano = 8.25, .si = "es_linea"},
@@ -2026,6 +2043,9 @@ DisenoFactura pacientes() {
     d.cuenta_bancaria = true;
     d.detalle_desde = 18;
     d.detalle_hasta = 37;
+    d.reglas_renglon = {{.columna1 = 2, .columna2 = 9, .lados = true, .estilo = EstiloBorde::Puntos},
+                        {.columna1 = 2, .columna2 = 9, .abajo = true, .estilo = EstiloBorde::Puntos}};
+    d.etiqueta_total_afectado = QStringLiteral("Total Bs.:");
     d.renglon = {
         {.columna = 2, .valor = "codigo", .tamano = 10, .fuente = "Arial", .alineacion = AlineacionH::Izquierda},
         {.columna = 3, .valor = "desc_art", .columnas = 4, .tamano = 10, .fuente = "Arial", .ajustar = true},

@@ -115,6 +115,12 @@ FrmFactSp::FrmFactSp(QWidget* parent) : QDialog(parent), hoja_(std::make_unique<
         enviar_documento_web(tipo, numero);
     });
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
+    // A double-click on the boxes sheet tells the height of the clicked row (an aid for fitting
+    // the design to the paper on screen).
+    connect(fpHoja, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
+        if (i.isValid() && fpHoja->objectName() == QLatin1String("fpCajas"))
+            ui().mensaje(TipoMensaje::Informacion, QString(), formatear_decimales(hoja_->alto_fila(i.row() + 1), 2));
+    });
     for (QCheckBox* c : {chkEmpresa, chkLogo, ChkDetalles})
         connect(c, &QCheckBox::toggled, this, [this] {
             if (!restaurando_) aplicar_opciones();

@@ -15,6 +15,7 @@
 #include <QSet>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTableView>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -585,6 +586,119 @@ private slots:
         QVERIFY(h.alto_fila(17) > 0);
         // The IGTF of the document, to 2 decimals.
         QCOMPARE(leer_documento_factura("FV", "124").cabecera.value("total_con_igtf").toDouble(), 119.48);
+    }
+
+    // What the sheets draw beside the texts: the rules of the lines and of the clinic's subtotals,
+    // the affected document's total as each sheet converts it, the unit of a line without its own.
+    void reglas_afectados_y_unidades() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        conexion().ejecutar("INSERT INTO unidad (uni_id, uni_des) VALUES (7, 'CAJA')");
+        conexion().ejecutar("UPDATE articulos SET cod_uni = 7 WHERE codigo = 'A1'");
+        // FV 200 kept in dollars (factor 2) and the credit note NC 6 on it.
+        Venta v;
+        v.numero = 200;
+        v.emision = v.vence = QDate(2030, 5, 14);
+        v.subtotal = 100, v.tiva = 16, v.total = 116;
+        venta(v);
+        conexion().ejecutar("UPDATE encventa SET factor = 2 WHERE tipo_doc = 'FV' AND numero = 200");
+        renglon("FV", 200, "A1", "Tornillo", 2, 50, 16);
+        Venta n;
+        n.tipo = "NC";
+        n.numero = 6;
+        n.emision = n.vence = QDate(2030, 5, 20);
+        n.subtotal = 50, n.tiva = 8, n.total = 58;
+        venta(n);
+        conexion().ejecutar("UPDATE encventa SET tipo_doca = 'FV', numeroa = 200 WHERE tipo_doc = 'NC' AND numero = 6");
+        renglon("NC", 6, "A1", "Tornillo", 1, 50, 16);
+
+        Hoja h;
+        auto llenar = [&h](const char* palabra, const char* tipo, const char* numero) {
+            const DisenoFactura& d = diseno_factura(palabra);
+            llenar_factura(h, d, leer_documento_factura(tipo, numero), mostrar_factura(h, d));
+        };
+        const QColor luz(227, 227, 227);
+        auto regla = [](const Borde& b) { return b.estilo; };
+
+        // The affected invoice's total: as stored, divided by its factor, multiplied by it.
+        llenar("percepcion_igtf", "NC", "6");
+        QCOMPARE(h.texto(3, 20), QStringLiteral("116,00"));
+        llenar("envio_cheque", "NC", "6");
+        QCOMPARE(h.texto(3, 20), QStringLiteral("58,00"));
+        llenar("cajas", "NC", "6");
+        QCOMPARE(h.texto(3, 24), QStringLiteral("232,00"));
+        llenar("pacientes", "NC", "6");
+        QCOMPARE(h.texto(2, 26), QStringLiteral("Total Bs.:"));
+        QCOMPARE(h.texto(3, 26), QStringLiteral("58,00"));
+
+        // The rules of each line: sides over columns 2 to 10 and bottom over 2 to 9 on the
+        // bank-account sheet; dotted over 2 to 9 on three others; none on a row without a line.
+        llenar("cuentas_arial", "FV", "123");
+        QCOMPARE(regla(h.estilo(2, 17).izquierda), EstiloBorde::Fino);
+        QCOMPARE(h.estilo(10, 18).derecha.color, luz);
+        QCOMPARE(regla(h.estilo(9, 17).abajo), EstiloBorde::Fino);
+        QCOMPARE(regla(h.estilo(10, 17).abajo), EstiloBorde::Ninguno);
+        QCOMPARE(regla(h.estilo(5, 19).izquierda), EstiloBorde::Ninguno);
+        for (const char* palabra : {"pacientes", "igtf_leyenda", "igtf_orden"}) {
+            llenar(palabra, "FV", "124");
+            const int fila = diseno_factura(palabra).detalle_desde;
+            QVERIFY2(regla(h.estilo(5, fila).izquierda) == EstiloBorde::Puntos, palabra);
+            QVERIFY2(regla(h.estilo(9, fila).abajo) == EstiloBorde::Puntos, palabra);
+            QVERIFY2(regla(h.estilo(5, fila + 1).izquierda) == EstiloBorde::Ninguno, palabra);
+        }
+        QCOMPARE(h.texto(2, 32), QStringLiteral("3% IGTF Bs."));  // the bolívar block of igtf_orden
+        // The clinic: a rule above each group's subtotal only.
+        llenar("clinica", "FV", "123");
+        QCOMPARE(h.texto(3, 16), QStringLiteral("SUB TOTAL "));
+        QCOMPARE(regla(h.estilo(7, 16).arriba), EstiloBorde::Fino);
+        QCOMPARE(regla(h.estilo(10, 16).arriba), EstiloBorde::Fino);
+        QCOMPARE(regla(h.estilo(7, 15).arriba), EstiloBorde::Ninguno);
+
+        // A line without a unit of its own prints its article's unit; an article without one, nothing.
+        llenar("unidades_recibi", "FV", "123");
+        QCOMPARE(h.texto(5, 15), QStringLiteral("CAJA"));
+        QCOMPARE(h.texto(5, 16), QString());
+        llenar("percepcion_igtf", "FV", "123");
+        QCOMPARE(h.texto(6, 14), QStringLiteral("CAJA"));
+        llenar("zonas", "FV", "123");
+        QCOMPARE(h.texto(7, 14), QStringLiteral("CAJA"));
+        conexion().ejecutar("UPDATE renventa SET cod_uni = 7 WHERE tipo_doc = 'FV' AND numero = 123 AND codart = 'E1'");
+        llenar("zonas", "FV", "123");
+        QCOMPARE(h.texto(7, 15), QStringLiteral("CAJA"));
+
+        // The standard sheet's quantities: plain, or with 2 decimals when sales take decimals.
+        llenar("estandar", "FV", "123");
+        QCOMPARE(h.texto(5, 23), QStringLiteral("2"));
+        empresa().empresa_pev2 = 1;
+        llenar("estandar", "FV", "123");
+        QCOMPARE(h.texto(5, 23), QStringLiteral("2,00"));
+        empresa().empresa_pev2 = 0;
+
+        // The seller line: the seller's given names, all of them.
+        conexion().ejecutar("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (51, 'Juan Carlos', 'Pérez')");
+        conexion().ejecutar("UPDATE encventa SET vendedor = 51 WHERE tipo_doc = 'FV' AND numero = 123");
+        llenar("vendedor", "FV", "123");
+        QCOMPARE(h.texto(7, 12), QStringLiteral("Vendedor: Juan Carlos"));
+        llenar("envio_cheque", "FV", "123");
+        QCOMPARE(h.texto(7, 11), QStringLiteral("Vendedor: Juan Carlos"));
+    }
+
+    // A double-click on the boxes sheet tells the height of the clicked row.
+    void alto_de_fila_en_cajas() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        documentos();
+        guardar_ajuste("Corvina", "Factura", "Diseno", "cajas");
+        traspaso().documento_tipo = "FV";
+        traspaso().documento_numero = "123";
+        FrmFactSp f;
+        borrar_ajuste("Corvina", "Factura", "Diseno");
+        auto* vista = f.findChild<QTableView*>("fpCajas");
+        QVERIFY(vista);
+        guion().esperar_mensaje("14,70");
+        emit vista->doubleClicked(vista->model()->index(16, 3));
+        guion().verificar();
     }
 
     // A document that is not there stops the load with the warning box; the form stays open.
