@@ -756,7 +756,7 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
     txtNroFactA->setText(e.numeroa);
     txtComentarios->setText(e.comentarios);
     lblStatus->setText(e.status);
-    lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado en el asiento ") + e.nro_asi);
+    lblComp->setText(e.nro_asi.trimmed().isEmpty() ? QString() : QStringLiteral("Contabilizado con el comprobante nro. ") + e.nro_asi);
     txtImportacion->setText(e.cod_expor), txtExpediente->setText(e.cod_exped);
     if (e.fecha_imp.isValid()) DtpFImp->setDate(e.fecha_imp);
     txtDolar->setText(mostrado(e.dolar));
@@ -792,6 +792,18 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         modelo_->fijar_renglones(d->renglones);
     }
     recalcular_totales_importacion();
+    // The stored totals, whatever the lines and today's rates add up to now: the acquisition
+    // cost at the purchase's own dollar rate, the current cost at today's.
+    txtSubtotal->setText(mostrado(e.subtotal)), txtIva->setText(mostrado(e.tiva));
+    txtTotal->setText(mostrado(e.total)), txtexcento->setText(mostrado(e.total_excento));
+    txtIvaA->setText(mostrado(e.tiva_adi));
+    txtSubtotalCA->setText(mostrado(e.dolar * e.subtotal));
+    try {
+        txtSubtotalCR->setText(mostrado(e.subtotal * porcentaje_iva_vigente(QStringLiteral("$"), hoy())));
+    } catch (const ErrorBD&) {
+        txtSubtotalCR->clear();
+    }
+    txtTotalIVA->setText(mostrado(e.tiva * e.porc_ret_iva / 100));
     // The stored ISLR line as it was saved.
     txtISLRM->setText(mostrado(e.total_islr)), txtporcISLR->setText(mostrado(e.porc_ret_islr));
     txtStndo->setText(mostrado(e.ret_stndo));

@@ -62,7 +62,10 @@ bool compra_existe(const QString& tipo, const QString& numero, const QString& pr
 }
 
 // The header columns a rewrite and a registration both write.
-void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVariantList& valores) {
+// `de_compra` false leaves out the columns only the purchase form holds (works, advance, freight,
+// request, digital copy, payment mode, factor, base of the additional IVA): the import form
+// updating a document must not clear what it does not show.
+void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVariantList& valores, bool de_compra = true) {
     const short v = sesion().dialecto_verdadero;
     auto poner = [&](const char* c, const QVariant& x) {
         columnas << QString::fromLatin1(c);
@@ -98,7 +101,7 @@ void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVari
     poner("nro_comp_iva", texto(e.nro_comp_iva));
     poner("cod_expor", texto(e.cod_expor));
     poner("cod_exped", texto(e.cod_exped));
-    poner("biva_adi", e.biva_adi);
+    if (de_compra) poner("biva_adi", e.biva_adi);
     poner("piva_adi", e.piva_adi);
     poner("tiva_adi", e.tiva_adi);
     poner("dpro", e.dpro ? v : 0);
@@ -112,14 +115,16 @@ void columnas_encabezado(const EncabezadoCompra& e, QStringList& columnas, QVari
     poner("nro_comp_islr2", texto(e.nro_comp_islr2));
     poner("ret_stndo2", e.ret_stndo2);
     poner("fecha_imp", fecha_o_nulo(e.fecha_imp));
-    poner("cod_obra", e.cod_obra);
-    poner("anticipo", e.anticipo);
-    poner("fletes", e.fletes);
-    poner("flete_obs", texto(e.flete_obs));
-    poner("req_id", e.req_id);
-    poner("digital", texto(e.digital));
-    poner("var_iva", e.var_iva);
-    poner("factor", e.factor);
+    if (de_compra) {
+        poner("cod_obra", e.cod_obra);
+        poner("anticipo", e.anticipo);
+        poner("fletes", e.fletes);
+        poner("flete_obs", texto(e.flete_obs));
+        poner("req_id", e.req_id);
+        poner("digital", texto(e.digital));
+        poner("var_iva", e.var_iva);
+        poner("factor", e.factor);
+    }
     if (e.dolar > 0) poner("dolar", e.dolar);
 }
 
@@ -129,10 +134,10 @@ QString marcas(int n) {
     return m.join(QLatin1Char(','));
 }
 
-int actualizar_encabezado(const EncabezadoCompra& e) {
+int actualizar_encabezado(const EncabezadoCompra& e, bool importacion) {
     QStringList columnas;
     QVariantList valores;
-    columnas_encabezado(e, columnas, valores);
+    columnas_encabezado(e, columnas, valores, !importacion);
     QStringList asignaciones;
     for (const QString& c : columnas) asignaciones << c + QStringLiteral(" = ?");
     valores << e.tipo_doc << e.numero << e.codprov;
@@ -390,7 +395,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             }
             tomar_comprobantes(e, op);
             traspaso().auditoria_accion = QStringLiteral("Modificó");
-            if (!op.documento_cargado || actualizar_encabezado(e) == 0) {
+            if (!op.documento_cargado || actualizar_encabezado(e, op.importacion) == 0) {
                 insertar_encabezado(e);
                 r.registrado = true;
                 traspaso().auditoria_accion = QStringLiteral("Registró");

@@ -14,6 +14,7 @@
 #include "purchases/frm_fac_adu.h"
 #include "purchases/frm_importacion.h"
 #include "purchases/frm_iva_a.h"
+#include "purchases/guardar_compra.h"
 #include "purchases/modelo_renglones_compra.h"
 #include "purchases/registro_compras.h"
 #include "tests/purchases/apoyo_compras.h"
@@ -219,6 +220,56 @@ private slots:
         QCOMPARE(b.fpLista->rowCount(), 2);
         QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-9"));
         QCOMPARE(b.fpLista->item(1, 10)->text(), QStringLiteral("No Registrado"));
+    }
+
+    // A stored import opened from the browser shows its stored totals, its acquisition cost at its
+    // own dollar rate and its posting voucher; saving it again keeps the header columns the
+    // import form does not show (works, advance, freight, digital copy...).
+    void carga_muestra_lo_guardado() {
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 10, 100, QStringLiteral("E"), d_.almacen)});
+        d.e.dolar = 36.5;
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET cod_obra = 4, anticipo = 50, fletes = 12, flete_obs = 'Flete aéreo', "
+                                  "digital = '/docs/i5.pdf', factor = 2, var_iva = 1, biva_adi = 5 WHERE numero = 'I-5'"));
+        const QString guardado = QStringLiteral("SELECT cod_obra, anticipo, fletes, flete_obs, digital, factor, var_iva, biva_adi "
+                                                "FROM enccompra WHERE numero = 'I-5'");
+        const QStringList antes = filas_compras(guardado);
+        QCOMPARE(antes.size(), 1);
+
+        FrmComprasImport b;
+        b.show();
+        b.DTPDesde->setDate(kDiaCompra);
+        b.DTPHasta->setDate(kDiaCompra);
+        b.VerReporte();
+        QCOMPARE(b.fpLista->item(1, 1)->text(), QStringLiteral("I-5"));
+        QStringList visto;
+        guion().responder_modal(
+            [&visto](QDialog& d) {
+                auto& f = static_cast<FrmImportacion&>(d);
+                f.show();  // as the dialog's own run shows it
+                visto << f.txtNrofact->text() << f.txtSubtotal->text() << f.txtTotal->text() << f.txtSubtotalCA->text()
+                      << f.txtSubtotalCR->text() << f.lblComp->text();
+                guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma guardar la Factura?"));
+                guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+                f.Guardar->trigger();
+                return int(QDialog::Accepted);
+            },
+            QStringLiteral("FrmImportacion"));
+        b.abrir_fila(1);
+        guion().verificar();
+        QCOMPARE(visto, (QStringList{"I-5", "1.000,00", "1.000,00", "36.500,00", "35.000,00", ""}));
+        QCOMPARE(filas_compras(guardado), antes);
+
+        // a posted document names its voucher
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET nro_asi = '1520' WHERE numero = 'I-5'"));
+        FrmImportacion f;
+        f.show();
+        QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
+        QCOMPARE(f.lblComp->text(), QStringLiteral("Contabilizado con el comprobante nro. 1520"));
     }
 };
 
