@@ -269,6 +269,8 @@ FrmMovBancos::FrmMovBancos(QWidget* padre) : QWidget(padre)
     connect(txtBanco, &QLineEdit::editingFinished, this, &FrmMovBancos::guardar_saldo_estado_cuenta);
     connect(DTPHasta, &QDateEdit::editingFinished, this, [this] {
         const QDate h = DTPHasta->date();
+        // the balance of this ledger's account, whatever account another bank form left shared
+        traspaso().banco_cuenta = cuenta();
         txtBanco->setText(dinero(saldo_estado_cuenta_banco(h)));
         DTPConciliacion->setDate(QDate(h.year(), h.month(), h.daysInMonth()));
     });

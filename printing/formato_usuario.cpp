@@ -268,7 +268,8 @@ private:
             return cero && v == 0 ? QStringLiteral("0,00") : formatear_numero(v * tasa, fmt);
         };
         if (n == QLatin1String("total_en_letras")) {
-            double m = columna("total") + columna("monto_igtf");
+            // spelled by its size: a credit note stores its total below zero
+            double m = std::fabs(columna("total") + columna("monto_igtf"));
             texto = monto_en_letras(m);
         } else if (n == QLatin1String("precinto")) {
             const QString p = doc_.tiene_campo(n) ? doc_.texto(n) : QString();

@@ -1236,9 +1236,8 @@ void FrmCompras::accion_menu(const QString& texto) {
         } else if (texto == QStringLiteral("Verificar Monto")) {
             if (!preguntar(QStringLiteral("¿Confirma Verificar la factura?"))) return;
             if (pedir_clave_supervisor().isEmpty()) return;
-            unidad_de_trabajo(conexion(), [&] {
-                recalcular_totales_compra_alicuotas(k.tipo, k.numero, k.proveedor, DTPFecha->date());
-            });
+            // The document's totals from its lines; its rates and additional-rate figures stay.
+            unidad_de_trabajo(conexion(), [&] { recalcular_totales_compra(k.tipo, k.numero, k.proveedor, DTPFecha->date()); });
             mostrar_informacion(QStringLiteral("Proceso completado con Éxito!!!"));
         } else if (texto == QStringLiteral("Impuesto Municipal")) {
             if (!documento_cargado_) {

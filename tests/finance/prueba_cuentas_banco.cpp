@@ -651,6 +651,25 @@ private slots:
                        1500);
     }
 
+    // A new "Hasta" date shows the statement balance of the ledger's own account, whatever
+    // account another bank form left in the shared value, and leaving the box keeps it.
+    void saldo_del_estado_de_cuenta_de_su_cuenta()
+    {
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias_edo_cta (banco, fecha, monto) VALUES (?, ?, 500), ('0102999', ?, 900)"),
+            {kCuenta, kDia, kDia});
+        traspaso().banco_cuenta = kCuenta;
+        auto* f = new FrmMovBancos;
+        QCOMPARE(f->property("Tag").toString(), kCuenta);
+        traspaso().banco_cuenta = QStringLiteral("0102999");
+        f->DTPHasta->setDate(kDia);
+        emit f->DTPHasta->editingFinished();
+        QCOMPARE(f->txtBanco->text(), QStringLiteral("500,00"));
+        emit f->txtBanco->editingFinished();
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ?"), {kCuenta}), 500);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = '0102999'")), 900);
+        delete f;
+    }
+
     void libro_concilia_filas_marcadas()
     {
         const int a = movimiento(ClaseMovimiento::Ingreso, QStringLiteral("20"), 300, kDia);

@@ -208,6 +208,17 @@ private slots:
                                  QStringLiteral("104,90"), monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)})
             QVERIFY2(texto.contains(s), qPrintable(s));
         QVERIFY(!texto.contains(QStringLiteral("logo")));  // a logo item prints no text
+
+        // a credit note stores its amounts below zero: its total is spelled all the same
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET total = -total WHERE tipo_doc = 'FV' AND numero = 123"));
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_documentos_rango(p, pdf, "FV", 123, 123);
+            p.end();
+        }
+        m = 104.9;
+        QVERIFY(texto_pdf(ruta).contains(monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)));
     }
 
     // Numbers and long texts on a layout.

@@ -12,6 +12,7 @@
 #include "core/entorno.h"
 #include "core/traspaso_compras.h"
 #include "core/traspaso_pagos.h"
+#include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -521,6 +522,33 @@ private slots:
         QCOMPARE(traspaso().campo_presupuesto, QStringLiteral("0;flete; seguro"));
         QCOMPARE(f.txtFlete->text(), QStringLiteral("0"));
         QCOMPARE(f.txtFobs->text(), QStringLiteral("flete; seguro"));
+    }
+
+    // "Verificar Monto" rebuilds the stored totals from the lines and leaves the additional-rate
+    // figures of the header as they are (the repair of every purchase is the one that clears them).
+    void verificar_monto_conserva_la_alicuota_adicional() {
+        Conexion& c = conexion();
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                   {renglon_compra(QStringLiteral("A1"), 3, 250, QStringLiteral("A"), d_.almacen)});
+        QVERIFY(guardar_compra(d, OpcionesGuardarCompra{}).guardado);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET total = 1, tiva = 1, piva = 9, piva_adi = 15, tiva_adi = 7, "
+                                  "biva_adi = 50 WHERE tipo_doc = 'FC' AND numero = 'F-7'"));
+        c.ejecutar(QStringLiteral("DELETE FROM vendedores WHERE tipo = 'V' AND codigo = '999'"));
+        c.ejecutar(QStringLiteral("INSERT INTO vendedores (tipo, codigo, nombre, activo, id_clave) VALUES ('V', '999', 'SUPERVISOR', ?, ?)"),
+                   {sesion().dialecto_verdadero, cifrar_secreto(QStringLiteral("1234"))});
+        traspaso().documento_mov = QStringLiteral("FI");
+        FrmCompras f;
+        f.show();
+        QVERIFY(f.cargar_compra(QStringLiteral("FC"), QStringLiteral("F-7"), QStringLiteral("P001")));
+        const QString antes = filas_compras("SELECT subtotal, tiva, total FROM enccompra WHERE tipo_doc = 'FC' AND numero = 'F-7'").value(0);
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma Verificar la factura?"));
+        guion().responder_clave(QStringLiteral("1234"));
+        guion().esperar_mensaje(QStringLiteral("Proceso completado con Éxito!!!"));
+        f.mn_vm->trigger();
+        QCOMPARE(filas_compras("SELECT subtotal, tiva, total, piva, piva_adi, tiva_adi, biva_adi FROM enccompra "
+                               "WHERE tipo_doc = 'FC' AND numero = 'F-7'"),
+                 QStringList{QStringLiteral("750|120|870|9|15|7|50")});
+        QVERIFY(antes != QStringLiteral("750|120|870"));
     }
 
     // Corrections of a stored document through its captions: rights, a control number, a date
