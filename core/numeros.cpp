@@ -138,6 +138,11 @@ double redondear_lejos_de_cero(double valor, int decimales)
     return redondear_positivo(valor, decimales, false);
 }
 
+QString numero_editable(double valor)
+{
+    return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 QString formatear_decimales(double valor, int decimales)
 {
     const double r = redondear_lejos_de_cero(valor, decimales);

@@ -25,6 +25,9 @@ double redondear_lejos_de_cero(double valor, int decimales = 2);
 QString formatear_numero(double valor, const QString& mascara);
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
+// A number as an editable box or cell shows it: every significant digit, a decimal comma and no
+// thousands separator ("1234,5678"), so that it reads back whole.
+QString numero_editable(double valor);
 
 // A text that is written whole as a number in the regional form (decimal comma, thousands
 // point: "1.234,56") or, without a comma, with a decimal point ("1234.56", also with an exponent

@@ -400,7 +400,7 @@ void FrmAjusInv::recalcular_fila(int fila) {
     const double existencia = a_numero(fpAjustes->item(fila, Existencia) ? fpAjustes->item(fila, Existencia)->text() : QString());
     const double sistema = a_numero(fpAjustes->item(fila, Entradas)->text()) - std::abs(a_numero(fpAjustes->item(fila, Salidas)->text()));
     cargando_ = true;
-    fpAjustes->item(fila, Ajustes)->setText(QString::number(existencia - sistema, 'g', 15));
+    fpAjustes->item(fila, Ajustes)->setText(numero_editable(existencia - sistema));
     cargando_ = false;
 }
 

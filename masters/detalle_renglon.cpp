@@ -158,7 +158,7 @@ FrmArtDeta::FrmArtDeta(QWidget* padre) : QDialog(padre)
         if (chkDescontar->isChecked()) {
             txtDescontar->setEnabled(true);
             try {
-                txtDescontar->setText(QString::number(costo_promedio_articulo(traspaso().articulo_codigo), 'g', 15));
+                txtDescontar->setText(numero_editable(costo_promedio_articulo(traspaso().articulo_codigo)));
             } catch (const ErrorBD& e) {
                 mostrar_advertencia(QString(), e.mensaje());
             }
@@ -272,7 +272,7 @@ void FrmArtDeta::salir_codigo_trabajador()
     // The worker's name; describir_trabajador leaves the worker's own commission (0 for none).
     txtNombre->setText(describir_trabajador(static_cast<int>(id)));
     const double comision = traspaso().activo_fijo_valor2;
-    txtComision->setText(QString::number(comision, 'g', 15));
+    txtComision->setText(numero_editable(comision));
 }
 
 void FrmArtDeta::actualizar()

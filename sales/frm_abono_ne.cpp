@@ -237,7 +237,7 @@ void FrmAbonoNE::cargar_estado_cuenta() {
             i->setText(cMonto, QString::number(a.monto, 'f', 2));
             i->setTextAlignment(cMonto, Qt::AlignRight | Qt::AlignVCenter);
             i->setText(cConcepto, a.concepto);
-            i->setText(cDolar, QString::number(a.preferencial, 'g', 15));
+            i->setText(cDolar, numero_editable(a.preferencial));
             i->setText(cEditable, r.editable ? QStringLiteral("SI") : QStringLiteral("NO"));
             Lista->addTopLevelItem(i);
             agregar_fila_estado(a.fp, a.numero, dmy(a.fecha), a.concepto, std::abs(a.monto));
@@ -404,7 +404,7 @@ void FrmAbonoXArt::cargarArticulos() {
     Hoja& h = *pagos_;
     h.set_filas(0);
     const AbonoAsignado& a = abono_asignado();
-    txtMonto->setText(QString::number(a.monto, 'g', 15));
+    txtMonto->setText(numero_editable(a.monto));
     const Traspaso& t = traspaso();
     filas_ = reparto_abono(conexion(), a.id, t.documento_tipo, t.documento_numero.trimmed().toLongLong());
     for (const RepartoArticulo& r : filas_) {

@@ -228,7 +228,7 @@ void FrmDevCte::recalcular() {
     const TotalesDevolucion t = calcular_totales_devolucion(d.renglones, pd);
     txtItems->setText(QString::number(t.items));
     txtSubtotalI->setText(monto(t.subtotal));
-    txtpdcto->setText(QString::number(pd, 'g', 15));
+    txtpdcto->setText(numero_editable(pd));
     txtDescuento->setText(monto(t.descuento));
     txtExcenta->setText(monto(t.exento));
     txtSubtotal->setText(monto(t.base));

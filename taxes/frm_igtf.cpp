@@ -94,7 +94,7 @@ void FrmIgtf::listar_tasas_igtf() {
     txtCodFiscal->clear();
     try {
         for (const TasaIgtf& t : leer_tasas_igtf(conexion())) {
-            auto* i = new QTreeWidgetItem(QStringList{QString::number(t.id), t.descripcion, t.codfiscal, texto_numero_plano(t.porc)});
+            auto* i = new QTreeWidgetItem(QStringList{QString::number(t.id), t.descripcion, t.codfiscal, numero_editable(t.porc)});
             i->setTextAlignment(2, Qt::AlignCenter);
             i->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
             Lista->addTopLevelItem(i);

@@ -89,9 +89,9 @@ void FrmLae::cargar_lista() {
     Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("(Nuevo)")}));
     try {
         for (const ClaseLae& x : leer_clases_lae(conexion()))
-            Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{x.lae_id, x.lae_des, texto_numero_plano(x.lae_por),
-                                                                   texto_numero_plano(x.lae_mut), texto_numero_plano(x.lae_aut),
-                                                                   texto_numero_plano(x.lae_reb)}));
+            Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{x.lae_id, x.lae_des, numero_editable(x.lae_por),
+                                                                   numero_editable(x.lae_mut), numero_editable(x.lae_aut),
+                                                                   numero_editable(x.lae_reb)}));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

@@ -135,7 +135,7 @@ void FrmRepLae::cargar_periodo_guardado() {
     try {
         const std::vector<FilaMesLae> filas = leer_periodo_lae(conexion(), mes(), anio());
         if (!filas.empty()) {
-            txtUt->setText(texto_numero_plano(filas.front().mes_ut));
+            txtUt->setText(numero_editable(filas.front().mes_ut));
             lblFecha->setText(QStringLiteral("Guardado el ") + QLocale().toString(filas.front().mes_reg, QLocale::ShortFormat));
         }
     } catch (const ErrorBD&) {
@@ -167,7 +167,7 @@ void FrmRepLae::llenar(Hoja& h) {
             const auto it = guardadas.constFind(clave_clase_lae(x.lae_id));
             if (it == guardadas.constEnd()) continue;  // a class given to a type after the save
             ut_ = it->mes_ut;
-            txtUt->setText(texto_numero_plano(ut_));
+            txtUt->setText(numero_editable(ut_));
             agregar_fila_actividad(x.lae_id, x.lae_des, it->mes_monto, it->mes_ali, it->mes_mut, it->mes_reb, it->mes_ret);
             if (!avanzar()) return;
         }

@@ -33,8 +33,6 @@ namespace {
 const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 const QString kNuevo = QStringLiteral("(Nuevo)");
 
-QString texto_numero(double v) { return QString::number(v, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(',')); }
-
 QLineEdit* caja(QWidget* padre, const char* nombre) {
     auto* c = new QLineEdit(padre);
     c->setObjectName(QLatin1String(nombre));
@@ -123,8 +121,8 @@ void FrmRetenciones::cargar_lista_retenciones() {
     try {
         for (const ConceptoRetencion& r : leer_conceptos_retencion(conexion(), islr_))
             Lista->addTopLevelItem(new QTreeWidgetItem(QStringList{
-                r.descripcion, texto_numero(r.porcentaje), r.cuenta_venta, r.cuenta_compra, QString::number(r.id),
-                r.codigo_fiscal, texto_numero(r.monto_minimo), texto_numero(r.sustraendo)}));
+                r.descripcion, numero_editable(r.porcentaje), r.cuenta_venta, r.cuenta_compra, QString::number(r.id),
+                r.codigo_fiscal, numero_editable(r.monto_minimo), numero_editable(r.sustraendo)}));
     } catch (const ErrorBD&) {
         // a table that cannot be read leaves "(Nuevo)" alone
     }

@@ -1,5 +1,6 @@
 #include "taxes/frm_ventas_igtf.h"
 
+#include "core/numeros.h"
 #include "core/contexto_menu.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -51,7 +52,7 @@ FrmVentasIGTF::FrmVentasIGTF(QWidget* padre) : QDialog(padre), hoja_(new Hoja) {
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
 
     aplicar_estilo_formulario(this);
-    lblTotal->setText(texto_numero_plano(traspaso_igtf().documento_total_igtf));
+    lblTotal->setText(numero_editable(traspaso_igtf().documento_total_igtf));
     mostrar_pagos_igtf();
 }
 

@@ -41,8 +41,4 @@ ResultadoEliminarIgtf eliminar_tasa_igtf(Conexion& c, int id) {
     });
 }
 
-QString texto_numero_plano(double porc) {
-    return QString::number(porc, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 }  // namespace morvel

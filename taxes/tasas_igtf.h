@@ -33,8 +33,5 @@ enum class ResultadoEliminarIgtf { Eliminada, EnUso };
 // transaction. Database errors reach the caller.
 ResultadoEliminarIgtf eliminar_tasa_igtf(Conexion& c, int id);
 
-// A rate or amount as the catalogue lists show it: the plain number with a decimal comma
-// ("3", "2,5").
-QString texto_numero_plano(double porc);
 
 }  // namespace morvel

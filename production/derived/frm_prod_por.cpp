@@ -258,7 +258,7 @@ void FrmProdPor::mostrar() {
         fpDetalles->item(i, IdAlm)->setText(QString::number(r.almacen));
         fpDetalles->item(i, IdMov)->setText(QString::number(r.mid_id));
         fpDetalles->item(i, IdEnc)->setText(QString::number(r.mi_id));
-        fpDetalles->item(i, Costo)->setText(QString::number(r.costo, 'g', 15));
+        fpDetalles->item(i, Costo)->setText(numero_editable(r.costo));
         fpDetalles->item(i, Kg)->setText(plano(r.kg));
     }
     llenando_ = false;
@@ -287,7 +287,7 @@ void FrmProdPor::leer() {
         r.almacen = int(numero(fpDetalles, i, IdAlm));
         r.cantidad = numero(fpDetalles, i, Cantidad);
         r.kg = numero(fpDetalles, i, Kg);
-        r.costo = texto(fpDetalles, i, Costo).toDouble();
+        r.costo = a_numero(texto(fpDetalles, i, Costo));
         r.mid_id = int(numero(fpDetalles, i, IdMov));
         r.mi_id = int(numero(fpDetalles, i, IdEnc));
         p_.renglones.push_back(r);
@@ -353,7 +353,7 @@ void FrmProdPor::articulo_renglon(int fila) {
         if (r.almacen > 0) {
             fpDetalles->item(fila, Ubicacion)->setText(buscar_descripcion_almacen(r.almacen));
             fpDetalles->item(fila, IdAlm)->setText(QString::number(r.almacen));
-            fpDetalles->item(fila, Costo)->setText(QString::number(r.costo, 'g', 15));
+            fpDetalles->item(fila, Costo)->setText(numero_editable(r.costo));
             fpDetalles->item(fila, Kg)->setText(plano(r.kg));
             if (numero(fpDetalles, fila, Cantidad) == 0) fpDetalles->item(fila, Cantidad)->setText(plano(r.cantidad));
         }

@@ -151,7 +151,7 @@ void FrmActCosto::cargar_costos_articulo() {
         const double iva = porcentaje_iva_vigente(a.tipoiva, hoy());
         h.escribir_numero(2, 7, iva);
         h.escribir_numero(2, 12, iva);
-        txtFactor->setText(QString::number(a.factor, 'g', 15).replace(u'.', u','));
+        txtFactor->setText(numero_editable(a.factor));
     }
     h.escribir_formula(3, 7, formula_precio(7));
     h.escribir_formula(3, 12, formula_precio(12));
