@@ -150,6 +150,16 @@ std::optional<Ocurrencia> leer_ocurrencia(Conexion& c, int agenda_id, const QStr
                       rs.texto(QStringLiteral("au_nota")), rs.texto(QStringLiteral("au_pu"))};
 }
 
+std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QString& usuario) {
+    for (const char* sql : {"SELECT au_fi FROM age_usuario WHERE au_id = ? AND au_us = ? AND au_pu IS NULL ORDER BY au_fi",
+                            "SELECT au_fi FROM age_usuario WHERE au_id = ? AND au_us = ? ORDER BY au_fi DESC"}) {
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(sql), {agenda_id, usuario.left(50)});
+        if (!rs.eof()) return rs.fecha(QStringLiteral("au_fi"));
+    }
+    return std::nullopt;
+}
+
 int generar_siguiente_agenda(Conexion& c, int agenda_id) {
     const auto e = leer_entrada_agenda(c, agenda_id);
     if (!e || e->repeticion <= 1) return 0;

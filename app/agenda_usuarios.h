@@ -60,6 +60,10 @@ struct Ocurrencia {
     QString procesado_por;
 };
 std::optional<Ocurrencia> leer_ocurrencia(Conexion& c, int agenda_id, const QString& usuario, const QDate& inicio);
+// The start date of the user's occurrence of the entry to be finished: the oldest pending one,
+// or, when none is pending, the newest finished one (which the owner may release). None when
+// the user holds no occurrence of the entry.
+std::optional<QDate> ocurrencia_a_finalizar(Conexion& c, int agenda_id, const QString& usuario);
 // Marks the occurrences of that start date (all users) as done, writes the audit row and adds
 // the next occurrence of a repeated entry, in one transaction.
 void finalizar_ocurrencia(Conexion& c, int agenda_id, const QDate& inicio, const QDate& realizado, const QString& observacion,

@@ -114,6 +114,7 @@ FrmAgenda::FrmAgenda(QWidget* padre) : QDialog(padre) {
     ChkRepetir->setText(QStringLiteral("Repetir"));
     cmdAdd = boton(this, "cmdAdd", QStringLiteral("Guardar"));
     cmdAsignar = boton(this, "cmdAsignar", QStringLiteral("Asignar"));
+    cmdFinalizar = boton(this, "cmdFinalizar", QStringLiteral("Finalizar"));
     cmdSalir = boton(this, "cmdSalir", QStringLiteral("Salir"));
     auto* capa = new QVBoxLayout(this);
     capa->addWidget(Lista, 1);
@@ -124,6 +125,7 @@ FrmAgenda::FrmAgenda(QWidget* padre) : QDialog(padre) {
     marcas->addStretch();
     marcas->addWidget(cmdAdd);
     marcas->addWidget(cmdAsignar);
+    marcas->addWidget(cmdFinalizar);
     marcas->addWidget(cmdSalir);
     capa->addLayout(marcas);
     connect(ChkRecord, &QCheckBox::clicked, this, [this](bool b) { FRecor->setEnabled(b); });
@@ -131,6 +133,7 @@ FrmAgenda::FrmAgenda(QWidget* padre) : QDialog(padre) {
     connect(Lista, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* i) { elegir(i); });
     connect(cmdAdd, &QPushButton::clicked, this, &FrmAgenda::guardar_agenda);
     connect(cmdAsignar, &QPushButton::clicked, this, &FrmAgenda::asignar);
+    connect(cmdFinalizar, &QPushButton::clicked, this, &FrmAgenda::finalizar);
     connect(cmdSalir, &QPushButton::clicked, this, &QDialog::reject);
     aplicar_estilo_formulario(this);
     asignar_iconos_lista(Lista);
@@ -141,6 +144,7 @@ FrmAgenda::FrmAgenda(QWidget* padre) : QDialog(padre) {
 void FrmAgenda::limpiar_agenda() {
     id_ = 0;
     cmdAsignar->setEnabled(false);
+    cmdFinalizar->setEnabled(false);
     Frame1->setEnabled(false);
     cmbTipo->setCurrentIndex(0);
     for (QDateEdit* d : {DtpFecha, DTPRecord, DtpCaduca}) fijar_sin_fecha(d);
@@ -176,6 +180,7 @@ void FrmAgenda::elegir(QTreeWidgetItem* item) {
     limpiar_agenda();
     if (item->text(0) != QLatin1String("(Nuevo)")) {
         cmdAsignar->setEnabled(true);
+        cmdFinalizar->setEnabled(true);
         id_ = item->text(0).toInt();
         cmbTipo->setCurrentIndex(std::max(0, cmbTipo->findText(item->text(1))));
         txtTema->setText(item->text(2));
@@ -217,6 +222,24 @@ bool FrmAgenda::guardar_agenda() {
 void FrmAgenda::asignar() {
     traspaso().agenda_id = id_;
     FrmAgUser f(id_, this);
+    ui().ejecutar_modal(f);
+}
+
+void FrmAgenda::finalizar() {
+    std::optional<QDate> inicio;
+    try {
+        inicio = ocurrencia_a_finalizar(conexion(), id_, sesion().usuario_nombre);
+    } catch (const std::exception& e) {
+        error(e);
+        return;
+    }
+    if (!inicio) {
+        mostrar_advertencia(QStringLiteral("Esta agenda no está asignada a su usuario; no tiene nada que finalizar."));
+        return;
+    }
+    traspaso().agenda_id = id_;
+    traspaso().tabla_codigos_largo = texto_fecha(*inicio);
+    FrmCerrarAg f(this);
     ui().ejecutar_modal(f);
 }
 
@@ -305,6 +328,10 @@ void FrmAgUser::quitar() {
 }
 
 // ------------------------------------------------------------------ FrmCerrarAg
+
+FrmCerrarAg::FrmCerrarAg(QWidget* padre)
+    : FrmCerrarAg(traspaso().agenda_id, QDate::fromString(traspaso().tabla_codigos_largo, QStringLiteral("dd/MM/yyyy")),
+                  padre) {}
 
 FrmCerrarAg::FrmCerrarAg(int agenda_id, const QDate& inicio, QWidget* padre)
     : QDialog(padre), agenda_id_(agenda_id), inicio_(inicio) {

@@ -38,6 +38,7 @@ public:
     QCheckBox* ChkRepetir;
     QPushButton* cmdAdd;
     QPushButton* cmdAsignar;
+    QPushButton* cmdFinalizar;
     QPushButton* cmdSalir;
 
     int id_cargado() const { return id_; }
@@ -46,6 +47,7 @@ public:
     void elegir(QTreeWidgetItem* item);
     bool guardar_agenda();
     void asignar();
+    void finalizar();
 
 private:
     int id_ = 0;
@@ -73,6 +75,9 @@ private:
 class FrmCerrarAg : public QDialog {
     Q_OBJECT
 public:
+    // The occurrence handed by the opener: the entry in `agenda_id`, its start date as
+    // "dd/MM/yyyy" text in `tabla_codigos_largo`.
+    explicit FrmCerrarAg(QWidget* padre = nullptr);
     FrmCerrarAg(int agenda_id, const QDate& inicio, QWidget* padre = nullptr);
     QLineEdit* txtNota;
     QDateEdit* DTPFecha;

@@ -13,6 +13,7 @@ void registrar_formularios_usuarios() {
     registrar_formulario(QStringLiteral("FrmVend"), [] { return new FrmVend; });
     registrar_formulario(QStringLiteral("FrmCampus"), [] { return new FrmCampus; });
     registrar_formulario(QStringLiteral("FrmAgenda"), [] { return new FrmAgenda; });
+    registrar_formulario(QStringLiteral("FrmCerrarAg"), [] { return new FrmCerrarAg; });
     registrar_formulario(QStringLiteral("FrmRepAuditoria"), [] { return new FrmRepAuditoria; });
     registrar_formulario(QStringLiteral("FrmNotas"), [] { return new FrmNotas; });
     registrar_formulario(QStringLiteral("FrmCompartir"), [] { return new FrmCompartir; });

@@ -1,6 +1,7 @@
 // Users, rights by module and menu entry, the supervisor key, the agenda, notes and the audit
 // report.
 #include "app/agenda_usuarios.h"
+#include "app/frm_agenda.h"
 #include "app/frm_rep_auditoria.h"
 #include "app/frm_vend.h"
 #include "app/notas.h"
@@ -23,9 +24,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -82,6 +86,7 @@ private slots:
     void derechos_por_modulo() { SIN_ERROR_BD(derechos()); }
     void clave_de_supervisor() { SIN_ERROR_BD(clave()); }
     void agenda_con_repeticion() { SIN_ERROR_BD(agenda()); }
+    void finalizar_desde_la_agenda() { SIN_ERROR_BD(finalizar_agenda_formulario()); }
     void notas_compartidas() { SIN_ERROR_BD(notas()); }
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
@@ -255,6 +260,120 @@ private:
                  2);
         quitar_agenda(c(), id, {"Rosa"});
         QCOMPARE(usuarios_agenda(c(), id, true), QStringList{"Luis"});
+    }
+
+    // "Finalizar" of the agenda form opens the real finishing dialog on the user's occurrence.
+    void finalizar_agenda_formulario() {
+        c().ejecutar("DELETE FROM vendedores WHERE codigo IN ('400', '401')");
+        c().ejecutar("INSERT INTO vendedores (tipo, codigo, nombre) VALUES ('V', '400', 'Luis')");
+        const auto entrada = [&](const QString& nota, int repeticion, const QDate& inicio, const QDate& recordatorio) {
+            EntradaAgenda e;
+            e.tipo = 2;
+            e.tema = nota;
+            e.nota = nota;
+            e.inicio = inicio;
+            e.recordatorio = recordatorio;
+            e.repeticion = repeticion;
+            e.usuario = "Administrador";
+            return guardar_entrada_agenda(c(), e);
+        };
+        const int semanal = entrada("Llamar al banco", 2, QDate(2023, 3, 3), QDate(2023, 3, 1));
+        const int unica = entrada("Visitar al cliente", 0, QDate(2023, 3, 5), QDate());
+        const int ajena = entrada("Revisar inventario", 0, QDate(2023, 3, 6), QDate());
+        asignar_agenda(c(), semanal, {"Administrador", "Luis"});
+        asignar_agenda(c(), unica, {"Administrador"});
+        asignar_agenda(c(), ajena, {"Luis"});
+
+        FrmAgenda f;
+        const auto cargar = [&](int id) {
+            const auto filas = f.Lista->findItems(QString::number(id), Qt::MatchExactly, 0);
+            QVERIFY(!filas.isEmpty());
+            emit f.Lista->itemDoubleClicked(filas.first(), 0);
+        };
+        QVERIFY(!f.cmdFinalizar->isEnabled());
+        // What the dialog showed, and the date handed to it.
+        struct Visto {
+            QString nota, boton, fecha, observacion, procesado;
+            bool activo = false;
+        } v;
+        const auto abrir = [&](std::function<int(FrmCerrarAg&)> accion) {
+            guion().responder_modal(
+                [&, accion](QDialog& d) {
+                    auto* cierre = qobject_cast<FrmCerrarAg*>(&d);
+                    if (!cierre) return int(QDialog::Rejected);
+                    v = {cierre->txtNota->text(), cierre->cmdAdd->text(), traspaso().tabla_codigos_largo,
+                         cierre->txtObser->text(), cierre->lblProcesado->text(), cierre->cmdAdd->isEnabled()};
+                    return accion(*cierre);
+                },
+                "FrmCerrarAg");
+        };
+        const auto terminar = [](FrmCerrarAg& d) {
+            d.DTPFecha->setDate(QDate(2023, 3, 4));
+            d.txtObser->setText("Llamada hecha");
+            d.cmdAdd->click();
+            return d.result();
+        };
+
+        // The oldest pending occurrence of a weekly entry: finished for every user, next week added.
+        cargar(semanal);
+        QVERIFY(f.cmdFinalizar->isEnabled());
+        abrir(terminar);
+        guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("Proceso Completado con Éxito!!");
+        f.cmdFinalizar->click();
+        guion().verificar();
+        QCOMPARE(v.nota, QStringLiteral("Llamar al banco"));
+        QCOMPARE(v.boton, QStringLiteral("Guardar"));
+        QCOMPARE(v.fecha, QStringLiteral("03/03/2023"));
+        QCOMPARE(traspaso().agenda_id, semanal);
+        {
+            Recordset rs;
+            rs.abrir("SELECT au_fp, au_nota, au_pu, au_fs FROM age_usuario WHERE au_id = ? AND au_us = 'Administrador' AND au_fi = ?",
+                     {semanal, QDate(2023, 3, 3)});
+            QVERIFY(!rs.eof());
+            QCOMPARE(rs.fecha("au_fp"), QDate(2023, 3, 4));
+            QCOMPARE(rs.texto("au_nota"), QStringLiteral("Llamada hecha"));
+            QCOMPARE(rs.texto("au_pu"), QStringLiteral("Administrador"));
+            QVERIFY(rs.fecha("au_fs").isValid());
+        }
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_pu IS NOT NULL",
+                        {semanal, QDate(2023, 3, 3)}),
+                 2);
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_fi = ? AND au_ff = ? AND au_pu IS NULL",
+                        {semanal, QDate(2023, 3, 10), QDate(2023, 3, 8)}),
+                 2);
+        // Opened again, it offers the next pending one.
+        abrir([](FrmCerrarAg&) { return int(QDialog::Rejected); });
+        f.cmdFinalizar->click();
+        guion().verificar();
+        QCOMPARE(v.fecha, QStringLiteral("10/03/2023"));
+        QCOMPARE(v.boton, QStringLiteral("Guardar"));
+
+        // A one-time entry: once finished, the newest finished occurrence is offered to its owner to release.
+        cargar(unica);
+        abrir(terminar);
+        guion().responder_pregunta(Respuesta::Si, "irreversible").esperar_mensaje("Proceso Completado con Éxito!!");
+        f.cmdFinalizar->click();
+        guion().verificar();
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ?", {unica}), 1);
+        abrir([](FrmCerrarAg& d) {
+            d.cmdAdd->click();
+            return d.result();
+        });
+        guion().responder_pregunta(Respuesta::Si, "liberar la agenda").esperar_mensaje("Proceso Completado con Éxito!!");
+        f.cmdFinalizar->click();
+        guion().verificar();
+        QCOMPARE(v.fecha, QStringLiteral("05/03/2023"));
+        QCOMPARE(v.boton, QStringLiteral("Liberar"));
+        QVERIFY(v.activo);
+        QCOMPARE(v.observacion, QStringLiteral("Llamada hecha"));
+        QCOMPARE(v.procesado, QStringLiteral("Procesado por:Administrador"));
+        QCOMPARE(contar("SELECT COUNT(*) FROM age_usuario WHERE au_id = ? AND au_pu IS NULL AND au_fp IS NULL", {unica}), 1);
+
+        // An entry the user holds no occurrence of: a message, no dialog.
+        cargar(ajena);
+        guion().esperar_mensaje("no está asignada a su usuario");
+        f.cmdFinalizar->click();
+        guion().verificar();
     }
 
     void notas() {
