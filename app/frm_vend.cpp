@@ -363,10 +363,17 @@ void FrmVend::cargar_datos() {
             cmbDpto->setCurrentIndex(0);
             for (int i = 1; i < cmbDpto->count(); ++i)
                 if (valor_oculto_combo(cmbDpto->itemText(i)).toInt() == u->dpto) cmbDpto->setCurrentIndex(i);
-            if (u->id_alm > 0) {
-                const int i = cmbAlmacen->findData(u->id_alm);
-                if (i >= 0) cmbAlmacen->setCurrentIndex(i);
+            // The user's own warehouse, never the one of the user shown before. A warehouse the
+            // list leaves out (another branch's) is added, so that saving keeps it.
+            int almacen = u->id_alm > 0 ? cmbAlmacen->findData(u->id_alm) : 0;
+            if (almacen < 0) {
+                const QString nombre = buscar_descripcion_almacen(u->id_alm);
+                if (!nombre.isEmpty()) {
+                    cmbAlmacen->addItem(nombre, u->id_alm);
+                    almacen = cmbAlmacen->count() - 1;
+                }
             }
+            cmbAlmacen->setCurrentIndex(std::max(0, almacen));
             cmbTipoU->setCurrentIndex(u->tipou >= 0 && u->tipou < cmbTipoU->count() ? u->tipou : 0);
             cmbSucursal->setCurrentIndex(std::max(0, cmbSucursal->findData(u->campus)));
         }

@@ -84,8 +84,14 @@ void aplicar_tasas_movimiento(Conexion& c) {
 void registrar_valores_documento(Conexion& c, const QString& modulo, const QString& tipo_doc, const QString& numero,
                                  const QString& proveedor, int numero_entero, int id_mov, const QDate& fecha) {
     if (!multimoneda_activa()) return;
-    estado_monedas().mm_moneda = fecha;
+    EstadoMonedas& s = estado_monedas();
+    s.mm_moneda = fecha;
+    // Every currency in use: a currency filter a report left in mm_id must not make a save store
+    // one currency only. The filter is the report's and stays as it was.
+    const int filtro = s.mm_id;
+    s.mm_id = 0;
     cargar_tasas_fecha(c);
+    s.mm_id = filtro;
     registrar_tasas(c, clave(modulo, tipo_doc, numero, proveedor, numero_entero, id_mov));
 }
 

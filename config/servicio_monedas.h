@@ -62,7 +62,7 @@ void cargar_tasas_fecha(Conexion& c);
 void aplicar_tasas_movimiento(Conexion& c);
 
 // Stores the movement's value in every currency in use at the rates in force on `fecha`
-// (nothing while the switch is off). For "Ventas" the integer number, for "Compras" the number
+// (nothing while the switch is off), whatever currency filter mm_id holds. For "Ventas" the integer number, for "Compras" the number
 // text and supplier, for other modules the movement id identify the movement. Failures reach
 // the caller. This is the writer that core's registrar_multimonedas_documento calls.
 void registrar_valores_documento(Conexion& c, const QString& modulo, const QString& tipo_doc, const QString& numero,

@@ -168,7 +168,8 @@ void insertar_encabezado(EncabezadoVenta& e)
 // Everything a registration does after its insert but the control number.
 void completar_registro(const EncabezadoVenta& e)
 {
-    registrar_multimonedas_documento(QStringLiteral("Ventas"), e.tipo_doc, QString::number(e.numero), QString(), 0, 0,
+    // A sales document is found by its type and integer number (nro_fv), as every reader looks for it.
+    registrar_multimonedas_documento(QStringLiteral("Ventas"), e.tipo_doc, QString(), QString(), e.numero, 0,
                                      e.fecha_emision);
     if (es_tipo_doc_orden_produccion(e.tipo_doc)) {
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = ? AND numero = ?"),

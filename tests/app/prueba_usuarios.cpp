@@ -90,6 +90,7 @@ private slots:
     void notas_compartidas() { SIN_ERROR_BD(notas()); }
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
+    void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
     void copia_a_otra_empresa() {
         if (!c().es_mysql()) QSKIP("the copy reaches other databases of a MariaDB server");
         SIN_ERROR_BD(copia());
@@ -436,6 +437,47 @@ private:
         f.conceder();
         QCOMPARE(f.ListaCa->topLevelItemCount(), 1);
         QVERIFY(tiene_permiso(c(), "V;500", "06.011"));
+    }
+
+    // Loading a user shows that user's warehouse: none for a user without one (not the one of
+    // the user shown before), and a warehouse of another branch, which the list leaves out, is
+    // shown and kept by a save.
+    void almacen_usuario() {
+        {
+            c().ejecutar("DELETE FROM vendedores WHERE codigo IN ('510', '511', '512')");
+            c().ejecutar("DELETE FROM alm_art WHERE id_alm IN (71, 72)");
+            c().ejecutar("INSERT INTO alm_art (id_alm, desc_alm, tipo_alm, campus) VALUES (71, 'PROPIO', 0, 1), "
+                         "(72, 'OTRA SEDE', 0, 2)");
+            DatosUsuario a = usuario("510", "Ana");
+            a.clave = "x";
+            a.id_alm = 71;
+            DatosUsuario b = usuario("511", "Beto");
+            b.clave = "x";
+            DatosUsuario d = usuario("512", "Dora");
+            d.clave = "x";
+            d.id_alm = 72;
+            for (const DatosUsuario& u : {a, b, d}) QCOMPARE(guardar_usuario(c(), u, {}), ResultadoUsuario::Registrado);
+            const int sede = sesion().usuario_sede;
+            sesion().usuario_sede = 1;
+            FrmVend f;
+            sesion().usuario_sede = sede;
+            guion().verificar();
+            f.txtcodigo->setText("510");
+            f.cargar_datos();
+            QCOMPARE(f.cmbAlmacen->currentText(), QStringLiteral("PROPIO"));
+            f.txtcodigo->setText("511");
+            f.cargar_datos();
+            QCOMPARE(f.cmbAlmacen->currentIndex(), 0);
+            f.pulsar("Guardar");
+            guion().verificar();
+            QCOMPARE(contar("SELECT id_alm FROM vendedores WHERE codigo = '511'"), 0);
+            f.txtcodigo->setText("512");
+            f.cargar_datos();
+            QCOMPARE(f.cmbAlmacen->currentText(), QStringLiteral("OTRA SEDE"));
+            f.pulsar("Guardar");
+            guion().verificar();
+            QCOMPARE(contar("SELECT id_alm FROM vendedores WHERE codigo = '512'"), 72);
+        }
     }
 
     void copia() {

@@ -145,6 +145,14 @@ private:
             else QCOMPARE(v.valor, 648.0);  // 720 x 0.9
         }
 
+        // A currency filter that a report left set (the payables list, the client statement)
+        // does not limit what a save stores: every currency in use, and the filter stays.
+        estado_monedas().mm_id = usd_;
+        registrar_multimonedas_documento("Ventas", "FV", QString(), QString(), 102, 0, QDate(2024, 1, 15));
+        QCOMPARE(filas("SELECT COUNT(*) AS n FROM multimonedas WHERE nro_fv = 102 AND modulo = 'Ventas'"), 2);
+        QCOMPARE(estado_monedas().mm_id, usd_);
+        estado_monedas().mm_id = 0;
+
         // A document dated before any rate is registered at the first rate, and keeps its value
         // when newer rates come.
         registrar_multimonedas_documento("Compras", "FC", "A-1", "P01", 0, 0, QDate(2023, 6, 1));

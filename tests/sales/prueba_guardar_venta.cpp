@@ -4,6 +4,8 @@
 // control-number pool; the line writer keyed by type, number and line id; the client found by
 // type and code; the checks before a save; the stock posting once, the rewrite of every
 // movement of a document, and the stock check and discount ceiling of line entry.
+#include "config/esquema_monedas.h"
+#include "config/servicio_monedas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/rutinas/numeros_control.h"
 #include "inventory/inventario_documentos.h"
@@ -14,6 +16,8 @@
 #include "core/valores.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
+
+#include <QUuid>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -128,6 +132,40 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 2);
         QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), 2);
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion = 'Modificó Ventas FV 1'"), 1);
+    }
+
+    // With several currencies on, each invoice keeps its own value in each currency under its
+    // type and number, where the currency grid and the reports look for it.
+    void valores_en_monedas_de_cada_factura()
+    {
+        Conexion& c = conexion();
+        const QString codigo = QStringLiteral("V") + QUuid::createUuid().toString(QUuid::Id128).left(6);
+        monedas::preparar_esquema_monedas(c);
+        monedas::actualizarMoneda(c, 0, codigo, QStringLiteral("Dólar"), QStringLiteral("USD"));
+        int usd = 0;
+        for (const monedas::Moneda& m : monedas::consultarMonedas(c, 0))
+            if (m.codigo == codigo) usd = m.id;
+        monedas::actualizarMultiMoneda(c, 0, usd, QStringLiteral("Divide"));
+        monedas::actualizarMMvalor(c, 0, usd, kHoy.addDays(-5), 36);
+        instalar_servicio_monedas();
+        empresa().mm_activo = 1;
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.documento_mov = "FI";
+        op.nombre_cliente = "ACME C.A.";
+        bool guardadas = true;
+        for (int i = 0; i < 2; ++i) {
+            DocumentoVenta doc = factura(d_);
+            guardadas = guardar_documento_venta(doc, op).guardado && guardadas;
+        }
+        empresa().mm_activo = 0;
+        const QStringList filas = filas_ventas(
+            QStringLiteral("SELECT tipo_doc, nro_fv, mm_fac, mm_valor FROM multimonedas WHERE modulo = 'Ventas' AND mm_con = ? "
+                           "ORDER BY nro_fv"),
+            {usd});
+        monedas::eliminarMultiMoneda(c, usd);
+        QVERIFY(guardadas);
+        QCOMPARE(filas, (QStringList{"FV|1|Divide|36", "FV|2|Divide|36"}));
     }
 
     void una_falla_no_deja_nada()
