@@ -247,7 +247,7 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
         if (i >= 0) cmbVehiculo->setCurrentIndex(i);
     });
     connect(cmbAlmacen, qOverload<int>(&QComboBox::activated), this, [this](int i) {
-        if (i >= 0) traspaso().almacen_actual = cmbAlmacen->itemData(i).toInt();
+        if (i >= 0) almacen_ = cmbAlmacen->itemData(i).toInt();
     });
     connect(cmbClasificacion, qOverload<int>(&QComboBox::activated), this, [this](int) {
         txtCodTrab->clear();
@@ -264,10 +264,24 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
                 if (anterior.isValid() && anterior.column() == columna_mov::Cantidad) salir_cantidad(anterior.row());
             });
 
+    const Traspaso& t = traspaso();
+    mi_id_ = t.movimiento_inventario_id;
+    almacen_ = t.almacen_actual;
+    signo_ = t.movimiento_signo;
     cargar();
 }
 
-void FrmMovInv::abrir(const QString& nombre, const QString& titulo) { abrir_formulario_registrado(nombre, titulo); }
+void FrmMovInv::entregar_movimiento() const {
+    Traspaso& t = traspaso();
+    t.movimiento_inventario_id = mi_id_;
+    t.almacen_actual = almacen_;
+    t.movimiento_signo = signo_;
+}
+
+void FrmMovInv::abrir(const QString& nombre, const QString& titulo) {
+    entregar_movimiento();
+    abrir_formulario_registrado(nombre, titulo);
+}
 
 bool FrmMovInv::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate) menu_codigo_actual() = kMenu;
@@ -283,11 +297,10 @@ void FrmMovInv::llenar_choferes(const QVariant& incluir) {
 }
 
 void FrmMovInv::cargar() {
-    Traspaso& t = traspaso();
     DTPFecha->setDate(hoy());
     limpiar_grid();
     cmbMov->setEnabled(false);
-    cmb_mov(t.movimiento_signo);
+    cmb_mov(signo_);
     cmbtipodoc->clear();
     try {
         Recordset rs;
@@ -303,22 +316,21 @@ void FrmMovInv::cargar() {
     llenar_combo_almacenes(cmbAlmacen, QString(), 0);
     cmbClasificacion->setCurrentIndex(0);
     cmbAlmacen->setEnabled(true);
-    if (t.almacen_actual > 0) {
-        const int i = cmbAlmacen->findData(t.almacen_actual);
+    if (almacen_ > 0) {
+        const int i = cmbAlmacen->findData(almacen_);
         if (i >= 0) cmbAlmacen->setCurrentIndex(i);
         cmbAlmacen->setEnabled(false);
     } else if (cmbAlmacen->count() > 0) {
         cmbAlmacen->setCurrentIndex(-1);
     }
     cargar_combo(QStringLiteral("(Seleccione)"), cmbObras, QStringLiteral("SELECT obr_id, obr_des FROM obras ORDER BY obr_des"));
-    t.busqueda_valor2 = QString::number(t.almacen_actual);
     CmbSalida->setCurrentIndex(0);
-    txtMov->setText(QString::number(t.movimiento_inventario_id));
+    txtMov->setText(QString::number(mi_id_));
     cmdConfirmar->setEnabled(false);
     cmdAvanzado->setEnabled(false);
     editando(false);
     buscar_datos();
-    if (t.movimiento_inventario_id > 0) editando(true);
+    if (mi_id_ > 0) editando(true);
 }
 
 void FrmMovInv::editando(bool si) {
@@ -346,7 +358,7 @@ void FrmMovInv::limpiar_grid() {
 void FrmMovInv::limpiar_pantalla() {
     cmdConfirmar->setEnabled(false);
     cmdAvanzado->setEnabled(false);
-    traspaso().movimiento_inventario_id = 0;
+    mi_id_ = 0;
     txtMov->setText(QStringLiteral("0"));
     txtComentarios->clear();
     txtNombre->clear();
@@ -356,14 +368,13 @@ void FrmMovInv::limpiar_pantalla() {
 }
 
 void FrmMovInv::buscar_datos() {
-    Traspaso& t = traspaso();
     try {
-        const EncabezadoCargado e = leer_encabezado_movimiento(t.movimiento_inventario_id, a_entero(t.busqueda_valor2));
+        const EncabezadoCargado e = leer_encabezado_movimiento(mi_id_, almacen_);
         if (e.existe) {
             cmdConfirmar->setEnabled(!e.confirmado);
             cmdAvanzado->setEnabled(e.confirmado);
-            txtMov->setText(QString::number(t.movimiento_inventario_id));
-            t.almacen_actual = e.almacen;
+            txtMov->setText(QString::number(mi_id_));
+            almacen_ = e.almacen;
             const int i = cmbAlmacen->findData(e.almacen);
             if (i >= 0) cmbAlmacen->setCurrentIndex(i);
             const bool fijo = !cmbMov->isEnabled();
@@ -397,7 +408,7 @@ void FrmMovInv::buscar_datos() {
             }
         }
         const std::vector<LineaMovimiento> lineas =
-            leer_lineas_movimiento(t.movimiento_inventario_id, t.almacen_actual, t.movimiento_signo, DTPFecha->date());
+            leer_lineas_movimiento(mi_id_, almacen_, signo_, DTPFecha->date());
         bool primera = true;
         for (const LineaMovimiento& l : lineas) {
             if (!primera) modelo_->agregar_fila();
@@ -413,7 +424,7 @@ void FrmMovInv::detalle_grid(LineaMovimiento l, const QDate& fecha) {
     const int fila = modelo_->rowCount() - 1;
     modelo_->set_ubicaciones(fila, ubicaciones_de_almacen(cmbAlmacen->currentData().toInt()));
     modelo_->set_centros(fila, centros_costo_de_cuenta(l.cuenta_compra));
-    if (l.existencia == 0) l.existencia = existencia_articulo_a_fecha(l.codigo, fecha, traspaso().almacen_actual);
+    if (l.existencia == 0) l.existencia = existencia_articulo_a_fecha(l.codigo, fecha, almacen_);
     l.existencia = existencia_mostrada(l.existencia);
     modelo_->set_linea(fila, l);
 }
@@ -422,19 +433,19 @@ void FrmMovInv::detalle_grid(LineaMovimiento l, const QDate& fecha) {
 
 void FrmMovInv::entrar_celda(int fila, int columna) {
     if (fila < 0 || fila >= modelo_->rowCount()) return;
-    Traspaso& t = traspaso();
     if (columna == columna_mov::Codigo) {
         const QString texto = modelo_->linea(fila).codigo;
-        t.busqueda_codigo.clear();
+        traspaso().busqueda_codigo.clear();
         if (texto.trimmed().isEmpty()) return;
         try {
+            entregar_movimiento();
             const QString codigo = articulo_de_celda(texto, 1);
             if (!codigo.isEmpty()) {
                 LineaMovimiento l = modelo_->linea(fila);
-                if (linea_de_articulo(codigo, DTPFecha->date(), t.almacen_actual, l)) {
+                if (linea_de_articulo(codigo, DTPFecha->date(), almacen_, l)) {
                     // A warehouse with a single location: the line takes it.
                     if (l.ubicacion.isEmpty()) {
-                        QStringList ubicaciones = ubicaciones_de_almacen(t.almacen_actual);
+                        QStringList ubicaciones = ubicaciones_de_almacen(almacen_);
                         ubicaciones.removeAll(QString());
                         if (ubicaciones.size() == 1) l.ubicacion = ubicaciones.front();
                     }
@@ -491,8 +502,7 @@ void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
         if (!preguntar(QStringLiteral("¿Confirma eliminar el registro ?"))) return;
         if (id > 0) {
             try {
-                const Traspaso& t = traspaso();
-                eliminar_linea_movimiento(id, t.movimiento_inventario_id, t.almacen_actual, t.movimiento_signo);
+                eliminar_linea_movimiento(id, mi_id_, almacen_, signo_);
             } catch (const ErrorBD& e) {
                 mostrar_advertencia(QString(), e.mensaje());
                 return;
@@ -507,7 +517,7 @@ void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
         t.vencimiento_renglon = l.vencimiento.isNull() ? QString() : l.vencimiento.toDate().toString(QStringLiteral("dd/MM/yyyy"));
         t.recordatorio_renglon = l.alerta;
         t.obra_renglon = l.obra;
-        abrir_formulario_registrado(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
+        abrir(QStringLiteral("FrmArtDeta"), QStringLiteral("Artículos Avanzado"));
         l.lote = t.lote_renglon;
         const QDate vence = QDate::fromString(t.vencimiento_renglon, QStringLiteral("dd/MM/yyyy"));
         l.vencimiento = vence.isValid() ? QVariant(vence) : QVariant();
@@ -517,7 +527,7 @@ void FrmMovInv::tecla_grid(int tecla, int fila, int columna) {
     } else if (tecla == Qt::Key_F5) {
         traspaso().articulo_codigo.clear();
         contexto_menu().refrescar_al_volver = false;
-        abrir_formulario_registrado(QStringLiteral("FrmArt"), QStringLiteral("Artículos"));
+        abrir(QStringLiteral("FrmArt"), QStringLiteral("Artículos"));
     }
 }
 
@@ -626,7 +636,7 @@ int FrmMovInv::numero_mostrado() const { return qRound(a_numero(txtMov->text()))
 int FrmMovInv::signo_mostrado() const {
     if (cmbMov->currentIndex() == 1) return 1;
     if (cmbMov->currentIndex() == 2) return -1;
-    return traspaso().movimiento_signo;
+    return signo_;
 }
 
 QString FrmMovInv::estado_mostrado() const { return lblStatus->text().section(QStringLiteral(" / "), 0, 0); }
@@ -649,11 +659,13 @@ void FrmMovInv::agregar() {
 
 void FrmMovInv::buscar() {
     if (!buscar_en_dialogo(15, cmbAlmacen->currentText())) return;
-    Traspaso& t = traspaso();
-    const QString numero = t.busqueda_codigo;
+    const Traspaso& t = traspaso();
+    const int numero = a_entero(t.busqueda_codigo);
+    const int almacen = a_entero(t.busqueda_valor2);
     limpiar_grid();
     limpiar_pantalla();
-    t.movimiento_inventario_id = a_entero(numero);
+    mi_id_ = numero;
+    almacen_ = almacen;
     buscar_datos();
     editando(true);
 }
@@ -734,7 +746,6 @@ void FrmMovInv::Guardar() {
 }
 
 void FrmMovInv::guardar_inventario() {
-    Traspaso& t = traspaso();
     try {
         if (!permiso_escritura(kMenu, 2)) {
             mostrar_advertencia(kSinPermiso);
@@ -779,7 +790,9 @@ void FrmMovInv::guardar_inventario() {
             return;
         }
         const MovimientoManual m = datos();
-        guardar_movimiento_manual(m);
+        mi_id_ = guardar_movimiento_manual(m);
+        almacen_ = m.almacen;
+        signo_ = m.signo;
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -788,20 +801,19 @@ void FrmMovInv::guardar_inventario() {
     Frame1->setEnabled(false);
     GridInventario->setEnabled(false);
     if (preguntar(QStringLiteral("¿Confirma imprimir el Movimiento?"))) imprimir();
-    t.busqueda_valor2 = QString::number(t.almacen_actual);
     limpiar_formulario(this);
     cargar();
 }
 
 void FrmMovInv::imprimir() {
     // A production movement prints as the production report.
-    const Traspaso& t = traspaso();
     bool produccion = false;
     try {
         produccion = a_entero(valor_consulta(QStringLiteral("SELECT mi_prod FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ?"),
-                                             {t.movimiento_inventario_id, t.almacen_actual})) != 0;
+                                             {mi_id_, almacen_})) != 0;
     } catch (const ErrorBD&) {
     }
+    entregar_movimiento();
     if (produccion) {
         mostrar_formulario_modal(new FrmRepProd);
         return;
@@ -822,9 +834,8 @@ void FrmMovInv::confirmar() {
         return;
     }
     if (!preguntar(QStringLiteral("Este proceso es irreversible, ¿Confirma el movimiento a Inventario?"))) return;
-    const Traspaso& t = traspaso();
     try {
-        confirmar_movimiento(numero_mostrado(), t.almacen_actual, t.movimiento_signo);
+        confirmar_movimiento(numero_mostrado(), almacen_, signo_);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -834,7 +845,6 @@ void FrmMovInv::confirmar() {
 }
 
 void FrmMovInv::Eliminar() {
-    const Traspaso& t = traspaso();
     try {
         if (!permiso_escritura(kMenu, 3)) {
             mostrar_advertencia(kSinPermiso);
@@ -845,8 +855,8 @@ void FrmMovInv::Eliminar() {
                                                "administración"));
             return;
         }
-        QString almacen = QString::number(t.almacen_actual);
-        if (tiene_asiento_contable_documento(QString::number(t.movimiento_inventario_id), almacen, 6, {}, false, DTPFecha->date())) {
+        QString almacen = QString::number(almacen_);
+        if (tiene_asiento_contable_documento(QString::number(mi_id_), almacen, 6, {}, false, DTPFecha->date())) {
             mostrar_advertencia(QStringLiteral("Movimiento contabilizado no puede ser eliminado"));
             return;
         }
@@ -869,9 +879,8 @@ void FrmMovInv::anular() {
     if (!preguntar(QStringLiteral("¿Confirma ANULAR el Movimiento?"))) return;
     const std::optional<QString> motivo =
         ui().entrada(QStringLiteral("Anulación"), QStringLiteral("Introduzca el motivo de la anulación"), QString());
-    const Traspaso& t = traspaso();
     try {
-        anular_movimiento(numero_mostrado(), t.almacen_actual, t.movimiento_signo, motivo.value_or(QString()),
+        anular_movimiento(numero_mostrado(), almacen_, signo_, motivo.value_or(QString()),
                           cmbAlmacen->currentText());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
@@ -886,9 +895,8 @@ void FrmMovInv::anular() {
 void FrmMovInv::eliminar_mov() {
     if (txtMov->text().trimmed().isEmpty() || txtMov->text() == QLatin1String("0")) return;
     if (!preguntar(QStringLiteral("¿Confirma ELIMINAR el Movimiento?"))) return;
-    const Traspaso& t = traspaso();
     try {
-        eliminar_movimiento(numero_mostrado(), t.almacen_actual, t.movimiento_signo, cmbAlmacen->currentText());
+        eliminar_movimiento(numero_mostrado(), almacen_, signo_, cmbAlmacen->currentText());
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -900,13 +908,12 @@ void FrmMovInv::eliminar_mov() {
 }
 
 void FrmMovInv::excluir_contabilidad() {
-    const Traspaso& t = traspaso();
-    if (t.movimiento_inventario_id <= 0 || t.almacen_actual <= 0) return;
+    if (mi_id_ <= 0 || almacen_ <= 0) return;
     if (!preguntar(QStringLiteral("¿Confirma excluir de la contabilidad?"))) return;
     const QString supervisor = autorizar_con_clave_supervisor();
     if (supervisor.isEmpty()) return;
     try {
-        excluir_movimiento_contabilidad(t.movimiento_inventario_id, t.almacen_actual, t.movimiento_signo, supervisor,
+        excluir_movimiento_contabilidad(mi_id_, almacen_, signo_, supervisor,
                                         DTPFecha->date());
     } catch (const RechazoInventario& e) {
         mostrar_advertencia(e.mensaje());
@@ -924,8 +931,7 @@ void FrmMovInv::cambiar_fecha() {
         mostrar_advertencia(kSinPermiso);
         return;
     }
-    const Traspaso& t = traspaso();
-    if (t.movimiento_inventario_id <= 0) return;
+    if (mi_id_ <= 0) return;
     const std::optional<QString> texto = ui().entrada(QStringLiteral("Inventario"), QStringLiteral("Introduzca la nueva fecha"),
                                                       DTPFecha->date().toString(QStringLiteral("dd/MM/yyyy")));
     if (!texto) return;
@@ -933,7 +939,7 @@ void FrmMovInv::cambiar_fecha() {
     if (!nueva.isValid() || nueva == DTPFecha->date()) return;
     if (!preguntar(QStringLiteral("¿Confirma actualizar fecha?"))) return;
     try {
-        cambiar_fecha_movimiento(t.movimiento_inventario_id, t.almacen_actual, t.movimiento_signo, nueva);
+        cambiar_fecha_movimiento(mi_id_, almacen_, signo_, nueva);
     } catch (const RechazoInventario& e) {
         mostrar_advertencia(e.mensaje());
         return;
@@ -951,7 +957,7 @@ void FrmMovInv::cambiar_chofer() {
         return;
     }
     Traspaso& t = traspaso();
-    if (cmdConfirmar->isEnabled() || t.movimiento_inventario_id == 0) return;
+    if (cmdConfirmar->isEnabled() || mi_id_ == 0) return;
     t.valor_seleccionado = QVariant();
     t.lista_seleccion_modo = 10;
     abrir_formulario_registrado(QStringLiteral("FrmvMaq"), QStringLiteral("Choferes"));
@@ -962,7 +968,7 @@ void FrmMovInv::cambiar_chofer() {
         llenar_choferes(id);
         for (int c = 0; c < cmbChofer->count(); ++c)
             if (valor_oculto_combo(cmbChofer->itemText(c)) == QString::number(id)) cmbChofer->setCurrentIndex(c);
-        cambiar_chofer_movimiento(t.movimiento_inventario_id, t.almacen_actual, t.movimiento_signo, id);
+        cambiar_chofer_movimiento(mi_id_, almacen_, signo_, id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return;
@@ -1005,9 +1011,8 @@ void FrmMovInv::lineas_de_movimiento() {
 }
 
 void FrmMovInv::lineas_de_departamento() {
-    Traspaso& t = traspaso();
     retenciones_documento().assign(1, DespachoSolicitud{});
-    abrir_formulario_registrado(QStringLiteral("FrmDesSol"), QStringLiteral("Despacho de Solicitudes Internas"));
+    abrir(QStringLiteral("FrmDesSol"), QStringLiteral("Despacho de Solicitudes Internas"));
     try {
         const std::vector<DespachoSolicitud> despacho = retenciones_documento();
         for (size_t i = 0; i + 1 < despacho.size(); ++i) {
@@ -1017,7 +1022,7 @@ void FrmMovInv::lineas_de_departamento() {
                 modelo_->set_ubicaciones(nueva, ubicaciones_de_almacen(0));
             }
             LineaMovimiento l;
-            if (!linea_de_articulo(r.articulo, DTPFecha->date(), t.almacen_actual, l)) continue;
+            if (!linea_de_articulo(r.articulo, DTPFecha->date(), almacen_, l)) continue;
             // The dispatched line: its description and quantity, the article's average cost, the
             // purchase location of the warehouse and the request it serves.
             Recordset rs;

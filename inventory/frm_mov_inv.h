@@ -1,8 +1,8 @@
 // The stock movement form "Movimientos de Inventarios": a movement's header and its line grid,
-// entered by hand and saved, confirmed, annulled, deleted or excluded from accounting. It shows
+// entered by hand and saved, confirmed, annulled, deleted or excluded from accounting. It opens on
 // the movement named by traspaso(): movimiento_inventario_id (0 for a new one) of almacen_actual
-// in the direction movimiento_signo. The main window's toolbar calls Guardar, Eliminar and
-// imprimir.
+// in the direction movimiento_signo, keeps that key as its own and hands it over again to each
+// form it opens. The main window's toolbar calls Guardar, Eliminar and imprimir.
 #pragma once
 
 #include <QWidget>
@@ -67,7 +67,7 @@ public:
 
     ModeloGridInventario& modelo() { return *modelo_; }
 
-    // Loads the form from the hand-over values (what opening does).
+    // Loads the form for its movement (what opening does).
     void cargar();
     void buscar_datos();
     void limpiar_pantalla();
@@ -115,8 +115,16 @@ private:
     void mostrar_nombre_solicitante();
     bool buscar_solicitante(bool vaciar_si_nada);
     void abrir(const QString& nombre, const QString& titulo);
+    // Sets the hand-over values of the movement (number, warehouse, direction) from the form's
+    // own, for the form about to be opened.
+    void entregar_movimiento() const;
 
     ModeloGridInventario* modelo_;
+    // The movement on screen: its number (0 for a new one), warehouse and direction. Other forms
+    // overwrite the hand-over values while this one stays open, so the form never reads them back.
+    int mi_id_ = 0;
+    int almacen_ = 0;
+    int signo_ = 0;
     int id_movimiento_relacionado_ = 0;
     int almacen_relacionado_ = 0;
 };

@@ -1,10 +1,13 @@
 // The stock movement form's wiring: a new entry entered, saved, confirmed and annulled through
-// the form's own actions, as the clerk does it.
+// the form's own actions, as the clerk does it; the forms it opens get its own movement.
 #include "core/entorno.h"
+#include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "inventory/frm_mov_inv.h"
+#include "inventory/frm_ne.h"
 #include "inventory/modelos_renglones.h"
+#include "inventory/registro.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
@@ -122,6 +125,57 @@ private slots:
                  QStringLiteral("Conteo errado"));
         QCOMPARE(existencia_guardada(QStringLiteral("A1")), 0.0);
         QVERIFY(!f->cmdAdd->isEnabled());
+        delete f;
+    }
+
+    // Another form leaves its own movement in the hand-over values while this one is open: the
+    // delivery note still prints the movement on screen, and the confirmation acts on it.
+    void nota_de_entrega_y_confirmacion_del_movimiento_mostrado() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        registrar_formularios_inventario();
+        const int principal = almacen(QStringLiteral("Principal"));
+        const int otro = almacen(QStringLiteral("Otro"));
+        articulo(QStringLiteral("A1"));
+        articulo(QStringLiteral("B1"));
+        const int mov = movimiento(principal, 1, QDate(2025, 3, 5), QStringLiteral("A1"), 4, 2, false);
+        const int ajeno = movimiento(otro, -1, QDate(2025, 3, 6), QStringLiteral("B1"), 9, 2, false);
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = mov;
+        t.almacen_actual = principal;
+        auto* f = new FrmMovInv;
+        QCOMPARE(f->txtMov->text(), QString::number(mov));
+        QCOMPARE(f->modelo().linea(0).codigo, QStringLiteral("A1"));
+
+        const auto plantar_ajeno = [&] {
+            t.movimiento_inventario_id = ajeno;
+            t.almacen_actual = otro;
+            t.movimiento_signo = -1;
+        };
+        plantar_ajeno();
+        QString almacen_impreso, articulo_impreso;
+        double numero_impreso = 0;
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmNE"), [&] { f->cmdNE->click(); }, [&](QWidget& w) {
+            const Hoja& h = static_cast<FrmNE&>(w).hoja();
+            almacen_impreso = h.texto(2, 7);
+            numero_impreso = h.numero(5, 7);
+            articulo_impreso = h.texto(1, 16);
+        }));
+        QCOMPARE(almacen_impreso, QStringLiteral("Principal"));
+        QCOMPARE(numero_impreso, double(mov));
+        QCOMPARE(articulo_impreso, QStringLiteral("A1"));
+        QCOMPARE(t.movimiento_inventario_id, mov);
+        QCOMPARE(t.almacen_actual, principal);
+
+        plantar_ajeno();
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso es irreversible"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito"));
+        f->confirmar();
+        guion().verificar();
+        QCOMPARE(existencia_guardada(QStringLiteral("A1")), 4.0);
+        QVERIFY(movimiento_confirmado(mov, principal, 1));
+        QVERIFY(!movimiento_confirmado(ajeno, otro, -1));
         delete f;
     }
 };
