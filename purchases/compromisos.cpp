@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/fechas.h"
 #include "core/lectura_importacion.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -29,9 +30,7 @@ CifrasCuotaFija calcular_cuota_fija(double precio, double inicial, int meses, do
     if (meses == 0) throw std::runtime_error("División por cero");
     CifrasCuotaFija c;
     const double financiado = precio - inicial;
-    double total = 0;
-    for (int i = 1; i <= meses; ++i) total += interes_cuota_nivelada(tasa_anual / 100 / 12, i, meses, financiado);
-    c.total_intereses = redondear(total, 2);
+    c.total_intereses = total_intereses_prestamo(tasa_anual, meses, financiado);
     c.total_financiado = c.total_intereses + financiado;
     c.pago = meses < 0 ? 0 : redondear(c.total_financiado / meses, 2);
     return c;

@@ -204,6 +204,7 @@ FrmComPago::FrmComPago(QWidget* padre) : QDialog(padre) {
     connect(txtccInt, &QLineEdit::returnPressed, this, [this] { buscar_cuenta(txtccInt); });
     txtccDebe->installEventFilter(this);
     txtccInt->installEventFilter(this);
+    cmbmod->installEventFilter(this);
 
     DTPDesde->setDate(hoy());
     try {
@@ -349,6 +350,7 @@ void FrmComPago::buscar_cuenta(QLineEdit* caja) {
 }
 
 bool FrmComPago::eventFilter(QObject* o, QEvent* e) {
+    if (o == cmbmod && e->type() == QEvent::FocusOut) recalcular();
     if (o == blbInteres && e->type() == QEvent::MouseButtonRelease) {
         elegir_centro_costo();
         return true;

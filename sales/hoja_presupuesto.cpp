@@ -264,6 +264,7 @@ void preparar_marco_descuento(Hoja& h)
     for (int c = 1; c <= 6; ++c) {
         EstiloCelda e = estilo_base();
         e.negrita = true;
+        e.color_fondo = kPlata;
         if (c == 2) e.izquierda = e.derecha = e.arriba = e.abajo = Borde{EstiloBorde::Fino, blanco};
         if (c >= 3) e.alineacion_h = AlineacionH::Derecha;
         h.set_estilo(c, 14, e);

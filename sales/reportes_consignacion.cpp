@@ -130,6 +130,7 @@ QString nombre_completo(const QString& nombre, const QString& apellido) { return
 
 // ---------------------------------------------------------------- open documents
 
+// An annulled credit note takes nothing off the document it points to.
 QString consulta_procesados() {
     const QString v = verdadero();
     return QStringLiteral(
@@ -139,7 +140,8 @@ QString consulta_procesados() {
                "GROUP BY ev.tipo_doc, ev.numero HAVING SUM(rv.cantidad * rv.dolar_ref) "
                "- COALESCE((SELECT SUM(a.monto) FROM abonone a WHERE a.tipo_doc = ev.tipo_doc AND a.num_doc = ev.numero), 0) "
                "- COALESCE((SELECT SUM(ABS(n.total)) FROM encventa n INNER JOIN tipo_doc tn ON tn.td_tipo = n.tipo_doc "
-               "WHERE tn.td_nc = %1 AND n.tipo_doca = ev.tipo_doc AND n.numeroa = ev.numero), 0) > 0")
+               "WHERE tn.td_nc = %1 AND COALESCE(n.status, '') <> 'ANULADO' AND n.tipo_doca = ev.tipo_doc "
+               "AND n.numeroa = ev.numero), 0) > 0")
         .arg(v);
 }
 

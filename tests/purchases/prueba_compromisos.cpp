@@ -24,6 +24,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QTest>
 #include <QLineEdit>
 #include <QDateEdit>
@@ -190,6 +191,10 @@ private slots:
         f->txtPrecio->setText(QStringLiteral("1.200,00"));
         f->txtMeses->setText(QStringLiteral("3"));
         f->txtporc1->setText(QStringLiteral("0"));
+        // Leaving "Modalidad" recomputes the schedule as the figure boxes do.
+        QFocusEvent fuera(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f->cmbmod, &fuera);
+        QCOMPARE(f->lista->topLevelItemCount(), 3);
         f->recalcular();
         QCOMPARE(f->lista->topLevelItemCount(), 3);
         guion().esperar_mensaje(QStringLiteral("Debe especificar un tipo de compromiso"));

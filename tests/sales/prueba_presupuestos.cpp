@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QColor>
 #include <QTest>
 #include <QAction>
 #include <QComboBox>
@@ -259,6 +260,11 @@ private slots:
         QString comentarios;
         construir_hoja_descuento(h, estandar, o, comentarios);
         QCOMPARE(h.texto(1, 14), QStringLiteral("Código"));
+        // The column headings are labels like the others of the frame: bold on silver.
+        for (int c = 1; c <= 6; ++c) {
+            QVERIFY(h.estilo(c, 14).negrita);
+            QCOMPARE(h.estilo(c, 14).color_fondo, QColor(192, 192, 192));
+        }
         const int a1 = fila_con(h, 1, QStringLiteral("A1"));
         QVERIFY(a1 >= 15);
         QCOMPARE(h.numero(5, a1), -20.0);

@@ -128,6 +128,9 @@ private slots:
         abono("NE", 2, 10);
         reporte_resumen_cxc(conexion(), h, f, false);
         QCOMPARE(fila_con(h, 1, "V 2 Abasto Dos", 7), 0);
+        // NE 1 stays open: its annulled credit note of 100 takes nothing off it.
+        QVERIFY(fila_con(h, 3, "NE", 7) > 0);
+        QVERIFY(procesados(conexion()).contains(1));
         f.todos = true;
         reporte_resumen_cxc(conexion(), h, f, false);
         // V-1: NE 1 after the return of 2 A (48 - 4), paid 10; the return note itself (4) and
