@@ -151,13 +151,17 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
             QLatin1String(", ") + suma_si(reducida, col("tiva_red")) + QLatin1String(", ") + suma(col("biva_red")) +
             QLatin1String(", ") + suma(col("tiva_red")) + QLatin1String(", ") + suma(resta({"tiva", "tiva_red", "tiva_adi"})) +
             QLatin1String(", ") + suma_si(nsj, resta({"subtotal", "total_excento"})) + QLatin1String(", ") +
-            suma_si(nsj, QStringLiteral("ABS(%1) + ABS(%2)").arg(col("tiva"), col("tiva_red"))) + QLatin1String(", ") +
-            suma_si(nsj, col("biva_red")) + QLatin1String(", ") + suma_si(nsj, col("tiva_red")) + kCompras +
+            suma_si(nsj, QStringLiteral("ABS(%1)").arg(col("tiva"))) + QLatin1String(", ") + suma_si(nsj, col("biva_red")) +
+            QLatin1String(", ") + suma_si(nsj, col("tiva_red")) + QLatin1String(", ") +
+            suma_si(nsj, resta({"tiva", "tiva_red", "tiva_adi"})) + kCompras +
             QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')"),
         {b, b, dd, dd, desde_v, hasta_v});
     const double exento = n[0], base = n[1], iva = n[2], base_adi = n[3], iva_adi = n[4];
     const double red_base = n[5] + n[7], red_iva = n[6] + n[8], todo_biva_red = n[9], todo_tiva_red = n[10];
-    const double iva_general = n[11], k0 = n[12], k1 = n[13], k2 = n[13], k3 = n[14], k4 = n[15];
+    // The stored `tiva` of a purchase is its whole IVA, reduced rates included: the non-deductible
+    // documents' IVA (k1) is their `tiva` alone, and what leaves the general-rate line (k2) is
+    // their general-rate part, their reduced IVA leaving the reduced-rate line through k4.
+    const double iva_general = n[11], k0 = n[12], k1 = n[13], k3 = n[14], k4 = n[15], k2 = n[16];
     if (no_sujetas_ajuste) {
         c.g20 = exento;
         c.g24 = base - red_base - base_adi;
