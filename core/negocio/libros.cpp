@@ -44,7 +44,7 @@ double factor_prorrateo_ventas(const QDate& desde, const QDate& hasta, const QSt
 }
 
 double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, quint8 clase) {
-    static const char* const sumas[] = {"a.subtotal - a.total_excento", "a.tiva + a.tiva_red", "a.tiva + a.tiva_red",
+    static const char* const sumas[] = {"a.subtotal - a.total_excento", "a.tiva", "a.tiva",
                                         "a.biva_red", "a.tiva_red", "a.total_excento"};
     if (clase > 5) return 0;
     QVariantList v{sesion().dialecto_verdadero, desde, dia_siguiente(hasta)};

@@ -21,8 +21,9 @@ double total_libro_compras_periodo(const QString& agregado, const QString& condi
 // sum(subtotal) / sum(texcenta + subtotal) of the fiscal sales of the period; 1 when there is none.
 double factor_prorrateo_ventas(const QDate& desde, const QDate& hasta, const QString& condicion = {},
                                const QVariantList& valores = {});
-// Kinds 0 to 5: base, IVA (1 and 2), reduced base, reduced IVA of purchases not subject to IVA
-// (imports left out), and the exempt amount of imports.
+// Kinds 0 to 5: base, IVA (1 and 2: the stored IVA, which holds the reduced-rate part too),
+// reduced base, reduced IVA of purchases not subject to IVA (imports left out), and the exempt
+// amount of imports.
 double total_libro_compras_por_concepto(const QDate& desde, const QDate& hasta, quint8 clase);
 // Municipal tax withheld on the company's own sales ticked as a rebate, in the period; 0 on a
 // failure (no message).

@@ -2,6 +2,7 @@
 // a non-deductible invoice with general and reduced-rate lines leaves the taxed lines once, its
 // whole IVA (reduced rate included) moving to the non-subject line or, with the option ticked,
 // to the adjustment line; a deductible invoice keeps its figures in the taxed lines.
+#include "core/negocio/libros.h"
 #include "purchases/guardar_compra.h"
 #include "taxes/consolidado_iva.h"
 #include "tests/core/apoyo_negocio.h"
@@ -69,6 +70,13 @@ private slots:
         QCOMPARE_MONTO(ns.g26, 600);
         QCOMPARE_MONTO(ns.i26, 48);
         QCOMPARE_MONTO(ns.i34, -200);  // line 24 takes back the non-deductible IVA once
+
+        // the books' totals of the non-deductible purchases: the stored IVA already holds the
+        // reduced-rate part, which is not added again
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(desde, hasta, 0), 1500);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(desde, hasta, 1), 200);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(desde, hasta, 2), 200);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(desde, hasta, 4), 40);
     }
 };
 
