@@ -324,7 +324,7 @@ bool escribir_comprobante(Conexion& c, ComprobanteContable k, const QString& mm_
 namespace {
 
 FalloContable fallo(const FilaPendiente& f, const QString& paso, const QString& mensaje, const QString& sql = {}) {
-    return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql};
+    return {f.rotulo() + QLatin1Char(' ') + f.columna(2), paso, mensaje, sql, f.rotulo()};
 }
 
 }  // namespace
@@ -377,7 +377,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                                 diferir_escritura_diario(c, false);
                             });
                         } catch (const ErrorContabilizacion& e) {
-                            error = fallo(*tomadas[std::min(actual, fin - 1)], QStringLiteral("asiento"), e.mensaje());
+                            error = fallo(*tomadas[std::min(actual, fin - 1)], e.paso(), e.mensaje());
                         } catch (const ErrorBD& e) {
                             if (diferir) {
                                 diferir = false;
@@ -436,7 +436,7 @@ ResultadoContabilizacion contabilizar_filas(Conexion& c, const QString& modulo, 
                     r.numeros += numeros;
                     r.ya_contabilizados += ya;
                 } catch (const ErrorContabilizacion& e) {
-                    r.fallos.push_back(fallo(*actual, QStringLiteral("asiento"), e.mensaje()));
+                    r.fallos.push_back(fallo(*actual, e.paso(), e.mensaje()));
                 } catch (const ErrorBD& e) {
                     if (diferir) continue;
                     if (!actual) throw;

@@ -111,13 +111,17 @@ struct ComprobanteContable {
 };
 
 // A refusal of a voucher with a message of its own (a missing account, an unbalanced voucher).
+// `paso` names what refused it: kPasoCuenta for a document's own account missing from the chart
+// (a refusal the form shows without marking the row as an error), "asiento" for the rest.
+inline constexpr char kPasoCuenta[] = "cuenta";
 class ErrorContabilizacion : public std::runtime_error {
 public:
-    explicit ErrorContabilizacion(const QString& mensaje)
-        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje) {}
+    explicit ErrorContabilizacion(const QString& mensaje, const QString& paso = QStringLiteral("asiento"))
+        : std::runtime_error(mensaje.toStdString()), mensaje_(mensaje), paso_(paso) {}
     QString mensaje() const { return mensaje_; }
+    QString paso() const { return paso_; }
 private:
-    QString mensaje_;
+    QString mensaje_, paso_;
 };
 
 struct PasoContable {
@@ -155,6 +159,7 @@ struct FalloContable {
     QString paso;     // what failed ("asiento", "cuenta", ...)
     QString mensaje;
     QString sql;      // the statement, with its "?" (never values)
+    QString fila;     // the row's own caption: "Serie Número"
 };
 struct ResultadoContabilizacion {
     QStringList numeros;     // entry numbers written

@@ -451,12 +451,13 @@ ComprobanteContable armar_documento(Conexion& c, const FilaPendiente& fila, cons
 
     // Accounts.
     const QString cxc = cuenta_cxc(c, d.tipo_cli, d.codcli, d.serie_ctto, d.nro_ctto);
-    if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc());
+    if (!existe_cuenta_plan(c, cxc)) throw ErrorContabilizacion(mensaje_cxc(), QString::fromLatin1(kPasoCuenta));
     const QString iva = cuenta_iva_del_lote(c, d.tipo, 1).trimmed();
     if (!existe_cuenta_plan(c, iva))
         throw ErrorContabilizacion(QStringLiteral("La cuenta contable del Débito Fiscal no existe") + kCr +
-                                   QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
-                                   QStringLiteral("y  verifique la cuenta "));
+                                       QStringLiteral("chequee en el menú configuración => Tipo de Documentos ") +
+                                       QStringLiteral("y  verifique la cuenta "),
+                                   QString::fromLatin1(kPasoCuenta));
 
     // Municipal tax withheld on the issue day and not posted yet: it lowers the receivable and
     // has its own lines, so both take the same rows.

@@ -350,6 +350,14 @@ void FrmAsiAut::procesar_asientos_modulo() {
     auto mostrar_fallos = [&](const ResultadoContabilizacion& r) {
         if (!ultima.isEmpty()) lblNroMov->setText(ultima);
         for (const FalloContable& f : r.fallos) {
+            // A document's missing account is a refusal with its own message: the footer shows
+            // the row's caption in black.
+            if (f.paso == QLatin1String(kPasoCuenta)) {
+                lblNroMov->setStyleSheet(QStringLiteral("color: black"));
+                lblNroMov->setText(f.fila);
+                mostrar_advertencia(f.mensaje);
+                continue;
+            }
             QLabel* rotulo = modulo_texto_ == QLatin1String("Compras") ? lblError : lblNroMov;
             rotulo->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0)"));
             rotulo->setText(QStringLiteral("Error en el Movimiento ") + f.rotulo);

@@ -511,12 +511,16 @@ void FrmImportacion::buscar_proveedor() {
 }
 
 void FrmImportacion::salir_numero() {
-    // A number typed for a new document that the supplier already has loads that document.
+    // A typed number is also the applied document's number until one is given.
+    const QString tipo = cmbtipodoc->currentText().trimmed();
+    try {
+        if (txtNroFactA->text().trimmed().isEmpty() && !tipo_doc_automatico(tipo)) txtNroFactA->setText(txtNrofact->text());
+    } catch (const ErrorBD&) {
+    }
+    // A new document's key is looked up: a stored document is loaded, any other key starts
+    // the lines afresh.
     if (documento_existente_ != 0) return;
-    const QString tipo = cmbtipodoc->currentText().trimmed(), numero = txtNrofact->text().trimmed(),
-                  proveedor = txtcodprov->text().trimmed();
-    if (!tipo.isEmpty() && !numero.isEmpty() && numero != QLatin1String(kNumeroNuevoCompra) && !proveedor.isEmpty())
-        cargar_documento_importacion(tipo, numero, proveedor);
+    cargar_documento_importacion(tipo, txtNrofact->text().trimmed(), txtcodprov->text().trimmed());
 }
 
 // ---- withholdings
@@ -737,7 +741,19 @@ bool FrmImportacion::cargar_documento_importacion(const QString& tipo, const QSt
         mostrar_advertencia(QString(), ex.mensaje());
         return false;
     }
-    if (!d) return false;
+    if (!d) {
+        // No document of that key: the withholdings frame follows the type, a fiscal type's
+        // customs charges are read for the key, and the lines start empty.
+        try {
+            const bool fiscal = es_tipo_doc_fiscal(tipo);
+            fRetencion->setVisible(fiscal);
+            if (fiscal) cargar_arreglo_aduana(tipo, numero, proveedor);
+        } catch (const ErrorBD&) {
+        }
+        eliminados_.clear();
+        modelo_->fijar_renglones({});
+        return false;
+    }
     const EncabezadoCompra& e = d->e;
     habilitar_edicion_documento(true);
     {

@@ -716,6 +716,73 @@ private slots:
         QVERIFY(!valor(QStringLiteral("SELECT nro_asi_iva FROM encventa WHERE numero = 40")).isNull());
         QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 40")).isNull());
     }
+
+    // A document whose receivable or debit-fiscal account is missing ends the run with its own
+    // message: the documents before it stay posted, it and the ones after it stay unposted, and
+    // the footer keeps its black caption of the row at hand (no "Error en el Movimiento").
+    void cuenta_faltante_de_un_documento_no_es_un_error_del_movimiento_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("cliente");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("cxc") << QStringLiteral("FV") << QStringLiteral("124")
+                             << QStringLiteral("La cuenta contable CXC de ventas no existe\rchequee en el menú configuración => "
+                                               "datos de la empresa y en la pestaña contable verifique la(s) cuenta(s) ");
+        QTest::newRow("debito fiscal") << QStringLiteral("NC") << QStringLiteral("123")
+                                       << QStringLiteral("La cuenta contable del Débito Fiscal no existe\rchequee en el menú "
+                                                         "configuración => Tipo de Documentos y  verifique la cuenta ");
+    }
+    void cuenta_faltante_de_un_documento_no_es_un_error_del_movimiento() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, cliente);
+        QFETCH(QString, mensaje);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
+        sql(QStringLiteral("INSERT INTO permisologia (men_id, tipo, codigo, lectura, incluir, modificar, eliminar) "
+                           "VALUES ('01.004', 'V', '000000000', 0, -1, -1, -1)"));
+        // Client 124 has a receivable account that is not in the chart; type NC has no
+        // debit-fiscal account there.
+        sql(QStringLiteral("DELETE FROM clientes WHERE tipo = 'V' AND codigo = '124'"));
+        insertar_cliente(QStringLiteral("V"), QStringLiteral("124"), QStringLiteral("Cliente Dos"));
+        sql(QStringLiteral("UPDATE clientes SET cc_cxc = '1199' WHERE tipo = 'V' AND codigo = '124'"));
+        sql(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2199' WHERE td_tipo = 'NC'"));
+        struct Restaurar {
+            ~Restaurar() { sql(QStringLiteral("UPDATE tipo_doc SET td_cc_iva_v = '2102' WHERE td_tipo = 'NC'")); }
+        } restaurar;
+        const struct {
+            QString tipo;
+            int numero;
+            QString cliente;
+        } documentos[] = {{QStringLiteral("FV"), 30, QStringLiteral("123")}, {tipo, 31, cliente}, {QStringLiteral("FV"), 32, QStringLiteral("123")}};
+        int dia = 0;
+        for (const auto& d : documentos) {
+            Venta v;
+            v.tipo = d.tipo;
+            v.numero = d.numero;
+            v.fecha = kMarzo.addDays(dia++);
+            v.total = 116;
+            v.tiva = 16;
+            venta(v);
+            sql(QStringLiteral("UPDATE encventa SET codcli = ? WHERE numero = ?"), {d.cliente, d.numero});
+            renglon_venta(d.tipo, d.numero, "A1", "Art", 1, 100);
+        }
+
+        FrmAsiAut f;
+        f.cmbModulo->setCurrentIndex(2);
+        f.cmbMov->setCurrentIndex(3);
+        f.txtAnio->setText(QStringLiteral("2024"));
+        f.VerReporte();
+        QCOMPARE(f.Lista->topLevelItemCount(), 3);
+        QCOMPARE(f.Lista->topLevelItem(1)->text(1), QStringLiteral("31"));
+        for (int i = 0; i < 3; ++i) f.Lista->topLevelItem(i)->setCheckState(0, Qt::Checked);
+        guion().esperar_mensaje(mensaje);
+        f.cmdProcesar->click();
+        guion().verificar();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 1);
+        QVERIFY(!valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = 30")).isNull());
+        for (int n : {31, 32}) QVERIFY(valor(QStringLiteral("SELECT nro_asi FROM encventa WHERE numero = ?"), {n}).isNull());
+        QCOMPARE(f.lblNroMov->text(), tipo + QStringLiteral(" 31"));
+        QCOMPARE(f.lblNroMov->styleSheet(), QStringLiteral("color: black"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaContabilizacion)

@@ -271,6 +271,42 @@ private slots:
         QVERIFY(f.cargar_documento_importacion(QStringLiteral("FC"), QStringLiteral("I-5"), QStringLiteral("P001")));
         QCOMPARE(f.lblComp->text(), QStringLiteral("Contabilizado con el comprobante nro. 1520"));
     }
+
+    // Leaving the number box of a new document: the number is also the applied document's; a
+    // key of no stored document starts the lines afresh, the key of a stored one loads it.
+    void salir_del_numero_busca_el_documento() {
+        DocumentoCompra d = compra(QStringLiteral("FC"), QStringLiteral("I-5"),
+                                   {renglon_compra(QStringLiteral("A1"), 10, 100, QStringLiteral("E"), d_.almacen)});
+        OpcionesGuardarCompra op;
+        op.importacion = true;
+        QVERIFY(guardar_compra(d, op).guardado);
+        traspaso().documento_tipo.clear();
+        FrmImportacion f;
+        f.show();
+        f.Incluir->trigger();
+        f.cmbtipodoc->setCurrentText(QStringLiteral("FC"));
+        f.txtcodprov->setText(QStringLiteral("P001"));
+        emit f.txtcodprov->editingFinished();
+        ModeloRenglonesCompra& m = f.modelo();
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Codigo - 1), QStringLiteral("A1")));
+        QVERIFY(m.setData(m.index(0, ModeloRenglonesCompra::Cantidad - 1), 2));
+        QCOMPARE(m.renglones().size(), std::size_t(1));
+
+        f.txtNrofact->setText(QStringLiteral("I-6"));
+        emit f.txtNrofact->editingFinished();
+        QCOMPARE(f.txtNroFactA->text(), QStringLiteral("I-6"));
+        QVERIFY(m.renglones().empty());
+        QCOMPARE(m.rowCount(), 1);
+        QVERIFY(f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral(",00"));  // the amount mask's zero
+
+        f.txtNrofact->setText(QStringLiteral("I-5"));
+        emit f.txtNrofact->editingFinished();
+        QCOMPARE(m.renglones().size(), std::size_t(1));
+        QCOMPARE(m.renglon(0).cantidad, 10.0);
+        QVERIFY(!f.txtNrofact->isEnabled());
+        QCOMPARE(f.txtSubtotal->text(), QStringLiteral("1.000,00"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaFrmImportacion)
