@@ -382,24 +382,26 @@ QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha
     return consulta_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), a, valores);
 }
 
-std::pair<double, double> existencias_totales_dos_fechas(const QString& mid_cod_art, const QDate& primera, const QDate& segunda) {
-    // the query of the later date, each line of the earlier one counted apart
-    const QDate antes = std::min(primera, segunda), despues = std::max(primera, segunda);
+std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString& mid_cod_art, const QDate& hasta) {
     QVariantList v;
-    const QString sql = consulta_existencia_total(mid_cod_art, despues, v);
+    const QString sql = consulta_existencia_total(mid_cod_art, hasta, v);
     const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
     if (!sql.startsWith(suma)) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
-    QVariantList w;
-    const QString hasta = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), antes, w);
-    w += v;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT SUM(CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad ELSE 0 END) AS a, SUM(e.mi_tipo_mov * d.mid_cantidad) AS b")
-                     .arg(hasta) +
-                 sql.mid(suma.size()),
-             w);
-    const double a = rs.eof() ? 0.0 : a_doble(rs.campo(0));
-    const double b = rs.eof() ? 0.0 : a_doble(rs.campo(1));
-    return primera <= segunda ? std::pair{a, b} : std::pair{b, a};
+    rs.abrir(QStringLiteral("SELECT e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") + sql.mid(suma.size()) +
+                 QStringLiteral(" GROUP BY e.mi_fecha"),
+             v);
+    std::map<QDate, double> dias;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant f = rs.campo(0);
+        const QDate dia = a_fecha(f);
+        if (!dia.isValid()) return std::nullopt;
+        // a text compares with the day by its characters: only a date written year first counts
+        // on the day it names
+        if (f.typeId() == QMetaType::QString && QStringView(f.toString()).left(10) != dia.toString(Qt::ISODate)) return std::nullopt;
+        dias[dia] += a_doble(rs.campo(1));
+    }
+    return dias;
 }
 
 double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha) {

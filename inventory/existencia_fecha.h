@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -65,9 +67,11 @@ double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate
 QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores,
                                   const QString& base = {});
 
-// The company's whole stock of the article at two dates (as existencia_total_articulo_a_fecha),
-// read in one pass over its movements. Errors reach the caller (ErrorBD).
-std::pair<double, double> existencias_totales_dos_fechas(const QString& mid_cod_art, const QDate& primera, const QDate& segunda);
+// What the company's whole stock of the article (as existencia_total_articulo_a_fecha) moves on
+// each day up to `hasta`, read in one pass over its movements: the stock at a day on or before
+// `hasta` is the sum of the days up to it. nullopt when a stored date is not a plain date the
+// query compares by its text. Errors reach the caller (ErrorBD).
+std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString& mid_cod_art, const QDate& hasta);
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

@@ -128,6 +128,11 @@ using ClaveEntrada = std::pair<QDate, int>;  // movement date, mid_id
 struct FigurasArticulo {
     QString codigo;                         // as first written (codes that differ only in case are not mixed)
     std::map<QDate, double> existencias;    // the whole stock at the date
+    // What the whole stock moves on each day up to diario_hasta, read with the first date asked:
+    // the stock at a day not asked before is summed from it (diario_hasta null: asked by date).
+    bool diario_leido = false;
+    QDate diario_hasta;
+    std::map<QDate, double> diario;
     bool entradas_leidas = false;
     bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
     std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
@@ -214,8 +219,10 @@ std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int m
 void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
                    double promedio) {
     if (!a) return;
-    if (cuenta)
+    if (cuenta) {
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
+        if (a->diario_hasta.isValid() && dia <= a->diario_hasta) a->diario[dia] += cantidad_con_signo;
+    }
     if (entrada && a->entradas_leidas) a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
 }
 
@@ -238,13 +245,21 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         if (figuras) {
             auto it = figuras->existencias.find(fecha);
             if (it != figuras->existencias.end()) return it->second;
-            // The stock today is asked after every line: it is read with the first date asked.
-            const QDate dia = hoy();
-            if (fecha != dia && !figuras->existencias.contains(dia)) {
-                const auto [en_fecha, en_dia] = existencias_totales_dos_fechas(r.mid_cod_art, fecha, dia);
-                figuras->existencias.emplace(fecha, en_fecha);
-                figuras->existencias.emplace(dia, en_dia);
-                return en_fecha;
+            // The lines of a batch fall on many days, and the stock today is asked after every
+            // line: the article's days up to the later of the two are read once.
+            if (!figuras->diario_leido && fecha.isValid()) {
+                figuras->diario_leido = true;
+                const QDate hasta = std::max(fecha, hoy());
+                if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
+                    figuras->diario = std::move(*d);
+                    figuras->diario_hasta = hasta;
+                }
+            }
+            if (fecha.isValid() && figuras->diario_hasta.isValid() && fecha <= figuras->diario_hasta) {
+                double q = 0;
+                for (auto i = figuras->diario.cbegin(); i != figuras->diario.cend() && i->first <= fecha; ++i) q += i->second;
+                figuras->existencias.emplace(fecha, q);
+                return q;
             }
         }
         QVariantList v;

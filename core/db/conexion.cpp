@@ -376,6 +376,9 @@ namespace {
 struct SentenciasPreparadas {
     QMutex mutex;
     QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> por_conexion;
+    // The reads with values not in use, by connection and text (Conexion::tomar_lectura): a
+    // connection has an entry from its first read until it closes.
+    QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> lecturas;
 };
 
 SentenciasPreparadas& sentencias_preparadas()
@@ -423,16 +426,72 @@ void olvidar_sentencia(const QString& conexion, const QString& sql)
 
 void olvidar_sentencias(const QString& conexion)
 {
-    QHash<QString, std::shared_ptr<QSqlQuery>> propias;
+    QHash<QString, std::shared_ptr<QSqlQuery>> propias, lecturas;
     SentenciasPreparadas& s = sentencias_preparadas();
     {
         QMutexLocker l(&s.mutex);
         propias = s.por_conexion.take(conexion);
+        lecturas = s.lecturas.take(conexion);
     }
     propias.clear();  // the statements end before their connection closes
+    lecturas.clear();
+}
+
+void olvidar_lecturas(const QString& conexion)
+{
+    QHash<QString, std::shared_ptr<QSqlQuery>> lecturas;
+    SentenciasPreparadas& s = sentencias_preparadas();
+    {
+        QMutexLocker l(&s.mutex);
+        const auto i = s.lecturas.find(conexion);
+        if (i != s.lecturas.end())
+            lecturas.swap(*i);
+    }
+}
+
+// Whether the statement creates, changes or drops a table, view or index.
+bool cambia_esquema(const QString& sql)
+{
+    const QStringView t = QStringView(sql).trimmed();
+    for (const QLatin1StringView w : {QLatin1StringView("ALTER"), QLatin1StringView("CREATE"), QLatin1StringView("DROP")})
+        if (t.startsWith(w, Qt::CaseInsensitive))
+            return true;
+    return false;
 }
 
 }  // namespace
+
+std::shared_ptr<QSqlQuery> Conexion::tomar_lectura(const QString& sql, bool& ok)
+{
+    SentenciasPreparadas& s = sentencias_preparadas();
+    {
+        QMutexLocker l(&s.mutex);
+        if (std::shared_ptr<QSqlQuery> q = s.lecturas[nombre_].take(sql)) {
+            ok = true;
+            return q;
+        }
+    }
+    auto q = std::make_shared<QSqlQuery>(db_);
+    q->setForwardOnly(true);
+    ok = q->prepare(adaptar(sql));
+    return q;
+}
+
+void Conexion::devolver_lectura(const QString& conexion, const QString& sql, std::shared_ptr<QSqlQuery> q)
+{
+    if (!q)
+        return;
+    q->finish();  // reset: it holds no lock while kept
+    std::shared_ptr<QSqlQuery> guardada(std::move(q));
+    SentenciasPreparadas& s = sentencias_preparadas();
+    QMutexLocker l(&s.mutex);
+    const auto i = s.lecturas.find(conexion);
+    if (i == s.lecturas.end() || i->contains(sql))
+        return;  // dropped once the lock is released
+    if (i->size() >= kSentenciasPorConexion)
+        i->clear();
+    i->insert(sql, std::move(guardada));
+}
 
 int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
@@ -451,6 +510,9 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     QSqlQuery q(db_);
     bool ok;
     if (valores.isEmpty()) {
+        // a table changed: the reads kept may name its columns as they were
+        if (backend_ == Backend::SQLite && cambia_esquema(sql))
+            olvidar_lecturas(nombre_);
         ok = q.exec(adaptar(sql));
     } else if (backend_ == Backend::MySQL) {
         // a typed text no column can hold compares as Null instead of making the server refuse

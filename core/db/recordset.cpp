@@ -12,7 +12,18 @@
 namespace morvel {
 
 Recordset::Recordset() = default;
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    soltar();
+}
+
+void Recordset::soltar()
+{
+    if (guardable_ && q_)
+        Conexion::devolver_lectura(conexion_, sql_, std::move(q_));
+    q_.reset();
+    guardable_ = false;
+}
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
@@ -28,22 +39,29 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
     if (!c.abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
     c.comprobar_conflicto(sql);
-    q_ = std::make_unique<QSqlQuery>(c.db());
-    q_->setForwardOnly(true);
+    soltar();
     bool ok;
-    if (valores.isEmpty()) {
-        ok = q_->exec(c.adaptar(sql));
-    } else if (c.es_mysql()) {
-        // a typed text no column can hold compares as Null (finds nothing) instead of making the
-        // server refuse the comparison
-        ok = q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
-    } else {
-        ok = q_->prepare(c.adaptar(sql));
+    if (!valores.isEmpty() && c.es_sqlite()) {
+        // prepared once per connection and text (preparing costs about as much as a short read)
+        q_ = c.tomar_lectura(sql, ok);
         if (ok) {
-            for (const QVariant& v : valores)
-                q_->addBindValue(c.valor_para_enlazar(v));
+            for (int i = 0; i < valores.size(); ++i)
+                q_->bindValue(i, c.valor_para_enlazar(valores[i]));
             ok = q_->exec();
         }
+        if (ok) {
+            conexion_ = c.nombre_;
+            sql_ = sql;
+            guardable_ = true;
+        }
+    } else {
+        q_ = std::make_shared<QSqlQuery>(c.db());
+        q_->setForwardOnly(true);
+        if (valores.isEmpty())
+            ok = q_->exec(c.adaptar(sql));
+        else  // MariaDB: a typed text no column can hold compares as Null (finds nothing)
+              // instead of making the server refuse the comparison
+            ok = q_->exec(c.con_valores(sql, valores_comparables(sql, valores)));
     }
     if (!ok) {
         const QSqlError e = q_->lastError();
@@ -58,7 +76,7 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
     if (desplazable_) {
         while (q_->next())
             filas_.push_back(q_->record());
-        q_.reset();
+        soltar();
         fila_ = 0;
         valido_ = !filas_.empty();
     } else {
@@ -69,7 +87,7 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
 
 void Recordset::cerrar()
 {
-    q_.reset();
+    soltar();
     filas_.clear();
     columnas_ = QSqlRecord();
     indices_.clear();

@@ -57,7 +57,12 @@ public:
 
 private:
     void exigir_fila() const;  // throws ErrorBD when there is no current row
-    std::unique_ptr<QSqlQuery> q_;
+    // Gives the statement back to its connection for the next read of the same text (when it
+    // was taken from there), or drops it.
+    void soltar();
+    std::shared_ptr<QSqlQuery> q_;
+    QString conexion_, sql_;  // where q_ goes back to, when kept
+    bool guardable_ = false;
     std::vector<QSqlRecord> filas_;
     QSqlRecord columnas_;
     // The column of each name asked for already (names are compared without case, once).

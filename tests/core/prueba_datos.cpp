@@ -250,6 +250,98 @@ private slots:
         QCOMPARE(consultar_entero(QStringLiteral("SELECT COUNT(*) FROM marca")), 1);
     }
 
+    // The same read run again and again (a batch reads a row per line): each run sees its own
+    // values and the rows as they are now, a read of the same text opened inside another one
+    // still being read is a cursor of its own, a refused read leaves the next one unharmed, a
+    // read closed holds no lock against another workstation, the columns follow a table changed
+    // or made again, and a connection closed and opened again reads afresh.
+    void lectura_repetida()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        crear_tabla_prueba(c);
+        const QString leer = QStringLiteral("SELECT * FROM articulos WHERE existencia >= ? ORDER BY codigo");
+        auto codigos = [&](const QVariant& minimo) {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(leer, {minimo});
+            for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("codigo"));
+            return r;
+        };
+        QCOMPARE(codigos(3), (QStringList{QStringLiteral("A1"), QStringLiteral("A2")}));
+        QCOMPARE(codigos(5), QStringList{QStringLiteral("A1")});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = 8 WHERE codigo = ?"), {QStringLiteral("A3")});
+        QCOMPARE(codigos(5), (QStringList{QStringLiteral("A1"), QStringLiteral("A3")}));
+
+        // nested: the outer cursor keeps its place while the inner one runs the same text
+        {
+            QStringList pares;
+            Recordset fuera;
+            fuera.abrir(leer, {0});
+            for (; !fuera.eof(); fuera.siguiente()) {
+                Recordset dentro;
+                dentro.abrir(leer, {fuera.entero(QStringLiteral("existencia"))});
+                int n = 0;
+                for (; !dentro.eof(); dentro.siguiente()) ++n;
+                pares << QStringLiteral("%1:%2").arg(fuera.texto(QStringLiteral("codigo"))).arg(n);
+            }
+            QCOMPARE(pares, (QStringList{QStringLiteral("A1:1"), QStringLiteral("A2:3"), QStringLiteral("A3:2")}));
+        }
+
+        // a refused read (no such table yet), then the same text once the table exists
+        const QString marcas = QStringLiteral("SELECT nombre FROM marca WHERE id = ?");
+        {
+            Recordset rs;
+            QVERIFY_THROWS_EXCEPTION(ErrorBD, rs.abrir(marcas, {1}));
+            QVERIFY(!rs.abierto());
+        }
+        c.ejecutar(QStringLiteral("CREATE TABLE marca (id int NOT NULL PRIMARY KEY, nombre varchar(20))"));
+        c.ejecutar(QStringLiteral("INSERT INTO marca VALUES (?, ?)"), {1, QStringLiteral("Uno")});
+        QCOMPARE(a_texto(valor_consulta(marcas, {1})), QStringLiteral("Uno"));
+
+        // a table changed or made again: the columns of the read are the table's new ones
+        const QString toda = QStringLiteral("SELECT * FROM marca WHERE id = ?");
+        auto columnas = [&] {
+            Recordset rs;
+            rs.abrir(toda, {1});
+            QStringList r;
+            for (int i = 0; i < rs.cantidad_campos(); ++i) r << rs.nombre_campo(i) + QLatin1Char('=') + a_texto(rs.campo(i));
+            return r;
+        };
+        QCOMPARE(columnas(), (QStringList{QStringLiteral("id=1"), QStringLiteral("nombre=Uno")}));
+        c.ejecutar(QStringLiteral("ALTER TABLE marca ADD activo int NOT NULL DEFAULT 7"));
+        QCOMPARE(columnas(), (QStringList{QStringLiteral("id=1"), QStringLiteral("nombre=Uno"), QStringLiteral("activo=7")}));
+        c.ejecutar(QStringLiteral("DROP TABLE marca"));
+        c.ejecutar(QStringLiteral("CREATE TABLE marca (nombre varchar(20), id int NOT NULL PRIMARY KEY)"));
+        c.ejecutar(QStringLiteral("INSERT INTO marca VALUES (?, ?)"), {QStringLiteral("Otra"), 1});
+        QCOMPARE(columnas(), (QStringList{QStringLiteral("nombre=Otra"), QStringLiteral("id=1")}));
+
+        // another workstation writes once the reads are closed, and reads the same text on a
+        // connection of its own, closed and opened again
+        Conexion otra;
+        abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        otra.ejecutar(QStringLiteral("UPDATE marca SET nombre = ? WHERE id = ?"), {QStringLiteral("Cambiada"), 1});
+        QCOMPARE(a_texto(valor_consulta(marcas, {1})), QStringLiteral("Cambiada"));
+        for (int vez = 0; vez < 2; ++vez) {
+            Recordset rs;
+            rs.abrir(otra, marcas, {1});
+            QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Cambiada"));
+            rs.cerrar();
+            otra.cerrar();
+            abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        }
+        // a read left open while its connection closes is dropped with it
+        {
+            Recordset rs;
+            rs.abrir(otra, marcas, {1});
+            otra.cerrar();
+        }
+        abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        Recordset rs;
+        rs.abrir(otra, marcas, {1});
+        QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Cambiada"));
+    }
+
     // A connection text opens the native connection of the company it names.
     void cadena_de_conexion()
     {
