@@ -267,7 +267,7 @@ FrmMovInv::FrmMovInv(QWidget* padre) : QWidget(padre), modelo_(new ModeloGridInv
     const Traspaso& t = traspaso();
     mi_id_ = t.movimiento_inventario_id;
     almacen_ = t.almacen_actual;
-    signo_ = t.movimiento_signo;
+    signo_ = signo_apertura_ = t.movimiento_signo;
     cargar();
 }
 
@@ -359,6 +359,7 @@ void FrmMovInv::limpiar_pantalla() {
     cmdConfirmar->setEnabled(false);
     cmdAvanzado->setEnabled(false);
     mi_id_ = 0;
+    signo_ = signo_apertura_;
     txtMov->setText(QStringLiteral("0"));
     txtComentarios->clear();
     txtNombre->clear();
@@ -375,6 +376,9 @@ void FrmMovInv::buscar_datos() {
             cmdAvanzado->setEnabled(e.confirmado);
             txtMov->setText(QString::number(mi_id_));
             almacen_ = e.almacen;
+            // A movement found by the search may run the other way than the one the form was
+            // opened for: its lines, and every action on it, go by its own direction.
+            if (e.signo == 1 || e.signo == -1) signo_ = e.signo;
             const int i = cmbAlmacen->findData(e.almacen);
             if (i >= 0) cmbAlmacen->setCurrentIndex(i);
             const bool fijo = !cmbMov->isEnabled();
@@ -649,6 +653,10 @@ void FrmMovInv::agregar() {
     Frame1->setEnabled(true);
     GridInventario->setEnabled(true);
     txtMov->setText(QStringLiteral("0"));
+    // A new movement runs in the direction the form was opened for, whatever the last one shown.
+    signo_ = signo_apertura_;
+    cmbMov->setEnabled(false);
+    cmb_mov(signo_);
     if (permiso_escritura(kMenu, 1)) {
         if (cmbAlmacen->isEnabled()) cmbAlmacen->setFocus();
         else DTPFecha->setFocus();

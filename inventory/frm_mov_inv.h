@@ -1,8 +1,9 @@
 // The stock movement form "Movimientos de Inventarios": a movement's header and its line grid,
 // entered by hand and saved, confirmed, annulled, deleted or excluded from accounting. It opens on
 // the movement named by traspaso(): movimiento_inventario_id (0 for a new one) of almacen_actual
-// in the direction movimiento_signo, keeps that key as its own and hands it over again to each
-// form it opens. The main window's toolbar calls Guardar, Eliminar and imprimir.
+// in the direction movimiento_signo (a loaded movement runs in its header's own direction; a new
+// one in the opener's), keeps that key as its own and hands it over again to each form it opens.
+// The main window's toolbar calls Guardar, Eliminar and imprimir.
 #pragma once
 
 #include <QWidget>
@@ -125,6 +126,8 @@ private:
     int mi_id_ = 0;
     int almacen_ = 0;
     int signo_ = 0;
+    // The direction the opener gave: that of a new movement.
+    int signo_apertura_ = 0;
     int id_movimiento_relacionado_ = 0;
     int almacen_relacionado_ = 0;
 };

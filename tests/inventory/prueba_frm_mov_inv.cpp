@@ -8,15 +8,19 @@
 #include "inventory/frm_ne.h"
 #include "inventory/modelos_renglones.h"
 #include "inventory/registro.h"
+#include "masters/frm_bus_asi.h"
+#include "masters/registro_maestros.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/vistas_prueba.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTreeWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -176,6 +180,74 @@ private slots:
         QCOMPARE(existencia_guardada(QStringLiteral("A1")), 4.0);
         QVERIFY(movimiento_confirmado(mov, principal, 1));
         QVERIFY(!movimiento_confirmado(ajeno, otro, -1));
+        delete f;
+    }
+
+    // Opened for entries, the search finds an exit of the warehouse: the form shows its lines and
+    // direction, hands that direction to the forms it opens and confirms the exit; a new movement
+    // afterwards is an entry again.
+    void movimiento_buscado_con_su_propia_direccion() {
+        EmpresaPrueba e(Esquema::Completa);
+        sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
+        registrar_formularios_inventario();
+        registrar_formularios_maestros();
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("A1"));
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("A1"), 10, 2, true);
+        const int salida = movimiento(alm, -1, QDate(2025, 3, 5), QStringLiteral("A1"), 3, 2, false);
+        actualizar_existencia_articulo(QStringLiteral("A1"));
+        QCOMPARE(existencia_guardada(QStringLiteral("A1")), 10.0);
+        Traspaso& t = traspaso();
+        t.movimiento_signo = 1;
+        t.movimiento_inventario_id = 0;
+        t.almacen_actual = alm;
+        auto* f = new FrmMovInv;
+        QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Entrada"));
+
+        int tipo_busqueda = 0;
+        guion().responder_modal(
+            [&](QDialog& d) {
+                auto& b = dynamic_cast<FrmBusAsi&>(d);
+                tipo_busqueda = traspaso().busqueda_tipo;
+                b.activar();
+                for (int i = 0; i < b.Lista->topLevelItemCount(); ++i) {
+                    QTreeWidgetItem* item = b.Lista->topLevelItem(i);
+                    if (item->text(2) == QString::number(salida) && item->text(1) == QString::number(alm))
+                        b.Lista->setCurrentItem(item);
+                }
+                b.cmdAceptar->click();
+                return b.result();
+            },
+            QStringLiteral("FrmBusAsi"));
+        f->cmdBuscar->click();
+        guion().verificar();
+        QCOMPARE(tipo_busqueda, 15);
+        QCOMPARE(f->txtMov->text(), QString::number(salida));
+        QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Salida"));
+        QCOMPARE(f->modelo().rowCount(), 1);
+        QCOMPARE(f->modelo().linea(0).codigo, QStringLiteral("A1"));
+        QCOMPARE(f->modelo().linea(0).cantidad, 3.0);
+
+        t.movimiento_signo = 1;
+        int signo_entregado = 0, numero_entregado = 0;
+        QVERIFY(leer_formulario_abierto(QStringLiteral("FrmNE"), [&] { f->cmdNE->click(); }, [&](QWidget&) {
+            signo_entregado = traspaso().movimiento_signo;
+            numero_entregado = traspaso().movimiento_inventario_id;
+        }));
+        QCOMPARE(signo_entregado, -1);
+        QCOMPARE(numero_entregado, salida);
+
+        t.movimiento_signo = 1;
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("Este proceso es irreversible"))
+            .esperar_mensaje(QStringLiteral("Proceso Realizado con Éxito"));
+        f->confirmar();
+        guion().verificar();
+        QVERIFY(movimiento_confirmado(salida, alm, -1));
+        QCOMPARE(existencia_guardada(QStringLiteral("A1")), 7.0);
+
+        f->agregar();
+        QCOMPARE(f->cmbMov->currentText(), QStringLiteral("Entrada"));
+        QVERIFY(!f->cmbMov->isEnabled());
         delete f;
     }
 };
