@@ -345,14 +345,18 @@ QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, cons
     unidad_de_trabajo(c, [&] {
         numero_egreso = comprobante;
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT nro_asi, %1 AS enlace FROM %2 WHERE id_mov = ?")
-                        .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"), tabla_enc(v.clase)),
+        rs.abrir(c, QStringLiteral("SELECT nro_asi, %1 AS enlace, %2 AS cuenta_pagadora FROM %3 WHERE id_mov = ?")
+                        .arg(ingreso ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"),
+                             ingreso ? QStringLiteral("banco_egr") : QStringLiteral("banco"), tabla_enc(v.clase)),
                  {id_mov});
         if (rs.eof())
             throw ErrorBD(QStringLiteral("El movimiento %1 no existe").arg(id_mov));
         if (publicado(rs.campo(QStringLiteral("nro_asi"))))
             throw ErrorBD(QStringLiteral("Movimiento contabilizado no puede ser modificado"));
         const int enlace = a_entero(rs.campo(QStringLiteral("enlace")));
+        // the cheque belongs to the paying account: the expense's own, or the one an income was
+        // paid from (a transfer's source account; none for a plain income)
+        const QString cuenta_cheque = ingreso ? rs.texto(QStringLiteral("cuenta_pagadora")).trimmed() : v.cuenta;
         rs.cerrar();
         if (enlace > 0) {
             // the other side of a posted pair would change under its journal entry
@@ -383,8 +387,8 @@ QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, cons
         valores << id_mov;
         c.ejecutar(QStringLiteral("UPDATE %1 SET %2 WHERE id_mov = ?").arg(tabla_enc(v.clase), sets), valores);
         reemplazar_renglones_movimiento(c, v.clase, id_mov, renglones(v));
-        if (!ingreso && v.forma == QLatin1String("CH"))
-            marcar_cheque_usado(c, v.cuenta, v.numero);
+        if (v.forma == QLatin1String("CH") && !cuenta_cheque.isEmpty())
+            marcar_cheque_usado(c, cuenta_cheque, v.numero);
         if (enlace > 0) {
             // the other side of a linked pair keeps its lines, scaled to the new total
             const ClaseMovimiento otra = ingreso ? ClaseMovimiento::Egreso : ClaseMovimiento::Ingreso;

@@ -99,6 +99,8 @@ Comprobante cargar_movimiento(Conexion& c, ClaseMovimiento clase, int id_mov, QS
 // Refused (ErrorBD) when the date is not after the last accounting close, when the movement or
 // its linked movement is posted. An unnumbered cheque expense (`comprobante` empty, numbering not
 // per account) takes the next "compegr" number; the IGTF expense is written when v.generar_igtf.
+// A "CH" movement marks its cheque used in the paying account's book: the expense's account, or
+// the stored banco_egr of an income (a transfer's source; a plain income marks nothing).
 // Answers the expense voucher number as stored afterwards (empty for an income).
 QString modificar_movimiento(Conexion& c, int id_mov, const Comprobante& v, const QString& comprobante = {});
 

@@ -578,7 +578,7 @@ void FrmIngEgr::guardar_comprobante()
     if (!ingreso_ && preguntar_si(QStringLiteral("¿Desea imprimir comprobante de egreso?"))) {
         id_mov_ = g.id_mov;
         txtcompEgr->setText(g.comprobante);
-        imprimir(total);
+        imprimir(total, false);
     }
     accept();
 }
@@ -776,7 +776,7 @@ void FrmIngEgr::corregir_comprobante()
 void FrmIngEgr::anular_movimiento_banco() { deshacer(false); }
 void FrmIngEgr::eliminar_movimiento_banco() { deshacer(true); }
 
-void FrmIngEgr::imprimir(double total)
+void FrmIngEgr::imprimir(double total, bool reimpresion)
 {
     if (ingreso_ || cmbFp->currentText().trimmed() != QLatin1String("CH")) {
         traspaso().busqueda_tipo = ingreso_ ? 1 : 2;
@@ -804,11 +804,12 @@ void FrmIngEgr::imprimir(double total)
     d.codigo_benef = txtcodBenef->text();
     d.pagado_a = txtDescBenef->text();
     try {
-        // the paid-to name of a supplier or of another payee comes from its record
+        // the paid-to name of a supplier comes from its record; another payee's from its record
+        // on a reprint only (a new voucher pays the name typed in it)
         QString nombre;
         if (cmbClasificacion->currentIndex() == 1)
             nombre = buscar_razon_social_proveedor(txtcodBenef->text().trimmed());
-        else if (cmbClasificacion->currentIndex() == 3 && es_numerico(txtcodBenef->text().trimmed()))
+        else if (reimpresion && cmbClasificacion->currentIndex() == 3 && es_numerico(txtcodBenef->text().trimmed()))
             nombre = nombre_beneficiario(a_entero(txtcodBenef->text().trimmed()));
         if (!nombre.isEmpty())
             d.pagado_a = nombre;
@@ -823,7 +824,7 @@ void FrmIngEgr::reimprimir_comprobante()
         return;
     if (!preguntar_si(QStringLiteral("¿Desea Re-Imprimir el Documento?")))
         return;
-    imprimir(total_comprobante(comprobante()));
+    imprimir(total_comprobante(comprobante()), true);
 }
 
 void FrmIngEgr::ver_igtf_movimiento()

@@ -79,8 +79,9 @@ private:
     void recalcular_total();
     void deshacer(bool eliminar);
     void agregar_desde_campos();
-    // The printout of the shown expense: the cheque for "CH", else the printable voucher.
-    void imprimir(double total);
+    // The printout of the shown expense: the cheque for "CH", else the printable voucher. A
+    // reprint pays another payee by its registered name; a new voucher pays the name typed.
+    void imprimir(double total, bool reimpresion);
 
     bool ingreso_ = false;
     int id_mov_ = 0;

@@ -89,6 +89,23 @@ Comprobante ingreso(double monto)
     return v;
 }
 
+// A transfer of 300 from B1 to B2 for the company itself.
+Transferencia traspaso_b1_b2(const QString& forma, const QString& numero)
+{
+    Transferencia t;
+    t.cuenta_origen = QStringLiteral("B1");
+    t.cuenta_destino = QStringLiteral("B2");
+    t.fecha = kDia;
+    t.forma = forma;
+    t.numero = numero;
+    t.concepto = QStringLiteral("Traspaso");
+    t.beneficiario = QStringLiteral("EMPRESA");
+    t.tipo_benef = 3;
+    t.clave_benef = QStringLiteral("1");
+    t.monto = 300;
+    return t;
+}
+
 int contar(const QString& sql_texto, const QVariantList& valores = {}) { return valor(sql_texto, valores).toInt(); }
 
 }  // namespace
@@ -287,17 +304,7 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF'")), 0);
 
         // deleting one side of a transfer with its linked movement removes both and their lines
-        Transferencia t;
-        t.cuenta_origen = QStringLiteral("B1");
-        t.cuenta_destino = QStringLiteral("B2");
-        t.fecha = kDia;
-        t.forma = QStringLiteral("DP");
-        t.numero = QStringLiteral("88");
-        t.concepto = QStringLiteral("Traspaso");
-        t.beneficiario = QStringLiteral("EMPRESA");
-        t.tipo_benef = 3;
-        t.clave_benef = QStringLiteral("1");
-        t.monto = 300;
+        Transferencia t = traspaso_b1_b2(QStringLiteral("DP"), QStringLiteral("88"));
         const TransferenciaGuardada par = guardar_transferencia(c, t);
         deshacer_movimiento_banco(c, ClaseMovimiento::Ingreso, par.id_ingreso, true, true);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxc WHERE id_mov = ?"), {par.id_ingreso}), 0);
@@ -309,17 +316,7 @@ private slots:
     void modificar_ajusta_el_movimiento_asociado()
     {
         Conexion& c = conexion();
-        Transferencia t;
-        t.cuenta_origen = QStringLiteral("B1");
-        t.cuenta_destino = QStringLiteral("B2");
-        t.fecha = kDia;
-        t.forma = QStringLiteral("DP");
-        t.numero = QStringLiteral("90");
-        t.concepto = QStringLiteral("Traspaso");
-        t.beneficiario = QStringLiteral("EMPRESA");
-        t.tipo_benef = 3;
-        t.clave_benef = QStringLiteral("1");
-        t.monto = 300;
+        Transferencia t = traspaso_b1_b2(QStringLiteral("DP"), QStringLiteral("90"));
         t.documentos = {linea(QString(), QStringLiteral("Doc 1"), 100), linea(QString(), QStringLiteral("Doc 2"), 200)};
         const TransferenciaGuardada par = guardar_transferencia(c, t);
         Comprobante v = cargar_movimiento(c, ClaseMovimiento::Ingreso, par.id_ingreso);
@@ -422,6 +419,123 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE tipo_mov = 'TF' AND id_igtf = ?"), {id}), 1);
         delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
         traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
+    }
+
+    // "Actualizar" on an income paid by cheque marks the cheque used in the book of the account it
+    // was paid from (a transfer's source account); a plain income has no paying account and marks
+    // nothing, not even a cheque of the same number in its own account's book.
+    void actualizar_un_ingreso_marca_el_cheque_de_la_cuenta_pagadora()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        Conexion& c = conexion();
+        QVERIFY(generar_serie_cheques(c, QStringLiteral("B1"), 201, 203).isEmpty());
+        QVERIFY(generar_serie_cheques(c, QStringLiteral("B2"), 201, 203).isEmpty());
+        Transferencia t = traspaso_b1_b2(QStringLiteral("CH"), QStringLiteral("202"));
+        const TransferenciaGuardada par = guardar_transferencia(c, t);
+        const auto usado = [](const QString& cuenta, int numero) {
+            return contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques WHERE id_cb = ? AND numero = ? AND usado <> 0"),
+                          {cuenta, numero}) == 1;
+        };
+        QVERIFY(usado(QStringLiteral("B1"), 202));
+
+        // the transfer's income opened in the voucher form, its cheque number corrected to 203
+        traspaso().banco_desde_asiento = 1;
+        traspaso().pago_desde_asiento = 1;
+        contexto_menu().banco_movimiento = par.id_ingreso;
+        contexto_menu().retenciones_documento.assign(1, QVariantMap{});
+        auto* f = qobject_cast<FrmIngEgr*>(formulario(QStringLiteral("FrmIngEgr")));
+        QVERIFY(f);
+        QCOMPARE(f->txtNroDepCh->text(), QStringLiteral("202"));
+        f->txtNroDepCh->setText(QStringLiteral("203"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado"));
+        f->guardar_comprobante();
+        QCOMPARE(texto(QStringLiteral("SELECT nro_mov FROM enc_cxc WHERE id_mov = ?"), {par.id_ingreso}), QStringLiteral("203"));
+        QVERIFY(usado(QStringLiteral("B1"), 203));
+        QVERIFY(!usado(QStringLiteral("B2"), 203));
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+
+        // an income voucher of its own (no paying account) changes no cheque row
+        Comprobante v = ingreso(40);
+        v.cuenta = QStringLiteral("B2");
+        v.forma = QStringLiteral("CH");
+        v.numero = QStringLiteral("201");
+        const int id = guardar_comprobante(c, v).id_mov;
+        v.lineas[0].monto = 60;
+        modificar_movimiento(c, id, v);
+        QCOMPARE_MONTO(numero(QStringLiteral("SELECT SUM(monto) FROM ren_cxc WHERE id_mov = ?"), {id}), 60);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM cb_nro_cheques WHERE usado <> 0")), 2);
+        traspaso().banco_desde_asiento = 0;
+        traspaso().pago_desde_asiento = 0;
+        contexto_menu().banco_movimiento = 0;
+    }
+
+    // The cheque of a new expense to another payee pays the name typed in the voucher; a reprint
+    // pays the payee's registered name.
+    void cheque_de_otro_beneficiario_al_guardar_y_al_reimprimir()
+    {
+        registrar_formularios_bancos();
+        derechos_de_comprobantes();
+        sql(QStringLiteral("DELETE FROM beneficiarios WHERE benef_id = 8"));
+        insertar(QStringLiteral("beneficiarios"), {{"benef_id", 8}, {"benef_descrip", "SERVICIOS REGISTRADOS CA"}});
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET pos_monto_ch_x = 150, pos_monto_ch_y = 10, pos_benef_ch_x = 20, "
+                           "pos_benef_ch_y = 25, pos_monto_ch_lt_x = 20, pos_monto_ch_lt_y = 32, pos_numero_ch_x = 20, "
+                           "pos_numero_ch_y = 125, pos_cta_ch_x = 12, pos_cta_ch_y = 140, pos_descrip_ch_x = 45, "
+                           "pos_descrip_ch_y = 140, pos_descrip_monto_ch_x = 200, pos_descrip_monto_ch_y = 140, "
+                           "pos_lineas = 5, pos_total_importe_ch_x = 200, pos_total_importe_ch_y = 185, lineas = 0, "
+                           "debe_haber = 0, proveedor = -1, pos_pagado_x = 20, pos_pagado_y = 95 WHERE codigo = 'B1'"));
+        QPrinter& impresora = impresora_actual();
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        const QString al_guardar = carpeta_temporal() + QStringLiteral("/cheque_otro.pdf");
+        impresora.setOutputFileName(al_guardar);
+
+        auto* f = abrir_egreso_nuevo(0);
+        QVERIFY(f);
+        f->chkDTPFecha->setChecked(true);
+        f->DTPFecha->setDate(kDia);
+        f->cmbFp->setCurrentText(QStringLiteral("CH"));
+        f->txtNroDepCh->setText(QStringLiteral("501"));
+        f->txtconcepto->setText(QStringLiteral("pago de vigilancia"));
+        f->cmbClasificacion->setCurrentIndex(3);
+        f->txtcodBenef->setText(QStringLiteral("8"));
+        f->txtDescBenef->setText(QStringLiteral("Juan Rojas"));
+        f->txtCodigo->setText(QStringLiteral("5.1.01"));
+        f->txtDescrip->setText(QStringLiteral("vigilancia"));
+        f->txtDebe->setText(QStringLiteral("75"));
+        f->cmdaddl->click();
+        QCOMPARE(f->Lista->topLevelItemCount(), 1);
+        guion()
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Confirma el egreso"))
+            .responder_pregunta(Respuesta::No, QStringLiteral("¿Confirma Generar IGTF al movimiento?"))
+            .responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea imprimir comprobante de egreso?"))
+            .responder_impresora(true);
+        f->guardar_comprobante();
+        guion().verificar();
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        const int id = valor(QStringLiteral("SELECT id_mov FROM enc_cxp WHERE tipo_mov = 'CH' AND nro_mov = '501'")).toInt();
+        QVERIFY(id > 0);
+        const QString guardado = ventas::texto_pdf(al_guardar);
+        QVERIFY2(!guardado.isEmpty(), "pdftotext (poppler-utils) could not read the printout");
+        QVERIFY2(guardado.contains(QStringLiteral("8 Juan Rojas")), qPrintable(guardado));
+        QVERIFY2(!guardado.contains(QStringLiteral("REGISTRADOS")), qPrintable(guardado));
+
+        // the stored voucher reprinted
+        const QString reimpreso = carpeta_temporal() + QStringLiteral("/cheque_otro_reimpreso.pdf");
+        impresora.setOutputFileName(reimpreso);
+        f = abrir_egreso_guardado(id);
+        QVERIFY(f);
+        QCOMPARE(f->txtDescBenef->text(), QStringLiteral("Juan Rojas"));
+        guion().responder_pregunta(Respuesta::Si, QStringLiteral("¿Desea Re-Imprimir el Documento?")).responder_impresora(true);
+        f->reimprimir_comprobante();
+        guion().verificar();
+        const QString otra_vez = ventas::texto_pdf(reimpreso);
+        QVERIFY2(otra_vez.contains(QStringLiteral("8 SERVICIOS REGISTRADOS CA")), qPrintable(otra_vez));
+        QVERIFY2(otra_vez.contains(QStringLiteral("JUAN ROJAS")), qPrintable(otra_vez));  // the payee on the cheque
+        delete formulario_si_cargado(QStringLiteral("FrmIngEgr"));
+        impresora.setOutputFileName(QString());
+        traspaso().pago_desde_asiento = 0;
+        traspaso().banco_cuenta.clear();
         contexto_menu().banco_movimiento = 0;
     }
 
