@@ -305,8 +305,9 @@ private slots:
         QCOMPARE_MONTO(total_libro_compras_periodo(QStringLiteral("SUM(a.tiva)"), QString(), d1, d2), 28);
         QCOMPARE_MONTO(total_libro_compras_periodo(QStringLiteral("SUM(a.tiva)"), QStringLiteral("and a.ncre = ?"), d1, d2, {-1}), 8);
         QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 0), 75);  // C3: 80 - 5
-        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 1), 9);
-        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 2), 9);
+        // C3's IVA is its stored IVA, which already holds its reduced-rate part
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 1), 8);
+        QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 2), 8);
         QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 3), 2);
         QCOMPARE_MONTO(total_libro_compras_por_concepto(d1, d2, 5), 5);  // C4 only
 
