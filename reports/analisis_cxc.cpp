@@ -12,6 +12,7 @@
 #include "reports/resumen_cxp.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <cmath>
 #include <stdexcept>
@@ -212,7 +213,20 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
     if (o.agrupar == SinGrupo && o.filtrar == SinGrupo) throw std::runtime_error(kSinGrupo);
     encabezado(h, o);
     const Lectura l = leer(c, o, false);
+    const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito | CobrosNotasVentas::UltimoCobro);
     const int nivel = nivel_zona_analisis(o);
+    // a zone's and a worker's names are read once per report
+    QHash<int, QString> zonas, trabajadores;
+    auto zona = [&](int id) {
+        auto it = zonas.find(id);
+        if (it == zonas.end()) it = zonas.insert(id, texto_zona(id, quint8(nivel)));
+        return *it;
+    };
+    auto trabajador = [&](int id) {
+        auto it = trabajadores.find(id);
+        if (it == trabajadores.end()) it = trabajadores.insert(id, describir_trabajador(id, 0));
+        return *it;
+    };
     auto oculta = [&](int g) { return o.agrupar == g || o.filtrar == g; };
     double total_por_cobrar = 0;
     auto total = [&](const QString& texto, int desde, std::optional<double> monto) {
@@ -254,7 +268,7 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
             for (const Fila& d : it->second) {
                 if (r2(d.mtotal) - d.pago <= 0) continue;
                 // the balance is what the payments and the credit notes applied leave owed
-                const double saldo = d.mtotal - d.pago - std::fabs(sumar_notas_credito_venta(d.tipo_doc, d.numero));
+                const double saldo = d.mtotal - d.pago - std::fabs(cifras.notas_credito(d.tipo_doc, d.numero));
                 if (r2(saldo) <= 0) continue;
                 agregar_fila_hoja(h);
                 const int r = h.filas();
@@ -264,10 +278,11 @@ double analisis_cxc_por_grupo(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& o
                 h.escribir_texto(4, r, d.tipo + QLatin1Char(' ') + d.codcli);
                 escribir_monto(h, 5, r, d.mtotal);
                 escribir_monto(h, 6, r, saldo);
-                h.escribir_texto(7, r, ultimo_pago(d.tipo_doc, d.numero));
-                h.escribir_texto(8, r, texto_zona(d.zona, quint8(nivel)));
-                h.escribir_texto(9, r, describir_trabajador(d.vendedor, 0));
-                h.escribir_texto(10, r, describir_trabajador(d.cobrador, 0));
+                const QString pago = cifras.ultimo_cobro(d.tipo_doc, d.numero);
+                h.escribir_texto(7, r, pago == QLatin1String("-") ? QString() : pago);
+                h.escribir_texto(8, r, zona(d.zona));
+                h.escribir_texto(9, r, trabajador(d.vendedor));
+                h.escribir_texto(10, r, trabajador(d.cobrador));
                 total_por_cobrar += saldo;
             }
         total(QStringLiteral("Total por Cobrar ") + nombre, inicio, std::nullopt);
@@ -297,6 +312,7 @@ double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& 
     h.set_filas_fijas(h.filas());
     const int primera = h.filas() + 1;
     const Lectura l = leer(c, o, true);
+    const CobrosNotasVentas cifras(c, CobrosNotasVentas::NotasCredito);
     const QString tasa = QString::number(o.valor, 'f', 6);
     double suma_total = 0;
     for (const QVariant& g : l.grupos) {
@@ -306,7 +322,7 @@ double proyeccion_analisis_cxc(Conexion& c, Hoja& h, const OpcionesAnalisisCxc& 
         if (it != l.filas.end())
             for (const Fila& d : it->second) {
                 if (d.mtotal - d.pago <= 0) continue;
-                const double notas = std::fabs(sumar_notas_credito_venta(d.tipo_doc, d.numero));
+                const double notas = std::fabs(cifras.notas_credito(d.tipo_doc, d.numero));
                 const int dias = int(d.vence.isValid() ? d.vence.daysTo(*o.hasta) : 0);
                 periodos[rango_vencimiento(dias)] += d.mtotal - d.pago - notas;
                 deuda_documentos().push_back({nombre, d.mtotal, d.pago, d.emision, d.vence, d.tipo_doc, d.numero, -notas});

@@ -3,8 +3,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/cobros.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
-#include "finance/payables/cuentas_pagar.h"
 
 #include <QColor>
 
@@ -14,7 +15,9 @@ namespace morvel {
 
 std::vector<DocumentoCobroLote> documentos_cobro_lote(Conexion& c, const FiltrosCobroLote& f) {
     QString sql = QStringLiteral(
-        "SELECT a.fecha_emision, a.fecha_vence, a.tipo_doc, a.numero, k.razonsocial FROM encventa a INNER JOIN clientes k "
+        "SELECT a.fecha_emision, a.fecha_vence, a.tipo_doc, a.numero, k.razonsocial, COALESCE(a.total, 0) - "
+        "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) - COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0) AS neto "
+        "FROM encventa a INNER JOIN clientes k "
         "ON a.tipo = k.tipo AND a.codcli = k.codigo INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.status = 'PENDIENTE' "
         "AND b.td_pago <> 0 AND b.td_nc = 0");
     QVariantList v;
@@ -32,18 +35,26 @@ std::vector<DocumentoCobroLote> documentos_cobro_lote(Conexion& c, const Filtros
     }
     sql += QStringLiteral(" ORDER BY a.numcontrol, a.tipo_doc, a.numero");
     std::vector<DocumentoCobroLote> docs;
+    std::vector<double> netos;
     {
         Recordset rs;
         rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente())
+        for (; !rs.eof(); rs.siguiente()) {
             docs.push_back({rs.texto(QStringLiteral("tipo_doc")), int(rs.doble(QStringLiteral("numero"))),
                             rs.fecha(QStringLiteral("fecha_emision")), rs.fecha(QStringLiteral("fecha_vence")),
                             rs.texto(QStringLiteral("razonsocial")), 0});
+            netos.push_back(rs.campo(QStringLiteral("neto")).isNull() ? 0.0 : a_numero(rs.campo(QStringLiteral("neto"))));
+        }
     }
+    // the same balance the save checks again (saldo_cobro_lote), from grouped reads
+    const CobrosNotasVentas cifras(c, CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito);
     std::vector<DocumentoCobroLote> abiertos;
-    for (DocumentoCobroLote& d : docs) {
-        // the same balance the save checks again
-        d.saldo = saldo_cobro_lote(d.tipo_doc, d.numero);
+    for (size_t i = 0; i < docs.size(); ++i) {
+        DocumentoCobroLote& d = docs[i];
+        const double cobrado = cifras.cobrado(d.tipo_doc, d.numero);
+        const double credito = cifras.notas_credito(d.tipo_doc, d.numero);
+        const double debito = cifras.notas_debito(d.tipo_doc, d.numero);
+        d.saldo = (netos[i] + debito) - (cobrado - credito);
         if (std::nearbyint(d.saldo * 100) / 100 > 0) abiertos.push_back(d);
     }
     return abiertos;

@@ -289,6 +289,104 @@ QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, 
     return totales;
 }
 
+namespace {
+
+QString clave_documento(const QString& tipo, qint64 numero) { return tipo.toUpper() + QChar(0x1f) + QString::number(numero); }
+
+QString clave_documento(const Recordset& rs) { return clave_documento(a_texto(rs.campo(0)), rs.campo(1).toLongLong()); }
+
+double valor_documento(const QHash<QString, double>& h, const QHash<QString, QString>& errores, const QString& tipo, int numero) {
+    const QString k = clave_documento(tipo, numero);
+    if (const auto e = errores.constFind(k); e != errores.constEnd()) {
+        mostrar_advertencia(QString(), *e);
+        return 0;
+    }
+    return h.value(k);
+}
+
+}  // namespace
+
+CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
+    if (figuras & Cobrado) {
+        QVariantList valores;
+        QString filtro;
+        const QString suma = suma_cobrada(filtro, valores);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                "WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL")
+                         .arg(suma) +
+                     filtro + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+                 valores);
+        for (; !rs.eof(); rs.siguiente()) cobrado_[clave_documento(rs)] += a_doble(rs.campo(2));
+    }
+    const short verdadero = sesion().dialecto_verdadero;
+    if (figuras & NotasCredito) {
+        // each note net of its withholdings and of the municipal tax withheld on it
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, m.municipal "
+                                "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo LEFT JOIN (SELECT imp_td, imp_nro, "
+                                "SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m "
+                                "ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL "
+                                "AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'"),
+                 {verdadero});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = clave_documento(rs);
+            if (error_credito_.contains(k)) continue;
+            try {
+                double monto = exigir_numero(rs.campo(2));
+                monto -= exigir_numero(rs.campo(3));
+                monto -= exigir_numero(rs.campo(4));
+                monto -= exigir_numero(rs.campo(5)) * exigir_numero(rs.campo(6)) / 100.0;
+                monto -= rs.campo(7).isNull() ? 0.0 : a_doble(rs.campo(7));
+                credito_[k] += monto;
+            } catch (const ErrorBD& e) {
+                error_credito_.insert(k, e.mensaje());
+                credito_.remove(k);
+            }
+        }
+    }
+    if (figuras & NotasDebito) {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 "
+                                "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo WHERE t.td_pago = 0 AND t.td_nd = ? "
+                                "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'"),
+                 {verdadero});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = clave_documento(rs);
+            if (error_debito_.contains(k)) continue;
+            try {
+                debito_[k] += exigir_numero(rs.campo(2));
+            } catch (const ErrorBD& e) {
+                error_debito_.insert(k, e.mensaje());
+                debito_.remove(k);
+            }
+        }
+    }
+    if (figuras & UltimoCobro) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT r.tipo_doc, r.numero, MAX(e.fecha) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                   "WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL GROUP BY r.tipo_doc, r.numero"));
+        for (; !rs.eof(); rs.siguiente()) ultimo_.insert(clave_documento(rs), fecha_dd_mm_aaaa(rs.campo(2)));
+    }
+}
+
+double CobrosNotasVentas::cobrado(const QString& tipo, int numero) const { return cobrado_.value(clave_documento(tipo, numero)); }
+
+double CobrosNotasVentas::notas_credito(const QString& tipo, int numero) const {
+    return valor_documento(credito_, error_credito_, tipo, numero);
+}
+
+double CobrosNotasVentas::notas_debito(const QString& tipo, int numero) const {
+    return valor_documento(debito_, error_debito_, tipo, numero);
+}
+
+QString CobrosNotasVentas::ultimo_cobro(const QString& tipo, int numero) const {
+    return ultimo_.value(clave_documento(tipo, numero), QStringLiteral("-"));
+}
+
 double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov) {
     return calcular_deuda_venta(tipo, numero) + notas_credito_venta(tipo, numero, {}) +
            notas_debito_venta(tipo, numero, {}) - total_cobrado_documento(tipo, numero, {}, excluir_mov);

@@ -17,6 +17,8 @@ class QTreeWidget;
 
 namespace morvel {
 
+class Conexion;
+
 // Sum of the receipt lines of the document, a line taken at a preferential rate counting
 // monto / preferencial; rounded to 2 decimals. 0 on a failure (no message).
 double total_abonado_venta(const QString& tipo, int numero);
@@ -67,6 +69,27 @@ double total_cobrado_documento(const QString& tipo, int numero, const QDate& lim
 // in one grouped read, under the key "tipo numero"; a document without collections has no entry.
 // Database errors reach the caller.
 QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, const QDate& hasta);
+
+// The figures above for every sales document at once, read in one grouped query each when a
+// report or list starts instead of a few queries per document. Only the figures asked for are
+// read; the others give 0 (or "-"). Database errors reach the caller.
+class CobrosNotasVentas {
+public:
+    enum Figura { Cobrado = 1, NotasCredito = 2, NotasDebito = 4, UltimoCobro = 8 };
+    CobrosNotasVentas(Conexion& c, int figuras);
+    // total_cobrado_documento without a limit
+    double cobrado(const QString& tipo, int numero) const;
+    // sumar_notas_credito_venta / sumar_notas_debito_venta without a limit: a note with an
+    // empty amount shows the warning box and the document's notes count 0
+    double notas_credito(const QString& tipo, int numero) const;
+    double notas_debito(const QString& tipo, int numero) const;
+    // fecha_ultimo_cobro_documento
+    QString ultimo_cobro(const QString& tipo, int numero) const;
+
+private:
+    QHash<QString, double> cobrado_, credito_, debito_;
+    QHash<QString, QString> error_credito_, error_debito_, ultimo_;
+};
 
 // The balance that the payment dialog shows (see above). Errors reach the caller.
 double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov = 0);
