@@ -100,6 +100,38 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
     }
 }
 
+// The raw floor of the analysis projection: the documents up to the cut-off with their clients and
+// types, the collection lines, the credit notes with the municipal tax withheld on them and the
+// sellers' names.
+void suelo_analisis(Conexion& c, const QDate& despues) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.tipo, a.codcli, "
+                                        "a.cobrador, k.cod_zona, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, a.status, "
+                                        "b.td_nc, b.td_pago FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                                        "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo WHERE a.fecha_emision < ?"),
+                      {despues});
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxc"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
+                                        "status FROM encventa WHERE tipo_doca IS NOT NULL"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
+    banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+}
+
+// The raw floor of the batch-collection list: the seller's pending documents with their clients
+// and withholdings, the collection lines with their receipts, the credit and debit notes and the
+// municipal tax withheld on them.
+void suelo_cobro_lote(Conexion& c, int vendedor) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, k.razonsocial, a.total, a.total_islr, "
+                                        "a.total_islr2, a.porc_ret_iva, a.tiva, b.td_pago, b.td_nc FROM encventa a INNER JOIN clientes k "
+                                        "ON k.tipo = a.tipo AND k.codigo = a.codcli INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                                        "WHERE a.vendedor = ? AND a.status = 'PENDIENTE' ORDER BY a.numcontrol, a.tipo_doc, a.numero"),
+                      {vendedor});
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.cc_mov FROM enc_cxc e INNER JOIN ren_cxc r "
+                                        "ON r.id_mov = e.id_mov"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
+                                        "status FROM encventa WHERE tipo_doca IS NOT NULL"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
+}
+
 void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 clientes").arg(documentos).arg(clientes)),
                     banco::medir_ms([&] { cargar(c, documentos, clientes); }));
@@ -117,23 +149,21 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, true); }));
     banco::imprimir(nombre, "proyección por días vencidos", banco::medir_ms([&] { proyeccion_cxc(c, h, f); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
     OpcionesAnalisisCxc a;
     a.agrupar = PorVendedor;
     a.hasta = f.hasta;
     a.valor = 40;
     banco::imprimir(nombre, "análisis: proyección por vendedor", banco::medir_ms([&] { proyeccion_analisis_cxc(c, h, a); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
+    std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_analisis(c, despues); }));
     FiltrosCobroLote l;
     l.vendedor = 1;
-    banco::imprimir(nombre, "lista de cobranza en lotes", banco::medir_ms([&] { documentos_cobro_lote(c, l); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.total, "
-                                                                  "a.fecha_emision FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo "
-                                                                  "AND k.codigo = a.codcli WHERE a.vendedor = ? AND a.status = 'PENDIENTE'"),
-                                                {l.vendedor});
-                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM ren_cxc r"));
-                          }));
+    size_t listados = 0;
+    banco::imprimir(nombre, "lista de cobranza en lotes", banco::medir_ms([&] { listados = documentos_cobro_lote(c, l).size(); }));
+    std::printf("%-8s   %zu documentos\n", nombre, listados);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cobro_lote(c, l.vendedor); }));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 // Batch collection: the documents of a seller or series that still carry a balance, the ticks
 // and their total handed over as numbers, the save of one income that cancels them, the refusal
-// of a document collected meanwhile, and the printout with its rows kept as fields.
+// of a document collected meanwhile, and the printout with its rows kept as fields. The list's
+// balances, read in grouped queries, equal the ones the save checks document by document.
+#include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/cobros.h"
 #include "core/numeros.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "reports/cobro_lote.h"
@@ -123,6 +126,78 @@ private slots:
         }
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM ren_cxc")), lineas);
         QCOMPARE(numero(QStringLiteral("SELECT COUNT(*) FROM enc_cxc")), movimientos);
+    }
+
+    // Seller 9's documents with the awkward cases: a credit note net of its withholding and
+    // municipal tax, an annulled note, a debit note of a type without payments of its own, a note
+    // with an empty amount, an annulled invoice, receipts on two dates, one line on the card
+    // account (left out), an advance receipt, another seller's document with a note of its own.
+    void saldos_agrupados_iguales_a_los_de_cada_documento() {
+        sql(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nc, td_nd, td_pago) "
+                           "VALUES ('DX', 'Nota de Débito sin pago', 'FV', -1, 0, 0, -1, 0)"));
+        venta(QStringLiteral("FV"), 20, 9, 1000, 160, 75);
+        venta(QStringLiteral("NC"), 21, 9, -100, -16, 75);
+        venta(QStringLiteral("NC"), 22, 9, -500);
+        sql(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'NC' AND numero = 22"));
+        sql(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_base, imp_porc, imp_stndo, imp_fecha) VALUES ('NC', 21, 100, 1, 0, "
+                           "'2025-03-02')"));
+        venta(QStringLiteral("FV"), 23, 9, 500);
+        venta(QStringLiteral("DX"), 24, 9, 60);
+        venta(QStringLiteral("FV"), 25, 9, 200);
+        venta(QStringLiteral("NC"), 26, 9, -30);
+        sql(QStringLiteral("UPDATE encventa SET total = NULL WHERE tipo_doc = 'NC' AND numero = 26"));
+        venta(QStringLiteral("FV"), 27, 9, 300);
+        sql(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'FV' AND numero = 27"));
+        venta(QStringLiteral("FV"), 28, 2, 700);
+        venta(QStringLiteral("NC"), 29, 2, -70);
+        venta(QStringLiteral("FV"), 30, 9, 150);
+        sql(QStringLiteral("UPDATE encventa SET tipo_doca = 'FV', numeroa = 20 WHERE tipo_doc = 'NC' AND numero IN (21, 22)"));
+        sql(QStringLiteral("UPDATE encventa SET tipo_doca = 'FV', numeroa = 23 WHERE tipo_doc = 'DX' AND numero = 24"));
+        sql(QStringLiteral("UPDATE encventa SET tipo_doca = 'FV', numeroa = 25 WHERE tipo_doc = 'NC' AND numero = 26"));
+        sql(QStringLiteral("UPDATE encventa SET tipo_doca = 'FV', numeroa = 28 WHERE tipo_doc = 'NC' AND numero = 29"));
+        sql(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, status) VALUES "
+                           "(20, 'J', '111', '2025-03-05', 0, 'EF', 'ACTIVO'), (21, 'J', '111', '2025-03-12', 0, 'EF', 'ACTIVO'), "
+                           "(22, 'J', '111', '2025-03-15', -1, 'EF', 'ACTIVO')"));
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, cc_mov, descripcion) VALUES "
+                           "(20, 'FV', 20, '2025-03-05', 300, NULL, 'Cobro'), (20, 'FV', 20, '2025-03-05', 25, '1.1.09', 'Comisión'), "
+                           "(20, 'FV', 23, '2025-03-05', 40, NULL, 'Cobro'), (21, 'FV', 23, '2025-03-12', 60, NULL, 'Cobro'), "
+                           "(21, 'FV', 28, '2025-03-12', 100, NULL, 'Cobro'), (21, 'FV', 30, '2025-03-12', 150, NULL, 'Cobro'), "
+                           "(22, NULL, NULL, '2025-03-15', 500, NULL, 'Anticipo'), (22, 'FV', 23, '2025-03-15', 50, NULL, 'Anticipo')"));
+        const QString comision = empresa().empresa_cc_td;
+        empresa().empresa_cc_td = QStringLiteral("1.1.09");
+
+        // FV 20: 880 net of 120 of IVA withheld, 300 collected, NC 21 of 100 less 12 withheld and 1 of municipal tax;
+        // FV 23: 500, DX 24 of 60, 150 collected up to 15/03; FV 25: the note with no amount counts nothing (and says so)
+        guion().esperar_mensaje(QStringLiteral("Null"));
+        QList<QPair<int, double>> listados;
+        for (const DocumentoCobroLote& d : documentos_cobro_lote(conexion(), {QString(), 0, 9})) listados.append({d.numero, d.saldo});
+        guion().verificar();
+        QCOMPARE(listados, (QList<QPair<int, double>>{{20, 491}, {23, 410}, {25, 200}}));
+        for (const auto& [numero, saldo] : listados) {
+            if (numero == 25) guion().esperar_mensaje(QStringLiteral("Null"));
+            QCOMPARE(saldo, saldo_cobro_lote(QStringLiteral("FV"), numero));
+            guion().verificar();
+        }
+
+        const CobrosNotasVentas cifras(conexion(), CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito |
+                                                        CobrosNotasVentas::NotasDebito | CobrosNotasVentas::UltimoCobro);
+        for (int n : {1, 2, 3, 20, 23, 25, 27, 28, 30, 99}) {
+            const QString fv = QStringLiteral("FV");
+            QCOMPARE(cifras.cobrado(fv, n), total_cobrado_documento(fv, n));
+            QCOMPARE(cifras.notas_debito(fv, n), sumar_notas_debito_venta(fv, n));
+            QCOMPARE(cifras.ultimo_cobro(fv, n), fecha_ultimo_cobro_documento(fv, QString::number(n)));
+            if (n == 25) guion().esperar_mensaje(QStringLiteral("Null")).esperar_mensaje(QStringLiteral("Null"));
+            QCOMPARE(cifras.notas_credito(fv, n), sumar_notas_credito_venta(fv, n));
+            guion().verificar();
+        }
+        QCOMPARE(cifras.notas_credito(QStringLiteral("FV"), 20), -89.0);
+        QCOMPARE(cifras.notas_credito(QStringLiteral("fv"), 28), -70.0);
+        QCOMPARE(cifras.notas_debito(QStringLiteral("FV"), 23), 60.0);
+        QCOMPARE(cifras.cobrado(QStringLiteral("FV"), 20), 300.0);
+        QCOMPARE(cifras.cobrado(QStringLiteral("FV"), 23), 150.0);
+        QCOMPARE(cifras.ultimo_cobro(QStringLiteral("FV"), 23), QStringLiteral("15/03/2025"));
+        QCOMPARE(cifras.ultimo_cobro(QStringLiteral("FV"), 25), QStringLiteral("-"));
+        empresa().empresa_cc_td = comision;
     }
 
     void impresion() {
