@@ -1,9 +1,10 @@
 // Receivables: the account listing of a client with many documents (several lookups and one
 // status write-back each) and one collection applied to many ticked documents (one transaction).
-//   bench_cobros [documents] [ticked]   (default 5000 and 500)
+//   bench_cobros [documents] [ticked]   (default 5000 and 500; each also at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/ajustes_empresa.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros_cliente.h"
 #include "core/negocio/cuenta_cliente.h"
@@ -68,6 +69,40 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     }
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
                     banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
+    // The raw floor of the save, in one transaction: the ticked documents locked and read with
+    // their credit notes and collections, the receipt and its lines written many to a statement.
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              Transaccion t(c);
+                              QStringList claves;
+                              QVariantList numeros;
+                              for (const DocumentoMarcado& d : e.documentos) {
+                                  claves << QStringLiteral("?");
+                                  numeros << d.numero;
+                              }
+                              const QString en = QStringLiteral(" IN (") + claves.join(u',') + u')';
+                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV' "
+                                                                  "AND numero") + en + (c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()),
+                                                numeros);
+                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total, total_islr, total_islr2, tiva, "
+                                                                  "porc_ret_iva FROM encventa WHERE tipo_doca = 'FV' AND numeroa") + en,
+                                                numeros);
+                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
+                                                                  "ON r.id_mov = e.id_mov WHERE r.tipo_doc = 'FV' AND r.numero") + en,
+                                                numeros);
+                              c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, "
+                                                        "beneficiario, concepto, status, usuario) VALUES (999999, 'J', '1', 'B1', ?, 'DP', "
+                                                        "'1', 'Cliente', '', 'PENDIENTE', 'CONTABLE')"),
+                                         {c.valor_para_enlazar(kDia)});
+                              {
+                                  banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, descripcion, monto, fecha, "
+                                                                  "cc_mov) VALUES "),
+                                                7);
+                                  for (const DocumentoMarcado& d : e.documentos)
+                                      r.agregar({999999, d.tipo_doc, d.numero, QStringLiteral("Pago de Factura Nro. %1").arg(d.numero),
+                                                 d.monto_cobrar, c.valor_para_enlazar(kDia), QString()});
+                              }
+                              t.confirmar();
+                          }));
 }
 
 }  // namespace
@@ -80,14 +115,10 @@ int main(int argc, char** argv)
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("cobros.db")), true);
-        medir(c, "sqlite", documentos, marcados);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_cobros_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", documentos, marcados); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int k : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("cobros"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, documentos / k), std::max(1, marcados / k));
+        });
     return 0;
 }

@@ -108,6 +108,23 @@ void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
                         escribir_estado_cuenta(h, e, o, QStringLiteral("Cliente"));
                     }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    // The raw floor: the client's documents and receipt lines up to the end of the period with
+    // their types and receipts, and the client's advances.
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              const QVariantList v{o.tipo, o.codigo, o.hasta.addDays(1)};
+                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, "
+                                                                  "e.porc_ret_iva, e.total_islr, e.total_islr2, e.status, t.td_nc, t.td_pago "
+                                                                  "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                                                  "WHERE e.tipo = ? AND e.codcli = ? AND e.fecha_emision < ?"),
+                                                v);
+                              banco::leer_filas(c, QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, a.status, "
+                                                                  "b.monto FROM enc_cxc a INNER JOIN ren_cxc b ON b.id_mov = a.id_mov "
+                                                                  "WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
+                                                v);
+                              banco::leer_filas(c, QStringLiteral("SELECT a.banco, a.fecha, b.monto FROM enc_cxp a INNER JOIN ren_cxp b "
+                                                                  "ON b.id_mov = a.id_mov WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
+                                                v);
+                          }));
     OpcionesMovimientosBanco b;
     b.cuenta = QStringLiteral("B1");
     b.desde = kInicio;

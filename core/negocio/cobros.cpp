@@ -13,7 +13,10 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QStringList>
 #include <QTreeWidget>
+
+#include <algorithm>
 #include <QTreeWidgetItem>
 
 namespace morvel {
@@ -306,7 +309,27 @@ double valor_documento(const QHash<QString, double>& h, const QHash<QString, QSt
 
 }  // namespace
 
-CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
+CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) { leer(c, figuras, QString(), QString(), {}); }
+
+CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras, const std::vector<std::pair<QString, int>>& documentos) {
+    // the numbers of each type, a few hundred to a statement
+    constexpr int kPorSentencia = 200;
+    std::vector<std::pair<QString, QVariantList>> grupos;
+    for (const auto& [tipo, numero] : documentos) {
+        auto it = std::find_if(grupos.begin(), grupos.end(), [&](const auto& g) {
+            return g.first.compare(tipo, Qt::CaseInsensitive) == 0 && g.second.size() <= kPorSentencia;
+        });
+        if (it == grupos.end()) it = grupos.insert(grupos.end(), {tipo, QVariantList{tipo}});
+        it->second << numero;
+    }
+    for (const auto& [tipo, valores] : grupos) {
+        const QString en = QStringLiteral(" IN (") + QStringList(int(valores.size()) - 1, QStringLiteral("?")).join(u',') + u')';
+        leer(c, figuras, QStringLiteral(" AND r.tipo_doc = ? AND r.numero") + en, QStringLiteral(" AND v.tipo_doca = ? AND v.numeroa") + en,
+             valores);
+    }
+}
+
+void CobrosNotasVentas::leer(Conexion& c, int figuras, const QString& cobro, const QString& nota, const QVariantList& documentos) {
     if (figuras & Cobrado) {
         QVariantList valores;
         QString filtro;
@@ -316,8 +339,8 @@ CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
                  QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
                                 "WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL")
                          .arg(suma) +
-                     filtro + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
-                 valores);
+                     filtro + cobro + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+                 valores + documentos);
         for (; !rs.eof(); rs.siguiente()) cobrado_[clave_documento(rs)] += a_doble(rs.campo(2));
     }
     const short verdadero = sesion().dialecto_verdadero;
@@ -329,8 +352,9 @@ CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
                                 "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo LEFT JOIN (SELECT imp_td, imp_nro, "
                                 "SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m "
                                 "ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL "
-                                "AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'"),
-                 {verdadero});
+                                "AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'") +
+                     nota,
+                 QVariantList{verdadero} + documentos);
         for (; !rs.eof(); rs.siguiente()) {
             const QString k = clave_documento(rs);
             if (error_credito_.contains(k)) continue;
@@ -352,8 +376,9 @@ CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
         rs.abrir(c,
                  QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 "
                                 "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo WHERE t.td_pago = 0 AND t.td_nd = ? "
-                                "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'"),
-                 {verdadero});
+                                "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'") +
+                     nota,
+                 QVariantList{verdadero} + documentos);
         for (; !rs.eof(); rs.siguiente()) {
             const QString k = clave_documento(rs);
             if (error_debito_.contains(k)) continue;
@@ -368,7 +393,9 @@ CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
     if (figuras & UltimoCobro) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT r.tipo_doc, r.numero, MAX(e.fecha) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                   "WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL GROUP BY r.tipo_doc, r.numero"));
+                                   "WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL") +
+                        cobro + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+                 documentos);
         for (; !rs.eof(); rs.siguiente()) ultimo_.insert(clave_documento(rs), fecha_dd_mm_aaaa(rs.campo(2)));
     }
 }

@@ -12,6 +12,10 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
+
+#include <utility>
+#include <vector>
 
 class QTreeWidget;
 
@@ -77,6 +81,8 @@ class CobrosNotasVentas {
 public:
     enum Figura { Cobrado = 1, NotasCredito = 2, NotasDebito = 4, UltimoCobro = 8 };
     CobrosNotasVentas(Conexion& c, int figuras);
+    // Only the figures of the documents named (type and number).
+    CobrosNotasVentas(Conexion& c, int figuras, const std::vector<std::pair<QString, int>>& documentos);
     // total_cobrado_documento without a limit
     double cobrado(const QString& tipo, int numero) const;
     // sumar_notas_credito_venta / sumar_notas_debito_venta without a limit: a note with an
@@ -87,6 +93,8 @@ public:
     QString ultimo_cobro(const QString& tipo, int numero) const;
 
 private:
+    // `cobro` and `nota` are added to the conditions of the receipt lines (r) and of the notes (v)
+    void leer(Conexion& c, int figuras, const QString& cobro, const QString& nota, const QVariantList& valores);
     QHash<QString, double> cobrado_, credito_, debito_;
     QHash<QString, QString> error_credito_, error_debito_, ultimo_;
 };

@@ -135,14 +135,26 @@ ResultadoCobroMarcados guardar_cobro_marcados(Conexion& c, const EntradaCobroMar
                               {QStringLiteral("fecha"), e.fecha},
                               {QStringLiteral("cc_mov"), cuenta}});
         };
-        double total_marcado = 0;
+        // what each document owes (pendiente_documento_marcado), read once in grouped queries
+        // with the documents locked
+        std::vector<std::pair<QString, int>> claves;
         for (const DocumentoMarcado& d : e.documentos)
-            total_marcado += pendiente_documento_marcado(d);
-        double resto = a_repartir;
+            claves.emplace_back(d.tipo_doc, d.numero);
+        const CobrosNotasVentas cifras(c, CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito, claves);
+        std::vector<double> pendientes;
+        pendientes.reserve(e.documentos.size());
+        double total_marcado = 0;
         for (const DocumentoMarcado& d : e.documentos) {
+            pendientes.push_back(
+                redondear(d.monto_cobrar + cifras.notas_credito(d.tipo_doc, d.numero) - cifras.cobrado(d.tipo_doc, d.numero), 2));
+            total_marcado += pendientes.back();
+        }
+        double resto = a_repartir;
+        for (size_t i = 0; i < e.documentos.size(); ++i) {
+            const DocumentoMarcado& d = e.documentos[i];
             const QString cuenta = !d.tipo_ctto.isEmpty() && !d.nro_ctto.isEmpty() ? cuenta_cxc_serie_contrato(c, d.tipo_ctto)
                                                                                      : cc_cliente;
-            const double pendiente = pendiente_documento_marcado(d);
+            const double pendiente = pendientes[i];
             if (!(resto > 0) || !(pendiente > 0))
                 continue;
             const QString sufijo = QStringLiteral(" ") + QString::number(d.numero) + QStringLiteral(" de Fecha ") + fecha_texto(d.emision);

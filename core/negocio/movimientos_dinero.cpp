@@ -73,6 +73,8 @@ void escribir_renglones(Conexion& c, ClaseMovimiento clase, int id_mov, const QV
                         const std::vector<ColumnasMovimiento>& lineas)
 {
     const QString tabla = tabla_renglones_movimiento(clase);
+    std::vector<ColumnasMovimiento> filas;
+    filas.reserve(lineas.size());
     for (const ColumnasMovimiento& linea : lineas) {
         if (tiene_columna(linea, QStringLiteral("id_mov")))
             throw std::invalid_argument("un renglón de movimiento no lleva id_mov");
@@ -82,7 +84,38 @@ void escribir_renglones(Conexion& c, ClaseMovimiento clase, int id_mov, const QV
         fila.insert(fila.end(), linea.begin(), linea.end());
         if (!tiene_columna(linea, QStringLiteral("fecha")))
             fila.emplace_back(QStringLiteral("fecha"), fecha);
-        insertar_fila(c, tabla, fila);
+        for (const auto& [columna, valor] : fila)
+            revisar_columna(columna);
+        filas.push_back(std::move(fila));
+    }
+    // consecutive lines naming the same columns go many to a statement, in their order (one
+    // round trip instead of one per line)
+    constexpr size_t kPorSentencia = 100;
+    const auto mismas_columnas = [](const ColumnasMovimiento& a, const ColumnasMovimiento& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t k = 0; k < a.size(); ++k)
+            if (a[k].first != b[k].first)
+                return false;
+        return true;
+    };
+    for (size_t i = 0; i < filas.size();) {
+        QStringList columnas, marcas;
+        for (const auto& [columna, valor] : filas[i]) {
+            columnas << columna;
+            marcas << QStringLiteral("?");
+        }
+        const QString tupla = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        QStringList tuplas;
+        QVariantList valores;
+        const size_t primera = i;
+        for (; i < filas.size() && i - primera < kPorSentencia && mismas_columnas(filas[primera], filas[i]); ++i) {
+            tuplas << tupla;
+            for (const auto& [columna, valor] : filas[i])
+                valores << valor;
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES %3").arg(tabla, columnas.join(QStringLiteral(", ")), tuplas.join(QStringLiteral(", "))),
+                   valores);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <tuple>
 
@@ -50,14 +52,28 @@ void bloquear_documentos(Conexion& c, std::vector<DocumentoSaldo> documentos)
     documentos.erase(std::unique(documentos.begin(), documentos.end(),
                                  [&](const DocumentoSaldo& a, const DocumentoSaldo& b) { return orden(a) == orden(b); }),
                      documentos.end());
-    for (const DocumentoSaldo& d : documentos) {
+    // sales documents of one type are locked many to a statement: the rows of a statement are
+    // locked in key order, which is the order above
+    constexpr int kPorSentencia = 200;
+    for (size_t i = 0; i < documentos.size();) {
+        const DocumentoSaldo& d = documentos[i];
         Recordset rs;
-        if (d.compra)
+        if (d.compra) {
             rs.abrir(c, QStringLiteral("SELECT 1 FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? FOR UPDATE"),
                      {d.tipo, d.numero, d.proveedor});
-        else
-            rs.abrir(c, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = ? AND numero = ? FOR UPDATE"),
-                     {d.tipo, d.numero.trimmed().toLongLong()});
+            ++i;
+            continue;
+        }
+        QVariantList valores{d.tipo};
+        QStringList marcas;
+        for (; i < documentos.size() && !documentos[i].compra && documentos[i].tipo.trimmed() == d.tipo.trimmed() &&
+               marcas.size() < kPorSentencia;
+             ++i) {
+            valores << documentos[i].numero.trimmed().toLongLong();
+            marcas << QStringLiteral("?");
+        }
+        rs.abrir(c, QStringLiteral("SELECT 1 FROM encventa WHERE tipo_doc = ? AND numero IN (%1) FOR UPDATE").arg(marcas.join(u',')),
+                 valores);
     }
 }
 

@@ -190,6 +190,17 @@ private slots:
             QCOMPARE(cifras.notas_credito(fv, n), sumar_notas_credito_venta(fv, n));
             guion().verificar();
         }
+        // the figures of a few documents read alone are the same
+        const CobrosNotasVentas algunos(conexion(), CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito |
+                                                        CobrosNotasVentas::NotasDebito | CobrosNotasVentas::UltimoCobro,
+                                        {{QStringLiteral("FV"), 20}, {QStringLiteral("fv"), 23}, {QStringLiteral("FV"), 28}, {QStringLiteral("FV"), 20}});
+        for (int n : {20, 23, 28}) {
+            QCOMPARE(algunos.cobrado(QStringLiteral("FV"), n), cifras.cobrado(QStringLiteral("FV"), n));
+            QCOMPARE(algunos.notas_credito(QStringLiteral("FV"), n), cifras.notas_credito(QStringLiteral("FV"), n));
+            QCOMPARE(algunos.notas_debito(QStringLiteral("FV"), n), cifras.notas_debito(QStringLiteral("FV"), n));
+            QCOMPARE(algunos.ultimo_cobro(QStringLiteral("FV"), n), cifras.ultimo_cobro(QStringLiteral("FV"), n));
+        }
+        QCOMPARE(algunos.cobrado(QStringLiteral("FV"), 30), 0.0);
         QCOMPARE(cifras.notas_credito(QStringLiteral("FV"), 20), -89.0);
         QCOMPARE(cifras.notas_credito(QStringLiteral("fv"), 28), -70.0);
         QCOMPARE(cifras.notas_debito(QStringLiteral("FV"), 23), 60.0);
