@@ -1,7 +1,7 @@
 // Account statements and money reports: a client's statement over its documents and collections,
 // the bank movements report over a year of one account, invoices against collections, and the
 // relation of vouchers of the year.
-//   bench_estados_cuenta [documents] [bank movements]   (default 5000 50000)
+//   bench_estados_cuenta [documents] [bank movements]   (default 5000 50000; each also at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/db/unidad_trabajo.h"
@@ -149,8 +149,11 @@ int main(int argc, char** argv) {
     const int movimientos = argc > 2 ? std::max(2, QString::fromLocal8Bit(argv[2]).toInt()) : 50000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("estados_cuenta"),
-                        [&](const char* nombre) { medir(conexion(), nombre, documentos, movimientos); });
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int k : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("estados_cuenta"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(20, documentos / k), std::max(2, movimientos / k));
+        });
     instalar_interfaz(nullptr);
     return 0;
 }
