@@ -96,8 +96,15 @@ struct Fila {
     int zona = 0, vendedor = 0, cobrador = 0;
 };
 
+// The issue and due dates of a document as dates: MariaDB keeps them with a time of day, which
+// the driver reads through the local time zone (a look at the zone file for every value).
+QString fechas_documento(const Conexion& c) {
+    return c.es_mysql() ? QStringLiteral("DATE(a.fecha_emision) AS fecha_emision, DATE(a.fecha_vence) AS fecha_vence")
+                        : QStringLiteral("a.fecha_emision, a.fecha_vence");
+}
+
 // The documents (and, with `solo_grupos`, the group values) the layout reads.
-Sql consulta(const OpcionesAnalisisCxc& o, bool proyeccion, bool solo_grupos) {
+Sql consulta(const Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion, bool solo_grupos) {
     const bool fiscal = !proyeccion || o.fiscal;
     const QString grupo = columna_grupo(grupo_analisis(o));
     const QString pagos = fiscal ? QStringLiteral("(SELECT tipo_doc, numero, SUM(COALESCE(monto, 0)) AS pagos FROM ren_cxc GROUP BY tipo_doc, numero)")
@@ -106,9 +113,9 @@ Sql consulta(const OpcionesAnalisisCxc& o, bool proyeccion, bool solo_grupos) {
     const QString mtotal = fiscal ? QStringLiteral("a.total - ") + kRetenciones : QStringLiteral("l.mtotal");
     Sql q;
     q.texto = solo_grupos ? QStringLiteral("SELECT DISTINCT %1 AS grupo ").arg(grupo)
-                          : QStringLiteral("SELECT %1 AS grupo, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.tipo, a.codcli, "
+                          : QStringLiteral("SELECT %1 AS grupo, a.tipo_doc, a.numero, %3, a.tipo, a.codcli, "
                                            "a.vendedor, a.cobrador, k.cod_zona, %2 AS mtotal, p.pagos ")
-                                .arg(grupo, mtotal);
+                                .arg(grupo, mtotal, fechas_documento(c));
     q.texto += QStringLiteral("FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes k ON a.tipo = k.tipo "
                               "AND a.codcli = k.codigo LEFT JOIN ") +
                pagos + QStringLiteral(" p ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero ");
@@ -154,12 +161,12 @@ struct Lectura {
 Lectura leer(Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion) {
     Lectura l;
     {
-        const Sql g = consulta(o, proyeccion, true);
+        const Sql g = consulta(c, o, proyeccion, true);
         Recordset rs;
         rs.abrir(c, g.texto, g.valores);
         for (; !rs.eof(); rs.siguiente()) l.grupos.push_back(rs.campo(QStringLiteral("grupo")));
     }
-    const Sql q = consulta(o, proyeccion, false);
+    const Sql q = consulta(c, o, proyeccion, false);
     Recordset rs;
     rs.abrir(c, q.texto, q.valores);
     for (; !rs.eof(); rs.siguiente()) {

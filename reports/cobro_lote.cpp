@@ -15,11 +15,15 @@ namespace morvel {
 
 std::vector<DocumentoCobroLote> documentos_cobro_lote(Conexion& c, const FiltrosCobroLote& f) {
     QString sql = QStringLiteral(
-        "SELECT a.fecha_emision, a.fecha_vence, a.tipo_doc, a.numero, k.razonsocial, COALESCE(a.total, 0) - "
+        "SELECT %1, a.tipo_doc, a.numero, k.razonsocial, COALESCE(a.total, 0) - "
         "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) - COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0) AS neto "
         "FROM encventa a INNER JOIN clientes k "
         "ON a.tipo = k.tipo AND a.codcli = k.codigo INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.status = 'PENDIENTE' "
-        "AND b.td_pago <> 0 AND b.td_nc = 0");
+        "AND b.td_pago <> 0 AND b.td_nc = 0")
+                      // MariaDB keeps the dates with a time of day, which the driver reads through the local
+                      // time zone (a look at the zone file for every value): read as dates
+                      .arg(c.es_mysql() ? QStringLiteral("DATE(a.fecha_emision) AS fecha_emision, DATE(a.fecha_vence) AS fecha_vence")
+                                        : QStringLiteral("a.fecha_emision, a.fecha_vence"));
     QVariantList v;
     if (f.vendedor > 0) {
         sql += QStringLiteral(" AND a.vendedor = ?");
