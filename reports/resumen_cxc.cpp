@@ -841,6 +841,18 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
     return t;
 }
 
+namespace {
+
+// The summary's columns with the document's dates read as dates: MariaDB keeps them with a time of
+// day, which the driver reads through the local time zone (a look at the zone file for every value).
+QString columnas_en_dias(const Conexion& c) {
+    if (c.es_sqlite()) return kColumnas;
+    static const QRegularExpression fecha(QStringLiteral("\\ba\\.(fecha_emision|fecha_vence|fecha_iva|fecha_islr)\\b"));
+    return QString(kColumnas).replace(fecha, QStringLiteral("DATE(a.\\1) AS \\1"));
+}
+
+}  // namespace
+
 TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
     if (!f.hasta) throw ErrorSinCorte();
     const QDate corte = *f.hasta;
@@ -865,7 +877,7 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
     h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
     preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXC AL ") + fecha_hoja(corte), 7, false, 1, 1, 2, 3, false, 2);
     Condicion q;
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
+    q.y(columnas_en_dias(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
     q.y(clave_cliente(f, QStringLiteral("c")));
     q.y(filtro_documentos(f));
     if (f.desde) q.y(QStringLiteral(" AND ") + columna_fecha(f) + QStringLiteral(" >= ?"), {*f.desde});
