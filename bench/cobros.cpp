@@ -54,6 +54,32 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     CuentaCliente cc;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta de un cliente de %1 documentos").arg(documentos)),
                     banco::medir_ms([&] { cc = listar_cuenta_cliente(f); }));
+    // The raw floor of the listing: the client's documents with their types, and the notes,
+    // collections, IGTF and municipal tax of those documents, as bare SELECTs.
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
+                              const QString suyos = QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 "
+                                                                   "WHERE a.tipo = ? AND a.codcli = ?");
+                              banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
+                                                                  "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
+                                                                  "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
+                                                                  "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
+                                                cliente);
+                              banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                                                  "v.porc_ret_iva FROM encventa v") +
+                                                       suyos.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")),
+                                                cliente);
+                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
+                                                                  "ON r.id_mov = e.id_mov") +
+                                                       suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                                                cliente);
+                              banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, f.fi_adic FROM factura_igtf f") +
+                                                       suyos.arg(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
+                                                cliente);
+                              banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, m.imp_base FROM imp_mun m") +
+                                                       suyos.arg(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
+                                                cliente);
+                          }));
     EntradaCobroMarcados e;
     e.cliente_tipo = QStringLiteral("J");
     e.cliente_codigo = QStringLiteral("1");

@@ -309,11 +309,13 @@ double valor_documento(const QHash<QString, double>& h, const QHash<QString, QSt
 
 }  // namespace
 
-CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) { leer(c, figuras, QString(), QString(), {}); }
+CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras) {
+    leer(c, figuras, [](const QString&, const QString&) { return QString(); }, {});
+}
 
 CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras, const std::vector<std::pair<QString, int>>& documentos) {
-    // the numbers of each type, a few hundred to a statement
-    constexpr int kPorSentencia = 200;
+    // the numbers of each type, up to a thousand to a statement
+    constexpr int kPorSentencia = 1000;
     std::vector<std::pair<QString, QVariantList>> grupos;
     for (const auto& [tipo, numero] : documentos) {
         auto it = std::find_if(grupos.begin(), grupos.end(), [&](const auto& g) {
@@ -324,12 +326,15 @@ CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras, const std::vector
     }
     for (const auto& [tipo, valores] : grupos) {
         const QString en = QStringLiteral(" IN (") + QStringList(int(valores.size()) - 1, QStringLiteral("?")).join(u',') + u')';
-        leer(c, figuras, QStringLiteral(" AND r.tipo_doc = ? AND r.numero") + en, QStringLiteral(" AND v.tipo_doca = ? AND v.numeroa") + en,
+        leer(c, figuras, [&](const QString& t, const QString& n) { return QStringLiteral(" AND %1 = ? AND %2").arg(t, n) + en; },
              valores);
     }
 }
 
-void CobrosNotasVentas::leer(Conexion& c, int figuras, const QString& cobro, const QString& nota, const QVariantList& documentos) {
+void CobrosNotasVentas::leer(Conexion& c, int figuras, const std::function<QString(const QString&, const QString&)>& condicion,
+                             const QVariantList& documentos) {
+    const QString cobro = condicion(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero"));
+    const QString nota = condicion(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa"));
     if (figuras & Cobrado) {
         QVariantList valores;
         QString filtro;
@@ -398,7 +403,31 @@ void CobrosNotasVentas::leer(Conexion& c, int figuras, const QString& cobro, con
                  documentos);
         for (; !rs.eof(); rs.siguiente()) ultimo_.insert(clave_documento(rs), fecha_dd_mm_aaaa(rs.campo(2)));
     }
+    const auto sumar_sin_aviso = [&](const QString& sql, QHash<QString, double>& destino) {
+        QHash<QString, double> sumas;
+        try {
+            Recordset rs;
+            rs.abrir(c, sql, documentos);
+            for (; !rs.eof(); rs.siguiente()) sumas[clave_documento(rs)] += a_doble(rs.campo(2));
+        } catch (const ErrorBD&) {
+            return;  // counts 0, as the one-document routines do
+        }
+        for (auto it = sumas.cbegin(); it != sumas.cend(); ++it) destino[it.key()] += it.value();
+    };
+    if (figuras & Igtf)
+        sumar_sin_aviso(QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf WHERE fi_td IS NOT NULL AND fi_nro IS NOT NULL") +
+                            condicion(QStringLiteral("fi_td"), QStringLiteral("fi_nro")) + QStringLiteral(" GROUP BY fi_td, fi_nro"),
+                        igtf_);
+    if (figuras & Municipal)
+        sumar_sin_aviso(QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
+                                       "WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL") +
+                            condicion(QStringLiteral("imp_td"), QStringLiteral("imp_nro")) + QStringLiteral(" GROUP BY imp_td, imp_nro"),
+                        municipal_);
 }
+
+double CobrosNotasVentas::igtf(const QString& tipo, int numero) const { return igtf_.value(clave_documento(tipo, numero)); }
+
+double CobrosNotasVentas::municipal(const QString& tipo, int numero) const { return municipal_.value(clave_documento(tipo, numero)); }
 
 double CobrosNotasVentas::cobrado(const QString& tipo, int numero) const { return cobrado_.value(clave_documento(tipo, numero)); }
 

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -79,7 +80,7 @@ QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, 
 // read; the others give 0 (or "-"). Database errors reach the caller.
 class CobrosNotasVentas {
 public:
-    enum Figura { Cobrado = 1, NotasCredito = 2, NotasDebito = 4, UltimoCobro = 8 };
+    enum Figura { Cobrado = 1, NotasCredito = 2, NotasDebito = 4, UltimoCobro = 8, Igtf = 16, Municipal = 32 };
     CobrosNotasVentas(Conexion& c, int figuras);
     // Only the figures of the documents named (type and number).
     CobrosNotasVentas(Conexion& c, int figuras, const std::vector<std::pair<QString, int>>& documentos);
@@ -91,11 +92,17 @@ public:
     double notas_debito(const QString& tipo, int numero) const;
     // fecha_ultimo_cobro_documento
     QString ultimo_cobro(const QString& tipo, int numero) const;
+    // consultar_igtf_documento and total_impuesto_municipal_documento of a sales document (a
+    // failure to read them counts 0, as there)
+    double igtf(const QString& tipo, int numero) const;
+    double municipal(const QString& tipo, int numero) const;
 
 private:
-    // `cobro` and `nota` are added to the conditions of the receipt lines (r) and of the notes (v)
-    void leer(Conexion& c, int figuras, const QString& cobro, const QString& nota, const QVariantList& valores);
-    QHash<QString, double> cobrado_, credito_, debito_;
+    // `condicion(tipo, numero)` is added to each query's conditions on its document columns,
+    // with `valores`
+    void leer(Conexion& c, int figuras, const std::function<QString(const QString&, const QString&)>& condicion,
+              const QVariantList& valores);
+    QHash<QString, double> cobrado_, credito_, debito_, igtf_, municipal_;
     QHash<QString, QString> error_credito_, error_debito_, ultimo_;
 };
 

@@ -10,6 +10,8 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 
@@ -34,11 +36,15 @@ const QString kColumnas = QStringLiteral(
 
 void leer_filas(Recordset& rs, std::vector<FilaVenta>& v)
 {
+    QSet<std::pair<QString, int>> leidos;
+    for (const FilaVenta& f : v)
+        leidos.insert({f.tipo_doc, f.numero});
     for (; !rs.eof(); rs.siguiente()) {
         const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
         const int numero = rs.entero(QStringLiteral("numero"));
-        if (std::any_of(v.begin(), v.end(), [&](const FilaVenta& f) { return f.tipo_doc == tipo && f.numero == numero; }))
+        if (leidos.contains({tipo, numero}))
             continue;
+        leidos.insert({tipo, numero});
         FilaVenta f;
         f.tipo_doc = tipo;
         f.numero = numero;
@@ -129,14 +135,30 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
 
     CuentaCliente r;
     std::vector<std::pair<QString, int>> pagados, pendientes;
+    // every document's notes, collections and taxes in a few grouped reads, and each type's
+    // settings once
+    std::vector<std::pair<QString, int>> claves;
+    for (const FilaVenta& d : filas)
+        claves.emplace_back(d.tipo_doc, d.numero);
+    const CobrosNotasVentas cifras(c,
+                                   CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito |
+                                       CobrosNotasVentas::Igtf | CobrosNotasVentas::Municipal,
+                                   claves);
+    QHash<QString, bool> fiscal, inventario;
+    const auto de_tipo = [](QHash<QString, bool>& h, const QString& tipo, bool (*leer)(const QString&)) {
+        auto it = h.find(tipo);
+        if (it == h.end())
+            it = h.insert(tipo, leer(tipo));
+        return *it;
+    };
     for (const FilaVenta& d : filas) {
-        const double notas_credito = sumar_notas_credito_venta(d.tipo_doc, d.numero);
-        const double notas_debito = sumar_notas_debito_venta(d.tipo_doc, d.numero);
-        const double igtf = consultar_igtf_documento(d.tipo_doc, d.numero, QString(), QString());
-        const double municipal = total_impuesto_municipal_documento(d.tipo_doc, QString::number(d.numero));
+        const double notas_credito = cifras.notas_credito(d.tipo_doc, d.numero);
+        const double notas_debito = cifras.notas_debito(d.tipo_doc, d.numero);
+        const double igtf = cifras.igtf(d.tipo_doc, d.numero);
+        const double municipal = cifras.municipal(d.tipo_doc, d.numero);
         const double iva_retenido = d.tiva * d.porc_ret_iva / 100.0;
-        const bool convertido = !es_tipo_doc_fiscal(d.tipo_doc) && !d.tipo_doca_nulo && d.tipo_doca != d.tipo_doc;
-        const double aplicado = convertido ? d.total : total_cobrado_documento(d.tipo_doc, d.numero) - notas_credito;
+        const bool convertido = !de_tipo(fiscal, d.tipo_doc, es_tipo_doc_fiscal) && !d.tipo_doca_nulo && d.tipo_doca != d.tipo_doc;
+        const double aplicado = convertido ? d.total : cifras.cobrado(d.tipo_doc, d.numero) - notas_credito;
         const double neto = d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - municipal + igtf;
         const double saldo = redondear(d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - aplicado -
                                            municipal + igtf,
@@ -157,7 +179,7 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         doc.status_listado = d.status == QLatin1String("ANULADO")
                                  ? d.status
                                  : (saldo_estado <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
-        doc.inventario = tipo_doc_mueve_inventario(d.tipo_doc);
+        doc.inventario = de_tipo(inventario, d.tipo_doc, tipo_doc_mueve_inventario);
         doc.ret_islr = d.total_islr + d.total_islr2;
         doc.ret_iva = iva_retenido;
         doc.tipo_ctto = d.tipo_ctto;
@@ -165,15 +187,25 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         r.documentos.push_back(doc);
     }
     // The payment statuses the listing found, written back as one unit of work: all or none.
+    // The documents of a type are written many to a statement.
+    const auto escribir = [&](const std::vector<std::pair<QString, int>>& documentos, const QString& sql) {
+        constexpr size_t kPorSentencia = 1000;
+        for (size_t i = 0; i < documentos.size();) {
+            const QString& tipo = documentos[i].first;
+            QVariantList valores{tipo};
+            QStringList marcas;
+            for (; i < documentos.size() && documentos[i].first == tipo && size_t(marcas.size()) < kPorSentencia; ++i) {
+                valores << documentos[i].second;
+                marcas << QStringLiteral("?");
+            }
+            c.ejecutar(sql.arg(marcas.join(u',')), valores);
+        }
+    };
     unidad_de_trabajo(c, [&] {
-        for (const auto& [tipo, numero] : pagados)
-            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = ? "
-                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'CANCELADO'"),
-                       {tipo, numero});
-        for (const auto& [tipo, numero] : pendientes)
-            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE', status = 'PENDIENTE' WHERE tipo_doc = ? "
-                                      "AND numero = ? AND status <> 'ANULADO' AND status <> 'PENDIENTE' AND mig = 0"),
-                       {tipo, numero});
+        escribir(pagados, QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = ? "
+                                         "AND numero IN (%1) AND status <> 'ANULADO' AND status <> 'CANCELADO'"));
+        escribir(pendientes, QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE', status = 'PENDIENTE' WHERE tipo_doc = ? "
+                                            "AND numero IN (%1) AND status <> 'ANULADO' AND status <> 'PENDIENTE' AND mig = 0"));
     });
     r.anticipo = saldo_anticipos_cliente(f.tipo + QStringLiteral(" ") + f.codigo);
     return r;

@@ -54,7 +54,7 @@ void bloquear_documentos(Conexion& c, std::vector<DocumentoSaldo> documentos)
                      documentos.end());
     // sales documents of one type are locked many to a statement: the rows of a statement are
     // locked in key order, which is the order above
-    constexpr int kPorSentencia = 200;
+    constexpr int kPorSentencia = 1000;
     for (size_t i = 0; i < documentos.size();) {
         const DocumentoSaldo& d = documentos[i];
         Recordset rs;

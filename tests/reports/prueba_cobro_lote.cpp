@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
+#include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "finance/payables/cuentas_pagar.h"
 #include "reports/cobro_lote.h"
@@ -163,6 +164,11 @@ private slots:
                            "(20, 'FV', 23, '2025-03-05', 40, NULL, 'Cobro'), (21, 'FV', 23, '2025-03-12', 60, NULL, 'Cobro'), "
                            "(21, 'FV', 28, '2025-03-12', 100, NULL, 'Cobro'), (21, 'FV', 30, '2025-03-12', 150, NULL, 'Cobro'), "
                            "(22, NULL, NULL, '2025-03-15', 500, NULL, 'Anticipo'), (22, 'FV', 23, '2025-03-15', 50, NULL, 'Anticipo')"));
+        sql(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_fecha) VALUES "
+                           "('FV', 20, 1, 100, 3, 3, '2025-03-05'), ('FV', 20, 1, 50, 3, 1.5, '2025-03-06'), "
+                           "('FV', 28, 1, 100, 3, 3, '2025-03-12')"));
+        sql(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_base, imp_porc, imp_stndo, imp_fecha) VALUES ('FV', 20, 1000, 1, 2, "
+                           "'2025-03-02'), ('FV', 23, 500, 2, 0, '2025-03-03')"));
         const QString comision = empresa().empresa_cc_td;
         empresa().empresa_cc_td = QStringLiteral("1.1.09");
 
@@ -179,28 +185,35 @@ private slots:
             guion().verificar();
         }
 
-        const CobrosNotasVentas cifras(conexion(), CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito |
-                                                        CobrosNotasVentas::NotasDebito | CobrosNotasVentas::UltimoCobro);
+        const int todas = CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito |
+                          CobrosNotasVentas::UltimoCobro | CobrosNotasVentas::Igtf | CobrosNotasVentas::Municipal;
+        const CobrosNotasVentas cifras(conexion(), todas);
         for (int n : {1, 2, 3, 20, 23, 25, 27, 28, 30, 99}) {
             const QString fv = QStringLiteral("FV");
             QCOMPARE(cifras.cobrado(fv, n), total_cobrado_documento(fv, n));
             QCOMPARE(cifras.notas_debito(fv, n), sumar_notas_debito_venta(fv, n));
             QCOMPARE(cifras.ultimo_cobro(fv, n), fecha_ultimo_cobro_documento(fv, QString::number(n)));
+            QCOMPARE(cifras.igtf(fv, n), consultar_igtf_documento(fv, n, QString(), QString()));
+            QCOMPARE(cifras.municipal(fv, n), total_impuesto_municipal_documento(fv, QString::number(n)));
             if (n == 25) guion().esperar_mensaje(QStringLiteral("Null")).esperar_mensaje(QStringLiteral("Null"));
             QCOMPARE(cifras.notas_credito(fv, n), sumar_notas_credito_venta(fv, n));
             guion().verificar();
         }
         // the figures of a few documents read alone are the same
-        const CobrosNotasVentas algunos(conexion(), CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito |
-                                                        CobrosNotasVentas::NotasDebito | CobrosNotasVentas::UltimoCobro,
+        const CobrosNotasVentas algunos(conexion(), todas,
                                         {{QStringLiteral("FV"), 20}, {QStringLiteral("fv"), 23}, {QStringLiteral("FV"), 28}, {QStringLiteral("FV"), 20}});
         for (int n : {20, 23, 28}) {
             QCOMPARE(algunos.cobrado(QStringLiteral("FV"), n), cifras.cobrado(QStringLiteral("FV"), n));
             QCOMPARE(algunos.notas_credito(QStringLiteral("FV"), n), cifras.notas_credito(QStringLiteral("FV"), n));
             QCOMPARE(algunos.notas_debito(QStringLiteral("FV"), n), cifras.notas_debito(QStringLiteral("FV"), n));
             QCOMPARE(algunos.ultimo_cobro(QStringLiteral("FV"), n), cifras.ultimo_cobro(QStringLiteral("FV"), n));
+            QCOMPARE(algunos.igtf(QStringLiteral("FV"), n), cifras.igtf(QStringLiteral("FV"), n));
+            QCOMPARE(algunos.municipal(QStringLiteral("FV"), n), cifras.municipal(QStringLiteral("FV"), n));
         }
         QCOMPARE(algunos.cobrado(QStringLiteral("FV"), 30), 0.0);
+        QCOMPARE(cifras.igtf(QStringLiteral("FV"), 20), 4.5);
+        QCOMPARE(cifras.municipal(QStringLiteral("FV"), 20), 8.0);
+        QCOMPARE(cifras.municipal(QStringLiteral("FV"), 23), 10.0);
         QCOMPARE(cifras.notas_credito(QStringLiteral("FV"), 20), -89.0);
         QCOMPARE(cifras.notas_credito(QStringLiteral("fv"), 28), -70.0);
         QCOMPARE(cifras.notas_debito(QStringLiteral("FV"), 23), 60.0);
