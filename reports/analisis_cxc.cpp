@@ -176,11 +176,14 @@ Lectura leer(Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion) {
         f.numero = int(rs.doble(QStringLiteral("numero")));
         f.emision = rs.fecha(QStringLiteral("fecha_emision"));
         f.vence = rs.fecha(QStringLiteral("fecha_vence"));
-        f.tipo = rs.texto(QStringLiteral("tipo"));
-        f.codcli = rs.texto(QStringLiteral("codcli"));
-        f.vendedor = int(rs.doble(QStringLiteral("vendedor")));
-        f.cobrador = int(rs.doble(QStringLiteral("cobrador")));
-        f.zona = int(rs.doble(QStringLiteral("cod_zona")));
+        if (!proyeccion) {
+            // the columns only the grouped list shows
+            f.tipo = rs.texto(QStringLiteral("tipo"));
+            f.codcli = rs.texto(QStringLiteral("codcli"));
+            f.vendedor = int(rs.doble(QStringLiteral("vendedor")));
+            f.cobrador = int(rs.doble(QStringLiteral("cobrador")));
+            f.zona = int(rs.doble(QStringLiteral("cod_zona")));
+        }
         f.mtotal = rs.doble(QStringLiteral("mtotal"));
         f.con_pago = !rs.campo(QStringLiteral("pagos")).isNull();
         f.pago = rs.doble(QStringLiteral("pagos"));
