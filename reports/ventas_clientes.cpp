@@ -143,6 +143,12 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         for (; !rs.eof(); rs.siguiente())
             clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial"))});
     }
+    // the newest collection of every document listed, read together
+    const CobrosDocumentosVenta cobros(c,
+                                       QStringLiteral("SELECT DISTINCT e.tipo_doc AS tipo_doc, e.numero AS numero FROM encventa e "
+                                                      "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1") +
+                                           q.sql,
+                                       q.valores, CobrosDocumentosVenta::UltimoCobro);
     int fila = 6;
     for (const Cliente& cl : clientes) {
         // the client line and the column headers
@@ -169,7 +175,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
             const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
             const QDate emision = rs.fecha(QStringLiteral("fecha_emision")), vence = rs.fecha(QStringLiteral("fecha_vence"));
-            const QString pago = fecha_ultimo_cobro_documento(tipo, numero);
+            const QString pago = cobros.ultimo_cobro(tipo, numero.toInt());
             const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
             const double subtotal = cifra_con_signo(rs.doble(QStringLiteral("precio")) * rs.doble(QStringLiteral("cantidad_linea")), nc);
             const double iva = subtotal * rs.doble(QStringLiteral("porc_iva")) / 100.0;

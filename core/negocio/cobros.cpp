@@ -289,6 +289,121 @@ QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, 
     return totales;
 }
 
+namespace {
+
+// The key of a document in the grouped figures: its type as the databases compare it (without
+// case or trailing blanks) and its number.
+QString clave_documento(QString tipo, qlonglong numero) {
+    while (tipo.endsWith(QLatin1Char(' '))) tipo.chop(1);
+    return tipo.toUpper() + QChar(0x1f) + QString::number(numero);
+}
+
+QString clave_documento(const Recordset& rs) {
+    return clave_documento(rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")));
+}
+
+}  // namespace
+
+CobrosDocumentosVenta::CobrosDocumentosVenta(Conexion& c, const QString& documentos, const QVariantList& valores, int lecturas) {
+    const QString docs = QStringLiteral(" INNER JOIN (") + documentos + QStringLiteral(") d ");
+    const short verdadero = sesion().dialecto_verdadero;
+    if (lecturas & Cobrado) {
+        QVariantList v = valores;
+        QString filtro;
+        const QString suma = suma_cobrada(filtro, v);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT d.tipo_doc, d.numero, %1 AS v FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov").arg(suma) +
+                     docs + QStringLiteral("ON d.tipo_doc = r.tipo_doc AND d.numero = r.numero WHERE 1 = 1") + filtro +
+                     QStringLiteral(" GROUP BY d.tipo_doc, d.numero"),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) cobrado_.insert(clave_documento(rs), a_doble(rs.campo(QStringLiteral("v"))));
+    }
+    if (lecturas & UltimoCobro) {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT d.tipo_doc, d.numero, MAX(e.fecha) AS fecha FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
+                     docs + QStringLiteral("ON d.tipo_doc = r.tipo_doc AND d.numero = r.numero GROUP BY d.tipo_doc, d.numero"),
+                 valores);
+        for (; !rs.eof(); rs.siguiente()) ultimo_.insert(clave_documento(rs), fecha_dd_mm_aaaa(rs.campo(QStringLiteral("fecha"))));
+    }
+    if (!(lecturas & Notas)) return;
+    // the municipal tax withheld on each credit note of these documents
+    QHash<QString, double> municipal;
+    {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT v.tipo_doc, v.numero, SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) AS v FROM imp_mun m "
+                                "INNER JOIN encventa v ON v.tipo_doc = m.imp_td AND v.numero = m.imp_nro "
+                                "INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc") +
+                     docs + QStringLiteral("ON d.tipo_doc = v.tipo_doca AND d.numero = v.numeroa WHERE t.td_nc = ? "
+                                           "GROUP BY v.tipo_doc, v.numero"),
+                 valores + QVariantList{verdadero});
+        for (; !rs.eof(); rs.siguiente()) municipal.insert(clave_documento(rs), a_doble(rs.campo(QStringLiteral("v"))));
+    }
+    {
+        // each credit note net of its withholdings and municipal tax
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT d.tipo_doc AS ta, d.numero AS na, v.tipo_doc, v.numero, v.total, v.total_islr, v.total_islr2, "
+                                "v.tiva, v.porc_ret_iva FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo") +
+                     docs + QStringLiteral("ON d.tipo_doc = v.tipo_doca AND d.numero = v.numeroa WHERE t.td_nc = ? "
+                                           "AND COALESCE(v.status, '') <> 'ANULADO'"),
+                 valores + QVariantList{verdadero});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = clave_documento(rs.texto(QStringLiteral("ta")), rs.entero_largo(QStringLiteral("na")));
+            if (error_credito_.contains(k)) continue;
+            try {
+                double monto = exigir_numero(rs.campo(QStringLiteral("total")));
+                monto -= exigir_numero(rs.campo(QStringLiteral("total_islr")));
+                monto -= exigir_numero(rs.campo(QStringLiteral("total_islr2")));
+                monto -= exigir_numero(rs.campo(QStringLiteral("tiva"))) * exigir_numero(rs.campo(QStringLiteral("porc_ret_iva"))) / 100.0;
+                monto -= municipal.value(clave_documento(rs));
+                credito_[k] += monto;
+            } catch (const ErrorBD&) {
+                error_credito_.insert(k);
+                credito_.remove(k);
+            }
+        }
+    }
+    {
+        // debit notes without payment of their own
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT d.tipo_doc, d.numero, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 AS neto "
+                                "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo") +
+                     docs + QStringLiteral("ON d.tipo_doc = v.tipo_doca AND d.numero = v.numeroa WHERE t.td_pago = 0 AND t.td_nd = ? "
+                                           "AND COALESCE(v.status, '') <> 'ANULADO'"),
+                 valores + QVariantList{verdadero});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = clave_documento(rs);
+            if (error_debito_.contains(k)) continue;
+            if (rs.nulo(QStringLiteral("neto"))) {
+                error_debito_.insert(k);
+                debito_.remove(k);
+            } else {
+                debito_[k] += a_doble(rs.campo(QStringLiteral("neto")));
+            }
+        }
+    }
+}
+
+double CobrosDocumentosVenta::notas_credito(const QString& tipo, int numero) const {
+    const QString k = clave_documento(tipo, numero);
+    return error_credito_.contains(k) ? sumar_notas_credito_venta(tipo, numero) : credito_.value(k);
+}
+
+double CobrosDocumentosVenta::notas_debito(const QString& tipo, int numero) const {
+    const QString k = clave_documento(tipo, numero);
+    return error_debito_.contains(k) ? sumar_notas_debito_venta(tipo, numero) : debito_.value(k);
+}
+
+double CobrosDocumentosVenta::cobrado(const QString& tipo, int numero) const { return cobrado_.value(clave_documento(tipo, numero)); }
+
+QString CobrosDocumentosVenta::ultimo_cobro(const QString& tipo, int numero) const {
+    return ultimo_.value(clave_documento(tipo, numero), QStringLiteral("-"));
+}
+
 double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov) {
     return calcular_deuda_venta(tipo, numero) + notas_credito_venta(tipo, numero, {}) +
            notas_debito_venta(tipo, numero, {}) - total_cobrado_documento(tipo, numero, {}, excluir_mov);

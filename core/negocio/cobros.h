@@ -11,11 +11,15 @@
 #include <QHash>
 
 #include <QDate>
+#include <QSet>
 #include <QString>
+#include <QVariantList>
 
 class QTreeWidget;
 
 namespace morvel {
+
+class Conexion;
 
 // Sum of the receipt lines of the document, a line taken at a preferential rate counting
 // monto / preferencial; rounded to 2 decimals. 0 on a failure (no message).
@@ -67,6 +71,29 @@ double total_cobrado_documento(const QString& tipo, int numero, const QDate& lim
 // in one grouped read, under the key "tipo numero"; a document without collections has no entry.
 // Database errors reach the caller.
 QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, const QDate& hasta);
+
+// What sumar_notas_credito_venta, sumar_notas_debito_venta and total_cobrado_documento give,
+// without a date limit, for many sales documents at once: `documentos` is a SELECT DISTINCT of
+// the documents' `tipo_doc` and `numero` (under those names) with its `valores`, read in a few
+// grouped reads: those `lecturas` asks for (the last one for fecha_ultimo_cobro_documento). A document
+// whose notes cannot be summed (a Null amount) is asked again by itself when its figure is
+// wanted, so it shows the same warning and counts 0 as one by one. Database errors reach the
+// caller.
+class CobrosDocumentosVenta {
+public:
+    enum Lectura { Notas = 1, Cobrado = 2, UltimoCobro = 4 };
+    CobrosDocumentosVenta(Conexion& c, const QString& documentos, const QVariantList& valores, int lecturas = Notas | Cobrado);
+    double notas_credito(const QString& tipo, int numero) const;
+    double notas_debito(const QString& tipo, int numero) const;
+    double cobrado(const QString& tipo, int numero) const;
+    // "DD/MM/YYYY" of the newest receipt, "-" when none.
+    QString ultimo_cobro(const QString& tipo, int numero) const;
+
+private:
+    QHash<QString, double> credito_, debito_, cobrado_;
+    QHash<QString, QString> ultimo_;
+    QSet<QString> error_credito_, error_debito_;
+};
 
 // The balance that the payment dialog shows (see above). Errors reach the caller.
 double saldo_documento_venta(const QString& tipo, int numero, int excluir_mov = 0);

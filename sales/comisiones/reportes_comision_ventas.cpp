@@ -123,6 +123,10 @@ struct Articulos {
                      valores);
             for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("vendedor")));
         }
+        // the notes and collections of every document collected in the period, read together
+        const CobrosDocumentosVenta cifras(c, QStringLiteral("SELECT DISTINCT c.tipo_doc AS tipo_doc, c.numero AS numero") + joins +
+                                                  QStringLiteral("WHERE ") + periodo,
+                                           valores);
         for (int v : vendedores) {
             cantidad_total = comision_total = 0;
             encabezado(QString::number(v) + QLatin1Char(' ') + describir_trabajador(v, 0));
@@ -146,9 +150,9 @@ struct Articulos {
                 // A document paid on several dates of the month is tested and counted once, under its newest payment.
                 if (clave == previo) continue;
                 previo = clave;
-                const double nc = sumar_notas_credito_venta(tipo, num), nd = sumar_notas_debito_venta(tipo, num);
+                const double nc = cifras.notas_credito(tipo, num), nd = cifras.notas_debito(tipo, num);
                 const double base = rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta"));
-                const double cobrado = total_cobrado_documento(tipo, num);
+                const double cobrado = cifras.cobrado(tipo, num);
                 if (redondear(cobrado, 2) >= redondear(base - rs.doble(QStringLiteral("retenciones")) + rs.doble(QStringLiteral("tiva")) +
                                                            nd + nc,
                                                        2))
