@@ -210,6 +210,8 @@ private slots:
         documento({QStringLiteral("NC"), 1, 2, QDate(2025, 3, 5), -200, -32, -232, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 1, -1});
         documento({QStringLiteral("FV"), 2, 3, QDate(2025, 3, 6), 500, 80, 580});
         documento({QStringLiteral("FV"), 3, 2, QDate(2025, 3, 7), 900, 144, 1044, QStringLiteral("ANULADO")});
+        // an annulled credit note on the other seller's invoice takes nothing from it
+        documento({QStringLiteral("NC"), 2, 3, QDate(2025, 3, 8), -100, -16, -116, QStringLiteral("ANULADO"), QStringLiteral("FV"), 2, -1});
         const int id = esquema(QStringLiteral("Ventas"), 1, 2, {{0, 1, 1000, 2}, {0, 1000.01, 5000, 3}});
         OpcionesComision o;
         o.esquema = id;
@@ -229,6 +231,11 @@ private slots:
         QCOMPARE(h.numero(3, nc), -200.0);
         QCOMPARE(h.numero(2, nc), -1.0);
         QCOMPARE(fila(h, QStringLiteral("FV 3")), 0);
+        QCOMPARE(fila(h, QStringLiteral("NC 2")), 0);
+        const int fv2 = fila(h, QStringLiteral("FV 2"));
+        QCOMPARE(h.numero(3, fv2), 500.0);
+        QCOMPARE(h.numero(6, fv2), 0.0);
+        QCOMPARE(h.numero(7, fv2), 500.0);
         const int tot = fila(h, QStringLiteral("Totales: "), fv);
         QCOMPARE(h.numero(3, tot), 800.0);
         QCOMPARE(h.numero(9, tot), 15.36);
