@@ -603,6 +603,31 @@ private slots:
         QCOMPARE(f.txtporc->text(), QStringLiteral("0,00"));
     }
 
+    // The price update lists each article followed by its brackets in their order, writes each
+    // price once with the last one given for a code (whatever its case) and skips prices of 0.
+    void listar_y_escribir_precios() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, id) VALUES "
+                                  "('P1', 'Uno', 'A', 10, 11, -1, 9001), ('P2', 'Dos', 'A', 20, 21, -1, 9002), "
+                                  "('P3', 'Tres', 'A', 30, 31, -1, 9003)"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('P2', 11, 100, 19), ('P2', 1, 10, 20), "
+                                  "('P3', 1, 5, 30)"));
+        QStringList t;
+        for (const FilaPrecio& x : listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")))
+            if (x.codigo.startsWith(QLatin1Char('P')))
+                t << QStringLiteral("%1|%2|%3|%4|%5").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio);
+        QCOMPARE(t, (QStringList{"P1|0|0|0|11", "P2|0|0|0|21", "P2|1|1|10|20", "P2|1|11|100|19", "P3|0|0|0|31", "P3|1|1|5|30"}));
+        const int n = escribir_precios(c, QStringLiteral("precio2"),
+                                       {{QStringLiteral("P1"), 12}, {QStringLiteral("p1"), 13}, {QStringLiteral("P2"), 0},
+                                        {QStringLiteral("P2"), 22, true, 1, 10}, {QStringLiteral("P2"), 18, true, 11, 100},
+                                        {QStringLiteral("p2"), 23, true, 1, 10}, {QStringLiteral("P3"), 32}});
+        QCOMPARE(n, 6);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codigo, precio2 FROM articulos WHERE codigo IN ('P1', 'P2', 'P3') ORDER BY codigo")),
+                 (QStringList{"P1|13", "P2|21", "P3|32"}));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, desde, precio FROM lista_precio WHERE codart IN ('P2', 'P3') ORDER BY codart, desde")),
+                 (QStringList{"P2|1|23", "P2|11|18", "P3|1|30"}));
+    }
+
     // The factor update asks for a supervisor key before anything; the cost import refuses a
     // value that is not a number and writes nothing.
     void factor_y_costos() {
