@@ -14,11 +14,15 @@
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace morvel {
 
 namespace {
+
+QString sql_formas_pago(const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov, const QString& columnas,
+                        const QString& grupo, QVariantList& v);
 
 const QColor kLuz3D(227, 227, 227);
 
@@ -334,7 +338,37 @@ struct Cuadre {
         return s;
     }
 
+    // The commission rate of a kind of partner at a date, read once per report.
+    std::map<std::tuple<short, QDate, short>, double> tasas;
+    double tasa(short socio, const QDate& dia, short clase) {
+        const auto k = std::make_tuple(socio, dia, clase);
+        const auto i = tasas.find(k);
+        if (i != tasas.end()) return i->second;
+        return tasas[k] = porcentaje_comision_vigente(socio, dia, clase);
+    }
+
+    // The contributions of every doctor for the two classes, read in one grouped query each.
+    std::map<int, std::map<int, double>> aportes_doctores;  // class, doctor
     double aportes(int id, int clase) {
+        if (id > 0) {
+            auto a = aportes_doctores.find(clase);
+            if (a == aportes_doctores.end()) {
+                a = aportes_doctores.emplace(clase, std::map<int, double>{}).first;
+                QVariantList v;
+                QString sql = QStringLiteral("SELECT e.vendedor AS doctor, DATE(e.fecha_emision) AS dia, w.socio, SUM(r.precio * r.cantidad) AS x") +
+                              lineas(v, false) + QStringLiteral(" AND a.consulta = ?");
+                v << clase;
+                sql += QStringLiteral(" GROUP BY e.vendedor, DATE(e.fecha_emision), w.socio ORDER BY e.vendedor, DATE(e.fecha_emision), w.socio");
+                Recordset rs;
+                rs.abrir(c, sql, v);
+                for (; !rs.eof(); rs.siguiente())
+                    a->second[rs.entero(QStringLiteral("doctor"))] +=
+                        rs.doble(QStringLiteral("x")) *
+                        tasa(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")), short(clase == 1 ? 1 : 0)) / 100;
+            }
+            const auto d = a->second.find(id);
+            return d == a->second.end() ? 0.0 : d->second;
+        }
         QVariantList v;
         QString sql = QStringLiteral("SELECT DATE(e.fecha_emision) AS dia, w.socio, SUM(r.precio * r.cantidad) AS x") + lineas(v, false) +
                       QStringLiteral(" AND a.consulta = ?");
@@ -348,9 +382,7 @@ struct Cuadre {
         rs.abrir(c, sql, v);
         double t = 0;
         for (; !rs.eof(); rs.siguiente())
-            t += rs.doble(QStringLiteral("x")) *
-                 porcentaje_comision_vigente(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")),
-                                             short(clase == 1 ? 1 : 0)) /
+            t += rs.doble(QStringLiteral("x")) * tasa(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")), short(clase == 1 ? 1 : 0)) /
                  100;
         return t;
     }
@@ -471,11 +503,36 @@ struct Cuadre {
                      {o.desde, o.hasta.addDays(1)});
             for (; !rs.eof(); rs.siguiente()) tipos.push_back(rs.texto(QStringLiteral("tipo_mov")));
         }
+        // every kind's payments by doctor and for all doctors, in two grouped reads (the kinds
+        // compared as the database compares them: without case, on MariaDB without trailing blanks)
+        const bool sqlite = c.es_sqlite();
+        const auto clave = [sqlite](QString t) {
+            if (!sqlite)
+                while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            return t.toUpper();
+        };
+        std::map<std::pair<QString, int>, double> pagado;  // kind, doctor (0: all)
+        for (const bool todos : {false, true}) {
+            QVariantList v;
+            const QString sql = sql_formas_pago(o, 0, o.servicio, QString(),
+                                                todos ? QStringLiteral("m.tipo_mov, 0 AS doctor, SUM(b.monto) AS x")
+                                                      : QStringLiteral("m.tipo_mov, e.vendedor AS doctor, SUM(b.monto) AS x"),
+                                                todos ? QStringLiteral(" GROUP BY m.tipo_mov") : QStringLiteral(" GROUP BY m.tipo_mov, e.vendedor"), v);
+            Recordset rs;
+            rs.abrir(c, sql, v);
+            for (; !rs.eof(); rs.siguiente())
+                pagado[{clave(rs.texto(QStringLiteral("tipo_mov"))), rs.entero(QStringLiteral("doctor"))}] += rs.doble(QStringLiteral("x"));
+        }
         const int primera_fp = h.filas() + 1;
         for (const QString& t : tipos) {
             const int f = nueva_fila(h);
             h.escribir_texto(1, f, t);
-            for (size_t k = 0; k < pares; ++k) numero(h, 2 * int(k + 1) + 1, f, total_fp_doctor(c, o, doctores[k], o.servicio, t));
+            for (size_t k = 0; k < pares; ++k) {
+                // a kind without a name stands for every kind
+                const auto i = pagado.find({clave(t), doctores[k]});
+                const double x = t.isEmpty() ? total_fp_doctor(c, o, doctores[k], o.servicio, t) : i == pagado.end() ? 0.0 : i->second;
+                numero(h, 2 * int(k + 1) + 1, f, x);
+            }
         }
         fila_totales(QStringLiteral("TOTAL Formas de Pago:"), 3, primera_fp, 2);
         const int fila_fp = h.filas() - 1;
@@ -533,11 +590,18 @@ bool reporte_cuadre_consultas(Conexion& c, Hoja& h, const OpcionesCuadreConsulta
     return k.correr();
 }
 
-double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov) {
-    QString sql = QStringLiteral("SELECT SUM(b.monto) AS x FROM enc_cxc m INNER JOIN ren_cxc b ON b.id_mov = m.id_mov "
+namespace {
+
+// The payments on the documents of the period whose lines hold the service (any with 0), as
+// `columnas` FROM ... WHERE ...: with `tipo_mov` not empty of that kind, with `doctor` above 0 of
+// that doctor, else of any doctor; `grupo` closes it.
+QString sql_formas_pago(const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov, const QString& columnas,
+                        const QString& grupo, QVariantList& v) {
+    QString sql = QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(" FROM enc_cxc m INNER JOIN ren_cxc b ON b.id_mov = m.id_mov "
                                  "INNER JOIN encventa e ON e.tipo_doc = b.tipo_doc AND e.numero = b.numero "
                                  "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?");
-    QVariantList v{o.desde, o.hasta.addDays(1)};
+    v = {o.desde, o.hasta.addDays(1)};
     if (!tipo_mov.isEmpty()) {
         sql += QStringLiteral(" AND m.tipo_mov = ?");
         v << tipo_mov;
@@ -556,6 +620,14 @@ double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor
         v << servicio;
     }
     sql += u')';
+    return sql + grupo;
+}
+
+}  // namespace
+
+double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov) {
+    QVariantList v;
+    const QString sql = sql_formas_pago(o, doctor, servicio, tipo_mov, QStringLiteral("SUM(b.monto) AS x"), QString(), v);
     Recordset rs;
     rs.abrir(c, sql, v);
     return rs.eof() ? 0 : rs.doble(QStringLiteral("x"));

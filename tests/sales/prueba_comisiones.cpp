@@ -365,6 +365,49 @@ private slots:
         QVERIFY(!reporte_cuadre_consultas(c, h, k));
     }
 
+    // The cash count of two doctors: each kind of payment and each contribution by doctor and for
+    // all of them, as each cell asked alone gives; an annulled document's lines count nothing.
+    void cuadre_de_varios_doctores() {
+        Conexion& c = conexion();
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        trabajador(4, QStringLiteral("Ana"), 0, {});
+        c.ejecutar(QStringLiteral("UPDATE trabajador SET socio = CASE WHEN id_trabajador = 4 THEN -1 ELSE 0 END"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET consulta = 1 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("INSERT INTO comision (com_tipo, com_ini, com_con, com_est) VALUES (-1, ?, 20, 10), (0, ?, 30, 15)"),
+                   {QDate(2025, 1, 1), QDate(2025, 1, 1)});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 100, 16, 116});
+        documento({QStringLiteral("FV"), 2, 4, QDate(2025, 3, 5), 200, 32, 232});
+        documento({QStringLiteral("FV"), 3, 4, QDate(2025, 3, 6), 50, 8, 58, QStringLiteral("ANULADO")});
+        cobro(1, QDate(2025, 3, 4), QStringLiteral("FV"), 1, 116);
+        cobro(2, QDate(2025, 3, 6), QStringLiteral("FV"), 2, 100);
+        cobro(3, QDate(2025, 3, 7), QStringLiteral("FV"), 2, 132);
+        c.ejecutar(QStringLiteral("UPDATE enc_cxc SET tipo_mov = 'TF' WHERE id_mov = 2"));
+        OpcionesCuadreConsultas k;
+        k.desde = QDate(2025, 3, 1);
+        k.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QVERIFY(reporte_cuadre_consultas(c, h, k));
+        QCOMPARE(h.columnas(), 8);
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Luis Paz"));
+        QCOMPARE(h.texto(4, 6), QStringLiteral("Ana Paz"));
+        const int ef = fila(h, QStringLiteral("EF")), tf = fila(h, QStringLiteral("TF"));
+        QVERIFY(ef > 0 && tf == ef + 1);
+        const int doctores[] = {2, 4, 0};
+        const double esperado[2][3] = {{116, 132, 248}, {0, 100, 100}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(h.numero(3 + 2 * i, ef), esperado[0][i]);
+            QCOMPARE(h.numero(3 + 2 * i, tf), esperado[1][i]);
+            QCOMPARE(h.numero(3 + 2 * i, ef), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("EF")));
+            QCOMPARE(h.numero(3 + 2 * i, tf), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("TF")));
+        }
+        // the consultations: 30 % of Luis's 100 and 20 % of the partner Ana's 200
+        const int consulta = fila(h, QStringLiteral("Consulta"));
+        QCOMPARE(h.numero(3, consulta), 30.0);
+        QCOMPARE(h.numero(5, consulta), 40.0);
+        QCOMPARE(h.numero(7, consulta), 70.0);
+        QCOMPARE(h.numero(7, consulta + 1), 0.0);  // no studies
+    }
+
     // The report form: no scheme, no run; its options live in the registry; without brackets
     // only the percentage column stays editable. The monthly period carries over the year.
     void formulario_de_reporte() {
