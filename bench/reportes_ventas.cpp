@@ -134,12 +134,14 @@ void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta) {
                       v);
 }
 
-// The weekly sales: the documents of the weeks with their type, and the sellers.
+// The weekly sales: the documents of the weeks with their type, the sellers of the documents
+// from the first day on (the report lists every seller with a document since then) and their names.
 void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.subtotal, a.texcenta, a.descuento, a.tiva, a.porc_ret_iva, a.status, b.td_nc, "
                                         "b.td_nd, b.td_fiscal, b.td_ne FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc "
                                         "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
                       {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.status FROM encventa a WHERE a.fecha_emision >= ?"), {desde});
     banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
 
