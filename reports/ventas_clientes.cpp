@@ -212,6 +212,11 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                  p.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + p.texto(QStringLiteral("numero")), p.fecha(QStringLiteral("fecha")),
                  -p.doble(QStringLiteral("monto"))});
     }
+    // every client's advance balance at the end of the period, read together for several clients
+    QHash<QString, std::pair<QString, QString>> ultimos_anticipos;
+    const bool anticipos_juntos = f.pagos && clientes.size() > 1;
+    const QHash<QString, double> saldos_anticipos =
+        anticipos_juntos ? saldos_anticipos_clientes(f.hasta, &ultimos_anticipos) : QHash<QString, double>();
     // the newest collection of every document listed, read together
     const CobrosDocumentosVenta cobros(c,
                                        QStringLiteral("SELECT DISTINCT e.tipo_doc AS tipo_doc, e.numero AS numero FROM encventa e "
@@ -303,8 +308,16 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 cobrado += x.monto;
                 fila_pago(x.tipo_mov, x.nro_mov, x.fecha, x.documento, x.monto);
             }
-            const double anticipos = saldo_anticipos_cliente(cl.tipo + QLatin1Char(' ') + cl.codcli, QString(), f.hasta);
+            const QString clave_anticipos = clave_saldo_anticipos(cl.tipo, cl.codcli);
+            const double anticipos = anticipos_juntos ? saldos_anticipos.value(clave_anticipos)
+                                                      : saldo_anticipos_cliente(cl.tipo + QLatin1Char(' ') + cl.codcli, QString(), f.hasta);
             if (std::round(anticipos * 100) / 100 > 0) {
+                if (anticipos_juntos) {
+                    // what the one-client balance leaves for the row below
+                    const auto u = ultimos_anticipos.value(clave_anticipos);
+                    traspaso().anticipo_ultimo_movimiento = u.first;
+                    traspaso().anticipo_ultima_fecha = u.second;
+                }
                 cobrado -= anticipos;
                 fila_pago(QStringLiteral("AN"), traspaso().anticipo_ultimo_movimiento,
                           QDate::fromString(traspaso().anticipo_ultima_fecha, QStringLiteral("dd/MM/yyyy")), QStringLiteral("Anticipos"), -anticipos);
