@@ -11,6 +11,7 @@
 #include "core/rutinas/reportes.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <cmath>
 #include <map>
@@ -347,44 +348,36 @@ struct Cuadre {
         return tasas[k] = porcentaje_comision_vigente(socio, dia, clase);
     }
 
-    // The contributions of every doctor for the two classes, read in one grouped query each.
-    std::map<int, std::map<int, double>> aportes_doctores;  // class, doctor
+    // The contributions of the consultations (class 1) and the studies (class 2) of every doctor
+    // and of all of them (doctor 0): two grouped reads for both classes, each group's sum taken
+    // as the database gives it and added in date and partner order.
+    std::map<std::pair<int, int>, double> aportes_leidos;  // class, doctor
+    bool aportes_listos = false;
     double aportes(int id, int clase) {
-        if (id > 0) {
-            auto a = aportes_doctores.find(clase);
-            if (a == aportes_doctores.end()) {
-                a = aportes_doctores.emplace(clase, std::map<int, double>{}).first;
+        if (!aportes_listos) {
+            aportes_listos = true;
+            for (const bool por_doctor : {true, false}) {
                 QVariantList v;
-                QString sql = QStringLiteral("SELECT e.vendedor AS doctor, DATE(e.fecha_emision) AS dia, w.socio, SUM(r.precio * r.cantidad) AS x") +
-                              lineas(v, false) + QStringLiteral(" AND a.consulta = ?");
-                v << clase;
-                sql += QStringLiteral(" GROUP BY e.vendedor, DATE(e.fecha_emision), w.socio ORDER BY e.vendedor, DATE(e.fecha_emision), w.socio");
+                const QString doctor = por_doctor ? QStringLiteral("e.vendedor") : QStringLiteral("0");
+                QString sql = QStringLiteral("SELECT a.consulta AS clase, %1 AS doctor, DATE(e.fecha_emision) AS dia, w.socio, "
+                                             "SUM(r.precio * r.cantidad) AS x")
+                                  .arg(doctor) +
+                              lineas(v, false) + QStringLiteral(" AND a.consulta IN (1, 2)");
+                const QString grupo = QStringLiteral("a.consulta, ") + (por_doctor ? QStringLiteral("e.vendedor, ") : QString()) +
+                                      QStringLiteral("DATE(e.fecha_emision), w.socio");
+                sql += QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
                 Recordset rs;
                 rs.abrir(c, sql, v);
-                for (; !rs.eof(); rs.siguiente())
-                    a->second[rs.entero(QStringLiteral("doctor"))] +=
-                        rs.doble(QStringLiteral("x")) *
-                        tasa(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")), short(clase == 1 ? 1 : 0)) / 100;
+                for (; !rs.eof(); rs.siguiente()) {
+                    const int k = rs.entero(QStringLiteral("clase"));
+                    aportes_leidos[{k, rs.entero(QStringLiteral("doctor"))}] +=
+                        rs.doble(QStringLiteral("x")) * tasa(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")), short(k == 1 ? 1 : 0)) /
+                        100;
+                }
             }
-            const auto d = a->second.find(id);
-            return d == a->second.end() ? 0.0 : d->second;
         }
-        QVariantList v;
-        QString sql = QStringLiteral("SELECT DATE(e.fecha_emision) AS dia, w.socio, SUM(r.precio * r.cantidad) AS x") + lineas(v, false) +
-                      QStringLiteral(" AND a.consulta = ?");
-        v << clase;
-        if (id > 0) {
-            sql += QStringLiteral(" AND e.vendedor = ?");
-            v << id;
-        }
-        sql += QStringLiteral(" GROUP BY DATE(e.fecha_emision), w.socio");
-        Recordset rs;
-        rs.abrir(c, sql, v);
-        double t = 0;
-        for (; !rs.eof(); rs.siguiente())
-            t += rs.doble(QStringLiteral("x")) * tasa(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")), short(clase == 1 ? 1 : 0)) /
-                 100;
-        return t;
+        const auto d = aportes_leidos.find({clase, id > 0 ? id : 0});
+        return d == aportes_leidos.end() ? 0.0 : d->second;
     }
 
     int ultima_visible() const { return h.columnas() - 1; }
@@ -422,19 +415,28 @@ struct Cuadre {
         preparar(h, titulo, 6, 8, 6);
         QVariantList v;
         const QString cond = lineas(v, true);
+        // the services in the order of their description and code, and the doctors in the order
+        // of their number, from one read of the pairs that sold
         std::vector<std::pair<QString, QString>> servicios;
-        {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion") + cond + QStringLiteral(" ORDER BY 2, 1"), v);
-            for (; !rs.eof(); rs.siguiente()) servicios.emplace_back(rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")));
-        }
         std::vector<std::pair<int, QString>> lista;
         {
+            QSet<QString> vistos;
+            std::map<int, QString> doctores_leidos;
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT DISTINCT w.id_trabajador, w.nombre, w.apellido") + cond + QStringLiteral(" ORDER BY 1"), v);
-            for (; !rs.eof(); rs.siguiente())
-                lista.emplace_back(rs.entero(QStringLiteral("id_trabajador")),
-                                   rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+            rs.abrir(c,
+                     QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido") + cond +
+                         QStringLiteral(" ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString codigo = rs.texto(QStringLiteral("codigo"));
+                if (!vistos.contains(codigo)) {
+                    vistos.insert(codigo);
+                    servicios.emplace_back(codigo, rs.texto(QStringLiteral("descripcion")));
+                }
+                doctores_leidos.try_emplace(rs.entero(QStringLiteral("id_trabajador")),
+                                            rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+            }
+            for (const auto& [id, nombre] : doctores_leidos) lista.emplace_back(id, nombre);
         }
         if (servicios.empty() || lista.empty()) return false;
         n = int(lista.size());
