@@ -415,17 +415,24 @@ struct Cuadre {
         preparar(h, titulo, 6, 8, 6);
         QVariantList v;
         const QString cond = lineas(v, true);
-        // the services in the order of their description and code, and the doctors in the order
-        // of their number, from one read of the pairs that sold
+        // The services in the order of their description and code, the doctors in the order of
+        // their number, and the quantity and amount of every service and doctor (and of all
+        // doctors), from one grouped read of the pairs that sold. The cells shown are the same
+        // as over every line of the period: a service listed is a consultation (or the one
+        // asked), and with one doctor asked no column of all of them is shown.
         std::vector<std::pair<QString, QString>> servicios;
         std::vector<std::pair<int, QString>> lista;
+        std::map<std::pair<QString, int>, std::pair<double, double>> vendido;
         {
             QSet<QString> vistos;
             std::map<int, QString> doctores_leidos;
             Recordset rs;
             rs.abrir(c,
-                     QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido") + cond +
-                         QStringLiteral(" ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
+                     QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad) AS cantidad, "
+                                    "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) AS monto") +
+                         cond +
+                         QStringLiteral(" GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
+                                        "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
                      v);
             for (; !rs.eof(); rs.siguiente()) {
                 const QString codigo = rs.texto(QStringLiteral("codigo"));
@@ -433,8 +440,15 @@ struct Cuadre {
                     vistos.insert(codigo);
                     servicios.emplace_back(codigo, rs.texto(QStringLiteral("descripcion")));
                 }
-                doctores_leidos.try_emplace(rs.entero(QStringLiteral("id_trabajador")),
-                                            rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+                const int doctor = rs.entero(QStringLiteral("id_trabajador"));
+                doctores_leidos.try_emplace(doctor, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+                const double q = rs.doble(QStringLiteral("cantidad")), x = rs.doble(QStringLiteral("monto"));
+                auto& uno = vendido[{codigo, doctor}];
+                uno.first += q;
+                uno.second += x;
+                auto& todos = vendido[{codigo, 0}];
+                todos.first += q;
+                todos.second += x;
             }
             for (const auto& [id, nombre] : doctores_leidos) lista.emplace_back(id, nombre);
         }
@@ -465,27 +479,6 @@ struct Cuadre {
         if (n >= 2) par(2 * n + 2, QStringLiteral("TOTAL GENERAL"));
         doctores.push_back(0);
         const size_t pares = n >= 2 ? doctores.size() : 1;
-        // The quantities and amounts of every service and doctor in one pass over the lines.
-        std::map<std::pair<QString, int>, std::pair<double, double>> vendido;
-        {
-            QVariantList vv;
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT a.codigo, e.vendedor, SUM(r.cantidad) AS cantidad, "
-                                    "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) AS monto") +
-                         lineas(vv, false) + QStringLiteral(" GROUP BY a.codigo, e.vendedor"),
-                     vv);
-            for (; !rs.eof(); rs.siguiente()) {
-                const QString cod = rs.texto(QStringLiteral("codigo"));
-                const double q = rs.doble(QStringLiteral("cantidad")), x = rs.doble(QStringLiteral("monto"));
-                auto& uno = vendido[{cod, rs.entero(QStringLiteral("vendedor"))}];
-                uno.first += q;
-                uno.second += x;
-                auto& todos = vendido[{cod, 0}];
-                todos.first += q;
-                todos.second += x;
-            }
-        }
         for (int i = 0; i < m; ++i)
             for (size_t k = 0; k < pares; ++k) {
                 const int col = 2 * int(k + 1);

@@ -390,6 +390,9 @@ private slots:
         QCOMPARE(h.columnas(), 8);
         QCOMPARE(h.texto(2, 6), QStringLiteral("Luis Paz"));
         QCOMPARE(h.texto(4, 6), QStringLiteral("Ana Paz"));
+        // the one service sold: each doctor's quantity and amount with IVA, and all of them
+        const double vendido[] = {1, 116, 1, 232, 2, 348};
+        for (int i = 0; i < 6; ++i) QCOMPARE(h.numero(2 + i, 8), vendido[i]);
         const int ef = fila(h, QStringLiteral("EF")), tf = fila(h, QStringLiteral("TF"));
         QVERIFY(ef > 0 && tf == ef + 1);
         const int doctores[] = {2, 4, 0};
