@@ -1,6 +1,7 @@
 // Commission reports over a month of invoices with their collections, and the bulk price update
 // over many articles with quantity brackets.
 //   bench_comisiones [invoices] [sellers] [articles]   (default 20000, 50 and 10000)
+//   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/ajustes_empresa.h"
@@ -99,6 +100,88 @@ int esquema_banco(Conexion& c, const QString& descripcion, int tipo) {
     return guardar_esquema_comision(c, e);
 }
 
+// The raw floors: the rows each report needs, read as bare SELECTs.
+
+// The sales branch: the documents of the period with their type and seller, their lines'
+// quantities, and with `cifras` their collections and the notes applied to them.
+void suelo_ventas(Conexion& c, const QDate& desde, const QDate& hasta, bool cifras) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString periodo = QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?");
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.vendedor, a.status, a.subtotal, a.texcenta, a.tiva, "
+                                        "a.porc_ret_iva, b.td_nc, b.td_pago, b.td_fiscal, w.porc_con, w.id_sup FROM encventa a "
+                                        "JOIN tipo_doc b ON b.td_tipo = a.tipo_doc JOIN trabajador w ON w.id_trabajador = a.vendedor") +
+                             periodo,
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad FROM renventa r JOIN encventa a ON a.tipo_doc = r.tipo_doc "
+                                        "AND a.numero = r.numero") +
+                             periodo,
+                      v);
+    if (!cifras) return;
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.preferencial, r.cc_mov FROM ren_cxc r JOIN enc_cxc e "
+                                        "ON e.id_mov = r.id_mov JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero") +
+                             periodo,
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.total, n.total_islr, n.total_islr2, n.tiva, n.porc_ret_iva, n.status "
+                                        "FROM encventa n JOIN encventa a ON a.tipo_doc = n.tipo_doca AND a.numero = n.numeroa") +
+                             periodo,
+                      v);
+}
+
+// The collection branch: the collections of the period with their document, seller and client;
+// with `cifras` also the notes applied to those documents and all their collections.
+void suelo_cobranza(Conexion& c, const QDate& desde, const QDate& hasta, bool cifras) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString uniones = QStringLiteral(" FROM ren_cxc b JOIN enc_cxc a ON a.id_mov = b.id_mov JOIN encventa c ON c.tipo_doc = b.tipo_doc "
+                                           "AND c.numero = b.numero");
+    const QString periodo = QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ?");
+    banco::leer_filas(c, QStringLiteral("SELECT b.tipo_doc, b.numero, b.monto, a.fecha, c.fecha_emision, c.fecha_vence, c.subtotal, c.texcenta, "
+                                        "c.tiva, c.porc_ret_iva, c.status, c.com_dcto, c.com_nota, d.porc_con, d.id_sup, k.nombre") +
+                             uniones +
+                             QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor JOIN clientes k ON k.tipo = c.tipo "
+                                            "AND k.codigo = c.codcli") +
+                             periodo,
+                      v);
+    if (!cifras) return;
+    const QString cobrados = QStringLiteral(" JOIN (SELECT DISTINCT b.tipo_doc, b.numero") + uniones + periodo +
+                             QStringLiteral(") x ON x.tipo_doc = %1 AND x.numero = %2");
+    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.total, n.total_islr, n.total_islr2, n.tiva, n.porc_ret_iva, n.status "
+                                        "FROM encventa n") +
+                             cobrados.arg(QStringLiteral("n.tipo_doca"), QStringLiteral("n.numeroa")),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.preferencial, r.cc_mov FROM ren_cxc r") +
+                             cobrados.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                      v);
+}
+
+// The cash count of the consultations: the lines of the period with their article and doctor,
+// and the collections of the documents of the period with their kind.
+void suelo_cuadre(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion, a.consulta, e.tipo_doc, e.numero, e.fecha_emision, e.vendedor, e.status, "
+                                        "w.nombre, w.apellido, w.socio, r.cantidad, r.precio, r.porc_iva FROM renventa r "
+                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN articulos a ON a.codigo = r.codart "
+                                        "JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, b.monto, e.tipo_doc, e.numero, e.vendedor FROM enc_cxc m JOIN ren_cxc b "
+                                        "ON b.id_mov = m.id_mov JOIN encventa e ON e.tipo_doc = b.tipo_doc AND e.numero = b.numero "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                      v);
+}
+
+// The writing floor of the price update: as many rows as prices, inserted many to a statement
+// into a table of their own inside one transaction.
+void suelo_escribir_precios(Conexion& c, const std::vector<PrecioNuevo>& precios) {
+    c.ejecutar(QStringLiteral("CREATE TABLE suelo_precios (codigo varchar(30), desde double, hasta double, precio double)"));
+    {
+        Transaccion t(c);
+        banco::Lote l(c, QStringLiteral("INSERT INTO suelo_precios (codigo, desde, hasta, precio) VALUES "), 4);
+        for (const PrecioNuevo& p : precios) l.agregar({p.codigo, p.desde, p.hasta, p.precio});
+        l.vaciar();
+        t.confirmar();
+    }
+    c.ejecutar(QStringLiteral("DROP TABLE suelo_precios"));
+}
+
 void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int articulos) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa, %1 facturas, %2 vendedores, %3 artículos").arg(facturas).arg(vendedores).arg(articulos)),
                     banco::medir_ms([&] { preparar(c, facturas, vendedores, articulos); }));
@@ -115,6 +198,16 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         o.por_supervisor = supervisor;
         o.solo_supervisores = supervisor;
         banco::imprimir(nombre, que, banco::medir_ms([&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); }));
+        // the detail and the monthly summaries read the notes and collections of their documents
+        const bool cifras = !resumen || mensual;
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                                  if (esquema == ventas)
+                                      suelo_ventas(c, o.desde, o.hasta, cifras);
+                                  else
+                                      suelo_cobranza(c, o.desde, o.hasta, cifras);
+                                  // the summaries add each seller's collections of the period
+                                  if (esquema == ventas && resumen) suelo_cobranza(c, o.desde, o.hasta, false);
+                              }));
     };
     correr("Reporte de Comisión: ventas, detalle", ventas, false, false, false);
     correr("Reporte de Comisión: ventas, resumen supervisores", ventas, true, true, false);
@@ -126,13 +219,19 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     k.desde = o.desde;
     k.hasta = o.hasta;
     banco::imprimir(nombre, "Cuadre de Caja (consultas)", banco::medir_ms([&] { reporte_cuadre_consultas(c, h, k); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cuadre(c, k.desde, k.hasta); }));
     std::vector<FilaPrecio> filas;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: listar %1 artículos con rangos").arg(articulos)),
                     banco::medir_ms([&] { filas = listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
+                              banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
+                          }));
     std::vector<PrecioNuevo> nuevos;
     for (const FilaPrecio& f : filas) nuevos.push_back({f.codigo, f.precio * 1.1, f.rango, f.desde, f.hasta});
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),
                     banco::medir_ms([&] { escribir_precios(c, QStringLiteral("precio2"), nuevos); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
 }
 
 }  // namespace
@@ -145,14 +244,10 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2025, 4, 2), QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("comisiones.db")), true);
-        medir(c, "sqlite", facturas, vendedores, articulos);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_comisiones_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", facturas, vendedores, articulos); });
+    // at ten times fewer invoices and articles first, so a cost that grows faster than the work shows
+    for (const int k : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("comisiones"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, facturas / k), vendedores, std::max(1, articulos / k));
+        });
     return 0;
 }

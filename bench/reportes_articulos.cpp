@@ -2,8 +2,10 @@
 // presentations, the sales per client with the collections, the income per seller and the top
 // products.
 //   bench_reportes_articulos [invoices] [articles] [clients] [sellers]   (default 20000 2000 500 20)
+//   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "suelos_ventas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -83,6 +85,39 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
     t.confirmar();
 }
 
+// The raw floor of the sales by client with collections: the lines of the period with their
+// header, type and client, the collections of those documents (for the newest), the clients'
+// collections of the period and their advance movements.
+void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, e.fecha_emision, e.fecha_vence, e.nro_orden, "
+                                        "e.status, r.codart, r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc FROM renventa r "
+                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                        "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.fecha FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, e.tipo, e.codcli, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, r.monto "
+                                        "FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE e.fecha >= ? AND e.fecha < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, e.fecha, r.monto FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                        "WHERE e.anticipo <> 0 AND e.fecha < ?"),
+                      {hasta.addDays(1)});
+}
+
+// The raw floor of the income per seller: the lines of the period with their header, type and seller.
+void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, e.status, r.codart, "
+                                        "r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc, t.td_fiscal, t.td_ne FROM trabajador w "
+                                        "JOIN encventa e ON w.id_trabajador = e.vendedor JOIN renventa r ON r.numero = e.numero "
+                                        "AND r.tipo_doc = e.tipo_doc JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                      {desde, hasta.addDays(1)});
+}
+
 void medir(Conexion& c, const char* nombre, int facturas, int articulos, int clientes, int vendedores) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 facturas de 5 líneas").arg(facturas)),
                     banco::medir_ms([&] { cargar(c, facturas, articulos, clientes, vendedores); }));
@@ -92,27 +127,34 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     f.desde = kInicio;
     f.hasta = kFin;
     banco::imprimir(nombre, "artículos resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
     f.resumido = false;
     banco::imprimir(nombre, "artículos con sus documentos", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::GrupoArticulo;
     banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
     banco::imprimir(nombre, "listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
     FiltrosVentasClientes v;
     v.desde = kInicio;
     v.hasta = kFin;
     v.hoy = kFin;
     v.pagos = true;
     banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_ms([&] { generar_ventas_clientes(c, h, v); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin); }));
     FiltrosTrabajador w;
     w.desde = kInicio;
     w.hasta = kFin;
     banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_ms([&] { generar_ingresos_trabajador(c, h, w); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
     FiltrosTop t;
     t.desde = kInicio;
     t.hasta = kFin;
     t.top = 20;
     banco::imprimir(nombre, "20 productos más vendidos", banco::medir_ms([&] { generar_productos_top(c, h, t); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
 }
 
 }  // namespace
@@ -123,8 +165,11 @@ int main(int argc, char** argv) {
     const int facturas = arg(1, 20000), articulos = arg(2, 2000), clientes = arg(3, 500), vendedores = arg(4, 20);
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("reportes_articulos"),
-                        [&](const char* nombre) { medir(conexion(), nombre, facturas, articulos, clientes, vendedores); });
+    // at ten times fewer invoices, articles and clients first, so a cost that grows faster than the work shows
+    for (const int k : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("reportes_articulos"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, facturas / k), std::max(1, articulos / k), std::max(1, clientes / k), vendedores);
+        });
     instalar_interfaz(nullptr);
     return 0;
 }

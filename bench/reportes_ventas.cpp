@@ -2,8 +2,10 @@
 // yearly sales by article and month, the weekly sales per seller, the sales by article in its
 // presentations and the sales by zone.
 //   bench_reportes_ventas [invoices] [articles] [clients] [zones] [sellers]   (default 100000 2000 1000 50 20)
+//   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "suelos_ventas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -116,6 +118,50 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
     t.confirmar();
 }
 
+// The raw floors: the rows each report needs, read as bare SELECTs.
+
+// The sales summary: the documents of the period with their type, those whose withholdings are
+// dated in it, and the collections of the documents issued in it.
+void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString docs = QStringLiteral("SELECT e.tipo_doc, t.td_desc, t.td_nc, t.td_pago, t.td_fiscal, e.subtotal, e.texcenta, e.tiva, e.total, "
+                                        "e.porc_ret_iva, e.total_islr, e.total_islr2, e.fecha_emision, e.fecha_vence, e.status "
+                                        "FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.%1 >= ? AND e.%1 < ?");
+    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) banco::leer_filas(c, docs.arg(QLatin1String(fecha)), v);
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
+                                        "AND e.fecha_emision < ?"),
+                      v);
+}
+
+// The weekly sales: the documents of the weeks with their type, the sellers of the documents
+// from the first day on (the report lists every seller with a document since then) and their names.
+void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.subtotal, a.texcenta, a.descuento, a.tiva, a.porc_ret_iva, a.status, b.td_nc, "
+                                        "b.td_nd, b.td_fiscal, b.td_ne FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc "
+                                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.status FROM encventa a WHERE a.fecha_emision >= ?"), {desde});
+    banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+}
+
+// The sales by zone: the lines of the period with their header, client and the client's zone,
+// division, classification, state and city; and the clients of the period.
+void suelo_zonas(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT c.codart, b.descripcion, a.tipo_doc, a.numero, a.fecha_emision, a.status, a.dolar, e.nombre, "
+                                        "e.cod_edo, e.cod_ciu, f.zon_id, f.zon_des, g.div_des, h.cla_des, s.est_des, y.ciu_des, c.precio, "
+                                        "c.cantidad, c.porc_iva, d.td_nc FROM renventa c JOIN articulos b ON b.codigo = c.codart "
+                                        "JOIN encventa a ON a.numero = c.numero AND a.tipo_doc = c.tipo_doc "
+                                        "JOIN clientes e ON e.tipo = a.tipo AND e.codigo = a.codcli JOIN tipo_doc d ON d.td_tipo = c.tipo_doc "
+                                        "JOIN zonas f ON e.cod_zona = f.zon_id JOIN division g ON e.cod_div = g.div_id "
+                                        "JOIN clasificacion h ON e.cla_id = h.cla_id LEFT JOIN estado s ON s.est_id = e.cod_edo "
+                                        "LEFT JOIN ciudad y ON y.ciu_id = e.cod_ciu WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codigo, e.nombre, e.id_trab, e.cod_zona, e.cod_div, e.cla_id, e.cod_edo, e.cod_ciu "
+                                        "FROM clientes e"));
+}
+
 void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 facturas de %2 líneas").arg(d.facturas).arg(d.lineas)),
                     banco::medir_ms([&] { cargar_ventas(c, d); }));
@@ -125,17 +171,24 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     r.desde = kInicio;
     r.hasta = kFin;
     banco::imprimir(nombre, "resumen de ventas del año", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
     r.desde = r.hasta = QDate(2025, 6, 2);
     banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
     OpcionesAnuales a;
     a.anio = 2025;
     banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::suelo_lineas_venta(c, kInicio, kFin, 0);
+                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
+                          }));
     OpcionesVentasSemanales s;
     s.desde = QDate(2025, 3, 1);
     s.semanas = contar_semanas_mes(s.desde);
     s.solo_mes = true;
     s.iva = s.retenciones = true;
     banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_ms([&] { generar_ventas_semanales(c, h, s); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
     // sales by article in its four presentations, over the year
     struct Presentacion {
         const char* nombre;
@@ -150,6 +203,8 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.desde = kInicio;
         f.hasta = kFin;
         banco::imprimir(nombre, p.nombre, banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+        // the summaries write no client; the detail does, the listing its other texts too
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, p.presentacion == 2 ? 2 : p.resumido ? 0 : 1); }));
     }
     // sales by zone: summarised and detailed by zone, summarised by article
     struct Zona {
@@ -166,6 +221,7 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.vista = z.vista;
         f.resumido = z.resumido;
         banco::imprimir(nombre, z.nombre, banco::medir_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
     }
 }
 
@@ -182,7 +238,13 @@ int main(int argc, char** argv) {
     d.vendedores = arg(5, d.vendedores);
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("reportes_ventas"), [&](const char* nombre) { medir(conexion(), nombre, d); });
+    // at ten times fewer invoices, articles and clients first, so a cost that grows faster than the work shows
+    DatosVentas menor = d;
+    menor.facturas = std::max(1, d.facturas / 10);
+    menor.articulos = std::max(1, d.articulos / 10);
+    menor.clientes = std::max(1, d.clientes / 10);
+    for (const DatosVentas& x : {menor, d})
+        banco::en_cada_base(conexion(), QStringLiteral("reportes_ventas"), [&](const char* nombre) { medir(conexion(), nombre, x); });
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -160,32 +160,61 @@ QString formatear_decimales(double valor, int decimales)
     return res;
 }
 
+namespace {
+
+// What formatear_numero reads from a mask, kept for the last mask asked (reports format every
+// amount cell with the company's one mask).
+struct PartesMascara {
+    bool leida = false;
+    QString texto;
+    int punto = -1;
+    int decimales = 0;      // digits after the point, # and 0
+    int obligatorios = 0;   // of them, the 0 ones
+    int ceros_enteros = 0;
+    bool miles = false;
+};
+
+const PartesMascara& partes_mascara(const QString& mascara)
+{
+    thread_local PartesMascara p;
+    if (p.leida && p.texto == mascara)
+        return p;
+    // Mask: an integer part of # and 0 (with "," for thousands) and an optional "." part.
+    p.leida = true;
+    p.texto = mascara;
+    p.punto = mascara.indexOf(QLatin1Char('.'));
+    const QString parte_entera = p.punto >= 0 ? mascara.left(p.punto) : mascara;
+    const QString parte_decimal = p.punto >= 0 ? mascara.mid(p.punto + 1) : QString();
+    p.obligatorios = parte_decimal.count(QLatin1Char('0'));
+    p.decimales = p.obligatorios + parte_decimal.count(QLatin1Char('#'));
+    p.miles = parte_entera.contains(QLatin1Char(','));
+    p.ceros_enteros = parte_entera.count(QLatin1Char('0'));
+    return p;
+}
+
+}  // namespace
+
 QString formatear_numero(double valor, const QString& mascara)
 {
-    // Mask: an integer part of # and 0 (with "," for thousands) and an optional "." part.
-    const int punto = mascara.indexOf(QLatin1Char('.'));
-    const QString parte_entera = punto >= 0 ? mascara.left(punto) : mascara;
-    const QString parte_decimal = punto >= 0 ? mascara.mid(punto + 1) : QString();
-    const int decimales = parte_decimal.count(QLatin1Char('0')) + parte_decimal.count(QLatin1Char('#'));
-    const bool miles = parte_entera.contains(QLatin1Char(','));
-    const int ceros_enteros = parte_entera.count(QLatin1Char('0'));
+    const PartesMascara& m = partes_mascara(mascara);
+    const int decimales = m.decimales;
     const double r = redondear_lejos_de_cero(valor, decimales);
-    QString s = QString::number(std::fabs(r), 'f', decimales);
-    QString entero = s.section(QLatin1Char('.'), 0, 0);
-    QString dec = decimales > 0 ? s.section(QLatin1Char('.'), 1, 1) : QString();
-    if (entero == QLatin1String("0") && ceros_enteros == 0)
+    const QString s = QString::number(std::fabs(r), 'f', decimales);
+    const qsizetype i = s.indexOf(QLatin1Char('.'));
+    QString entero = i >= 0 ? s.left(i) : s;
+    QString dec = decimales > 0 && i >= 0 ? s.mid(i + 1) : QString();
+    if (entero == QLatin1String("0") && m.ceros_enteros == 0)
         entero.clear();
-    while (entero.size() < ceros_enteros)
+    while (entero.size() < m.ceros_enteros)
         entero.prepend(QLatin1Char('0'));
-    if (miles)
-        for (int i = entero.size() - 3; i > 0; i -= 3)
-            entero.insert(i, QLatin1Char('.'));
+    if (m.miles)
+        for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
+            entero.insert(k, QLatin1Char('.'));
     // Optional decimals (#) drop trailing zeros.
-    const int obligatorios = parte_decimal.count(QLatin1Char('0'));
-    while (dec.size() > obligatorios && dec.endsWith(QLatin1Char('0')))
+    while (dec.size() > m.obligatorios && dec.endsWith(QLatin1Char('0')))
         dec.chop(1);
     QString res = entero;
-    if (!dec.isEmpty() || (punto >= 0 && obligatorios > 0))
+    if (!dec.isEmpty() || (m.punto >= 0 && m.obligatorios > 0))
         res += QLatin1Char(',') + dec;
     if (r < 0 && (r != 0))
         res.prepend(QLatin1Char('-'));

@@ -10,6 +10,7 @@
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPalette>
 
 namespace morvel {
@@ -61,6 +62,49 @@ double retencion(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo
              q.valores);
     return rs.eof() ? 0 : rs.doble(QStringLiteral("r"));
 }
+
+// The withholdings of every type of the summary, whole and for cash and credit documents, in one
+// grouped read per date column (the types as the database compares them: without case, on
+// MariaDB without trailing blanks).
+class Retenciones {
+public:
+    Retenciones(Conexion& c, const FiltrosResumenVentas& f, const QString& monto, const QString& fecha) : sqlite_(c.es_sqlite()) {
+        const Condicion q = universo(f, fecha, f.tipo_doc);
+        const QString x = cifra_con_signo_sql(monto, QStringLiteral("t.td_nc"));
+        const auto por_modo = [&](ModoRetencion m) {
+            return QStringLiteral("SUM(CASE WHEN 1 = 1%1 THEN %2 END)").arg(condicion_modo(m), x);
+        };
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT t.td_tipo AS td_tipo, SUM(%1) AS todos, %2 AS contado, %3 AS credito")
+                         .arg(x, por_modo(ModoRetencion::Contado), por_modo(ModoRetencion::Credito)) +
+                     q.sql + QStringLiteral(" GROUP BY t.td_tipo"),
+                 q.valores);
+        for (; !rs.eof(); rs.siguiente())
+            sumas_.insert(clave(rs.texto(QStringLiteral("td_tipo"))),
+                          {rs.doble(QStringLiteral("todos")), rs.doble(QStringLiteral("contado")), rs.doble(QStringLiteral("credito"))});
+    }
+    double de(const QString& tipo, ModoRetencion m) const {
+        const auto i = sumas_.constFind(clave(tipo));
+        if (i == sumas_.cend()) return 0;
+        return m == ModoRetencion::Contado ? i->contado : m == ModoRetencion::Credito ? i->credito : i->todos;
+    }
+
+private:
+    struct Sumas {
+        double todos = 0, contado = 0, credito = 0;
+    };
+    QString clave(QString tipo) const {
+        if (!sqlite_)
+            while (tipo.endsWith(QLatin1Char(' '))) tipo.chop(1);
+        return tipo.toUpper();
+    }
+    bool sqlite_;
+    QHash<QString, Sumas> sumas_;
+};
+
+const QString kMontoRetIva = QStringLiteral("COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100");
+const QString kMontoRetIslr = QStringLiteral("(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))");
 
 const QString kSumas = QStringLiteral("SUM(%1) AS stotal, SUM(%2) AS siva, SUM(%3) AS gtotal");
 
@@ -130,11 +174,11 @@ private:
 }  // namespace
 
 double total_retIva(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo) {
-    return retencion(c, f, tipo, modo, QStringLiteral("COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100"), QStringLiteral("fecha_iva"));
+    return retencion(c, f, tipo, modo, kMontoRetIva, QStringLiteral("fecha_iva"));
 }
 
 double total_retIslr(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo, ModoRetencion modo) {
-    return retencion(c, f, tipo, modo, QStringLiteral("(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))"), QStringLiteral("fecha_islr"));
+    return retencion(c, f, tipo, modo, kMontoRetIslr, QStringLiteral("fecha_islr"));
 }
 
 QString texto_periodo_resumen(const QDate& desde, const QDate& hasta) {
@@ -160,12 +204,14 @@ TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosR
     tipos.abrir(c, QStringLiteral("SELECT t.td_tipo AS td_tipo, t.td_desc AS td_desc, ") + sumas() + q.sql +
                        QStringLiteral(" GROUP BY t.td_tipo, t.td_desc ORDER BY t.td_tipo"),
                 q.valores);
+    const Retenciones ret_iva(c, f, kMontoRetIva, QStringLiteral("fecha_iva"));
+    const Retenciones ret_islr(c, f, kMontoRetIslr, QStringLiteral("fecha_islr"));
     for (; !tipos.eof(); tipos.siguiente()) {
         const QString tipo = tipos.texto(QStringLiteral("td_tipo")).trimmed();
         const QString desc = tipos.texto(QStringLiteral("td_desc")).trimmed();
         w.titulo_seccion(tipo + QLatin1Char(' ') + desc, columnas);
-        const double ri = total_retIva(c, f, tipo, ModoRetencion::Todos);
-        const double rl = total_retIslr(c, f, tipo, ModoRetencion::Todos);
+        const double ri = ret_iva.de(tipo, ModoRetencion::Todos);
+        const double rl = ret_islr.de(tipo, ModoRetencion::Todos);
         const double gtotal = tipos.doble(QStringLiteral("gtotal"));
         t.facturado += gtotal - ri - rl;
         w.montos(QStringLiteral("Resumen de Ventas ") + periodo, tipos.doble(QStringLiteral("stotal")), tipos.doble(QStringLiteral("siva")),
@@ -183,7 +229,7 @@ TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosR
             const ModoRetencion m = contado ? ModoRetencion::Contado : ModoRetencion::Credito;
             w.montos((contado ? QStringLiteral("Total de Ventas a Contado ") : QStringLiteral("Total de Ventas a Crédito ")) + periodo,
                      rs.doble(QStringLiteral("stotal")), rs.doble(QStringLiteral("siva")), rs.doble(QStringLiteral("gtotal")),
-                     total_retIva(c, f, tipo, m), total_retIslr(c, f, tipo, m), 0, false);
+                     ret_iva.de(tipo, m), ret_islr.de(tipo, m), 0, false);
         }
         w.vacias(1);
         w.titulo_seccion(QStringLiteral("Resumen de Cobros ") + tipo + QLatin1Char(' ') + desc,

@@ -143,6 +143,86 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         for (; !rs.eof(); rs.siguiente())
             clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial"))});
     }
+    // The lines of every client and, with the collections, each client's receipts of the period:
+    // one read each, kept by client in their order (the databases compare the client's type and
+    // code without case, and MariaDB without trailing blanks).
+    const bool sqlite = c.es_sqlite();
+    const auto clave_cliente = [sqlite](const QString& tipo, const QString& codigo) {
+        QString k = tipo + QChar(0x1f) + codigo;
+        if (!sqlite) {
+            QString t = tipo, n = codigo;
+            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            while (n.endsWith(QLatin1Char(' '))) n.chop(1);
+            k = t + QChar(0x1f) + n;
+        }
+        return k.toUpper();
+    };
+    struct Linea {
+        QString tipo_doc, numero, codart, desc_art, nro_orden, status;
+        QDate emision, vence;
+        bool nc = false;
+        double cantidad = 0, cantidad_linea = 0, precio = 0, porc_iva = 0;
+    };
+    QHash<QString, std::vector<Linea>> lineas;
+    {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT e.tipo, e.codcli, e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.nro_orden, e.status, r.codart, "
+                                "r.desc_art, %1 AS cantidad, r.cantidad AS cantidad_linea, r.precio, r.porc_iva, t.td_nc FROM renventa r "
+                                "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1")
+                         .arg(cantidad_sql(f.validar_cantidad)) +
+                     q.sql + QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
+                 q.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            Linea l;
+            l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+            l.numero = rs.texto(QStringLiteral("numero"));
+            l.emision = rs.fecha(QStringLiteral("fecha_emision"));
+            l.vence = rs.fecha(QStringLiteral("fecha_vence"));
+            l.nro_orden = rs.texto(QStringLiteral("nro_orden"));
+            l.status = rs.texto(QStringLiteral("status"));
+            l.codart = rs.texto(QStringLiteral("codart"));
+            l.desc_art = rs.texto(QStringLiteral("desc_art"));
+            l.nc = rs.entero(QStringLiteral("td_nc")) != 0;
+            l.cantidad = rs.doble(QStringLiteral("cantidad"));
+            l.cantidad_linea = rs.doble(QStringLiteral("cantidad_linea"));
+            l.precio = rs.doble(QStringLiteral("precio"));
+            l.porc_iva = rs.doble(QStringLiteral("porc_iva"));
+            lineas[clave_cliente(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")))].push_back(std::move(l));
+        }
+    }
+    struct Pago {
+        QString tipo_mov, nro_mov, documento;
+        QDate fecha;
+        double monto = 0;
+    };
+    QHash<QString, std::vector<Pago>> pagos;
+    if (f.pagos) {
+        Recordset p;
+        p.abrir(c,
+                QStringLiteral("SELECT e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, SUM(r.monto) AS monto "
+                               "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.monto <> 0 AND e.fecha >= ? AND e.fecha < ? "
+                               "GROUP BY e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero "
+                               "ORDER BY e.fecha, e.id_mov, r.tipo_doc, r.numero"),
+                {f.desde, f.hasta.addDays(1)});
+        for (; !p.eof(); p.siguiente())
+            pagos[clave_cliente(p.texto(QStringLiteral("tipo")), p.texto(QStringLiteral("codcli")))].push_back(
+                {p.texto(QStringLiteral("tipo_mov")), p.texto(QStringLiteral("nro_mov")),
+                 p.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + p.texto(QStringLiteral("numero")), p.fecha(QStringLiteral("fecha")),
+                 -p.doble(QStringLiteral("monto"))});
+    }
+    // every client's advance balance at the end of the period, read together for several clients
+    QHash<QString, std::pair<QString, QString>> ultimos_anticipos;
+    const bool anticipos_juntos = f.pagos && clientes.size() > 1;
+    const QHash<QString, double> saldos_anticipos =
+        anticipos_juntos ? saldos_anticipos_clientes(f.hasta, &ultimos_anticipos) : QHash<QString, double>();
+    // the newest collection of every document listed, read together
+    const CobrosNotasVentas cobros(c, CobrosNotasVentas::UltimoCobro,
+                                       QStringLiteral("SELECT DISTINCT e.tipo_doc AS tipo_doc, e.numero AS numero FROM encventa e "
+                                                      "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1") +
+                                           q.sql,
+                                       q.valores);
     int fila = 6;
     for (const Cliente& cl : clientes) {
         // the client line and the column headers
@@ -155,34 +235,26 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                                          {"Cantidad", 10}, {"Sub Total", 10}, {"Iva", 10}, {"Total", 10}});
         h.set_filas_fijas(5);
         ++fila;
-        Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.nro_orden, e.status, r.codart, r.desc_art, "
-                                "%1 AS cantidad, r.cantidad AS cantidad_linea, r.precio, r.porc_iva, t.td_nc FROM renventa r "
-                                "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo = ? AND e.codcli = ?")
-                         .arg(cantidad_sql(f.validar_cantidad)) +
-                     q.sql + QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
-                 QVariantList{cl.tipo, cl.codcli} + q.valores);
         TotalesVentasClientes s;
-        for (; !rs.eof(); rs.siguiente()) {
-            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            const QString tipo = rs.texto(QStringLiteral("tipo_doc")), numero = rs.texto(QStringLiteral("numero"));
-            const QDate emision = rs.fecha(QStringLiteral("fecha_emision")), vence = rs.fecha(QStringLiteral("fecha_vence"));
-            const QString pago = fecha_ultimo_cobro_documento(tipo, numero);
-            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
-            const double subtotal = cifra_con_signo(rs.doble(QStringLiteral("precio")) * rs.doble(QStringLiteral("cantidad_linea")), nc);
-            const double iva = subtotal * rs.doble(QStringLiteral("porc_iva")) / 100.0;
+        for (const Linea& l : lineas.value(clave_cliente(cl.tipo, cl.codcli))) {
+            const bool nc = l.nc;
+            const QString& tipo = l.tipo_doc;
+            const QString& numero = l.numero;
+            const QDate emision = l.emision, vence = l.vence;
+            const QString pago = cobros.ultimo_cobro(tipo, numero.toInt());
+            const double cantidad = cifra_con_signo(l.cantidad, nc);
+            const double subtotal = cifra_con_signo(l.precio * l.cantidad_linea, nc);
+            const double iva = subtotal * l.porc_iva / 100.0;
             h.set_filas(fila);
             h.escribir_texto(1, fila, tipo + QLatin1Char(' ') + numero);
             h.escribir_fecha(2, fila, emision);
             h.escribir_texto(3, fila, fecha_hoja(vence));
             h.escribir_texto(4, fila, pago);
-            h.escribir_texto(5, fila, rs.texto(QStringLiteral("codart")));
-            h.escribir_texto(6, fila, rs.texto(QStringLiteral("desc_art")));
+            h.escribir_texto(5, fila, l.codart);
+            h.escribir_texto(6, fila, l.desc_art);
             h.escribir_numero(7, fila, dias_atraso(vence, pago, f.hoy));
-            h.escribir_texto(8, fila, rs.texto(QStringLiteral("nro_orden")));
-            h.escribir_texto(9, fila, rs.texto(QStringLiteral("status")).toUpper());
+            h.escribir_texto(8, fila, l.nro_orden);
+            h.escribir_texto(9, fila, l.status.toUpper());
             h.escribir_texto(10, fila, (vence == emision ? QStringLiteral("Contado") : QStringLiteral("Crédito")).toUpper());
             escribir_monto(h, 11, fila, cantidad);
             escribir_monto(h, 12, fila, subtotal);
@@ -210,13 +282,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         fila += 2;
         if (f.pagos) {
             // the collections of the period and the advance balance at its end
-            Recordset p;
-            p.abrir(c,
-                    QStringLiteral("SELECT e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, SUM(r.monto) AS monto FROM enc_cxc e "
-                                   "INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.monto <> 0 AND e.tipo = ? AND e.codcli = ? "
-                                   "AND e.fecha >= ? AND e.fecha < ? "
-                                   "GROUP BY e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero ORDER BY e.fecha, e.id_mov"),
-                    {cl.tipo, cl.codcli, f.desde, f.hasta.addDays(1)});
+            const std::vector<Pago> del_cliente = pagos.value(clave_cliente(cl.tipo, cl.codcli));
             double cobrado = 0;
             // the block's rows follow the subtotal line directly; the next client comes after one empty row
             int b = fila - 1;
@@ -229,7 +295,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 escribir_monto(h, 12, b, monto);
                 ++b;
             };
-            if (!p.eof()) {
+            if (!del_cliente.empty()) {
                 ++b;  // one empty row, then the block header
                 h.set_filas(b);
                 const char* t2[] = {"Tipo", "Mov", "Fecha", "Documento", "Monto"};
@@ -238,14 +304,20 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 h.modificar_estilo(12, b, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
                 ++b;
             }
-            for (; !p.eof(); p.siguiente()) {
-                const double monto = -p.doble(QStringLiteral("monto"));
-                cobrado += monto;
-                fila_pago(p.texto(QStringLiteral("tipo_mov")), p.texto(QStringLiteral("nro_mov")), p.fecha(QStringLiteral("fecha")),
-                          p.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + p.texto(QStringLiteral("numero")), monto);
+            for (const Pago& x : del_cliente) {
+                cobrado += x.monto;
+                fila_pago(x.tipo_mov, x.nro_mov, x.fecha, x.documento, x.monto);
             }
-            const double anticipos = saldo_anticipos_cliente(cl.tipo + QLatin1Char(' ') + cl.codcli, QString(), f.hasta);
+            const QString clave_anticipos = clave_saldo_anticipos(cl.tipo, cl.codcli);
+            const double anticipos = anticipos_juntos ? saldos_anticipos.value(clave_anticipos)
+                                                      : saldo_anticipos_cliente(cl.tipo + QLatin1Char(' ') + cl.codcli, QString(), f.hasta);
             if (std::round(anticipos * 100) / 100 > 0) {
+                if (anticipos_juntos) {
+                    // what the one-client balance leaves for the row below
+                    const auto u = ultimos_anticipos.value(clave_anticipos);
+                    traspaso().anticipo_ultimo_movimiento = u.first;
+                    traspaso().anticipo_ultima_fecha = u.second;
+                }
                 cobrado -= anticipos;
                 fila_pago(QStringLiteral("AN"), traspaso().anticipo_ultimo_movimiento,
                           QDate::fromString(traspaso().anticipo_ultima_fecha, QStringLiteral("dd/MM/yyyy")), QStringLiteral("Anticipos"), -anticipos);

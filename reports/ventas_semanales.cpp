@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <stdexcept>
+#include <vector>
 
 namespace morvel {
 
@@ -98,23 +99,32 @@ int generar_ventas_semanales(Conexion& c, Hoja& h, const OpcionesVentasSemanales
         e.color_fondo = kGris3D;
     });
 
-    // The amounts of every seller in each week: one grouped query per week.
+    // The amounts of every seller in each week: one query grouped by week and seller over the
+    // weeks, which follow one another (a document in no week is left out).
     QList<QHash<int, double>> montos;
-    const QString monto = monto_sql(o);
-    for (const SemanaReporte& s : semanas) {
-        QHash<int, double> m;
-        double todos = 0;
+    {
+        QString semana = QStringLiteral("CASE");
+        QVariantList v;
+        for (int k = 0; k < semanas.size(); ++k) {
+            semana += QStringLiteral(" WHEN a.fecha_emision >= ? AND a.fecha_emision < ? THEN %1").arg(k);
+            v << semanas[k].first << semanas[k].second.addDays(1);
+        }
+        semana += QStringLiteral(" ELSE -1 END");
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT COALESCE(a.vendedor, 0) AS vendedor, ") + monto + QStringLiteral(" AS monto") + kDocumentos +
-                     condicion_sin_anulados(QStringLiteral("a.status")) + QStringLiteral(" GROUP BY COALESCE(a.vendedor, 0)"),
-                 {s.first, s.second.addDays(1)});
+                 QStringLiteral("SELECT ") + semana + QStringLiteral(" AS semana, COALESCE(a.vendedor, 0) AS vendedor, ") + monto_sql(o) +
+                     QStringLiteral(" AS monto") + kDocumentos + condicion_sin_anulados(QStringLiteral("a.status")) +
+                     QStringLiteral(" GROUP BY 1, COALESCE(a.vendedor, 0) ORDER BY 1, COALESCE(a.vendedor, 0)"),
+                 v + QVariantList{semanas.front().first, semanas.back().second.addDays(1)});
+        std::vector<double> todos(size_t(semanas.size()), 0.0);
+        for (int k = 0; k < semanas.size(); ++k) montos.append(QHash<int, double>());
         for (; !rs.eof(); rs.siguiente()) {
-            m[rs.entero(QStringLiteral("vendedor"))] = rs.doble(QStringLiteral("monto"));
-            todos += rs.doble(QStringLiteral("monto"));
+            const int k = rs.entero(QStringLiteral("semana"));
+            if (k < 0 || k >= semanas.size()) continue;
+            montos[k][rs.entero(QStringLiteral("vendedor"))] = rs.doble(QStringLiteral("monto"));
+            todos[size_t(k)] += rs.doble(QStringLiteral("monto"));
         }
-        m[-1] = todos;
-        montos.append(m);
+        for (int k = 0; k < semanas.size(); ++k) montos[k][-1] = todos[size_t(k)];
     }
     const auto fila_vendedor = [&](int id, const QString& etiqueta) {
         agregar_fila_hoja(h);

@@ -121,7 +121,7 @@ double saldo_cliente(const QString& cliente, const QString& cuenta, const QDate&
 
 // The walk of recorrer for the rows of many clients, ordered by client and date: each client's
 // balance (none below 0).
-QHash<QString, double> recorrer_por_cliente(Recordset& rs) {
+QHash<QString, double> recorrer_por_cliente(Recordset& rs, QHash<QString, std::pair<QString, QString>>* ultimos) {
     QHash<QString, double> saldos;
     QString actual;
     double saldo = 0;
@@ -138,7 +138,12 @@ QHash<QString, double> recorrer_por_cliente(Recordset& rs) {
             hay = true;
         }
         const QVariant total = rs.campo(QStringLiteral("total"));
-        if (!total.isNull()) saldo += a_doble(total);
+        if (total.isNull()) continue;
+        const double t = a_doble(total);
+        saldo += t;
+        if (ultimos && t > 0)
+            (*ultimos)[k] = {rs.texto(QStringLiteral("movimiento")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero_mov")),
+                             fecha_dd_mm_aaaa(rs.campo(QStringLiteral("fecha")))};
     }
     cerrar();
     return saldos;
@@ -179,14 +184,14 @@ QString clave_saldo_anticipos(const QString& tipo, const QString& codigo) {
     return tipo.left(1).toUpper() + QLatin1Char(' ') + codigo.trimmed().toUpper();
 }
 
-QHash<QString, double> saldos_anticipos_clientes() {
+QHash<QString, double> saldos_anticipos_clientes(const QDate& hasta, QHash<QString, std::pair<QString, QString>>* ultimos) {
     // the rows of saldo_cliente with the client's identity (the union still merges only rows of one
     // client), walked client by client
     OpcionesCliente o;
     o.caja = empresa().empresa_caja_ant;
     o.id_rel_nulo_b = o.caja.isEmpty();
-    const Filtro fa = condiciones_cliente(nullptr, {}, {}, o, false);
-    const Filtro fb = condiciones_cliente(nullptr, {}, {}, o, true);
+    const Filtro fa = condiciones_cliente(nullptr, {}, hasta, o, false);
+    const Filtro fb = condiciones_cliente(nullptr, {}, hasta, o, true);
     const QString sql = kColumnasA.arg(QStringLiteral("r.monto"), QStringLiteral("banco_ing")) +
                         QStringLiteral(", c.tipo AS cli_tipo, c.codigo AS cli_codigo ") + kUnionCliente.arg(QStringLiteral("cxp")) + fa.sql +
                         kAgrupacionA.arg(QStringLiteral("banco_ing")) + QStringLiteral(", c.tipo, c.codigo") +
@@ -197,7 +202,7 @@ QHash<QString, double> saldos_anticipos_clientes() {
     valores += fb.valores;
     Recordset rs;
     rs.abrir(sql, valores);
-    return recorrer_por_cliente(rs);
+    return recorrer_por_cliente(rs, ultimos);
 }
 
 double saldo_anticipos_cliente_moneda(const QString& cliente, const QString& cuenta, const QDate& hasta) {

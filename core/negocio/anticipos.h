@@ -11,13 +11,17 @@
 #include <QHash>
 #include <QString>
 
+#include <utility>
+
 namespace morvel {
 
 // `cliente`: the client's type letter, then (after an optional blank) its code.
 double saldo_anticipos_cliente(const QString& cliente, const QString& cuenta = {}, const QDate& hasta = {});
-// The same balance of every client that has advance movements, in one query, by
-// clave_saldo_anticipos(type letter, code); a client without any has none.
-QHash<QString, double> saldos_anticipos_clientes();
+// The same balance of every client that has advance movements (up to `hasta` when valid), in one
+// query, by clave_saldo_anticipos(type letter, code); a client without any has none. With
+// `ultimos`, also each client's newest positive movement ("tipo_mov nro_mov") and its date
+// ("DD/MM/YYYY"), which the one-client call leaves in traspaso().
+QHash<QString, double> saldos_anticipos_clientes(const QDate& hasta = {}, QHash<QString, std::pair<QString, QString>>* ultimos = nullptr);
 QString clave_saldo_anticipos(const QString& tipo, const QString& codigo);
 // The client's advances in the reference currency. When the advances box (empresa_caja_ant) is
 // set and is the given account: exactly saldo_anticipos_cliente. Otherwise the advance lines

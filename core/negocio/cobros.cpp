@@ -294,7 +294,12 @@ QHash<QString, double> totales_cobrados_documentos_emitidos(const QDate& desde, 
 
 namespace {
 
-QString clave_documento(const QString& tipo, qint64 numero) { return tipo.toUpper() + QChar(0x1f) + QString::number(numero); }
+// The key of a document in the grouped figures: its type as the databases compare it (without
+// case or trailing blanks) and its number.
+QString clave_documento(QString tipo, qint64 numero) {
+    while (tipo.endsWith(QLatin1Char(' '))) tipo.chop(1);
+    return tipo.toUpper() + QChar(0x1f) + QString::number(numero);
+}
 
 QString clave_documento(const Recordset& rs) { return clave_documento(a_texto(rs.campo(0)), rs.campo(1).toLongLong()); }
 
@@ -329,6 +334,11 @@ CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras, const std::vector
         leer(c, figuras, [&](const QString& t, const QString& n) { return QStringLiteral(" AND %1 = ? AND %2").arg(t, n) + en; },
              valores);
     }
+}
+
+CobrosNotasVentas::CobrosNotasVentas(Conexion& c, int figuras, const QString& documentos, const QVariantList& valores) {
+    leer(c, figuras, [&](const QString& t, const QString& n) { return QStringLiteral(" AND (%1, %2) IN (").arg(t, n) + documentos + u')'; },
+         valores);
 }
 
 void CobrosNotasVentas::leer(Conexion& c, int figuras, const std::function<QString(const QString&, const QString&)>& condicion,

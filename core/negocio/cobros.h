@@ -84,6 +84,9 @@ public:
     CobrosNotasVentas(Conexion& c, int figuras);
     // Only the figures of the documents named (type and number).
     CobrosNotasVentas(Conexion& c, int figuras, const std::vector<std::pair<QString, int>>& documentos);
+    // Only the figures of the documents a query gives: `documentos` is a SELECT of their type and
+    // number (in that order) with its `valores`, run inside each grouped read.
+    CobrosNotasVentas(Conexion& c, int figuras, const QString& documentos, const QVariantList& valores);
     // total_cobrado_documento without a limit
     double cobrado(const QString& tipo, int numero) const;
     // sumar_notas_credito_venta / sumar_notas_debito_venta without a limit: a note with an

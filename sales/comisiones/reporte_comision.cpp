@@ -18,6 +18,9 @@ namespace morvel {
 
 namespace {
 
+// what the commission reports read of each document: its collections and its notes
+constexpr int kFigurasCobro = CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito;
+
 const QColor kLuz3D(227, 227, 227);
 
 QString fecha_texto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
@@ -199,6 +202,15 @@ struct Ventas {
                      fv.valores);
             for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("mVend")));
         }
+        // the notes and collections of every document listed, read together
+        Filtro fn = filtro_ventas(QStringLiteral("a"));
+        fn.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0) AND a.vendedor IS NOT NULL"));
+        if (o.vendedor) fn.agregar(QStringLiteral("a.vendedor = ?"), {o.vendedor});
+        const CobrosNotasVentas cifras(c, kFigurasCobro,
+                                           QStringLiteral("SELECT DISTINCT a.tipo_doc AS tipo_doc, a.numero AS numero FROM encventa a "
+                                                          "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE ") +
+                                               fn.sql,
+                                           fn.valores);
         for (int v : vendedores) {
             fila_inicio = h.filas() + 1;
             encabezado(texto_trabajador(v));
@@ -220,8 +232,8 @@ struct Ventas {
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const int num = rs.entero(QStringLiteral("numero"));
                 const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-                const double notas = sumar_notas_credito_venta(tipo, num) + sumar_notas_debito_venta(tipo, num);
-                const double cobrado = total_cobrado_documento(tipo, num);
+                const double notas = cifras.notas_credito(tipo, num) + cifras.notas_debito(tipo, num);
+                const double cobrado = cifras.cobrado(tipo, num);
                 double sub = rs.doble(QStringLiteral("subtotal"));
                 if (!mensual && sub == 0) sub = rs.doble(QStringLiteral("texcenta"));
                 renglon(tipo + QLatin1Char(' ') + QString::number(num), cifra(rs.doble(QStringLiteral("cantidad")), nc),
@@ -335,6 +347,13 @@ struct Cobranza {
         return f;
     }
 
+    // The notes and collections of every document with a collection the filter takes, read together.
+    CobrosNotasVentas cifras_cobrados(const Filtro& f) const {
+        return CobrosNotasVentas(c, kFigurasCobro, QStringLiteral("SELECT DISTINCT b.tipo_doc AS tipo_doc, b.numero AS numero") + cobros_joins() +
+                                            QStringLiteral("WHERE ") + f.sql,
+                                     f.valores);
+    }
+
     static QString cobros_joins() {
         return QStringLiteral(" FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov INNER JOIN encventa c ON "
                               "c.tipo_doc = b.tipo_doc AND c.numero = b.numero ");
@@ -388,6 +407,7 @@ struct Cobranza {
         }
         const QString ref = o.fecha_emision ? QStringLiteral("c.fecha_emision") : QStringLiteral("c.fecha_vence");
         const QString nombre = o.solo_supervisores ? QStringLiteral("CONCAT(d.nombre, ' ', d.apellido)") : QStringLiteral("k.nombre");
+        const CobrosNotasVentas cifras = cifras_cobrados(f);
         QString previo;
         for (int g : grupos) {
             fila_inicio = h.filas() + 1;
@@ -412,7 +432,7 @@ struct Cobranza {
                 const int num = rs.entero(QStringLiteral("numero"));
                 if (rs.nulo(QStringLiteral("fecha_vence")))
                     throw ErrorBD(QStringLiteral("El documento %1 %2 no tiene fecha").arg(tipo).arg(num));
-                const double notas = sumar_notas_credito_venta(tipo, num) + sumar_notas_debito_venta(tipo, num);
+                const double notas = cifras.notas_credito(tipo, num) + cifras.notas_debito(tipo, num);
                 const QString clave = tipo + QLatin1Char(' ') + QString::number(num);
                 const double base = clave == previo ? 0
                                                     : rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta"));
@@ -690,6 +710,7 @@ struct Cobranza {
                      f.valores);
             for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("mVend")));
         }
+        const CobrosNotasVentas cifras = cifras_cobrados(f);
         QString previo;
         for (int v : vendedores) {
             fila_inicio = h.filas() + 1;
@@ -710,11 +731,11 @@ struct Cobranza {
                 const int num = rs.entero(QStringLiteral("numero"));
                 if (rs.nulo(QStringLiteral("fecha_vence")))
                     throw ErrorBD(QStringLiteral("El documento %1 %2 no tiene fecha de vencimiento").arg(tipo).arg(num));
-                const double nc = sumar_notas_credito_venta(tipo, num), nd = sumar_notas_debito_venta(tipo, num);
+                const double nc = cifras.notas_credito(tipo, num), nd = cifras.notas_debito(tipo, num);
                 const QString clave = tipo + QLatin1Char(' ') + QString::number(num);
                 const double base = clave == previo ? 0 : rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta"));
                 const double ret = rs.doble(QStringLiteral("retenciones")), iva = rs.doble(QStringLiteral("tiva"));
-                const double cobrado = total_cobrado_documento(tipo, num);
+                const double cobrado = cifras.cobrado(tipo, num);
                 if (redondear(cobrado, 2) >= redondear(base - ret + iva + nd + nc, 2))
                     renglon_mensual(rs.fecha(QStringLiteral("fecha")), clave, rs.fecha(QStringLiteral("fecha_vence")), base, ret, iva,
                                     nd + nc, rs.doble(QStringLiteral("porc_con")) + rs.doble(QStringLiteral("com_dcto")),

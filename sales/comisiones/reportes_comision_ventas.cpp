@@ -11,14 +11,19 @@
 #include "core/rutinas/reportes.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace morvel {
 
 namespace {
+
+QString sql_formas_pago(const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov, const QString& columnas,
+                        const QString& grupo, QVariantList& v);
 
 const QColor kLuz3D(227, 227, 227);
 
@@ -123,6 +128,11 @@ struct Articulos {
                      valores);
             for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("vendedor")));
         }
+        // the notes and collections of every document collected in the period, read together
+        const CobrosNotasVentas cifras(c, CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito,
+                                       QStringLiteral("SELECT DISTINCT c.tipo_doc AS tipo_doc, c.numero AS numero") + joins +
+                                                  QStringLiteral("WHERE ") + periodo,
+                                           valores);
         for (int v : vendedores) {
             cantidad_total = comision_total = 0;
             encabezado(QString::number(v) + QLatin1Char(' ') + describir_trabajador(v, 0));
@@ -146,9 +156,9 @@ struct Articulos {
                 // A document paid on several dates of the month is tested and counted once, under its newest payment.
                 if (clave == previo) continue;
                 previo = clave;
-                const double nc = sumar_notas_credito_venta(tipo, num), nd = sumar_notas_debito_venta(tipo, num);
+                const double nc = cifras.notas_credito(tipo, num), nd = cifras.notas_debito(tipo, num);
                 const double base = rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta"));
-                const double cobrado = total_cobrado_documento(tipo, num);
+                const double cobrado = cifras.cobrado(tipo, num);
                 if (redondear(cobrado, 2) >= redondear(base - rs.doble(QStringLiteral("retenciones")) + rs.doble(QStringLiteral("tiva")) +
                                                            nd + nc,
                                                        2))
@@ -330,25 +340,45 @@ struct Cuadre {
         return s;
     }
 
+    // The commission rate of a kind of partner at a date, read once per report.
+    std::map<std::tuple<short, QDate, short>, double> tasas;
+    double tasa(short socio, const QDate& dia, short clase) {
+        const auto k = std::make_tuple(socio, dia, clase);
+        const auto i = tasas.find(k);
+        if (i != tasas.end()) return i->second;
+        return tasas[k] = porcentaje_comision_vigente(socio, dia, clase);
+    }
+
+    // The contributions of the consultations (class 1) and the studies (class 2) of every doctor
+    // and of all of them (doctor 0): two grouped reads for both classes, each group's sum taken
+    // as the database gives it and added in date and partner order.
+    std::map<std::pair<int, int>, double> aportes_leidos;  // class, doctor
+    bool aportes_listos = false;
     double aportes(int id, int clase) {
-        QVariantList v;
-        QString sql = QStringLiteral("SELECT DATE(e.fecha_emision) AS dia, w.socio, SUM(r.precio * r.cantidad) AS x") + lineas(v, false) +
-                      QStringLiteral(" AND a.consulta = ?");
-        v << clase;
-        if (id > 0) {
-            sql += QStringLiteral(" AND e.vendedor = ?");
-            v << id;
+        if (!aportes_listos) {
+            aportes_listos = true;
+            for (const bool por_doctor : {true, false}) {
+                QVariantList v;
+                const QString doctor = por_doctor ? QStringLiteral("e.vendedor") : QStringLiteral("0");
+                QString sql = QStringLiteral("SELECT a.consulta AS clase, %1 AS doctor, DATE(e.fecha_emision) AS dia, w.socio, "
+                                             "SUM(r.precio * r.cantidad) AS x")
+                                  .arg(doctor) +
+                              lineas(v, false) + QStringLiteral(" AND a.consulta IN (1, 2)");
+                const QString grupo = QStringLiteral("a.consulta, ") + (por_doctor ? QStringLiteral("e.vendedor, ") : QString()) +
+                                      QStringLiteral("DATE(e.fecha_emision), w.socio");
+                sql += QStringLiteral(" GROUP BY ") + grupo + QStringLiteral(" ORDER BY ") + grupo;
+                Recordset rs;
+                rs.abrir(c, sql, v);
+                for (; !rs.eof(); rs.siguiente()) {
+                    const int k = rs.entero(QStringLiteral("clase"));
+                    aportes_leidos[{k, rs.entero(QStringLiteral("doctor"))}] +=
+                        rs.doble(QStringLiteral("x")) * tasa(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")), short(k == 1 ? 1 : 0)) /
+                        100;
+                }
+            }
         }
-        sql += QStringLiteral(" GROUP BY DATE(e.fecha_emision), w.socio");
-        Recordset rs;
-        rs.abrir(c, sql, v);
-        double t = 0;
-        for (; !rs.eof(); rs.siguiente())
-            t += rs.doble(QStringLiteral("x")) *
-                 porcentaje_comision_vigente(short(rs.entero(QStringLiteral("socio"))), rs.fecha(QStringLiteral("dia")),
-                                             short(clase == 1 ? 1 : 0)) /
-                 100;
-        return t;
+        const auto d = aportes_leidos.find({clase, id > 0 ? id : 0});
+        return d == aportes_leidos.end() ? 0.0 : d->second;
     }
 
     int ultima_visible() const { return h.columnas() - 1; }
@@ -386,19 +416,42 @@ struct Cuadre {
         preparar(h, titulo, 6, 8, 6);
         QVariantList v;
         const QString cond = lineas(v, true);
+        // The services in the order of their description and code, the doctors in the order of
+        // their number, and the quantity and amount of every service and doctor (and of all
+        // doctors), from one grouped read of the pairs that sold. The cells shown are the same
+        // as over every line of the period: a service listed is a consultation (or the one
+        // asked), and with one doctor asked no column of all of them is shown.
         std::vector<std::pair<QString, QString>> servicios;
-        {
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion") + cond + QStringLiteral(" ORDER BY 2, 1"), v);
-            for (; !rs.eof(); rs.siguiente()) servicios.emplace_back(rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")));
-        }
         std::vector<std::pair<int, QString>> lista;
+        std::map<std::pair<QString, int>, std::pair<double, double>> vendido;
         {
+            QSet<QString> vistos;
+            std::map<int, QString> doctores_leidos;
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT DISTINCT w.id_trabajador, w.nombre, w.apellido") + cond + QStringLiteral(" ORDER BY 1"), v);
-            for (; !rs.eof(); rs.siguiente())
-                lista.emplace_back(rs.entero(QStringLiteral("id_trabajador")),
-                                   rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+            rs.abrir(c,
+                     QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad) AS cantidad, "
+                                    "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) AS monto") +
+                         cond +
+                         QStringLiteral(" GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
+                                        "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString codigo = rs.texto(QStringLiteral("codigo"));
+                if (!vistos.contains(codigo)) {
+                    vistos.insert(codigo);
+                    servicios.emplace_back(codigo, rs.texto(QStringLiteral("descripcion")));
+                }
+                const int doctor = rs.entero(QStringLiteral("id_trabajador"));
+                doctores_leidos.try_emplace(doctor, rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+                const double q = rs.doble(QStringLiteral("cantidad")), x = rs.doble(QStringLiteral("monto"));
+                auto& uno = vendido[{codigo, doctor}];
+                uno.first += q;
+                uno.second += x;
+                auto& todos = vendido[{codigo, 0}];
+                todos.first += q;
+                todos.second += x;
+            }
+            for (const auto& [id, nombre] : doctores_leidos) lista.emplace_back(id, nombre);
         }
         if (servicios.empty() || lista.empty()) return false;
         n = int(lista.size());
@@ -427,27 +480,6 @@ struct Cuadre {
         if (n >= 2) par(2 * n + 2, QStringLiteral("TOTAL GENERAL"));
         doctores.push_back(0);
         const size_t pares = n >= 2 ? doctores.size() : 1;
-        // The quantities and amounts of every service and doctor in one pass over the lines.
-        std::map<std::pair<QString, int>, std::pair<double, double>> vendido;
-        {
-            QVariantList vv;
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT a.codigo, e.vendedor, SUM(r.cantidad) AS cantidad, "
-                                    "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100)) AS monto") +
-                         lineas(vv, false) + QStringLiteral(" GROUP BY a.codigo, e.vendedor"),
-                     vv);
-            for (; !rs.eof(); rs.siguiente()) {
-                const QString cod = rs.texto(QStringLiteral("codigo"));
-                const double q = rs.doble(QStringLiteral("cantidad")), x = rs.doble(QStringLiteral("monto"));
-                auto& uno = vendido[{cod, rs.entero(QStringLiteral("vendedor"))}];
-                uno.first += q;
-                uno.second += x;
-                auto& todos = vendido[{cod, 0}];
-                todos.first += q;
-                todos.second += x;
-            }
-        }
         for (int i = 0; i < m; ++i)
             for (size_t k = 0; k < pares; ++k) {
                 const int col = 2 * int(k + 1);
@@ -467,11 +499,36 @@ struct Cuadre {
                      {o.desde, o.hasta.addDays(1)});
             for (; !rs.eof(); rs.siguiente()) tipos.push_back(rs.texto(QStringLiteral("tipo_mov")));
         }
+        // every kind's payments by doctor and for all doctors, in two grouped reads (the kinds
+        // compared as the database compares them: without case, on MariaDB without trailing blanks)
+        const bool sqlite = c.es_sqlite();
+        const auto clave = [sqlite](QString t) {
+            if (!sqlite)
+                while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            return t.toUpper();
+        };
+        std::map<std::pair<QString, int>, double> pagado;  // kind, doctor (0: all)
+        for (const bool todos : {false, true}) {
+            QVariantList v;
+            const QString sql = sql_formas_pago(o, 0, o.servicio, QString(),
+                                                todos ? QStringLiteral("m.tipo_mov, 0 AS doctor, SUM(b.monto) AS x")
+                                                      : QStringLiteral("m.tipo_mov, e.vendedor AS doctor, SUM(b.monto) AS x"),
+                                                todos ? QStringLiteral(" GROUP BY m.tipo_mov") : QStringLiteral(" GROUP BY m.tipo_mov, e.vendedor"), v);
+            Recordset rs;
+            rs.abrir(c, sql, v);
+            for (; !rs.eof(); rs.siguiente())
+                pagado[{clave(rs.texto(QStringLiteral("tipo_mov"))), rs.entero(QStringLiteral("doctor"))}] += rs.doble(QStringLiteral("x"));
+        }
         const int primera_fp = h.filas() + 1;
         for (const QString& t : tipos) {
             const int f = nueva_fila(h);
             h.escribir_texto(1, f, t);
-            for (size_t k = 0; k < pares; ++k) numero(h, 2 * int(k + 1) + 1, f, total_fp_doctor(c, o, doctores[k], o.servicio, t));
+            for (size_t k = 0; k < pares; ++k) {
+                // a kind without a name stands for every kind
+                const auto i = pagado.find({clave(t), doctores[k]});
+                const double x = t.isEmpty() ? total_fp_doctor(c, o, doctores[k], o.servicio, t) : i == pagado.end() ? 0.0 : i->second;
+                numero(h, 2 * int(k + 1) + 1, f, x);
+            }
         }
         fila_totales(QStringLiteral("TOTAL Formas de Pago:"), 3, primera_fp, 2);
         const int fila_fp = h.filas() - 1;
@@ -529,11 +586,18 @@ bool reporte_cuadre_consultas(Conexion& c, Hoja& h, const OpcionesCuadreConsulta
     return k.correr();
 }
 
-double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov) {
-    QString sql = QStringLiteral("SELECT SUM(b.monto) AS x FROM enc_cxc m INNER JOIN ren_cxc b ON b.id_mov = m.id_mov "
+namespace {
+
+// The payments on the documents of the period whose lines hold the service (any with 0), as
+// `columnas` FROM ... WHERE ...: with `tipo_mov` not empty of that kind, with `doctor` above 0 of
+// that doctor, else of any doctor; `grupo` closes it.
+QString sql_formas_pago(const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov, const QString& columnas,
+                        const QString& grupo, QVariantList& v) {
+    QString sql = QStringLiteral("SELECT ") + columnas +
+                  QStringLiteral(" FROM enc_cxc m INNER JOIN ren_cxc b ON b.id_mov = m.id_mov "
                                  "INNER JOIN encventa e ON e.tipo_doc = b.tipo_doc AND e.numero = b.numero "
                                  "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?");
-    QVariantList v{o.desde, o.hasta.addDays(1)};
+    v = {o.desde, o.hasta.addDays(1)};
     if (!tipo_mov.isEmpty()) {
         sql += QStringLiteral(" AND m.tipo_mov = ?");
         v << tipo_mov;
@@ -552,6 +616,14 @@ double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor
         v << servicio;
     }
     sql += u')';
+    return sql + grupo;
+}
+
+}  // namespace
+
+double total_fp_doctor(Conexion& c, const OpcionesCuadreConsultas& o, int doctor, int servicio, const QString& tipo_mov) {
+    QVariantList v;
+    const QString sql = sql_formas_pago(o, doctor, servicio, tipo_mov, QStringLiteral("SUM(b.monto) AS x"), QString(), v);
     Recordset rs;
     rs.abrir(c, sql, v);
     return rs.eof() ? 0 : rs.doble(QStringLiteral("x"));

@@ -11,7 +11,11 @@
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
 
+#include <QHash>
+
+#include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace morvel {
 
@@ -69,7 +73,28 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 AS precio FROM articulos").arg(columna) + cond +
                     QStringLiteral(" ORDER BY codigo, descripcion"),
              v);
-    Recordset lp;
+    // the brackets of every article listed, read together in their order within each article
+    // (the database compares codes without case, and MariaDB without trailing blanks)
+    const bool sqlite = c.es_sqlite();
+    const auto clave = [sqlite](QString codigo) {
+        if (!sqlite)
+            while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+        return codigo.toUpper();
+    };
+    struct Rango {
+        double desde, hasta, precio;
+    };
+    QHash<QString, std::vector<Rango>> rangos;
+    {
+        Recordset lp;
+        lp.abrir(c,
+                 QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio WHERE codart IN (SELECT codigo FROM articulos") + cond +
+                     QStringLiteral(") ORDER BY codart, desde, hasta"),
+                 v);
+        for (; !lp.eof(); lp.siguiente())
+            rangos[clave(lp.texto(QStringLiteral("codart")))].push_back(
+                {lp.doble(QStringLiteral("desde")), lp.doble(QStringLiteral("hasta")), lp.doble(QStringLiteral("precio"))});
+    }
     for (; !rs.eof(); rs.siguiente()) {
         FilaPrecio a;
         a.codigo = rs.texto(QStringLiteral("codigo"));
@@ -77,14 +102,14 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
         a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
         a.precio = rs.doble(QStringLiteral("precio"));
         r.push_back(a);
-        lp.cerrar();
-        lp.abrir(c, QStringLiteral("SELECT desde, hasta, precio FROM lista_precio WHERE codart = ? ORDER BY desde, hasta"), {a.codigo});
-        for (; !lp.eof(); lp.siguiente()) {
+        const auto k = rangos.constFind(clave(a.codigo));
+        if (k == rangos.cend()) continue;
+        for (const Rango& x : *k) {
             FilaPrecio b = a;
             b.rango = true;
-            b.desde = lp.doble(QStringLiteral("desde"));
-            b.hasta = lp.doble(QStringLiteral("hasta"));
-            b.precio = lp.doble(QStringLiteral("precio"));
+            b.desde = x.desde;
+            b.hasta = x.hasta;
+            b.precio = x.precio;
             b.descripcion = a.descripcion + QStringLiteral(" desde (") + QString::number(b.desde, 'g', 15) + QStringLiteral(" hasta ") +
                             QString::number(b.hasta, 'g', 15) + u')';
             r.push_back(b);
@@ -106,10 +131,67 @@ bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& col
     return true;
 }
 
+namespace {
+
+// The prices written on MariaDB, many to a statement: UPDATE t INNER JOIN (SELECT key values,
+// price UNION ALL ...) s ON the key SET the price. A key given twice keeps its last price, as
+// one statement per price did (the server compares codes without case and trailing blanks).
+void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    constexpr std::size_t kPorSentencia = 500;
+    std::vector<const PrecioNuevo*> articulos, rangos;
+    QHash<QString, std::size_t> vistos_articulo, vistos_rango;  // the position of each key in its list
+    for (const PrecioNuevo& p : precios) {
+        if (p.precio == 0) continue;
+        QString codigo = p.codigo;
+        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+        codigo = codigo.toUpper();
+        auto& lista = p.rango ? rangos : articulos;
+        auto& vistos = p.rango ? vistos_rango : vistos_articulo;
+        const QString k = p.rango ? codigo + QChar(0x1f) + QString::number(p.desde, 'g', 17) + QChar(0x1f) + QString::number(p.hasta, 'g', 17)
+                                  : codigo;
+        if (const auto i = vistos.constFind(k); i != vistos.cend()) {
+            lista[*i] = &p;
+        } else {
+            vistos.insert(k, lista.size());
+            lista.push_back(&p);
+        }
+    }
+    const auto escribir = [&](const std::vector<const PrecioNuevo*>& lista, bool rango) {
+        const QString primera = rango ? QStringLiteral("SELECT ? AS c, ? AS d, ? AS h, ? AS p") : QStringLiteral("SELECT ? AS c, ? AS p");
+        const QString otra = rango ? QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?") : QStringLiteral(" UNION ALL SELECT ?, ?");
+        for (std::size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
+            const std::size_t fin = std::min(lista.size(), inicio + kPorSentencia);
+            QString derivada = primera;
+            QVariantList v;
+            for (std::size_t i = inicio; i < fin; ++i) {
+                if (i > inicio) derivada += otra;
+                const PrecioNuevo& p = *lista[i];
+                v << p.codigo;
+                if (rango) v << p.desde << p.hasta;
+                v << p.precio;
+            }
+            c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
+                                              "SET t.precio = s.p")
+                                   .arg(derivada)
+                             : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(derivada, columna),
+                       v);
+        }
+    };
+    escribir(articulos, false);
+    escribir(rangos, true);
+}
+
+}  // namespace
+
 int escribir_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
     exigir_columna_precio(columna);
     return unidad_de_trabajo(c, [&] {
         int n = 0;
+        if (!c.es_sqlite()) {
+            escribir_precios_agrupados(c, columna, precios);
+            for (const PrecioNuevo& p : precios) n += p.precio != 0;
+            return n;
+        }
         for (const PrecioNuevo& p : precios) {
             if (p.precio == 0) continue;
             if (!p.rango)

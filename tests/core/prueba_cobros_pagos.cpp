@@ -242,6 +242,49 @@ private slots:
         QCOMPARE_MONTO(saldo_documento_venta(tipo, numero), saldo);
     }
 
+    // The notes, receipts and newest receipt of many documents read together equal those asked
+    // one by one: credit notes net of their withholdings and municipal tax, an annulled note that
+    // counts nothing, a debit note with its own payment left out, receipts at a preferential rate
+    // and on the card account; a note with a Null amount gives the same warning and counts 0.
+    void cifras_de_varios_documentos() {
+        venta(QStringLiteral("NC"), 3, QDate(2024, 3, 9), {{"total", -40}, {"tipo_doca", "FV"}, {"numeroa", 4}});
+        insertar(QStringLiteral("imp_mun"), {{"imp_td", "NC"}, {"imp_nro", 3}, {"imp_base", 200}, {"imp_porc", 1},
+                                             {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 3, 9)}, {"imp_nro_comp", "00000003"}});
+        venta(QStringLiteral("NC"), 4, QDate(2024, 3, 9), {{"total", -70}, {"status", "ANULADO"}, {"tipo_doca", "FV"}, {"numeroa", 4}});
+        venta(QStringLiteral("NX"), 2, QDate(2024, 3, 9), {{"total", 15}, {"tipo_doca", "FV"}, {"numeroa", 4}});
+        venta(QStringLiteral("NC"), 5, QDate(2024, 3, 9), {{"total", QVariant()}, {"tipo_doca", "NE"}, {"numeroa", 3}});
+        const CobrosNotasVentas cifras(conexion(), CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito | CobrosNotasVentas::UltimoCobro,
+                                           QStringLiteral("SELECT DISTINCT tipo_doc AS tipo_doc, numero AS numero FROM encventa "
+                                                          "WHERE tipo_doc IN (?, ?) AND fecha_emision >= ?"),
+                                           {QStringLiteral("FV"), QStringLiteral("NE"), kMarzo1});
+        struct Caso {
+            const char* tipo;
+            int numero;
+            double credito, debito, cobrado;
+            const char* ultimo;
+        };
+        for (const Caso& k : {Caso{"FV", 1, -62, 20, 200, "08/03/2024"}, Caso{"FV", 2, 0, 0, 116, "03/03/2024"},
+                              Caso{"FV", 4, -42, 15, 60, "05/03/2024"}, Caso{"FV", 9, 0, 0, 0, "-"}}) {
+            const QString tipo = QString::fromLatin1(k.tipo);
+            QCOMPARE_MONTO(cifras.notas_credito(tipo, k.numero), k.credito);
+            QCOMPARE_MONTO(sumar_notas_credito_venta(tipo, k.numero), k.credito);
+            QCOMPARE_MONTO(cifras.notas_debito(tipo, k.numero), k.debito);
+            QCOMPARE_MONTO(sumar_notas_debito_venta(tipo, k.numero), k.debito);
+            QCOMPARE_MONTO(cifras.cobrado(tipo, k.numero), k.cobrado);
+            QCOMPARE_MONTO(total_cobrado_documento(tipo, k.numero), k.cobrado);
+            QCOMPARE(cifras.ultimo_cobro(tipo, k.numero), QString::fromLatin1(k.ultimo));
+            QCOMPARE(fecha_ultimo_cobro_documento(tipo, QString::number(k.numero)), QString::fromLatin1(k.ultimo));
+        }
+        // the document of the note without amount: the warning, as one by one, and 0
+        guion().esperar_mensaje();
+        QCOMPARE(cifras.notas_credito(QStringLiteral("NE"), 3), 0.0);
+        guion().esperar_mensaje();
+        QCOMPARE(sumar_notas_credito_venta(QStringLiteral("NE"), 3), 0.0);
+        QCOMPARE_MONTO(cifras.cobrado(QStringLiteral("NE"), 3), 20);
+        guion().verificar();
+        cargar_documentos();
+    }
+
     void cobros_y_notas_a_una_fecha() {
         // Without the preferential conversion the line counts its amount; the card commission
         // counts once its account is not configured.

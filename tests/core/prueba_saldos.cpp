@@ -79,6 +79,26 @@ private slots:
         QCOMPARE(traspaso().anticipo_ultima_fecha, QStringLiteral("01/03/2024"));
         QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V123")), 300);  // no blank in the key
         QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), {}, QDate(2024, 3, 5)), 400);
+        // every client at once, up to a cut-off, with the newest advance that the one-client call leaves
+        insertar(QStringLiteral("clientes"), {{"tipo", "J"}, {"codigo", "9"}});
+        movimiento(QStringLiteral("cxp"), 9, QStringLiteral("CJ"), QDate(2024, 3, 2), {{"tipo", "J"}, {"codcli", "9"}, {"tipo_mov", "AN"}, {"nro_mov", "77"}},
+                   {linea(70)});
+        movimiento(QStringLiteral("cxp"), 10, QStringLiteral("CJ"), QDate(2024, 3, 6), {{"tipo", "J"}, {"codcli", "9"}, {"tipo_mov", "AN"}, {"nro_mov", "78"}},
+                   {linea(30)});
+        QHash<QString, std::pair<QString, QString>> ultimos;
+        QHash<QString, double> saldos = saldos_anticipos_clientes(QDate(2024, 3, 5), &ultimos);
+        QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("V"), QStringLiteral("123"))), 400);
+        QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))), 70);
+        QCOMPARE(ultimos.value(clave_saldo_anticipos(QStringLiteral("V"), QStringLiteral("123"))),
+                 (std::pair<QString, QString>{QStringLiteral("AN 55"), QStringLiteral("01/03/2024")}));
+        QCOMPARE(ultimos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))),
+                 (std::pair<QString, QString>{QStringLiteral("AN 77"), QStringLiteral("02/03/2024")}));
+        saldos = saldos_anticipos_clientes({}, &ultimos);
+        QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("V"), QStringLiteral("123"))), 300);
+        QCOMPARE_MONTO(saldos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))), 100);
+        QCOMPARE(ultimos.value(clave_saldo_anticipos(QStringLiteral("J"), QStringLiteral("9"))).first, QStringLiteral("AN 78"));
+        QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("J 9")), 100);
+        QVERIFY(saldos_anticipos_clientes(QDate(2024, 2, 28)).isEmpty());
         // a cut-off before the advance: 0, and the values of the earlier call stay
         traspaso().anticipo_ultimo_movimiento = QStringLiteral("X");
         QCOMPARE_MONTO(saldo_anticipos_cliente(QStringLiteral("V 123"), {}, QDate(2024, 2, 28)), 0);

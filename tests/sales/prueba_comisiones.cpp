@@ -210,6 +210,8 @@ private slots:
         documento({QStringLiteral("NC"), 1, 2, QDate(2025, 3, 5), -200, -32, -232, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 1, -1});
         documento({QStringLiteral("FV"), 2, 3, QDate(2025, 3, 6), 500, 80, 580});
         documento({QStringLiteral("FV"), 3, 2, QDate(2025, 3, 7), 900, 144, 1044, QStringLiteral("ANULADO")});
+        // an annulled credit note on the other seller's invoice takes nothing from it
+        documento({QStringLiteral("NC"), 2, 3, QDate(2025, 3, 8), -100, -16, -116, QStringLiteral("ANULADO"), QStringLiteral("FV"), 2, -1});
         const int id = esquema(QStringLiteral("Ventas"), 1, 2, {{0, 1, 1000, 2}, {0, 1000.01, 5000, 3}});
         OpcionesComision o;
         o.esquema = id;
@@ -229,6 +231,11 @@ private slots:
         QCOMPARE(h.numero(3, nc), -200.0);
         QCOMPARE(h.numero(2, nc), -1.0);
         QCOMPARE(fila(h, QStringLiteral("FV 3")), 0);
+        QCOMPARE(fila(h, QStringLiteral("NC 2")), 0);
+        const int fv2 = fila(h, QStringLiteral("FV 2"));
+        QCOMPARE(h.numero(3, fv2), 500.0);
+        QCOMPARE(h.numero(6, fv2), 0.0);
+        QCOMPARE(h.numero(7, fv2), 500.0);
         const int tot = fila(h, QStringLiteral("Totales: "), fv);
         QCOMPARE(h.numero(3, tot), 800.0);
         QCOMPARE(h.numero(9, tot), 15.36);
@@ -356,6 +363,52 @@ private slots:
         k.doctor = 0;
         k.servicio = 2;
         QVERIFY(!reporte_cuadre_consultas(c, h, k));
+    }
+
+    // The cash count of two doctors: each kind of payment and each contribution by doctor and for
+    // all of them, as each cell asked alone gives; an annulled document's lines count nothing.
+    void cuadre_de_varios_doctores() {
+        Conexion& c = conexion();
+        trabajador(2, QStringLiteral("Luis"), 5, {});
+        trabajador(4, QStringLiteral("Ana"), 0, {});
+        c.ejecutar(QStringLiteral("UPDATE trabajador SET socio = CASE WHEN id_trabajador = 4 THEN -1 ELSE 0 END"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET consulta = 1 WHERE codigo = 'A1'"));
+        c.ejecutar(QStringLiteral("INSERT INTO comision (com_tipo, com_ini, com_con, com_est) VALUES (-1, ?, 20, 10), (0, ?, 30, 15)"),
+                   {QDate(2025, 1, 1), QDate(2025, 1, 1)});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 100, 16, 116});
+        documento({QStringLiteral("FV"), 2, 4, QDate(2025, 3, 5), 200, 32, 232});
+        documento({QStringLiteral("FV"), 3, 4, QDate(2025, 3, 6), 50, 8, 58, QStringLiteral("ANULADO")});
+        cobro(1, QDate(2025, 3, 4), QStringLiteral("FV"), 1, 116);
+        cobro(2, QDate(2025, 3, 6), QStringLiteral("FV"), 2, 100);
+        cobro(3, QDate(2025, 3, 7), QStringLiteral("FV"), 2, 132);
+        c.ejecutar(QStringLiteral("UPDATE enc_cxc SET tipo_mov = 'TF' WHERE id_mov = 2"));
+        OpcionesCuadreConsultas k;
+        k.desde = QDate(2025, 3, 1);
+        k.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        QVERIFY(reporte_cuadre_consultas(c, h, k));
+        QCOMPARE(h.columnas(), 8);
+        QCOMPARE(h.texto(2, 6), QStringLiteral("Luis Paz"));
+        QCOMPARE(h.texto(4, 6), QStringLiteral("Ana Paz"));
+        // the one service sold: each doctor's quantity and amount with IVA, and all of them
+        const double vendido[] = {1, 116, 1, 232, 2, 348};
+        for (int i = 0; i < 6; ++i) QCOMPARE(h.numero(2 + i, 8), vendido[i]);
+        const int ef = fila(h, QStringLiteral("EF")), tf = fila(h, QStringLiteral("TF"));
+        QVERIFY(ef > 0 && tf == ef + 1);
+        const int doctores[] = {2, 4, 0};
+        const double esperado[2][3] = {{116, 132, 248}, {0, 100, 100}};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(h.numero(3 + 2 * i, ef), esperado[0][i]);
+            QCOMPARE(h.numero(3 + 2 * i, tf), esperado[1][i]);
+            QCOMPARE(h.numero(3 + 2 * i, ef), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("EF")));
+            QCOMPARE(h.numero(3 + 2 * i, tf), total_fp_doctor(c, k, doctores[i], 0, QStringLiteral("TF")));
+        }
+        // the consultations: 30 % of Luis's 100 and 20 % of the partner Ana's 200
+        const int consulta = fila(h, QStringLiteral("Consulta"));
+        QCOMPARE(h.numero(3, consulta), 30.0);
+        QCOMPARE(h.numero(5, consulta), 40.0);
+        QCOMPARE(h.numero(7, consulta), 70.0);
+        QCOMPARE(h.numero(7, consulta + 1), 0.0);  // no studies
     }
 
     // The report form: no scheme, no run; its options live in the registry; without brackets
@@ -594,6 +647,31 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT precio, precio3 FROM articulos WHERE codigo = 'A1'")), QStringList{"100|13.58"});
         QCOMPARE(valor_ventas(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = 'A1'")).toDouble(), 11.0);
         QCOMPARE(f.txtporc->text(), QStringLiteral("0,00"));
+    }
+
+    // The price update lists each article followed by its brackets in their order, writes each
+    // price once with the last one given for a code (whatever its case) and skips prices of 0.
+    void listar_y_escribir_precios() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, id) VALUES "
+                                  "('P1', 'Uno', 'A', 10, 11, -1, 9001), ('P2', 'Dos', 'A', 20, 21, -1, 9002), "
+                                  "('P3', 'Tres', 'A', 30, 31, -1, 9003)"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('P2', 11, 100, 19), ('P2', 1, 10, 20), "
+                                  "('P3', 1, 5, 30)"));
+        QStringList t;
+        for (const FilaPrecio& x : listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")))
+            if (x.codigo.startsWith(QLatin1Char('P')))
+                t << QStringLiteral("%1|%2|%3|%4|%5").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio);
+        QCOMPARE(t, (QStringList{"P1|0|0|0|11", "P2|0|0|0|21", "P2|1|1|10|20", "P2|1|11|100|19", "P3|0|0|0|31", "P3|1|1|5|30"}));
+        const int n = escribir_precios(c, QStringLiteral("precio2"),
+                                       {{QStringLiteral("P1"), 12}, {QStringLiteral("p1"), 13}, {QStringLiteral("P2"), 0},
+                                        {QStringLiteral("P2"), 22, true, 1, 10}, {QStringLiteral("P2"), 18, true, 11, 100},
+                                        {QStringLiteral("p2"), 23, true, 1, 10}, {QStringLiteral("P3"), 32}});
+        QCOMPARE(n, 6);
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codigo, precio2 FROM articulos WHERE codigo IN ('P1', 'P2', 'P3') ORDER BY codigo")),
+                 (QStringList{"P1|13", "P2|21", "P3|32"}));
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT codart, desde, precio FROM lista_precio WHERE codart IN ('P2', 'P3') ORDER BY codart, desde")),
+                 (QStringList{"P2|1|23", "P2|11|18", "P3|1|30"}));
     }
 
     // The factor update asks for a supervisor key before anything; the cost import refuses a
