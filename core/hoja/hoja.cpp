@@ -95,7 +95,11 @@ Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     asegurar_tamano(columna, fila);
     if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
     auto& c = datos_[size_t(fila - 1)].celdas;
-    if (size_t(columna) > c.size()) c.resize(size_t(columna));
+    if (size_t(columna) > c.size()) {
+        // a row is written cell after cell up to the sheet's width: room for all of them at once
+        if (c.capacity() < size_t(columnas_)) c.reserve(size_t(columnas_));
+        c.resize(size_t(columna));
+    }
     return &c[size_t(columna - 1)];
 }
 
@@ -170,7 +174,7 @@ void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     if (!c) return;
     c->dato = texto;
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     cambiado(columna, fila);
 }
 
@@ -179,7 +183,7 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     if (!c) return;
     c->dato = valor;
     c->tipo = TipoCelda::Numero;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     cambiado(columna, fila);
 }
 
@@ -188,7 +192,7 @@ void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     if (!c) return;
     c->dato = fecha;
     c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
     cambiado(columna, fila);
 }
@@ -198,7 +202,7 @@ void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
     if (!c) return;
     c->dato = marcada;
     c->tipo = TipoCelda::Casilla;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     cambiado(columna, fila);
 }
 
@@ -207,8 +211,9 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     if (!c) return;
     QString f = formula.trimmed();
     if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
-    c->formula = analizar_formula(f);
-    c->texto_formula = f;
+    c->formula = std::make_unique<FormulaCelda>();
+    c->formula->arbol = analizar_formula(f);
+    c->formula->texto = f;
     c->dato = QVariant();
     c->tipo = TipoCelda::Numero;
     formulas_.insert(clave(columna, fila));
@@ -243,7 +248,7 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
     if (!c) return false;
     c->tipo = TipoCelda::Imagen;
     c->dato = QVariant();
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     Extra& x = extras_[clave(columna, fila)];
     QBuffer lector;
     lector.setData(bytes);
@@ -268,7 +273,7 @@ void Hoja::borrar(int columna, int fila) {
     if (!c) return;
     c->dato = QVariant();
     c->tipo = TipoCelda::Vacia;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     auto it = extras_.find(clave(columna, fila));
     if (it != extras_.end()) { it->imagen.clear(); it->decodificada = QImage(); }
     cambiado(columna, fila);
@@ -286,12 +291,12 @@ bool Hoja::es_formula(int columna, int fila) const {
 
 QString Hoja::formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c ? c->texto_formula : QString();
+    return c && c->formula ? c->formula->texto : QString();
 }
 
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c ? c->formula : nullptr;
+    return c && c->formula ? c->formula->arbol : nullptr;
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
@@ -311,8 +316,9 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
         default: return ValorHoja();
         }
     }
-    if (c->generacion == generacion_) return c->cache;
-    if (c->evaluando || profundidad_ > 1500) return ValorHoja::de_error(QStringLiteral("#REF!"));
+    const FormulaCelda& fc = *c->formula;
+    if (fc.generacion == generacion_) return fc.cache;
+    if (fc.evaluando || profundidad_ > 1500) return ValorHoja::de_error(QStringLiteral("#REF!"));
     if (profundidad_ == 0 && generacion_repaso_ != generacion_) {
         // Evaluate the earlier formulas first, in row order, so that long chains
         // (running balances) are computed without deep recursion.
@@ -323,13 +329,13 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
             (void)evaluar_celda(int(k & 0xffffffffu), int(k >> 32));
         }
     }
-    c->evaluando = true;
+    fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = evaluar_formula(*c->formula, *this);
+    ValorHoja v = evaluar_formula(*fc.arbol, *this);
     --profundidad_;
-    c->evaluando = false;
-    c->cache = v;
-    c->generacion = generacion_;
+    fc.evaluando = false;
+    fc.cache = v;
+    fc.generacion = generacion_;
     return v;
 }
 
@@ -438,14 +444,31 @@ void Hoja::set_bloqueada(int columna, int fila, bool b) {
 
 void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor& color) {
     Borde borde{b, color};
+    // A cell's new style depends only on its old one and on which sides of the block it lies:
+    // each pair is worked out once (a bordered report has as many cells as rows times columns).
+    QHash<quint64, int> nuevos;
+    bool cambio = false;
     for (int f = r.fila1; f <= r.fila2; ++f)
-        for (int c = r.columna1; c <= r.columna2; ++c)
-            modificar_estilo(c, f, [&](EstiloCelda& e) {
-                if (rejilla || c == r.columna1) e.izquierda = borde;
-                if (rejilla || c == r.columna2) e.derecha = borde;
-                if (rejilla || f == r.fila1) e.arriba = borde;
-                if (rejilla || f == r.fila2) e.abajo = borde;
-            });
+        for (int c = r.columna1; c <= r.columna2; ++c) {
+            const bool izquierda = rejilla || c == r.columna1, derecha = rejilla || c == r.columna2;
+            const bool arriba = rejilla || f == r.fila1, abajo = rejilla || f == r.fila2;
+            Celda* x = celda(c, f, true);
+            if (!x) continue;
+            const quint64 k = quint64(quint32(x->estilo)) << 4 | quint64(izquierda) | quint64(derecha) << 1 |
+                              quint64(arriba) << 2 | quint64(abajo) << 3;
+            auto it = nuevos.constFind(k);
+            if (it == nuevos.cend()) {
+                EstiloCelda e = estilos_[size_t(x->estilo)];
+                if (izquierda) e.izquierda = borde;
+                if (derecha) e.derecha = borde;
+                if (arriba) e.arriba = borde;
+                if (abajo) e.abajo = borde;
+                it = nuevos.insert(k, registrar_estilo(e));
+            }
+            x->estilo = *it;
+            cambio = true;
+        }
+    if (cambio) cambiado(r);
 }
 
 void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
@@ -566,6 +589,7 @@ struct MedidasFuente {
     QFontMetricsF metricas;
     QHash<QString, double> anchos;
     QHash<QString, double> altos;  // by room, wrapping and text (alto_texto)
+    double alto_linea = -1;        // one line of plain text (alto_linea), measured on first use
 };
 
 // Appends the exact value of `x` to a key, as four characters of its bits.
@@ -617,6 +641,21 @@ double alto_texto(MedidasFuente& m, double ancho, bool ajustar, const QString& t
     const double alto = m.metricas.boundingRect(QRectF(0, 0, ancho, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
     m.altos.insert(clave, alto);
     return alto;
+}
+
+// The height of one line of printable ASCII text: the line height of the font, whatever its
+// characters (all of them are drawn in the font itself, none in a fallback font).
+double alto_linea(MedidasFuente& m) {
+    if (m.alto_linea < 0) m.alto_linea = m.metricas.boundingRect(QRectF(0, 0, 100, 1e6), 0, QStringLiteral("0")).height();
+    return m.alto_linea;
+}
+
+bool ascii_imprimible(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+
+bool ascii_imprimible(const QString& t) {
+    for (const QChar c : t)
+        if (!ascii_imprimible(c)) return false;
+    return true;
 }
 
 // The print layout asks each column for the room of its numbers, then at once for the room of
@@ -693,6 +732,7 @@ void Hoja::set_encabezados_visibles(bool visibles) {
 
 double Hoja::alto_necesario_fila(int fila) const {
     double alto = 0;
+    const bool numeros_ascii = ascii_imprimible(decimal_) && ascii_imprimible(miles_);
     std::vector<std::pair<int, MedidasFuente*>> medidas;  // by style of the row's cells
     for (int c = 1; c <= columnas_; ++c) {
         if (tipo(c, fila) == TipoCelda::Vacia || tipo(c, fila) == TipoCelda::Imagen) continue;
@@ -708,6 +748,21 @@ double Hoja::alto_necesario_fila(int fila) const {
             for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
         } else {
             ancho = ancho_en_puntos(ancho_columna(c));
+        }
+        // A text that does not wrap takes one line: when it is plain ASCII its height is the
+        // font's line, known without laying it out (nor formatting a number whose format and
+        // separators are plain ASCII: without sections, its text is never empty).
+        if (!e.ajustar && !es_formula(c, fila)) {
+            const TipoCelda t = tipo(c, fila);
+            bool una_linea = false;
+            if (t == TipoCelda::Numero)
+                una_linea = numeros_ascii && !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato);
+            else if (t == TipoCelda::Texto)
+                una_linea = ascii_imprimible(celda(c, fila)->dato.toString());
+            if (una_linea) {
+                alto = qMax(alto, alto_linea(*m));
+                continue;
+            }
         }
         alto = qMax(alto, alto_texto(*m, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
     }

@@ -249,15 +249,29 @@ public:
     std::shared_ptr<const NodoFormula> arbol_formula(int columna, int fila) const;
 
 private:
-    struct Celda {
-        QVariant dato;
-        std::shared_ptr<const NodoFormula> formula;
-        QString texto_formula;
-        int estilo = 0;
-        TipoCelda tipo = TipoCelda::Vacia;
+    // A formula with its text and its last computed value. Most cells hold none: they keep it
+    // apart, so that a cell stays small (a long report holds millions of them).
+    struct FormulaCelda {
+        std::shared_ptr<const NodoFormula> arbol;
+        QString texto;
         mutable quint64 generacion = 0;
         mutable ValorHoja cache;
         mutable bool evaluando = false;
+    };
+    struct Celda {
+        QVariant dato;
+        std::unique_ptr<FormulaCelda> formula;
+        int estilo = 0;
+        TipoCelda tipo = TipoCelda::Vacia;
+        Celda() = default;
+        Celda(Celda&&) noexcept = default;
+        Celda& operator=(Celda&&) noexcept = default;
+        Celda(const Celda& o)
+            : dato(o.dato), formula(o.formula ? std::make_unique<FormulaCelda>(*o.formula) : nullptr), estilo(o.estilo), tipo(o.tipo) {}
+        Celda& operator=(const Celda& o) {
+            if (this != &o) *this = Celda(o);
+            return *this;
+        }
     };
     struct FilaDatos { std::vector<Celda> celdas; };
     struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
