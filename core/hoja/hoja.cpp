@@ -56,12 +56,31 @@ Hoja::Hoja() { registrar_estilo(EstiloCelda()); }
 Hoja::~Hoja() = default;
 
 int Hoja::registrar_estilo(const EstiloCelda& e) {
+    // A report styles cell after cell with the same few styles: comparing them costs less than
+    // hashing the style.
+    if (!estilos_.empty())  // the first is the default style, registered by the constructor
+        for (const int r : recientes_)
+            if (estilos_[size_t(r)] == e) return r;
+    int i;
     auto it = indice_estilos_.constFind(e);
-    if (it != indice_estilos_.constEnd()) return it.value();
-    int i = int(estilos_.size());
-    estilos_.push_back(e);
-    indice_estilos_.insert(e, i);
+    if (it != indice_estilos_.constEnd()) {
+        i = it.value();
+    } else {
+        i = int(estilos_.size());
+        estilos_.push_back(e);
+        indice_estilos_.insert(e, i);
+    }
+    recientes_[reciente_] = i;
+    reciente_ = (reciente_ + 1) % 4;
     return i;
+}
+
+void Hoja::set_indice_estilo(const Rango& r, int indice) {
+    if (indice < 0 || size_t(indice) >= estilos_.size()) return;
+    for (int f = r.fila1; f <= r.fila2; ++f)
+        for (int c = r.columna1; c <= r.columna2; ++c)
+            if (Celda* x = celda(c, f, true)) x->estilo = indice;
+    cambiado(r);
 }
 
 void Hoja::agregar_observador(ObservadorHoja* o) { observadores_.push_back(o); }

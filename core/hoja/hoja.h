@@ -166,6 +166,10 @@ public:
     // Borders around every cell of the range (rejilla) or around the block (contorno).
     void set_bordes(const Rango& r, EstiloBorde b, bool rejilla = true, const QColor& color = QColor());
     int indice_estilo(int columna, int fila) const;
+    // The index of a style in the sheet's table, added when new; and a style by its index given
+    // to every cell of a range (a report that restyles many cells alike looks the style up once).
+    int registrar_estilo(const EstiloCelda& e);
+    void set_indice_estilo(const Rango& r, int indice);
     const EstiloCelda& estilo_por_indice(int indice) const { return estilos_[size_t(indice)]; }
     int cantidad_estilos() const { return int(estilos_.size()); }
 
@@ -282,12 +286,13 @@ private:
     void cambiado(int columna, int fila);
     void cambiado(const Rango& r);
     void estructura_cambiada();
-    int registrar_estilo(const EstiloCelda& e);
     static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
 
     std::vector<FilaDatos> datos_;
     std::vector<EstiloCelda> estilos_;
     QHash<EstiloCelda, int> indice_estilos_;
+    int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table
+    int reciente_ = 0;
     std::vector<Rango> uniones_;
     QHash<quint64, int> celdas_unidas_;
     QHash<quint64, Extra> extras_;
