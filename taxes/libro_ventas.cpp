@@ -213,7 +213,7 @@ public:
         if (h_.filas() < f) h_.set_filas(f);
         h_.escribir_numero(1, f, contador_);
         alinear(h_, 1, f, AlineacionH::Centro);
-        h_.escribir_texto(2, f, fecha_texto(r.fecha));
+        h_.escribir_texto(2, f, fechas_.texto(r.fecha));
         h_.escribir_texto(3, f, r.tipo + QLatin1Char('-') + r.codcli);
         alinear(h_, 3, f, AlineacionH::Centro);
         h_.escribir_texto(4, f, (anulado && !nombre_anulados_ ? QStringLiteral("**ANULADO**") : r.razonsocial).left(2000));
@@ -252,7 +252,7 @@ public:
                 h_.escribir_texto(19, fila, r.nro_comp_iva);
                 alinear(h_, 19, fila, AlineacionH::Centro);
                 if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
-                    h_.escribir_texto(20, fila, fecha_texto(r.fecha_dec_iva));
+                    h_.escribir_texto(20, fila, fechas_.texto(r.fecha_dec_iva));
             }
             if (al_resumen) acumular_resumen_libro(tasa_parte, base, fila == f ? col13 : 0, retenido_parte, iva);
         };
@@ -304,17 +304,10 @@ public:
     }
 
 private:
-    // A date as the book shows it; a month's book repeats the same few dates on every line.
-    const QString& fecha_texto(const QDate& d) {
-        auto i = fechas_.constFind(d);
-        if (i == fechas_.cend()) i = fechas_.insert(d, d.toString(QStringLiteral("dd/MM/yyyy")));
-        return *i;
-    }
-
     Hoja& h_;
     const OpcionesLibroVentas& o_;
     Orden orden_;
-    QHash<QDate, QString> fechas_;
+    FechasLibro fechas_;
     TiposLibro tipos_;
     bool nombre_anulados_ = false;
     QString mask_factura_, mask_control_;
