@@ -751,39 +751,45 @@ void Hoja::set_encabezados_visibles(bool visibles) {
 
 double Hoja::alto_necesario_fila(int fila) const {
     double alto = 0;
+    if (fila < 1 || size_t(fila) > datos_.size()) return alto;
+    const std::vector<Celda>& celdas = datos_[size_t(fila - 1)].celdas;
     const bool numeros_ascii = ascii_imprimible(decimal_) && ascii_imprimible(miles_);
-    std::vector<std::pair<int, MedidasFuente*>> medidas;  // by style of the row's cells
-    for (int c = 1; c <= columnas_; ++c) {
-        if (tipo(c, fila) == TipoCelda::Vacia || tipo(c, fila) == TipoCelda::Imagen) continue;
-        const int ie = indice_estilo(c, fila);
-        const EstiloCelda& e = estilo_por_indice(ie);
-        MedidasFuente* m = nullptr;
-        for (const auto& [i, x] : medidas)
-            if (i == ie) m = x;
-        if (!m) medidas.emplace_back(ie, m = &medidas_fuente(e));
-        double ancho = 0;
-        if (const Rango* u = union_en(c, fila)) {
-            if (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1) continue;
-            for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
-        } else {
-            ancho = ancho_en_puntos(ancho_columna(c));
+    struct PorEstilo {
+        int indice;
+        MedidasFuente* medidas;
+        bool numero_en_una_linea;  // a number in this style is one line of plain ASCII
+    };
+    std::vector<PorEstilo> estilos;  // the styles of the row's cells
+    const int hasta = qMin(columnas_, int(celdas.size()));
+    for (int c = 1; c <= hasta; ++c) {
+        const Celda& x = celdas[size_t(c - 1)];
+        if (x.tipo == TipoCelda::Vacia || x.tipo == TipoCelda::Imagen) continue;
+        const EstiloCelda& e = estilo_por_indice(x.estilo);
+        const PorEstilo* p = nullptr;
+        for (const PorEstilo& k : estilos)
+            if (k.indice == x.estilo) p = &k;
+        if (!p) {
+            estilos.push_back({x.estilo, &medidas_fuente(e),
+                               numeros_ascii && !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato)});
+            p = &estilos.back();
         }
+        const Rango* u = union_en(c, fila);
+        if (u && (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1)) continue;
         // A text that does not wrap takes one line: when it is plain ASCII its height is the
         // font's line, known without laying it out (nor formatting a number whose format and
         // separators are plain ASCII: without sections, its text is never empty).
-        if (!e.ajustar && !es_formula(c, fila)) {
-            const TipoCelda t = tipo(c, fila);
-            bool una_linea = false;
-            if (t == TipoCelda::Numero)
-                una_linea = numeros_ascii && !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato);
-            else if (t == TipoCelda::Texto)
-                una_linea = ascii_imprimible(celda(c, fila)->dato.toString());
-            if (una_linea) {
-                alto = qMax(alto, alto_linea(*m));
-                continue;
-            }
+        if (!e.ajustar && !x.formula &&
+            ((x.tipo == TipoCelda::Numero && p->numero_en_una_linea) ||
+             (x.tipo == TipoCelda::Texto && ascii_imprimible(x.dato.toString())))) {
+            alto = qMax(alto, alto_linea(*p->medidas));
+            continue;
         }
-        alto = qMax(alto, alto_texto(*m, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
+        double ancho = 0;
+        if (u)
+            for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
+        else
+            ancho = ancho_en_puntos(ancho_columna(c));
+        alto = qMax(alto, alto_texto(*p->medidas, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
     }
     return alto;
 }
