@@ -619,6 +619,19 @@ void agregar_bits(QString& clave, double x) {
 }
 
 MedidasFuente& medidas_fuente(const EstiloCelda& e) {
+    // The fonts asked for last, compared before a key is composed for the table (a row asks
+    // for the fonts of its cells, and a report uses very few).
+    struct Reciente {
+        QString fuente;
+        double tamano = 0;
+        bool negrita = false, cursiva = false;
+        MedidasFuente* medidas = nullptr;
+    };
+    thread_local Reciente recientes[4];
+    thread_local int siguiente = 0;
+    for (const Reciente& r : recientes)
+        if (r.medidas && std::memcmp(&r.tamano, &e.tamano, sizeof(double)) == 0 && r.negrita == e.negrita && r.cursiva == e.cursiva && r.fuente == e.fuente)
+            return *r.medidas;
     thread_local QHash<QString, std::shared_ptr<MedidasFuente>> fuentes;
     QString clave = e.fuente;
     clave += QChar(0x1f);
@@ -630,6 +643,9 @@ MedidasFuente& medidas_fuente(const EstiloCelda& e) {
         QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
         m = std::make_shared<MedidasFuente>(MedidasFuente{QFontMetricsF(fuente_estilo(e), &lienzo), {}});
     }
+    // the table keeps every font it met: the pointer stays valid
+    recientes[siguiente] = Reciente{e.fuente, e.tamano, e.negrita, e.cursiva, m.get()};
+    siguiente = (siguiente + 1) % 4;
     return *m;
 }
 
