@@ -162,6 +162,18 @@ QString formatear_decimales(double valor, int decimales)
 
 QString formatear_numero(double valor, const QString& mascara)
 {
+    // A whole number under a mask of zeros (a document number): its digits padded with zeros to
+    // the mask's length, what the general way below gives, without rounding or a formatted text.
+    // (Below 10^14 the rounding keeps a whole number as it is.)
+    if (!mascara.isEmpty() && std::all_of(mascara.cbegin(), mascara.cend(), [](QChar c) { return c == QLatin1Char('0'); }) &&
+        std::isfinite(valor) && valor == std::trunc(valor) && std::fabs(valor) < 1e14) {
+        QString entero = QString::number(qint64(std::fabs(valor)));
+        if (entero.size() < mascara.size())
+            entero.prepend(QString(mascara.size() - entero.size(), QLatin1Char('0')));
+        if (valor < 0)
+            entero.prepend(QLatin1Char('-'));
+        return entero;
+    }
     // Mask: an integer part of # and 0 (with "," for thousands) and an optional "." part.
     const int punto = mascara.indexOf(QLatin1Char('.'));
     const QString parte_entera = punto >= 0 ? mascara.left(punto) : mascara;

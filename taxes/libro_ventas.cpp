@@ -57,11 +57,12 @@ QString con_mascara(const QVariant& valor, const QString& mascara) {
     const QString m = mascara.trimmed();
     if (m.isEmpty() || t.isEmpty()) return t;
     // The usual case, a document number under a mask of zeros: its digits without leading
-    // zeros, padded with zeros to the mask's length (what the mask's formatting gives).
+    // zeros, padded with zeros to the mask's length (what the mask's formatting gives to a whole
+    // number below 10^14).
     const auto solo = [](const QString& x, char16_t desde, char16_t hasta) {
         return std::all_of(x.cbegin(), x.cend(), [&](QChar c) { return c.unicode() >= desde && c.unicode() <= hasta; });
     };
-    if (t.size() <= 15 && solo(t, u'0', u'9') && solo(m, u'0', u'0')) {
+    if (t.size() <= 14 && solo(t, u'0', u'9') && solo(m, u'0', u'0')) {
         qsizetype i = 0;
         while (i + 1 < t.size() && t.at(i) == QLatin1Char('0')) ++i;
         QString r = t.mid(i);
