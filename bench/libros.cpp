@@ -88,7 +88,8 @@ void preparar(Conexion& c, int ventas, int compras) {
 // The raw floors: the month's sales documents with their clients and document types, the earlier
 // documents withheld in the month, and the month's IGTF rows (the columns the sales book shows or
 // counts); and its purchases with their lines and suppliers (with their withholding for the
-// withholding figures), as bare SELECTs.
+// withholding figures), as bare SELECTs. The purchase book by document has a floor of its own
+// below (it reads no lines).
 void suelo_ventas(Conexion& c) {
     const QString columnas = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.num_fact, a.numcontrol, a.factor, a.total, "
@@ -110,6 +111,19 @@ void suelo_compras(Conexion& c, bool retenciones) {
                                         "INNER JOIN proveedor p ON p.codprov = a.codprov") +
                              (retenciones ? QStringLiteral(" INNER JOIN ret_iva b ON b.ret_id = a.ret_iva WHERE a.fecha_iva >= ? AND a.fecha_iva < ?")
                                           : QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")),
+                      {kDesde, kHasta.addDays(1)});
+}
+
+// The purchases declared in the month with the columns the book by document shows or counts, their
+// suppliers and document types, and the month's IGTF rows.
+void suelo_compras_documentos(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
+                                        "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
+                                        "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
+                                        "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
 
@@ -163,7 +177,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); }));
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_documentos(c); }));
         valores_en_hoja(backend, h.filas(), 25);
     }
     {
