@@ -272,26 +272,28 @@ void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf) {
 
 int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o) {
     preparar(hoja, o);
+    // The documents are read first (forward only: each reads just the columns it needs), so that
+    // the sheet is sized for them before their lines are written.
+    EstadoLibroCompras e;
+    std::vector<LineaLibroCompras> lineas;
     Recordset rs;
     rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
                                                      sucursal(o.sucursal),
-                                     o.desde, o.hasta),
-             {}, true);
-    hoja.set_filas(9 + rs.cantidad_filas());
-    EstadoLibroCompras e;
-    int documentos = 0;
+                                     o.desde, o.hasta));
     for (; !rs.eof(); rs.siguiente()) {
-        LineaLibroCompras l = linea_de(rs);
-        con_retencion(l, rs, e.fechas);
+        lineas.push_back(linea_de(rs));
+        con_retencion(lineas.back(), rs, e.fechas);
+    }
+    rs.cerrar();
+    hoja.set_filas(9 + int(lineas.size()));
+    for (const LineaLibroCompras& l : lineas) {
         e.fila_general_escrita = false;
         escribir_linea_libro_compras(hoja, l, e);
         ++e.numero_operacion;
         ++e.fila_actual;
-        ++documentos;
     }
-    rs.cerrar();
     cerrar(hoja, o);
-    return documentos;
+    return int(lineas.size());
 }
 
 int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras& o) {
