@@ -96,10 +96,8 @@ void suelo_ventas(Conexion& c) {
         "a.subtotal, a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.status, a.porc_ret_iva, a.descuento, a.fecha_iva, "
         "a.fecha_dec_iva, a.nro_comp_iva, a.biva_red, a.piva_red, a.biva_adi, a.piva_adi, a.tiva_adi, k.razonsocial, t.td_nc, "
         "t.td_nd, t.mask_factura, t.mask_control FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
-        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ");
-    banco::leer_filas(c, columnas + QStringLiteral("WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"), {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, columnas + QStringLiteral("WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva > 0"),
-                      {kDesde, kDesde, kHasta.addDays(1)});
+        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
+    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }

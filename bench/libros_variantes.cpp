@@ -76,10 +76,8 @@ void suelo_terceros(Conexion& c) {
         "a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, a.piva_red, a.status, a.porc_ret_iva, "
         "a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi "
         "FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
-        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc ");
-    banco::leer_filas(c, columnas + QStringLiteral("WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"), {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, columnas + QStringLiteral("WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva > 0"),
-                      {kDesde, kDesde, kHasta.addDays(1)});
+        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc");
+    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
 }
 
 void suelo_importacion(Conexion& c, bool comprobantes) {
