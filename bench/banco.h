@@ -66,6 +66,15 @@ inline void suelo_diario(Conexion& c, const QDate& desde, const QDate& hasta, bo
                           {desde});
 }
 
+// The raw floor of a legal sales book: the sales documents issued in the period and the earlier
+// ones withheld in it, read with `columnas` (the SELECT list and the joins of `encventa a`, up to
+// the WHERE).
+inline void suelo_ventas_libro(Conexion& c, const QString& columnas, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"), {desde, hasta.addDays(1)});
+    banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva > 0"),
+                      {desde, desde, hasta.addDays(1)});
+}
+
 // After a load, MariaDB's statistics still describe the tables as they were before it (in use
 // they are refreshed in the background) and its planner may pick a full scan for a join: the
 // benchmarks refresh them for the tables they have just filled. Nothing on SQLite.

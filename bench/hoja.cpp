@@ -1,6 +1,7 @@
 // Report sheet benchmark: fills a sheet of 100,000 rows the way report forms do
 // (texts, numbers with formats, dates, a running-balance formula, borders), then
-// evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF.
+// evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF. The fill is
+// printed beside the same cells written as plain numbers.
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
@@ -117,6 +118,15 @@ int main(int argc, char** argv) {
     h.escribir_formula(6, total, QStringLiteral("=SUM(F3:F%1)").arg(total - 1));
     const qint64 t_llenar = t.restart();
 
+    // Beside the fill: as many plain numbers written into a sheet, with no text, format, style or
+    // formula (the least a sheet costs for that many cells).
+    {
+        Hoja simple;
+        for (int f = 3; f < total; ++f)
+            for (int c = 1; c <= 8; ++c) simple.escribir_numero(c, f, f + c);
+    }
+    const qint64 t_simples = t.restart();
+
     const double saldo = h.numero(7, total - 1);
     const qint64 t_calcular = t.restart();
 
@@ -139,6 +149,7 @@ int main(int argc, char** argv) {
 
     std::printf("filas: %d (celdas: %d)\n", filas, filas * 8);
     std::printf("llenar hoja:        %8lld ms\n", static_cast<long long>(t_llenar));
+    std::printf("  valores simples:  %8lld ms (las mismas celdas, solo números)\n", static_cast<long long>(t_simples));
     std::printf("calcular fórmulas:  %8lld ms (saldo final %.2f)\n", static_cast<long long>(t_calcular), saldo);
     std::printf("paginar:            %8lld ms (%d páginas)\n", static_cast<long long>(t_paginar), paginas);
     std::printf("exportar .xlsx:     %8lld ms (%s, %lld bytes)%s\n", static_cast<long long>(t_xlsx), ok ? "ok" : "FALLÓ",

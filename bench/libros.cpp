@@ -1,7 +1,8 @@
 // Legal IVA books: the sales book and the national purchase book in both orders, the IVA
 // withholding summary and the RETIVA file over a month of sales invoices and multi-rate purchases.
 // Each purchase carries an IVA withholding. Each figure is printed beside the bare SELECTs of its rows,
-// at ten times fewer documents and then at the sizes asked.
+// at ten times fewer documents and then at the sizes asked; each book also beside the cost of writing
+// as many plain numbers into a sheet as it has cells (a separate line, not part of the floor).
 //   bench_libros [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -84,12 +85,20 @@ void preparar(Conexion& c, int ventas, int compras) {
     t.confirmar();
 }
 
-// The raw floors: the month's sales documents with their clients, and its purchases with their
-// lines and suppliers (with their withholding for the withholding figures), as bare SELECTs.
+// The raw floors: the month's sales documents with their clients and document types, the earlier
+// documents withheld in the month, and the month's IGTF rows (the columns the sales book shows or
+// counts); and its purchases with their lines and suppliers (with their withholding for the
+// withholding figures), as bare SELECTs. The purchase book by document has a floor of its own
+// below (it reads no lines).
 void suelo_ventas(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.numcontrol, a.subtotal, a.texcenta, a.tiva, a.total, "
-                                        "a.porc_ret_iva, a.nro_comp_iva, a.status, k.razonsocial FROM encventa a INNER JOIN clientes k "
-                                        "ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+    const QString columnas = QStringLiteral(
+        "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.num_fact, a.numcontrol, a.factor, a.total, "
+        "a.subtotal, a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.status, a.porc_ret_iva, a.descuento, a.fecha_iva, "
+        "a.fecha_dec_iva, a.nro_comp_iva, a.biva_red, a.piva_red, a.biva_adi, a.piva_adi, a.tiva_adi, k.razonsocial, t.td_nc, "
+        "t.td_nd, t.mask_factura, t.mask_control FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
+        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
+    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
 
@@ -101,6 +110,29 @@ void suelo_compras(Conexion& c, bool retenciones) {
                              (retenciones ? QStringLiteral(" INNER JOIN ret_iva b ON b.ret_id = a.ret_iva WHERE a.fecha_iva >= ? AND a.fecha_iva < ?")
                                           : QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")),
                       {kDesde, kHasta.addDays(1)});
+}
+
+// The purchases declared in the month with the columns the book by document shows or counts, their
+// suppliers and document types, and the month's IGTF rows.
+void suelo_compras_documentos(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
+                                        "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
+                                        "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
+                                        "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
+                      {kDesde, kHasta.addDays(1)});
+}
+
+// Apart from the floor: as many plain numbers written into a sheet as the book has cells in its
+// rows (rows times columns), with no format, style or height: the least a sheet costs.
+void valores_en_hoja(const char* backend, int filas, int columnas) {
+    Hoja h;
+    banco::imprimir(backend, "  plain values into a sheet (not the floor)", banco::medir_ms([&] {
+                        for (int f = 1; f <= filas; ++f)
+                            for (int c = 1; c <= columnas; ++c) h.escribir_numero(c, f, f + c);
+                    }));
 }
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
@@ -122,6 +154,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        valores_en_hoja(backend, h.filas(), 21);
     }
     {
         Hoja h;
@@ -131,6 +164,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        valores_en_hoja(backend, h.filas(), 21);
     }
     {
         Hoja h;
@@ -141,7 +175,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); }));
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_documentos(c); }));
+        valores_en_hoja(backend, h.filas(), 25);
     }
     {
         Hoja h;
@@ -152,6 +187,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); suelo_compras(c, true); }));
+        valores_en_hoja(backend, h.filas(), 25);
     }
     FiltroResumenIva f;
     f.compras = true;

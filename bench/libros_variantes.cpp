@@ -1,6 +1,7 @@
 // The sales book for invoicing on behalf of third parties over a month of 20,000 sales invoices,
 // and the import purchase book in both orders over a month of 5,000 purchases with several rates
-// and some credit notes of earlier months.
+// and some credit notes of earlier months. Each figure is printed beside the bare SELECTs of its
+// rows, at ten times fewer documents and then at the sizes asked.
 //   bench_libros_variantes [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -64,10 +65,42 @@ void preparar(Conexion& c, int ventas, int compras) {
     t.confirmar();
 }
 
+const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
+
+// The raw floors, as bare SELECTs: the month's sales documents and the earlier ones withheld in it,
+// with their clients and document types; the purchases declared in the month with their suppliers
+// and types; and for the voucher order also the lines of the purchases withheld in the month.
+void suelo_terceros(Conexion& c) {
+    const QString columnas = QStringLiteral(
+        "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
+        "a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, a.piva_red, a.status, a.porc_ret_iva, "
+        "a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi "
+        "FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
+        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc");
+    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+}
+
+void suelo_importacion(Conexion& c, bool comprobantes) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
+                                        "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
+                                        "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
+                                        "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status FROM enccompra a "
+                                        "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    if (comprobantes)
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
+                                            "l.tipo_iva, l.porc_iva, l.precio, l.cantidad FROM enccompra a "
+                                            "INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
+                                            "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov "
+                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ?"),
+                          {kDesde, kHasta.addDays(1)});
+}
+
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
     preparar(c, ventas, compras);
     banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "ret_iva", "proveedor", "encventa", "clientes"});
-    const QDate desde(2025, 3, 1), hasta(2025, 3, 31);
+    const QDate desde = kDesde, hasta = kHasta;
     Hoja h;
     ResultadoLibroTerceros r;
     banco::imprimir(backend, "third-party sales book of March", banco::medir_ms([&] {
@@ -75,6 +108,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         r = listar_libro_ventas_terceros(h, desde, hasta, QString());
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_terceros(c); }));
     Hoja i;
     int filas = 0;
     banco::imprimir(backend, "import purchase book, default order", banco::medir_ms([&] {
@@ -83,12 +117,14 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, false); }));
     banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
                         filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString());
                         filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, true); }));
 }
 
 }  // namespace
@@ -97,6 +133,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
-    banco::en_cada_base(conexion(), QStringLiteral("libros_variantes"), [&](const char* base) { medir(conexion(), base, ventas, compras); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("libros_variantes"), [&](const char* base) {
+            medir(conexion(), base, std::max(1, ventas / d), std::max(1, compras / d));
+        });
     return 0;
 }

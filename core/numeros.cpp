@@ -196,6 +196,18 @@ const PartesMascara& partes_mascara(const QString& mascara)
 
 QString formatear_numero(double valor, const QString& mascara)
 {
+    // A whole number under a mask of zeros (a document number): its digits padded with zeros to
+    // the mask's length, what the general way below gives, without rounding or a formatted text.
+    // (Below 10^14 the rounding keeps a whole number as it is.)
+    if (!mascara.isEmpty() && std::all_of(mascara.cbegin(), mascara.cend(), [](QChar c) { return c == QLatin1Char('0'); }) &&
+        std::isfinite(valor) && valor == std::trunc(valor) && std::fabs(valor) < 1e14) {
+        QString entero = QString::number(qint64(std::fabs(valor)));
+        if (entero.size() < mascara.size())
+            entero.prepend(QString(mascara.size() - entero.size(), QLatin1Char('0')));
+        if (valor < 0)
+            entero.prepend(QLatin1Char('-'));
+        return entero;
+    }
     const PartesMascara& m = partes_mascara(mascara);
     const int decimales = m.decimales;
     const double r = redondear_lejos_de_cero(valor, decimales);

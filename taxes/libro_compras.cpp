@@ -85,11 +85,11 @@ LineaLibroCompras linea_de(const Recordset& rs) {
     return l;
 }
 
-void con_retencion(LineaLibroCompras& l, const Recordset& rs) {
+void con_retencion(LineaLibroCompras& l, const Recordset& rs, FechasLibro& fechas) {
     l.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
     l.nro_comp_iva = rs.texto(QStringLiteral("nro_comp_iva"));
     const QDate f = rs.fecha(QStringLiteral("fecha_iva"));
-    l.fecha_comprobante_iva = !l.nro_comp_iva.isEmpty() && f.isValid() ? f.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    l.fecha_comprobante_iva = !l.nro_comp_iva.isEmpty() && f.isValid() ? fechas.texto(f) : QString();
 }
 
 void preparar(Hoja& h, const OpcionesLibroCompras& o) {
@@ -131,7 +131,7 @@ std::pair<bool, bool> EstadoLibroCompras::notas(const QString& tipo_doc) {
 }
 
 double EstadoLibroCompras::tasa(const QString& letra, const QDate& fecha) {
-    const QString clave = letra + QLatin1Char('|') + fecha.toString(Qt::ISODate);
+    const QString clave = letra + QLatin1Char('|') + QString::number(fecha.toJulianDay());
     const auto i = tasas.constFind(clave);
     if (i != tasas.cend()) return *i;
     const double t = porcentaje_iva_vigente(letra, fecha);
@@ -145,7 +145,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
     if (h.filas() < f) h.set_filas(f);
     h.escribir_numero(1, f, e.numero_operacion);
     centro(h, 1, f);
-    h.escribir_texto(2, f, l.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    h.escribir_texto(2, f, e.fechas.texto(l.fecha));
     centro(h, 2, f);
     h.escribir_texto(3, f, l.tipo + QLatin1Char('-') + l.codigo);
     centro(h, 3, f);
@@ -272,26 +272,28 @@ void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf) {
 
 int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o) {
     preparar(hoja, o);
+    // The documents are read first (forward only: each reads just the columns it needs), so that
+    // the sheet is sized for them before their lines are written.
+    EstadoLibroCompras e;
+    std::vector<LineaLibroCompras> lineas;
     Recordset rs;
     rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
                                                      sucursal(o.sucursal),
-                                     o.desde, o.hasta),
-             {}, true);
-    hoja.set_filas(9 + rs.cantidad_filas());
-    EstadoLibroCompras e;
-    int documentos = 0;
+                                     o.desde, o.hasta));
     for (; !rs.eof(); rs.siguiente()) {
-        LineaLibroCompras l = linea_de(rs);
-        con_retencion(l, rs);
+        lineas.push_back(linea_de(rs));
+        con_retencion(lineas.back(), rs, e.fechas);
+    }
+    rs.cerrar();
+    hoja.set_filas(9 + int(lineas.size()));
+    for (const LineaLibroCompras& l : lineas) {
         e.fila_general_escrita = false;
         escribir_linea_libro_compras(hoja, l, e);
         ++e.numero_operacion;
         ++e.fila_actual;
-        ++documentos;
     }
-    rs.cerrar();
     cerrar(hoja, o);
-    return documentos;
+    return int(lineas.size());
 }
 
 int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras& o) {
@@ -357,7 +359,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         l.tiva_red = m(rs.doble(QStringLiteral("tiva_red")));
         l.ncre = rs.entero(QStringLiteral("ncre"));
         l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
-        con_retencion(l, rs);
+        con_retencion(l, rs, e.fechas);
         comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
     }
     rs.cerrar();
@@ -368,7 +370,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         l.fecha = rs.fecha(QStringLiteral("ra_fecha"));
         l.razonsocial = QStringLiteral("**ANULADO**");
         l.nro_comp_iva = rs.texto(QStringLiteral("ra_numero"));
-        l.fecha_comprobante_iva = l.fecha.toString(QStringLiteral("dd/MM/yyyy"));
+        l.fecha_comprobante_iva = e.fechas.texto(l.fecha);
         comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
     }
     rs.cerrar();

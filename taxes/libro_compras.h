@@ -7,6 +7,8 @@
 // amounts by its exchange factor. Database errors reach the caller; the rows already written stay.
 #pragma once
 
+#include "core/negocio/libros_fiscales.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -56,6 +58,7 @@ struct EstadoLibroCompras {
     // the IVA rate of each letter and date met, read once per book (porcentaje_iva_vigente)
     QHash<QString, double> tasas;
     double tasa(const QString& letra, const QDate& fecha);
+    FechasLibro fechas;  // the dates shown, each formatted once per book
 };
 
 // Writes the document in row `e.fila_actual` (which must exist): the general part on the

@@ -315,7 +315,7 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
 
     hoja.escribir_numero(1, f, e.numero_renglon);
     centro(1, f);
-    hoja.escribir_texto(2, f, d.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    hoja.escribir_texto(2, f, e.fechas.texto(d.fecha));
     hoja.escribir_texto(3, f, d.cod_exped.trimmed().isEmpty() ? d.tipo + QLatin1Char('-') + d.codigo : d.cod_exped);
     centro(3, f);
     hoja.escribir_texto(4, f, d.razonsocial.left(2000));

@@ -7,6 +7,8 @@
 // reach the caller.
 #pragma once
 
+#include "core/negocio/libros_fiscales.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -133,6 +135,7 @@ struct EstadoLibroComprasImp {
     int fila_actual = 9;
     int numero_renglon = 1;
     bool fila_adicional = false;
+    FechasLibro fechas;  // the dates shown, each formatted once per book
 };
 
 // Writes the document in row `e.fila_actual` (the grid must have it); a document with a general-

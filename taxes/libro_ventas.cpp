@@ -54,10 +54,24 @@ int columna_de_letras(const QString& letras) {
 // an empty mask, is shown as it is.
 QString con_mascara(const QVariant& valor, const QString& mascara) {
     const QString t = valor.toString().trimmed();
-    if (mascara.trimmed().isEmpty() || t.isEmpty()) return t;
+    const QString m = mascara.trimmed();
+    if (m.isEmpty() || t.isEmpty()) return t;
+    // The usual case, a document number under a mask of zeros: its digits without leading
+    // zeros, padded with zeros to the mask's length (what the mask's formatting gives to a whole
+    // number below 10^14).
+    const auto solo = [](const QString& x, char16_t desde, char16_t hasta) {
+        return std::all_of(x.cbegin(), x.cend(), [&](QChar c) { return c.unicode() >= desde && c.unicode() <= hasta; });
+    };
+    if (t.size() <= 14 && solo(t, u'0', u'9') && solo(m, u'0', u'0')) {
+        qsizetype i = 0;
+        while (i + 1 < t.size() && t.at(i) == QLatin1Char('0')) ++i;
+        QString r = t.mid(i);
+        if (r.size() < m.size()) r.prepend(QString(m.size() - r.size(), QLatin1Char('0')));
+        return r;
+    }
     bool ok = false;
     const double n = t.toDouble(&ok);
-    return ok ? formatear_numero(n, mascara.trimmed()) : t;
+    return ok ? formatear_numero(n, m) : t;
 }
 
 // The flags of a document type, looked up once per build.
@@ -200,7 +214,7 @@ public:
         if (h_.filas() < f) h_.set_filas(f);
         h_.escribir_numero(1, f, contador_);
         alinear(h_, 1, f, AlineacionH::Centro);
-        h_.escribir_texto(2, f, r.fecha.toString(QStringLiteral("dd/MM/yyyy")));
+        h_.escribir_texto(2, f, fechas_.texto(r.fecha));
         h_.escribir_texto(3, f, r.tipo + QLatin1Char('-') + r.codcli);
         alinear(h_, 3, f, AlineacionH::Centro);
         h_.escribir_texto(4, f, (anulado && !nombre_anulados_ ? QStringLiteral("**ANULADO**") : r.razonsocial).left(2000));
@@ -239,7 +253,7 @@ public:
                 h_.escribir_texto(19, fila, r.nro_comp_iva);
                 alinear(h_, 19, fila, AlineacionH::Centro);
                 if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
-                    h_.escribir_texto(20, fila, r.fecha_dec_iva.toString(QStringLiteral("dd/MM/yyyy")));
+                    h_.escribir_texto(20, fila, fechas_.texto(r.fecha_dec_iva));
             }
             if (al_resumen) acumular_resumen_libro(tasa_parte, base, fila == f ? col13 : 0, retenido_parte, iva);
         };
@@ -294,6 +308,7 @@ private:
     Hoja& h_;
     const OpcionesLibroVentas& o_;
     Orden orden_;
+    FechasLibro fechas_;
     TiposLibro tipos_;
     bool nombre_anulados_ = false;
     QString mask_factura_, mask_control_;
@@ -334,15 +349,24 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
             e.formato = kFormatoMonto;
             e.alineacion_h = AlineacionH::Derecha;
         });
-        return arrastre ? 0.0 : hoja.numero(c, r);
     };
-    TotalesLibroFiscal& t = g_totales;
+    // Every sum is written before any is read: a read after each write would compute every
+    // formula above it again (the carried-forward pairs of each page) once per column.
+    std::vector<int> leidas;
     for (int i = 0; i < 9 && i < letras.size(); ++i) {
         const QString letra = letras.at(i).trimmed();
         if (letra.isEmpty()) continue;
-        const int d = desplazamientos[i];
-        const double v = suma(columna + d, letra);
-        if (arrastre) continue;
+        suma(columna + desplazamientos[i], letra);
+        leidas.push_back(desplazamientos[i]);
+    }
+    for (const QString& pieza : letras_extra.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (pieza.trimmed().isEmpty()) continue;
+        suma(columna_de_letras(pieza), pieza);
+    }
+    if (arrastre) return r;
+    TotalesLibroFiscal& t = g_totales;
+    for (const int d : leidas) {
+        const double v = hoja.numero(columna + d, r);
         switch (d) {
             case 0: t.total_reporte = v; break;
             case 1: t.total_reporte4 = v; break;
@@ -353,10 +377,6 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
             case 9: t.total_libro += v; break;
             default: break;
         }
-    }
-    for (const QString& pieza : letras_extra.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        if (pieza.trimmed().isEmpty()) continue;
-        suma(columna_de_letras(pieza), pieza);
     }
     return r;
 }

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
@@ -111,6 +112,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     const AjustesEmpresa& emp = empresa();
     hoja.set_filas(8 + cantidad);
     ResultadoLibroTerceros r;
+    FechasLibro fechas;
     int f = 8;
     for (; !rs.eof(); rs.siguiente()) {
         ++f;
@@ -133,7 +135,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
 
         hoja.escribir_numero(1, f, r.documentos);
         centrar(hoja, 1, f);
-        hoja.escribir_texto(2, f, rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")));
+        hoja.escribir_texto(2, f, fechas.texto(rs.fecha(QStringLiteral("fecha_emision"))));
         hoja.escribir_texto(3, f, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
         hoja.escribir_texto(4, f, anulado ? QStringLiteral("**ANULADO**") : rs.texto(QStringLiteral("razonsocial")).left(2000));
         hoja.modificar_estilo(4, f, [](EstiloCelda& e) { e.ajustar = true; });
@@ -187,7 +189,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             hoja.escribir_texto(21, f, comprobante);
             centrar(hoja, 21, f);
             if (!comprobante.trimmed().isEmpty())
-                hoja.escribir_texto(22, f, rs.fecha(QStringLiteral("fecha_dec_iva")).toString(QStringLiteral("dd/MM/yyyy")));
+                hoja.escribir_texto(22, f, fechas.texto(rs.fecha(QStringLiteral("fecha_dec_iva"))));
         }
         hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 2);
         if (general && piva_adi > 0) {

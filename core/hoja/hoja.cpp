@@ -56,12 +56,31 @@ Hoja::Hoja() { registrar_estilo(EstiloCelda()); }
 Hoja::~Hoja() = default;
 
 int Hoja::registrar_estilo(const EstiloCelda& e) {
+    // A report styles cell after cell with the same few styles: comparing them costs less than
+    // hashing the style.
+    if (!estilos_.empty())  // the first is the default style, registered by the constructor
+        for (const int r : recientes_)
+            if (estilos_[size_t(r)] == e) return r;
+    int i;
     auto it = indice_estilos_.constFind(e);
-    if (it != indice_estilos_.constEnd()) return it.value();
-    int i = int(estilos_.size());
-    estilos_.push_back(e);
-    indice_estilos_.insert(e, i);
+    if (it != indice_estilos_.constEnd()) {
+        i = it.value();
+    } else {
+        i = int(estilos_.size());
+        estilos_.push_back(e);
+        indice_estilos_.insert(e, i);
+    }
+    recientes_[reciente_] = i;
+    reciente_ = (reciente_ + 1) % 4;
     return i;
+}
+
+void Hoja::set_indice_estilo(const Rango& r, int indice) {
+    if (indice < 0 || size_t(indice) >= estilos_.size()) return;
+    for (int f = r.fila1; f <= r.fila2; ++f)
+        for (int c = r.columna1; c <= r.columna2; ++c)
+            if (Celda* x = celda(c, f, true)) x->estilo = indice;
+    cambiado(r);
 }
 
 void Hoja::agregar_observador(ObservadorHoja* o) { observadores_.push_back(o); }
@@ -95,7 +114,11 @@ Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     asegurar_tamano(columna, fila);
     if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
     auto& c = datos_[size_t(fila - 1)].celdas;
-    if (size_t(columna) > c.size()) c.resize(size_t(columna));
+    if (size_t(columna) > c.size()) {
+        // a row is written cell after cell up to the sheet's width: room for all of them at once
+        if (c.capacity() < size_t(columnas_)) c.reserve(size_t(columnas_));
+        c.resize(size_t(columna));
+    }
     return &c[size_t(columna - 1)];
 }
 
@@ -170,7 +193,7 @@ void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     if (!c) return;
     c->dato = texto;
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     cambiado(columna, fila);
 }
 
@@ -179,7 +202,7 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     if (!c) return;
     c->dato = valor;
     c->tipo = TipoCelda::Numero;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     cambiado(columna, fila);
 }
 
@@ -188,7 +211,7 @@ void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     if (!c) return;
     c->dato = fecha;
     c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
     cambiado(columna, fila);
 }
@@ -198,7 +221,7 @@ void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
     if (!c) return;
     c->dato = marcada;
     c->tipo = TipoCelda::Casilla;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     cambiado(columna, fila);
 }
 
@@ -207,8 +230,9 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     if (!c) return;
     QString f = formula.trimmed();
     if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
-    c->formula = analizar_formula(f);
-    c->texto_formula = f;
+    c->formula = std::make_unique<FormulaCelda>();
+    c->formula->arbol = analizar_formula(f);
+    c->formula->texto = f;
     c->dato = QVariant();
     c->tipo = TipoCelda::Numero;
     formulas_.insert(clave(columna, fila));
@@ -243,7 +267,7 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
     if (!c) return false;
     c->tipo = TipoCelda::Imagen;
     c->dato = QVariant();
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     Extra& x = extras_[clave(columna, fila)];
     QBuffer lector;
     lector.setData(bytes);
@@ -268,7 +292,7 @@ void Hoja::borrar(int columna, int fila) {
     if (!c) return;
     c->dato = QVariant();
     c->tipo = TipoCelda::Vacia;
-    if (c->formula) { c->formula.reset(); c->texto_formula.clear(); quitar_formula(formulas_, clave(columna, fila)); }
+    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
     auto it = extras_.find(clave(columna, fila));
     if (it != extras_.end()) { it->imagen.clear(); it->decodificada = QImage(); }
     cambiado(columna, fila);
@@ -286,12 +310,12 @@ bool Hoja::es_formula(int columna, int fila) const {
 
 QString Hoja::formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c ? c->texto_formula : QString();
+    return c && c->formula ? c->formula->texto : QString();
 }
 
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c ? c->formula : nullptr;
+    return c && c->formula ? c->formula->arbol : nullptr;
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
@@ -311,8 +335,9 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
         default: return ValorHoja();
         }
     }
-    if (c->generacion == generacion_) return c->cache;
-    if (c->evaluando || profundidad_ > 1500) return ValorHoja::de_error(QStringLiteral("#REF!"));
+    const FormulaCelda& fc = *c->formula;
+    if (fc.generacion == generacion_) return fc.cache;
+    if (fc.evaluando || profundidad_ > 1500) return ValorHoja::de_error(QStringLiteral("#REF!"));
     if (profundidad_ == 0 && generacion_repaso_ != generacion_) {
         // Evaluate the earlier formulas first, in row order, so that long chains
         // (running balances) are computed without deep recursion.
@@ -323,13 +348,13 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
             (void)evaluar_celda(int(k & 0xffffffffu), int(k >> 32));
         }
     }
-    c->evaluando = true;
+    fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = evaluar_formula(*c->formula, *this);
+    ValorHoja v = evaluar_formula(*fc.arbol, *this);
     --profundidad_;
-    c->evaluando = false;
-    c->cache = v;
-    c->generacion = generacion_;
+    fc.evaluando = false;
+    fc.cache = v;
+    fc.generacion = generacion_;
     return v;
 }
 
@@ -438,14 +463,31 @@ void Hoja::set_bloqueada(int columna, int fila, bool b) {
 
 void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor& color) {
     Borde borde{b, color};
+    // A cell's new style depends only on its old one and on which sides of the block it lies:
+    // each pair is worked out once (a bordered report has as many cells as rows times columns).
+    QHash<quint64, int> nuevos;
+    bool cambio = false;
     for (int f = r.fila1; f <= r.fila2; ++f)
-        for (int c = r.columna1; c <= r.columna2; ++c)
-            modificar_estilo(c, f, [&](EstiloCelda& e) {
-                if (rejilla || c == r.columna1) e.izquierda = borde;
-                if (rejilla || c == r.columna2) e.derecha = borde;
-                if (rejilla || f == r.fila1) e.arriba = borde;
-                if (rejilla || f == r.fila2) e.abajo = borde;
-            });
+        for (int c = r.columna1; c <= r.columna2; ++c) {
+            const bool izquierda = rejilla || c == r.columna1, derecha = rejilla || c == r.columna2;
+            const bool arriba = rejilla || f == r.fila1, abajo = rejilla || f == r.fila2;
+            Celda* x = celda(c, f, true);
+            if (!x) continue;
+            const quint64 k = quint64(quint32(x->estilo)) << 4 | quint64(izquierda) | quint64(derecha) << 1 |
+                              quint64(arriba) << 2 | quint64(abajo) << 3;
+            auto it = nuevos.constFind(k);
+            if (it == nuevos.cend()) {
+                EstiloCelda e = estilos_[size_t(x->estilo)];
+                if (izquierda) e.izquierda = borde;
+                if (derecha) e.derecha = borde;
+                if (arriba) e.arriba = borde;
+                if (abajo) e.abajo = borde;
+                it = nuevos.insert(k, registrar_estilo(e));
+            }
+            x->estilo = *it;
+            cambio = true;
+        }
+    if (cambio) cambiado(r);
 }
 
 void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
@@ -566,6 +608,7 @@ struct MedidasFuente {
     QFontMetricsF metricas;
     QHash<QString, double> anchos;
     QHash<QString, double> altos;  // by room, wrapping and text (alto_texto)
+    double alto_linea = -1;        // one line of plain text (alto_linea), measured on first use
 };
 
 // Appends the exact value of `x` to a key, as four characters of its bits.
@@ -576,6 +619,19 @@ void agregar_bits(QString& clave, double x) {
 }
 
 MedidasFuente& medidas_fuente(const EstiloCelda& e) {
+    // The fonts asked for last, compared before a key is composed for the table (a row asks
+    // for the fonts of its cells, and a report uses very few).
+    struct Reciente {
+        QString fuente;
+        double tamano = 0;
+        bool negrita = false, cursiva = false;
+        MedidasFuente* medidas = nullptr;
+    };
+    thread_local Reciente recientes[4];
+    thread_local int siguiente = 0;
+    for (const Reciente& r : recientes)
+        if (r.medidas && std::memcmp(&r.tamano, &e.tamano, sizeof(double)) == 0 && r.negrita == e.negrita && r.cursiva == e.cursiva && r.fuente == e.fuente)
+            return *r.medidas;
     thread_local QHash<QString, std::shared_ptr<MedidasFuente>> fuentes;
     QString clave = e.fuente;
     clave += QChar(0x1f);
@@ -587,6 +643,9 @@ MedidasFuente& medidas_fuente(const EstiloCelda& e) {
         QImage& lienzo = const_cast<QImage&>(lienzo_puntos());
         m = std::make_shared<MedidasFuente>(MedidasFuente{QFontMetricsF(fuente_estilo(e), &lienzo), {}});
     }
+    // the table keeps every font it met: the pointer stays valid
+    recientes[siguiente] = Reciente{e.fuente, e.tamano, e.negrita, e.cursiva, m.get()};
+    siguiente = (siguiente + 1) % 4;
     return *m;
 }
 
@@ -617,6 +676,21 @@ double alto_texto(MedidasFuente& m, double ancho, bool ajustar, const QString& t
     const double alto = m.metricas.boundingRect(QRectF(0, 0, ancho, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
     m.altos.insert(clave, alto);
     return alto;
+}
+
+// The height of one line of printable ASCII text: the line height of the font, whatever its
+// characters (all of them are drawn in the font itself, none in a fallback font).
+double alto_linea(MedidasFuente& m) {
+    if (m.alto_linea < 0) m.alto_linea = m.metricas.boundingRect(QRectF(0, 0, 100, 1e6), 0, QStringLiteral("0")).height();
+    return m.alto_linea;
+}
+
+bool ascii_imprimible(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+
+bool ascii_imprimible(const QString& t) {
+    for (const QChar c : t)
+        if (!ascii_imprimible(c)) return false;
+    return true;
 }
 
 // The print layout asks each column for the room of its numbers, then at once for the room of
@@ -693,23 +767,45 @@ void Hoja::set_encabezados_visibles(bool visibles) {
 
 double Hoja::alto_necesario_fila(int fila) const {
     double alto = 0;
-    std::vector<std::pair<int, MedidasFuente*>> medidas;  // by style of the row's cells
-    for (int c = 1; c <= columnas_; ++c) {
-        if (tipo(c, fila) == TipoCelda::Vacia || tipo(c, fila) == TipoCelda::Imagen) continue;
-        const int ie = indice_estilo(c, fila);
-        const EstiloCelda& e = estilo_por_indice(ie);
-        MedidasFuente* m = nullptr;
-        for (const auto& [i, x] : medidas)
-            if (i == ie) m = x;
-        if (!m) medidas.emplace_back(ie, m = &medidas_fuente(e));
-        double ancho = 0;
-        if (const Rango* u = union_en(c, fila)) {
-            if (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1) continue;
-            for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
-        } else {
-            ancho = ancho_en_puntos(ancho_columna(c));
+    if (fila < 1 || size_t(fila) > datos_.size()) return alto;
+    const std::vector<Celda>& celdas = datos_[size_t(fila - 1)].celdas;
+    const bool numeros_ascii = ascii_imprimible(decimal_) && ascii_imprimible(miles_);
+    struct PorEstilo {
+        int indice;
+        MedidasFuente* medidas;
+        bool numero_en_una_linea;  // a number in this style is one line of plain ASCII
+    };
+    std::vector<PorEstilo> estilos;  // the styles of the row's cells
+    const int hasta = qMin(columnas_, int(celdas.size()));
+    for (int c = 1; c <= hasta; ++c) {
+        const Celda& x = celdas[size_t(c - 1)];
+        if (x.tipo == TipoCelda::Vacia || x.tipo == TipoCelda::Imagen) continue;
+        const EstiloCelda& e = estilo_por_indice(x.estilo);
+        const PorEstilo* p = nullptr;
+        for (const PorEstilo& k : estilos)
+            if (k.indice == x.estilo) p = &k;
+        if (!p) {
+            estilos.push_back({x.estilo, &medidas_fuente(e),
+                               numeros_ascii && !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato)});
+            p = &estilos.back();
         }
-        alto = qMax(alto, alto_texto(*m, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
+        const Rango* u = union_en(c, fila);
+        if (u && (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1)) continue;
+        // A text that does not wrap takes one line: when it is plain ASCII its height is the
+        // font's line, known without laying it out (nor formatting a number whose format and
+        // separators are plain ASCII: without sections, its text is never empty).
+        if (!e.ajustar && !x.formula &&
+            ((x.tipo == TipoCelda::Numero && p->numero_en_una_linea) ||
+             (x.tipo == TipoCelda::Texto && ascii_imprimible(x.dato.toString())))) {
+            alto = qMax(alto, alto_linea(*p->medidas));
+            continue;
+        }
+        double ancho = 0;
+        if (u)
+            for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
+        else
+            ancho = ancho_en_puntos(ancho_columna(c));
+        alto = qMax(alto, alto_texto(*p->medidas, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
     }
     return alto;
 }

@@ -166,6 +166,10 @@ public:
     // Borders around every cell of the range (rejilla) or around the block (contorno).
     void set_bordes(const Rango& r, EstiloBorde b, bool rejilla = true, const QColor& color = QColor());
     int indice_estilo(int columna, int fila) const;
+    // The index of a style in the sheet's table, added when new; and a style by its index given
+    // to every cell of a range (a report that restyles many cells alike looks the style up once).
+    int registrar_estilo(const EstiloCelda& e);
+    void set_indice_estilo(const Rango& r, int indice);
     const EstiloCelda& estilo_por_indice(int indice) const { return estilos_[size_t(indice)]; }
     int cantidad_estilos() const { return int(estilos_.size()); }
 
@@ -249,15 +253,29 @@ public:
     std::shared_ptr<const NodoFormula> arbol_formula(int columna, int fila) const;
 
 private:
-    struct Celda {
-        QVariant dato;
-        std::shared_ptr<const NodoFormula> formula;
-        QString texto_formula;
-        int estilo = 0;
-        TipoCelda tipo = TipoCelda::Vacia;
+    // A formula with its text and its last computed value. Most cells hold none: they keep it
+    // apart, so that a cell stays small (a long report holds millions of them).
+    struct FormulaCelda {
+        std::shared_ptr<const NodoFormula> arbol;
+        QString texto;
         mutable quint64 generacion = 0;
         mutable ValorHoja cache;
         mutable bool evaluando = false;
+    };
+    struct Celda {
+        QVariant dato;
+        std::unique_ptr<FormulaCelda> formula;
+        int estilo = 0;
+        TipoCelda tipo = TipoCelda::Vacia;
+        Celda() = default;
+        Celda(Celda&&) noexcept = default;
+        Celda& operator=(Celda&&) noexcept = default;
+        Celda(const Celda& o)
+            : dato(o.dato), formula(o.formula ? std::make_unique<FormulaCelda>(*o.formula) : nullptr), estilo(o.estilo), tipo(o.tipo) {}
+        Celda& operator=(const Celda& o) {
+            if (this != &o) *this = Celda(o);
+            return *this;
+        }
     };
     struct FilaDatos { std::vector<Celda> celdas; };
     struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
@@ -268,12 +286,13 @@ private:
     void cambiado(int columna, int fila);
     void cambiado(const Rango& r);
     void estructura_cambiada();
-    int registrar_estilo(const EstiloCelda& e);
     static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
 
     std::vector<FilaDatos> datos_;
     std::vector<EstiloCelda> estilos_;
     QHash<EstiloCelda, int> indice_estilos_;
+    int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table
+    int reciente_ = 0;
     std::vector<Rango> uniones_;
     QHash<quint64, int> celdas_unidas_;
     QHash<quint64, Extra> extras_;

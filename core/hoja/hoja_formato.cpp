@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace morvel {
@@ -32,6 +34,19 @@ QStringList secciones(const QString& f) {
     return r;
 }
 
+// |v| (finite, not zero) with 15 significant digits, "d.dddddddddddddde+XX", as QString::number
+// (v, 'e', 14) writes it. Both round correctly; they differ only on an exact half, which that one
+// rounds up: a value whose 16th digit is a 5 (possibly such a half) is left to it.
+QString cifras_significativas(double v) {
+    char b[64];
+    const auto r16 = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 15);
+    const char* e16 = std::find(b, r16.ptr, 'e');
+    if (r16.ec != std::errc() || e16 == r16.ptr || *(e16 - 1) == '5') return QString::number(v, 'e', 14);
+    const auto r15 = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
+    if (r15.ec != std::errc()) return QString::number(v, 'e', 14);
+    return QString::fromLatin1(b, r15.ptr - b);
+}
+
 // Decimal digits of |v| rounded to 15 significant digits, then to `decimales` places
 // with halves away from zero. Returns integer and fraction digit texts.
 void digitos(double v, int decimales, QString& entero, QString& fraccion) {
@@ -41,7 +56,7 @@ void digitos(double v, int decimales, QString& entero, QString& fraccion) {
         fraccion = QString(decimales, QLatin1Char('0'));
         return;
     }
-    QString e = QString::number(v, 'e', 14);  // d.dddddddddddddde+XX
+    QString e = cifras_significativas(v);  // d.dddddddddddddde+XX
     int pe = e.indexOf(QLatin1Char('e'));
     int exp = e.mid(pe + 1).toInt();
     QString mant = e.left(pe);

@@ -79,6 +79,14 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
            condicion + QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero");
 }
 
+const QString& FechasLibro::texto(const QDate& fecha)
+{
+    auto i = textos_.constFind(fecha);
+    if (i == textos_.cend())
+        i = textos_.insert(fecha, fecha.toString(QStringLiteral("dd/MM/yyyy")));
+    return *i;
+}
+
 // ---- Summary
 
 namespace {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <vector>
 
@@ -30,6 +31,16 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
 // empty type lists every fiscal type; a given type is listed even when it is not fiscal.
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
                                 const QDate& hasta);
+
+// The dates of a book as its lines show them ("dd/MM/yyyy"): a month's book repeats the same few
+// dates on every line, so each is formatted once.
+class FechasLibro {
+public:
+    const QString& texto(const QDate& fecha);
+
+private:
+    QHash<QDate, QString> textos_;
+};
 
 // ---- Book summary.
 struct RenglonResumenLibro {

@@ -98,16 +98,22 @@ void escribir_total_general_reporte(Hoja& g, int columna_etiqueta, int ancho_eti
 }
 
 void bloquear_hoja_reporte(Hoja& g) {
-    // Each run of cells of a row that share a style gets the locked style at once.
+    // Each run of cells of a row that share a style gets the locked style at once; the locked
+    // form of each style is looked up once.
+    QHash<int, int> bloqueados;
     for (int f = 1; f <= g.filas(); ++f) {
         for (int c = 1; c <= g.columnas();) {
             const int indice = g.indice_estilo(c, f);
             int fin = c;
             while (fin < g.columnas() && g.indice_estilo(fin + 1, f) == indice) ++fin;
             if (!g.estilo_por_indice(indice).bloqueada) {
-                EstiloCelda e = g.estilo_por_indice(indice);
-                e.bloqueada = true;
-                g.set_estilo(Rango{c, f, fin, f}, e);
+                auto i = bloqueados.constFind(indice);
+                if (i == bloqueados.cend()) {
+                    EstiloCelda e = g.estilo_por_indice(indice);
+                    e.bloqueada = true;
+                    i = bloqueados.insert(indice, g.registrar_estilo(e));
+                }
+                g.set_indice_estilo(Rango{c, f, fin, f}, *i);
             }
             c = fin + 1;
         }

@@ -184,6 +184,12 @@ void PruebaHoja::formatos_data() {
     QTest::newRow("general") << 1234.5 << "" << "1234,5";
     QTest::newRow("general entero grande") << 123456789.0 << "General" << "123456789";
     QTest::newRow("redondeo que añade dígito") << 999.996 << "#,##0.00" << "1.000,00";
+    // Fifteen significant digits first: an exact half at the sixteenth goes up, other values to
+    // the nearest.
+    QTest::newRow("mitad exacta en la cifra dieciséis") << 1000000000000005.0 << "#,##0" << "1.000.000.000.000.010";
+    QTest::newRow("cifra dieciséis cuatro") << 1000000000000004.0 << "#,##0" << "1.000.000.000.000.000";
+    QTest::newRow("cifra dieciséis seis") << 1000000000000006.0 << "#,##0" << "1.000.000.000.000.010";
+    QTest::newRow("décimas de un monto grande") << 123456789012.345 << "#,##0.00" << "123.456.789.012,35";
 }
 
 void PruebaHoja::formatos() {

@@ -191,6 +191,17 @@ private slots:
         QCOMPARE(formatear_numero(0.5, QStringLiteral("###,###.00")), QStringLiteral(",50"));
         QCOMPARE(formatear_numero(0.5, QStringLiteral("#,##0.00")), QStringLiteral("0,50"));
         QCOMPARE(formatear_numero(7, QStringLiteral("00")), QStringLiteral("07"));
+        // Document numbers under masks of zeros: whole numbers padded, longer ones whole, the
+        // sign before the zeros, a fraction rounded away from zero first.
+        const struct {
+            double valor;
+            const char* mascara;
+            const char* texto;
+        } ceros[] = {{0, "000000", "000000"},      {-0.0, "000000", "000000"},    {123, "000000", "000123"},
+                     {1234567, "000000", "1234567"}, {-45, "000000", "-000045"},   {99999999999999, "0", "99999999999999"},
+                     {12.5, "000000", "000013"},    {-12.5, "0000", "-0013"}};
+        for (const auto& k : ceros)
+            QCOMPARE(formatear_numero(k.valor, QString::fromLatin1(k.mascara)), QString::fromLatin1(k.texto));
         QCOMPARE(formatear_numero(-1234567.891, QStringLiteral("#,##0.000")), QStringLiteral("-1.234.567,891"));
         QCOMPARE(formatear_decimales(1234.5), QStringLiteral("1.234,50"));
     }

@@ -15,6 +15,7 @@
 #include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/taxes/apoyo_libros.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -181,6 +182,30 @@ private slots:
         QCOMPARE_MONTO(h.numero(16, totales), 400);
         QCOMPARE_MONTO(h.numero(13, totales), 850);
         QCOMPARE_MONTO(h.numero(20, totales), 72);
+    }
+
+    // Both orders with cell borders read back the same from the workbook.
+    void libro_en_xlsx() {
+        for (const bool comprobante : {false, true}) {
+            Hoja h;
+            OpcionesLibroCompras o = opciones();
+            o.lineas = true;
+            if (comprobante)
+                llenar_libro_compras_por_comprobante(h, o);
+            else
+                llenar_libro_compras(h, o);
+            int cuentas[3] = {0, 0, 0};
+            comparar_libro_con_xlsx(h, cuentas);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY(cuentas[0] >= 70 && cuentas[1] >= 60 && cuentas[2] == 8);
+            const int f = 10;  // the document issued before the period, first in both orders
+            QCOMPARE(h.texto(2, f), QStringLiteral("25/02/2024"));
+            QVERIFY(h.estilo(4, f).ajustar);
+            QCOMPARE(h.estilo(11, f).formato, QStringLiteral("#,##0.00"));
+            QVERIFY(h.estilo(11, f).abajo == (Borde{EstiloBorde::Fino, QColor(227, 227, 227)}));
+            QCOMPARE(h.estilo(2, f).alineacion_h, AlineacionH::Centro);
+            QCOMPARE(h.estilo(6, f).alineacion_h, AlineacionH::Izquierda);
+        }
     }
 
     void creditos_fiscales() {

@@ -13,10 +13,13 @@
 #include "taxes/libro_ventas.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/guion_ui.h"
+#include "tests/taxes/apoyo_libros.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 #include <memory>
 
@@ -207,6 +210,66 @@ private slots:
         QCOMPARE_MONTO(h.numero(17, 16), 56);
         QCOMPARE(h.texto(4, 20), QStringLiteral("Ventas interna afectadas solo por alicuota general 16%"));
         QCOMPARE_MONTO(h.numero(10, 20), 56);
+    }
+
+    // The finished book, with cell borders, in both orders: what the workbook reads back, and
+    // the formats, alignments, borders, locks and row heights of a document line and the totals.
+    void libro_en_xlsx_y_formatos_data() {
+        QTest::addColumn<bool>("comprobante");
+        QTest::newRow("por documento") << false;
+        QTest::newRow("por comprobante") << true;
+    }
+    void libro_en_xlsx_y_formatos() {
+        QFETCH(bool, comprobante);
+        Hoja h;
+        OpcionesLibroVentas o = opciones();
+        o.lineas = true;
+        preparar_resumen_libro_ventas();
+        QCOMPARE(comprobante ? llenar_libro_ventas_por_comprobante(h, o) : llenar_libro_ventas(h, o), comprobante ? 7 : 6);
+        int cuentas[3] = {0, 0, 0};
+        comparar_libro_con_xlsx(h, cuentas);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(cuentas[0] >= 80 && cuentas[1] >= 50 && cuentas[2] == 6);
+
+        const int f = 10;  // invoice 1, "Comercial Uno", on one line in both orders
+        QCOMPARE(h.texto(3, f), QStringLiteral("J-111"));
+        const Borde fino{EstiloBorde::Fino, QColor(Qt::black)};
+        for (int c = 1; c <= 21; ++c) {
+            const EstiloCelda& e = h.estilo(c, f);
+            QVERIFY(e.bloqueada);
+            QVERIFY(e.izquierda == fino && e.derecha == fino && e.arriba == fino && e.abajo == fino);
+            QCOMPARE(e.ajustar, c == 4);
+            const bool importe = c >= 12 && c <= 17 && h.tipo(c, f) != TipoCelda::Vacia;
+            QCOMPARE(e.formato, importe || c == 21 ? QStringLiteral("#,##0.00") : QString());
+            if (importe) QCOMPARE(e.alineacion_h, AlineacionH::Derecha);
+            if (c == 1 || c == 3 || c == 10) QCOMPARE(e.alineacion_h, AlineacionH::Centro);
+            QVERIFY(!e.negrita);
+        }
+        QCOMPARE(h.texto(12, f), QStringLiteral("332.00"));  // the book shows amounts with a decimal point
+        // The row is as high as its tallest text laid out in its font, plus the cell margins.
+        QImage lienzo(1, 1, QImage::Format_ARGB32);
+        lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+        lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+        const QFontMetricsF m(QFont(QStringLiteral("Arial"), 10), &lienzo);
+        double alto = 0;
+        for (int c = 1; c <= 21; ++c) {
+            if (h.tipo(c, f) == TipoCelda::Vacia) continue;
+            const double ancho = Hoja::ancho_en_puntos(h.ancho_columna(c)) - 4;
+            alto = std::max(alto, m.boundingRect(QRectF(0, 0, std::max(1.0, ancho), 1e6), c == 4 ? int(Qt::TextWordWrap) : 0,
+                                                 h.texto(c, f)).height());
+        }
+        QCOMPARE(h.alto_fila(f), alto + 4);
+
+        const int t = comprobante ? 16 : 15;
+        QCOMPARE(h.texto(10, t), QStringLiteral("TOTALES:"));
+        QVERIFY(h.estilo(10, t).negrita);
+        for (int c : {12, 13, 14, 16, 17, 21}) {
+            const EstiloCelda& e = h.estilo(c, t);
+            QVERIFY(e.negrita && e.bloqueada);
+            QCOMPARE(e.formato, QStringLiteral("#,##0.00"));
+            QCOMPARE(e.alineacion_h, AlineacionH::Derecha);
+        }
+        QCOMPARE(h.texto(12, t), QStringLiteral("436.40"));
     }
 
     void van_vienen_data() {

@@ -1,0 +1,54 @@
+// A finished book exported to .xlsx reads back as the sheet holds it: every text, number and
+// formula with its value, and the number format of every cell.
+#pragma once
+
+#include "core/hoja/hoja.h"
+#include "core/hoja/hoja_formato.h"
+#include "core/hoja/hoja_xlsx.h"
+#include "tests/core/apoyo_negocio.h"
+#include "tests/support/lector_xlsx.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace morvel::prueba {
+
+// Fails the running test at the first cell that differs; gives the cells compared by kind
+// (texts, numbers, formulas) so that the caller can check the book was not empty.
+inline void comparar_libro_con_xlsx(const Hoja& h, int (&cuentas)[3]) {
+    QTemporaryDir dir;
+    const QString ruta = dir.filePath(QStringLiteral("libro.xlsx"));
+    QString error;
+    QVERIFY2(exportar_hoja_xlsx(h, ruta, OpcionesXlsx{QStringLiteral("Libro"), true}, &error), qPrintable(error));
+    const QHash<QString, CeldaXlsx> x = celdas_xlsx(ruta);
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int c = 1; c <= h.columnas(); ++c) {
+            const TipoCelda t = h.tipo(c, f);
+            if (t == TipoCelda::Vacia || t == TipoCelda::Imagen) continue;
+            const QString nombre = nombre_celda(c, f);
+            const CeldaXlsx k = x.value(nombre);
+            // a text that reads as a date or an amount goes to the workbook as one, with its format
+            ValorTipado v;
+            if (t == TipoCelda::Texto && !h.es_formula(c, f) && texto_como_valor(h.texto(c, f), v)) {
+                QVERIFY2(k.es_numero() && k.formato == v.formato, qPrintable(nombre + QStringLiteral(" ") + k.formato));
+                QCOMPARE_MONTO(k.valor.toDouble(), v.es_fecha ? fecha_a_serie(v.fecha) : v.numero);
+                ++cuentas[0];
+                continue;
+            }
+            QVERIFY2(k.formato == h.estilo(c, f).formato, qPrintable(nombre + QStringLiteral(" ") + k.formato));
+            if (h.es_formula(c, f)) {
+                QVERIFY2(QLatin1Char('=') + k.formula == h.formula(c, f), qPrintable(nombre + QStringLiteral(" ") + k.formula));
+                QCOMPARE_MONTO(k.valor.toDouble(), h.numero(c, f));
+                ++cuentas[2];
+            } else if (t == TipoCelda::Numero) {
+                QVERIFY2(k.es_numero(), qPrintable(nombre));
+                QCOMPARE_MONTO(k.valor.toDouble(), h.numero(c, f));
+                ++cuentas[1];
+            } else if (t == TipoCelda::Texto) {
+                QVERIFY2(k.valor == h.texto(c, f), qPrintable(nombre + QStringLiteral(" ") + k.valor));
+                ++cuentas[0];
+            }
+        }
+}
+
+}  // namespace morvel::prueba
