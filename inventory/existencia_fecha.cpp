@@ -514,11 +514,7 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
-namespace {
-
-// The key under which a code is found: the database compares codes without letter case (SQLite
-// folds ASCII letters only), and MariaDB also ignores trailing spaces.
-QString clave_codigo(const QString& codigo, bool mysql) {
+QString clave_codigo_existencia(const QString& codigo, bool mysql) {
     QString k = codigo;
     if (mysql) {
         k = k.toUpper();
@@ -530,8 +526,10 @@ QString clave_codigo(const QString& codigo, bool mysql) {
     return k;
 }
 
+namespace {
+
 QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql) {
-    const QString k = clave_codigo(codigo, mysql);
+    const QString k = clave_codigo_existencia(codigo, mysql);
     return por_almacen ? k + QChar(0) + QString::number(almacen) : k;
 }
 
@@ -805,8 +803,8 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
             sumar_grupo(f, {}, cob, fila);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;
-                for (const QString& a : f.articulos) pedidos.insert(clave_codigo(a, r.mysql_));
-                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo(e.codigo, r.mysql_)); });
+                for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo_existencia(e.codigo, r.mysql_)); });
                 r.indice_.clear();
                 for (size_t i = 0; i < r.filas_.size(); ++i)
                     r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
@@ -831,7 +829,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
         for (ExistenciaFecha& e : r.filas_)
             if (e.costo_promedio == 0) e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
     std::sort(r.filas_.begin(), r.filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
-        const QString ka = clave_codigo(a.codigo, r.mysql_), kb = clave_codigo(b.codigo, r.mysql_);
+        const QString ka = clave_codigo_existencia(a.codigo, r.mysql_), kb = clave_codigo_existencia(b.codigo, r.mysql_);
         return ka != kb ? ka < kb : a.almacen < b.almacen;
     });
     r.indice_.clear();
