@@ -144,7 +144,14 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     banco::imprimir_suelo(be, suelo(c, f.fecha));
     f.almacen = almacenes[0];
     banco::imprimir(be, "hoja de conteo, un almacén", banco::medir_ms([&] { cargar_ajuste_movimientos(f, f.fecha); }));
-    banco::imprimir_suelo(be, suelo(c, f.fecha, {}, f.almacen));
+    // (the average entry costs are those of every warehouse: the other warehouses' entries too)
+    banco::imprimir_suelo(be, suelo(c, f.fecha, {}, f.almacen) + banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad) "
+                                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                                                  "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE "
+                                                                  "e.mi_tipo_mov = 1 AND e.mi_cod_alm <> ? AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
+                                                {f.almacen, f.fecha.addDays(1)});
+                          }));
     FiltroVerificacion v;
     v.fecha = f.fecha;
     v.grupo = QStringLiteral("001");

@@ -13,6 +13,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/reportes_existencias.h"
+#include "inventory/saldos_inventario.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -89,14 +90,14 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
         QString sql = lineas ? QStringLiteral("SELECT d.mid_cod_art, e.mi_id, e.mi_fecha, e.mi_cod_alm, d.mid_cantidad, d.mid_precio, "
                                               "d.mid_precio_prom")
                              : QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(d.mid_precio)")
-                                   .arg(por_almacen ? QStringLiteral(", e.mi_cod_alm") : QString());
+                                   .arg(por_almacen ? QStringLiteral(", d.mid_cod_alm") : QString());
         sql += QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                               "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0");
         if (desde.isValid()) {
             sql += QStringLiteral(" AND e.mi_fecha >= ?");
             v << desde;
         }
-        if (!lineas) sql += por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
+        if (!lineas) sql += por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
         banco::leer_filas(c, sql, v);
         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
     });
@@ -105,6 +106,8 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
 void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     preparar(c, articulos, lineas);
     std::printf("%-8s %d artículos, %d líneas de movimiento\n", backend, articulos, lineas);
+    // The monthly balances are built the first time a date after them is asked (once per company).
+    banco::imprimir(backend, "saldos mensuales: construirlos todos", banco::medir_ms([&] { preparar_saldos_inventario(QDate(2025, 6, 30)); }));
     Hoja h;
     int filas = 0;
     FiltroInventarioGeneral g;

@@ -367,6 +367,43 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         va << f.codigo.trimmed();
     }
     sql_art += QStringLiteral(" GROUP BY b.mid_cod_art ORDER BY ultima DESC, MAX(a.mi_id), b.mid_cod_art");
+
+    // The confirmed lines of every article listed, read at once and kept per article (codes as
+    // the database compares them), each article's in its own order: entries before exits on the
+    // same date.
+    const bool mysql = conexion().es_mysql();
+    Recordset rs;
+    QHash<QString, std::vector<int>> lineas;  // the rows of rs of each article
+    {
+        QVariantList vm = vc;
+        vm << sesion().dialecto_verdadero;
+        QString sql_lineas = QStringLiteral("SELECT b.mid_cod_art, a.mi_id, a.mi_cod_alm, a.mi_tipo_mov, a.mi_fecha, a.mi_cod_alm_rel, "
+                                            "b.mid_precio_prom, a.mi_comentario, a.mi_tipo_mov * b.mid_cantidad AS mid_cantidad, b.mid_precio, "
+                                            "a.mi_tipo_doc, a.mi_nro_fv, a.mi_nro_fc, b.mid_desc_art, b.mid_nro_lote, b.mid_id") +
+                             union_mov + QStringLiteral("WHERE ") + cond + QStringLiteral(" AND a.mi_confirmado = ?");
+        if (!f.codigo.trimmed().isEmpty()) {
+            sql_lineas += QStringLiteral(" AND b.mid_cod_art = ?");
+            vm << f.codigo.trimmed();
+        }
+        rs.abrir(sql_lineas + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"), vm, true);
+        for (; !rs.eof(); rs.siguiente()) lineas[clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), mysql)].push_back(rs.posicion());
+    }
+    // The opening stock of every article, at the day before "Desde", in one grouped query.
+    std::optional<ExistenciasFecha> iniciales;
+    if (f.desde) {
+        FiltroExistencias fe;
+        fe.fecha = f.desde->addDays(-1);
+        fe.almacen = f.almacen;
+        iniciales = existencias_a_fecha(fe);
+    }
+    // Warehouse and unit names, read once each.
+    QHash<int, QString> almacenes, unidades;
+    const auto nombre_almacen = [&](int id) {
+        auto it = almacenes.find(id);
+        if (it == almacenes.end()) it = almacenes.insert(id, buscar_descripcion_almacen(id));
+        return *it;
+    };
+
     Recordset articulos;
     articulos.abrir(sql_art, va);
     int cantidad = 0;
@@ -374,9 +411,13 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         if (avanzar && !avanzar()) break;
         ++cantidad;
         const QString codigo = articulos.texto(QStringLiteral("mid_cod_art"));
-        const QString unidad = articulos.nulo(QStringLiteral("cod_uni"))
-                                   ? QStringLiteral("No tiene")
-                                   : buscar_descripcion_por_id(articulos.entero(QStringLiteral("cod_uni")), QStringLiteral("unidad"));
+        QString unidad = QStringLiteral("No tiene");
+        if (!articulos.nulo(QStringLiteral("cod_uni"))) {
+            const int id = articulos.entero(QStringLiteral("cod_uni"));
+            auto it = unidades.find(id);
+            if (it == unidades.end()) it = unidades.insert(id, buscar_descripcion_por_id(id, QStringLiteral("unidad")));
+            unidad = *it;
+        }
         // Title and headings.
         int r = h.filas();
         const int fila_titulo = r;
@@ -396,22 +437,13 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         agregar_fila_hoja(h);
 
         // Confirmed lines, entries before exits on the same date.
-        QVariantList vm = vc;
-        vm << codigo << sesion().dialecto_verdadero;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_tipo_mov, a.mi_fecha, a.mi_cod_alm_rel, b.mid_precio_prom, "
-                                "a.mi_comentario, a.mi_tipo_mov * b.mid_cantidad AS mid_cantidad, b.mid_precio, a.mi_tipo_doc, "
-                                "a.mi_nro_fv, a.mi_nro_fc, b.mid_desc_art, b.mid_nro_lote, b.mid_id") +
-                     union_mov + QStringLiteral("WHERE ") + cond +
-                     QStringLiteral(" AND b.mid_cod_art = ? AND a.mi_confirmado = ? "
-                                    "ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"),
-                 vm);
         double existencia = 0, valor = 0;
         bool primera = true;
-        for (; !rs.eof(); rs.siguiente()) {
+        for (const int l : lineas.value(clave_codigo_existencia(codigo, mysql))) {
+            rs.ir_a(l);
             if (primera) {
                 primera = false;
-                if (f.desde) existencia = existencia_articulo_a_fecha(codigo, f.desde->addDays(-1), f.almacen);
+                if (iniciales) existencia = iniciales->existencia(codigo);
                 escribir_celda_texto(h, 7, fila_titulo, QStringLiteral("Saldo Inicial"), true, 8, false, false, false, false);
                 escribir_celda_numero(h, 8, fila_titulo, existencia, true, 8, false, false);
             }
@@ -424,13 +456,13 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             r = h.filas();
             h.escribir_texto(1, r, QString::number(rs.entero(QStringLiteral("mi_id"))));
             h.modificar_estilo(1, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-            h.escribir_texto(2, r, buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
+            h.escribir_texto(2, r, nombre_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
             h.escribir_texto(3, r, rs.texto(QStringLiteral("mi_comentario")));
             h.escribir_texto(4, r, fecha.toString(QStringLiteral("dd/MM/yyyy")));
             h.escribir_texto(5, r, tipo == 1 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
             h.escribir_texto(6, r, unidad);
             if (!rs.nulo(QStringLiteral("mi_cod_alm_rel")))
-                h.escribir_texto(7, r, buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm_rel"))));
+                h.escribir_texto(7, r, nombre_almacen(rs.entero(QStringLiteral("mi_cod_alm_rel"))));
             if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) {
                 QString numero_doc;
                 if (!rs.nulo(QStringLiteral("mi_nro_fc"))) numero_doc = rs.texto(QStringLiteral("mi_nro_fc"));
@@ -448,7 +480,6 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             h.escribir_numero(15, r, rs.entero(QStringLiteral("mid_id")));
             agregar_fila_hoja(h);
         }
-        rs.cerrar();
         // Closing row.
         r = h.filas();
         h.escribir_texto(8, r, QStringLiteral("Saldo final"));
