@@ -593,9 +593,10 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
 }
 
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
-// over the monthly balances of its months.
+// over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
+// whose cost a priced entry gave.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
-                 const std::function<ExistenciaFecha&(const QString&, int)>& fila) {
+                 const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -764,8 +765,12 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                           .arg(f.por_almacen ? QStringLiteral(", y.almacen") : QString()) +
                       partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") y) x WHERE x.n = 1");
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), v);
+        const bool mysql = !conexion().es_sqlite();
         leer_union(sql, v, cob, [&](const Recordset& rs) {
-            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+            const QString codigo = rs.texto(QStringLiteral("codigo"));
+            const int almacen = almacen_de(rs);
+            fila(codigo, almacen).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+            con_entrada.insert(clave_fila(codigo, almacen, f.por_almacen, mysql));
         });
     }
 }
@@ -798,9 +803,10 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // for many it is quicker to read every line once and keep theirs.
     constexpr qsizetype kTramo = 500;
     constexpr qsizetype kMuchos = 2 * kTramo;
+    QSet<QString> con_entrada;
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
         if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
-            sumar_grupo(f, {}, cob, fila);
+            sumar_grupo(f, {}, cob, fila, con_entrada);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;
                 for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
@@ -810,7 +816,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
                     r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
             }
         } else {
-            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila);
+            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila, con_entrada);
         }
     };
     // Over the monthly balances when they can be used; read from the movements alone when a month of
@@ -821,13 +827,35 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     } catch (const SaldosCambiados&) {
         r.filas_.clear();
         r.indice_.clear();
+        con_entrada.clear();
         sumar_todo(nullptr);
     }
     // An article whose latest entry carries no average: its cost is rebuilt as the per-article
-    // routine does.
-    if (f.costo)
-        for (ExistenciaFecha& e : r.filas_)
-            if (e.costo_promedio == 0) e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
+    // routine does. One without any priced entry up to the date gets that routine's figure for
+    // the case without asking it: the price given (0), unless a line of the date itself, in any
+    // warehouse, brings it in at a price.
+    if (f.costo) {
+        std::optional<QSet<QString>> del_dia;
+        for (ExistenciaFecha& e : r.filas_) {
+            if (e.costo_promedio != 0) continue;
+            if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_))) {
+                if (!del_dia) {
+                    del_dia.emplace();
+                    QVariantList v;
+                    QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
+                                                 "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                                 "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
+                                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
+                    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
+                    Recordset rs;
+                    rs.abrir(sql, v);
+                    for (; !rs.eof(); rs.siguiente()) del_dia->insert(clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), r.mysql_));
+                }
+                if (!del_dia->contains(clave_codigo_existencia(e.codigo, r.mysql_))) continue;
+            }
+            e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
+        }
+    }
     std::sort(r.filas_.begin(), r.filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
         const QString ka = clave_codigo_existencia(a.codigo, r.mysql_), kb = clave_codigo_existencia(b.codigo, r.mysql_);
         return ka != kb ? ka < kb : a.almacen < b.almacen;

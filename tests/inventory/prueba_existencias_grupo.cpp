@@ -232,6 +232,36 @@ private slots:
 
         comparar_todo(d, {d1.addDays(-1), d1, d2, d3, d5});
     }
+    // The cost of an article without a priced entry up to the date is the per-article routine's:
+    // 0, unless a line of the date itself, in any warehouse, brings it in at a price.
+    void costo_sin_entradas_como_por_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno")), w2 = almacen(QStringLiteral("Dos"));
+        for (const char* a : {"G", "H", "K"}) articulo(QLatin1String(a));
+        movimiento(w1, -1, d1, "G", 2, 0);
+        movimiento(w1, -1, d1, "H", 1, 0);
+        movimiento(w2, 1, d3, "H", 4, 6);
+        movimiento(w1, 1, d2, "K", 3, 0);  // an entry without a price
+        for (const QDate& fecha : {d2, d3, d4}) {
+            for (int alm : {0, w1, w2}) {
+                for (bool por_almacen : {false, true}) {
+                    FiltroExistencias f;
+                    f.fecha = fecha;
+                    f.almacen = alm;
+                    f.por_almacen = por_almacen;
+                    f.costo = true;
+                    const ExistenciasFecha r = existencias_a_fecha(f);
+                    for (const ExistenciaFecha& x : r.filas())
+                        QVERIFY2(igual(x.costo_promedio, calcular_costo_promedio_anterior(x.codigo, fecha, 0, 0, 0, false, x.almacen)),
+                                 qPrintable(QStringLiteral("%1 almacén %2 fecha %3: %4").arg(x.codigo).arg(x.almacen).arg(fecha.toString(Qt::ISODate)).arg(x.costo_promedio)));
+                    if (alm == w1 && !por_almacen) {
+                        QCOMPARE(r.buscar("G")->costo_promedio, 0.0);
+                        QCOMPARE(r.buscar("H")->costo_promedio, fecha == d3 ? 6.0 : 0.0);
+                    }
+                }
+            }
+        }
+    }
     // Over months of movements the figures come from the monthly balances plus the movements since;
     // every change of a movement of a balanced month, whatever writes it, makes that month be read
     // from the movements again, and the figures stay those of the per-article routines.
