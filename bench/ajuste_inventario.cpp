@@ -1,6 +1,9 @@
 // Stock counts and checks over a company of 5,000 articles and 200,000 movement lines: the count
 // sheet of every article (entries and exits up to a date), the warehouse verification of 1,000
-// articles and the stock by warehouse and location.
+// articles and the stock by warehouse and location, each beside the raw SQL floor of the rows it
+// needs (the confirmed movement lines with their headers up to the date, summed per article, per
+// article and warehouse or per article and location, and the articles), at ten times fewer
+// headers first.
 //   bench_ajuste_inventario [articles [headers [lines per header]]]  (default 5000 20000 10)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -110,26 +113,65 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     banco::refrescar_estadisticas(c, {"articulos", "enc_mov_inv", "det_mov_inv", "ubicacion", "alm_art"});
 }
 
+// The raw floor: the confirmed movement lines with their headers on or before `fecha` (in one
+// warehouse when given), summed per article and the columns `por`; and the articles.
+double suelo(Conexion& c, const QDate& fecha, const QString& por = {}, int almacen = 0) {
+    return banco::medir_ms([&] {
+        QVariantList v{fecha.addDays(1)};
+        QString sql = QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(d.mid_precio * d.mid_cantidad) "
+                                     "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                     "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0")
+                          .arg(por.isEmpty() ? QString() : QStringLiteral(", ") + por);
+        if (almacen > 0) {
+            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+            v << almacen;
+        }
+        banco::leer_filas(c, sql + QStringLiteral(" GROUP BY d.mid_cod_art") + (por.isEmpty() ? QString() : QStringLiteral(", ") + por), v);
+        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, cod_uni FROM articulos"));
+    });
+}
+
 void medir(Conexion& c, const char* be, const Medida& m) {
     int almacenes[2] = {};
     banco::imprimir(be, "carga de la empresa", banco::medir_ms([&] { preparar(c, m, almacenes); }));
+    std::printf("%-8s %d artículos, %d encabezados de %d renglones\n", be, m.articulos, m.encabezados, m.renglones);
     FiltroAjuste f;
     f.fecha = kInicio.addDays(800);
     f.incluir_sin_movimientos = true;
     size_t filas = 0;
     banco::imprimir(be, "hoja de conteo, todos los artículos",
                     banco::medir_ms([&] { filas = cargar_ajuste_movimientos(f, f.fecha).size(); }));
+    banco::imprimir_suelo(be, suelo(c, f.fecha));
     f.almacen = almacenes[0];
     banco::imprimir(be, "hoja de conteo, un almacén", banco::medir_ms([&] { cargar_ajuste_movimientos(f, f.fecha); }));
+    // (the average entry costs are those of every warehouse: the other warehouses' entries too)
+    banco::imprimir_suelo(be, suelo(c, f.fecha, {}, f.almacen) + banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad) "
+                                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                                                  "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE "
+                                                                  "e.mi_tipo_mov = 1 AND e.mi_cod_alm <> ? AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
+                                                {f.almacen, f.fecha.addDays(1)});
+                          }));
     FiltroVerificacion v;
     v.fecha = f.fecha;
     v.grupo = QStringLiteral("001");
     size_t lineas = 0;
     banco::imprimir(be, "verificación de 1.000 artículos", banco::medir_ms([&] { lineas = verificar_almacenes(v).size(); }));
+    // (the verification reads every line of the group's articles, one by one)
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
+                                                                  "d.mid_cantidad, d.mid_precio FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                                                  "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                                                  "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a ON a.codigo = "
+                                                                  "d.mid_cod_art WHERE a.gruart = ?"),
+                                                {v.grupo});
+                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE gruart = ?"), {v.grupo});
+                          }));
     FiltroUbicacion u;
     u.fecha = f.fecha;
     size_t articulos = 0;
     banco::imprimir(be, "existencia por ubicación, todos", banco::medir_ms([&] { articulos = existencias_por_ubicacion(u).size(); }));
+    banco::imprimir_suelo(be, suelo(c, u.fecha, QStringLiteral("d.mid_cod_alm, d.mid_id_ubicacion")));
     std::printf("%-8s filas de conteo %zu, líneas verificadas %zu, artículos por ubicación %zu\n", be, filas, lineas, articulos);
 }
 
@@ -144,7 +186,12 @@ int main(int argc, char** argv) {
     if (argc > 1) m.articulos = std::max(1000, std::atoi(argv[1]));
     if (argc > 2) m.encabezados = std::max(1, std::atoi(argv[2]));
     if (argc > 3) m.renglones = std::clamp(std::atoi(argv[3]), 1, 40);
-    banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, m); });
+    // at ten times fewer headers first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1}) {
+        Medida n = m;
+        n.encabezados = std::max(1, m.encabezados / d);
+        banco::en_cada_base(sesion().conexion, QStringLiteral("ajuste"), [&](const char* be) { medir(sesion().conexion, be, n); });
+    }
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -135,7 +135,8 @@ inline bool servidor_mariadb(ParametrosMysql& p)
 }
 
 // Opens `c` on a new database `base` of the MariaDB server given, runs `medir`, closes `c` and
-// drops the database. Nothing when no server is given. `base` is a name of the program's own.
+// drops the database (MORVEL_BENCH_CONSERVAR=1 keeps it, to look at its plans afterwards). Nothing when
+// no server is given. `base` is a name of the program's own.
 inline void en_base_mariadb(Conexion& c, const QString& base, const std::function<void()>& medir)
 {
     ParametrosMysql p;
@@ -149,7 +150,8 @@ inline void en_base_mariadb(Conexion& c, const QString& base, const std::functio
     c.abrir_mysql(p);
     medir();
     c.cerrar();
-    s.ejecutar(QStringLiteral("DROP DATABASE ") + base);
+    if (qEnvironmentVariable("MORVEL_BENCH_CONSERVAR") != QLatin1String("1"))
+        s.ejecutar(QStringLiteral("DROP DATABASE ") + base);
 }
 
 // Runs `medir` with the back end's name on `c` opened on a new SQLite file, then, when a server

@@ -1,6 +1,8 @@
 // Stock reports over a company of 5,000 articles and 100,000 movement lines in five warehouses:
 // the general inventory of a period, the inventory book of one month, the movements per
-// warehouse of a month and the products per warehouse at a date.
+// warehouse of a month and the products per warehouse at a date, each beside the raw SQL floor of
+// the rows it needs (the movement lines with their headers up to the report's date, summed per
+// article, or the lines of the month, and the articles), at ten times fewer lines first.
 //   bench_reportes_inventario [articles [lines]]   (default 5000 100000, ten lines a movement)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
@@ -11,6 +13,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/reportes_existencias.h"
+#include "inventory/saldos_inventario.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -78,29 +81,58 @@ void preparar(Conexion& c, int articulos, int lineas) {
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "articulos", "alm_art", "ubicacion"});
 }
 
+// The raw floor: the confirmed movement lines with their headers on or before `hasta` (from
+// `desde` when given), summed per article (and warehouse), or, with `lineas`, read line by line;
+// and the articles.
+double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_almacen = false, bool lineas = false) {
+    return banco::medir_ms([&] {
+        QVariantList v{hasta.addDays(1)};
+        QString sql = lineas ? QStringLiteral("SELECT d.mid_cod_art, e.mi_id, e.mi_fecha, e.mi_cod_alm, d.mid_cantidad, d.mid_precio, "
+                                              "d.mid_precio_prom")
+                             : QStringLiteral("SELECT d.mid_cod_art%1, SUM(e.mi_tipo_mov * d.mid_cantidad), SUM(d.mid_precio)")
+                                   .arg(por_almacen ? QStringLiteral(", d.mid_cod_alm") : QString());
+        sql += QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                              "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0");
+        if (desde.isValid()) {
+            sql += QStringLiteral(" AND e.mi_fecha >= ?");
+            v << desde;
+        }
+        if (!lineas) sql += por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
+        banco::leer_filas(c, sql, v);
+        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
+    });
+}
+
 void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     preparar(c, articulos, lineas);
+    std::printf("%-8s %d artículos, %d líneas de movimiento\n", backend, articulos, lineas);
+    // The monthly balances are built the first time a date after them is asked (once per company).
+    banco::imprimir(backend, "saldos mensuales: construirlos todos", banco::medir_ms([&] { preparar_saldos_inventario(QDate(2025, 6, 30)); }));
     Hoja h;
     int filas = 0;
     FiltroInventarioGeneral g;
     g.desde = QDate(2025, 6, 1);
     g.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "inventario general de un mes (promedio)", banco::medir_ms([&] { filas = llenar_inventario_general(h, g); }));
+    banco::imprimir_suelo(backend, suelo(c, *g.hasta));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroLibroInventario l;
     l.anio = 2025;
     l.mes = 6;
     l.mes_texto = QStringLiteral("Junio");
     banco::imprimir(backend, "libro de inventario de un mes", banco::medir_ms([&] { filas = llenar_libro_inventario(h, l); }));
+    banco::imprimir_suelo(backend, suelo(c, QDate(2025, 6, 30)));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroMovimientosAlmacen m;
     m.desde = QDate(2025, 6, 1);
     m.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "movimientos por almacén de un mes", banco::medir_ms([&] { filas = llenar_movimientos_almacen(h, m); }));
+    banco::imprimir_suelo(backend, suelo(c, m.hasta, *m.desde, false, true));
     std::printf("%-8s   %d artículos, %d filas\n", backend, filas, h.filas());
     FiltroProductosAlmacen p;
     p.fecha = QDate(2025, 6, 30);
     banco::imprimir(backend, "productos por almacén", banco::medir_ms([&] { filas = llenar_productos_por_almacen(h, p); }));
+    banco::imprimir_suelo(backend, suelo(c, p.fecha, {}, true));
     std::printf("%-8s   %d artículos\n", backend, filas);
 }
 
@@ -113,15 +145,19 @@ int main(int argc, char** argv) {
     instalar_motor_inventario();
     const int articulos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
     const int lineas = argc > 2 ? std::max(kLineas, std::atoi(argv[2])) : 100000;
-    {
-        QTemporaryDir dir;
-        Conexion& c = sesion().conexion;
-        c.abrir_sqlite(dir.filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", articulos, lineas);
-        c.cerrar();
+    // at ten times fewer lines (and articles) first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1}) {
+        const int a = std::max(1, articulos / d), n = std::max(kLineas, lineas / d);
+        {
+            QTemporaryDir dir;
+            Conexion& c = sesion().conexion;
+            c.abrir_sqlite(dir.filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", a, n);
+            c.cerrar();
+        }
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_reportes_inventario"),
+                               [&] { medir(sesion().conexion, "mariadb", a, n); });
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_reportes_inventario"),
-                           [&] { medir(sesion().conexion, "mariadb", articulos, lineas); });
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <functional>
 
+#include <QElapsedTimer>
 #include <QSet>
 
 namespace morvel {
@@ -234,16 +235,46 @@ namespace {
 
 // The monthly balances changed while they were read (another workstation changed a movement).
 struct SaldosCambiados {};
+// The schema changed since the balance triggers were last looked up: look again.
+struct DisparadoresPorMirar {};
+
+// The last look at the balance triggers that found them all, kept for the asks that follow:
+// looking them up costs more than an article's own figure on MariaDB (its catalogue of triggers
+// is read from the tables' definitions) and a good part of it on SQLite. A change of the schema
+// through the same connection makes them be looked up again. On SQLite every statement over the
+// balances also reads the schema's version, which moves with any change of the schema by any
+// connection (a trigger dropped by another workstation too): the triggers are looked up again,
+// in the same statement as the figure, when it moved. MariaDB has no such number: there the
+// triggers are looked up again, in the statement of the figure, once kVigenciaDisparadoresMs have
+// passed since the last look, so a trigger dropped by another workstation sends the asks back to
+// the lines within that time.
+constexpr qint64 kVigenciaDisparadoresMs = 200;
+struct DisparadoresVistos {
+    quint64 marca = 0;     // Conexion::marca_esquema() of the connection they were seen through
+    qint64 version = -1;   // the schema's version then (SQLite)
+    QElapsedTimer visto;   // since when (MariaDB)
+};
+DisparadoresVistos disparadores_vistos;
+
+bool disparadores_vigentes(const Conexion& c) {
+    const DisparadoresVistos& d = disparadores_vistos;
+    if (d.marca == 0 || d.marca != c.marca_esquema()) return false;
+    return c.es_sqlite() ? d.version >= 0 : d.visto.isValid() && d.visto.elapsed() < kVigenciaDisparadoresMs;
+}
 
 // One article's stock over the monthly balances of `cob`, in one statement: the balances of its
 // months (by the index on article and month), the lines since their cut and, as the grouped
-// queries do, any line before their first month. Those lines are reached through the article's
-// index from the lowest header number of the days they may lie on (a one-row table the lines are
-// joined to), so that the article's older lines are not read; directions other than -1, 0 and 1
-// are read apart, without that bound. The statement also counts the balances' months and
-// triggers: throws SaldosCambiados when a month is missing or a trigger is gone.
+// queries do, any line before their first month. On SQLite those lines are reached through the
+// article's index from the lowest header number of the days they may lie on (a one-row table the
+// lines are joined to), so that the article's older lines are not read; directions other than
+// -1, 0 and 1 are read apart, without that bound. MariaDB reaches them from the headers of those
+// days. The statement also counts the balances' months and, with `mirar_disparadores`, their
+// triggers: throws SaldosCambiados when a month is missing or a trigger is gone, and
+// DisparadoresPorMirar when the triggers were not looked up and the schema changed since they were.
 double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, QString lote,
-                               const CoberturaSaldos& cob) {
+                               const CoberturaSaldos& cob, bool mirar_disparadores) {
+    Conexion& cx = conexion();
+    const bool lite = cx.es_sqlite();
     if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
     QVariantList v;
     const auto filtros = [&](const QString& alm, const QString& ubic, const QString& nro_lote) {
@@ -273,9 +304,10 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
                condicion_dia(columna, QStringLiteral("<="), fecha, v) + QStringLiteral("))");
     };
     QStringList partes;
-    const auto lineas = [&](bool con_cota) {
+    enum class Lineas { DesdeCota, OtrasDirecciones, Todas };
+    const auto lineas = [&](Lineas cuales) {
         QString sql = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ");
-        if (con_cota) {
+        if (cuales == Lineas::DesdeCota) {
             // (mi_id + 0: the lowest number through the index on the date, never by walking the
             // headers in number order)
             sql += QStringLiteral("(SELECT MIN(mi_id + 0) AS cota FROM enc_mov_inv WHERE ") + dias(QStringLiteral("mi_fecha")) +
@@ -284,13 +316,17 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         sql += movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
         sql += QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
         v << codigo;
-        sql += con_cota ? QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ")
-                        : QStringLiteral("(d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1) AND ");
+        if (cuales == Lineas::DesdeCota) sql += QStringLiteral("d.mid_tipo_mov IN (-1, 0, 1) AND d.mid_id_mov >= k.cota AND ");
+        if (cuales == Lineas::OtrasDirecciones) sql += QStringLiteral("(d.mid_tipo_mov < -1 OR d.mid_tipo_mov > 1) AND ");
         sql += dias(QStringLiteral("e.mi_fecha")) + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
         partes << sql + filtros(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"));
     };
-    lineas(true);
-    lineas(false);
+    if (lite) {
+        lineas(Lineas::DesdeCota);
+        lineas(Lineas::OtrasDirecciones);
+    } else {
+        lineas(Lineas::Todas);
+    }
     {
         QString sql = QStringLiteral("SELECT SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm "
                                      "INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
@@ -301,10 +337,12 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
     }
     v << cob.inicio << cob.corte;
     partes << QStringLiteral("SELECT 0 AS q, COUNT(*) AS meses FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?");
-    partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(conexion()));
+    if (mirar_disparadores) partes << QStringLiteral("SELECT (%1) AS q, -2 AS meses").arg(consulta_disparadores_saldos(cx));
+    if (lite) partes << QStringLiteral("SELECT (SELECT schema_version FROM pragma_schema_version) AS q, -3 AS meses");
     Recordset rs;
     rs.abrir(partes.join(QStringLiteral(" UNION ALL ")), v);
     double q = 0;
+    qint64 version = -1;
     bool contado = false, disparadores = false;
     for (; !rs.eof(); rs.siguiente()) {
         const int meses = rs.entero(QStringLiteral("meses"));
@@ -313,12 +351,21 @@ double existencia_sobre_saldos(const QString& codigo, const QDate& fecha, int al
         } else if (meses == -2) {
             if (rs.entero(QStringLiteral("q")) != cantidad_disparadores_saldos()) throw SaldosCambiados{};
             disparadores = true;
+        } else if (meses == -3) {
+            version = static_cast<qint64>(rs.doble(QStringLiteral("q")));
         } else {
             if (meses != cob.meses) throw SaldosCambiados{};
             contado = true;
         }
     }
-    if (!contado || !disparadores) throw SaldosCambiados{};
+    if (!contado || disparadores != mirar_disparadores) throw SaldosCambiados{};
+    if (mirar_disparadores) {
+        disparadores_vistos.marca = cx.marca_esquema();
+        disparadores_vistos.version = version;
+        disparadores_vistos.visto.start();
+    } else if (lite && version != disparadores_vistos.version) {
+        throw DisparadoresPorMirar{};
+    }
     return q;
 }
 
@@ -360,9 +407,16 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
             const CoberturaSaldos cob = cobertura_articulo(fecha);
             if (cob.meses > 0) {
                 try {
-                    return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob);
+                    if (disparadores_vigentes(conexion())) {
+                        try {
+                            return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, false);
+                        } catch (const DisparadoresPorMirar&) {
+                        }
+                    }
+                    return existencia_sobre_saldos(mid_cod_art, fecha, mi_cod_alm, mid_id_ubicacion, mid_nro_lote, cob, true);
                 } catch (const SaldosCambiados&) {
                     cobertura_reciente = CoberturaReciente{};
+                    disparadores_vistos.marca = 0;
                 }
             }
         }
@@ -460,11 +514,7 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
-namespace {
-
-// The key under which a code is found: the database compares codes without letter case (SQLite
-// folds ASCII letters only), and MariaDB also ignores trailing spaces.
-QString clave_codigo(const QString& codigo, bool mysql) {
+QString clave_codigo_existencia(const QString& codigo, bool mysql) {
     QString k = codigo;
     if (mysql) {
         k = k.toUpper();
@@ -476,8 +526,10 @@ QString clave_codigo(const QString& codigo, bool mysql) {
     return k;
 }
 
+namespace {
+
 QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql) {
-    const QString k = clave_codigo(codigo, mysql);
+    const QString k = clave_codigo_existencia(codigo, mysql);
     return por_almacen ? k + QChar(0) + QString::number(almacen) : k;
 }
 
@@ -541,9 +593,10 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
 }
 
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
-// over the monthly balances of its months.
+// over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
+// whose cost a priced entry gave.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
-                 const std::function<ExistenciaFecha&(const QString&, int)>& fila) {
+                 const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -712,8 +765,12 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                           .arg(f.por_almacen ? QStringLiteral(", y.almacen") : QString()) +
                       partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(") y) x WHERE x.n = 1");
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS mid_precio_prom"), v);
+        const bool mysql = !conexion().es_sqlite();
         leer_union(sql, v, cob, [&](const Recordset& rs) {
-            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+            const QString codigo = rs.texto(QStringLiteral("codigo"));
+            const int almacen = almacen_de(rs);
+            fila(codigo, almacen).costo_promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+            con_entrada.insert(clave_fila(codigo, almacen, f.por_almacen, mysql));
         });
     }
 }
@@ -746,19 +803,20 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // for many it is quicker to read every line once and keep theirs.
     constexpr qsizetype kTramo = 500;
     constexpr qsizetype kMuchos = 2 * kTramo;
+    QSet<QString> con_entrada;
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
         if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
-            sumar_grupo(f, {}, cob, fila);
+            sumar_grupo(f, {}, cob, fila, con_entrada);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;
-                for (const QString& a : f.articulos) pedidos.insert(clave_codigo(a, r.mysql_));
-                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo(e.codigo, r.mysql_)); });
+                for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+                std::erase_if(r.filas_, [&](const ExistenciaFecha& e) { return !pedidos.contains(clave_codigo_existencia(e.codigo, r.mysql_)); });
                 r.indice_.clear();
                 for (size_t i = 0; i < r.filas_.size(); ++i)
                     r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
             }
         } else {
-            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila);
+            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila, con_entrada);
         }
     };
     // Over the monthly balances when they can be used; read from the movements alone when a month of
@@ -769,15 +827,37 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     } catch (const SaldosCambiados&) {
         r.filas_.clear();
         r.indice_.clear();
+        con_entrada.clear();
         sumar_todo(nullptr);
     }
     // An article whose latest entry carries no average: its cost is rebuilt as the per-article
-    // routine does.
-    if (f.costo)
-        for (ExistenciaFecha& e : r.filas_)
-            if (e.costo_promedio == 0) e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
+    // routine does. One without any priced entry up to the date gets that routine's figure for
+    // the case without asking it: the price given (0), unless a line of the date itself, in any
+    // warehouse, brings it in at a price.
+    if (f.costo) {
+        std::optional<QSet<QString>> del_dia;
+        for (ExistenciaFecha& e : r.filas_) {
+            if (e.costo_promedio != 0) continue;
+            if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_))) {
+                if (!del_dia) {
+                    del_dia.emplace();
+                    QVariantList v;
+                    QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
+                                                 "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                                 "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
+                                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
+                    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
+                    Recordset rs;
+                    rs.abrir(sql, v);
+                    for (; !rs.eof(); rs.siguiente()) del_dia->insert(clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), r.mysql_));
+                }
+                if (!del_dia->contains(clave_codigo_existencia(e.codigo, r.mysql_))) continue;
+            }
+            e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
+        }
+    }
     std::sort(r.filas_.begin(), r.filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
-        const QString ka = clave_codigo(a.codigo, r.mysql_), kb = clave_codigo(b.codigo, r.mysql_);
+        const QString ka = clave_codigo_existencia(a.codigo, r.mysql_), kb = clave_codigo_existencia(b.codigo, r.mysql_);
         return ka != kb ? ka < kb : a.almacen < b.almacen;
     });
     r.indice_.clear();

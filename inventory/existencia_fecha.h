@@ -117,6 +117,10 @@ struct ExistenciaFecha {
     double costo_promedio = 0;
 };
 
+// The key under which a code is found as the database compares codes: without letter case
+// (SQLite folds ASCII letters only), and on MariaDB (`mysql`) also ignoring trailing spaces.
+QString clave_codigo_existencia(const QString& codigo, bool mysql);
+
 // The figures of existencias_a_fecha, in article (and warehouse) order. Codes are found as the
 // database compares them (without letter case; MariaDB also ignores trailing spaces).
 class ExistenciasFecha {

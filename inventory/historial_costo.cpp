@@ -246,15 +246,6 @@ std::vector<LineaVerificacion> verificar_articulo(const QString& codigo, const Q
 }
 
 std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) {
-    QVariantList v{sesion().dialecto_verdadero};
-    QString sub = QStringLiteral(
-        "SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-        "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-        "INNER JOIN ubicacion u ON d.mid_id_ubicacion = u.id_ubicacion WHERE e.mi_confirmado = ?");
-    if (f.almacen > 0) {
-        sub += QStringLiteral(" AND e.mi_cod_alm = ?");
-        v << f.almacen;
-    }
     QString filtro;
     QVariantList vf;
     if (!f.grupo.isEmpty()) {
@@ -265,8 +256,18 @@ std::vector<LineaVerificacion> verificar_almacenes(const FiltroVerificacion& f) 
         filtro += QStringLiteral(" AND a.codigo = ?");
         vf << f.articulo;
     }
-    const QString sql = QStringLiteral("SELECT DISTINCT a.codigo, a.descripcion FROM articulos a INNER JOIN (") + sub +
-                        QStringLiteral(") m ON m.mid_cod_art = a.codigo WHERE 1 = 1") + filtro + QStringLiteral(" ORDER BY a.codigo");
+    // The articles of the filter with a confirmed line at an existing location (in the warehouse),
+    // each looked for through the article index of det_mov_inv, not by listing every line moved.
+    QVariantList v{sesion().dialecto_verdadero};
+    QString sql = QStringLiteral(
+        "SELECT a.codigo, a.descripcion FROM articulos a WHERE EXISTS (SELECT 1 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+        "INNER JOIN ubicacion u ON d.mid_id_ubicacion = u.id_ubicacion WHERE d.mid_cod_art = a.codigo AND e.mi_confirmado = ?");
+    if (f.almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << f.almacen;
+    }
+    sql += QLatin1Char(')') + filtro + QStringLiteral(" ORDER BY a.codigo");
     std::vector<std::pair<QString, QString>> articulos;
     {
         Recordset rs;

@@ -367,6 +367,43 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         va << f.codigo.trimmed();
     }
     sql_art += QStringLiteral(" GROUP BY b.mid_cod_art ORDER BY ultima DESC, MAX(a.mi_id), b.mid_cod_art");
+
+    // The confirmed lines of every article listed, read at once and kept per article (codes as
+    // the database compares them), each article's in its own order: entries before exits on the
+    // same date.
+    const bool mysql = conexion().es_mysql();
+    Recordset rs;
+    QHash<QString, std::vector<int>> lineas;  // the rows of rs of each article
+    {
+        QVariantList vm = vc;
+        vm << sesion().dialecto_verdadero;
+        QString sql_lineas = QStringLiteral("SELECT b.mid_cod_art, a.mi_id, a.mi_cod_alm, a.mi_tipo_mov, a.mi_fecha, a.mi_cod_alm_rel, "
+                                            "b.mid_precio_prom, a.mi_comentario, a.mi_tipo_mov * b.mid_cantidad AS mid_cantidad, b.mid_precio, "
+                                            "a.mi_tipo_doc, a.mi_nro_fv, a.mi_nro_fc, b.mid_desc_art, b.mid_nro_lote, b.mid_id") +
+                             union_mov + QStringLiteral("WHERE ") + cond + QStringLiteral(" AND a.mi_confirmado = ?");
+        if (!f.codigo.trimmed().isEmpty()) {
+            sql_lineas += QStringLiteral(" AND b.mid_cod_art = ?");
+            vm << f.codigo.trimmed();
+        }
+        rs.abrir(sql_lineas + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"), vm, true);
+        for (; !rs.eof(); rs.siguiente()) lineas[clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), mysql)].push_back(rs.posicion());
+    }
+    // The opening stock of every article, at the day before "Desde", in one grouped query.
+    std::optional<ExistenciasFecha> iniciales;
+    if (f.desde) {
+        FiltroExistencias fe;
+        fe.fecha = f.desde->addDays(-1);
+        fe.almacen = f.almacen;
+        iniciales = existencias_a_fecha(fe);
+    }
+    // Warehouse and unit names, read once each.
+    QHash<int, QString> almacenes, unidades;
+    const auto nombre_almacen = [&](int id) {
+        auto it = almacenes.find(id);
+        if (it == almacenes.end()) it = almacenes.insert(id, buscar_descripcion_almacen(id));
+        return *it;
+    };
+
     Recordset articulos;
     articulos.abrir(sql_art, va);
     int cantidad = 0;
@@ -374,9 +411,13 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         if (avanzar && !avanzar()) break;
         ++cantidad;
         const QString codigo = articulos.texto(QStringLiteral("mid_cod_art"));
-        const QString unidad = articulos.nulo(QStringLiteral("cod_uni"))
-                                   ? QStringLiteral("No tiene")
-                                   : buscar_descripcion_por_id(articulos.entero(QStringLiteral("cod_uni")), QStringLiteral("unidad"));
+        QString unidad = QStringLiteral("No tiene");
+        if (!articulos.nulo(QStringLiteral("cod_uni"))) {
+            const int id = articulos.entero(QStringLiteral("cod_uni"));
+            auto it = unidades.find(id);
+            if (it == unidades.end()) it = unidades.insert(id, buscar_descripcion_por_id(id, QStringLiteral("unidad")));
+            unidad = *it;
+        }
         // Title and headings.
         int r = h.filas();
         const int fila_titulo = r;
@@ -396,22 +437,13 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         agregar_fila_hoja(h);
 
         // Confirmed lines, entries before exits on the same date.
-        QVariantList vm = vc;
-        vm << codigo << sesion().dialecto_verdadero;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_tipo_mov, a.mi_fecha, a.mi_cod_alm_rel, b.mid_precio_prom, "
-                                "a.mi_comentario, a.mi_tipo_mov * b.mid_cantidad AS mid_cantidad, b.mid_precio, a.mi_tipo_doc, "
-                                "a.mi_nro_fv, a.mi_nro_fc, b.mid_desc_art, b.mid_nro_lote, b.mid_id") +
-                     union_mov + QStringLiteral("WHERE ") + cond +
-                     QStringLiteral(" AND b.mid_cod_art = ? AND a.mi_confirmado = ? "
-                                    "ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"),
-                 vm);
         double existencia = 0, valor = 0;
         bool primera = true;
-        for (; !rs.eof(); rs.siguiente()) {
+        for (const int l : lineas.value(clave_codigo_existencia(codigo, mysql))) {
+            rs.ir_a(l);
             if (primera) {
                 primera = false;
-                if (f.desde) existencia = existencia_articulo_a_fecha(codigo, f.desde->addDays(-1), f.almacen);
+                if (iniciales) existencia = iniciales->existencia(codigo);
                 escribir_celda_texto(h, 7, fila_titulo, QStringLiteral("Saldo Inicial"), true, 8, false, false, false, false);
                 escribir_celda_numero(h, 8, fila_titulo, existencia, true, 8, false, false);
             }
@@ -424,13 +456,13 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             r = h.filas();
             h.escribir_texto(1, r, QString::number(rs.entero(QStringLiteral("mi_id"))));
             h.modificar_estilo(1, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-            h.escribir_texto(2, r, buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
+            h.escribir_texto(2, r, nombre_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
             h.escribir_texto(3, r, rs.texto(QStringLiteral("mi_comentario")));
             h.escribir_texto(4, r, fecha.toString(QStringLiteral("dd/MM/yyyy")));
             h.escribir_texto(5, r, tipo == 1 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
             h.escribir_texto(6, r, unidad);
             if (!rs.nulo(QStringLiteral("mi_cod_alm_rel")))
-                h.escribir_texto(7, r, buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm_rel"))));
+                h.escribir_texto(7, r, nombre_almacen(rs.entero(QStringLiteral("mi_cod_alm_rel"))));
             if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) {
                 QString numero_doc;
                 if (!rs.nulo(QStringLiteral("mi_nro_fc"))) numero_doc = rs.texto(QStringLiteral("mi_nro_fc"));
@@ -448,7 +480,6 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             h.escribir_numero(15, r, rs.entero(QStringLiteral("mid_id")));
             agregar_fila_hoja(h);
         }
-        rs.cerrar();
         // Closing row.
         r = h.filas();
         h.escribir_texto(8, r, QStringLiteral("Saldo final"));
@@ -566,17 +597,18 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
     }
     sql += condicion_sede_usuario(QStringLiteral("alm.campus"), vc);
     sql += QStringLiteral(" GROUP BY a.codigo ORDER BY a.codigo");
+    // Each article's total over its warehouses (in the chosen one only), its rows summed in order;
+    // codes compared without letter case.
+    QHash<QString, double> totales;
+    for (const ExistenciaFecha& x : existencias.filas())
+        if (f.almacen == 0 || x.almacen == f.almacen) totales[x.codigo.toCaseFolded()] += x.existencia;
     Recordset rs;
     rs.abrir(sql, vc);
     int fila = 7;
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
-        double total = 0;
-        std::vector<double> cifras;
-        for (const ExistenciaFecha& x : existencias.filas())
-            if (QString::compare(x.codigo, codigo, Qt::CaseInsensitive) == 0 && (f.almacen == 0 || x.almacen == f.almacen))
-                total += x.existencia;
+        const double total = totales.value(codigo.toCaseFolded());
         if (!(total > 0) && !f.incluir_cero) continue;
         h.set_filas(fila);
         QString unidad = rs.texto(QStringLiteral("uni_des")).trimmed();
@@ -1164,17 +1196,18 @@ bool MesLibroInventario::vacio() const {
            redondear(retiros, 2) == 0 && redondear(autoconsumo, 2) == 0;
 }
 
-MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes, int almacen, bool transferencias,
-                                        int decimales, const ValoresLibroInventario* valores) {
-    const auto valor = [&](const ExistenciasFecha* grupo, const QDate& fecha) {
-        if (!valores) return valor_inventario_articulo_a_fecha(codigo, almacen, fecha);
-        const ExistenciaFecha* x = grupo->buscar(codigo);
-        return x ? x->valor : 0.0;
-    };
-    const QDate inicio(anio, mes, 1);
-    const QDate fin = inicio.addMonths(1).addDays(-1);
-    // The month's condition on header b (see sumar_movimientos_articulo_tipo).
-    QVariantList vc;
+namespace {
+
+// An article's quantities and values of a month in the book, as read from its movements, and
+// whether its lines carry a cost adjustment (each then read as suma_mensual_movimientos_articulo).
+struct CifrasMesLibro {
+    double inicial = 0, entradas = 0, salidas = 0, retiros = 0, autoconsumo = 0;
+    double valor_entradas = 0, valor_salidas = 0;
+    bool cierre_anterior = true, ajuste_entradas = true, ajuste_salidas = true, ajuste_cierre = true;
+};
+
+// The month's condition on header b (see sumar_movimientos_articulo_tipo).
+QString condicion_mes_libro(const QDate& inicio, const QDate& fin, int almacen, bool transferencias, QVariantList& vc) {
     QString cond = QStringLiteral(" AND ") + condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral(">="), inicio, vc);
     cond += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("b.mi_fecha"), QStringLiteral("<="), fin, vc);
     if (!transferencias) cond += QStringLiteral(" AND (COALESCE(b.mi_id_rel, 0) = 0 OR b.mi_prod = -1)");
@@ -1182,12 +1215,143 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
         cond += QStringLiteral(" AND b.mi_cod_alm = ?");
         vc << almacen;
     }
+    return cond;
+}
+
+// One article's figures, a query each.
+CifrasMesLibro cifras_mes_articulo(const QString& codigo, const QDate& inicio, const QDate& fin, int almacen, bool transferencias) {
+    QVariantList vc;
+    const QString cond = condicion_mes_libro(inicio, fin, almacen, transferencias, vc);
+    CifrasMesLibro c;
+    c.inicial = calcular_saldo_articulo_fecha(codigo, inicio, QStringLiteral("<"), almacen);
+    c.entradas = sumar_movimientos_articulo_tipo(codigo, cond, 1, vc);
+    c.salidas = sumar_movimientos_articulo_tipo(codigo, cond + QStringLiteral(" AND b.mi_mov IN (1, 4, 5)"), -1, vc);
+    c.retiros = sumar_movimientos_articulo_tipo(codigo, cond + QStringLiteral(" AND b.mi_mov = 2"), -1, vc);
+    c.autoconsumo = sumar_movimientos_articulo_tipo(codigo, cond + QStringLiteral(" AND b.mi_mov = 3"), -1, vc);
+    double promedio = 0;
+    calcular_promedio_valor_movimientos_articulo(codigo, cond, 1, promedio, c.valor_entradas, vc);
+    calcular_promedio_valor_movimientos_articulo(codigo, cond, -1, promedio, c.valor_salidas, vc);
+    return c;
+}
+
+// The figures of every article of the book (of the group, when one is given), in three grouped
+// queries under the same rules as the per-article ones: the stock before the month, the month's
+// entries, exits and values, and which articles have a cost adjustment in the month or the one
+// before. Keyed as ExistenciasFecha finds codes.
+QHash<QString, CifrasMesLibro> cifras_mes_articulos(const QDate& inicio, const QDate& fin, int almacen, bool transferencias,
+                                                    const QString& grupo) {
+    const bool mysql = conexion().es_mysql();
+    QHash<QString, CifrasMesLibro> r;
+    const auto articulos = [&](const QString& col, QVariantList& v) {
+        if (grupo.isEmpty()) return QString();
+        v << grupo;
+        return QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);
+    };
+    const auto fila = [&](const Recordset& rs) -> CifrasMesLibro& {
+        const QString k = clave_codigo_existencia(rs.texto(QStringLiteral("art")), mysql);
+        auto it = r.find(k);
+        if (it == r.end()) {
+            CifrasMesLibro c;
+            c.cierre_anterior = c.ajuste_entradas = c.ajuste_salidas = c.ajuste_cierre = false;
+            it = r.insert(k, c);
+        }
+        return *it;
+    };
+    const QString verdadero = QString::number(sesion().dialecto_verdadero);
+    // The stock before the month (calcular_saldo_articulo_fecha).
+    {
+        QVariantList v;
+        QString sql = QStringLiteral("SELECT b.mid_cod_art AS art, SUM(a.mi_tipo_mov * b.mid_cantidad) AS q FROM enc_mov_inv a INNER JOIN "
+                                     "det_mov_inv b ON b.mid_cod_alm = a.mi_cod_alm AND b.mid_id_mov = a.mi_id AND b.mid_tipo_mov = "
+                                     "a.mi_tipo_mov INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm INNER JOIN ubicacion ubic ON "
+                                     "ubic.id_ubicacion = b.mid_id_ubicacion WHERE ") +
+                      condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral("<"), inicio, v) +
+                      QStringLiteral(" AND a.mi_confirmado = ") + verdadero + QStringLiteral(" AND c.tipo_alm <> 2");
+        if (almacen > 0) {
+            sql += QStringLiteral(" AND a.mi_cod_alm = ?");
+            v << almacen;
+        }
+        sql += articulos(QStringLiteral("b.mid_cod_art"), v);
+        Recordset rs;
+        rs.abrir(sql + QStringLiteral(" GROUP BY b.mid_cod_art"), v);
+        for (; !rs.eof(); rs.siguiente()) fila(rs).inicial = rs.doble(QStringLiteral("q"));
+    }
+    // The month (sumar_movimientos_articulo_tipo, calcular_promedio_valor_movimientos_articulo).
+    {
+        QVariantList v;
+        const QString cond = condicion_mes_libro(inicio, fin, almacen, transferencias, v);
+        const QString cantidad = QStringLiteral("b.mi_tipo_mov * a.mid_cantidad");
+        const auto suma = [&](const QString& cuando, const QString& que) {
+            return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(cuando, que);
+        };
+        QString sql = QStringLiteral("SELECT a.mid_cod_art AS art, ") +
+                      suma(QStringLiteral("b.mi_tipo_mov = 1"), cantidad) + QStringLiteral(" AS ent, ") +
+                      suma(QStringLiteral("b.mi_tipo_mov = -1 AND b.mi_mov IN (1, 4, 5)"), cantidad) + QStringLiteral(" AS sal, ") +
+                      suma(QStringLiteral("b.mi_tipo_mov = -1 AND b.mi_mov = 2"), cantidad) + QStringLiteral(" AS ret, ") +
+                      suma(QStringLiteral("b.mi_tipo_mov = -1 AND b.mi_mov = 3"), cantidad) + QStringLiteral(" AS aut, ") +
+                      suma(QStringLiteral("b.mi_tipo_mov = 1 AND a.mid_cantidad <> 0"), cantidad + QStringLiteral(" * a.mid_precio")) +
+                      QStringLiteral(" AS vent, ") +
+                      suma(QStringLiteral("b.mi_tipo_mov = -1 AND a.mid_cantidad <> 0"), cantidad + QStringLiteral(" * a.mid_precio")) +
+                      QStringLiteral(" AS vsal FROM det_mov_inv a INNER JOIN enc_mov_inv b ON a.mid_cod_alm = b.mi_cod_alm "
+                                     "AND a.mid_id_mov = b.mi_id AND a.mid_tipo_mov = b.mi_tipo_mov "
+                                     "INNER JOIN alm_art c ON c.id_alm = b.mi_cod_alm "
+                                     "INNER JOIN ubicacion ubic ON ubic.id_ubicacion = a.mid_id_ubicacion ") +
+                      cond + QStringLiteral(" WHERE b.mi_tipo_mov IN (1, -1) AND b.mi_confirmado = ") + verdadero +
+                      QStringLiteral(" AND c.tipo_alm <> 2") + articulos(QStringLiteral("a.mid_cod_art"), v) +
+                      QStringLiteral(" GROUP BY a.mid_cod_art");
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            CifrasMesLibro& c = fila(rs);
+            c.entradas = rs.doble(QStringLiteral("ent"));
+            c.salidas = rs.doble(QStringLiteral("sal"));
+            c.retiros = rs.doble(QStringLiteral("ret"));
+            c.autoconsumo = rs.doble(QStringLiteral("aut"));
+            c.valor_entradas = rs.doble(QStringLiteral("vent"));
+            c.valor_salidas = rs.doble(QStringLiteral("vsal"));
+        }
+    }
+    // The cost adjustments of the month before (closing) and of the month (suma_mensual_movimientos_articulo).
+    {
+        const QDate anterior = inicio.addMonths(-1), siguiente = inicio.addMonths(1);
+        QVariantList v{inicio, inicio, inicio, inicio, anterior, siguiente};
+        QString sql = QStringLiteral(
+            "SELECT d.mid_cod_art AS art, SUM(CASE WHEN e.mi_fecha < ? AND d.mid_cajuste <> 0 THEN 1 ELSE 0 END) AS c0, "
+            "SUM(CASE WHEN e.mi_fecha >= ? AND d.mid_eajuste <> 0 THEN 1 ELSE 0 END) AS ce, "
+            "SUM(CASE WHEN e.mi_fecha >= ? AND d.mid_sajuste <> 0 THEN 1 ELSE 0 END) AS cs, "
+            "SUM(CASE WHEN e.mi_fecha >= ? AND d.mid_cajuste <> 0 THEN 1 ELSE 0 END) AS cf FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+            "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND (d.mid_cajuste <> 0 OR d.mid_eajuste <> 0 OR d.mid_sajuste <> 0)");
+        sql += articulos(QStringLiteral("d.mid_cod_art"), v);
+        Recordset rs;
+        rs.abrir(sql + QStringLiteral(" GROUP BY d.mid_cod_art"), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            CifrasMesLibro& c = fila(rs);
+            c.cierre_anterior = rs.entero(QStringLiteral("c0")) > 0;
+            c.ajuste_entradas = rs.entero(QStringLiteral("ce")) > 0;
+            c.ajuste_salidas = rs.entero(QStringLiteral("cs")) > 0;
+            c.ajuste_cierre = rs.entero(QStringLiteral("cf")) > 0;
+        }
+    }
+    return r;
+}
+
+MesLibroInventario calcular_mes_libro(const QString& codigo, const QDate& inicio, const QDate& fin, int almacen, int decimales,
+                                      const CifrasMesLibro& c, const ValoresLibroInventario* valores) {
+    const auto valor = [&](const ExistenciasFecha* grupo, const QDate& fecha) {
+        if (!valores) return valor_inventario_articulo_a_fecha(codigo, almacen, fecha);
+        const ExistenciaFecha* x = grupo->buscar(codigo);
+        return x ? x->valor : 0.0;
+    };
+    const auto ajuste = [&](bool hay, const QDate& fecha, const QString& columna) {
+        return hay ? suma_mensual_movimientos_articulo(codigo, fecha, columna) : 0.0;
+    };
     MesLibroInventario m;
-    m.inicial = calcular_saldo_articulo_fecha(codigo, inicio, QStringLiteral("<"), almacen);
-    m.entradas = sumar_movimientos_articulo_tipo(codigo, cond, 1, vc);
-    m.salidas = sumar_movimientos_articulo_tipo(codigo, cond + QStringLiteral(" AND b.mi_mov IN (1, 4, 5)"), -1, vc);
-    m.retiros = sumar_movimientos_articulo_tipo(codigo, cond + QStringLiteral(" AND b.mi_mov = 2"), -1, vc);
-    m.autoconsumo = sumar_movimientos_articulo_tipo(codigo, cond + QStringLiteral(" AND b.mi_mov = 3"), -1, vc);
+    m.inicial = c.inicial;
+    m.entradas = c.entradas;
+    m.salidas = c.salidas;
+    m.retiros = c.retiros;
+    m.autoconsumo = c.autoconsumo;
     m.total_salidas = m.salidas + m.retiros + m.autoconsumo;
     m.final_ = m.inicial + m.entradas + m.total_salidas;
     if (m.vacio()) return m;
@@ -1195,23 +1359,22 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
     // Opening: the previous month's closing adjustment, else the value at the day before.
     const double v0 = valor(valores ? valores->antes : nullptr, inicio.addDays(-1));
     if (m.inicial != 0) {
-        const double a0 = suma_mensual_movimientos_articulo(codigo, inicio.addDays(-1), QStringLiteral("mid_cajuste"));
+        const double a0 = ajuste(c.cierre_anterior, inicio.addDays(-1), QStringLiteral("mid_cajuste"));
         m.costo_inicial = a0 != 0 ? a0 : v0 / m.inicial;
         m.valor_inicial = a0 != 0 ? m.inicial * a0 : v0;
     }
-    double promedio = 0;
-    calcular_promedio_valor_movimientos_articulo(codigo, cond, 1, promedio, m.valor_entradas, vc);
+    m.valor_entradas = c.valor_entradas;
     m.costo_entradas = m.entradas > 0 ? m.valor_entradas / m.entradas : m.valor_entradas;
     if (m.entradas > 0) {
-        const double ae = suma_mensual_movimientos_articulo(codigo, fin, QStringLiteral("mid_eajuste"));
+        const double ae = ajuste(c.ajuste_entradas, fin, QStringLiteral("mid_eajuste"));
         if (ae != 0) {
             m.costo_entradas = ae;
             m.valor_entradas = m.entradas * ae;
         }
     }
-    calcular_promedio_valor_movimientos_articulo(codigo, cond, -1, promedio, m.valor_salidas, vc);
+    m.valor_salidas = c.valor_salidas;
     m.costo_salidas = m.total_salidas != 0 ? m.valor_salidas / m.total_salidas : m.valor_salidas;
-    const double as = suma_mensual_movimientos_articulo(codigo, fin, QStringLiteral("mid_sajuste"));
+    const double as = ajuste(c.ajuste_salidas, fin, QStringLiteral("mid_sajuste"));
     if (as != 0) {
         m.costo_salidas = as;
         m.valor_salidas = m.total_salidas * as;
@@ -1220,7 +1383,7 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
         const double vf = valor(valores ? valores->cierre : nullptr, fin);
         m.costo_final = vf / m.final_;
         m.valor_final = vf;
-        const double af = suma_mensual_movimientos_articulo(codigo, fin, QStringLiteral("mid_cajuste"));
+        const double af = ajuste(c.ajuste_cierre, fin, QStringLiteral("mid_cajuste"));
         if (af != 0) {
             m.costo_final = af;
             m.valor_final = af * m.final_;
@@ -1230,6 +1393,16 @@ MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes
         }
     }
     return m;
+}
+
+}  // namespace
+
+MesLibroInventario mes_libro_inventario(const QString& codigo, int anio, int mes, int almacen, bool transferencias,
+                                        int decimales, const ValoresLibroInventario* valores) {
+    const QDate inicio(anio, mes, 1);
+    const QDate fin = inicio.addMonths(1).addDays(-1);
+    return calcular_mes_libro(codigo, inicio, fin, almacen, decimales, cifras_mes_articulo(codigo, inicio, fin, almacen, transferencias),
+                              valores);
 }
 
 QString titulo_libro_inventario(const FiltroLibroInventario& f) {
@@ -1299,6 +1472,13 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     fe.fecha = QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1);
     const ExistenciasFecha cierre = existencias_a_fecha(fe);
     const ValoresLibroInventario valores{&antes, &cierre};
+    // The quantities and values of the month of every article, in grouped queries.
+    const QDate inicio(f.anio, f.mes, 1);
+    const QDate fin = inicio.addMonths(1).addDays(-1);
+    const QHash<QString, CifrasMesLibro> cifras = cifras_mes_articulos(inicio, fin, f.almacen, f.transferencias, f.grupo);
+    const bool mysql = conexion().es_mysql();
+    CifrasMesLibro sin_movimientos;
+    sin_movimientos.cierre_anterior = sin_movimientos.ajuste_entradas = sin_movimientos.ajuste_salidas = sin_movimientos.ajuste_cierre = false;
 
     Recordset rs;
     rs.abrir(sql, v);
@@ -1306,7 +1486,8 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
-        const MesLibroInventario m = mes_libro_inventario(codigo, f.anio, f.mes, f.almacen, f.transferencias, dec, &valores);
+        const MesLibroInventario m = calcular_mes_libro(codigo, inicio, fin, f.almacen, dec,
+                                                        cifras.value(clave_codigo_existencia(codigo, mysql), sin_movimientos), &valores);
         if (m.vacio()) continue;
         agregar_fila_hoja(h);
         const int r = h.filas();

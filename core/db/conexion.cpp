@@ -27,6 +27,7 @@ namespace morvel {
 
 namespace {
 QAtomicInt contador_conexiones;
+QAtomicInteger<quint64> contador_marcas_esquema;
 
 constexpr const char* kModoEstricto = "SET SESSION sql_mode='STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'";
 // The mode the statement lists of the schema were written for.
@@ -100,6 +101,7 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     if (!crear && !QFileInfo::exists(archivo))
         throw ErrorBD(QStringLiteral("No se ha encontrado el archivo %1").arg(archivo));
     nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
+    marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nombre_);
     db_.setDatabaseName(archivo);
     db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -125,6 +127,7 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
 {
     cerrar();
     nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
+    marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
     QString opciones = QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=10");
     QString host = p.servidor.trimmed();
@@ -509,9 +512,12 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
             throw ErrorBD(m, sql);
     QSqlQuery q(db_);
     bool ok;
+    const bool esquema = cambia_esquema(sql);
+    if (esquema)
+        marca_esquema_ = contador_marcas_esquema.fetchAndAddRelaxed(1) + 1;
     if (valores.isEmpty()) {
         // a table changed: the reads kept may name its columns as they were
-        if (backend_ == Backend::SQLite && cambia_esquema(sql))
+        if (backend_ == Backend::SQLite && esquema)
             olvidar_lecturas(nombre_);
         ok = q.exec(adaptar(sql));
     } else if (backend_ == Backend::MySQL) {

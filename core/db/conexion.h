@@ -87,6 +87,10 @@ public:
     // Counts the outermost transactions begun on this connection: what a routine keeps in memory
     // under the current transaction's locks is valid while this number stays the same.
     quint64 numero_transaccion() const { return transacciones_; }
+    // Changes each time the connection is opened and each time it creates, changes or drops a
+    // table, view, index or trigger through ejecutar: what a routine keeps about the schema it
+    // saw through this connection holds while this number stays the same.
+    quint64 marca_esquema() const { return marca_esquema_; }
 
     // MariaDB runs every statement in strict mode (STRICT_TRANS_TABLES): the server refuses a
     // value it would otherwise cut to the column or replace by "?". The statement lists of the
@@ -136,6 +140,7 @@ private:
     QString ultimo_error_;
     int profundidad_ = 0;
     quint64 transacciones_ = 0;
+    quint64 marca_esquema_ = 0;
     bool deshecha_ = false;
     QString conflicto_;  // message of a lock conflict in the current transaction
     int modo_listas_ = 0;

@@ -232,6 +232,36 @@ private slots:
 
         comparar_todo(d, {d1.addDays(-1), d1, d2, d3, d5});
     }
+    // The cost of an article without a priced entry up to the date is the per-article routine's:
+    // 0, unless a line of the date itself, in any warehouse, brings it in at a price.
+    void costo_sin_entradas_como_por_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno")), w2 = almacen(QStringLiteral("Dos"));
+        for (const char* a : {"G", "H", "K"}) articulo(QLatin1String(a));
+        movimiento(w1, -1, d1, "G", 2, 0);
+        movimiento(w1, -1, d1, "H", 1, 0);
+        movimiento(w2, 1, d3, "H", 4, 6);
+        movimiento(w1, 1, d2, "K", 3, 0);  // an entry without a price
+        for (const QDate& fecha : {d2, d3, d4}) {
+            for (int alm : {0, w1, w2}) {
+                for (bool por_almacen : {false, true}) {
+                    FiltroExistencias f;
+                    f.fecha = fecha;
+                    f.almacen = alm;
+                    f.por_almacen = por_almacen;
+                    f.costo = true;
+                    const ExistenciasFecha r = existencias_a_fecha(f);
+                    for (const ExistenciaFecha& x : r.filas())
+                        QVERIFY2(igual(x.costo_promedio, calcular_costo_promedio_anterior(x.codigo, fecha, 0, 0, 0, false, x.almacen)),
+                                 qPrintable(QStringLiteral("%1 almacén %2 fecha %3: %4").arg(x.codigo).arg(x.almacen).arg(fecha.toString(Qt::ISODate)).arg(x.costo_promedio)));
+                    if (alm == w1 && !por_almacen) {
+                        QCOMPARE(r.buscar("G")->costo_promedio, 0.0);
+                        QCOMPARE(r.buscar("H")->costo_promedio, fecha == d3 ? 6.0 : 0.0);
+                    }
+                }
+            }
+        }
+    }
     // Over months of movements the figures come from the monthly balances plus the movements since;
     // every change of a movement of a balanced month, whatever writes it, makes that month be read
     // from the movements again, and the figures stay those of the per-article routines.
@@ -345,6 +375,51 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1, 0, {}, 0, 0, QStringLiteral("mid_cantidad")), antes + 100);
         descartar_saldos_inventario();
         QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), antes);
+    }
+    // The balance triggers are looked up once for many asks: a trigger dropped meanwhile makes the
+    // next ask read the lines, and so does a change it missed: at once when this workstation drops
+    // it, and on SQLite when another does; on MariaDB, whose catalogue gives no cheap sign of a
+    // change, once the look at the triggers is a fifth of a second old.
+    void por_articulo_sin_un_disparador_de_saldos() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        const QDate marzo(2025, 3, 1), junio(2025, 6, 10);
+        movimiento(d.w1, 1, QDate(2025, 4, 10), "A", 3, 5);
+        const double lineas = existencia_de_lineas("A", junio, d.w1);
+        QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), lineas);
+        QVERIFY(mes_construido(marzo));
+        for (const char* borrado : {"tr_det_mov_inv_saldo_au", "tr_enc_mov_inv_saldo_ad"}) {
+            for (bool otra_estacion : {false, true}) {
+                const QString que = QStringLiteral("%1 borrado %2").arg(QLatin1String(borrado), otra_estacion ? "en otra estación" : "aquí");
+                crear_disparadores_saldos(conexion());
+                const double antes = existencia_de_lineas("A", junio, d.w1);
+                // The figure comes from the balances, ask after ask: one altered by hand shows in it.
+                QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), antes);
+                QCOMPARE(existencia_articulo_a_fecha("A", junio, d.w1), antes);
+                QVERIFY2(mes_construido(marzo), qPrintable(que));
+                conexion().ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 100 WHERE si_desde = ? AND si_cod_art = 'A' "
+                                                   "AND si_cod_alm = ?"),
+                                    {marzo, d.w1});
+                QVERIFY2(igual(existencia_articulo_a_fecha("A", junio, d.w1), antes + 100), qPrintable(que));
+                QVERIFY2(igual(existencia_articulo_a_fecha("A", junio, d.w1), antes + 100), qPrintable(que));
+                // The trigger goes and a line of the balanced month changes unseen.
+                Conexion otra;
+                if (otra_estacion) e.abrir_otra(otra);
+                Conexion& c = otra_estacion ? otra : conexion();
+                c.ejecutar(QStringLiteral("DROP TRIGGER ") + QLatin1String(borrado));
+                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 2 WHERE mid_cod_art = 'A' AND mid_tipo_mov = 1 "
+                                          "AND mid_cod_alm = ? AND mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_fecha < ?)"),
+                           {d.w1, QDate(2025, 4, 1)});
+                otra.cerrar();
+                if (otra_estacion && !conexion().es_sqlite()) QTest::qWait(300);
+                const double despues = existencia_de_lineas("A", junio, d.w1);
+                QVERIFY2(!igual(despues, antes), qPrintable(que));
+                QVERIFY2(igual(existencia_articulo_a_fecha("A", junio, d.w1), despues),
+                         qPrintable(que + QStringLiteral(": %1, de las líneas %2").arg(existencia_articulo_a_fecha("A", junio, d.w1)).arg(despues)));
+                QVERIFY2(igual(existencia_articulo_a_fecha("A", junio, d.w1), despues), qPrintable(que));
+            }
+        }
     }
 };
 

@@ -14,6 +14,8 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <cmath>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -466,6 +468,83 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_nro_lote = 'L-9'")), 1);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_accion LIKE '%L-9%'")), 1);
         frm.corregir_lote(6);  // a title row: nothing asked
+    }
+
+    // The book reads the month of every article in grouped queries: each row is the article's own
+    // month (mes_libro_inventario), whatever the warehouse, the transfers, unconfirmed movements, a
+    // warehouse of kind 2, a line without location, fractional quantities and adjusted costs.
+    void libro_inventario_igual_por_articulo() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        const int otro = almacen(QStringLiteral("Otro"));
+        const int consigna = almacen(QStringLiteral("Consigna"));
+        conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = 2 WHERE id_alm = ?"), {consigna});
+        for (const char* a : {"A", "B", "C", "D", "E"}) articulo(QLatin1String(a));
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("A"), 10, 5);
+        movimiento(otro, 1, QDate(2025, 1, 12), QStringLiteral("a"), 2.5, 4.25);  // the code in other letters
+        movimiento(alm, 1, QDate(2025, 1, 10), QStringLiteral("B"), 1, 2);
+        movimiento(consigna, 1, QDate(2025, 1, 10), QStringLiteral("C"), 7, 3);
+        movimiento(alm, 1, QDate(2025, 2, 1), QStringLiteral("C"), 1.75, 3.1);
+        movimiento(alm, 1, QDate(2025, 2, 2), QStringLiteral("D"), 4, 6, false);  // unconfirmed
+        movimiento(alm, 1, QDate(2025, 2, 2), QStringLiteral("D"), 3, 6, true, QStringLiteral("Ninguna"));
+        movimiento(alm, 1, QDate(2025, 2, 6), QStringLiteral("D"), 2, 6.5);
+        movimiento(alm, -1, QDate(2025, 2, 3), QStringLiteral("A"), 4.4, 0);
+        const int retiro = movimiento(alm, -1, QDate(2025, 2, 4), QStringLiteral("A"), 1, 0);
+        mover_clase(retiro, alm, 2);
+        const int consumo = movimiento(otro, -1, QDate(2025, 2, 4), QStringLiteral("A"), 0.5, 0);
+        mover_clase(consumo, otro, 3);
+        const int sale = movimiento(alm, -1, QDate(2025, 2, 5), QStringLiteral("A"), 3, 0);
+        const int entra = movimiento(otro, 1, QDate(2025, 2, 5), QStringLiteral("A"), 3, 5);
+        mover_clase(sale, alm, 4, entra, otro);
+        mover_clase(entra, otro, 1, sale, alm);
+        movimiento(alm, -1, QDate(2025, 3, 2), QStringLiteral("E"), 2, 0);
+        QVERIFY(ajustar_costo_libro_inventario(QStringLiteral("A"), QStringLiteral("A"), 2025, 1, 16, 4.75));
+        QVERIFY(ajustar_costo_libro_inventario(QStringLiteral("A"), QStringLiteral("A"), 2025, 2, 7, 5.5));
+        QVERIFY(ajustar_costo_libro_inventario(QStringLiteral("B"), QStringLiteral("B"), 2025, 2, 13, 2.5));
+        QVERIFY(ajustar_costo_libro_inventario(QStringLiteral("C"), QStringLiteral("C"), 2025, 2, 16, 3.3));
+
+        for (const int mes : {1, 2, 3}) {
+            for (const int almacen_libro : {0, alm, otro}) {
+                for (const bool transferencias : {false, true}) {
+                    FiltroLibroInventario f;
+                    f.anio = 2025;
+                    f.mes = mes;
+                    f.almacen = almacen_libro;
+                    f.transferencias = transferencias;
+                    f.decimales = 3;
+                    Hoja h;
+                    const int filas = llenar_libro_inventario(h, f);
+                    int esperadas = 0;
+                    for (const char* a : {"A", "B", "C", "D", "E"}) {
+                        const QString codigo = QLatin1String(a);
+                        const MesLibroInventario m = mes_libro_inventario(codigo, 2025, mes, almacen_libro, transferencias, 3);
+                        int fila = 0;
+                        for (int r = 7; r < 7 + filas; ++r)
+                            if (h.texto(1, r) == codigo) fila = r;
+                        const QString que = QStringLiteral("%1 mes %2 almacén %3 transferencias %4").arg(codigo).arg(mes).arg(almacen_libro).arg(transferencias);
+                        QVERIFY2((fila > 0) == !m.vacio(), qPrintable(que));
+                        if (m.vacio()) continue;
+                        ++esperadas;
+                        const double cifras[] = {m.inicial,        m.costo_inicial, m.valor_inicial, m.entradas,    m.costo_entradas,
+                                                 m.valor_entradas, m.salidas,       m.retiros,       m.autoconsumo, m.total_salidas,
+                                                 m.costo_salidas,  m.valor_salidas, m.final_,        m.costo_final, m.valor_final};
+                        for (int c = 3; c <= 17; ++c)
+                            QVERIFY2(std::fabs(h.numero(c, fila) - cifras[c - 3]) < 1e-9,
+                                     qPrintable(que + QStringLiteral(" columna %1: %2, por artículo %3").arg(c).arg(h.numero(c, fila)).arg(cifras[c - 3])));
+                    }
+                    QCOMPARE(filas, esperadas);
+                }
+            }
+        }
+        // A few figures stated outright: February's adjusted entry cost and exit cost, March's opening.
+        const MesLibroInventario febrero = mes_libro_inventario(QStringLiteral("A"), 2025, 2, 0, true);
+        QCOMPARE(febrero.costo_entradas, 5.5);
+        QCOMPARE(febrero.valor_entradas, 16.5);
+        QCOMPARE(febrero.costo_inicial, 4.75);
+        QVERIFY(std::fabs(febrero.inicial - 12.5) < 1e-9);
+        QCOMPARE(mes_libro_inventario(QStringLiteral("B"), 2025, 2, 0, false).costo_salidas, 2.5);
+        QCOMPARE(mes_libro_inventario(QStringLiteral("C"), 2025, 2, 0, false).costo_final, 3.3);
+        QVERIFY(std::fabs(mes_libro_inventario(QStringLiteral("D"), 2025, 2, 0, false).entradas - 2) < 1e-9);
     }
 
     void libro_inventario() {
