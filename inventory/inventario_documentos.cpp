@@ -85,6 +85,7 @@ struct ConsultasPosteo {
     QHash<QString, QString> por_defecto;  // by warehouse and use
     QHash<QString, int> ids;
     QHash<int, bool> almacenes;
+    QHash<QString, bool> notas_credito;  // by document type
     std::optional<bool> confirmar;
 };
 
@@ -104,12 +105,14 @@ public:
     Posteo(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta, const QDate& fecha,
            bool revertir, const QVariant& forzado)
         : tipo_doc_(tipo_doc), numero_(numero), tercero_(tercero), es_venta_(es_venta), fecha_(fecha), forzado_(forzado) {
-        nota_credito_ = es_tipo_doc_nota_credito(tipo_doc);
+        consultas_ = LoteMovimientos::en_curso() != 0 ? &consultas_lote() : &propias_;
+        const auto nc = consultas_->notas_credito.constFind(tipo_doc);
+        nota_credito_ = nc != consultas_->notas_credito.cend() ? *nc : es_tipo_doc_nota_credito(tipo_doc);
+        consultas_->notas_credito.insert(tipo_doc, nota_credito_);
         signo_ = es_venta ? -1 : 1;
         if (nota_credito_) signo_ = -signo_;
         if (revertir) signo_ = -signo_;
         traspaso().movimiento_signo = signo_;
-        consultas_ = LoteMovimientos::en_curso() != 0 ? &consultas_lote() : &propias_;
     }
     Posteo(const Posteo&) = delete;
     Posteo& operator=(const Posteo&) = delete;
@@ -212,6 +215,7 @@ public:
     // Procedure W: the pending lines of stock articles, in order.
     void escribir_pendientes(const std::vector<RenglonPendiente>& pendientes) {
         Traspaso& t = traspaso();
+        RenglonesJuntos juntos;
         for (const RenglonPendiente& p : pendientes) {
             if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) != 0) continue;
             t.almacen_actual = p.almacen;
@@ -219,6 +223,7 @@ public:
             escribir(p.codigo, p.descripcion, p.centro_costo, p.cantidad, p.costo, p.ubicacion, p.id_ubicacion, p.nro_lote, p.fecha_vcto,
                      p.alerta, p.cod_pre, p.cant_pre);
         }
+        juntos.escribir();
     }
 
     // Procedure Z: the zero lines of the movement of the last line written.
@@ -498,6 +503,7 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
         rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
                                 "AND r.numero = ? AND r.codprov = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
                  {tipo_doc, numero, proveedor, alm}, true);
+        RenglonesJuntos juntos;
         for (; !rs.eof(); rs.siguiente()) {
             Traspaso& t = traspaso();
             const QString codigo = rs.texto(QStringLiteral("codart"));
@@ -541,6 +547,7 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
                        rs.campo(QStringLiteral("cod_pre")), rs.doble(QStringLiteral("cant_pre")), rs.doble(QStringLiteral("cant_prod")),
                        rs.doble(QStringLiteral("mid_porc_vta")), rs.doble(QStringLiteral("mid_precio_vta")));
         }
+        juntos.escribir();
     }
 }
 
