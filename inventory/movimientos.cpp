@@ -221,9 +221,10 @@ QString marcas(qsizetype n) {
     return m;
 }
 
-// Writes the waiting lines, many to a statement, and then each of their articles' stock and
-// average in one statement: the same rows, in the same order, and the same final figures as
-// writing them one at a time. Nothing waits afterwards, even when it fails.
+// Writes the waiting lines and then the stock and average each of their articles ends with: the
+// same rows, in the same order, and the same final figures as writing them one at a time: many
+// lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
+// few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
     if (p.lineas.empty() && p.articulos.empty()) return;
@@ -237,10 +238,12 @@ void escribir_juntos() {
         const QString una = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES (%2)").arg(columnas, marcas(lineas.front().size()));
         for (const QVariantList& v : lineas)
             if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
+        // (SQLite: a statement per line would also copy the pages it changes to the statement
+        // journal, line after line.)
         const QString fila = QLatin1Char('(') + marcas(lineas.front().size()) + QLatin1Char(')');
-        constexpr size_t kPorSentencia = 200;
-        for (size_t desde = 0; desde < lineas.size(); desde += kPorSentencia) {
-            const size_t hasta = std::min(lineas.size(), desde + kPorSentencia);
+        const size_t por_sentencia = c.es_sqlite() ? 50 : 200;
+        for (size_t desde = 0; desde < lineas.size(); desde += por_sentencia) {
+            const size_t hasta = std::min(lineas.size(), desde + por_sentencia);
             QString sql = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas);
             QVariantList v;
             for (size_t i = desde; i < hasta; ++i) {
@@ -251,10 +254,21 @@ void escribir_juntos() {
             c.ejecutar(sql, v);
         }
     }
-    if (!articulos.empty()) {
+    if (c.es_sqlite()) {
+        for (const ArticuloPendiente& a : articulos) {
+            if (a.costo)
+                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {*a.costo, a.existencia, a.codigo});
+            else
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {a.existencia, a.codigo});
+        }
+        return;
+    }
+    constexpr size_t kArticulosPorSentencia = 200;
+    for (size_t desde = 0; desde < articulos.size(); desde += kArticulosPorSentencia) {
         QString costo, existencia, lista;
         QVariantList vc, ve, vl;
-        for (const ArticuloPendiente& a : articulos) {
+        for (size_t i = desde; i < std::min(articulos.size(), desde + kArticulosPorSentencia); ++i) {
+            const ArticuloPendiente& a = articulos[i];
             if (a.costo) {
                 costo += QStringLiteral(" WHEN ? THEN ?");
                 vc << a.codigo << *a.costo;
@@ -370,7 +384,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             if (!figuras->diario_leido && fecha.isValid()) {
                 escribir_juntos();
                 figuras->diario_leido = true;
-                const QDate hasta = std::max(fecha, hoy());
+                // (a batch's dates may run some days past today: a year more is read at once)
+                const QDate hasta = std::max(fecha, hoy()).addYears(1);
                 if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
                     figuras->diario = std::move(*d);
                     figuras->diario_hasta = hasta;
