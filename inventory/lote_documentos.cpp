@@ -49,7 +49,8 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 }
 
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
-                                 const std::function<QString(int)>& nombre, bool juntar_renglones) {
+                                 const std::function<QString(int)>& nombre, bool juntar_renglones,
+                                 const std::function<void(int)>& avance) {
     int hechos = 0;
     Conexion& c = conexion();
     // The stock and cost each line reads are kept through the run, so posting many documents of
@@ -67,6 +68,7 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
     };
     // Each document alone: a failure rolls back that document only and is named.
     const auto uno = [&](int i) {
+        if (avance) avance(i);
         try {
             bool hecho = false;
             en_unidad([&] { hecho = registrar(i); });
@@ -95,8 +97,10 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
                 en_bloque = 0;
                 std::optional<RenglonesJuntos> juntos;
                 if (juntar_renglones) juntos.emplace();
-                for (int i = desde; i < hasta; ++i)
+                for (int i = desde; i < hasta; ++i) {
+                    if (avance) avance(i);
                     if (registrar(i)) ++en_bloque;
+                }
                 if (juntos) juntos->escribir();
             });
             hechos += en_bloque;

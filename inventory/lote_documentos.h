@@ -30,7 +30,9 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 // changes. `nombre(i)` names the document in that box. Returns the documents done.
 // With `juntar_renglones` the stock lines of a whole block wait and are written together
 // (RenglonesJuntos): only for a `registrar` that reads no movements but through the line writer.
+// `avance(i)`, when given, is told of each document before it is posted (to show the progress).
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
-                                 const std::function<QString(int)>& nombre, bool juntar_renglones = false);
+                                 const std::function<QString(int)>& nombre, bool juntar_renglones = false,
+                                 const std::function<void(int)>& avance = {});
 
 }  // namespace morvel

@@ -231,7 +231,8 @@ void registrar_movimientos(const QString& tipo, const QString& numero, const QSt
     registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false);
 }
 
-int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov) {
+int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
+                           const std::function<void(int)>& avance) {
     Traspaso& t = traspaso();
     return registrar_documentos_en_lote(
         int(filas.size()),
@@ -247,7 +248,7 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
             return true;
         },
-        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true);
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, avance);
 }
 
 int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {
