@@ -104,7 +104,9 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
                 if (juntos) juntos->escribir();
             });
             hechos += en_bloque;
-        } catch (const ErrorBD&) {
+        } catch (const std::exception&) {
+            // (an error that is not the database's then stops the run at its own document, as
+            // posting one document at a time does)
             LoteMovimientos::olvidar();
             cerrar_recordset(sesion().rs_formulario);
             for (int i = desde; i < hasta; ++i) uno(i);

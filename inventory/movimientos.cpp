@@ -540,8 +540,11 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = ? WHERE codigo = ?").arg(articulos, costo), v);
         return id;
     }
-    // (a line that waited reaches the sum)
-    escribir_juntos();
+    // (a line that waited reaches the sum; its id is not known)
+    if (juntar) {
+        escribir_juntos();
+        id = 0;
+    }
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
     c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = COALESCE((%3), 0) WHERE codigo = ?").arg(articulos, costo, suma), v);
