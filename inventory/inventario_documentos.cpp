@@ -16,6 +16,9 @@
 #include "inventory/movimientos.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -87,7 +90,15 @@ struct ConsultasPosteo {
     QHash<int, bool> almacenes;
     QHash<QString, bool> notas_credito;  // by document type
     std::optional<bool> confirmar;
+    // Purchases known to have no stock movement in transaction `transaccion` of `conexion`.
+    const Conexion* conexion = nullptr;
+    quint64 transaccion = 0;
+    QSet<QString> compras_sin_movimiento;
 };
+
+QString clave_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+    return tipo_doc + QChar(0x1f) + numero + QChar(0x1f) + proveedor;
+}
 
 ConsultasPosteo& consultas_lote() {
     thread_local ConsultasPosteo c;
@@ -572,10 +583,58 @@ bool en_transaccion(bool con_transaccion, F f) {
 
 }  // namespace
 
+void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
+    if (LoteMovimientos::en_curso() == 0) return;
+    Conexion& c = conexion();
+    ConsultasPosteo& lote = consultas_lote();
+    lote.conexion = nullptr;
+    lote.compras_sin_movimiento.clear();
+    if (compras.empty() || !c.en_transaccion()) return;
+    // One row answering for each purchase, with the look-up of one document (which compares the
+    // keys as the database does).
+    const QString una = QStringLiteral("EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
+                                       "mi_nro_fc = ? AND mi_status <> 'ANULADO')");
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0; desde < compras.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(compras.size(), desde + kPorSentencia);
+        QStringList columnas;
+        QVariantList v;
+        for (size_t i = desde; i < hasta; ++i) {
+            columnas << una + QStringLiteral(" AS c%1").arg(i - desde);
+            v << compras[i].proveedor << compras[i].tipo_doc << compras[i].numero;
+        }
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")), v);
+        if (rs.eof()) return;
+        for (size_t i = desde; i < hasta; ++i)
+            if (a_entero(rs.campo(int(i - desde))) == 0)
+                lote.compras_sin_movimiento.insert(clave_compra(compras[i].tipo_doc, compras[i].numero, compras[i].proveedor));
+    }
+    lote.conexion = &c;
+    lote.transaccion = c.numero_transaccion();
+}
+
+namespace {
+
+// Whether the document has a stock movement not annulled; a purchase read beforehand in this
+// transaction as having none is not asked again (it is about to be posted: the next ask reads).
+bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    if (!es_venta && LoteMovimientos::en_curso() != 0) {
+        ConsultasPosteo& lote = consultas_lote();
+        const Conexion& c = conexion();
+        if (lote.conexion == &c && c.en_transaccion() && lote.transaccion == c.numero_transaccion() &&
+            lote.compras_sin_movimiento.remove(clave_compra(tipo_doc, numero, tercero)))
+            return false;
+    }
+    return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta);
+}
+
+}  // namespace
+
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado) {
     return en_transaccion(con_transaccion, [&] {
-        if (!revertir && existe_movimiento_documento(tipo_doc, numero, tercero, es_venta)) return;
+        if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         if (es_venta)
             registrar_venta(p, tipo_doc, numero);

@@ -50,7 +50,7 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
                                  const std::function<QString(int)>& nombre, bool juntar_renglones,
-                                 const std::function<void(int)>& avance) {
+                                 const std::function<void(int)>& avance, const std::function<void(int, int)>& preparar) {
     int hechos = 0;
     Conexion& c = conexion();
     // The stock and cost each line reads are kept through the run, so posting many documents of
@@ -71,7 +71,10 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
         if (avance) avance(i);
         try {
             bool hecho = false;
-            en_unidad([&] { hecho = registrar(i); });
+            en_unidad([&] {
+                if (preparar) preparar(i, i + 1);
+                hecho = registrar(i);
+            });
             if (hecho) ++hechos;
         } catch (const ErrorBD& e) {
             // The rolled-back lines were counted in what was kept.
@@ -97,6 +100,7 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
                 en_bloque = 0;
                 std::optional<RenglonesJuntos> juntos;
                 if (juntar_renglones) juntos.emplace();
+                if (preparar) preparar(desde, hasta);
                 for (int i = desde; i < hasta; ++i) {
                     if (avance) avance(i);
                     if (registrar(i)) ++en_bloque;

@@ -31,8 +31,11 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 // With `juntar_renglones` the stock lines of a whole block wait and are written together
 // (RenglonesJuntos): only for a `registrar` that reads no movements but through the line writer.
 // `avance(i)`, when given, is told of each document before it is posted (to show the progress).
+// `preparar(desde, hasta)`, when given, runs in each unit of work before its documents, those
+// from `desde` to `hasta` - 1 (one alone when a block is posted again document by document).
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
                                  const std::function<QString(int)>& nombre, bool juntar_renglones = false,
-                                 const std::function<void(int)>& avance = {});
+                                 const std::function<void(int)>& avance = {},
+                                 const std::function<void(int, int)>& preparar = {});
 
 }  // namespace morvel

@@ -205,6 +205,21 @@ private slots:
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
     }
 
+    // A run over documents already registered, or listed twice, registers each document once:
+    // what the run reads of the documents' movements beforehand is kept up to date as it posts.
+    void lote_registra_cada_documento_una_vez() {
+        std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(procesar_compras_lista({*fila(filas, "NR")}, d_.almacen, std::nullopt), 1);
+        QCOMPARE(procesar_compras_lista({*fila(filas, "NR"), *fila(filas, "OC"), *fila(filas, "OC")}, d_.almacen, std::nullopt), 3);
+        QCOMPARE(filas_compras("SELECT mi_tipo_doc, COUNT(*) FROM enc_mov_inv GROUP BY mi_tipo_doc ORDER BY mi_tipo_doc"),
+                 (QStringList{"NR|1", "OC|1"}));
+        QCOMPARE(filas_compras("SELECT codigo, existencia FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo"),
+                 (QStringList{"A1|5", "B1|4"}));
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(fila(filas, "OC")->inventario(), QStringLiteral("OK"));
+    }
+
     // The summary "RESUMEN DE COMPRAS": every branch, credit notes subtract, annulled add nothing.
     void resumen() {
         const double nr = numero_compras(QStringLiteral("SELECT total FROM enccompra WHERE tipo_doc = 'NR'"));
