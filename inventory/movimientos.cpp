@@ -89,7 +89,6 @@ void direccion_tercero(const EncabezadoMovimiento& e, QString& dir, QString& tel
              {a_texto(e.mi_id_tipo), e.mi_cod_cliente}, "direccion", "tel1", "tel2");
 }
 
-
 int centro_costo_por_descripcion(const QString& base, const QString& descripcion) {
     if (descripcion.trimmed().isEmpty()) return 0;
     Recordset rs;
@@ -355,7 +354,6 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
-
 int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     Conexion& c = conexion();
     const Traspaso& tr = traspaso();
@@ -369,9 +367,9 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // The whole stock of the article at a date (no branch filter; in the group's database, no
     // warehouse table), a failure reaching the caller.
     FigurasArticulo* figuras = corporativa ? nullptr : figuras_de(r.mid_cod_art);
-    // A new line with its article's figures at hand waits to be written with the other lines
-    // of its movement; anything else first writes the lines waiting, as whatever reads the
-    // article's movements must find them.
+    // A new line with its article's figures at hand waits to be written with the other waiting
+    // lines (RenglonesJuntos); anything else first writes the lines waiting, as whatever reads
+    // the article's movements must find them.
     Pendientes& pendientes = figuras_lote().pendientes;
     const bool juntar = figuras && pendientes.juntos > 0 && r.mid_id == 0;
     if (!juntar) escribir_juntos();
