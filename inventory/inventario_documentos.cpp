@@ -16,6 +16,9 @@
 #include "inventory/movimientos.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -85,8 +88,17 @@ struct ConsultasPosteo {
     QHash<QString, QString> por_defecto;  // by warehouse and use
     QHash<QString, int> ids;
     QHash<int, bool> almacenes;
+    QHash<QString, bool> notas_credito;  // by document type
     std::optional<bool> confirmar;
+    // Purchases known to have no stock movement in transaction `transaccion` of `conexion`.
+    const Conexion* conexion = nullptr;
+    quint64 transaccion = 0;
+    QSet<QString> compras_sin_movimiento;
 };
+
+QString clave_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+    return tipo_doc + QChar(0x1f) + numero + QChar(0x1f) + proveedor;
+}
 
 ConsultasPosteo& consultas_lote() {
     thread_local ConsultasPosteo c;
@@ -104,12 +116,14 @@ public:
     Posteo(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta, const QDate& fecha,
            bool revertir, const QVariant& forzado)
         : tipo_doc_(tipo_doc), numero_(numero), tercero_(tercero), es_venta_(es_venta), fecha_(fecha), forzado_(forzado) {
-        nota_credito_ = es_tipo_doc_nota_credito(tipo_doc);
+        consultas_ = LoteMovimientos::en_curso() != 0 ? &consultas_lote() : &propias_;
+        const auto nc = consultas_->notas_credito.constFind(tipo_doc);
+        nota_credito_ = nc != consultas_->notas_credito.cend() ? *nc : es_tipo_doc_nota_credito(tipo_doc);
+        consultas_->notas_credito.insert(tipo_doc, nota_credito_);
         signo_ = es_venta ? -1 : 1;
         if (nota_credito_) signo_ = -signo_;
         if (revertir) signo_ = -signo_;
         traspaso().movimiento_signo = signo_;
-        consultas_ = LoteMovimientos::en_curso() != 0 ? &consultas_lote() : &propias_;
     }
     Posteo(const Posteo&) = delete;
     Posteo& operator=(const Posteo&) = delete;
@@ -212,6 +226,7 @@ public:
     // Procedure W: the pending lines of stock articles, in order.
     void escribir_pendientes(const std::vector<RenglonPendiente>& pendientes) {
         Traspaso& t = traspaso();
+        RenglonesJuntos juntos;
         for (const RenglonPendiente& p : pendientes) {
             if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) != 0) continue;
             t.almacen_actual = p.almacen;
@@ -219,6 +234,7 @@ public:
             escribir(p.codigo, p.descripcion, p.centro_costo, p.cantidad, p.costo, p.ubicacion, p.id_ubicacion, p.nro_lote, p.fecha_vcto,
                      p.alerta, p.cod_pre, p.cant_pre);
         }
+        juntos.escribir();
     }
 
     // Procedure Z: the zero lines of the movement of the last line written.
@@ -498,6 +514,7 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
         rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
                                 "AND r.numero = ? AND r.codprov = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
                  {tipo_doc, numero, proveedor, alm}, true);
+        RenglonesJuntos juntos;
         for (; !rs.eof(); rs.siguiente()) {
             Traspaso& t = traspaso();
             const QString codigo = rs.texto(QStringLiteral("codart"));
@@ -541,6 +558,7 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
                        rs.campo(QStringLiteral("cod_pre")), rs.doble(QStringLiteral("cant_pre")), rs.doble(QStringLiteral("cant_prod")),
                        rs.doble(QStringLiteral("mid_porc_vta")), rs.doble(QStringLiteral("mid_precio_vta")));
         }
+        juntos.escribir();
     }
 }
 
@@ -565,10 +583,58 @@ bool en_transaccion(bool con_transaccion, F f) {
 
 }  // namespace
 
+void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
+    if (LoteMovimientos::en_curso() == 0) return;
+    Conexion& c = conexion();
+    ConsultasPosteo& lote = consultas_lote();
+    lote.conexion = nullptr;
+    lote.compras_sin_movimiento.clear();
+    if (compras.empty() || !c.en_transaccion()) return;
+    // One row answering for each purchase, with the look-up of one document (which compares the
+    // keys as the database does).
+    const QString una = QStringLiteral("EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
+                                       "mi_nro_fc = ? AND mi_status <> 'ANULADO')");
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0; desde < compras.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(compras.size(), desde + kPorSentencia);
+        QStringList columnas;
+        QVariantList v;
+        for (size_t i = desde; i < hasta; ++i) {
+            columnas << una + QStringLiteral(" AS c%1").arg(i - desde);
+            v << compras[i].proveedor << compras[i].tipo_doc << compras[i].numero;
+        }
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")), v);
+        if (rs.eof()) return;
+        for (size_t i = desde; i < hasta; ++i)
+            if (a_entero(rs.campo(int(i - desde))) == 0)
+                lote.compras_sin_movimiento.insert(clave_compra(compras[i].tipo_doc, compras[i].numero, compras[i].proveedor));
+    }
+    lote.conexion = &c;
+    lote.transaccion = c.numero_transaccion();
+}
+
+namespace {
+
+// Whether the document has a stock movement not annulled; a purchase read beforehand in this
+// transaction as having none is not asked again (it is about to be posted: the next ask reads).
+bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    if (!es_venta && LoteMovimientos::en_curso() != 0) {
+        ConsultasPosteo& lote = consultas_lote();
+        const Conexion& c = conexion();
+        if (lote.conexion == &c && c.en_transaccion() && lote.transaccion == c.numero_transaccion() &&
+            lote.compras_sin_movimiento.remove(clave_compra(tipo_doc, numero, tercero)))
+            return false;
+    }
+    return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta);
+}
+
+}  // namespace
+
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado) {
     return en_transaccion(con_transaccion, [&] {
-        if (!revertir && existe_movimiento_documento(tipo_doc, numero, tercero, es_venta)) return;
+        if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         if (es_venta)
             registrar_venta(p, tipo_doc, numero);

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 namespace morvel {
 
@@ -28,6 +29,14 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
 // its surgery lines and the default warehouse of its kits' components; a purchase of supplier
 // `codprov`: its lines). A failure shows the warning box and answers false.
 bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, const QString& codprov);
+
+// While a batch runs (LoteMovimientos), reads in one statement which of these purchases
+// (type, number, supplier) have a stock movement that is not annulled: posting one of the
+// others later in the same transaction does not ask again. Errors reach the caller.
+struct CompraInventario {
+    QString tipo_doc, numero, proveedor;
+};
+void leer_movimientos_compras(const std::vector<CompraInventario>& compras);
 
 // True when the document has a stock movement that is not annulled (a sale by client, type and
 // number; a purchase by supplier, type and number compared as text). A failure shows the

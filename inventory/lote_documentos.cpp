@@ -8,6 +8,8 @@
 #include "core/ui/interfaz.h"
 #include "inventory/movimientos.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -47,16 +49,32 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 }
 
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
-                                 const std::function<QString(int)>& nombre) {
+                                 const std::function<QString(int)>& nombre, bool juntar_renglones,
+                                 const std::function<void(int)>& avance, const std::function<void(int, int)>& preparar) {
     int hechos = 0;
     Conexion& c = conexion();
     // The stock and cost each line reads are kept through the run, so posting many documents of
     // the same articles does not read their movements again for every line.
     LoteMovimientos lote;
-    for (int i = 0; i < cantidad; ++i) {
+    // One unit of work: what the run kept is read again when it runs a second time (a lock
+    // conflict rolled the first back, lines and all).
+    const auto en_unidad = [&](const std::function<void()>& cuerpo) {
+        bool primera = true;
+        unidad_de_trabajo(c, [&] {
+            if (!primera) LoteMovimientos::olvidar();
+            primera = false;
+            cuerpo();
+        });
+    };
+    // Each document alone: a failure rolls back that document only and is named.
+    const auto uno = [&](int i) {
+        if (avance) avance(i);
         try {
             bool hecho = false;
-            unidad_de_trabajo(c, [&] { hecho = registrar(i); });
+            en_unidad([&] {
+                if (preparar) preparar(i, i + 1);
+                hecho = registrar(i);
+            });
             if (hecho) ++hechos;
         } catch (const ErrorBD& e) {
             // The rolled-back lines were counted in what was kept.
@@ -64,6 +82,38 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
             cerrar_recordset(sesion().rs_formulario);
             const QString n = nombre ? nombre(i) : QString();
             mostrar_advertencia(n.isEmpty() ? e.mensaje() : n + QStringLiteral(": ") + e.mensaje());
+        }
+    };
+    // The documents go in blocks, a unit of work each, so that a run does not commit once per
+    // document; when one of a block fails, the block is rolled back and posted again one
+    // document at a time, which leaves the others posted and names the failing one.
+    constexpr int kBloque = 100;
+    for (int desde = 0; desde < cantidad; desde += kBloque) {
+        const int hasta = std::min(cantidad, desde + kBloque);
+        if (hasta - desde == 1) {
+            uno(desde);
+            continue;
+        }
+        int en_bloque = 0;
+        try {
+            en_unidad([&] {
+                en_bloque = 0;
+                std::optional<RenglonesJuntos> juntos;
+                if (juntar_renglones) juntos.emplace();
+                if (preparar) preparar(desde, hasta);
+                for (int i = desde; i < hasta; ++i) {
+                    if (avance) avance(i);
+                    if (registrar(i)) ++en_bloque;
+                }
+                if (juntos) juntos->escribir();
+            });
+            hechos += en_bloque;
+        } catch (const std::exception&) {
+            // (an error that is not the database's then stops the run at its own document, as
+            // posting one document at a time does)
+            LoteMovimientos::olvidar();
+            cerrar_recordset(sesion().rs_formulario);
+            for (int i = desde; i < hasta; ++i) uno(i);
         }
     }
     return hechos;

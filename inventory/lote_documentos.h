@@ -1,6 +1,7 @@
 // What the daily sales and purchases browsers share when they register listed documents into
-// stock: each document in a unit of work of its own, and the annulment of a document's stock
-// movements before it is registered again (or when it is deleted).
+// stock: the documents in units of work that commit them or name the one that fails, and the
+// annulment of a document's stock movements before it is registered again (or when it is
+// deleted).
 #pragma once
 
 #include <QString>
@@ -22,10 +23,19 @@ struct DocumentoInventario {
 // set to 0. Runs in the caller's transaction; errors reach the caller. Returns the movements.
 int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos = false);
 
-// Runs `registrar(i)` for i from 0 to cantidad - 1, each in a unit of work of its own: a
-// document that fails is rolled back whole, the warning box names it and says why, and the
-// batch goes on. `nombre(i)` names the document in that box. Returns the documents done.
+// Runs `registrar(i)` for i from 0 to cantidad - 1, in order, a block of documents in each unit
+// of work: a document that fails is rolled back whole (the others of its block are posted again
+// one by one), the warning box names it and says why, and the batch goes on. `registrar` may
+// therefore run more than once for a document; it shows nothing and sets from the start what it
+// changes. `nombre(i)` names the document in that box. Returns the documents done.
+// With `juntar_renglones` the stock lines of a whole block wait and are written together
+// (RenglonesJuntos): only for a `registrar` that reads no movements but through the line writer.
+// `avance(i)`, when given, is told of each document before it is posted (to show the progress).
+// `preparar(desde, hasta)`, when given, runs in each unit of work before its documents, those
+// from `desde` to `hasta` - 1 (one alone when a block is posted again document by document).
 int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& registrar,
-                                 const std::function<QString(int)>& nombre);
+                                 const std::function<QString(int)>& nombre, bool juntar_renglones = false,
+                                 const std::function<void(int)>& avance = {},
+                                 const std::function<void(int, int)>& preparar = {});
 
 }  // namespace morvel

@@ -1,5 +1,6 @@
 #include "inventory/movimientos.h"
 
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -88,14 +89,6 @@ void direccion_tercero(const EncabezadoMovimiento& e, QString& dir, QString& tel
              {a_texto(e.mi_id_tipo), e.mi_cod_cliente}, "direccion", "tel1", "tel2");
 }
 
-// The next movement number, held against other workstations until the caller's transaction ends:
-// the movements' series lock is taken before the highest number is read, so a second
-// workstation waits for the first to commit (on SQLite the transaction holds the write lock).
-int reservar_numero_movimiento() {
-    bloquear_serie_movimientos();
-    return buscar_ultimo_id_mov_inv() + 1;
-}
-
 int centro_costo_por_descripcion(const QString& base, const QString& descripcion) {
     if (descripcion.trimmed().isEmpty()) return 0;
     Recordset rs;
@@ -145,9 +138,42 @@ struct CabeceraEscrita {
     QDate mi_fecha;
 };
 
+// What a line leaves its article with, written with the waiting lines: the stock today and,
+// for a priced entry, the new average.
+struct ArticuloPendiente {
+    QString codigo;
+    double existencia = 0;
+    std::optional<double> costo;
+};
+
+// The lines waiting to be written together (RenglonesJuntos), in the order given, and, by article
+// in the order first met, what the last of them leaves it with.
+struct Pendientes {
+    int juntos = 0;  // RenglonesJuntos alive
+    std::vector<QVariantList> lineas;
+    std::vector<ArticuloPendiente> articulos;
+    QHash<QString, size_t> por_articulo;
+    void vaciar() {
+        lineas.clear();
+        articulos.clear();
+        por_articulo.clear();
+    }
+};
+
 struct FigurasLote {
     bool activo = false;
     quint64 numero = 0;  // of the running batch
+    Pendientes pendientes;
+    // A waiting line stands among the article's priced entries under a number above every line
+    // read so far, in the order written, as its own id will once it is written.
+    int provisional = std::numeric_limits<int>::max() / 2;
+    // The last movement the header writer added, and in which transaction.
+    struct NumeroEscrito {
+        const Conexion* conexion = nullptr;
+        quint64 transaccion = 0;
+        int numero = 0;
+    };
+    std::optional<NumeroEscrito> ultimo_numero;
     QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
     QHash<QString, FigurasArticulo> articulos;  // by upper-case code
     std::optional<CabeceraEscrita> cabecera;
@@ -158,6 +184,21 @@ FigurasLote& figuras_lote() {
     return f;
 }
 
+// The next movement number, held against other workstations until the caller's transaction ends:
+// the movements' series lock is taken before the highest number is read, so a second
+// workstation waits for the first to commit (on SQLite the transaction holds the write lock).
+// While a batch runs, the transaction that wrote a movement still holds that lock, and only the
+// header writer adds movements: the next one is counted from the last it wrote.
+int reservar_numero_movimiento() {
+    const FigurasLote& f = figuras_lote();
+    const Conexion& c = conexion();
+    if (f.activo && f.ultimo_numero && c.en_transaccion() && f.ultimo_numero->conexion == &c &&
+        f.ultimo_numero->transaccion == c.numero_transaccion())
+        return f.ultimo_numero->numero + 1;
+    bloquear_serie_movimientos();
+    return buscar_ultimo_id_mov_inv() + 1;
+}
+
 // The article's figures while a batch runs; nullptr when none runs or when the code clashes with
 // another spelling of it (the queries are then asked as usual).
 FigurasArticulo* figuras_de(const QString& codigo) {
@@ -166,6 +207,90 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasArticulo& a = f.articulos[codigo.toUpper()];
     if (a.codigo.isNull()) a.codigo = codigo;
     return a.codigo == codigo ? &a : nullptr;
+}
+
+const QString kColumnasLinea = QStringLiteral(
+    "mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, mid_id_ubicacion, "
+    "mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, mid_porc_vta, "
+    "mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov");
+
+QString marcas(qsizetype n) {
+    QString m = QStringLiteral("?");
+    for (qsizetype i = 1; i < n; ++i) m += QStringLiteral(", ?");
+    return m;
+}
+
+// Writes the waiting lines and then the stock and average each of their articles ends with: the
+// same rows, in the same order, and the same final figures as writing them one at a time: many
+// lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
+// few round trips. Nothing waits afterwards, even when it fails.
+void escribir_juntos() {
+    Pendientes& p = figuras_lote().pendientes;
+    if (p.lineas.empty() && p.articulos.empty()) return;
+    const std::vector<QVariantList> lineas = std::move(p.lineas);
+    const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
+    p.vaciar();
+    Conexion& c = conexion();
+    const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
+    if (!lineas.empty()) {
+        // Each line's texts are checked against their columns as a statement of its own would be.
+        const QString una = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES (%2)").arg(columnas, marcas(lineas.front().size()));
+        for (const QVariantList& v : lineas)
+            if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
+        // (SQLite: a statement per line would also copy the pages it changes to the statement
+        // journal, line after line.)
+        const QString fila = QLatin1Char('(') + marcas(lineas.front().size()) + QLatin1Char(')');
+        const size_t por_sentencia = c.es_sqlite() ? 50 : 200;
+        for (size_t desde = 0; desde < lineas.size(); desde += por_sentencia) {
+            const size_t hasta = std::min(lineas.size(), desde + por_sentencia);
+            QString sql = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas);
+            QVariantList v;
+            for (size_t i = desde; i < hasta; ++i) {
+                if (i > desde) sql += QStringLiteral(", ");
+                sql += fila;
+                v += lineas[i];
+            }
+            c.ejecutar(sql, v);
+        }
+    }
+    if (c.es_sqlite()) {
+        for (const ArticuloPendiente& a : articulos) {
+            if (a.costo)
+                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {*a.costo, a.existencia, a.codigo});
+            else
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {a.existencia, a.codigo});
+        }
+        return;
+    }
+    constexpr size_t kArticulosPorSentencia = 200;
+    for (size_t desde = 0; desde < articulos.size(); desde += kArticulosPorSentencia) {
+        QString costo, existencia, lista;
+        QVariantList vc, ve, vl;
+        for (size_t i = desde; i < std::min(articulos.size(), desde + kArticulosPorSentencia); ++i) {
+            const ArticuloPendiente& a = articulos[i];
+            if (a.costo) {
+                costo += QStringLiteral(" WHEN ? THEN ?");
+                vc << a.codigo << *a.costo;
+            }
+            existencia += QStringLiteral(" WHEN ? THEN ?");
+            ve << a.codigo << a.existencia;
+            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            vl << a.codigo;
+        }
+        QString sql = QStringLiteral("UPDATE articulos SET ");
+        if (!vc.isEmpty()) sql += QStringLiteral("pro_costo = CASE codigo%1 ELSE pro_costo END, ").arg(costo);
+        sql += QStringLiteral("existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)").arg(existencia, lista);
+        c.ejecutar(sql, vc + ve + vl);
+    }
+}
+
+// The key under which the database finds an article's row: codes compare without letter case,
+// and on MariaDB without trailing spaces.
+QString clave_pendiente(const QString& codigo) {
+    QString k = codigo.toUpper();
+    if (conexion().es_mysql())
+        while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    return k;
 }
 
 // Whether a stored date carries a time of day (a text longer than the date, or a date-time that is
@@ -184,6 +309,7 @@ bool lleva_hora(const QVariant& v) {
 void leer_entradas(FigurasArticulo& a) {
     if (a.entradas_leidas) return;
     a.entradas_leidas = true;
+    escribir_juntos();
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
@@ -241,6 +367,12 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // The whole stock of the article at a date (no branch filter; in the group's database, no
     // warehouse table), a failure reaching the caller.
     FigurasArticulo* figuras = corporativa ? nullptr : figuras_de(r.mid_cod_art);
+    // A new line with its article's figures at hand waits to be written with the other waiting
+    // lines (RenglonesJuntos); anything else first writes the lines waiting, as whatever reads
+    // the article's movements must find them.
+    Pendientes& pendientes = figuras_lote().pendientes;
+    const bool juntar = figuras && pendientes.juntos > 0 && r.mid_id == 0;
+    if (!juntar) escribir_juntos();
     auto existencia = [&](const QDate& fecha) {
         if (figuras) {
             auto it = figuras->existencias.find(fecha);
@@ -248,8 +380,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // The lines of a batch fall on many days, and the stock today is asked after every
             // line: the article's days up to the later of the two are read once.
             if (!figuras->diario_leido && fecha.isValid()) {
+                escribir_juntos();
                 figuras->diario_leido = true;
-                const QDate hasta = std::max(fecha, hoy());
+                // (a batch's dates may run some days past today: a year more is read at once)
+                const QDate hasta = std::max(fecha, hoy()).addYears(1);
                 if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
                     figuras->diario = std::move(*d);
                     figuras->diario_hasta = hasta;
@@ -262,6 +396,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 return q;
             }
         }
+        escribir_juntos();
         QVariantList v;
         const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
         Recordset rs;
@@ -273,6 +408,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     auto costo_anterior = [&](double existencia_previa) {
         if (figuras)
             if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
+        escribir_juntos();
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
@@ -316,14 +452,13 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             double anterior = 0;
             if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
             promedio = anterior;
-            if (promedio == 0)
+            if (promedio == 0) {
+                escribir_juntos();
                 promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
+            }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
-        QString columnas = QStringLiteral(
-            "mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, mid_id_ubicacion, "
-            "mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, mid_porc_vta, "
-            "mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov");
+        QString columnas = kColumnasLinea;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
                        vcto, r.mid_alerta, presentacion, r.mid_cant_pre, r.mid_producido, r.mid_porc_vta, r.mid_precio_vta,
                        r.mid_ajuste, r.mid_existencia, r.mid_sol, r.mid_merma, r.mid_id_obr, r.mid_porc, tipo_mov};
@@ -331,10 +466,13 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             columnas += QStringLiteral(", mid_uuid");
             v << texto_sql(r.mid_uuid);
         }
-        QString marcas = QStringLiteral("?");
-        for (int i = 1; i < v.size(); ++i) marcas += QStringLiteral(", ?");
-        c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detalle, columnas, marcas), v);
-        id = static_cast<int>(c.ultimo_id());
+        if (juntar) {
+            pendientes.lineas.push_back(std::move(v));
+            id = ++figuras_lote().provisional;
+        } else {
+            c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detalle, columnas, marcas(v.size())), v);
+            id = static_cast<int>(c.ultimo_id());
+        }
         if (figuras) {
             // The line counts in the stock when its header is confirmed and it names a location
             // (the warehouse was checked when the header was written).
@@ -364,6 +502,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
+        escribir_juntos();
         if (figuras) figuras_lote().articulos.remove(r.mid_cod_art.toUpper());
         figuras = nullptr;
         c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
@@ -380,10 +519,29 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const QString costo = costo_nuevo ? QStringLiteral("pro_costo = ?, ") : QString();
     QVariantList v;
     if (costo_nuevo) v << *costo_nuevo;
+    if (figuras && juntar) {
+        const double q = existencia(hoy());
+        const QString clave = clave_pendiente(r.mid_cod_art);
+        auto i = pendientes.por_articulo.constFind(clave);
+        if (i == pendientes.por_articulo.cend()) {
+            i = pendientes.por_articulo.insert(clave, pendientes.articulos.size());
+            pendientes.articulos.push_back({});
+        }
+        ArticuloPendiente& a = pendientes.articulos[*i];
+        a.codigo = r.mid_cod_art;
+        a.existencia = q;
+        if (costo_nuevo) a.costo = costo_nuevo;
+        return 0;
+    }
     if (figuras) {
         v << existencia(hoy()) << r.mid_cod_art;
         c.ejecutar(QStringLiteral("UPDATE %1 SET %2existencia = ? WHERE codigo = ?").arg(articulos, costo), v);
         return id;
+    }
+    // (a line that waited reaches the sum; its id is not known)
+    if (juntar) {
+        escribir_juntos();
+        id = 0;
     }
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
@@ -404,6 +562,9 @@ LoteMovimientos::LoteMovimientos() {
     f.articulos.clear();
     f.cabecera.reset();
     f.direcciones.clear();
+    f.pendientes = Pendientes{};
+    f.provisional = std::numeric_limits<int>::max() / 2;
+    f.ultimo_numero.reset();
     propio_ = true;
 }
 
@@ -415,16 +576,54 @@ LoteMovimientos::~LoteMovimientos() {
     f.articulos.clear();
     f.cabecera.reset();
     f.direcciones.clear();
+    f.pendientes = Pendientes{};
+    f.ultimo_numero.reset();
 }
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
 
+namespace {
+
+// Whatever changes movements behind the line writer's back first finds the lines waiting
+// written (those of a unit of work that failed are dropped).
+void antes_de_cambiar() {
+    if (conexion().en_transaccion())
+        escribir_juntos();
+    else
+        figuras_lote().pendientes.vaciar();
+}
+
+}  // namespace
+
 void LoteMovimientos::olvidar() {
+    antes_de_cambiar();
     figuras_lote().articulos.clear();
     figuras_lote().cabecera.reset();
 }
 
-void LoteMovimientos::olvidar(const QString& articulo) { figuras_lote().articulos.remove(articulo.toUpper()); }
+void LoteMovimientos::olvidar(const QString& articulo) {
+    antes_de_cambiar();
+    figuras_lote().articulos.remove(articulo.toUpper());
+}
+
+RenglonesJuntos::RenglonesJuntos() {
+    FigurasLote& f = figuras_lote();
+    if (!f.activo || f.pendientes.juntos > 0) return;
+    f.pendientes.vaciar();
+    f.pendientes.juntos = 1;
+    propio_ = true;
+}
+
+RenglonesJuntos::~RenglonesJuntos() {
+    if (!propio_) return;
+    Pendientes& p = figuras_lote().pendientes;
+    p.juntos = 0;
+    p.vaciar();
+}
+
+void RenglonesJuntos::escribir() {
+    if (propio_) unidad_de_trabajo(conexion(), [] { escribir_juntos(); });
+}
 
 void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {
     Traspaso& tr = traspaso();
@@ -528,7 +727,10 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     texto_sql(e.mi_veh_cho),
                     texto_sql(e.mi_uuid),
                     e.mi_der});
-        if (figuras_lote().activo) figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
+        if (figuras_lote().activo) {
+            figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
+            if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};
+        }
     } else {
         // A movement rewritten may change its date or lines: what a batch kept is read again.
         LoteMovimientos::olvidar();

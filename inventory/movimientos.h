@@ -145,4 +145,26 @@ private:
     bool propio_ = false;
 };
 
+// While one lives inside a LoteMovimientos, the new lines the line writer is given wait and are
+// written together by escribir(): many lines to a statement, and one statement for the stock and
+// average their articles end with. The rows, their order and the figures are those of writing
+// them one at a time. What must see the lines first writes them before it runs: the line
+// writer itself before it reads movements, olvidar() before anything else changes them. So
+// between writing lines and escribir() the caller only reads and writes what is not movements
+// and their articles' stock and average (documents, headers, locations, settings). The line
+// writer returns 0 for a line that waits. The caller calls escribir() before its unit of work
+// ends; what still waits when it dies is dropped (its unit of work is failing). Outside a batch,
+// or inside another one, it changes nothing.
+class RenglonesJuntos {
+public:
+    RenglonesJuntos();
+    ~RenglonesJuntos();
+    RenglonesJuntos(const RenglonesJuntos&) = delete;
+    RenglonesJuntos& operator=(const RenglonesJuntos&) = delete;
+    void escribir();
+
+private:
+    bool propio_ = false;
+};
+
 }  // namespace morvel

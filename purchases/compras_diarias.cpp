@@ -231,23 +231,45 @@ void registrar_movimientos(const QString& tipo, const QString& numero, const QSt
     registrar_inventario_documento(tipo, numero, proveedor, false, *fecha, false, false);
 }
 
-int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov) {
+int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
+                           const std::function<void(int)>& avance) {
     Traspaso& t = traspaso();
+    // Each unit of work first gives the warehouse to the stock lines without one of its
+    // documents, in one statement, and reads which of them are registered already.
+    const auto preparar = [&](int desde, int hasta) {
+        QStringList condiciones;
+        QVariantList v{almacen};
+        std::vector<CompraInventario> compras;
+        for (int i = desde; i < hasta; ++i) {
+            const FilaCompraDiaria& f = filas[size_t(i)];
+            if (f.status == QLatin1String("ANULADO")) continue;
+            condiciones << QStringLiteral("(tipo_doc = ? AND numero = ? AND codprov = ?)");
+            v << f.tipo_doc << f.numero << f.codprov;
+            compras.push_back({f.tipo_doc, f.numero, f.codprov});
+        }
+        if (compras.empty()) return;
+        const QString sql = QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE (%1) AND (id_cod_alm IS NULL OR id_cod_alm = 0) "
+                                           "AND codart IN (SELECT codigo FROM articulos WHERE tipoart = 'Inventario')");
+        Conexion& c = conexion();
+        if (c.es_sqlite()) {
+            // (SQLite reads every line for the keys joined by OR; one statement each costs nothing to send)
+            for (const CompraInventario& d : compras) c.ejecutar(sql.arg(condiciones.first()), {almacen, d.tipo_doc, d.numero, d.proveedor});
+        } else {
+            c.ejecutar(sql.arg(condiciones.join(QStringLiteral(" OR "))), v);
+        }
+        leer_movimientos_compras(compras);
+    };
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
             const FilaCompraDiaria& f = filas[size_t(i)];
             if (f.status == QLatin1String("ANULADO")) return false;
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
-            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE tipo_doc = ? AND numero = ? AND "
-                                               "codprov = ? AND (id_cod_alm IS NULL OR id_cod_alm = 0) AND "
-                                               "codart IN (SELECT codigo FROM articulos WHERE tipoart = 'Inventario')"),
-                                {almacen, f.tipo_doc, f.numero, f.codprov});
             std::optional<QDate> fecha = fecha_mov ? fecha_mov : std::optional<QDate>(f.emision);
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
             return true;
         },
-        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; });
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, avance, preparar);
 }
 
 int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,9 +55,11 @@ double llenar_resumen_compras(Hoja& hoja, const FiltrosComprasDiarias& f);
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha);
 
 // "Procesar": each listed document not annulled gives `almacen` to its stock-article lines without one and is
-// registered (dated `fecha_mov`, or its issue date), in a transaction of its own; a failing one
-// is named in the warning box and skipped. Returns the documents processed.
-int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov);
+// registered (dated `fecha_mov`, or its issue date), all of it or nothing; a failing one is named
+// in the warning box and skipped. `avance(i)` is told of each document before it is posted.
+// Returns the documents processed.
+int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almacen, std::optional<QDate> fecha_mov,
+                           const std::function<void(int)>& avance = {});
 
 // "Re-Calcular": each listed document whose stock state reads "Verificar" has its movements
 // annulled and is registered again, whole or not at all. Returns the documents recalculated.

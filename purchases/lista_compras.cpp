@@ -16,6 +16,9 @@
 
 #include <QBrush>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QDateEdit>
 #include <QTableWidget>
 #include <QWidget>
@@ -143,7 +146,20 @@ bool procesar_lista_compras(QComboBox* almacen, const QDate& desde, std::optiona
                           (fecha_mov ? QStringLiteral("con fecha") + dmy(*fecha_mov) : QStringLiteral("con fecha en el período seleccionado")) +
                           QStringLiteral("\rTomando como almacén principal ") + almacen->currentText().trimmed() + QLatin1Char('?');
     if (!preguntar(texto)) return false;
-    procesar_compras_lista(filas, almacen->currentData().toInt(), fecha_mov);
+    {
+        // The document in progress, shown a few times a second while the run goes on.
+        QProgressDialog avance(QString(), QString(), 0, int(filas.size()), almacen->window());
+        avance.setWindowModality(Qt::WindowModal);
+        avance.setMinimumDuration(500);
+        QElapsedTimer reloj;
+        procesar_compras_lista(filas, almacen->currentData().toInt(), fecha_mov, [&](int i) {
+            if (reloj.isValid() && reloj.elapsed() < 100) return;
+            reloj.start();
+            avance.setLabelText(filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero);
+            avance.setValue(i);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    }
     ui().mensaje(TipoMensaje::Informacion, s.titulo_informacion, QStringLiteral("Proceso Completado"));
     return true;
 }

@@ -153,20 +153,30 @@ private slots:
                                     {renglon_compra(QStringLiteral("A1"), 1, 99, QStringLiteral("A"), d_.almacen)});
         nc.e.fecha_emision = kDiaCompra.addDays(-1);
         guardar(nc);
+        // one document in the middle of the run fails (its warehouse takes no purchases): it is
+        // named, and the others, before and after it, are posted as one by one
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Sin ubicación')"));
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'N-3'"), {conexion().ultimo_id()});
         FiltrosComprasDiarias f = filtros_;
         f.desde = kDiaCompra.addDays(-10);
         const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
         QCOMPARE(int(filas.size()), 8);
+        // the rows, in the order of their ids, and the movement and line numbers from the first
         const QString movimientos = QStringLiteral(
-            "SELECT e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, d.mid_cod_art, d.mid_cantidad, ROUND(d.mid_precio, 6), "
-            "ROUND(d.mid_precio_prom, 6) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+            "SELECT e.mi_id, d.mid_id - (SELECT MIN(mid_id) FROM det_mov_inv), e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, "
+            "d.mid_cod_art, d.mid_cantidad, ROUND(d.mid_precio, 6), ROUND(d.mid_precio_prom, 6), d.mid_id_ubicacion, "
+            "e.mi_confirmado FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
             "AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
         const QString articulos = QStringLiteral("SELECT codigo, existencia, ROUND(pro_costo, 6) FROM articulos ORDER BY codigo");
         const QStringList antes = filas_compras(articulos);
 
-        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 8);
+        guion().esperar_mensaje(QStringLiteral("NR N-3"));
+        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 7);
+        guion().verificar();
         const QStringList en_lote = filas_compras(movimientos), existencias_lote = filas_compras(articulos);
-        QCOMPARE(en_lote.size(), 16);
+        QCOMPARE(en_lote.size(), 14);
+        QCOMPARE(en_lote.first().section(QLatin1Char('|'), 0, 1), QStringLiteral("1|0"));
+        QCOMPARE(en_lote.last().section(QLatin1Char('|'), 0, 1), QStringLiteral("7|13"));
 
         conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
         conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
@@ -174,10 +184,14 @@ private slots:
             const QStringList c = a.split(QLatin1Char('|'));
             conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
         }
+        guion().esperar_mensaje(QStringLiteral("no tiene una ubicación para compra"));
         for (const FilaCompraDiaria& x : filas)
-            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+            QCOMPARE(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true), x.numero != "N-3");
         QCOMPARE(filas_compras(movimientos), en_lote);
         QCOMPARE(filas_compras(articulos), existencias_lote);
+        conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'N-3'"), {d_.almacen});
+        QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("N-3"), QStringLiteral("P001"), false,
+                                               kDiaCompra.addDays(-5), false, true));
 
         // Two postings of the same articles tampered with and repaired in one run: each document
         // reads its articles again after annulling its movements, so the second does not add to
@@ -189,6 +203,21 @@ private slots:
         QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 2);
         QCOMPARE(filas_compras(existencias), stock);
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
+    }
+
+    // A run over documents already registered, or listed twice, registers each document once:
+    // what the run reads of the documents' movements beforehand is kept up to date as it posts.
+    void lote_registra_cada_documento_una_vez() {
+        std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(procesar_compras_lista({*fila(filas, "NR")}, d_.almacen, std::nullopt), 1);
+        QCOMPARE(procesar_compras_lista({*fila(filas, "NR"), *fila(filas, "OC"), *fila(filas, "OC")}, d_.almacen, std::nullopt), 3);
+        QCOMPARE(filas_compras("SELECT mi_tipo_doc, COUNT(*) FROM enc_mov_inv GROUP BY mi_tipo_doc ORDER BY mi_tipo_doc"),
+                 (QStringList{"NR|1", "OC|1"}));
+        QCOMPARE(filas_compras("SELECT codigo, existencia FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo"),
+                 (QStringList{"A1|5", "B1|4"}));
+        filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(fila(filas, "NR")->inventario(), QStringLiteral("OK"));
+        QCOMPARE(fila(filas, "OC")->inventario(), QStringLiteral("OK"));
     }
 
     // The summary "RESUMEN DE COMPRAS": every branch, credit notes subtract, annulled add nothing.
