@@ -262,11 +262,21 @@ struct Condicion {
     }
 };
 
-const QString kColumnas = QStringLiteral(
-    "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, a.fecha_emision, a.fecha_vence, a.total, "
-    "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret, "
-    "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) AS ret_islr, "
-    "(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret_iva, a.fecha_iva, a.fecha_islr ");
+// The document columns of the summaries. With `fechas_texto` the date-time columns come as their
+// text: MariaDB's driver reads each date-time through the local time zone, which costs more than
+// the rest of the row, and the text gives the same dates.
+QString columnas_documentos(bool fechas_texto) {
+    const auto fecha = [&](const char* columna) {
+        return fechas_texto ? QStringLiteral("CAST(a.%1 AS CHAR) AS %1").arg(QLatin1String(columna)) : QStringLiteral("a.") + QLatin1String(columna);
+    };
+    return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, %1, %2, a.total, "
+                          "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret, "
+                          "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) AS ret_islr, "
+                          "(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret_iva, %3, %4 ")
+        .arg(fecha("fecha_emision"), fecha("fecha_vence"), fecha("fecha_iva"), fecha("fecha_islr"));
+}
+QString columnas_documentos(const Conexion& c) { return columnas_documentos(!c.es_sqlite()); }
+const QString kColumnas = columnas_documentos(false);
 const QString kTablas = QStringLiteral(
     "FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo ");
 
@@ -316,64 +326,62 @@ DocumentoCxc leer_documento(Recordset& rs) {
     return d;
 }
 
-// The sales documents open at the cut-off date: settled after it by a collection (with
-// `agrupado` and a start date: every cancelled document of the period), pending, settled after
-// it by a withholding or municipal tax, or by a credit note issued after it (`nota_del_cliente`
-// without a chosen client: a note of the document's own client).
-Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado, bool nota_del_cliente = false) {
+// Of a document of the period (on the chosen date column): open at the cut-off date, that is
+// pending, or cancelled and settled after the cut-off by a collection, a withholding or municipal
+// tax (with `agrupado` and a start date: every cancelled document of the period).
+Condicion abierto_en_periodo(const FiltrosCxc& f, bool agrupado) {
     const QDate despues = f.hasta->addDays(1);
-    const Condicion filtro = filtro_documentos(f);
-    const Condicion cliente = clave_cliente(f, QStringLiteral("c"));
-    const Condicion documento = condicion_documento(f);
     Condicion q;
-    q.y(columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO'"));
-    if (!agrupado || !f.desde)
-        q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
-                           "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?)"),
+    q.y(QStringLiteral("((a.status = 'PENDIENTE' OR (a.status = 'CANCELADO'"));
+    if (!agrupado || !f.desde) {
+        q.y(QStringLiteral(" AND (EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
+                           "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?) OR a.fecha_iva >= ? OR a.fecha_islr >= ?"),
+            {despues, despues, despues});
+        if (agrupado) q.y(QStringLiteral(" OR a.fecha_islr2 >= ?"), {despues});
+        q.y(QStringLiteral(" OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc AND m.imp_nro = a.numero AND m.imp_fecha >= ?))"),
             {despues});
-    if (!agrupado) q.y(cliente);
-    q.y(filtro);
-    q.y(documento);
-    q.y(QStringLiteral(" UNION ") + columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND ((a.status = 'PENDIENTE'"));
-    if (!agrupado) q.y(cliente);
-    q.y(filtro);
-    q.y(documento);
-    q.y(QStringLiteral(") OR (a.status = 'CANCELADO'"));
-    q.y(documento);
-    q.y(filtro);
-    q.y(QStringLiteral(" AND (a.fecha_iva >= ? OR a.fecha_islr >= ?"), {despues, despues});
-    if (agrupado) q.y(QStringLiteral(" OR a.fecha_islr2 >= ?"), {despues});
-    q.y(QStringLiteral(" OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc AND m.imp_nro = a.numero AND m.imp_fecha >= ?))))"),
-        {despues});
-    q.y(QStringLiteral(" UNION ") + columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND a.fecha_emision < ?"),
-        {despues});
-    q.y(cliente);
-    q.y(filtro);
-    q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 "
-                       "AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? AND n.tipo_doca = a.tipo_doc "
-                       "AND n.numeroa = a.numero"),
-        {despues});
-    if (!f.codigo.isEmpty())
-        q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
-    else if (nota_del_cliente)
-        q.y(QStringLiteral(" AND n.tipo = a.tipo AND n.codcli = a.codcli"));
+    }
+    q.y(QStringLiteral("))"));
+    q.y(condicion_documento(f));
     q.y(QStringLiteral(")"));
     return q;
 }
 
-Condicion orden_documentos(const FiltrosCxc& f) {
-    Condicion o;
-    o.y(QStringLiteral(" ORDER BY ") + (f.por_emision ? QStringLiteral("fecha_emision") : QStringLiteral("fecha_vence")) +
-        QStringLiteral(", numero"));
-    return o;
+// Of a cancelled document issued by the cut-off date: a credit note issued after it falls on it
+// (`del_cliente` without a chosen client: a note of the document's own client).
+Condicion nota_posterior(const FiltrosCxc& f, bool del_cliente) {
+    const QDate despues = f.hasta->addDays(1);
+    Condicion q;
+    q.y(QStringLiteral("(a.status = 'CANCELADO' AND a.fecha_emision < ? AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt "
+                       "ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? "
+                       "AND n.tipo_doca = a.tipo_doc AND n.numeroa = a.numero"),
+        {despues, despues});
+    if (!f.codigo.isEmpty())
+        q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    else if (del_cliente)
+        q.y(QStringLiteral(" AND n.tipo = a.tipo AND n.codcli = a.codcli"));
+    q.y(QStringLiteral("))"));
+    return q;
 }
 
-std::vector<DocumentoCxc> leer_documentos(Conexion& c, const Condicion& q) {
-    std::vector<DocumentoCxc> docs;
-    Recordset rs;
-    rs.abrir(c, q.sql, q.valores);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
-    return docs;
+// The sales documents open at the cut-off date (abierto_en_periodo), or settled after it by a
+// credit note (nota_posterior), read in one pass over the documents.
+Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado) {
+    Condicion q;
+    q.y(columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0"));
+    q.y(clave_cliente(f, QStringLiteral("c")));
+    q.y(filtro_documentos(f));
+    q.y(QStringLiteral(" AND ("));
+    q.y(abierto_en_periodo(f, agrupado));
+    q.y(QStringLiteral(" OR "));
+    q.y(nota_posterior(f, false));
+    q.y(QStringLiteral(")"));
+    return q;
+}
+
+// The documents' order of the listing; ties of date and number go by document type.
+QString orden_documentos(const FiltrosCxc& f) {
+    return QStringLiteral("%1, a.numero, a.tipo_doc").arg(columna_fecha(f));
 }
 
 // Rounding to 2 decimals with halves going to the even digit.
@@ -404,7 +412,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
     preparar_encabezado_reporte(h, titulo, 7, false, 1, 1, 2, 3, false, 2);
     int fila = 7;
 
-    const Condicion q = consulta_abiertos(f, kColumnas, false) + orden_documentos(f);
+    const Condicion q = consulta_abiertos(f, columnas_documentos(c), false) + Condicion{QStringLiteral(" ORDER BY ") + orden_documentos(f), {}};
     std::vector<DocumentoCxc> docs;
     {
         Recordset rs;
@@ -665,15 +673,36 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         QString tipo, codigo, nombre, codcli;
     };
     std::vector<Cliente> clientes;
+    // every listed client's documents, kept by client in the listing's order, with its clients in
+    // one query: the clients in name order, each one's documents in the listing's order; a document
+    // listed for a credit note issued after the cut-off lists its client, but is listed itself
+    // only when that note is the client's own
+    QHash<QString, std::vector<DocumentoCxc>> por_cliente;
     {
-        const Condicion q =
-            consulta_abiertos(f, QStringLiteral("SELECT a.tipo, a.codcli, c.razonsocial, c.codcli AS cliente "), true) +
-            Condicion{QStringLiteral(" ORDER BY razonsocial"), {}};
+        Condicion q;
+        q.y(columnas_documentos(c) + QStringLiteral(", c.codcli AS cliente"));
+        if (f.codigo.isEmpty()) {
+            q.y(QStringLiteral(", CASE WHEN "));
+            q.y(abierto_en_periodo(f, true));
+            q.y(QStringLiteral(" OR "));
+            q.y(nota_posterior(f, true));
+            q.y(QStringLiteral(" THEN 1 ELSE 0 END AS del_cliente "));
+        } else {
+            q.y(QStringLiteral(", 1 AS del_cliente "));
+        }
+        q.y(consulta_abiertos(f, QString(), true));
+        q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + orden_documentos(f));
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);
-        for (; !rs.eof(); rs.siguiente())
-            clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial")),
-                                rs.texto(QStringLiteral("cliente"))});
+        for (; !rs.eof(); rs.siguiente()) {
+            DocumentoCxc d = leer_documento(rs);
+            // the documents' client codes compare as the database does, without case
+            if (clientes.empty() || clientes.back().tipo.compare(d.tipo, Qt::CaseInsensitive) != 0 ||
+                clientes.back().codigo.compare(d.codcli, Qt::CaseInsensitive) != 0)
+                clientes.push_back({d.tipo, d.codcli, d.nombre, rs.texto(QStringLiteral("cliente"))});
+            if (rs.entero(QStringLiteral("del_cliente")) != 0)
+                por_cliente[clientes.back().tipo + QChar(0x1f) + clientes.back().codigo].push_back(std::move(d));
+        }
     }
     // every listed client's advance balance in one query (the chosen client's alone)
     const QHash<QString, double> saldos = clientes.size() > 1 ? saldos_anticipos_clientes() : QHash<QString, double>();
@@ -682,16 +711,6 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                                                  : saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo);
         return convertir_cifra_reporte(saldo, f.moneda);
     };
-    // every client's documents in one query, kept by client in the listing's order; a document
-    // listed for a credit note issued after the cut-off needs that note to be the client's own
-    QHash<QString, std::vector<DocumentoCxc>> por_cliente;
-    if (!clientes.empty()) {
-        const Condicion q = consulta_abiertos(f, kColumnas, true, true) + orden_documentos(f);
-        for (DocumentoCxc& d : leer_documentos(c, q)) {
-            const QString k = d.tipo + QChar(0x1f) + d.codcli;
-            por_cliente[k].push_back(std::move(d));
-        }
-    }
     const CifrasVentasCxc cifras(c, corte);
     const std::vector<DocumentoCxc> ninguno;
     QStringList listados;
