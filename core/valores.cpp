@@ -137,9 +137,8 @@ QDateTime a_fecha_hora(const QVariant& v)
 
 QDate a_fecha(const QVariant& v)
 {
-    // a date as it is (through a date-time it would be placed in the local zone first)
     if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
+        return v.toDate();  // no date-time of the local zone (a look at the zone file) on the way
     if (v.typeId() == QMetaType::QString) {
         // the date a text begins with, read without building a date-time of the local zone
         const QString s = v.toString().trimmed();
