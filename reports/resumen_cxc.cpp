@@ -32,15 +32,17 @@ ModoResumenCxc modo_resumen_cxc(const FiltrosCxc& f) {
 
 namespace {
 
-QString llave(const QString& tipo, qint64 numero) { return tipo.toUpper() + QChar(0x1f) + QString::number(numero); }
+LlaveDocumentoCxc llave(const QString& tipo, qint64 numero) { return {tipo.toUpper(), numero}; }
 
-QString llave(Recordset& rs) { return llave(rs.texto(QStringLiteral("t")), rs.entero_largo(QStringLiteral("n"))); }
+LlaveDocumentoCxc llave(Recordset& rs) { return llave(rs.texto(QStringLiteral("t")), rs.entero_largo(QStringLiteral("n"))); }
 
 }  // namespace
 
+size_t qHash(const LlaveDocumentoCxc& k, size_t semilla) { return qHashMulti(semilla, k.tipo, k.numero); }
+
 CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte) : corte_(corte) {
     const std::optional<QDate> despues = corte ? std::optional<QDate>(corte->addDays(1)) : std::nullopt;
-    auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
+    auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<LlaveDocumentoCxc, double>& destino) {
         if (despues) {
             sql += QStringLiteral(" AND %1 < ?").arg(fecha_col);
             v << *despues;
@@ -98,7 +100,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString k = llave(rs);
+            const LlaveDocumentoCxc k = llave(rs);
             if (error_credito_.contains(k)) continue;
             try {
                 double monto = exigir_numero(rs.campo(QStringLiteral("total")));
@@ -131,7 +133,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString k = llave(rs);
+            const LlaveDocumentoCxc k = llave(rs);
             if (error_debito_.contains(k)) continue;
             try {
                 notas_debito_[k] += exigir_numero(rs.campo(QStringLiteral("neto")));
@@ -150,7 +152,7 @@ CifrasCxc CifrasVentasCxc::cifras(const DocumentoCxc& d) const {
         if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva <= *corte_) k.ret_iva = d.ret_iva;
         if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr <= *corte_) k.ret_islr = d.ret_islr;
     }
-    const QString clave = llave(d.tipo_doc, d.numero);
+    const LlaveDocumentoCxc clave = llave(d.tipo_doc, d.numero);
     k.cobrado = cobrado_.value(clave);
     if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
         mostrar_advertencia(QString(), *e);
