@@ -264,18 +264,26 @@ struct Condicion {
     }
 };
 
-// The document columns of the summaries. With `fechas_texto` the date-time columns come as their
-// text: MariaDB's driver reads each date-time through the local time zone, which costs more than
-// the rest of the row, and the text gives the same dates.
-QString columnas_documentos(bool fechas_texto) {
-    const auto fecha = [&](const char* columna) {
-        return fechas_texto ? QStringLiteral("CAST(a.%1 AS CHAR) AS %1").arg(QLatin1String(columna)) : QStringLiteral("a.") + QLatin1String(columna);
+// The document columns of the summaries. With `como_texto` the dates and amounts come as the text
+// the server would send for them: MariaDB's driver reads each date-time through the local time
+// zone and each amount through the locale machinery, which costs more than the rest of the row,
+// and the same text gives the same dates and amounts.
+QString columnas_documentos(bool como_texto) {
+    const auto texto = [&](const QString& expresion, const char* nombre) {
+        return como_texto ? QStringLiteral("CAST(%1 AS CHAR) AS %2").arg(expresion, QLatin1String(nombre))
+                          : (expresion.startsWith(QLatin1String("a.")) ? expresion : QStringLiteral("%1 AS %2").arg(expresion, QLatin1String(nombre)));
     };
-    return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, %1, %2, a.total, "
-                          "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret, "
-                          "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) AS ret_islr, "
-                          "(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret_iva, %3, %4 ")
-        .arg(fecha("fecha_emision"), fecha("fecha_vence"), fecha("fecha_iva"), fecha("fecha_islr"));
+    return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, ") +
+           QStringList{texto(QStringLiteral("a.fecha_emision"), "fecha_emision"), texto(QStringLiteral("a.fecha_vence"), "fecha_vence"),
+                       texto(QStringLiteral("a.total"), "total"),
+                       texto(QStringLiteral("(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * "
+                                            "COALESCE(a.tiva, 0))"),
+                             "ret"),
+                       texto(QStringLiteral("(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0))"), "ret_islr"),
+                       texto(QStringLiteral("(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0))"), "ret_iva"),
+                       texto(QStringLiteral("a.fecha_iva"), "fecha_iva"), texto(QStringLiteral("a.fecha_islr"), "fecha_islr")}
+               .join(QStringLiteral(", ")) +
+           QLatin1Char(' ');
 }
 QString columnas_documentos(const Conexion& c) { return columnas_documentos(!c.es_sqlite()); }
 const QString kColumnas = columnas_documentos(false);
