@@ -42,6 +42,11 @@ size_t qHash(const LlaveDocumentoCxc& k, size_t semilla) { return qHashMulti(sem
 
 CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte) : corte_(corte) {
     const std::optional<QDate> despues = corte ? std::optional<QDate>(corte->addDays(1)) : std::nullopt;
+    // on MariaDB a sum comes as the server's text of it, read without the driver's conversion (as
+    // the summaries' documents)
+    const auto suma = [&](const QString& expresion) {
+        return (c.es_sqlite() ? QStringLiteral("SUM(%1)") : QStringLiteral("CAST(SUM(%1) AS CHAR)")).arg(expresion);
+    };
     auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<LlaveDocumentoCxc, double>& destino) {
         if (despues) {
             sql += QStringLiteral(" AND %1 < ?").arg(fecha_col);
@@ -58,9 +63,9 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         const QString monto = emp.empresa_abono == 0
                                   ? QStringLiteral("r.monto")
                                   : QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
-        QString sql = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, SUM(%1) AS v FROM enc_cxc e INNER JOIN ren_cxc r "
+        QString sql = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, %1 AS v FROM enc_cxc e INNER JOIN ren_cxc r "
                                      "ON r.id_mov = e.id_mov WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL")
-                          .arg(monto);
+                          .arg(suma(monto));
         QVariantList v;
         for (const QString& cuenta : {emp.empresa_cc_td, emp.empresa_cc_tc, emp.empresa_cc_islr}) {
             if (cuenta.isEmpty()) continue;
@@ -69,14 +74,15 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         }
         sumar(sql, v, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero"), cobrado_);
     }
-    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
-                         "WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL"),
+    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
+              .arg(suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo"))),
           {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
     {
         // IGTF whatever its date
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
-                                   "GROUP BY fi_td, fi_nro"));
+        rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, %1 AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
+                                   "GROUP BY fi_td, fi_nro")
+                        .arg(suma(QStringLiteral("fi_adic"))));
         for (; !rs.eof(); rs.siguiente()) igtf_[llave(rs)] += rs.doble(QStringLiteral("v"));
     }
     const short verdadero = sesion().dialecto_verdadero;
