@@ -75,7 +75,8 @@ void cargar(Conexion& c, int documentos, int clientes) {
 
 // The raw floor of the summaries: the sales documents and clients they look at, and the collections,
 // notes, IGTF and municipal tax of those documents, read as bare SELECTs (up to the day after the
-// cut-off when there is one).
+// cut-off when there is one); by client also the clients' advances and the receipts in cash
+// accounts that are set against them.
 void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool clientes) {
     const QVariantList v = despues ? QVariantList{*despues} : QVariantList{};
     const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
@@ -97,6 +98,8 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
     if (clientes) {
         banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo, codcli, razonsocial FROM clientes"));
         banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov"));
+        banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codcli, r.monto FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                            "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE b.caja <> 0"));
     }
 }
 

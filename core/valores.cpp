@@ -1,5 +1,6 @@
 #include "core/valores.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
@@ -16,10 +17,39 @@ QString a_texto(const QVariant& v)
     return v.toString();
 }
 
+namespace {
+
+// A plain number's text (digits, sign, point, exponent) read without the locale machinery, which
+// costs more than the rest of a row; any other text is left to the usual conversion. Both read
+// a decimal text to the nearest double.
+std::optional<double> doble_simple(const QString& s)
+{
+    char b[64];
+    const qsizetype n = s.size();
+    if (n == 0 || n > qsizetype(sizeof b))
+        return std::nullopt;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ch = s.at(i).unicode();
+        if (!((ch >= u'0' && ch <= u'9') || ch == u'-' || ch == u'.' || ch == u'e' || ch == u'E'))
+            return std::nullopt;
+        b[i] = char(ch);
+    }
+    double d = 0;
+    const std::from_chars_result r = std::from_chars(b, b + n, d);
+    if (r.ec != std::errc() || r.ptr != b + n)
+        return std::nullopt;
+    return d;
+}
+
+}  // namespace
+
 double a_doble(const QVariant& v)
 {
     if (v.isNull())
         return 0;
+    if (v.typeId() == QMetaType::QString)
+        if (const std::optional<double> d = doble_simple(v.toString()))
+            return *d;
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? d : 0;

@@ -32,15 +32,22 @@ ModoResumenCxc modo_resumen_cxc(const FiltrosCxc& f) {
 
 namespace {
 
-QString llave(const QString& tipo, qint64 numero) { return tipo.toUpper() + QChar(0x1f) + QString::number(numero); }
+LlaveDocumentoCxc llave(const QString& tipo, qint64 numero) { return {tipo.toUpper(), numero}; }
 
-QString llave(Recordset& rs) { return llave(rs.texto(QStringLiteral("t")), rs.entero_largo(QStringLiteral("n"))); }
+LlaveDocumentoCxc llave(Recordset& rs) { return llave(rs.texto(QStringLiteral("t")), rs.entero_largo(QStringLiteral("n"))); }
 
 }  // namespace
 
+size_t qHash(const LlaveDocumentoCxc& k, size_t semilla) { return qHashMulti(semilla, k.tipo, k.numero); }
+
 CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte) : corte_(corte) {
     const std::optional<QDate> despues = corte ? std::optional<QDate>(corte->addDays(1)) : std::nullopt;
-    auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
+    // on MariaDB a sum comes as the server's text of it, read without the driver's conversion (as
+    // the summaries' documents)
+    const auto suma = [&](const QString& expresion) {
+        return (c.es_sqlite() ? QStringLiteral("SUM(%1)") : QStringLiteral("CAST(SUM(%1) AS CHAR)")).arg(expresion);
+    };
+    auto sumar = [&](QString sql, QVariantList v, const QString& fecha_col, const QString& grupo, QHash<LlaveDocumentoCxc, double>& destino) {
         if (despues) {
             sql += QStringLiteral(" AND %1 < ?").arg(fecha_col);
             v << *despues;
@@ -56,9 +63,9 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         const QString monto = emp.empresa_abono == 0
                                   ? QStringLiteral("r.monto")
                                   : QStringLiteral("CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial ELSE r.monto END");
-        QString sql = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, SUM(%1) AS v FROM enc_cxc e INNER JOIN ren_cxc r "
+        QString sql = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, %1 AS v FROM enc_cxc e INNER JOIN ren_cxc r "
                                      "ON r.id_mov = e.id_mov WHERE r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL")
-                          .arg(monto);
+                          .arg(suma(monto));
         QVariantList v;
         for (const QString& cuenta : {emp.empresa_cc_td, emp.empresa_cc_tc, emp.empresa_cc_islr}) {
             if (cuenta.isEmpty()) continue;
@@ -67,14 +74,15 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         }
         sumar(sql, v, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero"), cobrado_);
     }
-    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
-                         "WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL"),
+    sumar(QStringLiteral("SELECT imp_td AS t, imp_nro AS n, %1 AS v FROM imp_mun WHERE imp_td IS NOT NULL AND imp_nro IS NOT NULL")
+              .arg(suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo"))),
           {}, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro"), municipal_);
     {
         // IGTF whatever its date
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
-                                   "GROUP BY fi_td, fi_nro"));
+        rs.abrir(c, QStringLiteral("SELECT fi_td AS t, fi_nro AS n, %1 AS v FROM factura_igtf WHERE fi_nro IS NOT NULL "
+                                   "GROUP BY fi_td, fi_nro")
+                        .arg(suma(QStringLiteral("fi_adic"))));
         for (; !rs.eof(); rs.siguiente()) igtf_[llave(rs)] += rs.doble(QStringLiteral("v"));
     }
     const short verdadero = sesion().dialecto_verdadero;
@@ -98,7 +106,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString k = llave(rs);
+            const LlaveDocumentoCxc k = llave(rs);
             if (error_credito_.contains(k)) continue;
             try {
                 double monto = exigir_numero(rs.campo(QStringLiteral("total")));
@@ -131,7 +139,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString k = llave(rs);
+            const LlaveDocumentoCxc k = llave(rs);
             if (error_debito_.contains(k)) continue;
             try {
                 notas_debito_[k] += exigir_numero(rs.campo(QStringLiteral("neto")));
@@ -150,7 +158,7 @@ CifrasCxc CifrasVentasCxc::cifras(const DocumentoCxc& d) const {
         if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva <= *corte_) k.ret_iva = d.ret_iva;
         if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr <= *corte_) k.ret_islr = d.ret_islr;
     }
-    const QString clave = llave(d.tipo_doc, d.numero);
+    const LlaveDocumentoCxc clave = llave(d.tipo_doc, d.numero);
     k.cobrado = cobrado_.value(clave);
     if (const auto e = error_credito_.constFind(clave); e != error_credito_.constEnd())
         mostrar_advertencia(QString(), *e);
@@ -262,11 +270,29 @@ struct Condicion {
     }
 };
 
-const QString kColumnas = QStringLiteral(
-    "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, a.fecha_emision, a.fecha_vence, a.total, "
-    "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret, "
-    "(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0)) AS ret_islr, "
-    "(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0)) AS ret_iva, a.fecha_iva, a.fecha_islr ");
+// The document columns of the summaries. With `como_texto` the dates and amounts come as the text
+// the server would send for them: MariaDB's driver reads each date-time through the local time
+// zone and each amount through the locale machinery, which costs more than the rest of the row,
+// and the same text gives the same dates and amounts.
+QString columnas_documentos(bool como_texto) {
+    const auto texto = [&](const QString& expresion, const char* nombre) {
+        return como_texto ? QStringLiteral("CAST(%1 AS CHAR) AS %2").arg(expresion, QLatin1String(nombre))
+                          : (expresion.startsWith(QLatin1String("a.")) ? expresion : QStringLiteral("%1 AS %2").arg(expresion, QLatin1String(nombre)));
+    };
+    return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, ") +
+           QStringList{texto(QStringLiteral("a.fecha_emision"), "fecha_emision"), texto(QStringLiteral("a.fecha_vence"), "fecha_vence"),
+                       texto(QStringLiteral("a.total"), "total"),
+                       texto(QStringLiteral("(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0) + COALESCE(a.porc_ret_iva, 0) / 100 * "
+                                            "COALESCE(a.tiva, 0))"),
+                             "ret"),
+                       texto(QStringLiteral("(COALESCE(a.total_islr, 0) + COALESCE(a.total_islr2, 0))"), "ret_islr"),
+                       texto(QStringLiteral("(COALESCE(a.porc_ret_iva, 0) / 100 * COALESCE(a.tiva, 0))"), "ret_iva"),
+                       texto(QStringLiteral("a.fecha_iva"), "fecha_iva"), texto(QStringLiteral("a.fecha_islr"), "fecha_islr")}
+               .join(QStringLiteral(", ")) +
+           QLatin1Char(' ');
+}
+QString columnas_documentos(const Conexion& c) { return columnas_documentos(!c.es_sqlite()); }
+const QString kColumnas = columnas_documentos(false);
 const QString kTablas = QStringLiteral(
     "FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo ");
 
@@ -316,64 +342,62 @@ DocumentoCxc leer_documento(Recordset& rs) {
     return d;
 }
 
-// The sales documents open at the cut-off date: settled after it by a collection (with
-// `agrupado` and a start date: every cancelled document of the period), pending, settled after
-// it by a withholding or municipal tax, or by a credit note issued after it (`nota_del_cliente`
-// without a chosen client: a note of the document's own client).
-Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado, bool nota_del_cliente = false) {
+// Of a document of the period (on the chosen date column): open at the cut-off date, that is
+// pending, or cancelled and settled after the cut-off by a collection, a withholding or municipal
+// tax (with `agrupado` and a start date: every cancelled document of the period).
+Condicion abierto_en_periodo(const FiltrosCxc& f, bool agrupado) {
     const QDate despues = f.hasta->addDays(1);
-    const Condicion filtro = filtro_documentos(f);
-    const Condicion cliente = clave_cliente(f, QStringLiteral("c"));
-    const Condicion documento = condicion_documento(f);
     Condicion q;
-    q.y(columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO'"));
-    if (!agrupado || !f.desde)
-        q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
-                           "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?)"),
+    q.y(QStringLiteral("((a.status = 'PENDIENTE' OR (a.status = 'CANCELADO'"));
+    if (!agrupado || !f.desde) {
+        q.y(QStringLiteral(" AND (EXISTS (SELECT 1 FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov WHERE r.tipo_doc = a.tipo_doc "
+                           "AND r.numero = a.numero AND r.tipo_doc <> '' AND e.fecha >= ?) OR a.fecha_iva >= ? OR a.fecha_islr >= ?"),
+            {despues, despues, despues});
+        if (agrupado) q.y(QStringLiteral(" OR a.fecha_islr2 >= ?"), {despues});
+        q.y(QStringLiteral(" OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc AND m.imp_nro = a.numero AND m.imp_fecha >= ?))"),
             {despues});
-    if (!agrupado) q.y(cliente);
-    q.y(filtro);
-    q.y(documento);
-    q.y(QStringLiteral(" UNION ") + columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND ((a.status = 'PENDIENTE'"));
-    if (!agrupado) q.y(cliente);
-    q.y(filtro);
-    q.y(documento);
-    q.y(QStringLiteral(") OR (a.status = 'CANCELADO'"));
-    q.y(documento);
-    q.y(filtro);
-    q.y(QStringLiteral(" AND (a.fecha_iva >= ? OR a.fecha_islr >= ?"), {despues, despues});
-    if (agrupado) q.y(QStringLiteral(" OR a.fecha_islr2 >= ?"), {despues});
-    q.y(QStringLiteral(" OR EXISTS (SELECT 1 FROM imp_mun m WHERE m.imp_td = a.tipo_doc AND m.imp_nro = a.numero AND m.imp_fecha >= ?))))"),
-        {despues});
-    q.y(QStringLiteral(" UNION ") + columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'CANCELADO' AND a.fecha_emision < ?"),
-        {despues});
-    q.y(cliente);
-    q.y(filtro);
-    q.y(QStringLiteral(" AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 "
-                       "AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? AND n.tipo_doca = a.tipo_doc "
-                       "AND n.numeroa = a.numero"),
-        {despues});
-    if (!f.codigo.isEmpty())
-        q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
-    else if (nota_del_cliente)
-        q.y(QStringLiteral(" AND n.tipo = a.tipo AND n.codcli = a.codcli"));
+    }
+    q.y(QStringLiteral("))"));
+    q.y(condicion_documento(f));
     q.y(QStringLiteral(")"));
     return q;
 }
 
-Condicion orden_documentos(const FiltrosCxc& f) {
-    Condicion o;
-    o.y(QStringLiteral(" ORDER BY ") + (f.por_emision ? QStringLiteral("fecha_emision") : QStringLiteral("fecha_vence")) +
-        QStringLiteral(", numero"));
-    return o;
+// Of a cancelled document issued by the cut-off date: a credit note issued after it falls on it
+// (`del_cliente` without a chosen client: a note of the document's own client).
+Condicion nota_posterior(const FiltrosCxc& f, bool del_cliente) {
+    const QDate despues = f.hasta->addDays(1);
+    Condicion q;
+    q.y(QStringLiteral("(a.status = 'CANCELADO' AND a.fecha_emision < ? AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt "
+                       "ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? "
+                       "AND n.tipo_doca = a.tipo_doc AND n.numeroa = a.numero"),
+        {despues, despues});
+    if (!f.codigo.isEmpty())
+        q.y(QStringLiteral(" AND n.tipo = ? AND n.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
+    else if (del_cliente)
+        q.y(QStringLiteral(" AND n.tipo = a.tipo AND n.codcli = a.codcli"));
+    q.y(QStringLiteral("))"));
+    return q;
 }
 
-std::vector<DocumentoCxc> leer_documentos(Conexion& c, const Condicion& q) {
-    std::vector<DocumentoCxc> docs;
-    Recordset rs;
-    rs.abrir(c, q.sql, q.valores);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
-    return docs;
+// The sales documents open at the cut-off date (abierto_en_periodo), or settled after it by a
+// credit note (nota_posterior), read in one pass over the documents.
+Condicion consulta_abiertos(const FiltrosCxc& f, const QString& columnas, bool agrupado) {
+    Condicion q;
+    q.y(columnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0"));
+    q.y(clave_cliente(f, QStringLiteral("c")));
+    q.y(filtro_documentos(f));
+    q.y(QStringLiteral(" AND ("));
+    q.y(abierto_en_periodo(f, agrupado));
+    q.y(QStringLiteral(" OR "));
+    q.y(nota_posterior(f, false));
+    q.y(QStringLiteral(")"));
+    return q;
+}
+
+// The documents' order of the listing; ties of date and number go by document type.
+QString orden_documentos(const FiltrosCxc& f) {
+    return QStringLiteral("%1, a.numero, a.tipo_doc").arg(columna_fecha(f));
 }
 
 // Rounding to 2 decimals with halves going to the even digit.
@@ -404,7 +428,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
     preparar_encabezado_reporte(h, titulo, 7, false, 1, 1, 2, 3, false, 2);
     int fila = 7;
 
-    const Condicion q = consulta_abiertos(f, kColumnas, false) + orden_documentos(f);
+    const Condicion q = consulta_abiertos(f, columnas_documentos(c), false) + Condicion{QStringLiteral(" ORDER BY ") + orden_documentos(f), {}};
     std::vector<DocumentoCxc> docs;
     {
         Recordset rs;
@@ -665,15 +689,36 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         QString tipo, codigo, nombre, codcli;
     };
     std::vector<Cliente> clientes;
+    // every listed client's documents, kept by client in the listing's order, with its clients in
+    // one query: the clients in name order, each one's documents in the listing's order; a document
+    // listed for a credit note issued after the cut-off lists its client, but is listed itself
+    // only when that note is the client's own
+    QHash<QString, std::vector<DocumentoCxc>> por_cliente;
     {
-        const Condicion q =
-            consulta_abiertos(f, QStringLiteral("SELECT a.tipo, a.codcli, c.razonsocial, c.codcli AS cliente "), true) +
-            Condicion{QStringLiteral(" ORDER BY razonsocial"), {}};
+        Condicion q;
+        q.y(columnas_documentos(c) + QStringLiteral(", c.codcli AS cliente"));
+        if (f.codigo.isEmpty()) {
+            q.y(QStringLiteral(", CASE WHEN "));
+            q.y(abierto_en_periodo(f, true));
+            q.y(QStringLiteral(" OR "));
+            q.y(nota_posterior(f, true));
+            q.y(QStringLiteral(" THEN 1 ELSE 0 END AS del_cliente "));
+        } else {
+            q.y(QStringLiteral(", 1 AS del_cliente "));
+        }
+        q.y(consulta_abiertos(f, QString(), true));
+        q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + orden_documentos(f));
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);
-        for (; !rs.eof(); rs.siguiente())
-            clientes.push_back({rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")), rs.texto(QStringLiteral("razonsocial")),
-                                rs.texto(QStringLiteral("cliente"))});
+        for (; !rs.eof(); rs.siguiente()) {
+            DocumentoCxc d = leer_documento(rs);
+            // the documents' client codes compare as the database does, without case
+            if (clientes.empty() || clientes.back().tipo.compare(d.tipo, Qt::CaseInsensitive) != 0 ||
+                clientes.back().codigo.compare(d.codcli, Qt::CaseInsensitive) != 0)
+                clientes.push_back({d.tipo, d.codcli, d.nombre, rs.texto(QStringLiteral("cliente"))});
+            if (rs.entero(QStringLiteral("del_cliente")) != 0)
+                por_cliente[clientes.back().tipo + QChar(0x1f) + clientes.back().codigo].push_back(std::move(d));
+        }
     }
     // every listed client's advance balance in one query (the chosen client's alone)
     const QHash<QString, double> saldos = clientes.size() > 1 ? saldos_anticipos_clientes() : QHash<QString, double>();
@@ -682,16 +727,6 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                                                  : saldo_anticipos_cliente(tipo + QLatin1Char(' ') + codigo);
         return convertir_cifra_reporte(saldo, f.moneda);
     };
-    // every client's documents in one query, kept by client in the listing's order; a document
-    // listed for a credit note issued after the cut-off needs that note to be the client's own
-    QHash<QString, std::vector<DocumentoCxc>> por_cliente;
-    if (!clientes.empty()) {
-        const Condicion q = consulta_abiertos(f, kColumnas, true, true) + orden_documentos(f);
-        for (DocumentoCxc& d : leer_documentos(c, q)) {
-            const QString k = d.tipo + QChar(0x1f) + d.codcli;
-            por_cliente[k].push_back(std::move(d));
-        }
-    }
     const CifrasVentasCxc cifras(c, corte);
     const std::vector<DocumentoCxc> ninguno;
     QStringList listados;

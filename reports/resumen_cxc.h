@@ -65,6 +65,14 @@ struct CifrasCxc {
     double deducciones() const { return cobrado + municipal + ret_islr + ret_iva; }
     double saldo(const DocumentoCxc& d) const { return bruto(d) - deducciones(); }
 };
+// A sales document in the figures below: its type (letter case ignored) and number.
+struct LlaveDocumentoCxc {
+    QString tipo;
+    qint64 numero = 0;
+    bool operator==(const LlaveDocumentoCxc&) const = default;
+};
+size_t qHash(const LlaveDocumentoCxc& k, size_t semilla = 0);
+
 // The figures of every sales document at a cut-off date (none: without a date limit), read in a
 // few grouped queries when a report starts instead of five queries for each document: what was
 // collected, the credit and debit notes applied (net of their own withholdings and municipal
@@ -78,8 +86,8 @@ public:
 
 private:
     std::optional<QDate> corte_;
-    QHash<QString, double> cobrado_, notas_credito_, notas_debito_, igtf_, municipal_;
-    QHash<QString, QString> error_credito_, error_debito_;  // a note with an empty amount: its message
+    QHash<LlaveDocumentoCxc, double> cobrado_, notas_credito_, notas_debito_, igtf_, municipal_;
+    QHash<LlaveDocumentoCxc, QString> error_credito_, error_debito_;  // a note with an empty amount: its message
 };
 
 // The report currency's value for a sales document: the one value the currency service gives

@@ -311,6 +311,9 @@ const IndiceAgregado indices[] = {
      "the commission reports read the sales documents of one seller (or of the sellers of one supervisor) in a period"},
     {"ren_cxc", "ix_ren_cxc_documento", "tipo_doc, numero",
      "what was collected on a sales document is summed from its receipt lines, found by the document"},
+    {"enc_cxc", "ix_enc_cxc_fecha", "fecha",
+     "the receivables summaries at a cut-off date list a settled document as still open when it was collected after "
+     "that date: the few receipts after the cut-off are found by date instead of reading every receipt"},
     {"encventa", "ix_encventa_origen", "td_pre, nro_pre",
      "the quantities invoiced from a consignment note and the documents applied to it read the documents made from it"},
     {"abonone_art", "ix_abonone_art_pago", "id_pago",

@@ -5,6 +5,8 @@
 #include "core/valores.h"
 #include "tests/support/morvel_test.h"
 
+#include <cstring>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -51,6 +53,31 @@ private slots:
         todo.abrir(QStringLiteral("SELECT * FROM articulos WHERE precio > ?"), {3.0}, true);
         QCOMPARE(todo.cantidad_filas(), 2);
         QCOMPARE(todo.fecha(QStringLiteral("fecha")), QDate(2024, 3, 5));
+    }
+
+    // A number's text reads as the plain conversion reads it, to the last bit: the texts the
+    // servers send (fixed decimals, long fractions, exponents) and the texts it refuses.
+    void numero_de_texto()
+    {
+        auto igual = [](const QString& t) {
+            bool ok = false;
+            const double esperado = t.toDouble(&ok);
+            const double d = a_doble(QVariant(t));
+            const double e = ok ? esperado : 0;
+            return std::memcmp(&d, &e, sizeof d) == 0;
+        };
+        for (const char* t : {"1160.00000", "140.000000000", "0.300600000", "-50.00000", "33353329.989999990", "33333329.999999993",
+                              "0.1", "0.30000000000000004", "-0", "1e-5", "2.5E3", "1E+05", " 12.5", "12,5", "abc", "", "1.2.3", "-",
+                              "1e", "1e400", "-1e-400", "inf", "nan", "+7", "123456789012345678901234567890"})
+            QVERIFY2(igual(QString::fromLatin1(t)), t);
+        // amounts with two to nine decimals, as the servers write them
+        quint32 x = 12345;
+        for (int i = 0; i < 20000; ++i) {
+            x = x * 1664525u + 1013904223u;
+            const double v = (double(x) - 2147483648.0) / 997.0;
+            const QString t = QString::number(v, 'f', 2 + i % 8);
+            QVERIFY2(igual(t), qPrintable(t));
+        }
     }
 
     void escalares_y_maximos()

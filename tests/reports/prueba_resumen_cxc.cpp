@@ -317,6 +317,82 @@ private slots:
         sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (901, 902)"));
     }
 
+    // Which documents each layout lists for the less usual reasons, and under which client: a
+    // credit note after the cut-off of another client, municipal tax and a second ISLR
+    // withholding dated after it, with and without a start of the period.
+    void documentos_abiertos_por_otras_razones() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto, codcli) VALUES "
+                           "('J', '444', 'Cuatro', 'Cliente Cuatro', -1, '2000-01-01', 'C4'), "
+                           "('J', '555', 'Cinco', 'Cliente Cinco', -1, '2000-01-01', 'C5')"));
+        const QString C = QStringLiteral("CANCELADO");
+        // FV 20 (Cinco, due before March): settled after the cut-off by a note of Cliente Uno
+        venta({QStringLiteral("FV"), 20, QStringLiteral("555"), C, {2025, 2, 1}, {2025, 2, 10}, 300});
+        cobro(20, {2025, 2, 5}, QStringLiteral("555"), 20, 100);
+        venta({QStringLiteral("NC"), 21, QStringLiteral("111"), C, {2025, 4, 5}, {2025, 4, 5}, -200, 0, 0, {}, QStringLiteral("FV"), 20});
+        // FV 22 (Cuatro): settled after the cut-off by its own note
+        venta({QStringLiteral("FV"), 22, QStringLiteral("444"), C, {2025, 3, 6}, {2025, 3, 16}, 300});
+        cobro(22, {2025, 3, 10}, QStringLiteral("444"), 22, 100);
+        venta({QStringLiteral("NC"), 23, QStringLiteral("444"), C, {2025, 4, 6}, {2025, 4, 6}, -200, 0, 0, {}, QStringLiteral("FV"), 22});
+        // FV 24 (Cuatro): municipal tax withheld after the cut-off
+        venta({QStringLiteral("FV"), 24, QStringLiteral("444"), C, {2025, 3, 7}, {2025, 3, 17}, 100});
+        cobro(24, {2025, 3, 12}, QStringLiteral("444"), 24, 90);
+        sql(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) VALUES "
+                           "('FV', 24, 1, 0, 'M1', '2025-04-04', 1000)"));
+        // FV 25 (Cuatro): a second ISLR withholding dated after the cut-off
+        venta({QStringLiteral("FV"), 25, QStringLiteral("444"), C, {2025, 3, 8}, {2025, 3, 18}, 100});
+        cobro(25, {2025, 3, 13}, QStringLiteral("444"), 25, 80);
+        sql(QStringLiteral("UPDATE encventa SET total_islr2 = 20, fecha_islr2 = '2025-04-03' WHERE tipo_doc = 'FV' AND numero = 25"));
+
+        // column 1 from the first title on: client titles and documents
+        auto columna1 = [](const Hoja& h) {
+            QStringList l;
+            for (int r = 6; r <= h.filas(); ++r) {
+                const QString t = h.texto(1, r);
+                if (t.startsWith(QLatin1String("J ")) || t.startsWith(QLatin1String("FV "))) l << t;
+            }
+            return l;
+        };
+        const QStringList dos{QStringLiteral("J 222 Cliente Dos ( C2 )"), QStringLiteral("FV 4"), QStringLiteral("FV 8")};
+        const QStringList cuatro{QStringLiteral("J 444 Cliente Cuatro ( C4 )"), QStringLiteral("FV 22"), QStringLiteral("FV 24"),
+                                 QStringLiteral("FV 25")};
+        const QStringList uno{QStringLiteral("J 111 Cliente Uno ( C1 )"), QStringLiteral("FV 1"), QStringLiteral("FV 2"),
+                              QStringLiteral("FV 3")};
+        FiltrosCxc f = filtros();
+        f.agrupado = true;
+        f.hoy = QDate(2025, 4, 1);
+        Hoja h;
+        resumen_cxc_por_cliente(conexion(), h, f);
+        // Cinco owes at the cut-off only through another client's note: left out
+        QCOMPARE(columna1(h), cuatro + dos + uno);
+        int r24 = 0;
+        for (int r = 6; r <= h.filas(); ++r)
+            if (h.texto(1, r) == QLatin1String("FV 24")) r24 = r;
+        QCOMPARE(h.numero(9, r24), 0.0);  // the municipal tax is withheld after the cut-off
+        QCOMPARE(h.numero(12, r24), 10.0);
+
+        // due from March on: every cancelled document of the period (FV 5 owes nothing), FV 8 is
+        // outside it, FV 4 is listed for its note, and Cinco's title stays without documents
+        f.desde = QDate(2025, 3, 1);
+        Hoja h2;
+        resumen_cxc_por_cliente(conexion(), h2, f);
+        QCOMPARE(columna1(h2), QStringList{QStringLiteral("J 555 Cliente Cinco ( C5 )")} + cuatro + dos.mid(0, 2) + uno);
+
+        // the listing of documents: FV 20 is listed, the second ISLR withholding is not looked at
+        Hoja h3;
+        resumen_cxc_documentos(conexion(), h3, filtros());
+        const QMap<QString, double> s = saldos(h3);
+        QCOMPARE(s.value(QStringLiteral("FV 000020")), 200.0);
+        QCOMPARE(s.value(QStringLiteral("FV 000022")), 200.0);
+        QCOMPARE(s.value(QStringLiteral("FV 000024")), 10.0);
+        QVERIFY(!s.contains(QStringLiteral("FV 000025")));
+
+        sql(QStringLiteral("DELETE FROM imp_mun WHERE imp_nro = 24"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero >= 20 AND numero <= 25"));
+        sql(QStringLiteral("DELETE FROM ren_cxc WHERE id_mov >= 20 AND id_mov <= 25"));
+        sql(QStringLiteral("DELETE FROM enc_cxc WHERE id_mov >= 20 AND id_mov <= 25"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE codigo IN ('444', '555')"));
+    }
+
     void moneda_del_reporte() {
         Conexion& c = conexion();
         // the server's currency schema is shared: a currency of this run only
