@@ -330,22 +330,34 @@ bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar()
 
 }  // namespace
 
-std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov, bool solo_fiscales) {
+namespace {
+
+// The documents open at the cut-off date of one supplier, or of every supplier when none is
+// given, by declaration and due date (then type and number, so suppliers read together keep
+// the order each would have alone).
+std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales) {
     Condicion filtro;
+    if (codprov) filtro.y(QStringLiteral(" AND a.codprov = ?"), {*codprov});
     if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
     if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
     filtro.y(condiciones_ventana(f));
     if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
     Condicion q;
     if (f.hasta) {
-        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"), {f.hasta->addDays(1), codprov});
+        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"), {f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION "));
     }
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"), {codprov});
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
     q.y(filtro);
-    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence"));
+    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence, tipo_doc, numero"));
     return leer_documentos(c, q.sql, q.valores);
+}
+
+}  // namespace
+
+std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov, bool solo_fiscales) {
+    return abiertos_cxp(c, f, codprov, solo_fiscales);
 }
 
 namespace {
@@ -390,10 +402,17 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    // every listed supplier's open documents in one query, kept by supplier in the listing's order
+    QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
+    if (!proveedores.empty())
+        for (DocumentoResumenCxp& d : abiertos_cxp(c, f, f.codprov.isEmpty() ? std::nullopt : std::optional<QString>(f.codprov), false))
+            por_proveedor[d.codprov].push_back(std::move(d));
+    const std::vector<DocumentoResumenCxp> ninguno;
     for (const Proveedor& p : proveedores) {
         s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
         s.total_saldo = s.total_documentos = s.total_pagos = s.total_notas = 0;
-        for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, p.codprov)) {
+        const auto docs = por_proveedor.constFind(p.codprov);
+        for (const DocumentoResumenCxp& d : docs == por_proveedor.constEnd() ? ninguno : *docs) {
             if (!seguir(avanzar)) return t;
             const CifrasCxp k = cifras.cifras(d, true);
             s.total_pagos += k.pagado;
