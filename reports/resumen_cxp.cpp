@@ -65,8 +65,8 @@ QString llave(const QString& tipo, const QString& numero, const QString& codprov
 }  // namespace
 
 CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
-                                   const std::optional<QDate>& limite_pagos)
-    : corte_(corte) {
+                                   const std::optional<QDate>& limite_pagos, bool con_ultimo_pago)
+    : corte_(corte), con_ultimo_pago_(con_ultimo_pago) {
     auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
                     const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
         QString q = sql;
@@ -85,21 +85,18 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             destino.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
                            rs.doble(QStringLiteral("v")));
     };
-    leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
-                        "ON r.id_mov = e.id_mov WHERE 1 = 1"),
-         {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
-         pagado_);
-    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
-                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
-         {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
-         municipal_);
-    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
-         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
-    {
-        // the newest payment, whatever its date
-        QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, MAX(e.fecha) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
-                                   "ON r.id_mov = e.id_mov WHERE 1 = 1");
+    if (!con_ultimo_pago) {
+        leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
+                            "ON r.id_mov = e.id_mov WHERE 1 = 1"),
+             {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
+             pagado_);
+    } else {
+        // what was paid up to the limit and the newest payment, whatever its date, in one pass
+        QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") +
+                    (limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)")) +
+                    QStringLiteral(" AS v, MAX(e.fecha) AS u FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
         QVariantList v;
+        if (limite_pagos) v << limite_pagos->addDays(1);
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND r.codprov = ?");
             v << codprov;
@@ -107,10 +104,18 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         q += QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov");
         Recordset rs;
         rs.abrir(c, q, v);
-        for (; !rs.eof(); rs.siguiente())
-            ultimo_pago_.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
-                                rs.fecha(QStringLiteral("v")));
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")));
+            if (!rs.nulo(QStringLiteral("v"))) pagado_.insert(k, rs.doble(QStringLiteral("v")));
+            ultimo_pago_.insert(k, rs.fecha(QStringLiteral("u")));
+        }
     }
+    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
+                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
+         {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
+         municipal_);
+    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
+         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
     {
         // each credit note with its withholdings and the money the supplier returned for it
         QString q = QStringLiteral(
@@ -147,8 +152,10 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
     c.pagado = pagado_.value(k);
     c.notas = notas_.value(k);
     c.municipal = municipal_.value(k);
-    const auto u = ultimo_pago_.constFind(k);
-    c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
+    if (con_ultimo_pago_) {
+        const auto u = ultimo_pago_.constFind(k);
+        c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
+    }
     return c;
 }
 
@@ -205,7 +212,8 @@ Condicion condiciones_ventana(const FiltrosCxp& f) {
     return k;
 }
 
-DocumentoResumenCxp leer_documento(Recordset& rs) {
+// Without `fechas` only the due date of the dates is read (the projection needs no other).
+DocumentoResumenCxp leer_documento(Recordset& rs, bool fechas = true) {
     DocumentoResumenCxp d;
     d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
     d.numero = rs.texto(QStringLiteral("numero"));
@@ -213,11 +221,13 @@ DocumentoResumenCxp leer_documento(Recordset& rs) {
     d.codcli = rs.texto(QStringLiteral("codcli"));
     d.codprov = rs.texto(QStringLiteral("codprov"));
     d.nombre = rs.texto(QStringLiteral("razonsocial"));
-    d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
     d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
-    d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
-    d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-    d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    if (fechas) {
+        d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
+        d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
+        d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+        d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    }
     d.total = rs.doble(QStringLiteral("total"));
     d.ret = rs.doble(QStringLiteral("ret"));
     d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
@@ -226,11 +236,11 @@ DocumentoResumenCxp leer_documento(Recordset& rs) {
     return d;
 }
 
-std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v) {
+std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v, bool fechas = true) {
     std::vector<DocumentoResumenCxp> docs;
     Recordset rs;
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, fechas));
     return docs;
 }
 
@@ -493,7 +503,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(condiciones_ventana(f));
     q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion"));
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
-    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false);
     QString clave, nombre;
     double rangos[7] = {};
     auto escribir = [&] {
@@ -509,7 +519,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
         h.set_formato(10, r, QStringLiteral("#,##0.00"));
         t.saldo += suma;
     };
-    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
+    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores, false)) {
         if (!seguir(avanzar)) return t;
         const QString k = d.tipo + QLatin1Char(' ') + d.codcli;
         if (clave.isEmpty()) {

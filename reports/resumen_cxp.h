@@ -72,14 +72,17 @@ std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const Filt
 
 // The same figures for many documents, read with a few grouped queries instead of five
 // queries per document (of one supplier when `codprov` is not empty). The figures are those of
-// cifras_documento_cxp for the same cut-off and payment limit.
+// cifras_documento_cxp for the same cut-off and payment limit; without `con_ultimo_pago` the
+// newest payment is not read and `ultimo_pago` stays empty.
 class CifrasComprasCxp {
 public:
-    CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos);
+    CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                     bool con_ultimo_pago = true);
     CifrasCxp cifras(const DocumentoResumenCxp& d, bool con_pendientes) const;
 
 private:
     std::optional<QDate> corte_;
+    bool con_ultimo_pago_ = true;
     QHash<QString, double> pagado_, notas_, municipal_, igtf_;
     QHash<QString, QDate> ultimo_pago_;
 };

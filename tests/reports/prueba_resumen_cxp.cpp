@@ -124,6 +124,8 @@ private slots:
         FiltrosCxp f = filtros(false);
         for (const std::optional<QDate>& limite : {std::optional<QDate>(kCorte), std::optional<QDate>()}) {
             const CifrasComprasCxp todas(conexion(), QString(), kCorte, limite);
+            // without the newest payment (the projection and the schedule) the amounts are the same
+            const CifrasComprasCxp sin_ultimo(conexion(), QString(), kCorte, limite, false);
             for (const QString& prov : {QStringLiteral("P1"), QStringLiteral("P2")}) {
                 for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(conexion(), f, prov)) {
                     const CifrasCxp a = cifras_documento_cxp(d, kCorte, limite, true), b = todas.cifras(d, true);
@@ -133,6 +135,11 @@ private slots:
                     QCOMPARE(b.igtf, a.igtf);
                     QCOMPARE(b.pendientes, a.pendientes);
                     QCOMPARE(b.ultimo_pago, a.ultimo_pago);
+                    const CifrasCxp s = sin_ultimo.cifras(d, true);
+                    QCOMPARE(s.pagado, a.pagado);
+                    QCOMPARE(s.notas, a.notas);
+                    QCOMPARE(s.municipal, a.municipal);
+                    QCOMPARE(s.igtf, a.igtf);
                 }
             }
         }
