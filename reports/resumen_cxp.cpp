@@ -354,9 +354,12 @@ std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, 
     if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
     Condicion q;
     if (f.hasta) {
-        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"), {f.hasta->addDays(1)});
+        // the pending ones come from the second part: no document is listed twice
+        q.y(kColumnas + kTablas + kPagadosDespues +
+                QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
+            {f.hasta->addDays(1)});
         q.y(filtro);
-        q.y(QStringLiteral(" UNION "));
+        q.y(QStringLiteral(" UNION ALL "));
     }
     q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
     q.y(filtro);
@@ -624,10 +627,11 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         if (f.hasta) cond.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
+            // the two parts hold different statuses: no document is listed twice
             q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
                 {f.hasta->addDays(1)});
             q.y(cond);
-            q.y(QStringLiteral(" UNION "));
+            q.y(QStringLiteral(" UNION ALL "));
         }
         q.y(kColumnas + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(cond);
