@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 #include <QUuid>
+#include <algorithm>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -204,6 +205,28 @@ private slots:
         QCOMPARE(h.numero(10, ultima), 4360.0);
         QCOMPARE(h.numero(6, ultima), 5260.0);  // every supplier, not the last one's figures
         QCOMPARE(h.numero(10, ultima - 1), 760.0);  // "Total Proveedor" of the last supplier
+    }
+
+    // A pending document also paid after the cut-off is open for both reasons: it is listed
+    // once, with the same figures.
+    void pendiente_pagado_despues_del_corte() {
+        pago(9, QDate(2025, 4, 20), QStringLiteral("P1"), QStringLiteral("A-1"), 10);
+        FiltrosCxp f = filtros(false);
+        f.agrupado = true;
+        Hoja h;
+        const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+        int veces = 0;
+        for (int r = 1; r <= h.filas(); ++r) veces += h.texto(1, r) == QStringLiteral("FC A-1") ? 1 : 0;
+        QCOMPARE(veces, 1);
+        QCOMPARE(t.saldo, 4360.0);
+        QCOMPARE(t.documentos, 5260.0);
+        FiltrosCxp p = filtros(false);
+        const auto docs = documentos_abiertos_cxp(conexion(), p, QStringLiteral("P1"));
+        QCOMPARE(int(std::count_if(docs.begin(), docs.end(), [](const DocumentoResumenCxp& d) { return d.numero == QStringLiteral("A-1"); })), 1);
+        p.codprov = QStringLiteral("P1");
+        QCOMPARE(int(generar_resumen_cxp(conexion(), h, p).filas.size()), 2);
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 9"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 9"));
     }
 
     void proyeccion_por_vencimiento() {
