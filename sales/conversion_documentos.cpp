@@ -262,14 +262,17 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
     std::vector<RenglonConversion> filas;
     ClaveDocumento clave(tipo, numero, proveedor);
     Recordset rs;
+    const QVariant nro = venta ? QVariant(int(a_numero(numero))) : QVariant(numero);
+    // what later documents took of each line's article, for every line at once
+    const QHash<qlonglong, double> procesadas = cantidades_procesadas_renglones(venta, tipo, nro, proveedor);
     if (venta)
-        rs.abrir(QStringLiteral("SELECT codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
+        rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
                                 "ORDER BY id_renglon"),
-                 {tipo, int(a_numero(numero))});
+                 {tipo, nro});
     else
-        rs.abrir(QStringLiteral("SELECT codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
+        rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
                                 "AND codprov = ? ORDER BY id_renglon"),
-                 {tipo, numero, proveedor});
+                 {tipo, nro, proveedor});
     for (; !rs.eof(); rs.siguiente()) {
         RenglonConversion f;
         f.codigo = rs.texto(QStringLiteral("codart"));
@@ -277,7 +280,7 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
         const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
         traspaso().almacen_actual = almacen;
         f.existencia = existencia_articulo_a_fecha(f.codigo, hoy(), almacen);
-        f.pendiente = rs.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(f.codigo, venta);
+        f.pendiente = rs.doble(QStringLiteral("cantidad")) - procesadas.value(rs.entero_largo(QStringLiteral("id_renglon")));
         filas.push_back(f);
     }
     return filas;
@@ -643,11 +646,14 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             {
                 ClaveDocumento clave(d.origen_tipo, d.origen_numero, QString());
                 Recordset lineas;
-                lineas.abrir(c, QStringLiteral("SELECT codart, cantidad FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                const QHash<qlonglong, double> procesadas = cantidades_procesadas_renglones(true, d.origen_tipo, f.pedido_numero);
+                lineas.abrir(c, QStringLiteral("SELECT id_renglon, codart, cantidad FROM renventa WHERE tipo_doc = ? AND numero = ? "
+                                               "ORDER BY id_renglon"),
                              {d.origen_tipo, f.pedido_numero});
                 for (; !lineas.eof(); lineas.siguiente()) {
                     const QString articulo = lineas.texto(QStringLiteral("codart"));
-                    pendientes.push_back(lineas.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(articulo, true));
+                    pendientes.push_back(lineas.doble(QStringLiteral("cantidad")) -
+                                         procesadas.value(lineas.entero_largo(QStringLiteral("id_renglon"))));
                     precios_cirugia.push_back(clinica ? total_detalle_cirugia_renglon(articulo) : 0);
                 }
             }
