@@ -273,15 +273,39 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
         rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
                                 "AND codprov = ? ORDER BY id_renglon"),
                  {tipo, nro, proveedor});
+    std::vector<int> almacenes;
     for (; !rs.eof(); rs.siguiente()) {
         RenglonConversion f;
         f.codigo = rs.texto(QStringLiteral("codart"));
         f.descripcion = rs.texto(QStringLiteral("desc_art"));
-        const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
-        traspaso().almacen_actual = almacen;
-        f.existencia = existencia_articulo_a_fecha(f.codigo, hoy(), almacen);
+        almacenes.push_back(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
         f.pendiente = rs.doble(QStringLiteral("cantidad")) - procesadas.value(rs.entero_largo(QStringLiteral("id_renglon")));
         filas.push_back(f);
+    }
+    rs.cerrar();
+    if (filas.empty()) return filas;
+    // today's stock of every line's article in its warehouse (or in all of them), two grouped
+    // reads for the whole document; each line alone when they fail (with the warning it gives)
+    const QDate dia = hoy();
+    std::optional<ExistenciasFecha> por_almacen, en_todos;
+    try {
+        FiltroExistencias uno, todos;
+        uno.fecha = todos.fecha = dia;
+        uno.por_almacen = true;
+        for (size_t i = 0; i < filas.size(); ++i) (almacenes[i] > 0 ? uno : todos).articulos << filas[i].codigo;
+        if (!uno.articulos.isEmpty()) por_almacen = existencias_a_fecha(uno);
+        if (!todos.articulos.isEmpty()) en_todos = existencias_a_fecha(todos);
+    } catch (const ErrorBD&) {
+        por_almacen.reset();
+        en_todos.reset();
+    }
+    const bool agrupadas = por_almacen || en_todos;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const int almacen = almacenes[i];
+        traspaso().almacen_actual = almacen;
+        filas[i].existencia = !agrupadas ? existencia_articulo_a_fecha(filas[i].codigo, dia, almacen)
+                              : almacen > 0 ? por_almacen->existencia(filas[i].codigo, almacen)
+                                            : en_todos->existencia(filas[i].codigo);
     }
     return filas;
 }
