@@ -145,7 +145,6 @@ void fijar_zona_horaria()
 
 void Conexion::abrir_mysql(const ParametrosMysql& p)
 {
-    fijar_zona_horaria();
     cerrar();
     nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), nombre_);
@@ -170,6 +169,7 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
     db_.setPassword(p.clave);
     if (!p.base_datos.isEmpty())
         db_.setDatabaseName(p.base_datos);
+    fijar_zona_horaria();
     if (!db_.open()) {
         const QSqlError e = db_.lastError();
         db_ = QSqlDatabase();
