@@ -480,6 +480,7 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
                         fila_desde_origen(lineas, e, 0, lineas.doble(QStringLiteral("precio"))));
             }
             double neto = 0, exento = 0, gravado = 0, iva = 0;
+            std::vector<FilaRenventa> nuevas;
             for (const RenglonConversion& fila : d.renglones) {
                 if (fila.procesar <= 0)
                     continue;
@@ -494,9 +495,10 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
                         iva += monto * f.porc_iva / 100;
                     }
                     f.cantidad = f.cant_alm = fila.procesar;
-                    guardar_renglon_venta(f);
+                    nuevas.push_back(std::move(f));
                 }
             }
+            agregar_renglones_venta(nuevas);
             // The discount the amounts already carry, over their gross.
             const double bruto = porc_dcto < 100 ? neto / (1 - porc_dcto / 100) : 0;
             const double descuento = redondear(bruto - neto, 2);

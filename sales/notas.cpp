@@ -28,6 +28,7 @@
 #include "inventory/almacenes.h"
 #include "sales/guardar_venta.h"
 
+#include <QHash>
 #include <QMap>
 #include <cmath>
 
@@ -493,6 +494,10 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             guardar_encabezado_venta(e, true);
             c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, codven = ? WHERE tipo_doc = ? AND numero = ?"),
                        {n.modalidad, res.codven, e.tipo_doc, e.numero});
+            // the warehouses, cost centres and locations named by the lines, each looked up once
+            QHash<QString, int> almacenes, centros;
+            QHash<int, int> ubicaciones;
+            std::vector<FilaRenventa> lineas;
             for (const RenglonNota& r : n.renglones) {
                 FilaRenventa f;
                 f.tipo_doc = e.tipo_doc;
@@ -505,15 +510,32 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.precio = r.precio;
                 f.porc_iva = es_letra_exenta(r.tipo_iva) ? 0 : tasa_registro_nota(n, r.tipo_iva, tasas);
                 f.fecha = n.fecha;
-                const int almacen = r.almacen.trimmed().isEmpty() ? 0 : buscar_id_almacen(r.almacen);
+                int almacen = 0;
+                if (!r.almacen.trimmed().isEmpty()) {
+                    const auto a = almacenes.constFind(r.almacen);
+                    almacen = a != almacenes.constEnd() ? *a : *almacenes.insert(r.almacen, buscar_id_almacen(r.almacen));
+                }
                 f.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);
-                const int cc = r.centro_costo.trimmed().isEmpty() ? 0 : buscar_id_centro_costo(r.centro_costo);
+                int cc = 0;
+                if (!r.centro_costo.trimmed().isEmpty()) {
+                    const auto k = centros.constFind(r.centro_costo);
+                    cc = k != centros.constEnd() ? *k : *centros.insert(r.centro_costo, buscar_id_centro_costo(r.centro_costo));
+                }
                 f.id_cc = cc == 0 ? QVariant() : QVariant(cc);
                 f.dcto = r.descuento;
                 traspaso().almacen_actual = almacen;
-                int ubicacion = almacen == 0 ? 0 : buscar_ubicacion_venta(almacen);
-                if (ubicacion == 0 && almacen != 0)
-                    ubicacion = buscar_ubicacion_compra();
+                int ubicacion = 0;
+                if (almacen != 0) {
+                    const auto u = ubicaciones.constFind(almacen);
+                    if (u != ubicaciones.constEnd()) {
+                        ubicacion = *u;
+                    } else {
+                        ubicacion = buscar_ubicacion_venta(almacen);
+                        if (ubicacion == 0)
+                            ubicacion = buscar_ubicacion_compra();
+                        ubicaciones.insert(almacen, ubicacion);
+                    }
+                }
                 f.id_ubicacion = ubicacion;
                 f.cod_uni = nulo_si_vacio(r.cod_uni);
                 f.cod_aux = nulo_si_vacio(r.cod_aux);
@@ -522,8 +544,9 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.alerta = r.alerta;
                 f.dolar_ref = r.dolar;
                 f.es_nuevo = true;
-                guardar_renglon_venta(f);
+                lineas.push_back(std::move(f));
             }
+            agregar_renglones_venta(lineas);
             cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
         });
     } catch (const ErrorBD& err) {
