@@ -228,14 +228,26 @@ void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones)
 
 namespace {
 
-void cargar_renglon_origen(const Recordset& rs, RenglonNota& r, int signo)
+// The names of the warehouses and cost centres of a document's lines, each looked up once.
+struct NombresOrigen {
+    QHash<int, QString> almacenes;
+    QHash<QString, QString> centros;
+};
+
+void cargar_renglon_origen(const Recordset& rs, RenglonNota& r, int signo, NombresOrigen& nombres)
 {
     r.codigo = rs.texto(QStringLiteral("codart"));
     r.descripcion = rs.texto(QStringLiteral("desc_art"));
-    r.almacen = buscar_descripcion_almacen(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
-    traspaso().almacen_actual = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
-    if (!rs.nulo(QStringLiteral("id_cc")))
-        r.centro_costo = buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
+    const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
+    const auto a = nombres.almacenes.constFind(almacen);
+    r.almacen = a != nombres.almacenes.constEnd() ? *a : *nombres.almacenes.insert(almacen, buscar_descripcion_almacen(almacen));
+    traspaso().almacen_actual = almacen;
+    if (!rs.nulo(QStringLiteral("id_cc"))) {
+        const QVariant cc = rs.campo(QStringLiteral("id_cc"));
+        const QString k = cc.toString();
+        const auto c = nombres.centros.constFind(k);
+        r.centro_costo = c != nombres.centros.constEnd() ? *c : *nombres.centros.insert(k, buscar_descripcion_centro_costo(cc));
+    }
     r.cantidad = rs.doble(QStringLiteral("cantidad")) * signo;
     r.precio = rs.doble(QStringLiteral("precio"));
     r.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
@@ -281,9 +293,10 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     lineas.abrir(QStringLiteral("SELECT r.*, a.cc_compra FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart "
                                 "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
                  {tipo, n});
+    NombresOrigen nombres;
     for (; !lineas.eof(); lineas.siguiente()) {
         RenglonNota r;
-        cargar_renglon_origen(lineas, r, signo);
+        cargar_renglon_origen(lineas, r, signo, nombres);
         r.descuento = lineas.doble(QStringLiteral("dcto"));
         r.dolar = lineas.doble(QStringLiteral("dolar_ref"));
         const double porc = lineas.doble(QStringLiteral("porc_iva"));
@@ -331,9 +344,10 @@ OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const
     lineas.abrir(QStringLiteral("SELECT r.*, a.cc_compra FROM rencompra r LEFT JOIN articulos a ON a.codigo = r.codart "
                                 "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
                  {tipo, numero, proveedor});
+    NombresOrigen nombres;
     for (; !lineas.eof(); lineas.siguiente()) {
         RenglonNota r;
-        cargar_renglon_origen(lineas, r, signo);
+        cargar_renglon_origen(lineas, r, signo, nombres);
         const double porc = lineas.doble(QStringLiteral("porc_iva"));
         r.total = (1 + porc / 100) * r.precio * r.cantidad;
         o.renglones.push_back(r);
