@@ -343,7 +343,8 @@ void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList& columnas
     poner("dolar_ref", f.dolar_ref);
 }
 
-int escribir_renglon(const FilaRenventa& f, bool cirugia)
+// Without `leer_id` a new line's id is not read back (0 is given for it).
+int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true)
 {
     const QString tabla = cirugia ? QStringLiteral("ren_cir") : QStringLiteral("renventa");
     QStringList columnas;
@@ -367,7 +368,7 @@ int escribir_renglon(const FilaRenventa& f, bool cirugia)
     conexion().ejecutar(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
                             QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
-    return int(conexion().ultimo_id());
+    return leer_id ? int(conexion().ultimo_id()) : 0;
 }
 
 }  // namespace
@@ -379,7 +380,7 @@ void agregar_renglones_venta(const std::vector<FilaRenventa>& filas)
     Conexion& c = conexion();
     if (c.es_sqlite()) {
         for (const FilaRenventa& f : filas)
-            escribir_renglon(f, false);
+            escribir_renglon(f, false, false);
         return;
     }
     // MariaDB: the new lines many to a statement, in their order (their ids follow it); a line
@@ -398,7 +399,7 @@ void agregar_renglones_venta(const std::vector<FilaRenventa>& filas)
     for (const FilaRenventa& f : filas) {
         if (!f.es_nuevo && f.id_renglon > 0) {
             vaciar();
-            escribir_renglon(f, false);
+            escribir_renglon(f, false, false);
             continue;
         }
         QStringList columnas;
