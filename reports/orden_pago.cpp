@@ -113,14 +113,17 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
     h.set_bloqueada(2, r, false);
     rs.cerrar();
     titulo_detalle(h, res.fila_primer_documento);
+    // the supplier's paid, credited and taxed figures and currency values in a few grouped reads
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, f.hasta, false);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, f.codprov, solo_fiscales)) {
-        const CifrasCxp k = cifras_documento_cxp(d, f.hasta, f.hasta, true);
+        const CifrasCxp k = cifras.cifras(d, true);
         const double base = redondear(d.total + k.igtf);
         const double saldo = redondear(redondear(d.total + k.igtf + k.pendientes - d.ret) - k.pagado);
         if (saldo < 0) continue;
         double total = base + k.pendientes - d.ret - k.municipal;
         if (f.moneda.convierte())
-            total = convertir_cifra_reporte(total, moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov));
+            total = convertir_cifra_reporte(total, monedas.de(d.tipo_doc, d.numero, d.codprov));
         documento(h, d.tipo_doc + QLatin1Char(' ') + d.numero, d.fecha_emision, d.fecha_vence, total);
         res.saldo += base - k.pagado - d.ret - k.municipal + k.notas + (f.moneda.convierte() ? 0 : k.pendientes);
         ++res.documentos;

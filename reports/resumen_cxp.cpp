@@ -177,6 +177,53 @@ MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const
 
 namespace {
 
+QString llave_moneda(const QString& tipo, const QString& numero, const QString& codprov, bool mysql) {
+    // as the database compares them: without letter case (MariaDB also without trailing spaces)
+    const auto k = [&](const QString& t) {
+        QString u = t.toUpper();
+        if (mysql)
+            while (u.endsWith(QLatin1Char(' '))) u.chop(1);
+        return u;
+    };
+    return llave(k(tipo), k(numero), k(codprov));
+}
+
+}  // namespace
+
+MonedasComprasCxp::MonedasComprasCxp(Conexion& c, const MonedaReporte& m, const QString& codprov) : m_(m), mysql_(!c.es_sqlite()) {
+    if (!m.convierte()) return;
+    QString q = QStringLiteral("SELECT tipo_doc, nro_fc, codprov, COUNT(*) AS n, MAX(mm_fac) AS fac, MAX(mm_valor) AS valor FROM multimonedas "
+                               "WHERE modulo = 'Compras' AND mm_con = ?");
+    QVariantList v{m.id};
+    if (!codprov.isEmpty()) {
+        q += QStringLiteral(" AND codprov = ?");
+        v << codprov;
+    }
+    q += QStringLiteral(" GROUP BY tipo_doc, nro_fc, codprov");
+    Recordset rs;
+    rs.abrir(c, q, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        if (rs.nulo(QStringLiteral("tipo_doc")) || rs.nulo(QStringLiteral("nro_fc")) || rs.nulo(QStringLiteral("codprov"))) continue;
+        Valor& x = valores_[llave_moneda(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("nro_fc")),
+                                         rs.texto(QStringLiteral("codprov")), mysql_)];
+        x.filas += rs.entero(QStringLiteral("n"));
+        x.operacion = rs.texto(QStringLiteral("fac"));
+        x.tasa = rs.doble(QStringLiteral("valor"));
+    }
+}
+
+MonedaReporte MonedasComprasCxp::de(const QString& tipo_doc, const QString& numero, const QString& codprov) const {
+    if (!m_.convierte()) return m_;
+    const auto x = valores_.constFind(llave_moneda(tipo_doc, numero, codprov, mysql_));
+    if (x == valores_.constEnd() || x->filas != 1) return m_;  // only one stored value replaces the currency's own
+    MonedaReporte r = m_;
+    r.operacion = x->operacion;
+    r.tasa = x->tasa;
+    return r;
+}
+
+namespace {
+
 struct Condicion {
     QString sql;
     QVariantList valores;
@@ -415,6 +462,7 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     // every listed supplier's open documents in one query, kept by supplier in the listing's order
     QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
     if (!proveedores.empty())
@@ -445,7 +493,7 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
                 saldo = base + k.pendientes - (d.ret + k.pagado + k.municipal) + k.notas;
                 s.total_saldo += saldo;
             } else {
-                const MonedaReporte m = moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov);
+                const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
                 total = conv(base - d.ret - k.municipal, m);
                 notas = conv(k.notas, m);
                 pagos = conv(k.pagado, m);
@@ -507,6 +555,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion"));
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     QString clave, nombre;
     double rangos[7] = {};
     auto escribir = [&] {
@@ -539,7 +588,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
         const double saldo = redondear(d.total + x.igtf) - (d.ret + x.pagado + x.municipal - x.notas);
         if (redondear(saldo) <= 0) continue;
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(hasta) : 0);
-        const MonedaReporte m = f.moneda.convierte() ? moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov) : f.moneda;
+        const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
         rangos[rango_vencimiento(dias)] += f.moneda.convierte() ? conv(saldo, m) : saldo;
     }
     escribir();
@@ -649,6 +698,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
     }
     const std::optional<QDate> limite = periodo && f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
         if (!seguir(avanzar)) return t;
         const CifrasCxp k = cifras.cifras(d, !periodo);
@@ -662,7 +712,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
                                : base - d.ret - k.pagado - k.municipal + k.notas;
         double notas = k.notas, pagos = k.pagado;
         if (f.moneda.convierte()) {
-            const MonedaReporte m = moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov);
+            const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
             notas = conv(notas, m);
             pagos = conv(pagos, m);
             total = conv(total, m);
@@ -700,9 +750,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
             d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
             const double total = rs.doble(QStringLiteral("total"));
             const double g = consultar_igtf_documento(d.tipo_doc, 0, rs.texto(QStringLiteral("numero")), d.codprov);
-            const MonedaReporte m = f.moneda.convierte()
-                                        ? moneda_documento_compra(c, f.moneda, d.tipo_doc, rs.texto(QStringLiteral("numero")), d.codprov)
-                                        : f.moneda;
+            const MonedaReporte m = monedas.de(d.tipo_doc, rs.texto(QStringLiteral("numero")), d.codprov);
             s.renglon_documento(d, rs.texto(QStringLiteral("razonsocial")), conv(total + g, m), QStringLiteral("-"), 0, 0, 0, s.fila_reporte,
                                 t);
             t.filas.pop_back();  // a note row is not a document of the listing

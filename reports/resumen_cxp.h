@@ -98,6 +98,24 @@ extern const char* const kRangosVencimiento[7];
 MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
                                       const QString& codprov);
 
+// moneda_documento_compra for many documents, read in one grouped query (of one supplier when
+// `codprov` is not empty); nothing is read when `m` converts nothing.
+class MonedasComprasCxp {
+public:
+    MonedasComprasCxp(Conexion& c, const MonedaReporte& m, const QString& codprov = QString());
+    MonedaReporte de(const QString& tipo_doc, const QString& numero, const QString& codprov) const;
+
+private:
+    struct Valor {
+        int filas = 0;
+        QString operacion;
+        double tasa = 0;
+    };
+    MonedaReporte m_;
+    bool mysql_ = false;
+    QHash<QString, Valor> valores_;
+};
+
 // A document row of the sheet, for the double click that opens it.
 struct FilaDocumentoCxp {
     int fila = 0;

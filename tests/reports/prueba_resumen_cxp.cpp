@@ -148,6 +148,34 @@ private slots:
         sql(QStringLiteral("DELETE FROM imp_mun"));
     }
 
+    // The currency values of many documents read together are those read one by one: one stored
+    // value replaces the currency's own, two leave it, another currency's value does not count,
+    // the document named in other letter case is the same document.
+    void monedas_agrupadas_iguales() {
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, tipo_doc, nro_fc, codprov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('m1', 'Compras', 'FC', 'A-1', 'P1', 5, 'Divide', 40), ('m2', 'Compras', 'FC', 'A-3', 'P1', 5, 'Divide', 41), "
+                           "('m3', 'Compras', 'FC', 'A-3', 'P1', 5, 'Divide', 42), ('m4', 'Compras', 'FC', 'C-1', 'P2', 7, 'Divide', 43), "
+                           "('m5', 'Compras', 'fc', 'c-1', 'p2', 5, 'Multiplica', 44), ('m6', 'Ventas', 'FC', 'B-9', 'P1', 5, 'Divide', 45)"));
+        MonedaReporte m;
+        m.id = 5;
+        m.tasa = 36;
+        m.operacion = QStringLiteral("Divide");
+        const MonedasComprasCxp todas(conexion(), m);
+        QStringList vistos;
+        for (const QString& prov : {QStringLiteral("P1"), QStringLiteral("P2")})
+            for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(conexion(), filtros(false), prov)) {
+                const MonedaReporte a = moneda_documento_compra(conexion(), m, d.tipo_doc, d.numero, d.codprov);
+                const MonedaReporte b = todas.de(d.tipo_doc, d.numero, d.codprov);
+                QCOMPARE(b.operacion, a.operacion);
+                QCOMPARE(b.tasa, a.tasa);
+                QCOMPARE(MonedasComprasCxp(conexion(), m, prov).de(d.tipo_doc, d.numero, d.codprov).tasa, a.tasa);
+                vistos << d.numero + QLatin1Char('|') + b.operacion + QLatin1Char('|') + QString::number(b.tasa);
+            }
+        vistos.sort();
+        QCOMPARE(vistos, (QStringList{"A-1|Divide|40", "A-3|Divide|36", "C-1|Multiplica|44"}));
+        sql(QStringLiteral("DELETE FROM multimonedas"));
+    }
+
     void listado_al_corte() {
         FiltrosCxp f = filtros(false);
         f.codprov = QStringLiteral("P1");
