@@ -113,11 +113,11 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
     h.set_bloqueada(2, r, false);
     rs.cerrar();
     titulo_detalle(h, res.fila_primer_documento);
-    // the supplier's paid, credited and taxed figures and currency values in a few grouped reads
-    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, f.hasta, false);
+    // the currency values of the supplier's documents in one read (a supplier's figures are
+    // read by document: through their keys that costs less than grouping every payment)
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, f.codprov, solo_fiscales)) {
-        const CifrasCxp k = cifras.cifras(d, true);
+        const CifrasCxp k = cifras_documento_cxp(d, f.hasta, f.hasta, true);
         const double base = redondear(d.total + k.igtf);
         const double saldo = redondear(redondear(d.total + k.igtf + k.pendientes - d.ret) - k.pagado);
         if (saldo < 0) continue;
