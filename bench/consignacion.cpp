@@ -1,7 +1,7 @@
 // Consignment: the delivery-note browser's list, the consignment documents report and the
 // projected receivables over 5,000 notes of 10 lines, with special payments, credit notes,
 // returns, invoices made from the notes and stock movements.
-//   bench_consignacion [notas]   (default 5000)
+//   bench_consignacion [notas]   (default 5000; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/db/recordset.h"
@@ -36,6 +36,8 @@ void preparar(Conexion& c, int notas)
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
     sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("CONTABLE");
+    // the batches below are written each when full, lines before their headers
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
     c.ejecutar(QStringLiteral(
@@ -43,58 +45,107 @@ void preparar(Conexion& c, int notas)
         "td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) VALUES "
         "('DN', 'Descuento NE', 'NE', -1, 0, 0, 0, '', '', -1, 0, 0, 0, 0, 0), "
         "('DV', 'Devolución NE', 'NE', -1, 0, 0, -1, '', '', -1, 0, 0, 0, 0, 0)"));
-    for (int i = 0; i < kClientes; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, codcli) VALUES ('V', ?, ?, ?, ?)"),
-                   {QString::number(i + 1), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i),
-                    QStringLiteral("C%1").arg(i)});
-    for (int i = 0; i < kArticulos; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Inventario', 10, 'A', ?)"),
-                   {QStringLiteral("A%1").arg(i), QStringLiteral("Artículo %1").arg(i), i + 1});
-    const QString enc = QStringLiteral(
-        "INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, total, status, contado, inicial, "
-        "fecha_islr2, tipo_doca, numeroa, td_pre, nro_pre, usuario, direccion) VALUES (?, ?, 'V', ?, 0, ?, ?, ?, 'PENDIENTE', 0, 0, ?, ?, "
-        "?, ?, ?, 'CONTABLE', 'Calle 1')");
-    const QString ren = QStringLiteral(
-        "INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm, dcto, fecha, "
-        "dolar_ref) VALUES (?, ?, ?, 'Artículo', 'A', ?, 70, 16, 1, 0, ?, ?)");
-    const QString mov = QStringLiteral(
-        "INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, mi_cod_cliente, mi_fecha, "
-        "mi_status) VALUES (?, 1, -1, 'NE', ?, 'V', ?, ?, 'PENDIENTE')");
-    const QString det = QStringLiteral(
-        "INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) VALUES (?, 1, -1, ?, ?, 10)");
+    {
+        banco::Lote cl(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, nombre, codcli) VALUES "), QStringLiteral("('V', ?, ?, ?, ?)"));
+        for (int i = 0; i < kClientes; ++i)
+            cl.agregar({QString::number(i + 1), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("C%1").arg(i)});
+        banco::Lote ar(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES "),
+                       QStringLiteral("(?, ?, 'Inventario', 10, 'A', ?)"));
+        for (int i = 0; i < kArticulos; ++i) ar.agregar({QStringLiteral("A%1").arg(i), QStringLiteral("Artículo %1").arg(i), i + 1});
+    }
+    banco::Lote enc(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, total, "
+                                      "status, contado, inicial, fecha_islr2, tipo_doca, numeroa, td_pre, nro_pre, usuario, direccion) VALUES "),
+                    QStringLiteral("(?, ?, 'V', ?, 0, ?, ?, ?, 'PENDIENTE', 0, 0, ?, ?, ?, ?, ?, 'CONTABLE', 'Calle 1')"));
+    banco::Lote ren(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                      "id_cod_alm, dcto, fecha, dolar_ref) VALUES "),
+                    QStringLiteral("(?, ?, ?, 'Artículo', 'A', ?, 70, 16, 1, 0, ?, ?)"));
+    banco::Lote mov(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, "
+                                      "mi_cod_cliente, mi_fecha, mi_status) VALUES "),
+                    QStringLiteral("(?, 1, -1, 'NE', ?, 'V', ?, ?, 'PENDIENTE')"));
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) VALUES "),
+                    QStringLiteral("(?, 1, -1, ?, ?, 10)"));
+    banco::Lote abo(c, QStringLiteral("INSERT INTO abonone (fp, numero, id_banco, fecha, monto, concepto, tipo_doc, num_doc) VALUES "),
+                    QStringLiteral("('EF', '1', 1, ?, 20, '', 'NE', ?)"));
     for (int n = 1; n <= notas; ++n) {
         const QDate emision = kFecha.addDays(-(n % 120));
         const QString cli = QString::number(n % kClientes + 1);
-        c.ejecutar(enc, {QStringLiteral("NE"), n, cli, emision, emision.addDays(n % 60), 0, emision, QStringLiteral("NE"), n, QVariant(),
-                         QVariant()});
-        if (n % 2 == 0) c.ejecutar(mov, {n, n, cli, emision});
+        enc.agregar({QStringLiteral("NE"), n, cli, emision, emision.addDays(n % 60), 0, emision, QStringLiteral("NE"), n, QVariant(), QVariant()});
+        if (n % 2 == 0) mov.agregar({n, n, cli, emision});
         for (int l = 0; l < kLineas; ++l) {
             const QString art = QStringLiteral("A%1").arg((n * 7 + l) % kArticulos);
-            c.ejecutar(ren, {QStringLiteral("NE"), n, art, 5 + l, emision, 2.5 + l});
-            if (n % 2 == 0) c.ejecutar(det, {n, art, 5 + l});
+            ren.agregar({QStringLiteral("NE"), n, art, 5 + l, emision, 2.5 + l});
+            if (n % 2 == 0) det.agregar({n, art, 5 + l});
         }
-        if (n % 3 == 0)
-            c.ejecutar(QStringLiteral("INSERT INTO abonone (fp, numero, id_banco, fecha, monto, concepto, tipo_doc, num_doc) "
-                                      "VALUES ('EF', '1', 1, ?, 20, '', 'NE', ?)"),
-                       {emision.addDays(3), n});
+        if (n % 3 == 0) abo.agregar({emision.addDays(3), n});
         if (n % 5 == 0) {  // a discount note
-            c.ejecutar(enc, {QStringLiteral("DN"), n, cli, emision, emision, -5, emision, QStringLiteral("NE"), n, QVariant(), QVariant()});
-            c.ejecutar(ren, {QStringLiteral("DN"), n, QStringLiteral("A1"), 1, emision, 0});
+            enc.agregar({QStringLiteral("DN"), n, cli, emision, emision, -5, emision, QStringLiteral("NE"), n, QVariant(), QVariant()});
+            ren.agregar({QStringLiteral("DN"), n, QStringLiteral("A1"), 1, emision, 0});
         }
         if (n % 7 == 0) {  // a return and an invoice made from the note
-            c.ejecutar(enc, {QStringLiteral("DV"), n, cli, emision, emision, 10, emision, QStringLiteral("NE"), n, QStringLiteral("NE"), n});
-            c.ejecutar(ren, {QStringLiteral("DV"), n, QStringLiteral("A%1").arg((n * 7) % kArticulos), 2, emision, 2.5});
-            c.ejecutar(enc, {QStringLiteral("FV"), n, cli, emision, emision, 100, emision, QStringLiteral("FV"), n, QStringLiteral("NE"), n});
-            c.ejecutar(ren, {QStringLiteral("FV"), n, QStringLiteral("A%1").arg((n * 7 + 1) % kArticulos), 3, emision, 3.5});
+            enc.agregar({QStringLiteral("DV"), n, cli, emision, emision, 10, emision, QStringLiteral("NE"), n, QStringLiteral("NE"), n});
+            ren.agregar({QStringLiteral("DV"), n, QStringLiteral("A%1").arg((n * 7) % kArticulos), 2, emision, 2.5});
+            enc.agregar({QStringLiteral("FV"), n, cli, emision, emision, 100, emision, QStringLiteral("FV"), n, QStringLiteral("NE"), n});
+            ren.agregar({QStringLiteral("FV"), n, QStringLiteral("A%1").arg((n * 7 + 1) % kArticulos), 3, emision, 3.5});
         }
     }
+    enc.vaciar();
+    ren.vaciar();
+    mov.vaciar();
+    det.vaciar();
+    abo.vaciar();
     t.confirmar();
-    banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv"});
+    c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv", "clientes"});
+}
+
+// The raw floors: the rows each result is made of, read as bare SELECTs.
+// The notes of the period with their clients, their lines and their stock movement lines.
+void suelo_listado(Conexion& c, const QDate& desde, const QDate& hasta)
+{
+    const QVariantList v{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, "
+                                        "e.fecha_vence, e.total, e.tipo_doca, e.numeroa, e.direccion FROM encventa e INNER JOIN clientes cl "
+                                        "ON cl.tipo = e.tipo AND cl.codigo = e.codcli WHERE e.tipo_doc = 'NE' AND e.fecha_emision >= ? "
+                                        "AND e.fecha_emision < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, a.tipoart FROM renventa r INNER JOIN articulos a "
+                                        "ON a.codigo = r.codart WHERE r.tipo_doc = 'NE' AND r.fecha >= ? AND r.fecha < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT m.mi_nro_fv, d.mid_cantidad, m.mi_tipo_mov FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = m.mi_id WHERE m.mi_tipo_doc = 'NE'"));
+}
+
+// The notes with dollar prices of the period, their lines, the lines of the documents made
+// from them, their special payments and their credit notes.
+void suelo_consignacion(Conexion& c, const QDate& desde, const QDate& hasta)
+{
+    const QVariantList v{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, d.razonsocial, r.codart, r.desc_art, r.cantidad, "
+                                        "r.dolar_ref FROM encventa a INNER JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
+                                        "INNER JOIN clientes d ON d.tipo = a.tipo AND d.codigo = a.codcli WHERE a.tipo_doc = 'NE' "
+                                        "AND r.dolar_ref > 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT b.td_pre, b.nro_pre, b.tipo_doca, b.numeroa, r.codart, r.cantidad FROM encventa b "
+                                        "INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero WHERE b.td_pre = 'NE'"));
+    banco::leer_filas(c, QStringLiteral("SELECT num_doc, monto FROM abonone WHERE tipo_doc = 'NE'"));
+    banco::leer_filas(c, QStringLiteral("SELECT numeroa, total FROM encventa WHERE tipo_doc = 'DN'"));
+}
+
+// The open notes' lines with their clients, and their payments and credit notes up to the cut-off.
+void suelo_cxc(Conexion& c, const QDate& corte)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT ev.tipo_doc, ev.numero, ev.tipo, ev.codcli, cl.nombre, ev.fecha_vence, rv.cantidad, "
+                                        "rv.dolar_ref, rv.precio, rv.dcto FROM renventa rv INNER JOIN encventa ev ON ev.numero = rv.numero "
+                                        "AND ev.tipo_doc = rv.tipo_doc INNER JOIN clientes cl ON ev.tipo = cl.tipo AND ev.codcli = cl.codigo "
+                                        "WHERE ev.tipo_doc = 'NE' AND ev.fecha_emision < ?"),
+                      {corte.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT num_doc, monto FROM abonone WHERE tipo_doc = 'NE' AND fecha < ?"), {corte.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT numeroa, total FROM encventa WHERE tipo_doc = 'DN' AND fecha_emision < ?"), {corte.addDays(1)});
 }
 
 void medir(Conexion& c, const char* nombre, int notas)
 {
-    banco::imprimir(nombre, "empresa y notas", banco::medir_ms([&] { preparar(c, notas); }));
+    banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y %1 notas").arg(notas)), banco::medir_ms([&] { preparar(c, notas); }));
     FiltrosVentasDiarias f;
     f.notas_entrega = true;
     f.desde = kFecha.addDays(-200);
@@ -102,8 +153,16 @@ void medir(Conexion& c, const char* nombre, int notas)
     size_t filas = 0;
     banco::imprimir(nombre, "listar las notas de entrega",
                     banco::medir_ms([&] { filas = consultar_ventas_diarias(f).size(); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
     Hoja h;
     banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_ms([&] { llenar_resumen_ventas(h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl "
+                                                                  "ON cl.tipo = e.tipo AND cl.codigo = e.codcli INNER JOIN tipo_doc t "
+                                                                  "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                                                  "AND e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                                                {*f.desde, f.hasta->addDays(1)});
+                          }));
     FiltrosConsignacion fc;
     fc.desde = kFecha.addDays(-200);
     fc.hasta = kFecha;
@@ -111,7 +170,9 @@ void medir(Conexion& c, const char* nombre, int notas)
     banco::imprimir(nombre, "reporte documentos a consignación",
                     banco::medir_ms([&] { reporte_documentos_consignacion(c, h, fc); }));
     const int hoja_docs = h.filas();
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
     banco::imprimir(nombre, "cxc proyectado", banco::medir_ms([&] { reporte_cxc_proyectado(c, h, fc); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }));
     std::printf("%-8s %zu notas listadas, %d filas de documentos, %d filas de cxc proyectado\n", nombre, filas, hoja_docs, h.filas());
 }
 
@@ -120,18 +181,13 @@ void medir(Conexion& c, const char* nombre, int notas)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int notas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
+    const int notas = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 5000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kFecha, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("consignacion.db")), true);
-        medir(c, "sqlite", notas);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_consignacion_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", notas); });
+    // at ten times fewer notes first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(10, notas / 10), notas})
+        banco::en_cada_base(conexion(), QStringLiteral("consignacion"), [&](const char* nombre) { medir(conexion(), nombre, n); });
+    instalar_interfaz(nullptr);
     return 0;
 }

@@ -1,7 +1,7 @@
 // Payables: listing a supplier with 5,000 purchase documents (each with a payment line, so the
 // status correction and the per-document figures have work to do), and recording one payment
 // over 200 of them (one unit of work: header, 200 lines, statuses of the listed documents).
-//   bench_cuentas_pagar [documents] [documents paid]   (defaults 5000 and 200)
+//   bench_cuentas_pagar [documents] [documents paid]   (defaults 5000 and 200; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/ajustes_empresa.h"
@@ -13,6 +13,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
@@ -21,6 +23,50 @@ class InterfazBanco : public InterfazQt {
 public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
+
+// The raw floor of the list: the supplier's documents that take payments and what was paid,
+// credited, taxed on them, read as bare SELECTs.
+void suelo_lista(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
+                                        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
+                                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
+                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                        "WHERE r.codprov = 'P1'"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = 'P1' AND tipo_doca IS NOT NULL "
+                                        "AND tipo_doca <> tipo_doc"));
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = 'P1'"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = 'P1'"));
+}
+
+// The raw floor of a payment: the paid documents and their payments read, the header, its
+// lines in one INSERT and the statuses in one UPDATE, undone afterwards.
+double suelo_pago(Conexion& c, const std::vector<DocumentoPago>& docs)
+{
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        suelo_lista(c);
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, codprov, status, tipo_benef, usuario) "
+                                  "VALUES (900000, 'B1', ?, 'DP', '99', 'P1', 'ACTIVO', 1, 'X')"),
+                   {QDate(2025, 6, 1)});
+        {
+            banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto, descripcion) VALUES "),
+                          QStringLiteral("(900000, ?, ?, 'P1', ?, 'pago')"), 500);
+            for (const DocumentoPago& d : docs) r.agregar({d.tipo, d.numero, d.saldo});
+        }
+        QStringList marcas;
+        QVariantList numeros;
+        for (const DocumentoPago& d : docs) {
+            marcas << QStringLiteral("?");
+            numeros << d.numero;
+        }
+        if (!numeros.isEmpty())
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE codprov = 'P1' AND tipo_doc = 'XF' AND numero IN (") +
+                           marcas.join(u',') + u')',
+                       numeros);
+    });
+}
 
 void medir(Conexion& c, const char* nombre, int documentos, int pagados)
 {
@@ -34,23 +80,27 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
                               "VALUES ('XF', 'Factura compra', 0, -1, 0, -1)"));
     c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, nombre) VALUES ('P1', 'PROVEEDOR')"));
     const double cargar = banco::medir_ms([&] {
-        c.iniciar_transaccion();
+        Transaccion t(c);
+        banco::Lote e(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_vence, subtotal, "
+                                        "total, tiva, tiva_adi, status, mig, factor, dolar, total_islr, porc_ret_islr, ret_stndo, "
+                                        "total_islr2, porc_ret_islr2, ret_stndo2, porc_ret_iva) VALUES "),
+                      QStringLiteral("('XF', ?, 'P1', ?, ?, 100, 116, 16, 0, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, 0, 0, 75)"));
+        banco::Lote m(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, codprov, status, tipo_benef, usuario) VALUES "),
+                      QStringLiteral("(?, 'B1', ?, 'DP', ?, 'P1', 'PENDIENTE', 1, 'X')"));
+        banco::Lote r(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto, descripcion) VALUES "),
+                      QStringLiteral("(?, 'XF', ?, 'P1', ?, 'abono')"));
         for (int i = 0; i < documentos; ++i) {
             const QString n = QStringLiteral("%1").arg(i, 6, 10, QLatin1Char('0'));
-            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_vence, subtotal, "
-                                      "total, tiva, tiva_adi, status, mig, factor, dolar, total_islr, porc_ret_islr, ret_stndo, "
-                                      "total_islr2, porc_ret_islr2, ret_stndo2, porc_ret_iva) VALUES ('XF', ?, 'P1', ?, ?, "
-                                      "100, 116, 16, 0, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, 0, 0, 75)"),
-                       {n, QDate(2025, 1, 1).addDays(i % 365), QDate(2025, 2, 1).addDays(i % 365)});
-            c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, codprov, status, tipo_benef, usuario) "
-                                      "VALUES (?, 'B1', ?, 'DP', ?, 'P1', 'PENDIENTE', 1, 'X')"),
-                       {i + 1, QDate(2025, 3, 1), QString::number(i)});
-            c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, monto, descripcion) "
-                                      "VALUES (?, 'XF', ?, 'P1', ?, 'abono')"),
-                       {i + 1, n, i % 10 == 0 ? 104.0 : 10.0});
+            e.agregar({n, QDate(2025, 1, 1).addDays(i % 365), QDate(2025, 2, 1).addDays(i % 365)});
+            m.agregar({i + 1, QDate(2025, 3, 1), QString::number(i)});
+            r.agregar({i + 1, n, i % 10 == 0 ? 104.0 : 10.0});
         }
-        c.confirmar();
+        e.vaciar();
+        m.vaciar();
+        r.vaciar();
+        t.confirmar();
     });
+    banco::refrescar_estadisticas(c, {"enccompra", "enc_cxp", "ren_cxp"});
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 compras con un abono").arg(documentos)), cargar);
     FiltroDocumentosCxp f;
     f.proveedor = QStringLiteral("P1");
@@ -58,8 +108,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     std::vector<DocumentoCxp> lista;
     const double primera = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos (corrige estados)").arg(lista.size())), primera);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
     const double segunda = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos otra vez").arg(lista.size())), segunda);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
 
     PagoProveedor p;
     p.proveedor = QStringLiteral("P1");
@@ -69,26 +121,33 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     p.numero = QStringLiteral("77");
     p.cuenta = QStringLiteral("B1");
     p.texto_cuenta = QStringLiteral("Banco");
+    // the first `pagados` documents that owe something are paid in full, the next `pagados`
+    // get a cent each in a second payment that passes the whole list
+    std::vector<DocumentoPago> marcados, segundos;
     for (const DocumentoCxp& d : lista) {
         DocumentoPago dp{d.tipo, d.numero, d.emision.toString(QStringLiteral("dd/MM/yyyy")), d.neto, d.saldo, false};
-        if (d.saldo > 0 && pagados > 0) {
+        if (d.saldo > 0 && int(marcados.size()) < pagados) {
             dp.marcado = true;
             p.monto += d.saldo;
-            --pagados;
+            marcados.push_back(dp);
+        } else if (d.saldo > 0 && int(segundos.size()) < pagados) {
+            segundos.push_back(dp);
         }
         p.documentos.push_back(dp);
     }
-    std::vector<DocumentoPago> marcados;
-    for (const DocumentoPago& d : p.documentos)
-        if (d.marcado)
-            marcados.push_back(d);
-    // the window passes every listed document (their statuses are recomputed); measured both ways
+    const double suelo_pagar = suelo_pago(c, marcados);
     PagoProveedor solo = p;
     solo.documentos = marcados;
     const double pagar = banco::medir_ms([&] { guardar_pago_proveedor(c, solo); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar %1 documentos").arg(marcados.size())), pagar);
+    banco::imprimir_suelo(nombre, suelo_pagar);
+    // the window passes every listed document (their statuses are recomputed)
     p.numero = QStringLiteral("78");
-    p.monto = 0.01 * marcados.size();
+    p.monto = 0.01 * segundos.size();
+    for (DocumentoPago& d : p.documentos) {
+        d.marcado = std::any_of(segundos.begin(), segundos.end(), [&](const DocumentoPago& s) { return s.numero == d.numero; });
+        if (d.marcado) d.saldo = 0.01;
+    }
     const double pagar_lista = banco::medir_ms([&] { guardar_pago_proveedor(c, p); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar con la lista de %1 documentos").arg(p.documentos.size())), pagar_lista);
 }
@@ -98,18 +157,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
-    const int pagados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200;
+    const int documentos = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 5000;
+    const int pagados = argc > 2 ? std::max(1, QString::fromLocal8Bit(argv[2]).toInt()) : 200;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("cxp.db")), true);
-        medir(c, "sqlite", documentos, pagados);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_cxp_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", documentos, pagados); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(10, documentos / 10), documentos})
+        banco::en_cada_base(conexion(), QStringLiteral("cuentas_pagar"), [&](const char* nombre) {
+            medir(conexion(), nombre, n, std::max(1, n == documentos ? pagados : pagados / 10));
+        });
+    instalar_interfaz(nullptr);
     return 0;
 }

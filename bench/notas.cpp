@@ -1,7 +1,7 @@
 // Notes and conversions: a 500-line order converted by quantities (one transaction, the pending
 // quantities read for the grid first) and a 500-line credit note copied from an invoice and
 // registered.
-//   bench_notas [repetitions]   (default 3)
+//   bench_notas [repetitions] [lines]   (default 3 and 500; also measured at ten times fewer lines)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/db/recordset.h"
@@ -26,10 +26,45 @@ public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
 
-constexpr int kLineas = 500;
+int kLineas = 500;
 const QDate kFecha(2025, 3, 10);
 
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+// The raw floor of reading a document for its conversion: its lines, the stock lines of their
+// articles and the lines of the documents made from it, as bare SELECTs.
+void suelo_cargar(Conexion& c, const QString& tipo, const QString& numero)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? "
+                                        "AND numero = ?"),
+                      {tipo, numero.toInt()});
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, e.mi_tipo_mov FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                        "ON e.mi_id = d.mid_id_mov WHERE d.mid_cod_art IN (SELECT codart FROM renventa WHERE tipo_doc = ? "
+                                        "AND numero = ?)"),
+                      {tipo, numero.toInt()});
+    banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.cantidad FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                        "AND e.numero = r.numero WHERE e.td_pre = ? AND e.nro_pre = ?"),
+                      {tipo, numero.toInt()});
+}
+
+// The raw floor of writing a document of `kLineas` lines read from another: the source's lines
+// read, the header and the lines written in one INSERT, undone afterwards.
+double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, const QString& destino)
+{
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero.toInt()});
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, subtotal, tiva, total, "
+                                  "status, tipo_doca, numeroa) VALUES (?, 999999, 'J', '1', ?, ?, 1, 1, 2, 'PENDIENTE', ?, ?)"),
+                   {destino, kFecha, kFecha, tipo, numero.toInt()});
+        banco::Lote l(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                        "id_cod_alm, dcto, fecha) VALUES "),
+                      QStringLiteral("(?, 999999, ?, ?, ?, 4, ?, ?, 1, 0, ?)"), 500);
+        for (int i = 0; i < kLineas; ++i)
+            l.agregar({destino, codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), 10 + i,
+                       i % 3 ? 16 : 8, kFecha});
+    });
+}
 
 void preparar(Conexion& c)
 {
@@ -80,12 +115,13 @@ int documento(const QString& tipo)
 void medir(Conexion& c, const char* nombre, int veces)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
-    double cargar = 0, convertir = 0, registrar = 0;
+    double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0;
     int fallos = 0;
     for (int v = 0; v < veces; ++v) {
         const QString pedido = QString::number(documento(QStringLiteral("PS")));
         std::vector<RenglonConversion> filas;
         cargar += banco::medir_ms([&] { filas = cargar_renglones_documento(true, QStringLiteral("PS"), pedido, QStringLiteral("J 1")); });
+        suelo_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido); });
         for (RenglonConversion& f : filas)
             f.procesar = 4;
         DatosConversion d;
@@ -95,9 +131,11 @@ void medir(Conexion& c, const char* nombre, int veces)
         d.automatica = true;
         d.fecha = d.vence = kFecha;
         d.renglones = filas;
+        suelo_conversion += suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
         convertir += banco::medir_ms([&] { fallos += convertir_venta_por_cantidades(d).hecha ? 0 : 1; });
 
         const QString factura = QString::number(documento(QStringLiteral("FV")));
+        suelo_nota += suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
         registrar += banco::medir_ms([&] {
             const OrigenNota o = llenar_grid_ventas(QStringLiteral("FV"), factura, -1, false);
             DatosNota n;
@@ -112,9 +150,12 @@ void medir(Conexion& c, const char* nombre, int veces)
             fallos += registrar_nota_venta(n).registrada ? 0 : 1;
         });
     }
-    banco::imprimir(nombre, "cargar un pedido de 500 renglones para convertir", cargar / veces);
-    banco::imprimir(nombre, "convertir un pedido de 500 renglones por cantidades", convertir / veces);
-    banco::imprimir(nombre, "copiar y registrar una nota de 500 renglones", registrar / veces);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un pedido de %1 renglones para convertir").arg(kLineas)), cargar / veces);
+    banco::imprimir_suelo(nombre, suelo_carga / veces);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("convertir un pedido de %1 renglones por cantidades").arg(kLineas)), convertir / veces);
+    banco::imprimir_suelo(nombre, suelo_conversion / veces);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("copiar y registrar una nota de %1 renglones").arg(kLineas)), registrar / veces);
+    banco::imprimir_suelo(nombre, suelo_nota / veces);
     if (fallos)
         std::printf("%-8s %d operaciones fallaron\n", nombre, fallos);
 }
@@ -124,18 +165,16 @@ void medir(Conexion& c, const char* nombre, int veces)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    const int veces = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 3;
+    const int veces = argc > 1 ? std::max(1, QString::fromLocal8Bit(argv[1]).toInt()) : 3;
+    const int lineas = argc > 2 ? std::max(10, QString::fromLocal8Bit(argv[2]).toInt()) : 500;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kFecha, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("notas.db")), true);
-        medir(c, "sqlite", veces);
-        c.cerrar();
+    // at ten times fewer lines first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(10, lineas / 10), lineas}) {
+        kLineas = n;
+        banco::en_cada_base(conexion(), QStringLiteral("notas"), [&](const char* nombre) { medir(conexion(), nombre, veces); });
     }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_notas_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", veces); });
+    instalar_interfaz(nullptr);
     return 0;
 }

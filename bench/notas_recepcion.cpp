@@ -2,7 +2,7 @@
 // 5,000 notes of 10 lines, the stock posting of 1,000 of them and the list again, and the
 // internal request list (per request, with the statuses stored back, and per line) over 2,000
 // requests of 3 lines, a third of them served.
-//   bench_notas_recepcion [notes] [posted] [requests]   (default 5000 1000 2000)
+//   bench_notas_recepcion [notes] [posted] [requests]   (default 5000 1000 2000; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // The list's sums read the lines through rencompra's key `enccomprarencompra` (tipo_doc,
 // numero, codprov) and the movement lines through det_mov_inv's (mid_id_mov, mid_cod_alm,
@@ -80,6 +80,32 @@ void solicitudes(Conexion& c, int cantidad) {
     t.confirmar();
 }
 
+// The raw floor of the receiving-note list: the period's notes with their suppliers, their
+// lines and their stock movement lines, as bare SELECTs.
+void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, "
+                                        "a.status, a.tipo_doca, a.numeroa, b.nombre, b.direccion FROM enccompra a INNER JOIN proveedor b "
+                                        "ON a.codprov = b.codprov WHERE a.tipo_doc = 'NR' AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.cantidad FROM enccompra a INNER JOIN rencompra r "
+                                        "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov WHERE a.tipo_doc = 'NR' "
+                                        "AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_fc, e.mi_status, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_tipo_doc = 'NR'"));
+}
+
+// The raw floor of the request list: the period's requests with their lines and what served them.
+void suelo_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT s.ens_id, s.ens_fecha, s.ens_trab, s.ens_dpto, s.ens_comen, r.res_art, r.res_desart, "
+                                        "r.res_cantidad FROM enc_solicitud s INNER JOIN ren_solicitud r ON r.res_id = s.ens_id "
+                                        "WHERE s.ens_fecha >= ? AND s.ens_fecha < ?"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT mid_sol, mid_cod_art, mid_cantidad FROM det_mov_inv WHERE mid_sol IS NOT NULL"));
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int pedidas) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 notas de 10 renglones").arg(cantidad)),
@@ -92,6 +118,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     std::vector<FilaCompraDiaria> lista;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción (%1)").arg(cantidad)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
     std::printf("%-8s %zu notas listadas\n", nombre, lista.size());
     lista.resize(std::min<size_t>(lista.size(), size_t(registrar)));
     int hechos = 0;
@@ -100,6 +127,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     std::printf("%-8s %d notas registradas\n", nombre, hechos);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción con %1 registradas").arg(hechos)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));
 
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 solicitudes de 3 renglones").arg(pedidas)),
                     banco::medir_ms([&] { solicitudes(c, pedidas); }));
@@ -109,9 +137,11 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     size_t filas = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes (estados guardados)").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, true).size(); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes por renglón").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, false).size(); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu renglones listados\n", nombre, filas);
 }
 
@@ -125,7 +155,10 @@ int main(int argc, char** argv) {
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("notas_recepcion"),
-                        [&](const char* nombre) { medir(conexion(), nombre, cantidad, registrar, pedidas); });
+    // at ten times fewer notes and requests first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("notas_recepcion"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, cantidad / d), std::max(1, registrar / d), std::max(1, pedidas / d));
+        });
     return 0;
 }

@@ -759,6 +759,32 @@ double cantidad_procesada_pedido(const QString& codigo, bool es_venta) {
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
+QHash<qlonglong, double> cantidades_procesadas_renglones(bool es_venta, const QString& tipo, const QVariant& numero, const QString& proveedor) {
+    const Traspaso& t = traspaso();
+    // each line of the document joined to the lines of the same article of the documents made
+    // from the one handed over: the figure cantidad_procesada_pedido gives for the line's article
+    QHash<qlonglong, double> r;
+    Recordset rs;
+    if (es_venta) {
+        const qlonglong nro = a_entero_largo(t.documento_numero.trimmed());
+        rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(ABS(r.cantidad)) AS procesada FROM renventa o INNER JOIN renventa r "
+                                "ON r.codart = o.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                "INNER JOIN tipo_doc td ON td.td_tipo = e.tipo_doc WHERE o.tipo_doc = ? AND o.numero = ? "
+                                "AND ((e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) OR (e.td_pre = ? "
+                                "AND e.nro_pre = ?)) AND e.status <> 'ANULADO' AND e.status <> 'PROCESADO' AND e.dnc <> 0 "
+                                "AND e.td_pre <> '' GROUP BY o.id_renglon"),
+                 {tipo, numero, t.documento_tipo, nro, t.documento_tipo, nro});
+    } else {
+        rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(r.cantidad) AS procesada FROM rencompra o INNER JOIN rencompra r "
+                                "ON r.codart = o.codart INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                "AND e.codprov = r.codprov WHERE o.tipo_doc = ? AND o.numero = ? AND o.codprov = ? AND e.td_oc = ? "
+                                "AND e.numero_oc = ? AND e.codprov = ? GROUP BY o.id_renglon"),
+                 {tipo, numero, proveedor, t.documento_tipo, t.documento_numero, t.documento_proveedor});
+    }
+    for (; !rs.eof(); rs.siguiente()) r.insert(rs.entero_largo(QStringLiteral("id_renglon")), rs.doble(QStringLiteral("procesada")));
+    return r;
+}
+
 double cantidad_despachada_solicitud(const QString& codigo, int id_solicitud) {
     QString sql = QStringLiteral("SELECT SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol = ?");
     QVariantList v{id_solicitud};

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <vector>
@@ -57,6 +58,11 @@ QString fecha_ultima_factura_presupuesto(const QString& tipo, const QVariant& nu
 // How much of the article later documents have taken from the document in
 // traspaso().documento_tipo / documento_numero (a purchase order also by documento_proveedor).
 double cantidad_procesada_pedido(const QString& codigo, bool es_venta);
+// The same figure for the article of every line of the document `tipo`/`numero` (of `proveedor`
+// for a purchase), in one read, by the line's id_renglon; a line whose article nothing took is
+// missing.
+QHash<qlonglong, double> cantidades_procesadas_renglones(bool es_venta, const QString& tipo, const QVariant& numero,
+                                                         const QString& proveedor = QString());
 // How much of an internal request stock movements have served (every article when empty).
 double cantidad_despachada_solicitud(const QString& codigo, int id_solicitud);
 // How much of a requisition purchase documents have bought (every article when empty).

@@ -18,6 +18,8 @@
 #include "inventory/movimientos.h"
 
 #include <QHash>
+#include <QMap>
+#include <QStringList>
 #include <cmath>
 
 namespace morvel {
@@ -186,11 +188,23 @@ std::vector<FilaSolicitud> listar_solicitudes(const FiltrosSolicitudes& f, bool 
     rs.cerrar();
     if (por_solicitud) {
         Conexion& c = conexion();
-        unidad_de_trabajo(c, [&] {
-            for (size_t i = 0; i < filas.size(); ++i)
-                if (filas[i].status != guardados[i])
-                    c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = ? WHERE ens_id = ?"), {filas[i].status, filas[i].numero});
-        });
+        // the statuses that change, one statement per status and block of requests
+        QMap<QString, QList<int>> cambios;
+        for (size_t i = 0; i < filas.size(); ++i)
+            if (filas[i].status != guardados[i]) cambios[filas[i].status] << filas[i].numero;
+        if (!cambios.isEmpty())
+            unidad_de_trabajo(c, [&] {
+                constexpr qsizetype kBloque = 500;
+                for (auto it = cambios.cbegin(); it != cambios.cend(); ++it)
+                    for (qsizetype desde = 0; desde < it->size(); desde += kBloque) {
+                        QVariantList valores{it.key()};
+                        const QList<int> bloque = it->mid(desde, kBloque);
+                        for (int n : bloque) valores << n;
+                        c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = ? WHERE ens_id IN (") +
+                                       QStringList(bloque.size(), QStringLiteral("?")).join(u',') + u')',
+                                   valores);
+                    }
+            });
     }
     return filas;
 }

@@ -42,7 +42,7 @@ void titulos(Hoja& h, bool nueva, const QString& seccion, int& fila_titulos) {
     h.set_bordes(Rango{1, fila, 10, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
 }
 
-double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas) {
+double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasComprasCxp& cifras, bool vencidas) {
     const QDate r = o.referencia();
     const bool nueva = vencidas || !o.vencidas;
     int fila_titulos = 0;
@@ -95,7 +95,6 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
         h.escribir_texto(11, f, codprov);
         total_seccion += suma;
     };
-    const CifrasComprasCxp cifras(c, o.codprov, std::nullopt, std::nullopt);
     Recordset rs;
     rs.abrir(c, sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -141,13 +140,15 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, bool vencidas
 
 double generar_agenda_pagos(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o) {
     double total = 0;
+    // what is paid and credited on every document, read once for both sections
+    const CifrasComprasCxp cifras(c, o.codprov, std::nullopt, std::nullopt, false);
     if (o.vencidas) {
-        total += seccion(c, h, o, true);
+        total += seccion(c, h, o, cifras, true);
         // one empty row, then the next section's title
         agregar_fila_hoja(h);
         agregar_fila_hoja(h);
     }
-    total += seccion(c, h, o, false);
+    total += seccion(c, h, o, cifras, false);
     return total;
 }
 

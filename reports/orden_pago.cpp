@@ -113,6 +113,9 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
     h.set_bloqueada(2, r, false);
     rs.cerrar();
     titulo_detalle(h, res.fila_primer_documento);
+    // the currency values of the supplier's documents in one read (a supplier's figures are
+    // read by document: through their keys that costs less than grouping every payment)
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, f.codprov, solo_fiscales)) {
         const CifrasCxp k = cifras_documento_cxp(d, f.hasta, f.hasta, true);
         const double base = redondear(d.total + k.igtf);
@@ -120,7 +123,7 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
         if (saldo < 0) continue;
         double total = base + k.pendientes - d.ret - k.municipal;
         if (f.moneda.convierte())
-            total = convertir_cifra_reporte(total, moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov));
+            total = convertir_cifra_reporte(total, monedas.de(d.tipo_doc, d.numero, d.codprov));
         documento(h, d.tipo_doc + QLatin1Char(' ') + d.numero, d.fecha_emision, d.fecha_vence, total);
         res.saldo += base - k.pagado - d.ret - k.municipal + k.notas + (f.moneda.convierte() ? 0 : k.pendientes);
         ++res.documentos;

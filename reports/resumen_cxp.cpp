@@ -65,8 +65,8 @@ QString llave(const QString& tipo, const QString& numero, const QString& codprov
 }  // namespace
 
 CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
-                                   const std::optional<QDate>& limite_pagos)
-    : corte_(corte) {
+                                   const std::optional<QDate>& limite_pagos, bool con_ultimo_pago)
+    : corte_(corte), con_ultimo_pago_(con_ultimo_pago) {
     auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
                     const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
         QString q = sql;
@@ -85,21 +85,18 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             destino.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
                            rs.doble(QStringLiteral("v")));
     };
-    leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
-                        "ON r.id_mov = e.id_mov WHERE 1 = 1"),
-         {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
-         pagado_);
-    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
-                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
-         {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
-         municipal_);
-    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
-         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
-    {
-        // the newest payment, whatever its date
-        QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, MAX(e.fecha) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
-                                   "ON r.id_mov = e.id_mov WHERE 1 = 1");
+    if (!con_ultimo_pago) {
+        leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
+                            "ON r.id_mov = e.id_mov WHERE 1 = 1"),
+             {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
+             pagado_);
+    } else {
+        // what was paid up to the limit and the newest payment, whatever its date, in one pass
+        QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") +
+                    (limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)")) +
+                    QStringLiteral(" AS v, MAX(e.fecha) AS u FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
         QVariantList v;
+        if (limite_pagos) v << limite_pagos->addDays(1);
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND r.codprov = ?");
             v << codprov;
@@ -107,10 +104,18 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         q += QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov");
         Recordset rs;
         rs.abrir(c, q, v);
-        for (; !rs.eof(); rs.siguiente())
-            ultimo_pago_.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
-                                rs.fecha(QStringLiteral("v")));
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString k = llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")));
+            if (!rs.nulo(QStringLiteral("v"))) pagado_.insert(k, rs.doble(QStringLiteral("v")));
+            ultimo_pago_.insert(k, rs.fecha(QStringLiteral("u")));
+        }
     }
+    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
+                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
+         {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
+         municipal_);
+    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
+         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
     {
         // each credit note with its withholdings and the money the supplier returned for it
         QString q = QStringLiteral(
@@ -147,8 +152,10 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
     c.pagado = pagado_.value(k);
     c.notas = notas_.value(k);
     c.municipal = municipal_.value(k);
-    const auto u = ultimo_pago_.constFind(k);
-    c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
+    if (con_ultimo_pago_) {
+        const auto u = ultimo_pago_.constFind(k);
+        c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
+    }
     return c;
 }
 
@@ -166,6 +173,53 @@ MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const
     r.tasa = rs.doble(QStringLiteral("mm_valor"));
     rs.siguiente();
     return rs.eof() ? r : m;  // only one stored value replaces the currency's own
+}
+
+namespace {
+
+QString llave_moneda(const QString& tipo, const QString& numero, const QString& codprov, bool mysql) {
+    // as the database compares them: without letter case (MariaDB also without trailing spaces)
+    const auto k = [&](const QString& t) {
+        QString u = t.toUpper();
+        if (mysql)
+            while (u.endsWith(QLatin1Char(' '))) u.chop(1);
+        return u;
+    };
+    return llave(k(tipo), k(numero), k(codprov));
+}
+
+}  // namespace
+
+MonedasComprasCxp::MonedasComprasCxp(Conexion& c, const MonedaReporte& m, const QString& codprov) : m_(m), mysql_(!c.es_sqlite()) {
+    if (!m.convierte()) return;
+    QString q = QStringLiteral("SELECT tipo_doc, nro_fc, codprov, COUNT(*) AS n, MAX(mm_fac) AS fac, MAX(mm_valor) AS valor FROM multimonedas "
+                               "WHERE modulo = 'Compras' AND mm_con = ?");
+    QVariantList v{m.id};
+    if (!codprov.isEmpty()) {
+        q += QStringLiteral(" AND codprov = ?");
+        v << codprov;
+    }
+    q += QStringLiteral(" GROUP BY tipo_doc, nro_fc, codprov");
+    Recordset rs;
+    rs.abrir(c, q, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        if (rs.nulo(QStringLiteral("tipo_doc")) || rs.nulo(QStringLiteral("nro_fc")) || rs.nulo(QStringLiteral("codprov"))) continue;
+        Valor& x = valores_[llave_moneda(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("nro_fc")),
+                                         rs.texto(QStringLiteral("codprov")), mysql_)];
+        x.filas += rs.entero(QStringLiteral("n"));
+        x.operacion = rs.texto(QStringLiteral("fac"));
+        x.tasa = rs.doble(QStringLiteral("valor"));
+    }
+}
+
+MonedaReporte MonedasComprasCxp::de(const QString& tipo_doc, const QString& numero, const QString& codprov) const {
+    if (!m_.convierte()) return m_;
+    const auto x = valores_.constFind(llave_moneda(tipo_doc, numero, codprov, mysql_));
+    if (x == valores_.constEnd() || x->filas != 1) return m_;  // only one stored value replaces the currency's own
+    MonedaReporte r = m_;
+    r.operacion = x->operacion;
+    r.tasa = x->tasa;
+    return r;
 }
 
 namespace {
@@ -205,7 +259,8 @@ Condicion condiciones_ventana(const FiltrosCxp& f) {
     return k;
 }
 
-DocumentoResumenCxp leer_documento(Recordset& rs) {
+// Without `fechas` only the due date of the dates is read (the projection needs no other).
+DocumentoResumenCxp leer_documento(Recordset& rs, bool fechas = true) {
     DocumentoResumenCxp d;
     d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
     d.numero = rs.texto(QStringLiteral("numero"));
@@ -213,11 +268,13 @@ DocumentoResumenCxp leer_documento(Recordset& rs) {
     d.codcli = rs.texto(QStringLiteral("codcli"));
     d.codprov = rs.texto(QStringLiteral("codprov"));
     d.nombre = rs.texto(QStringLiteral("razonsocial"));
-    d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
     d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
-    d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
-    d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-    d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    if (fechas) {
+        d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
+        d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
+        d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+        d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+    }
     d.total = rs.doble(QStringLiteral("total"));
     d.ret = rs.doble(QStringLiteral("ret"));
     d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
@@ -226,11 +283,11 @@ DocumentoResumenCxp leer_documento(Recordset& rs) {
     return d;
 }
 
-std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v) {
+std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql, const QVariantList& v, bool fechas = true) {
     std::vector<DocumentoResumenCxp> docs;
     Recordset rs;
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, fechas));
     return docs;
 }
 
@@ -330,22 +387,37 @@ bool seguir(const std::function<bool()>& avanzar) { return !avanzar || avanzar()
 
 }  // namespace
 
-std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov, bool solo_fiscales) {
+namespace {
+
+// The documents open at the cut-off date of one supplier, or of every supplier when none is
+// given, by declaration and due date (then type and number, so suppliers read together keep
+// the order each would have alone).
+std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales) {
     Condicion filtro;
+    if (codprov) filtro.y(QStringLiteral(" AND a.codprov = ?"), {*codprov});
     if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
     if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
     filtro.y(condiciones_ventana(f));
     if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
     Condicion q;
     if (f.hasta) {
-        q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"), {f.hasta->addDays(1), codprov});
+        // the pending ones come from the second part: no document is listed twice
+        q.y(kColumnas + kTablas + kPagadosDespues +
+                QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
+            {f.hasta->addDays(1)});
         q.y(filtro);
-        q.y(QStringLiteral(" UNION "));
+        q.y(QStringLiteral(" UNION ALL "));
     }
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE a.codprov = ? AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"), {codprov});
+    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
     q.y(filtro);
-    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence"));
+    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence, tipo_doc, numero"));
     return leer_documentos(c, q.sql, q.valores);
+}
+
+}  // namespace
+
+std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const QString& codprov, bool solo_fiscales) {
+    return abiertos_cxp(c, f, codprov, solo_fiscales);
 }
 
 namespace {
@@ -390,10 +462,18 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
+    // every listed supplier's open documents in one query, kept by supplier in the listing's order
+    QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
+    if (!proveedores.empty())
+        for (DocumentoResumenCxp& d : abiertos_cxp(c, f, f.codprov.isEmpty() ? std::nullopt : std::optional<QString>(f.codprov), false))
+            por_proveedor[d.codprov].push_back(std::move(d));
+    const std::vector<DocumentoResumenCxp> ninguno;
     for (const Proveedor& p : proveedores) {
         s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
         s.total_saldo = s.total_documentos = s.total_pagos = s.total_notas = 0;
-        for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, p.codprov)) {
+        const auto docs = por_proveedor.constFind(p.codprov);
+        for (const DocumentoResumenCxp& d : docs == por_proveedor.constEnd() ? ninguno : *docs) {
             if (!seguir(avanzar)) return t;
             const CifrasCxp k = cifras.cifras(d, true);
             s.total_pagos += k.pagado;
@@ -413,7 +493,7 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
                 saldo = base + k.pendientes - (d.ret + k.pagado + k.municipal) + k.notas;
                 s.total_saldo += saldo;
             } else {
-                const MonedaReporte m = moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov);
+                const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
                 total = conv(base - d.ret - k.municipal, m);
                 notas = conv(k.notas, m);
                 pagos = conv(k.pagado, m);
@@ -474,7 +554,8 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(condiciones_ventana(f));
     q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion"));
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
-    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     QString clave, nombre;
     double rangos[7] = {};
     auto escribir = [&] {
@@ -490,7 +571,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
         h.set_formato(10, r, QStringLiteral("#,##0.00"));
         t.saldo += suma;
     };
-    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
+    for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores, false)) {
         if (!seguir(avanzar)) return t;
         const QString k = d.tipo + QLatin1Char(' ') + d.codcli;
         if (clave.isEmpty()) {
@@ -507,7 +588,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
         const double saldo = redondear(d.total + x.igtf) - (d.ret + x.pagado + x.municipal - x.notas);
         if (redondear(saldo) <= 0) continue;
         const int dias = int(d.fecha_vence.isValid() ? d.fecha_vence.daysTo(hasta) : 0);
-        const MonedaReporte m = f.moneda.convierte() ? moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov) : f.moneda;
+        const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
         rangos[rango_vencimiento(dias)] += f.moneda.convierte() ? conv(saldo, m) : saldo;
     }
     escribir();
@@ -595,10 +676,11 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         if (f.hasta) cond.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
+            // the two parts hold different statuses: no document is listed twice
             q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
                 {f.hasta->addDays(1)});
             q.y(cond);
-            q.y(QStringLiteral(" UNION "));
+            q.y(QStringLiteral(" UNION ALL "));
         }
         q.y(kColumnas + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(cond);
@@ -616,6 +698,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
     }
     const std::optional<QDate> limite = periodo && f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
+    const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
     for (const DocumentoResumenCxp& d : leer_documentos(c, q.sql, q.valores)) {
         if (!seguir(avanzar)) return t;
         const CifrasCxp k = cifras.cifras(d, !periodo);
@@ -629,7 +712,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
                                : base - d.ret - k.pagado - k.municipal + k.notas;
         double notas = k.notas, pagos = k.pagado;
         if (f.moneda.convierte()) {
-            const MonedaReporte m = moneda_documento_compra(c, f.moneda, d.tipo_doc, d.numero, d.codprov);
+            const MonedaReporte m = monedas.de(d.tipo_doc, d.numero, d.codprov);
             notas = conv(notas, m);
             pagos = conv(pagos, m);
             total = conv(total, m);
@@ -667,9 +750,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
             d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
             const double total = rs.doble(QStringLiteral("total"));
             const double g = consultar_igtf_documento(d.tipo_doc, 0, rs.texto(QStringLiteral("numero")), d.codprov);
-            const MonedaReporte m = f.moneda.convierte()
-                                        ? moneda_documento_compra(c, f.moneda, d.tipo_doc, rs.texto(QStringLiteral("numero")), d.codprov)
-                                        : f.moneda;
+            const MonedaReporte m = monedas.de(d.tipo_doc, rs.texto(QStringLiteral("numero")), d.codprov);
             s.renglon_documento(d, rs.texto(QStringLiteral("razonsocial")), conv(total + g, m), QStringLiteral("-"), 0, 0, 0, s.fila_reporte,
                                 t);
             t.filas.pop_back();  // a note row is not a document of the listing

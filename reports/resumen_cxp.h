@@ -72,14 +72,17 @@ std::vector<DocumentoResumenCxp> documentos_abiertos_cxp(Conexion& c, const Filt
 
 // The same figures for many documents, read with a few grouped queries instead of five
 // queries per document (of one supplier when `codprov` is not empty). The figures are those of
-// cifras_documento_cxp for the same cut-off and payment limit.
+// cifras_documento_cxp for the same cut-off and payment limit; without `con_ultimo_pago` the
+// newest payment is not read and `ultimo_pago` stays empty.
 class CifrasComprasCxp {
 public:
-    CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos);
+    CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                     bool con_ultimo_pago = true);
     CifrasCxp cifras(const DocumentoResumenCxp& d, bool con_pendientes) const;
 
 private:
     std::optional<QDate> corte_;
+    bool con_ultimo_pago_ = true;
     QHash<QString, double> pagado_, notas_, municipal_, igtf_;
     QHash<QString, QDate> ultimo_pago_;
 };
@@ -94,6 +97,24 @@ extern const char* const kRangosVencimiento[7];
 // one exists in that currency, else the currency's own.
 MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
                                       const QString& codprov);
+
+// moneda_documento_compra for many documents, read in one grouped query (of one supplier when
+// `codprov` is not empty); nothing is read when `m` converts nothing.
+class MonedasComprasCxp {
+public:
+    MonedasComprasCxp(Conexion& c, const MonedaReporte& m, const QString& codprov = QString());
+    MonedaReporte de(const QString& tipo_doc, const QString& numero, const QString& codprov) const;
+
+private:
+    struct Valor {
+        int filas = 0;
+        QString operacion;
+        double tasa = 0;
+    };
+    MonedaReporte m_;
+    bool mysql_ = false;
+    QHash<QString, Valor> valores_;
+};
 
 // A document row of the sheet, for the double click that opens it.
 struct FilaDocumentoCxp {

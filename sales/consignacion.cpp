@@ -9,6 +9,8 @@
 #include "core/valores.h"
 
 #include <QHash>
+#include <QSet>
+#include <QStringList>
 
 #include <cmath>
 
@@ -58,27 +60,22 @@ AbonoEspecial abono_de(const Recordset& rs) {
 
 }  // namespace
 
-std::vector<LineaConsignacion> lineas_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero, TomaConsignacion toma) {
-    std::vector<LineaConsignacion> lineas;
-    Recordset rs;
-    rs.abrir(c,
-             QStringLiteral("SELECT codart, desc_art, cantidad, dolar_ref, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
-                            "ORDER BY id_renglon"),
-             {tipo_doc, numero});
-    for (; !rs.eof(); rs.siguiente()) {
-        LineaConsignacion l;
-        l.almacen = rs.entero(QStringLiteral("id_cod_alm"));
-        l.codart = rs.texto(QStringLiteral("codart"));
-        l.desc_art = rs.texto(QStringLiteral("desc_art"));
-        l.cantidad = rs.doble(QStringLiteral("cantidad"));
-        l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
-        lineas.push_back(l);
-    }
-    rs.cerrar();
-    if (lineas.empty()) return lineas;
-    QHash<QString, double> resto = tomadas_por_articulo(c, tipo_doc, numero, toma);
-    if (resto.isEmpty()) return lineas;
-    // The last line of each article takes whatever is left over its quantity.
+namespace {
+
+LineaConsignacion linea_de(const Recordset& rs) {
+    LineaConsignacion l;
+    l.almacen = rs.entero(QStringLiteral("id_cod_alm"));
+    l.codart = rs.texto(QStringLiteral("codart"));
+    l.desc_art = rs.texto(QStringLiteral("desc_art"));
+    l.cantidad = rs.doble(QStringLiteral("cantidad"));
+    l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
+    return l;
+}
+
+// Lays the quantity taken of each article over the document's lines in line order; the last
+// line of each article takes whatever is left over its quantity.
+void repartir_tomadas(std::vector<LineaConsignacion>& lineas, QHash<QString, double> resto) {
+    if (resto.isEmpty()) return;
     QHash<QString, size_t> ultima;
     for (size_t i = 0; i < lineas.size(); ++i) ultima.insert(lineas[i].codart, i);
     for (size_t i = 0; i < lineas.size(); ++i) {
@@ -89,7 +86,101 @@ std::vector<LineaConsignacion> lineas_consignacion(Conexion& c, const QString& t
         l.tomada = toma_linea;
         *it -= toma_linea;
     }
+}
+
+}  // namespace
+
+std::vector<LineaConsignacion> lineas_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero, TomaConsignacion toma) {
+    std::vector<LineaConsignacion> lineas;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT codart, desc_art, cantidad, dolar_ref, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
+                            "ORDER BY id_renglon"),
+             {tipo_doc, numero});
+    for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_de(rs));
+    rs.cerrar();
+    if (lineas.empty()) return lineas;
+    repartir_tomadas(lineas, tomadas_por_articulo(c, tipo_doc, numero, toma));
     return lineas;
+}
+
+QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros) {
+    const short v = sesion().dialecto_verdadero;
+    QHash<qlonglong, DocumentoConsignacion> docs;
+    constexpr qsizetype kBloque = 500;
+    for (qsizetype desde = 0; desde < numeros.size(); desde += kBloque) {
+        const QList<qlonglong> bloque = numeros.mid(desde, kBloque);
+        QSet<qlonglong> en_bloque;
+        QVariantList lista;
+        for (qlonglong n : bloque) {
+            en_bloque.insert(n);
+            lista << n;
+        }
+        const QString marcas = QStringList(lista.size(), QStringLiteral("?")).join(u',');
+        const auto valores = [&](QVariantList antes, const QVariantList& despues = {}) { return antes + lista + despues; };
+        {
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT numero, codart, desc_art, cantidad, dolar_ref, id_cod_alm FROM renventa WHERE tipo_doc = ? "
+                                    "AND numero IN (%1) ORDER BY numero, id_renglon")
+                         .arg(marcas),
+                     valores({tipo_doc}));
+            for (; !rs.eof(); rs.siguiente()) docs[rs.entero_largo(QStringLiteral("numero"))].lineas.push_back(linea_de(rs));
+        }
+        // What the linked documents took, by article: a document linked to the note both ways
+        // counts once for it.
+        QHash<qlonglong, QHash<QString, double>> tomadas;
+        {
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT b.tipo_doc, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart, SUM(ABS(r.cantidad)) AS tomada "
+                                    "FROM encventa b INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero "
+                                    "WHERE ((b.tipo_doca = ? AND b.numeroa IN (%1) AND b.tipo_doc <> b.tipo_doca) OR (b.td_pre = ? "
+                                    "AND b.nro_pre IN (%1))) AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
+                                    "AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 "
+                                    "GROUP BY b.tipo_doc, b.numero, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart")
+                         .arg(marcas),
+                     valores({tipo_doc}, QVariantList{tipo_doc} + lista));
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString b_tipo = rs.texto(QStringLiteral("tipo_doc"));
+                const double tomada = rs.doble(QStringLiteral("tomada"));
+                const QString codart = rs.texto(QStringLiteral("codart"));
+                QSet<qlonglong> destinos;
+                const qlonglong por_nota = rs.entero_largo(QStringLiteral("numeroa"));
+                if (!rs.nulo(QStringLiteral("numeroa")) && rs.texto(QStringLiteral("tipo_doca")).compare(tipo_doc, Qt::CaseInsensitive) == 0 &&
+                    b_tipo.compare(rs.texto(QStringLiteral("tipo_doca")), Qt::CaseInsensitive) != 0 && en_bloque.contains(por_nota))
+                    destinos.insert(por_nota);
+                const qlonglong por_origen = rs.entero_largo(QStringLiteral("nro_pre"));
+                if (!rs.nulo(QStringLiteral("nro_pre")) && rs.texto(QStringLiteral("td_pre")).compare(tipo_doc, Qt::CaseInsensitive) == 0 && en_bloque.contains(por_origen))
+                    destinos.insert(por_origen);
+                for (qlonglong n : destinos) tomadas[n][codart] += tomada;
+            }
+        }
+        for (auto it = tomadas.cbegin(); it != tomadas.cend(); ++it) {
+            const auto d = docs.find(it.key());
+            if (d != docs.end()) repartir_tomadas(d->lineas, it.value());
+        }
+        {
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT num_doc, COALESCE(SUM(ABS(monto)), 0) AS abonos FROM abonone WHERE tipo_doc = ? "
+                                    "AND num_doc IN (%1) GROUP BY num_doc")
+                         .arg(marcas),
+                     valores({tipo_doc}));
+            for (; !rs.eof(); rs.siguiente()) docs[rs.entero_largo(QStringLiteral("num_doc"))].abonado.abonos = rs.doble(QStringLiteral("abonos"));
+        }
+        {
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT e.numeroa, COALESCE(SUM(ABS(e.total)), 0) AS notas FROM encventa e INNER JOIN tipo_doc t "
+                                    "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca = ? AND e.numeroa IN (%1) "
+                                    "AND COALESCE(e.status, '') <> 'ANULADO' AND t.td_nc = ? AND t.td_inventario = 0 GROUP BY e.numeroa")
+                         .arg(marcas),
+                     valores({tipo_doc}, {v}));
+            for (; !rs.eof(); rs.siguiente()) docs[rs.entero_largo(QStringLiteral("numeroa"))].abonado.notas = rs.doble(QStringLiteral("notas"));
+        }
+    }
+    return docs;
 }
 
 EstadoConsignacion estado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero) {

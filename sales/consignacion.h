@@ -6,6 +6,8 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 
@@ -53,6 +55,16 @@ struct EstadoConsignacion {
 EstadoConsignacion estado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero);
 // Its amount paid alone: the special payments and the credit notes that move no stock.
 EstadoConsignacion abonado_consignacion(Conexion& c, const QString& tipo_doc, qlonglong numero);
+
+// The lines (with their quantity taken by every linked document) and the amount paid of many
+// documents of one type, read a block of documents at a time: for each number the figures
+// lineas_consignacion and abonado_consignacion give for it. Numbers without lines, payments
+// or notes are missing or hold empty figures.
+struct DocumentoConsignacion {
+    std::vector<LineaConsignacion> lineas;
+    EstadoConsignacion abonado;  // abonos and notas only
+};
+QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros);
 
 // ---- special payments
 struct AbonoEspecial {

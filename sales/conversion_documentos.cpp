@@ -262,23 +262,50 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
     std::vector<RenglonConversion> filas;
     ClaveDocumento clave(tipo, numero, proveedor);
     Recordset rs;
+    const QVariant nro = venta ? QVariant(int(a_numero(numero))) : QVariant(numero);
+    // what later documents took of each line's article, for every line at once
+    const QHash<qlonglong, double> procesadas = cantidades_procesadas_renglones(venta, tipo, nro, proveedor);
     if (venta)
-        rs.abrir(QStringLiteral("SELECT codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
+        rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
                                 "ORDER BY id_renglon"),
-                 {tipo, int(a_numero(numero))});
+                 {tipo, nro});
     else
-        rs.abrir(QStringLiteral("SELECT codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
+        rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
                                 "AND codprov = ? ORDER BY id_renglon"),
-                 {tipo, numero, proveedor});
+                 {tipo, nro, proveedor});
+    std::vector<int> almacenes;
     for (; !rs.eof(); rs.siguiente()) {
         RenglonConversion f;
         f.codigo = rs.texto(QStringLiteral("codart"));
         f.descripcion = rs.texto(QStringLiteral("desc_art"));
-        const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
-        traspaso().almacen_actual = almacen;
-        f.existencia = existencia_articulo_a_fecha(f.codigo, hoy(), almacen);
-        f.pendiente = rs.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(f.codigo, venta);
+        almacenes.push_back(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
+        f.pendiente = rs.doble(QStringLiteral("cantidad")) - procesadas.value(rs.entero_largo(QStringLiteral("id_renglon")));
         filas.push_back(f);
+    }
+    rs.cerrar();
+    if (filas.empty()) return filas;
+    // today's stock of every line's article in its warehouse (or in all of them), two grouped
+    // reads for the whole document; each line alone when they fail (with the warning it gives)
+    const QDate dia = hoy();
+    std::optional<ExistenciasFecha> por_almacen, en_todos;
+    try {
+        FiltroExistencias uno, todos;
+        uno.fecha = todos.fecha = dia;
+        uno.por_almacen = true;
+        for (size_t i = 0; i < filas.size(); ++i) (almacenes[i] > 0 ? uno : todos).articulos << filas[i].codigo;
+        if (!uno.articulos.isEmpty()) por_almacen = existencias_a_fecha(uno);
+        if (!todos.articulos.isEmpty()) en_todos = existencias_a_fecha(todos);
+    } catch (const ErrorBD&) {
+        por_almacen.reset();
+        en_todos.reset();
+    }
+    const bool agrupadas = por_almacen || en_todos;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const int almacen = almacenes[i];
+        traspaso().almacen_actual = almacen;
+        filas[i].existencia = !agrupadas ? existencia_articulo_a_fecha(filas[i].codigo, dia, almacen)
+                              : almacen > 0 ? por_almacen->existencia(filas[i].codigo, almacen)
+                                            : en_todos->existencia(filas[i].codigo);
     }
     return filas;
 }
@@ -453,6 +480,7 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
                         fila_desde_origen(lineas, e, 0, lineas.doble(QStringLiteral("precio"))));
             }
             double neto = 0, exento = 0, gravado = 0, iva = 0;
+            std::vector<FilaRenventa> nuevas;
             for (const RenglonConversion& fila : d.renglones) {
                 if (fila.procesar <= 0)
                     continue;
@@ -467,9 +495,10 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
                         iva += monto * f.porc_iva / 100;
                     }
                     f.cantidad = f.cant_alm = fila.procesar;
-                    guardar_renglon_venta(f);
+                    nuevas.push_back(std::move(f));
                 }
             }
+            agregar_renglones_venta(nuevas);
             // The discount the amounts already carry, over their gross.
             const double bruto = porc_dcto < 100 ? neto / (1 - porc_dcto / 100) : 0;
             const double descuento = redondear(bruto - neto, 2);
@@ -643,11 +672,14 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             {
                 ClaveDocumento clave(d.origen_tipo, d.origen_numero, QString());
                 Recordset lineas;
-                lineas.abrir(c, QStringLiteral("SELECT codart, cantidad FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                const QHash<qlonglong, double> procesadas = cantidades_procesadas_renglones(true, d.origen_tipo, f.pedido_numero);
+                lineas.abrir(c, QStringLiteral("SELECT id_renglon, codart, cantidad FROM renventa WHERE tipo_doc = ? AND numero = ? "
+                                               "ORDER BY id_renglon"),
                              {d.origen_tipo, f.pedido_numero});
                 for (; !lineas.eof(); lineas.siguiente()) {
                     const QString articulo = lineas.texto(QStringLiteral("codart"));
-                    pendientes.push_back(lineas.doble(QStringLiteral("cantidad")) - cantidad_procesada_pedido(articulo, true));
+                    pendientes.push_back(lineas.doble(QStringLiteral("cantidad")) -
+                                         procesadas.value(lineas.entero_largo(QStringLiteral("id_renglon"))));
                     precios_cirugia.push_back(clinica ? total_detalle_cirugia_renglon(articulo) : 0);
                 }
             }

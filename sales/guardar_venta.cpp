@@ -343,7 +343,8 @@ void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList& columnas
     poner("dolar_ref", f.dolar_ref);
 }
 
-int escribir_renglon(const FilaRenventa& f, bool cirugia)
+// Without `leer_id` a new line's id is not read back (0 is given for it).
+int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true)
 {
     const QString tabla = cirugia ? QStringLiteral("ren_cir") : QStringLiteral("renventa");
     QStringList columnas;
@@ -367,12 +368,55 @@ int escribir_renglon(const FilaRenventa& f, bool cirugia)
     conexion().ejecutar(QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" (") + columnas.join(QLatin1Char(',')) +
                             QStringLiteral(") VALUES (") + marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
-    return int(conexion().ultimo_id());
+    return leer_id ? int(conexion().ultimo_id()) : 0;
 }
 
 }  // namespace
 
 int guardar_renglon_venta(const FilaRenventa& f) { return escribir_renglon(f, false); }
+
+void agregar_renglones_venta(const std::vector<FilaRenventa>& filas)
+{
+    Conexion& c = conexion();
+    if (c.es_sqlite()) {
+        for (const FilaRenventa& f : filas)
+            escribir_renglon(f, false, false);
+        return;
+    }
+    // MariaDB: the new lines many to a statement, in their order (their ids follow it); a line
+    // that may rewrite a stored one goes alone, as guardar_renglon_venta writes it
+    constexpr int kPorSentencia = 200;
+    QString cabecera, fila;
+    QVariantList valores;
+    int pendientes = 0;
+    const auto vaciar = [&] {
+        if (pendientes == 0)
+            return;
+        c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
+        valores.clear();
+        pendientes = 0;
+    };
+    for (const FilaRenventa& f : filas) {
+        if (!f.es_nuevo && f.id_renglon > 0) {
+            vaciar();
+            escribir_renglon(f, false, false);
+            continue;
+        }
+        QStringList columnas;
+        QVariantList v;
+        columnas_renglon(f, false, columnas, v);
+        columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("fecha") << QStringLiteral("cant_alm");
+        v << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
+        if (cabecera.isEmpty()) {
+            cabecera = QStringLiteral("INSERT INTO renventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
+            fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        valores += v;
+        if (++pendientes >= kPorSentencia)
+            vaciar();
+    }
+    vaciar();
+}
 
 void guardar_renglon_cirugia(FilaRenventa& f)
 {

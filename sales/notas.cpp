@@ -28,6 +28,7 @@
 #include "inventory/almacenes.h"
 #include "sales/guardar_venta.h"
 
+#include <QHash>
 #include <QMap>
 #include <cmath>
 
@@ -227,14 +228,26 @@ void eliminar_renglones_vacios(std::vector<RenglonNota>& renglones)
 
 namespace {
 
-void cargar_renglon_origen(const Recordset& rs, RenglonNota& r, int signo)
+// The names of the warehouses and cost centres of a document's lines, each looked up once.
+struct NombresOrigen {
+    QHash<int, QString> almacenes;
+    QHash<QString, QString> centros;
+};
+
+void cargar_renglon_origen(const Recordset& rs, RenglonNota& r, int signo, NombresOrigen& nombres)
 {
     r.codigo = rs.texto(QStringLiteral("codart"));
     r.descripcion = rs.texto(QStringLiteral("desc_art"));
-    r.almacen = buscar_descripcion_almacen(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
-    traspaso().almacen_actual = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
-    if (!rs.nulo(QStringLiteral("id_cc")))
-        r.centro_costo = buscar_descripcion_centro_costo(rs.campo(QStringLiteral("id_cc")));
+    const int almacen = a_entero(rs.campo(QStringLiteral("id_cod_alm")));
+    const auto a = nombres.almacenes.constFind(almacen);
+    r.almacen = a != nombres.almacenes.constEnd() ? *a : *nombres.almacenes.insert(almacen, buscar_descripcion_almacen(almacen));
+    traspaso().almacen_actual = almacen;
+    if (!rs.nulo(QStringLiteral("id_cc"))) {
+        const QVariant cc = rs.campo(QStringLiteral("id_cc"));
+        const QString k = cc.toString();
+        const auto c = nombres.centros.constFind(k);
+        r.centro_costo = c != nombres.centros.constEnd() ? *c : *nombres.centros.insert(k, buscar_descripcion_centro_costo(cc));
+    }
     r.cantidad = rs.doble(QStringLiteral("cantidad")) * signo;
     r.precio = rs.doble(QStringLiteral("precio"));
     r.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
@@ -280,9 +293,10 @@ OrigenNota llenar_grid_ventas(const QString& tipo, const QString& numero, int si
     lineas.abrir(QStringLiteral("SELECT r.*, a.cc_compra FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart "
                                 "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
                  {tipo, n});
+    NombresOrigen nombres;
     for (; !lineas.eof(); lineas.siguiente()) {
         RenglonNota r;
-        cargar_renglon_origen(lineas, r, signo);
+        cargar_renglon_origen(lineas, r, signo, nombres);
         r.descuento = lineas.doble(QStringLiteral("dcto"));
         r.dolar = lineas.doble(QStringLiteral("dolar_ref"));
         const double porc = lineas.doble(QStringLiteral("porc_iva"));
@@ -330,9 +344,10 @@ OrigenNota llenar_grid_compras(const QString& tipo, const QString& numero, const
     lineas.abrir(QStringLiteral("SELECT r.*, a.cc_compra FROM rencompra r LEFT JOIN articulos a ON a.codigo = r.codart "
                                 "WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? ORDER BY r.id_renglon"),
                  {tipo, numero, proveedor});
+    NombresOrigen nombres;
     for (; !lineas.eof(); lineas.siguiente()) {
         RenglonNota r;
-        cargar_renglon_origen(lineas, r, signo);
+        cargar_renglon_origen(lineas, r, signo, nombres);
         const double porc = lineas.doble(QStringLiteral("porc_iva"));
         r.total = (1 + porc / 100) * r.precio * r.cantidad;
         o.renglones.push_back(r);
@@ -493,6 +508,10 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             guardar_encabezado_venta(e, true);
             c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, codven = ? WHERE tipo_doc = ? AND numero = ?"),
                        {n.modalidad, res.codven, e.tipo_doc, e.numero});
+            // the warehouses, cost centres and locations named by the lines, each looked up once
+            QHash<QString, int> almacenes, centros;
+            QHash<int, int> ubicaciones;
+            std::vector<FilaRenventa> lineas;
             for (const RenglonNota& r : n.renglones) {
                 FilaRenventa f;
                 f.tipo_doc = e.tipo_doc;
@@ -505,15 +524,32 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.precio = r.precio;
                 f.porc_iva = es_letra_exenta(r.tipo_iva) ? 0 : tasa_registro_nota(n, r.tipo_iva, tasas);
                 f.fecha = n.fecha;
-                const int almacen = r.almacen.trimmed().isEmpty() ? 0 : buscar_id_almacen(r.almacen);
+                int almacen = 0;
+                if (!r.almacen.trimmed().isEmpty()) {
+                    const auto a = almacenes.constFind(r.almacen);
+                    almacen = a != almacenes.constEnd() ? *a : *almacenes.insert(r.almacen, buscar_id_almacen(r.almacen));
+                }
                 f.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);
-                const int cc = r.centro_costo.trimmed().isEmpty() ? 0 : buscar_id_centro_costo(r.centro_costo);
+                int cc = 0;
+                if (!r.centro_costo.trimmed().isEmpty()) {
+                    const auto k = centros.constFind(r.centro_costo);
+                    cc = k != centros.constEnd() ? *k : *centros.insert(r.centro_costo, buscar_id_centro_costo(r.centro_costo));
+                }
                 f.id_cc = cc == 0 ? QVariant() : QVariant(cc);
                 f.dcto = r.descuento;
                 traspaso().almacen_actual = almacen;
-                int ubicacion = almacen == 0 ? 0 : buscar_ubicacion_venta(almacen);
-                if (ubicacion == 0 && almacen != 0)
-                    ubicacion = buscar_ubicacion_compra();
+                int ubicacion = 0;
+                if (almacen != 0) {
+                    const auto u = ubicaciones.constFind(almacen);
+                    if (u != ubicaciones.constEnd()) {
+                        ubicacion = *u;
+                    } else {
+                        ubicacion = buscar_ubicacion_venta(almacen);
+                        if (ubicacion == 0)
+                            ubicacion = buscar_ubicacion_compra();
+                        ubicaciones.insert(almacen, ubicacion);
+                    }
+                }
                 f.id_ubicacion = ubicacion;
                 f.cod_uni = nulo_si_vacio(r.cod_uni);
                 f.cod_aux = nulo_si_vacio(r.cod_aux);
@@ -522,8 +558,9 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 f.alerta = r.alerta;
                 f.dolar_ref = r.dolar;
                 f.es_nuevo = true;
-                guardar_renglon_venta(f);
+                lineas.push_back(std::move(f));
             }
+            agregar_renglones_venta(lineas);
             cerrar_nota_venta(res, e, n.origen_tipo, origen_numero);
         });
     } catch (const ErrorBD& err) {

@@ -757,6 +757,12 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
                         rs.texto(QStringLiteral("razonsocial")), vendedor, rs.fecha(QStringLiteral("fecha_emision"))});
     }
     rs.cerrar();
+    // the lines and payments of every listed document, a block of documents at a time
+    QHash<QString, QList<qlonglong>> numeros;
+    for (const Doc& d : docs) numeros[d.tipo_doc] << d.numero;
+    QHash<QString, QHash<qlonglong, DocumentoConsignacion>> leidos;
+    for (auto it = numeros.cbegin(); it != numeros.cend(); ++it) leidos.insert(it.key(), documentos_consignacion(c, it.key(), it.value()));
+    const DocumentoConsignacion vacio;
     for (const Doc& d : docs) {
         const std::pair<const char*, QString> cabeza[] = {{"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", dmy(d.emision)}};
         for (const auto& [etiqueta, valor] : cabeza) {
@@ -770,10 +776,11 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
                           {"Saldo Total Bs.", 13, true}},
                          false);
         double t[5] = {0};
-        const EstadoConsignacion pagado = abonado_consignacion(c, d.tipo_doc, d.numero);
-        t[4] = pagado.abonado();
+        const auto leido = leidos[d.tipo_doc].constFind(d.numero);
+        const DocumentoConsignacion& datos = leido == leidos[d.tipo_doc].constEnd() ? vacio : *leido;
+        t[4] = datos.abonado.abonado();
         const QString documento = d.tipo_doc + QLatin1Char(' ') + QString::number(d.numero);
-        for (const LineaConsignacion& l : lineas_consignacion(c, d.tipo_doc, d.numero)) {
+        for (const LineaConsignacion& l : datos.lineas) {
             const double pendiente = l.pendiente();
             t[0] += l.cantidad;
             t[1] += pendiente;

@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <ctime>
 #include <memory>
 
 namespace morvel {
@@ -123,6 +124,27 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     ajustar_memoria_sqlite(*this);
 }
 
+namespace {
+
+// The MySQL driver turns every DATETIME value it hands over into a local date and time, and
+// while TZ is unset the C library checks the zone file again (a file-system call) for each one:
+// reading many dated rows spends most of its time there. Naming the same default file in TZ
+// keeps the same zone and lets the library read it once. Done once, before the first
+// connection to a server; a TZ the user set is kept.
+void fijar_zona_horaria()
+{
+    static const bool fijada = [] {
+        if (!qEnvironmentVariableIsEmpty("TZ") || !QFileInfo::exists(QStringLiteral("/etc/localtime")))
+            return false;
+        qputenv("TZ", QByteArrayLiteral(":/etc/localtime"));
+        tzset();
+        return true;
+    }();
+    Q_UNUSED(fijada);
+}
+
+}  // namespace
+
 void Conexion::abrir_mysql(const ParametrosMysql& p)
 {
     cerrar();
@@ -150,6 +172,7 @@ void Conexion::abrir_mysql(const ParametrosMysql& p)
     db_.setPassword(p.clave);
     if (!p.base_datos.isEmpty())
         db_.setDatabaseName(p.base_datos);
+    fijar_zona_horaria();
     if (!db_.open()) {
         const QSqlError e = db_.lastError();
         db_ = QSqlDatabase();

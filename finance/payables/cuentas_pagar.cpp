@@ -25,6 +25,8 @@
 #include "finance/comprobantes_banco.h"
 
 #include <QHash>
+#include <QMap>
+#include <QStringList>
 #include <cmath>
 
 namespace morvel {
@@ -88,6 +90,38 @@ void fijar_estado(Conexion& c, const QString& proveedor, const QString& tipo, co
         c.ejecutar(QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE tipo_doc = ? AND numero = ? "
                                   "AND codprov = ? AND status <> 'ANULADO' AND mig = 0"),
                    {tipo, numero, proveedor});
+}
+
+// A document whose status is to be set: "CANCELADO" when paid, else "PENDIENTE".
+struct EstadoDocumento {
+    QString tipo, numero;
+    bool pagado = false;
+};
+
+// fijar_estado for many documents of the supplier: one statement per status, type and block of
+// numbers.
+void fijar_estados(Conexion& c, const QString& proveedor, const std::vector<EstadoDocumento>& docs)
+{
+    constexpr int kBloque = 500;
+    QMap<std::pair<bool, QString>, QStringList> grupos;  // (paid, type) -> numbers, in list order
+    for (const EstadoDocumento& d : docs)
+        grupos[{d.pagado, d.tipo}] << d.numero;
+    for (auto g = grupos.cbegin(); g != grupos.cend(); ++g) {
+        const bool pagado = g.key().first;
+        for (qsizetype desde = 0; desde < g->size(); desde += kBloque) {
+            const QStringList bloque = g->mid(desde, kBloque);
+            QVariantList valores{g.key().second, proveedor};
+            for (const QString& n : bloque)
+                valores << n;
+            const QString marcas = QStringList(bloque.size(), QStringLiteral("?")).join(u',');
+            c.ejecutar((pagado ? QStringLiteral("UPDATE enccompra SET status = 'CANCELADO' WHERE tipo_doc = ? AND codprov = ? "
+                                                "AND status <> 'ANULADO' AND numero IN (")
+                               : QStringLiteral("UPDATE enccompra SET status = 'PENDIENTE' WHERE tipo_doc = ? AND codprov = ? "
+                                                "AND status <> 'ANULADO' AND mig = 0 AND numero IN (")) +
+                           marcas + u')',
+                       valores);
+        }
+    }
 }
 
 void exigir(bool hecho, const QString& que)
@@ -216,6 +250,7 @@ void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<D
         guardado.insert(clave(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero"))),
                         {rs.texto(QStringLiteral("status")), a_entero(rs.campo(QStringLiteral("mig")))});
     rs.cerrar();
+    std::vector<EstadoDocumento> cambios;
     for (const DocumentoPago& d : docs) {
         const QString k = clave(d.tipo, d.numero);
         const auto g = guardado.constFind(k);
@@ -223,8 +258,9 @@ void corregir_estados(Conexion& c, const QString& proveedor, const std::vector<D
             continue;
         const bool pagado_ya = redondear(d.neto - pagado.value(k), 2) <= 0;
         if (pagado_ya ? g->status != kCancelado : (g->status != kPendiente && g->mig == 0))
-            fijar_estado(c, proveedor, d.tipo, d.numero, pagado_ya);
+            cambios.push_back({d.tipo, d.numero, pagado_ya});
     }
+    fijar_estados(c, proveedor, cambios);
 }
 
 }  // namespace
@@ -284,11 +320,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     const QHash<int, QString> desc_islr = descripciones_retencion(c, QStringLiteral("ret_islr"));
     const QHash<int, QString> desc_iva = descripciones_retencion(c, QStringLiteral("ret_iva"));
 
-    struct Correccion {
-        QString tipo, numero;
-        bool pagado;
-    };
-    std::vector<Correccion> correcciones;
+    std::vector<EstadoDocumento> correcciones;
     std::vector<DocumentoCxp> lista;
     Recordset rs;
     rs.abrir(c, sql, valores);
@@ -332,10 +364,7 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     }
     rs.cerrar();
     if (!correcciones.empty())
-        unidad_de_trabajo(c, [&] {
-            for (const Correccion& k : correcciones)
-                fijar_estado(c, f.proveedor, k.tipo, k.numero, k.pagado);
-        });
+        unidad_de_trabajo(c, [&] { fijar_estados(c, f.proveedor, correcciones); });
     return lista;
 }
 

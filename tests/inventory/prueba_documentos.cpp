@@ -334,6 +334,28 @@ private slots:
         traspaso().documento_numero = QStringLiteral("10");
         QCOMPARE(cantidad_procesada_pedido(QStringLiteral("A"), true), 4.0);
         QCOMPARE(fecha_ultima_factura_presupuesto(QStringLiteral("PS"), 10), QStringLiteral("10/03/2025"));
+        // every line of the quote at once: each gets what its article gives alone (an article on
+        // two lines on both)
+        renglon_venta(QStringLiteral("PS"), 10, QStringLiteral("A"), 5, 1, w1);
+        renglon_venta(QStringLiteral("PS"), 10, QStringLiteral("B"), 2, 1, w1);
+        renglon_venta(QStringLiteral("PS"), 10, QStringLiteral("A"), 1, 1, w1);
+        QStringList distintas;  // "line id: together / alone" of each line that differs
+        const auto iguales_por_renglon = [&](bool venta, const QString& tabla, const QString& tipo, const QVariant& numero,
+                                             const QString& proveedor) -> double {
+            const QHash<qlonglong, double> juntas = cantidades_procesadas_renglones(venta, tipo, numero, proveedor);
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT id_renglon, codart FROM %1 WHERE tipo_doc = ? AND numero = ?").arg(tabla), {tipo, numero});
+            double suma = 0;
+            for (; !rs.eof(); rs.siguiente()) {
+                const double sola = cantidad_procesada_pedido(rs.texto(QStringLiteral("codart")), venta);
+                const qlonglong id = rs.entero_largo(QStringLiteral("id_renglon"));
+                if (juntas.value(id) != sola) distintas << QStringLiteral("%1: %2 / %3").arg(id).arg(juntas.value(id)).arg(sola);
+                suma += sola;
+            }
+            return suma;
+        };
+        QCOMPARE(iguales_por_renglon(true, QStringLiteral("renventa"), QStringLiteral("PS"), 10, QString()), 4 + 1 + 4.0);
+        QCOMPARE(distintas, QStringList());
 
         movimiento(w1, -1, d5, QStringLiteral("A"), 2, 1);
         movimiento(w1, -1, d5, QStringLiteral("B"), 3, 1);
@@ -352,8 +374,17 @@ private slots:
         traspaso().documento_numero = QStringLiteral("0055");
         traspaso().documento_proveedor = QStringLiteral("P1");
         QCOMPARE(cantidad_procesada_pedido(QStringLiteral("B"), false), 6.0);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision) VALUES ('OC', '0055', 'P1', ?)"), {d1});
+        for (const char* art : {"B", "A", "B"})
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, id_cod_alm) "
+                                      "VALUES ('OC', '0055', 'P1', ?, 'x', 9, 1, ?)"),
+                       {QString::fromLatin1(art), w1});
+        QCOMPARE(iguales_por_renglon(false, QStringLiteral("rencompra"), QStringLiteral("OC"), QStringLiteral("0055"), QStringLiteral("P1")),
+                 6 + 4 + 6.0);
+        QCOMPARE(distintas, QStringList());
         traspaso().documento_numero = QStringLiteral("55");
         QCOMPARE(cantidad_procesada_pedido(QStringLiteral("B"), false), 0.0);
+        QVERIFY(cantidades_procesadas_renglones(false, QStringLiteral("OC"), QStringLiteral("0055"), QStringLiteral("P1")).isEmpty());
     }
 };
 

@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QTreeWidget>
 #include <QUuid>
+#include <algorithm>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -124,6 +125,8 @@ private slots:
         FiltrosCxp f = filtros(false);
         for (const std::optional<QDate>& limite : {std::optional<QDate>(kCorte), std::optional<QDate>()}) {
             const CifrasComprasCxp todas(conexion(), QString(), kCorte, limite);
+            // without the newest payment (the projection and the schedule) the amounts are the same
+            const CifrasComprasCxp sin_ultimo(conexion(), QString(), kCorte, limite, false);
             for (const QString& prov : {QStringLiteral("P1"), QStringLiteral("P2")}) {
                 for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(conexion(), f, prov)) {
                     const CifrasCxp a = cifras_documento_cxp(d, kCorte, limite, true), b = todas.cifras(d, true);
@@ -133,11 +136,44 @@ private slots:
                     QCOMPARE(b.igtf, a.igtf);
                     QCOMPARE(b.pendientes, a.pendientes);
                     QCOMPARE(b.ultimo_pago, a.ultimo_pago);
+                    const CifrasCxp s = sin_ultimo.cifras(d, true);
+                    QCOMPARE(s.pagado, a.pagado);
+                    QCOMPARE(s.notas, a.notas);
+                    QCOMPARE(s.municipal, a.municipal);
+                    QCOMPARE(s.igtf, a.igtf);
                 }
             }
         }
         sql(QStringLiteral("DELETE FROM factura_igtf"));
         sql(QStringLiteral("DELETE FROM imp_mun"));
+    }
+
+    // The currency values of many documents read together are those read one by one: one stored
+    // value replaces the currency's own, two leave it, another currency's value does not count,
+    // the document named in other letter case is the same document.
+    void monedas_agrupadas_iguales() {
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, tipo_doc, nro_fc, codprov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('m1', 'Compras', 'FC', 'A-1', 'P1', 5, 'Divide', 40), ('m2', 'Compras', 'FC', 'A-3', 'P1', 5, 'Divide', 41), "
+                           "('m3', 'Compras', 'FC', 'A-3', 'P1', 5, 'Divide', 42), ('m4', 'Compras', 'FC', 'C-1', 'P2', 7, 'Divide', 43), "
+                           "('m5', 'Compras', 'fc', 'c-1', 'p2', 5, 'Multiplica', 44), ('m6', 'Ventas', 'FC', 'B-9', 'P1', 5, 'Divide', 45)"));
+        MonedaReporte m;
+        m.id = 5;
+        m.tasa = 36;
+        m.operacion = QStringLiteral("Divide");
+        const MonedasComprasCxp todas(conexion(), m);
+        QStringList vistos;
+        for (const QString& prov : {QStringLiteral("P1"), QStringLiteral("P2")})
+            for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(conexion(), filtros(false), prov)) {
+                const MonedaReporte a = moneda_documento_compra(conexion(), m, d.tipo_doc, d.numero, d.codprov);
+                const MonedaReporte b = todas.de(d.tipo_doc, d.numero, d.codprov);
+                QCOMPARE(b.operacion, a.operacion);
+                QCOMPARE(b.tasa, a.tasa);
+                QCOMPARE(MonedasComprasCxp(conexion(), m, prov).de(d.tipo_doc, d.numero, d.codprov).tasa, a.tasa);
+                vistos << d.numero + QLatin1Char('|') + b.operacion + QLatin1Char('|') + QString::number(b.tasa);
+            }
+        vistos.sort();
+        QCOMPARE(vistos, (QStringList{"A-1|Divide|40", "A-3|Divide|36", "C-1|Multiplica|44"}));
+        sql(QStringLiteral("DELETE FROM multimonedas"));
     }
 
     void listado_al_corte() {
@@ -197,6 +233,28 @@ private slots:
         QCOMPARE(h.numero(10, ultima), 4360.0);
         QCOMPARE(h.numero(6, ultima), 5260.0);  // every supplier, not the last one's figures
         QCOMPARE(h.numero(10, ultima - 1), 760.0);  // "Total Proveedor" of the last supplier
+    }
+
+    // A pending document also paid after the cut-off is open for both reasons: it is listed
+    // once, with the same figures.
+    void pendiente_pagado_despues_del_corte() {
+        pago(9, QDate(2025, 4, 20), QStringLiteral("P1"), QStringLiteral("A-1"), 10);
+        FiltrosCxp f = filtros(false);
+        f.agrupado = true;
+        Hoja h;
+        const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+        int veces = 0;
+        for (int r = 1; r <= h.filas(); ++r) veces += h.texto(1, r) == QStringLiteral("FC A-1") ? 1 : 0;
+        QCOMPARE(veces, 1);
+        QCOMPARE(t.saldo, 4360.0);
+        QCOMPARE(t.documentos, 5260.0);
+        FiltrosCxp p = filtros(false);
+        const auto docs = documentos_abiertos_cxp(conexion(), p, QStringLiteral("P1"));
+        QCOMPARE(int(std::count_if(docs.begin(), docs.end(), [](const DocumentoResumenCxp& d) { return d.numero == QStringLiteral("A-1"); })), 1);
+        p.codprov = QStringLiteral("P1");
+        QCOMPARE(int(generar_resumen_cxp(conexion(), h, p).filas.size()), 2);
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 9"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 9"));
     }
 
     void proyeccion_por_vencimiento() {

@@ -66,6 +66,63 @@ private slots:
         QCOMPARE(cero.saldo(), -13.0);
     }
 
+    // Many notes read together give each the lines, quantities taken and amount paid that
+    // reading it alone gives: a document linked to a note both ways counts once, processed or
+    // unlinked documents and annulled notes do not count, notes in bolívares and notes without
+    // lines or with payments only.
+    void varios_documentos_a_la_vez() {
+        nota_con_movimientos();
+        documento("NE", 2, 0);
+        linea_dolar("NE", 2, "A", 3, 1);
+        linea_dolar("NE", 2, "B", 2, 5);
+        linea_dolar("NE", 2, "A", 1, 1);
+        abono("NE", 2, 4);
+        documento("DN", 3, -1.5, QStringLiteral("PENDIENTE"), QStringLiteral("NE"), 2);
+        documento("DN", 4, -7, QStringLiteral("ANULADO"), QStringLiteral("NE"), 2);
+        documento("FV", 12, 0, QStringLiteral("PENDIENTE"), QStringLiteral("NE"), 2, QStringLiteral("NE"), 2);
+        linea_dolar("FV", 12, "A", 2, 1);
+        linea_dolar("FV", 12, "A", 2, 1);
+        documento("FV", 13, 0, QStringLiteral("PROCESADO"), {}, 0, QStringLiteral("NE"), 2);
+        linea_dolar("FV", 13, "B", 2, 5);
+        documento("NE", 3, 0);
+        linea_dolar("NE", 3, "A", 5, 0, 70);
+        abono("NE", 3, 2);
+        documento("FV", 14, 0, QStringLiteral("PENDIENTE"), QStringLiteral("NE"), 3);  // no origin: takes nothing
+        linea_dolar("FV", 14, "A", 1, 0, 70);
+        documento("NE", 4, 0);
+        abono("NE", 4, 6);
+        documento("NE", 5, 0);
+        linea_dolar("NE", 5, "B", 1, 5);
+
+        const QList<qlonglong> numeros{1, 2, 3, 4, 5, 99};
+        const auto juntos = documentos_consignacion(conexion(), "NE", numeros);
+        for (qlonglong n : numeros) {
+            const auto solo = lineas_consignacion(conexion(), "NE", n);
+            const EstadoConsignacion a = abonado_consignacion(conexion(), "NE", n);
+            const DocumentoConsignacion d = juntos.value(n);
+            QCOMPARE(d.lineas.size(), solo.size());
+            for (size_t i = 0; i < solo.size(); ++i) {
+                QCOMPARE(d.lineas[i].codart, solo[i].codart);
+                QCOMPARE(d.lineas[i].cantidad, solo[i].cantidad);
+                QCOMPARE(d.lineas[i].dolar_ref, solo[i].dolar_ref);
+                QCOMPARE(d.lineas[i].tomada, solo[i].tomada);
+            }
+            QCOMPARE(d.abonado.abonos, a.abonos);
+            QCOMPARE(d.abonado.notas, a.notas);
+        }
+        // NE 2: the 4 A of FV 12 over its lines (3 then 1); B untouched; paid 4 + the note 1.5.
+        const DocumentoConsignacion ne2 = juntos.value(2);
+        QCOMPARE(ne2.lineas[0].tomada, 3.0);
+        QCOMPARE(ne2.lineas[1].tomada, 0.0);
+        QCOMPARE(ne2.lineas[2].tomada, 1.0);
+        QCOMPARE(ne2.abonado.abonado(), 5.5);
+        QCOMPARE(juntos.value(1).lineas[0].tomada, 10.0);
+        QCOMPARE(juntos.value(1).abonado.abonado(), 13.0);
+        QCOMPARE(juntos.value(3).lineas[0].tomada, 0.0);
+        QCOMPARE(juntos.value(4).abonado.abonos, 6.0);
+        QVERIFY(juntos.value(4).lineas.empty());
+    }
+
     // A special payment saved, edited, refused and deleted with its spread, through the window.
     void abono_especial() {
         nota_con_movimientos();

@@ -67,6 +67,31 @@ private slots:
         empresa_.reset();
     }
 
+    // The stock shown for every line, read for the whole document at once, is the line's own
+    // stock in its warehouse (in every warehouse for a line without one): an article in two
+    // warehouses, an article with nothing in the line's warehouse, a service.
+    void existencias_de_los_renglones()
+    {
+        entrada_ventas(d_.almacen2, QStringLiteral("A1"), 3, 60);
+        const int ps = guardar_presupuesto({linea("A1", 1, 100, "A", 16, d_.almacen), linea("A1", 1, 100, "A", 16, d_.almacen2),
+                                            linea("B1", 1, 50, "B", 8, d_.almacen), linea("S1", 1, 30, "E", 0),
+                                            linea("A1", 1, 100, "A", 16)});
+        conexion().ejecutar("UPDATE renventa SET id_cod_alm = NULL WHERE tipo_doc = 'PS' AND numero = ? AND codart = 'S1'", {ps});
+        const std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", QString::number(ps), "J 301234567");
+        QCOMPARE(int(filas.size()), 5);
+        QCOMPARE(filas[0].existencia, 10.0);
+        QCOMPARE(filas[1].existencia, 3.0);
+        QCOMPARE(filas[2].existencia, 0.0);
+        QCOMPARE(filas[3].existencia, 0.0);
+        Recordset rs;
+        rs.abrir(conexion(), "SELECT codart, id_cod_alm FROM renventa WHERE tipo_doc = 'PS' AND numero = ? ORDER BY id_renglon", {ps});
+        for (const RenglonConversion& f : filas) {
+            QVERIFY(!rs.eof());
+            QCOMPARE(f.existencia, existencia_articulo_a_fecha(rs.texto("codart"), hoy(), rs.entero("id_cod_alm")));
+            rs.siguiente();
+        }
+    }
+
     void por_cantidades_en_dos_pasos()
     {
         const int ps = guardar_presupuesto({linea("A1", 10, 100, "A", 16, d_.almacen), linea("B1", 5, 50, "B", 8, d_.almacen2)});

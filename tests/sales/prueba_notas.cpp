@@ -223,6 +223,25 @@ private slots:
                  QStringList{"NC|2|CANCELADO"});
     }
 
+    // A note of several lines keeps them in their order, each with its own warehouse and that
+    // warehouse's sale location (an article twice, two warehouses, a line without one).
+    void nota_de_varios_renglones()
+    {
+        const int factura = guardar_factura(d_);
+        std::vector<RenglonNota> lineas{renglon_nota("A1", -1, 100, "A"), renglon_nota("B1", -2, 50, "B"), renglon_nota("A1", -3, 100, "A"),
+                                        renglon_nota("S1", -1, 30, "E")};
+        lineas[0].almacen = lineas[2].almacen = QStringLiteral("Principal");
+        lineas[1].almacen = QStringLiteral("Sucursal");
+        const ResultadoNota r = registrar_nota_venta(nota_desde("NC", QString::number(factura), true, lineas));
+        QVERIFY2(r.registrada, qPrintable(r.mensaje));
+        const QString p = QString::number(d_.almacen) + "|" + QString::number(d_.ubicacion);
+        QCOMPARE(filas_ventas("SELECT codart, cantidad, id_cod_alm, id_ubicacion FROM renventa WHERE tipo_doc = 'NC' AND numero = ? "
+                              "ORDER BY id_renglon",
+                              {r.numero}),
+                 (QStringList{"A1|-1|" + p, "B1|-2|" + QString::number(d_.almacen2) + "|" + QString::number(d_.ubicacion2), "A1|-3|" + p,
+                              "S1|-1||"}));
+    }
+
     // A returned line at the additional (luxury) rate is kept apart in the note's header, signed
     // as the note, so the books show it under its own rate.
     void nota_con_alicuota_adicional()
