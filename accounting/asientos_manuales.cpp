@@ -74,6 +74,7 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
             for (int r : a.registros_quitados)
                 c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ? AND das_registro = ?"), {a.id, r});
         }
+        std::vector<RenglonAsiento> nuevas;  // written together, in their order, after the changed ones
         for (size_t i = 0; i < a.lineas.size(); ++i) {
             const LineaAsientoManual& l = a.lineas[i];
             const QDate fecha = l.fecha.isValid() ? l.fecha : a.fecha;
@@ -93,8 +94,9 @@ NumeroAsiento guardar_asiento_manual(Conexion& c, const AsientoManual& a) {
             r.id_asiento = n.id;
             r.id_cc = centros[i];
             r.fecha = fecha;
-            insertar_renglon_asiento(c, r);
+            nuevas.push_back(r);
         }
+        insertar_renglones_asiento(c, nuevas);
         traspaso().auditoria_accion = nuevo ? QStringLiteral("Registró") : QStringLiteral("Modificó");
         auditar(c, traspaso().auditoria_accion, a.modulo, n.numero);
         return n;

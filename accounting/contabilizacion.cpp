@@ -34,7 +34,7 @@ const QStringList& titulos_columnas_pendientes() {
 
 FilaPendiente nueva_fila_pendiente() {
     FilaPendiente f;
-    for (int i = 0; i < kColumnasPendientes; ++i) f.columnas << QString();
+    f.columnas.resize(kColumnasPendientes);
     return f;
 }
 
@@ -493,13 +493,43 @@ bool existe_cuenta_plan(Conexion& c, const QString& cuenta) {
     return existe;
 }
 
-QString fecha_lista(const QDate& fecha) { return fecha.toString(QStringLiteral("dd/MM/yyyy")); }
+QString fecha_lista(const QDate& fecha) {
+    if (!fecha.isValid() || fecha.year() < 1000 || fecha.year() > 9999) return fecha.toString(QStringLiteral("dd/MM/yyyy"));
+    // Written directly: a list writes one or more dates for each of its rows.
+    const int anio = fecha.year(), mes = fecha.month(), dia = fecha.day();
+    const char16_t t[10] = {char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),          u'/',
+                            char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),          u'/',
+                            char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+                            char16_t(u'0' + anio % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
+}
+
+QString cifra_lista(double v) {
+    // A whole amount (most of them: zero withholdings, round totals) needs no general formatting.
+    if (v == std::trunc(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) return QString::number(qlonglong(v));
+    return QString::number(v, 'g', 15);
+}
 
 QDate fecha_de(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().date();
     const QString t = v.toString();
+    // The stored form "yyyy-MM-dd..." read directly (a list reads several dates a row).
+    if (t.size() >= 10 && t.at(4) == QLatin1Char('-') && t.at(7) == QLatin1Char('-')) {
+        int partes[3] = {0, 0, 0};
+        bool digitos = true;
+        for (int i = 0, parte = 0; i < 10 && digitos; ++i) {
+            if (i == 4 || i == 7) {
+                ++parte;
+                continue;
+            }
+            const char16_t ch = t.at(i).unicode();
+            digitos = ch >= u'0' && ch <= u'9';
+            partes[parte] = partes[parte] * 10 + (ch - u'0');
+        }
+        if (digitos) return QDate(partes[0], partes[1], partes[2]);
+    }
     QDate d = QDate::fromString(t.left(10), Qt::ISODate);
     return d;
 }

@@ -25,7 +25,6 @@ const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString monto_lista(double v) { return formatear_numero(v, empresa().formato_numero); }
-QString texto_numero(double v) { return QString::number(v, 'g', 15); }
 bool mismo_dia(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a == b; }
 bool mismo_mes(const QDate& a, const QDate& b) {
     return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
@@ -85,11 +84,14 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.%1 AS fecha_ret, "
                                        "%2 AS monto_ret, a.%3 AS concepto, b.nombre AS razonsocial%4"
                                        " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND %5 <> 0"
-                                       " AND a.%6 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
+                                       " AND a.%6 IS NULL AND COALESCE(DATE(a.%1) = DATE(a.fecha_declaracion), 0) = 0"
+                                       " ORDER BY a.%1, a.tipo_doc, a.numero")
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
                                  QLatin1String(kDesdeCompras), QLatin1String(k.filtro), QLatin1String(k.sello)),
                      {p.desde(), p.hasta().addDays(1)});
             for (; !rs.eof(); rs.siguiente()) {
+                // a withholding of the declaration's day goes with the document's entry (the
+                // server leaves those out already; this check stays for dates it cannot compare)
                 const QDate fecha = fecha_de(rs.campo(QStringLiteral("fecha_ret")));
                 if (mismo_dia(fecha, fecha_de(rs.campo(QStringLiteral("fecha_declaracion"))))) continue;
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
@@ -238,15 +240,15 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoCompra& d, double pagad
     f.columnas[3] = fecha_lista(d.declaracion);
     f.columnas[4] = d.emision.isValid() && d.emision == d.vence ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
     f.columnas[5] = monto_lista(d.total + d.igtf);
-    f.columnas[6] = texto_numero(d.iva);
+    f.columnas[6] = cifra_lista(d.iva);
     f.columnas[7] = d.codprov;
-    f.columnas[8] = texto_numero(redondear(pagado + d.ret_iva + d.ret_islr, 2));
+    f.columnas[8] = cifra_lista(redondear(pagado + d.ret_iva + d.ret_islr, 2));
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
-    f.columnas[11] = texto_numero(d.ret_islr);
+    f.columnas[11] = cifra_lista(d.ret_islr);
     f.columnas[12] = iva.cuenta;
     f.columnas[13] = iva.descripcion;
-    f.columnas[14] = texto_numero(d.ret_iva);
+    f.columnas[14] = cifra_lista(d.ret_iva);
     f.columnas[15] = d.dpro;
     f.columnas[16] = QString::number(d.ncre);
     return f;

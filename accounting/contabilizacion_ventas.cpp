@@ -25,7 +25,6 @@ const QString kCr = QStringLiteral("\r");
 const QString kCrLf = QStringLiteral("\r\n");
 
 QString monto_lista(double v) { return formatear_numero(v, empresa().formato_numero); }
-QString texto_numero(double v) { return QString::number(v, 'g', 15); }
 
 bool mismo_dia(const QDate& a, const QDate& b) { return a.isValid() && b.isValid() && a == b; }
 
@@ -98,13 +97,21 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
     for (const ClaseRetencionVenta& k : kRetencionesVenta) {
         const std::size_t desde = filas.size();
         try {
+            // A withholding of the document's own day goes with the document's entry: the server
+            // leaves it out already (the check below stays for dates it cannot compare), except a
+            // first ISLR withholding without its concept, which still ends its list.
+            const bool sin_concepto_corta = QLatin1String(k.clase) == QLatin1String("RET ISLR");
+            const QString otro_dia = QStringLiteral(" AND (%1COALESCE(DATE(a.%2) = DATE(a.fecha_emision), 0) = 0)")
+                                         .arg(sin_concepto_corta ? QStringLiteral("a.%1 IS NULL OR ").arg(QLatin1String(k.concepto))
+                                                                 : QString(),
+                                              QLatin1String(k.fecha));
             Recordset rs;
             rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.%1 AS fecha_ret, %2 AS monto_ret, "
                                        "a.%3 AS concepto, a.tipo, a.codcli, b.razonsocial%4"
                                        " WHERE a.%1 >= ? AND a.%1 < ? AND a.status <> 'ANULADO' AND c.td_fiscal = ?"
-                                       " AND %2 <> 0 AND a.%5 IS NULL ORDER BY a.%1, a.tipo_doc, a.numero")
+                                       " AND %2 <> 0 AND a.%5 IS NULL%6 ORDER BY a.%1, a.tipo_doc, a.numero")
                             .arg(QLatin1String(k.fecha), QLatin1String(k.monto), QLatin1String(k.concepto),
-                                 QLatin1String(kDesdeVentas), QLatin1String(k.sello)),
+                                 QLatin1String(kDesdeVentas), QLatin1String(k.sello), otro_dia),
                      {p.desde(), p.hasta().addDays(1), sesion().dialecto_verdadero});
             for (; !rs.eof(); rs.siguiente()) {
                 if (rs.nulo(QStringLiteral("concepto"))) {
@@ -269,14 +276,14 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrad
     f.columnas[5] = monto_lista(d.total + d.igtf);
     f.columnas[6] = monto_lista(d.tiva);
     f.columnas[7] = monto_lista(d.porc_dcto);
-    f.columnas[8] = texto_numero(cobrado);
+    f.columnas[8] = cifra_lista(cobrado);
     f.columnas[9] = islr.cuenta;
     f.columnas[10] = islr.descripcion;
-    f.columnas[11] = texto_numero(d.ret_islr);
+    f.columnas[11] = cifra_lista(d.ret_islr);
     f.columnas[12] = iva.cuenta;
     f.columnas[13] = iva.descripcion;
-    f.columnas[14] = texto_numero(d.ret_iva);
-    f.columnas[15] = texto_numero(d.ret_stndo);
+    f.columnas[14] = cifra_lista(d.ret_iva);
+    f.columnas[15] = cifra_lista(d.ret_stndo);
     f.columnas[16] = d.tipo_cli + QLatin1Char(' ') + d.codcli;
     f.columnas[17] = d.serie_ctto;
     f.columnas[18] = d.nro_ctto;

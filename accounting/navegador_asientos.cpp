@@ -139,6 +139,7 @@ ResultadoEliminacion eliminar_asientos_marcados(Conexion& c, const std::vector<F
         // entries (a documents table is read once per batch, not once per entry).
         QMap<QString, QList<const FilaAsiento*>> por_modulo;
         QList<const FilaAsiento*> borrar;
+        QStringList auditoria;  // one row per entry, in the order marked
         for (const FilaAsiento& a : marcados) {
             if (a.numero.trimmed().isEmpty()) continue;
             QString accion;
@@ -151,10 +152,9 @@ ResultadoEliminacion eliminar_asientos_marcados(Conexion& c, const std::vector<F
                 accion = QStringLiteral("Trató de eliminar");
                 r.rechazados << a.numero;
             }
-            registrar_auditoria(c, sesion().usuario_nombre,
-                                accion + u' ' + caption + QStringLiteral(" nro comprobante ") + a.numero,
-                                QStringLiteral("Contabilidad"));
+            auditoria << accion + u' ' + caption + QStringLiteral(" nro comprobante ") + a.numero;
         }
+        registrar_auditorias(c, sesion().usuario_nombre, auditoria, QStringLiteral("Contabilidad"));
         constexpr int kLote = 400;
         const auto marcas = [](int n) { return QStringList(n, QStringLiteral("?")).join(u','); };
         for (auto it = por_modulo.cbegin(); it != por_modulo.cend(); ++it) {

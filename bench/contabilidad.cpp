@@ -1,7 +1,9 @@
 // Journal: the balance queries and the year-end closing over a journal of many lines, and the
 // save of one long entry through the journal writer. Each query runs first with the indexes the
 // company has (ren_asiento by entry and by account), then again after an index of enc_asiento
-// by date, to show what that index gives.
+// by date, to show what that index gives. Each figure is printed beside the raw SQL of the same
+// rows (grouped bare SELECTs; the closing's and the entry's writes as batched INSERTs, rolled
+// back), at the size asked and at ten times fewer lines.
 //   bench_contabilidad [lines [lines per entry [accounts]]]   (default 200000 10 300)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "accounting/asientos_manuales.h"
@@ -97,20 +99,41 @@ void preparar(Conexion& c, const Medida& m) {
     t.confirmar();
 }
 
+// The journal's lines that `condicion` (over ren_asiento r and enc_asiento a) chooses, summed per
+// account.
+QString sumas_por_cuenta(const QString& condicion) {
+    return QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a "
+                          "ON a.as_id = r.das_id WHERE ") +
+           condicion + QStringLiteral(" GROUP BY r.das_cc_asi");
+}
+
 void consultas(Conexion& c, const char* be, const char* etiqueta) {
     const QDate desde(2024, 1, 1), hasta(2024, 12, 31);
     auto nombre = [&](const char* que) { return QStringLiteral("%1 (%2)").arg(QLatin1String(que), QLatin1String(etiqueta)); };
+    QVariantList veinte;
+    for (int i = 0; i < 20; ++i) veinte << cuenta(i);
+    const QString en_veinte = QStringLiteral(" AND r.das_cc_asi IN (") + QStringList(20, QStringLiteral("?")).join(u',') + u')';
     banco::imprimir(be, qPrintable(nombre("saldo anterior, 20 cuentas exactas")), banco::medir_ms([&] {
         for (int i = 0; i < 20; ++i) saldo_anterior_cuenta_moneda(cuenta(i), true, desde, true, 1, 0, QStringLiteral("*1"));
     }));
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ?") + en_veinte), QVariantList{desde} + veinte);
+    }));
     banco::imprimir(be, qPrintable(nombre("saldo anterior, grupo 4 (prefijo)")), banco::medir_ms([&] {
         saldo_anterior_cuenta_moneda(QStringLiteral("4"), false, desde, true, 1, 0, QStringLiteral("*1"));
+    }));
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ? AND r.das_cc_asi LIKE '4%'")), {desde});
     }));
     banco::imprimir(be, qPrintable(nombre("debe y haber del periodo, 20 cuentas")), banco::medir_ms([&] {
         for (int i = 0; i < 20; ++i) {
             total_debe_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
             total_haber_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
         }
+    }));
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?") + en_veinte),
+                          QVariantList{desde, hasta.addDays(1)} + veinte);
     }));
     banco::imprimir(be, qPrintable(nombre("saldos por cuenta (todo el plan)")), banco::medir_ms([&] {
         ConsultaContable q = armar_sql_saldos_cuentas(desde, hasta, 0, 1, QStringLiteral("*1"), 0);
@@ -120,6 +143,12 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
         for (; !rs.eof(); rs.siguiente()) {
         }
     }));
+    // The chart, and the journal summed per account before the period and in it.
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, movimiento FROM plan_cuentas"));
+        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ?")), {desde});
+        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?")), {desde, hasta.addDays(1)});
+    }));
     banco::imprimir(be, qPrintable(nombre("movimientos del periodo")), banco::medir_ms([&] {
         ConsultaContable q = armar_sql_movimientos_cuentas(desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
         Recordset rs;
@@ -127,16 +156,56 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
         for (; !rs.eof(); rs.siguiente()) {
         }
     }));
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?")), {desde, hasta.addDays(1)});
+    }));
+}
+
+// An entry of `lineas` lines written as batched INSERTs above the journal's ids, after the reads
+// `leer`, in a transaction that is rolled back.
+double suelo_asiento(Conexion& c, int lineas, int cuentas, const std::function<void()>& leer = {}) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
+    const int id = (rs.eof() ? 0 : rs.campo(0).toInt()) + 1000;
+    rs.cerrar();
+    c.iniciar_transaccion();
+    const double ms = banco::medir_ms([&] {
+        if (leer) leer();
+        c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, as_cierre) "
+                                  "VALUES (?, 'PISO', 'Piso', ?, 'Contabilidad', 1, 0)"),
+                   {id, QDate(2025, 6, 1)});
+        banco::Lote ren(c, QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_descripcion, das_debe, das_haber, das_fecha) VALUES "),
+                        QStringLiteral("(?, ?, ?, ?, ?, ?)"));
+        for (int i = 0; i < lineas; ++i)
+            ren.agregar({id, cuenta(i % cuentas), QStringLiteral("Linea %1").arg(i), i % 2 ? 0.0 : 12.5, i % 2 ? 12.5 : 0.0, QDate(2025, 6, 1)});
+    });
+    c.deshacer();
+    return ms;
 }
 
 void medir(Conexion& c, const char* be, const Medida& m) {
     banco::imprimir(be, "empresa y diario de prueba", banco::medir_ms([&] { preparar(c, m); }));
+    banco::refrescar_estadisticas(c, {"enc_asiento", "ren_asiento", "plan_cuentas"});
     consultas(c, be, "sin indice de fecha");
     c.ejecutar(QStringLiteral("CREATE INDEX enc_asiento_fecha ON enc_asiento (as_fecha)"));
     consultas(c, be, "con indice de fecha");
     banco::imprimir(be, "cierre del ejercicio 2024", banco::medir_ms([&] {
         generar_cierre_ejercicio(c, QDate(2024, 1, 1), QDate(2024, 12, 31));
     }));
+    {
+        // The year's result accounts summed, and the closing entry's lines written.
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento r INNER JOIN enc_asiento a ON a.as_id = r.das_id WHERE a.as_cierre <> 0"));
+        const int lineas = rs.eof() ? 0 : rs.campo(0).toInt();
+        rs.cerrar();
+        banco::imprimir_suelo(be, suelo_asiento(c, lineas, m.cuentas, [&] {
+            banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r INNER JOIN "
+                                                "enc_asiento a ON a.as_id = r.das_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
+                                                "WHERE a.as_fecha >= ? AND a.as_fecha < ? AND a.as_cierre = 0 AND p.edo_resul <> 0 "
+                                                "GROUP BY r.das_cc_asi"),
+                              {QDate(2024, 1, 1), QDate(2025, 1, 1)});
+        }));
+    }
     AsientoManual a;
     a.numero = kAsientoNuevo;
     a.fecha = QDate(2025, 6, 1);
@@ -151,6 +220,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         a.lineas.push_back(l);
     }
     banco::imprimir(be, "guardar un asiento de 500 renglones", banco::medir_ms([&] { guardar_asiento_manual(c, a); }));
+    banco::imprimir_suelo(be, suelo_asiento(c, 500, m.cuentas));
 }
 
 }  // namespace
@@ -164,15 +234,21 @@ int main(int argc, char** argv) {
     if (argc > 1) m.lineas = std::max(10, std::atoi(argv[1]));
     if (argc > 2) m.por_asiento = std::clamp(std::atoi(argv[2]), 2, 100);
     if (argc > 3) m.cuentas = std::max(10, std::atoi(argv[3]));
-    QTemporaryDir dir;
-    {
-        Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", m);
-        c.cerrar();
+    // At ten times fewer lines first, so that a cost growing faster than the work shows.
+    Medida menor = m;
+    menor.lineas = std::max(10, m.lineas / 10);
+    for (const Medida& x : {menor, m}) {
+        std::printf("%d líneas, %d por asiento, %d cuentas\n", x.lineas, x.por_asiento, x.cuentas);
+        QTemporaryDir dir;
+        {
+            Conexion& c = sesion().conexion;
+            c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", x);
+            c.cerrar();
+        }
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_contabilidad"),
+                               [&] { medir(sesion().conexion, "mariadb", x); });
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_contabilidad"),
-                           [&] { medir(sesion().conexion, "mariadb", m); });
     instalar_interfaz(nullptr);
     return 0;
 }

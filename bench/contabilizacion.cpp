@@ -198,7 +198,17 @@ Piso piso_modulo(const QString& modulo) {
         p.lista << campos + documentos
                 << QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov"
                                   " INNER JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero"
-                                  " WHERE a.fecha_emision >= ? AND a.fecha_emision < ? GROUP BY r.tipo_doc, r.numero");
+                                  " WHERE a.fecha_emision >= ? AND a.fecha_emision < ? GROUP BY r.tipo_doc, r.numero")
+                << QStringLiteral("SELECT f.fi_td, f.fi_nro, SUM(f.fi_adic) FROM factura_igtf f INNER JOIN encventa a"
+                                  " ON a.tipo_doc = f.fi_td AND a.numero = f.fi_nro"
+                                  " WHERE a.fecha_emision >= ? AND a.fecha_emision < ? GROUP BY f.fi_td, f.fi_nro");
+        // The withholdings made on another day than the document's, rows of their own.
+        for (const char* fecha : {"fecha_islr", "fecha_islr2", "fecha_iva"})
+            p.lista << QStringLiteral("SELECT a.tipo_doc, a.numero, a.%1, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva,"
+                                      " a.ret_islr, a.ret_islr2, a.ret_iva, a.tipo, a.codcli, b.razonsocial"
+                                      " FROM encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo"
+                                      " WHERE a.%1 >= ? AND a.%1 < ? AND a.%1 <> a.fecha_emision")
+                           .arg(QLatin1String(fecha));
         p.lecturas << campos + documentos
                    << QStringLiteral("SELECT r.tipo_doc, r.numero, ar.cc_venta, MAX(ar.cc_dev), r.desc_art, r.id_cc,"
                                      " SUM(r.precio * r.cantidad - r.precio * r.cantidad * r.dcto / 100)"
@@ -220,7 +230,18 @@ Piso piso_modulo(const QString& modulo) {
                 << QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r"
                                   " ON r.id_mov = e.id_mov INNER JOIN enccompra a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero"
                                   " AND a.codprov = r.codprov WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
-                                  " GROUP BY r.tipo_doc, r.numero, r.codprov");
+                                  " GROUP BY r.tipo_doc, r.numero, r.codprov")
+                << QStringLiteral("SELECT f.fi_td, f.fi_doc, f.fi_cpr, SUM(f.fi_adic) FROM factura_igtf f INNER JOIN enccompra a"
+                                  " ON a.tipo_doc = f.fi_td AND a.numero = f.fi_doc AND a.codprov = f.fi_cpr"
+                                  " WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? GROUP BY f.fi_td, f.fi_doc, f.fi_cpr");
+        // The withholdings made on another day than the declaration, rows of their own.
+        for (const char* fecha : {"fecha_islr", "fecha_islr2", "fecha_iva"})
+            p.lista << QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.%1, a.porc_ret_islr, a.total_islr, a.ret_stndo,"
+                                      " a.porc_ret_islr2, a.total_islr2, a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva,"
+                                      " a.ret_islr, a.ret_islr2, a.ret_iva, b.nombre"
+                                      " FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov"
+                                      " WHERE a.%1 >= ? AND a.%1 < ? AND a.%1 <> a.fecha_declaracion")
+                           .arg(QLatin1String(fecha));
         p.lecturas << campos + documentos
                    << QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, MAX(r.cc_art), r.desc_art, r.id_cc, r.id_obr,"
                                      " r.codart, SUM(ROUND(r.precio * r.cantidad, 3)), SUM(r.total_aduana)"

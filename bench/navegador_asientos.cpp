@@ -1,6 +1,8 @@
 // Journal browser and budget report: the list of a month of many entries (all, unbalanced,
 // free sales entries), the deletion of marked entries with the release of their sales
-// documents, and the budget-versus-actual report of a year in both calculation modes.
+// documents, and the budget-versus-actual report of a year in both calculation modes. Each
+// figure is printed beside the raw SQL of the same rows (bare SELECTs; the deletion's statements
+// many keys at a time, rolled back), at the size asked and at ten times fewer entries.
 //   bench_navegador_asientos [entries [deleted [cost centres]]]   (default 20000 1000 40)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "accounting/centros_costo.h"
@@ -101,27 +103,74 @@ void preparar(Conexion& c, const Medida& m) {
     t.confirmar();
 }
 
+// The raw deletion of the marked entries, rolled back: their sales documents released, their
+// lines and headers deleted and one audit row each, many keys (or rows) to a statement.
+double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados) {
+    c.iniciar_transaccion();
+    const double ms = banco::medir_ms([&] {
+        constexpr int kLote = 400;
+        for (std::size_t i = 0; i < marcados.size(); i += kLote) {
+            const std::size_t fin = std::min(marcados.size(), i + kLote);
+            QVariantList ids, numeros;
+            for (std::size_t k = i; k < fin; ++k) {
+                ids << marcados[k].id;
+                numeros << marcados[k].numero;
+            }
+            const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(u',');
+            c.ejecutar(QStringLiteral("UPDATE encventa SET nro_asi = NULL WHERE nro_asi IN (%1)").arg(marcas), numeros);
+            c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id IN (%1)").arg(marcas), ids);
+            c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id IN (%1)").arg(marcas), ids);
+        }
+        banco::Lote auditoria(c, QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
+                                                "ta_hora) VALUES "),
+                              QStringLiteral("('u', '127.0.0.1', ?, 'Contabilidad', ?, ?)"));
+        const QDateTime ya = ahora();
+        for (const FilaAsiento& a : marcados)
+            auditoria.agregar({QStringLiteral("Eliminó Asientos nro comprobante ") + a.numero, ya.date(), ya});
+    });
+    c.deshacer();
+    return ms;
+}
+
 void medir(Conexion& c, const char* be, const Medida& m) {
-    banco::imprimir(be, "empresa y diario de prueba", banco::medir_ms([&] { preparar(c, m); }));
+    banco::imprimir(be, qPrintable(QStringLiteral("empresa y diario de prueba (%1 asientos)").arg(m.asientos)),
+                    banco::medir_ms([&] { preparar(c, m); }));
+    banco::refrescar_estadisticas(c, {"enc_asiento", "ren_asiento", "encventa", "centro_costo", "ctroc_ctac", "trab_ppto_mes"});
+    const QVariantList mes{QDate(2024, 3, 1), QDate(2024, 4, 1)};
     FiltroAsientos f;
     f.mes = 3;
     f.anio = 2024;
     std::vector<FilaAsiento> filas;
     banco::imprimir(be, qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)),
                     banco::medir_ms([&] { filas = listar_asientos(c, f); }));
+    const QString encabezados = QStringLiteral("SELECT as_id, as_numero, as_fecha, as_modulo, as_descripcion FROM enc_asiento "
+                                               "WHERE as_fecha >= ? AND as_fecha < ?");
+    banco::imprimir_suelo(be, banco::medir_ms([&] { banco::leer_filas(c, encabezados, mes); }));
     f.descuadrados = true;
     banco::imprimir(be, "listar los descuadrados del mes", banco::medir_ms([&] { listar_asientos(c, f); }));
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT a.as_id, SUM(r.das_debe - r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
+                                            "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY a.as_id"),
+                          mes);
+        banco::leer_filas(c, encabezados, mes);
+    }));
     f.descuadrados = false;
     f.modulo = QStringLiteral("Ventas");
     f.libres = true;
     banco::imprimir(be, "listar los comprobantes libres de ventas", banco::medir_ms([&] { listar_asientos(c, f); }));
+    banco::imprimir_suelo(be, banco::medir_ms([&] {
+        banco::leer_filas(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
+        banco::leer_filas(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
+    }));
     std::vector<FilaAsiento> marcados;
     for (const FilaAsiento& a : filas) {
         if (int(marcados.size()) >= m.eliminados) break;
         if (a.modulo == QLatin1String("Ventas")) marcados.push_back(a);
     }
+    const double suelo = suelo_eliminacion(c, marcados);
     banco::imprimir(be, qPrintable(QStringLiteral("eliminar %1 asientos de ventas liberando documentos").arg(marcados.size())),
                     banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); }));
+    banco::imprimir_suelo(be, suelo);
     for (int modo : {int(Administrativo), int(Contable)}) {
         Hoja h;
         OpcionesPresupuestoCentros o;
@@ -129,6 +178,26 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         o.modo = modo;
         banco::imprimir(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",
                         banco::medir_ms([&] { generar_reporte_presupuesto(c, h, o); }));
+        // The centres and their budgets of the year, and what was executed: the journal lines of
+        // the year on a centre's linked account, or the year's purchase lines with a centre.
+        banco::imprimir_suelo(be, banco::medir_ms([&] {
+            const QVariantList anio{QDate(2024, 1, 1), QDate(2025, 1, 1)};
+            banco::leer_filas(c, QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion FROM tipo_centro_costo t "
+                                                "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id"));
+            banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_fec, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec >= ? AND tpm_fec < ?"),
+                              anio);
+            if (modo == Contable)
+                banco::leer_filas(c, QStringLiteral("SELECT r.das_id_cc, a.as_fecha, r.das_debe, r.das_haber FROM enc_asiento a "
+                                                    "INNER JOIN ren_asiento r ON r.das_id = a.as_id INNER JOIN ctroc_ctac k "
+                                                    "ON k.id_cc = r.das_id_cc AND k.id_cta_contable = r.das_cc_asi "
+                                                    "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
+                                  anio);
+            else
+                banco::leer_filas(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad FROM rencompra r "
+                                                    "INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
+                                                    "AND e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
+                                  anio);
+        }));
     }
 }
 
@@ -143,14 +212,20 @@ int main(int argc, char** argv) {
     if (argc > 1) m.asientos = std::max(10, std::atoi(argv[1]));
     if (argc > 2) m.eliminados = std::max(1, std::atoi(argv[2]));
     if (argc > 3) m.centros = std::max(1, std::atoi(argv[3]));
-    QTemporaryDir dir;
-    {
-        Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", m);
-        c.cerrar();
+    // At ten times fewer entries first, so that a cost growing faster than the work shows.
+    Medida menor = m;
+    menor.asientos = std::max(10, m.asientos / 10);
+    menor.eliminados = std::max(1, m.eliminados / 10);
+    for (const Medida& x : {menor, m}) {
+        QTemporaryDir dir;
+        {
+            Conexion& c = sesion().conexion;
+            c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", x);
+            c.cerrar();
+        }
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_navegador"), [&] { medir(sesion().conexion, "mariadb", x); });
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_navegador"), [&] { medir(sesion().conexion, "mariadb", m); });
     instalar_interfaz(nullptr);
     return 0;
 }

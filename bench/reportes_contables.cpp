@@ -131,12 +131,20 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     f.hasta = QDate(2025, 7, 31);
     f.administrativo = false;
     f.simbolo = QStringLiteral("Bs");
+    // The period's lines and the balance of the bank and cash accounts before it.
+    const auto suelo_efectivo = [&] {
+        banco::suelo_diario(c, f.desde, f.hasta, false);
+        banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM ren_asiento r "
+                                            "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi INNER JOIN enc_asiento a "
+                                            "ON a.as_id = r.das_id WHERE p.banco_caja = ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                          {sesion().dialecto_verdadero, f.desde});
+    };
     banco::imprimir(nombre, "movimientos de efectivo del diario, resumido", banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, f.desde, f.hasta, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms(suelo_efectivo));
     f.resumido = false;
     banco::imprimir(nombre, "movimientos de efectivo del diario, detallado",
                     banco::medir_ms([&] { generar_movimientos_efectivo(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, f.desde, f.hasta, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms(suelo_efectivo));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -55,15 +56,45 @@ double valor_inicial(const QString& s)
     return num.toDouble();
 }
 
+// The value of the 15-significant-digit decimal that "%.15g" writes for `valor`, as strtold reads
+// it back: the digits as a whole number times or divided by an exact power of ten (one correctly
+// rounded operation, as strtold's), without writing and parsing the text (reports round many
+// amounts).
+long double decimal_de_15_cifras(double valor)
+{
+    static const long double potencias[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                            1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                            1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+    char buf[64];
+    const std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific, 14);
+    const char* p = buf;
+    const bool negativo = *p == '-';
+    if (negativo)
+        ++p;
+    long long cifras = 0;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.')
+            cifras = cifras * 10 + (*p - '0');
+    int exponente = 0;
+    if (p < r.ptr)
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), r.ptr, exponente);
+    exponente -= 14;
+    if (exponente < -27 || exponente > 27) {
+        std::snprintf(buf, sizeof buf, "%.15g", valor);
+        return std::strtold(buf, nullptr);
+    }
+    const long double x = exponente >= 0 ? static_cast<long double>(cifras) * potencias[exponente]
+                                         : static_cast<long double>(cifras) / potencias[-exponente];
+    return negativo ? -x : x;
+}
+
 // Rounds a non-negative value to `decimales` decimals, taking the value as the 15-digit
 // decimal that represents it (so 0.125 is 0.125 and 2.675 is 2.675, not 2.67499999...).
 double redondear_positivo(double valor, int decimales, bool a_par)
 {
     if (!std::isfinite(valor))
         return valor;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", valor);
-    const long double x = std::strtold(buf, nullptr);
+    const long double x = decimal_de_15_cifras(valor);
     const long double f = std::pow(10.0L, decimales);
     const long double escalado = x * f;
     long double entero = std::floor(escalado);
@@ -162,34 +193,35 @@ QString formatear_decimales(double valor, int decimales)
 
 namespace {
 
-// What formatear_numero reads from a mask, kept for the last mask asked (reports format every
-// amount cell with the company's one mask).
-struct PartesMascara {
-    bool leida = false;
+// What formatear_numero reads of a mask, kept for the last mask used (a list formats many
+// amounts with the company's one mask).
+struct Mascara {
     QString texto;
-    int punto = -1;
-    int decimales = 0;      // digits after the point, # and 0
-    int obligatorios = 0;   // of them, the 0 ones
+    bool punto = false;
+    int decimales = 0;
+    int obligatorios = 0;  // decimals of 0
     int ceros_enteros = 0;
     bool miles = false;
 };
 
-const PartesMascara& partes_mascara(const QString& mascara)
+const Mascara& leer_mascara(const QString& mascara)
 {
-    thread_local PartesMascara p;
-    if (p.leida && p.texto == mascara)
-        return p;
+    thread_local Mascara m;
+    thread_local bool leida = false;
+    if (leida && m.texto == mascara)
+        return m;
     // Mask: an integer part of # and 0 (with "," for thousands) and an optional "." part.
-    p.leida = true;
-    p.texto = mascara;
-    p.punto = mascara.indexOf(QLatin1Char('.'));
-    const QString parte_entera = p.punto >= 0 ? mascara.left(p.punto) : mascara;
-    const QString parte_decimal = p.punto >= 0 ? mascara.mid(p.punto + 1) : QString();
-    p.obligatorios = parte_decimal.count(QLatin1Char('0'));
-    p.decimales = p.obligatorios + parte_decimal.count(QLatin1Char('#'));
-    p.miles = parte_entera.contains(QLatin1Char(','));
-    p.ceros_enteros = parte_entera.count(QLatin1Char('0'));
-    return p;
+    const int punto = mascara.indexOf(QLatin1Char('.'));
+    const QStringView entera = punto >= 0 ? QStringView(mascara).left(punto) : QStringView(mascara);
+    const QStringView decimal = punto >= 0 ? QStringView(mascara).mid(punto + 1) : QStringView();
+    m.texto = mascara;
+    m.punto = punto >= 0;
+    m.obligatorios = int(decimal.count(QLatin1Char('0')));
+    m.decimales = m.obligatorios + int(decimal.count(QLatin1Char('#')));
+    m.miles = entera.contains(QLatin1Char(','));
+    m.ceros_enteros = int(entera.count(QLatin1Char('0')));
+    leida = true;
+    return m;
 }
 
 }  // namespace
@@ -208,28 +240,34 @@ QString formatear_numero(double valor, const QString& mascara)
             entero.prepend(QLatin1Char('-'));
         return entero;
     }
-    const PartesMascara& m = partes_mascara(mascara);
-    const int decimales = m.decimales;
-    const double r = redondear_lejos_de_cero(valor, decimales);
-    const QString s = QString::number(std::fabs(r), 'f', decimales);
-    const qsizetype i = s.indexOf(QLatin1Char('.'));
-    QString entero = i >= 0 ? s.left(i) : s;
-    QString dec = decimales > 0 && i >= 0 ? s.mid(i + 1) : QString();
+    const Mascara& m = leer_mascara(mascara);
+    const double r = redondear_lejos_de_cero(valor, m.decimales);
+    const QString s = QString::number(std::fabs(r), 'f', m.decimales);
+    const int punto = int(s.indexOf(QLatin1Char('.')));
+    QStringView entero = punto >= 0 ? QStringView(s).left(punto) : QStringView(s);
+    QStringView dec = m.decimales > 0 && punto >= 0 ? QStringView(s).mid(punto + 1) : QStringView();
     if (entero == QLatin1String("0") && m.ceros_enteros == 0)
-        entero.clear();
-    while (entero.size() < m.ceros_enteros)
-        entero.prepend(QLatin1Char('0'));
-    if (m.miles)
-        for (qsizetype k = entero.size() - 3; k > 0; k -= 3)
-            entero.insert(k, QLatin1Char('.'));
+        entero = QStringView();
     // Optional decimals (#) drop trailing zeros.
     while (dec.size() > m.obligatorios && dec.endsWith(QLatin1Char('0')))
         dec.chop(1);
-    QString res = entero;
-    if (!dec.isEmpty() || (m.punto >= 0 && m.obligatorios > 0))
-        res += QLatin1Char(',') + dec;
-    if (r < 0 && (r != 0))
-        res.prepend(QLatin1Char('-'));
+    const int relleno = std::max(0, m.ceros_enteros - int(entero.size()));
+    const int largo = relleno + int(entero.size());
+    QString res;
+    res.reserve(largo + largo / 3 + int(dec.size()) + 2);
+    if (r < 0)
+        res += QLatin1Char('-');
+    // The integer digits, padded with zeros, a thousands dot before each further group of three.
+    for (int j = 0; j < largo; ++j) {
+        res += j < relleno ? QChar(QLatin1Char('0')) : entero.at(j - relleno);
+        const int quedan = largo - j - 1;
+        if (m.miles && quedan > 0 && quedan % 3 == 0)
+            res += QLatin1Char('.');
+    }
+    if (!dec.isEmpty() || (m.punto && m.obligatorios > 0)) {
+        res += QLatin1Char(',');
+        res += dec;
+    }
     return res;
 }
 

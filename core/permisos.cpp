@@ -11,6 +11,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QGuiApplication>
@@ -140,23 +141,36 @@ QString texto_auditoria(const QString& t, int largo) {
 }
 }  // namespace
 
-void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
+void registrar_auditorias(Conexion& c, const QString& usuario, const QStringList& acciones, const QString& modulo) {
+    if (acciones.isEmpty()) return;
     auditoria_modulo() = modulo;
+    // One moment and one workstation address for the whole batch (reading the address asks the
+    // system for every interface).
     const QDateTime ya = ahora();
     // The time of day goes into a date-time column: stored on today's date, read as HH:MM.
     const QDateTime hora(ya.date(), QTime(ya.time().hour(), ya.time().minute()));
-    const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
-                                       "ta_hora) VALUES (?, ?, ?, ?, ?, ?)");
-    const QVariantList valores{texto_auditoria(usuario, 50), texto_auditoria(direccion_estacion(), 15),
-                               texto_auditoria(accion, 250), texto_auditoria(modulo, 50), ya.date(), hora};
-    // Inside a save the row is part of its unit of work: a save whose audit row cannot be
-    // written is not done.
-    if (c.en_transaccion()) {
-        c.ejecutar(sql, valores);
-        return;
+    const QString quien = texto_auditoria(usuario, 50), maquina = texto_auditoria(direccion_estacion(), 15),
+                  donde = texto_auditoria(modulo, 50);
+    constexpr int kPorSentencia = 200;
+    for (int i = 0; i < acciones.size(); i += kPorSentencia) {
+        const int n = std::min<int>(kPorSentencia, int(acciones.size()) - i);
+        QVariantList valores;
+        for (int k = i; k < i + n; ++k) valores << quien << maquina << texto_auditoria(acciones[k], 250) << donde << ya.date() << hora;
+        const QString sql = QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, "
+                                           "ta_hora) VALUES ") +
+                            QStringList(n, QStringLiteral("(?, ?, ?, ?, ?, ?)")).join(u',');
+        // Inside a save the rows are part of its unit of work: a save whose audit rows cannot be
+        // written is not done.
+        if (c.en_transaccion()) {
+            c.ejecutar(sql, valores);
+        } else if (!c.intentar(sql, valores)) {
+            qWarning("No se registró la auditoría de \"%s\": %s", qUtf8Printable(acciones[i]), qUtf8Printable(c.ultimo_error()));
+        }
     }
-    if (!c.intentar(sql, valores))
-        qWarning("No se registró la auditoría de \"%s\": %s", qUtf8Printable(accion), qUtf8Printable(c.ultimo_error()));
+}
+
+void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo) {
+    registrar_auditorias(c, usuario, QStringList{accion}, modulo);
 }
 
 void registrar_auditoria(const QString& accion, const QObject* formulario) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QObject;
 
@@ -55,6 +56,9 @@ QString modulo_auditoria(const QString& tag);
 // (the audit row of a save) a failure reaches the caller as ErrorBD, so the save is rolled
 // back; outside one it writes nothing, shows nothing and leaves a warning in the log.
 void registrar_auditoria(Conexion& c, const QString& usuario, const QString& accion, const QString& modulo);
+// The audit rows of several actions of one user and module, in their order, at one moment,
+// written many to a statement (a batch writes one row for each record it changes).
+void registrar_auditorias(Conexion& c, const QString& usuario, const QStringList& acciones, const QString& modulo);
 void registrar_auditoria(const QString& accion, const QObject* formulario);
 
 // The name of the user whose supervisor key is `clave` (keys are kept as salted hashes; a

@@ -137,6 +137,7 @@ private:
             f.cierre = true;
             f.reajuste = false;
             f.banco = o_.banco;
+            f.anterior = false;  // the statement shows the period's movements only
             if (o_.moneda != 0) {
                 f.conversion.modo = ConversionContable::Modo::Tasas;
                 f.conversion.moneda = o_.moneda;

@@ -39,6 +39,10 @@ SumasContables::SumasContables(Conexion& c, const FiltroSumas& f) {
     }
     sql += QStringLiteral(" WHERE e.as_fecha < ? AND r.das_cc_asi IS NOT NULL");
     valores << f.hasta.addDays(1);
+    if (!f.anterior) {
+        sql += QStringLiteral(" AND e.as_fecha >= ?");
+        valores << f.desde;
+    }
     if (!f.banco.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND r.das_cc_banco = ?");
         valores << f.banco.trimmed();

@@ -36,6 +36,7 @@ struct FiltroSumas {
     bool reajuste = false;  // readjustment entries count
     QString banco;          // only the lines of this bank account (das_cc_banco) when not empty
     ConversionContable conversion;
+    bool anterior = true;   // the balance before the period too; false reads the period's lines only
 };
 
 // The figures per account code as posted (trimmed), in the report currency: stored rates drop

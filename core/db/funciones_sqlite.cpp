@@ -75,25 +75,56 @@ void registrar(sqlite3* db, const char* nombre, int args, F f, bool determinista
     sqlite3_create_function_v2(db, nombre, args, flags, nullptr, f, nullptr, nullptr, nullptr);
 }
 
+// The valid date a stored text begins with in the form "yyyy-MM-dd", read directly (an invalid
+// date or another form gives an invalid date).
+QDate fecha_inicial(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) != SQLITE_TEXT)
+        return {};
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    if (!t || sqlite3_value_bytes(v) < 10 || t[4] != '-' || t[7] != '-')
+        return {};
+    int partes[3] = {0, 0, 0};
+    for (int i = 0, parte = 0; i < 10; ++i) {
+        if (i == 4 || i == 7) {
+            ++parte;
+            continue;
+        }
+        if (t[i] < '0' || t[i] > '9')
+            return {};
+        partes[parte] = partes[parte] * 10 + (t[i] - '0');
+    }
+    return QDate(partes[0], partes[1], partes[2]);
+}
+
 void parte_fecha(sqlite3_context* ctx, sqlite3_value* v, int parte)
 {
-    const QDateTime dt = fecha_hora(v);
-    if (!dt.isValid()) {
-        sqlite3_result_null(ctx);
-        return;
+    const bool de_hora = parte >= 3 && parte <= 5;
+    // A part of the date needs no date-time of the local zone (it asks the zone's rules for each
+    // value, and a grouped report asks for one part per row).
+    QDate d = de_hora ? QDate() : fecha_inicial(v);
+    QTime hora;
+    if (!d.isValid()) {
+        const QDateTime dt = fecha_hora(v);
+        if (!dt.isValid()) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+        d = dt.date();
+        hora = dt.time();
     }
     int r = 0;
     switch (parte) {
-    case 0: r = dt.date().year(); break;
-    case 1: r = dt.date().month(); break;
-    case 2: r = dt.date().day(); break;
-    case 3: r = dt.time().hour(); break;
-    case 4: r = dt.time().minute(); break;
-    case 5: r = dt.time().second(); break;
-    case 6: r = dt.date().dayOfWeek() % 7 + 1; break;  // DAYOFWEEK: 1 Sunday .. 7 Saturday
-    case 7: r = dt.date().dayOfWeek() - 1; break;      // WEEKDAY: 0 Monday .. 6 Sunday
-    case 8: r = dt.date().dayOfYear(); break;
-    case 9: r = (dt.date().month() - 1) / 3 + 1; break;
+    case 0: r = d.year(); break;
+    case 1: r = d.month(); break;
+    case 2: r = d.day(); break;
+    case 3: r = hora.hour(); break;
+    case 4: r = hora.minute(); break;
+    case 5: r = hora.second(); break;
+    case 6: r = d.dayOfWeek() % 7 + 1; break;  // DAYOFWEEK: 1 Sunday .. 7 Saturday
+    case 7: r = d.dayOfWeek() - 1; break;      // WEEKDAY: 0 Monday .. 6 Sunday
+    case 8: r = d.dayOfYear(); break;
+    case 9: r = (d.month() - 1) / 3 + 1; break;
     }
     sqlite3_result_int(ctx, r);
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -417,6 +418,53 @@ private slots:
         QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-20 ") + doce, QStringLiteral("*RET IVA* C-21 ") + doce,
                                      QStringLiteral("*RET MUNICIPAL* C-21 ") + diez}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-21 tiene ISLR sin concepto de retención")});
+    }
+
+    // A withholding made on the document's own day goes with the document's voucher and is no row
+    // of its own, also when its stored date carries a time; one of another day is. A first sales
+    // ISLR withholding without its concept still ends its list on the document's own day.
+    void retenciones_del_dia_del_documento() {
+        const QDate dia(2024, 4, 5);
+        for (int n : {30, 31, 32, 33}) {
+            Venta v;
+            v.numero = n;
+            v.fecha = dia;
+            v.total = 116;
+            v.tiva = 16;
+            v.porc_ret_iva = 75;
+            v.fecha_iva = n == 32 ? dia.addDays(1) : dia;
+            if (n == 33) {
+                v.total_islr = 5;
+                v.fecha_islr = dia;
+            }
+            venta(v);
+        }
+        sql(QStringLiteral("UPDATE encventa SET fecha_iva = ? WHERE numero = 31"), {QDateTime(dia, QTime(10, 30))});
+        sql(QStringLiteral("UPDATE encventa SET ret_islr = NULL WHERE numero = 33"));
+        for (const char* n : {"C-30", "C-31", "C-32"}) {
+            Compra k;
+            k.numero = QString::fromLatin1(n);
+            k.fecha = dia;
+            k.total = 116;
+            k.tiva = 16;
+            k.porc_ret_iva = 75;
+            k.fecha_iva = k.numero == QLatin1String("C-32") ? dia.addDays(2) : dia;
+            compra(k);
+        }
+        sql(QStringLiteral("UPDATE enccompra SET fecha_iva = ? WHERE numero = 'C-31'"), {QDateTime(dia, QTime(16, 0))});
+        const QString doce = formatear_numero(12, empresa().formato_numero);
+        QStringList avisos;
+        QStringList filas;
+        for (const FilaPendiente& x : listar_retenciones_ventas_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos))
+            filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(3) + QLatin1Char(' ') + x.columna(5);
+        QCOMPARE(filas, QStringList{QStringLiteral("*RET IVA* 32 06/04/2024 ") + doce});
+        QCOMPARE(avisos, QStringList{QStringLiteral("El documento FV 33 tiene ISLR sin concepto de retención")});
+        avisos.clear();
+        filas.clear();
+        for (const FilaPendiente& x : listar_retenciones_compras_pendientes(conexion(), PeriodoContable{4, 2024, false}, avisos))
+            filas << x.columna(4) + QLatin1Char(' ') + x.columna(1) + QLatin1Char(' ') + x.columna(3) + QLatin1Char(' ') + x.columna(5);
+        QCOMPARE(filas, QStringList{QStringLiteral("*RET IVA* C-32 07/04/2024 ") + doce});
+        QVERIFY(avisos.isEmpty());
     }
 
     void cuenta_faltante_en_una_fila_posterior() {

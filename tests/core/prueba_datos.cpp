@@ -213,6 +213,11 @@ private slots:
         QTest::newRow("last_day") << "LAST_DAY('2024-02-10')" << "2024-02-29";
         QTest::newRow("datediff") << "DATEDIFF('2024-03-01', '2024-02-01')" << "29";
         QTest::newRow("dayofweek") << "DAYOFWEEK('2024-03-03')" << "1";
+        QTest::newRow("weekday") << "WEEKDAY('2024-03-03 08:00:00')" << "6";
+        QTest::newRow("dayofyear") << "DAYOFYEAR('2024-12-30 23:59:59')" << "365";
+        QTest::newRow("quarter") << "QUARTER('2024-08-01')" << "3";
+        QTest::newRow("month con hora") << "MONTH('2024-12-30 10:00:00')" << "12";
+        QTest::newRow("hour") << "HOUR('2024-03-05 14:07:09')" << "14";
         QTest::newRow("greatest") << "GREATEST(3, 7, 5)" << "7";
         QTest::newRow("substring_index") << "SUBSTRING_INDEX('a;b;c', ';', 2)" << "a;b";
     }
