@@ -2,6 +2,7 @@
 
 #include "config/servicio_monedas.h"
 #include "core/db/conexion.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/contabilidad.h"
@@ -171,22 +172,17 @@ void escribir_sellos(Conexion& c) {
         const std::vector<std::size_t>& indices = por_grupo[g];
         const SelloOrigen& modelo = sellos[indices.front()].first;
         const QStringList columnas = columnas_clave(modelo.condicion);
-        QStringList fila, union_, enlace;
+        QStringList nombres, enlace;
         for (int k = 0; k < columnas.size(); ++k) {
-            fila << QStringLiteral("? AS k%1").arg(k);
-            union_ << QStringLiteral("?");
+            nombres << QStringLiteral("k%1").arg(k);
             enlace << QStringLiteral("t.%1 = s.k%2").arg(columnas[k]).arg(k);
         }
-        fila << QStringLiteral("? AS v");
-        union_ << QStringLiteral("?");
-        const QString primera = QStringLiteral("SELECT ") + fila.join(QStringLiteral(", "));
-        const QString otra = QStringLiteral(" UNION ALL SELECT ") + union_.join(QStringLiteral(", "));
+        nombres << QStringLiteral("v");
         for (std::size_t inicio = 0; inicio < indices.size(); inicio += kSellosPorSentencia) {
             const std::size_t fin = std::min(indices.size(), inicio + kSellosPorSentencia);
-            QString derivada = primera;
+            const QString derivada = tabla_de_valores(nombres, qsizetype(fin - inicio));
             QVariantList v;
             for (std::size_t i = inicio; i < fin; ++i) {
-                if (i > inicio) derivada += otra;
                 v += sellos[indices[i]].first.valores;
                 v << sellos[indices[i]].second;
             }

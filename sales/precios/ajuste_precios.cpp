@@ -3,6 +3,7 @@
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/lectura_importacion.h"
@@ -157,14 +158,13 @@ void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::
         }
     }
     const auto escribir = [&](const std::vector<const PrecioNuevo*>& lista, bool rango) {
-        const QString primera = rango ? QStringLiteral("SELECT ? AS c, ? AS d, ? AS h, ? AS p") : QStringLiteral("SELECT ? AS c, ? AS p");
-        const QString otra = rango ? QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?") : QStringLiteral(" UNION ALL SELECT ?, ?");
+        const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
+                                           : QStringList{QStringLiteral("c"), QStringLiteral("p")};
         for (std::size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
             const std::size_t fin = std::min(lista.size(), inicio + kPorSentencia);
-            QString derivada = primera;
+            const QString derivada = tabla_de_valores(columnas, qsizetype(fin - inicio));
             QVariantList v;
             for (std::size_t i = inicio; i < fin; ++i) {
-                if (i > inicio) derivada += otra;
                 const PrecioNuevo& p = *lista[i];
                 v << p.codigo;
                 if (rango) v << p.desde << p.hasta;
