@@ -2,7 +2,8 @@
 // the general inventory of a period, the inventory book of one month, the movements per
 // warehouse of a month and the products per warehouse at a date, each beside the raw SQL floor of
 // the rows it needs (the movement lines with their headers up to the report's date, summed per
-// article, or the lines of the month, and the articles), at ten times fewer lines first.
+// article, or the lines of the month with each article's stock before it, and the articles), at
+// ten times fewer lines first.
 //   bench_reportes_inventario [articles [lines]]   (default 5000 100000, ten lines a movement)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
@@ -99,6 +100,12 @@ double suelo(Conexion& c, const QDate& hasta, const QDate& desde = {}, bool por_
         }
         if (!lineas) sql += por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
         banco::leer_filas(c, sql, v);
+        // The lines of a period start from each article's stock before it (its "Saldo Inicial").
+        if (lineas && desde.isValid())
+            banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                                "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                                "d.mid_tipo_mov WHERE e.mi_fecha < ? AND e.mi_confirmado <> 0 GROUP BY d.mid_cod_art"),
+                              {desde});
         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, precio, marca, pro_costo, cod_uni FROM articulos"));
     });
 }

@@ -1438,17 +1438,11 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     for (int c = 3; c <= 17; ++c) h.set_ancho_columna(c, 9);
     h.ocultar_columna(18);
 
+    // Every article of the filters: one listed has a figure of the month or a stock before it, both
+    // read from its confirmed lines up to the month's end (cifras_mes_articulos), so the articles
+    // without any such line come out empty and are skipped without asking for their lines here.
     QVariantList v;
-    QString sql = QStringLiteral(
-        "SELECT a.codigo, a.descripcion FROM articulos a WHERE EXISTS (SELECT 1 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN ubicacion u "
-        "ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art = a.codigo AND e.mi_confirmado <> 0 AND ");
-    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1), v);
-    if (f.almacen > 0) {
-        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-        v << f.almacen;
-    }
-    sql += QLatin1Char(')');
+    QString sql = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE 1 = 1");
     if (!f.grupo.isEmpty()) {
         sql += QStringLiteral(" AND a.gruart = ?");
         v << f.grupo;
