@@ -184,7 +184,38 @@ struct Piso {
 
 QVariantList mes() { return {kMes, kMes.addMonths(1)}; }
 
+// Receipts (enc_cxc / ren_cxc) or payments (enc_cxp / ren_cxp) of the month: the movements with
+// their account, their lines summed per movement (and, for payments, the supplier of the purchase
+// each line names) for the listing; the movements and every line with its account for the posting.
+Piso piso_bancos(bool ingreso) {
+    Piso p;
+    const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+    const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
+    const QString mes = QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ? AND a.status <> 'ANULADO' AND a.nro_asi IS NULL");
+    p.lista << QStringLiteral("SELECT a.tipo_mov, a.nro_mov, a.beneficiario, a.fecha, a.nro_asi, b.cc_banco, b.descripcion, a.banco,"
+                              " a.id_mov, a.concepto, a.tipo, a.codcli, a.id_trabajador, a.id_benef, a.codprov, %1"
+                              " FROM %2 a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo")
+                   .arg(ingreso ? QStringLiteral("a.banco_egr") : QStringLiteral("a.banco_ing"), enc) +
+                   mes
+            << QStringLiteral("SELECT r.id_mov, SUM(r.monto) FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov").arg(ren, enc) + mes +
+                   QStringLiteral(" GROUP BY r.id_mov");
+    if (!ingreso)
+        p.lista << QStringLiteral("SELECT r.id_mov, r.id_registro, pr.nombre, r.descripcion FROM ren_cxp r INNER JOIN enc_cxp a"
+                                  " ON a.id_mov = r.id_mov INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc"
+                                  " AND v.codprov = r.codprov INNER JOIN proveedor pr ON pr.codigo = v.codcli AND pr.tipo = v.tipo") +
+                       mes;
+    p.lecturas << QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
+                                 " ON a.banco = b.codigo").arg(enc) + mes
+               << QStringLiteral("SELECT r.*, k.codigo FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov"
+                                 " LEFT JOIN plan_cuentas k ON k.codigo = r.cc_mov").arg(ren, enc) + mes +
+                      QStringLiteral(" ORDER BY r.id_mov, r.id_registro");
+    p.sello = QStringLiteral("UPDATE %1 SET nro_asi = 'PISO' WHERE id_mov IN ").arg(enc);
+    return p;
+}
+
 Piso piso_modulo(const QString& modulo) {
+    if (modulo == QLatin1String("Bancos Ingresos") || modulo == QLatin1String("Bancos Egresos"))
+        return piso_bancos(modulo == QLatin1String("Bancos Ingresos"));
     Piso p;
     if (modulo == QLatin1String("Ventas")) {
         const QString documentos =
@@ -315,7 +346,8 @@ double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas
 
 void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const PeriodoContable p{kMes.month(), kMes.year(), false};
-    const bool con_piso = modulo == QLatin1String("Ventas") || modulo == QLatin1String("Compras");
+    const bool bancos = modulo.startsWith(QLatin1String("Bancos"));
+    const bool con_piso = modulo == QLatin1String("Ventas") || modulo == QLatin1String("Compras") || bancos;
     std::vector<FilaPendiente> filas;
     QStringList avisos;
     banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
@@ -332,7 +364,7 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const int asientos = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento")) - asientos_antes;
     const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
     QVariantList claves;
-    for (const FilaPendiente& f : filas) claves << f.columna(1);  // each row stamps its document
+    for (const FilaPendiente& f : filas) claves << f.columna(bancos ? 11 : 1);  // each row stamps its document or movement
     banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
                     piso_contabilizacion(c, piso, asientos, lineas, claves));
 }
