@@ -213,7 +213,29 @@ Piso piso_bancos(bool ingreso) {
     return p;
 }
 
+// Stock movements of the month (enc_mov_inv / det_mov_inv): the movements with their warehouse
+// and their lines' cost summed per movement for the listing; the movements and every line with
+// its article's accounts for the posting.
+Piso piso_almacenes() {
+    Piso p;
+    const QString mes = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ?");
+    const QString lineas = QStringLiteral(" FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
+                                          " ON x.mid_id_mov = a.mi_id AND x.mid_cod_alm = a.mi_cod_alm AND x.mid_tipo_mov = a.mi_tipo_mov");
+    p.lista << QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
+                              " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
+                              " ON c.id_alm = a.mi_cod_alm") + mes
+            << QStringLiteral("SELECT x.mid_id_mov, x.mid_cod_alm, SUM(x.mid_precio * x.mid_cantidad), MAX(x.mid_sol), MIN(x.mid_id)") +
+                   lineas + mes + QStringLiteral(" GROUP BY x.mid_id_mov, x.mid_cod_alm");
+    p.lecturas << QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
+                                 " ON c.id_alm = a.mi_cod_alm") + mes
+               << QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo") + lineas + mes +
+                      QStringLiteral(" ORDER BY x.mid_id_mov, x.mid_id");
+    p.sello = QStringLiteral("UPDATE enc_mov_inv SET nro_asi = 'PISO' WHERE mi_cod_alm = 1 AND mi_id IN ");
+    return p;
+}
+
 Piso piso_modulo(const QString& modulo) {
+    if (modulo == QLatin1String("Almacenes")) return piso_almacenes();
     if (modulo == QLatin1String("Bancos Ingresos") || modulo == QLatin1String("Bancos Egresos"))
         return piso_bancos(modulo == QLatin1String("Bancos Ingresos"));
     Piso p;
@@ -347,20 +369,18 @@ double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas
 void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const PeriodoContable p{kMes.month(), kMes.year(), false};
     const bool bancos = modulo.startsWith(QLatin1String("Bancos"));
-    const bool con_piso = modulo == QLatin1String("Ventas") || modulo == QLatin1String("Compras") || bancos;
     std::vector<FilaPendiente> filas;
     QStringList avisos;
     banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
                     banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
-    const Piso piso = con_piso ? piso_modulo(modulo) : Piso{};
-    if (con_piso) banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
+    const Piso piso = piso_modulo(modulo);
+    banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
     const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
     const int lineas_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento"));
     ResultadoContabilizacion r;
     banco::imprimir(be, qPrintable(QStringLiteral("contabilizar %1 (%2 filas)").arg(modulo).arg(filas.size())),
                     banco::medir_ms([&] { r = contabilizar_filas(c, modulo, filas, p); }));
     if (!r.ok()) std::fprintf(stderr, "%s: %s\n", qPrintable(r.fallos[0].rotulo), qPrintable(r.fallos[0].mensaje));
-    if (!con_piso) return;
     const int asientos = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento")) - asientos_antes;
     const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
     QVariantList claves;
