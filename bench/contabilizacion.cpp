@@ -396,6 +396,35 @@ void medir_reajuste(Conexion& c, const char* be) {
     int lineas = 0;
     const double ms = banco::medir_ms([&] { lineas = reajustar_movimientos(c, filas); });
     banco::imprimir(be, qPrintable(QStringLiteral("reajustar costos (%1 líneas)").arg(lineas)), ms);
+    // The whole history of the month's articles once, the listed movements' lines, and one price
+    // update per line (a statement prepared once), in a transaction that is rolled back.
+    c.iniciar_transaccion();
+    const double suelo = banco::medir_ms([&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov,"
+                                   " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel FROM det_mov_inv d INNER JOIN enc_mov_inv e"
+                                   " ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE d.mid_cod_art IN"
+                                   " (SELECT DISTINCT x.mid_cod_art FROM det_mov_inv x INNER JOIN enc_mov_inv a ON x.mid_id_mov = a.mi_id"
+                                   " AND x.mid_cod_alm = a.mi_cod_alm WHERE a.mi_fecha >= ? AND a.mi_fecha < ?)"
+                                   " ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id"),
+                 mes());
+        for (; !rs.eof(); rs.siguiente()) {
+            for (int i = 0; i < rs.cantidad_campos(); ++i) rs.campo(i);
+        }
+        rs.cerrar();
+        SentenciaPreparada una(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"));
+        Recordset l;
+        l.abrir(c, QStringLiteral("SELECT x.mid_id, x.mid_cod_art FROM det_mov_inv x INNER JOIN enc_mov_inv a ON x.mid_id_mov = a.mi_id"
+                                  " AND x.mid_cod_alm = a.mi_cod_alm WHERE a.nro_asi IS NULL AND a.mi_fecha >= ? AND a.mi_fecha < ?"
+                                  " ORDER BY x.mid_id"),
+                mes());
+        std::vector<int> lineas_mes;
+        for (; !l.eof(); l.siguiente()) lineas_mes.push_back(l.campo(0).toInt());
+        l.cerrar();
+        for (std::size_t i = 0; i < lineas_mes.size() && int(i) < lineas; ++i) una.ejecutar({5.0, 5.0, lineas_mes[i]});
+    });
+    c.deshacer();
+    banco::imprimir(be, "  SQL directo de las mismas filas", suelo);
 }
 
 void medir(Conexion& c, const char* be, const Medida& m) {
