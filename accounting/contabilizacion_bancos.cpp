@@ -10,6 +10,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 
 namespace morvel {
 
@@ -75,7 +76,12 @@ FilaPendiente fila_movimiento(const Recordset& rs, bool ingreso) {
         QString pagado = benef.toString();
         if (!benef.isNull() && pagado.isEmpty()) pagado = rs.texto(QStringLiteral("concepto"));
         if (!rs.nulo(QStringLiteral("codprov"))) {
-            const QString proveedor = concepto_movimiento_pago(id, 1);
+            // The supplier's name and the line's description, read with the list (as
+            // concepto_movimiento_pago gives them: empty when either is missing).
+            const QVariant nombre = rs.campo(QStringLiteral("prov_nombre"));
+            const QVariant linea = rs.campo(QStringLiteral("prov_linea"));
+            const QString proveedor =
+                nombre.isNull() || linea.isNull() ? QString() : a_texto(nombre).trimmed() + QLatin1Char(' ') + a_texto(linea).trimmed();
             f.columnas[2] = proveedor.trimmed().isEmpty() ? pagado : proveedor;
         } else {
             f.columnas[2] = pagado;
@@ -239,7 +245,14 @@ void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std
     if (!p.desde().isValid()) return;
     QVariantList v;
     const QString suma = QStringLiteral("(SELECT SUM(r.monto) FROM ren_cxp r WHERE r.id_mov = a.id_mov)");
-    const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CP"), QStringLiteral("a.banco_ing")) +
+    // The payment's first line (by id_registro) that names a purchase of a supplier: its name and
+    // description, in the list's one statement instead of a query per payment.
+    const QString primera = QStringLiteral("(SELECT %1 FROM ren_cxp r INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc"
+                                           " AND v.codprov = r.codprov INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
+                                           " WHERE r.id_mov = a.id_mov ORDER BY r.id_registro LIMIT 1)");
+    const QString extra = QStringLiteral("a.banco_ing, ") + primera.arg(QStringLiteral("p.nombre")) + QStringLiteral(" AS prov_nombre, ") +
+                          primera.arg(QStringLiteral("r.descripcion")) + QStringLiteral(" AS prov_linea");
+    const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CP"), extra) +
                         QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo WHERE ") + suma +
                         QStringLiteral(" <> 0 AND a.nro_asi IS NULL AND (a.banco_ing IS NULL OR TRIM(a.banco_ing) = '')") +
                         condiciones(p, v) + QStringLiteral(" ORDER BY a.fecha, a.id_mov");

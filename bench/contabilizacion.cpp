@@ -184,7 +184,60 @@ struct Piso {
 
 QVariantList mes() { return {kMes, kMes.addMonths(1)}; }
 
+// Receipts (enc_cxc / ren_cxc) or payments (enc_cxp / ren_cxp) of the month: the movements with
+// their account, their lines summed per movement (and, for payments, the supplier of the purchase
+// each line names) for the listing; the movements and every line with its account for the posting.
+Piso piso_bancos(bool ingreso) {
+    Piso p;
+    const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+    const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
+    const QString mes = QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ? AND a.status <> 'ANULADO' AND a.nro_asi IS NULL");
+    p.lista << QStringLiteral("SELECT a.tipo_mov, a.nro_mov, a.beneficiario, a.fecha, a.nro_asi, b.cc_banco, b.descripcion, a.banco,"
+                              " a.id_mov, a.concepto, a.tipo, a.codcli, a.id_trabajador, a.id_benef, a.codprov, %1"
+                              " FROM %2 a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo")
+                   .arg(ingreso ? QStringLiteral("a.banco_egr") : QStringLiteral("a.banco_ing"), enc) +
+                   mes
+            << QStringLiteral("SELECT r.id_mov, SUM(r.monto) FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov").arg(ren, enc) + mes +
+                   QStringLiteral(" GROUP BY r.id_mov");
+    if (!ingreso)
+        p.lista << QStringLiteral("SELECT r.id_mov, r.id_registro, pr.nombre, r.descripcion FROM ren_cxp r INNER JOIN enc_cxp a"
+                                  " ON a.id_mov = r.id_mov INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc"
+                                  " AND v.codprov = r.codprov INNER JOIN proveedor pr ON pr.codigo = v.codcli AND pr.tipo = v.tipo") +
+                       mes;
+    p.lecturas << QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
+                                 " ON a.banco = b.codigo").arg(enc) + mes
+               << QStringLiteral("SELECT r.*, k.codigo FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov"
+                                 " LEFT JOIN plan_cuentas k ON k.codigo = r.cc_mov").arg(ren, enc) + mes +
+                      QStringLiteral(" ORDER BY r.id_mov, r.id_registro");
+    p.sello = QStringLiteral("UPDATE %1 SET nro_asi = 'PISO' WHERE id_mov IN ").arg(enc);
+    return p;
+}
+
+// Stock movements of the month (enc_mov_inv / det_mov_inv): the movements with their warehouse
+// and their lines' cost summed per movement for the listing; the movements and every line with
+// its article's accounts for the posting.
+Piso piso_almacenes() {
+    Piso p;
+    const QString mes = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ?");
+    const QString lineas = QStringLiteral(" FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
+                                          " ON x.mid_id_mov = a.mi_id AND x.mid_cod_alm = a.mi_cod_alm AND x.mid_tipo_mov = a.mi_tipo_mov");
+    p.lista << QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
+                              " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
+                              " ON c.id_alm = a.mi_cod_alm") + mes
+            << QStringLiteral("SELECT x.mid_id_mov, x.mid_cod_alm, SUM(x.mid_precio * x.mid_cantidad), MAX(x.mid_sol), MIN(x.mid_id)") +
+                   lineas + mes + QStringLiteral(" GROUP BY x.mid_id_mov, x.mid_cod_alm");
+    p.lecturas << QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
+                                 " ON c.id_alm = a.mi_cod_alm") + mes
+               << QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo") + lineas + mes +
+                      QStringLiteral(" ORDER BY x.mid_id_mov, x.mid_id");
+    p.sello = QStringLiteral("UPDATE enc_mov_inv SET nro_asi = 'PISO' WHERE mi_cod_alm = 1 AND mi_id IN ");
+    return p;
+}
+
 Piso piso_modulo(const QString& modulo) {
+    if (modulo == QLatin1String("Almacenes")) return piso_almacenes();
+    if (modulo == QLatin1String("Bancos Ingresos") || modulo == QLatin1String("Bancos Egresos"))
+        return piso_bancos(modulo == QLatin1String("Bancos Ingresos"));
     Piso p;
     if (modulo == QLatin1String("Ventas")) {
         const QString documentos =
@@ -315,24 +368,23 @@ double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas
 
 void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const PeriodoContable p{kMes.month(), kMes.year(), false};
-    const bool con_piso = modulo == QLatin1String("Ventas") || modulo == QLatin1String("Compras");
+    const bool bancos = modulo.startsWith(QLatin1String("Bancos"));
     std::vector<FilaPendiente> filas;
     QStringList avisos;
     banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
                     banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
-    const Piso piso = con_piso ? piso_modulo(modulo) : Piso{};
-    if (con_piso) banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
+    const Piso piso = piso_modulo(modulo);
+    banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
     const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
     const int lineas_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento"));
     ResultadoContabilizacion r;
     banco::imprimir(be, qPrintable(QStringLiteral("contabilizar %1 (%2 filas)").arg(modulo).arg(filas.size())),
                     banco::medir_ms([&] { r = contabilizar_filas(c, modulo, filas, p); }));
     if (!r.ok()) std::fprintf(stderr, "%s: %s\n", qPrintable(r.fallos[0].rotulo), qPrintable(r.fallos[0].mensaje));
-    if (!con_piso) return;
     const int asientos = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento")) - asientos_antes;
     const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
     QVariantList claves;
-    for (const FilaPendiente& f : filas) claves << f.columna(1);  // each row stamps its document
+    for (const FilaPendiente& f : filas) claves << f.columna(bancos ? 11 : 1);  // each row stamps its document or movement
     banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
                     piso_contabilizacion(c, piso, asientos, lineas, claves));
 }
@@ -344,6 +396,35 @@ void medir_reajuste(Conexion& c, const char* be) {
     int lineas = 0;
     const double ms = banco::medir_ms([&] { lineas = reajustar_movimientos(c, filas); });
     banco::imprimir(be, qPrintable(QStringLiteral("reajustar costos (%1 líneas)").arg(lineas)), ms);
+    // The whole history of the month's articles once, the listed movements' lines, and one price
+    // update per line (a statement prepared once), in a transaction that is rolled back.
+    c.iniciar_transaccion();
+    const double suelo = banco::medir_ms([&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov,"
+                                   " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel FROM det_mov_inv d INNER JOIN enc_mov_inv e"
+                                   " ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm WHERE d.mid_cod_art IN"
+                                   " (SELECT DISTINCT x.mid_cod_art FROM det_mov_inv x INNER JOIN enc_mov_inv a ON x.mid_id_mov = a.mi_id"
+                                   " AND x.mid_cod_alm = a.mi_cod_alm WHERE a.mi_fecha >= ? AND a.mi_fecha < ?)"
+                                   " ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id"),
+                 mes());
+        for (; !rs.eof(); rs.siguiente()) {
+            for (int i = 0; i < rs.cantidad_campos(); ++i) rs.campo(i);
+        }
+        rs.cerrar();
+        SentenciaPreparada una(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"));
+        Recordset l;
+        l.abrir(c, QStringLiteral("SELECT x.mid_id, x.mid_cod_art FROM det_mov_inv x INNER JOIN enc_mov_inv a ON x.mid_id_mov = a.mi_id"
+                                  " AND x.mid_cod_alm = a.mi_cod_alm WHERE a.nro_asi IS NULL AND a.mi_fecha >= ? AND a.mi_fecha < ?"
+                                  " ORDER BY x.mid_id"),
+                mes());
+        std::vector<int> lineas_mes;
+        for (; !l.eof(); l.siguiente()) lineas_mes.push_back(l.campo(0).toInt());
+        l.cerrar();
+        for (std::size_t i = 0; i < lineas_mes.size() && int(i) < lineas; ++i) una.ejecutar({5.0, 5.0, lineas_mes[i]});
+    });
+    c.deshacer();
+    banco::imprimir(be, "  SQL directo de las mismas filas", suelo);
 }
 
 void medir(Conexion& c, const char* be, const Medida& m) {

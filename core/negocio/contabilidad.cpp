@@ -219,7 +219,10 @@ ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta
     // The journal is read twice, once per range of dates, summed per account code; each account
     // of the chart then takes its figures from those few rows (its own code, or every code that
     // begins with it for the balance before), instead of reading the journal once per account.
-    // SQLite is told to keep each sum as a table; MariaDB keeps a grouped one by itself.
+    // The period's sums are joined to the chart (one row per code, as they are grouped by it):
+    // as a correlated subquery per column, MariaDB summed the period's lines again for every
+    // account (a lateral derived table), twice. SQLite is told to keep each sum as a table;
+    // MariaDB keeps a grouped one by itself.
     const QString tabla = conexion().es_sqlite() ? QStringLiteral(" AS MATERIALIZED (") : QStringLiteral(" AS (");
     ConsultaContable q;
     QString anterior = QStringLiteral("anterior") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
@@ -238,9 +241,8 @@ ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta
             QStringLiteral(" SELECT p.codigo, p.descripcion, p.movimiento, "
                            "(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE CONCAT(TRIM(p.codigo), '%'))") +
             termino +
-            QStringLiteral(" AS msi, (SELECT SUM(x.debe) FROM periodo x WHERE x.cuenta = p.codigo)") + termino +
-            QStringLiteral(" AS mdebe, (SELECT SUM(x.haber) FROM periodo x WHERE x.cuenta = p.codigo)") + termino +
-            QStringLiteral(" AS mhaber FROM plan_cuentas p");
+            QStringLiteral(" AS msi, d.debe") + termino + QStringLiteral(" AS mdebe, d.haber") + termino +
+            QStringLiteral(" AS mhaber FROM plan_cuentas p LEFT JOIN periodo d ON d.cuenta = p.codigo");
     return q;
 }
 

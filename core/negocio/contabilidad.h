@@ -62,7 +62,7 @@ struct ConsultaContable {
 // account and its sub-accounts before `desde`), mdebe and mhaber (debits and credits posted to
 // exactly the account in the period); NULL where no line counts. Closing entries always count.
 // Stored rates apply when `tasa_fija` is 0 and `moneda` is above 0, else the term applies.
-// The caller appends its condition on p, "GROUP BY p.codigo" ... and "ORDER BY p.codigo".
+// One row per account of the chart; the caller appends its condition on p and "ORDER BY p.codigo".
 ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta, int moneda, double tasa_fija,
                                           const QString& factor, int con_reajuste);
 // One row per journal line of the period: das_cc_asi and ms_i (debit − credit, converted).

@@ -203,6 +203,28 @@ private slots:
         QVERIFY(listar(kIngresos, 3).empty());
     }
 
+    // A payment to a supplier shows the supplier's name and the description of its first line that
+    // names a stored purchase; without one, the beneficiary.
+    void pago_muestra_el_proveedor_de_su_compra() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', 'J9', 'COMERCIAL NORTE')"));
+        for (const char* numero : {"A-2", "A-3"})
+            insertar_fila(QStringLiteral("enccompra"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", QString::fromLatin1(numero)},
+                                                        {"codprov", QStringLiteral("P1")}, {"tipo", QStringLiteral("J")},
+                                                        {"codcli", QStringLiteral("J9")}, {"fecha_islr2", QDate(2024, 3, 1)}});
+        pago({1, QDate(2024, 3, 4), "B1", QStringLiteral("COMERCIAL P1"), QStringLiteral("PAGO"), {}, QStringLiteral("ACTIVO"),
+              QStringLiteral("P1")});
+        renglon("ren_cxp", 1, QStringLiteral("FC"), QStringLiteral("A-1"), "2101", 10, "sin compra guardada");
+        renglon("ren_cxp", 1, QStringLiteral("FC"), QStringLiteral("A-2"), "2101", 20, "pago fc a-2 ");
+        renglon("ren_cxp", 1, QStringLiteral("FC"), QStringLiteral("A-3"), "2101", 30, "pago fc a-3");
+        pago({2, QDate(2024, 3, 5), "B1", QStringLiteral("COMERCIAL P1"), QStringLiteral("PAGO"), {}, QStringLiteral("ACTIVO"),
+              QStringLiteral("P1")});
+        renglon("ren_cxp", 2, QStringLiteral("FC"), QStringLiteral("A-9"), "2101", 10);
+        const std::vector<FilaPendiente> filas = listar(kEgresos, 3);
+        QCOMPARE(filas.size(), std::size_t(2));
+        QCOMPARE(filas[0].columna(2), QStringLiteral("COMERCIAL NORTE pago fc a-2"));
+        QCOMPARE(filas[1].columna(2), QStringLiteral("COMERCIAL P1"));
+    }
+
     void pagos_de_varios_documentos() {
         pago({1, QDate(2024, 3, 4), "B1", QStringLiteral("COMERCIAL P1"), QStringLiteral("PAGO FACTURAS"), {}, QStringLiteral("ACTIVO"),
               QStringLiteral("P1")});
