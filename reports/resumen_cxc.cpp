@@ -270,14 +270,10 @@ struct Condicion {
     }
 };
 
-// The document columns of the summaries. With `como_texto` the dates and amounts come as the text
-// the server would send for them: MariaDB's driver reads each date-time through the local time
-// zone and each amount through the locale machinery, which costs more than the rest of the row,
-// and the same text gives the same dates and amounts.
+// The document columns of the summaries; with `como_texto` the dates and amounts come as text.
 QString columnas_documentos(bool como_texto) {
     const auto texto = [&](const QString& expresion, const char* nombre) {
-        return como_texto ? QStringLiteral("CAST(%1 AS CHAR) AS %2").arg(expresion, QLatin1String(nombre))
-                          : (expresion.startsWith(QLatin1String("a.")) ? expresion : QStringLiteral("%1 AS %2").arg(expresion, QLatin1String(nombre)));
+        return columna_leida(expresion, QLatin1String(nombre), como_texto);
     };
     return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, c.razonsocial, ") +
            QStringList{texto(QStringLiteral("a.fecha_emision"), "fecha_emision"), texto(QStringLiteral("a.fecha_vence"), "fecha_vence"),

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
@@ -94,7 +95,8 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         // what was paid up to the limit and the newest payment, whatever its date, in one pass
         QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") +
                     (limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)")) +
-                    QStringLiteral(" AS v, MAX(e.fecha) AS u FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
+                    QStringLiteral(" AS v, ") + columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), !c.es_sqlite()) +
+                    QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
         QVariantList v;
         if (limite_pagos) v << limite_pagos->addDays(1);
         if (!codprov.isEmpty()) {
@@ -234,12 +236,20 @@ struct Condicion {
     void y(const Condicion& o) { y(o.sql, o.valores); }
 };
 
-const QString kColumnas = QStringLiteral(
-    "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
-    "a.fecha_islr, c.nombre AS razonsocial, c.codprov, a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
-    "((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
-    "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) AS ret, (a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo AS ret_islr, "
-    "(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2 AS ret_islr2, (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) AS ret_iva ");
+// The document columns of the summaries. On MariaDB the dates come as text (the same calendar
+// days, without the driver's date-time conversion); a text date sorts as the date does.
+QString columnas_cxp(const Conexion& c) {
+    const bool texto = !c.es_sqlite();
+    QStringList fechas;
+    for (const char* n : {"fecha_emision", "fecha_vence", "fecha_declaracion", "fecha_iva", "fecha_islr"})
+        fechas << columna_leida(QStringLiteral("a.") + QLatin1String(n), QLatin1String(n), texto);
+    return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, ") + fechas.join(QStringLiteral(", ")) +
+           QStringLiteral(
+               ", c.nombre AS razonsocial, c.codprov, a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
+               "((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
+               "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) AS ret, (a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo AS ret_islr, "
+               "(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2 AS ret_islr2, (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) AS ret_iva ");
+}
 const QString kTablas = QStringLiteral(
     "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
 // Documents that a payment dated after the cut-off names.
@@ -402,13 +412,13 @@ std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, 
     Condicion q;
     if (f.hasta) {
         // the pending ones come from the second part: no document is listed twice
-        q.y(kColumnas + kTablas + kPagadosDespues +
+        q.y(columnas_cxp(c) + kTablas + kPagadosDespues +
                 QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
             {f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION ALL "));
     }
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
+    q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
     q.y(filtro);
     q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence, tipo_doc, numero"));
     return leer_documentos(c, q.sql, q.valores);
@@ -546,7 +556,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
     preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXP AL ") + fecha_hoja(hasta), 7, false, 1, 1, 2, 3, false, 2);
     Condicion q;
-    q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
+    q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
     if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
     q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
@@ -677,16 +687,16 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
             // the two parts hold different statuses: no document is listed twice
-            q.y(kColumnas + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
+            q.y(columnas_cxp(c) + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
                 {f.hasta->addDays(1)});
             q.y(cond);
             q.y(QStringLiteral(" UNION ALL "));
         }
-        q.y(kColumnas + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
+        q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(cond);
         q.y(QStringLiteral(" ORDER BY fecha_declaracion, tipo_doc, numero"));
     } else {
-        q.y(kColumnas + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
+        q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(comunes);
         if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
         // an annulled document owes nothing

@@ -79,4 +79,10 @@ QString fecha_dd_mm_aaaa(const QVariant& v) {
     return a_fecha(v).toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto) {
+    if (como_texto) return QStringLiteral("CAST(%1 AS CHAR) AS %2").arg(expresion, nombre);
+    if (expresion == QStringLiteral("a.") + nombre) return expresion;
+    return QStringLiteral("%1 AS %2").arg(expresion, nombre);
+}
+
 }  // namespace morvel

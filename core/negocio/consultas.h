@@ -36,6 +36,11 @@ QString condicion_dia(const QString& columna, const QString& operador, const QDa
 QVariant numero_como_valor(const QString& numero);
 // A text for a column that takes no Null: an empty (even a null) text is written as "".
 inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLiteral("") : t; }
+// A select-list column `expresion AS nombre` (a bare `a.nombre` stays as it is). With `como_texto`
+// it is read as the text the server would send for it: MariaDB's driver reads each date-time
+// through the local time zone and each amount through the locale machinery, which costs more
+// than the rest of a long listing's row, and the text gives the same dates and amounts.
+QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto);
 // A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
 QString patron_comienza_con(const QString& prefijo);
 // A date value as "DD/MM/YYYY"; empty for Null.

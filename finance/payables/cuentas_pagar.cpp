@@ -298,8 +298,12 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         filtro += QStringLiteral(" AND a.tipo_doc = ?");
         valores << f.tipo;
     }
-    QString sql = QStringLiteral(
-        "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
+    // on MariaDB the two dates come as text: the same days without the driver's date-time conversion
+    const bool fechas_texto = !c.es_sqlite();
+    QString sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, ") +
+                  columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), fechas_texto) + QStringLiteral(", ") +
+                  columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), fechas_texto) + QStringLiteral(
+        ", a.status, a.mig, a.total, a.dolar, "
         "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, a.ret_stndo2, "
         "a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
         "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE (") + filtro + QLatin1Char(')');
