@@ -449,16 +449,17 @@ QDate dia_comparable(const QVariant& f) {
 }
 
 // The query of the whole stock of the articles named by `articulos` (an SQL condition on
-// d.mid_cod_art with its values first) up to `hasta`, each day apart, `columnas` before the day.
+// d.mid_cod_art and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
 QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
-                                     const QString& columnas, const QString& grupo, QVariantList& v) {
+                                     const QString& columnas, const QString& grupo, QVariantList& valores) {
+    QVariantList v;
     const QString sql = consulta_existencia_total(QString(), hasta, v);
     const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
     const QString articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
     const qsizetype donde = sql.indexOf(articulo);
     if (!sql.startsWith(suma) || donde < 0 || v.isEmpty()) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
     v.removeFirst();
-    v = valores_articulos + v;
+    valores += valores_articulos + v;
     return QStringLiteral("SELECT ") + columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") +
            sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos + QStringLiteral(" AND ") +
            sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral("e.mi_fecha");
@@ -484,15 +485,26 @@ std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta) {
     std::vector<ExistenciaDiaArticulo> filas;
     if (codigos.isEmpty()) return filas;
-    QVariantList valores;
-    QStringList marcas;
-    for (const QString& c : codigos) {
-        marcas << QStringLiteral("?");
-        valores << texto_sql(c);
-    }
     QVariantList v;
-    const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                                                     valores, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
+    QString sql;
+    if (conexion().es_sqlite()) {
+        // (SQLite plans a list of articles through the headers' dates: each article is read by
+        // its own index, one statement for all)
+        QStringList partes;
+        for (const QString& c : codigos)
+            partes << consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art = ?"), {texto_sql(c)}, hasta, QStringLiteral("d.mid_cod_art, "),
+                                                   QStringLiteral("d.mid_cod_art, "), v);
+        sql = partes.join(QStringLiteral(" UNION ALL "));
+    } else {
+        QVariantList valores;
+        QStringList marcas;
+        for (const QString& c : codigos) {
+            marcas << QStringLiteral("?");
+            valores << texto_sql(c);
+        }
+        sql = consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), valores,
+                                           hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
+    }
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {

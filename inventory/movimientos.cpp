@@ -652,13 +652,21 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
             marcas << QStringLiteral("?");
             v << texto_sql(c);
         }
+        const QString una = QStringLiteral("SELECT d.mid_cod_art, d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN "
+                                           "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                           "d.mid_tipo_mov + 0 WHERE d.mid_cod_art %1 AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND "
+                                           "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1");
+        // (SQLite: each article by its own index, as the line's read)
+        QString sql;
+        if (conexion().es_sqlite()) {
+            QStringList partes;
+            for (qsizetype i = 0; i < entradas.size(); ++i) partes << una.arg(QStringLiteral("= ?"));
+            sql = partes.join(QStringLiteral(" UNION ALL "));
+        } else {
+            sql = una.arg(QStringLiteral("IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        }
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                "WHERE d.mid_cod_art IN (%1) AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
-                                "AND e.mi_tipo_mov + 0 = 1")
-                     .arg(marcas.join(QStringLiteral(", "))),
-                 v);
+        rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             FigurasArticulo* a = articulo_de(rs.texto(QStringLiteral("mid_cod_art")));
             if (!a) return;
