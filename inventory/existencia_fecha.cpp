@@ -436,26 +436,82 @@ QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha
     return consulta_existencia(mid_cod_art, fecha, 0, 0, {}, 0, 0, QStringLiteral("mid_cantidad"), a, valores);
 }
 
+namespace {
+
+// The day of a row of the stock by day; invalid when the stored date is not a plain date the
+// query compares by its text (a text compares with the day by its characters: only a date written
+// year first counts on the day it names).
+QDate dia_comparable(const QVariant& f) {
+    const QDate dia = a_fecha(f);
+    if (!dia.isValid()) return {};
+    if (f.typeId() == QMetaType::QString && QStringView(f.toString()).left(10) != dia.toString(Qt::ISODate)) return {};
+    return dia;
+}
+
+// The query of the whole stock of the articles named by `articulos` (an SQL condition on
+// d.mid_cod_art and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
+QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
+                                     const QString& columnas, const QString& grupo, QVariantList& valores) {
+    QVariantList v;
+    const QString sql = consulta_existencia_total(QString(), hasta, v);
+    const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
+    const QString articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+    const qsizetype donde = sql.indexOf(articulo);
+    if (!sql.startsWith(suma) || donde < 0 || v.isEmpty()) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
+    v.removeFirst();
+    valores += valores_articulos + v;
+    return QStringLiteral("SELECT ") + columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") +
+           sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos + QStringLiteral(" AND ") +
+           sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral("e.mi_fecha");
+}
+
+}  // namespace
+
 std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString& mid_cod_art, const QDate& hasta) {
     QVariantList v;
-    const QString sql = consulta_existencia_total(mid_cod_art, hasta, v);
-    const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
-    if (!sql.startsWith(suma)) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
+    const QString sql =
+        consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art = ?"), {mid_cod_art}, hasta, QString(), QString(), v);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") + sql.mid(suma.size()) +
-                 QStringLiteral(" GROUP BY e.mi_fecha"),
-             v);
+    rs.abrir(sql, v);
     std::map<QDate, double> dias;
     for (; !rs.eof(); rs.siguiente()) {
-        const QVariant f = rs.campo(0);
-        const QDate dia = a_fecha(f);
+        const QDate dia = dia_comparable(rs.campo(0));
         if (!dia.isValid()) return std::nullopt;
-        // a text compares with the day by its characters: only a date written year first counts
-        // on the day it names
-        if (f.typeId() == QMetaType::QString && QStringView(f.toString()).left(10) != dia.toString(Qt::ISODate)) return std::nullopt;
         dias[dia] += a_doble(rs.campo(1));
     }
     return dias;
+}
+
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta) {
+    std::vector<ExistenciaDiaArticulo> filas;
+    if (codigos.isEmpty()) return filas;
+    QVariantList v;
+    QString sql;
+    if (conexion().es_sqlite()) {
+        // (SQLite plans a list of articles through the headers' dates: each article is read by
+        // its own index, one statement for all)
+        QStringList partes;
+        for (const QString& c : codigos)
+            partes << consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art = ?"), {texto_sql(c)}, hasta, QStringLiteral("d.mid_cod_art, "),
+                                                   QStringLiteral("d.mid_cod_art, "), v);
+        sql = partes.join(QStringLiteral(" UNION ALL "));
+    } else {
+        QVariantList valores;
+        QStringList marcas;
+        for (const QString& c : codigos) {
+            marcas << QStringLiteral("?");
+            valores << texto_sql(c);
+        }
+        sql = consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), valores,
+                                           hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
+    }
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant f = rs.campo(1);
+        filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(f), a_doble(rs.campo(2))});
+    }
+    return filas;
 }
 
 double existencia_total_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha) {

@@ -72,6 +72,14 @@ QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha
 // `hasta` is the sum of the days up to it. nullopt when a stored date is not a plain date the
 // query compares by its text. Errors reach the caller (ErrorBD).
 std::optional<std::map<QDate, double>> existencias_totales_por_dia(const QString& mid_cod_art, const QDate& hasta);
+// The same of several articles in one read: a row for each stored spelling of a code (as the
+// database groups them) and day, its day invalid when that stored date is not a plain date.
+struct ExistenciaDiaArticulo {
+    QString codigo;
+    QDate dia;
+    double cantidad = 0;
+};
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta);
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

@@ -227,6 +227,13 @@ public:
     void escribir_pendientes(const std::vector<RenglonPendiente>& pendientes) {
         Traspaso& t = traspaso();
         RenglonesJuntos juntos;
+        {
+            // what the lines read of their articles, read for all of them at once
+            QStringList codigos;
+            for (const RenglonPendiente& p : pendientes)
+                if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) codigos << p.codigo;
+            LoteMovimientos::leer_articulos(codigos, fecha_);
+        }
         for (const RenglonPendiente& p : pendientes) {
             if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) != 0) continue;
             t.almacen_actual = p.almacen;
@@ -515,6 +522,13 @@ void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero,
                                 "AND r.numero = ? AND r.codprov = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
                  {tipo_doc, numero, proveedor, alm}, true);
         RenglonesJuntos juntos;
+        {
+            // what the lines read of their articles, read for all of them at once
+            QStringList codigos;
+            for (; !rs.eof(); rs.siguiente()) codigos << rs.texto(QStringLiteral("codart"));
+            if (!codigos.isEmpty()) rs.primero();
+            LoteMovimientos::leer_articulos(codigos, p.fecha());
+        }
         for (; !rs.eof(); rs.siguiente()) {
             Traspaso& t = traspaso();
             const QString codigo = rs.texto(QStringLiteral("codart"));
@@ -634,6 +648,13 @@ bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado) {
     return en_transaccion(con_transaccion, [&] {
+        // Outside a run, on a server, the document is a run of its own: each article's movements
+        // are read once for all its lines and the lines written together, instead of three round
+        // trips for every line. (Inside a run this guard changes nothing; it ends with the document,
+        // so nothing it kept outlives the document's own writes. SQLite, without round trips, reads
+        // a line's figures quicker by its own queries than a document's whole history of them.)
+        std::optional<LoteMovimientos> lote;
+        if (!conexion().es_sqlite()) lote.emplace();
         if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         if (es_venta)

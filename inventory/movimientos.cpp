@@ -16,6 +16,7 @@
 #include "inventory/existencia_fecha.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <cmath>
 #include <limits>
@@ -581,6 +582,113 @@ LoteMovimientos::~LoteMovimientos() {
 }
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
+
+namespace {
+
+// A code as the database may compare it at its loosest: without letter case, accents or
+// trailing spaces. Two codes asked together that fold alike are not read together.
+QString codigo_plegado(const QString& codigo) {
+    QString k;
+    for (const QChar ch : codigo.normalized(QString::NormalizationForm_D))
+        if (!ch.isMark()) k += ch.toUpper();
+    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    return k;
+}
+
+}  // namespace
+
+void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha) {
+    FigurasLote& f = figuras_lote();
+    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    // The articles to read, by their loose key; a key shared by two of them is left out.
+    QHash<QString, FigurasArticulo*> por_clave;
+    QSet<QString> dudosas;
+    for (const QString& codigo : codigos) {
+        FigurasArticulo* a = figuras_de(codigo);
+        if (!a) continue;
+        if (a->diario_leido && a->entradas_leidas) continue;
+        const QString k = codigo_plegado(codigo);
+        const auto i = por_clave.constFind(k);
+        if (i != por_clave.cend() && *i != a) dudosas.insert(k);
+        por_clave.insert(k, a);
+    }
+    for (const QString& k : dudosas) por_clave.remove(k);
+    if (por_clave.isEmpty()) return;
+    escribir_juntos();
+    // A row belongs to the article whose key is its own as the database compares codes; a row of
+    // none (a looser comparison) leaves every figure to the lines.
+    const auto articulo_de = [&](const QString& codigo) -> FigurasArticulo* {
+        FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
+        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return nullptr;
+        return a;
+    };
+    QStringList diario, entradas;
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (!a->diario_leido) diario << a->codigo;
+        if (!a->entradas_leidas) entradas << a->codigo;
+    }
+    // (read in full before any article takes them)
+    const QDate hasta = std::max(fecha, hoy()).addYears(1);
+    QHash<FigurasArticulo*, std::map<QDate, double>> dias;
+    QSet<FigurasArticulo*> sin_dias;
+    for (const ExistenciaDiaArticulo& fila : existencias_totales_por_dia_articulos(diario, hasta)) {
+        FigurasArticulo* a = articulo_de(fila.codigo);
+        if (!a) return;
+        if (!fila.dia.isValid()) sin_dias.insert(a);
+        else dias[a][fila.dia] += fila.cantidad;
+    }
+    struct Entrada {
+        FigurasArticulo* articulo;
+        QVariant fecha;
+        int mid_id, mi_id;
+        double promedio;
+    };
+    std::vector<Entrada> leidas;
+    if (!entradas.isEmpty()) {
+        QStringList marcas;
+        QVariantList v;
+        for (const QString& c : entradas) {
+            marcas << QStringLiteral("?");
+            v << texto_sql(c);
+        }
+        const QString una = QStringLiteral("SELECT d.mid_cod_art, d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN "
+                                           "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                           "d.mid_tipo_mov + 0 WHERE d.mid_cod_art %1 AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND "
+                                           "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1");
+        // (SQLite: each article by its own index, as the line's read)
+        QString sql;
+        if (conexion().es_sqlite()) {
+            QStringList partes;
+            for (qsizetype i = 0; i < entradas.size(); ++i) partes << una.arg(QStringLiteral("= ?"));
+            sql = partes.join(QStringLiteral(" UNION ALL "));
+        } else {
+            sql = una.arg(QStringLiteral("IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        }
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            FigurasArticulo* a = articulo_de(rs.texto(QStringLiteral("mid_cod_art")));
+            if (!a) return;
+            leidas.push_back({a, rs.campo(QStringLiteral("mi_fecha")), rs.entero(QStringLiteral("mid_id")), rs.entero(QStringLiteral("mi_id")),
+                              rs.doble(QStringLiteral("mid_precio_prom"))});
+        }
+    }
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (!a->diario_leido && diario.contains(a->codigo)) {
+            a->diario_leido = true;
+            if (!sin_dias.contains(a)) {
+                a->diario = dias.value(a);
+                a->diario_hasta = hasta;
+            }
+        }
+        if (!a->entradas_leidas) a->entradas_leidas = true;
+    }
+    for (const Entrada& e : leidas) {
+        if (lleva_hora(e.fecha)) e.articulo->entradas_validas = false;
+        e.articulo->entradas[{a_fecha(e.fecha), e.mid_id}] = EntradaConPrecio{e.mi_id, e.promedio};
+    }
+}
 
 namespace {
 

@@ -140,6 +140,11 @@ public:
     static void olvidar(const QString& articulo);
     // The running batch: a number of its own, 0 while none runs.
     static quint64 en_curso();
+    // Reads at once, for those of the articles not read yet, what the line writer reads of each
+    // (their stock by day and their priced entries), so that the lines of a document about to be
+    // written (dated `fecha`) read nothing each. The figures are those each line would read; an
+    // article whose code the database might not tell apart from another one's is left to the line.
+    static void leer_articulos(const QStringList& codigos, const QDate& fecha);
 
 private:
     bool propio_ = false;

@@ -9,6 +9,8 @@
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+#include "core/entorno.h"
+#include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
@@ -21,6 +23,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <cmath>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -185,10 +188,31 @@ private slots:
             conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
         }
         guion().esperar_mensaje(QStringLiteral("no tiene una ubicación para compra"));
-        for (const FilaCompraDiaria& x : filas)
+        for (const FilaCompraDiaria& x : filas) {
+            // the first line of A1 of a note: the moving average of the stock and previous cost
+            // that the queries give just before the document
+            std::optional<double> esperado;
+            if (x.tipo_doc == QLatin1String("NR") && x.numero != QLatin1String("N-3")) {
+                const int i = x.numero.mid(2).toInt();
+                const double s = existencia_total_articulo_a_fecha(QStringLiteral("A1"), x.emision);
+                const double anterior = calcular_costo_promedio_anterior(QStringLiteral("A1"), x.emision, s, 10 + 3 * i, 0, false, 0);
+                esperado = promedio_movil(anterior, s, 2 + i, 10 + 3 * i);
+            }
             QCOMPARE(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true), x.numero != "N-3");
+            // (MariaDB keeps the average to a few decimals)
+            if (esperado)
+                QCOMPARE(std::round(1e4 * numero_compras(QStringLiteral("SELECT d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
+                                                       "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_nro_fc = ? AND "
+                                                       "d.mid_cod_art = 'A1' ORDER BY d.mid_id"),
+                                        {x.numero})),
+                         std::round(1e4 * *esperado));
+        }
         QCOMPARE(filas_compras(movimientos), en_lote);
         QCOMPARE(filas_compras(articulos), existencias_lote);
+        // the stock stored is the one the movements give
+        for (const QString& a : {QStringLiteral("A1"), QStringLiteral("B1")})
+            QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = '%1'").arg(a)),
+                     existencia_total_articulo_a_fecha(a, hoy()));
         conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'N-3'"), {d_.almacen});
         QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("N-3"), QStringLiteral("P001"), false,
                                                kDiaCompra.addDays(-5), false, true));
