@@ -230,12 +230,25 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     if (!c) return;
     QString f = formula.trimmed();
     if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
-    c->formula = std::make_unique<FormulaCelda>();
-    c->formula->arbol = analizar_formula(f);
+    // A tree is never changed once parsed, and a reference in it names the same cell wherever
+    // the formula stands: cells with the same text share one tree. A report writes the same
+    // few amounts ("=0") and totals over and over, so the last texts are looked up first.
+    std::shared_ptr<const NodoFormula> arbol;
+    for (const auto& r : formulas_recientes_)
+        if (r.arbol && r.texto == f) { arbol = r.arbol; break; }
+    if (!arbol) {
+        arbol = analizar_formula(f);
+        formulas_recientes_[formula_reciente_] = {f, arbol};
+        formula_reciente_ = (formula_reciente_ + 1) % int(std::size(formulas_recientes_));
+    }
+    if (c->formula) *c->formula = FormulaCelda();
+    else c->formula = std::make_unique<FormulaCelda>();
+    c->formula->arbol = std::move(arbol);
     c->formula->texto = f;
     c->dato = QVariant();
     c->tipo = TipoCelda::Numero;
-    formulas_.insert(clave(columna, fila));
+    // a report writes row after row: the new key usually goes last, where the hint puts it at once
+    formulas_.insert(formulas_.end(), clave(columna, fila));
     cambiado(columna, fila);
 }
 

@@ -304,6 +304,9 @@ private:
     bool encabezados_visibles_ = true;
     std::vector<int> saltos_;
     std::set<quint64> formulas_;  // cells holding formulas, in row order
+    struct FormulaReciente { QString texto; std::shared_ptr<const NodoFormula> arbol; };
+    FormulaReciente formulas_recientes_[4];  // the formulas written last, with their trees
+    int formula_reciente_ = 0;
     ConfigImpresion impresion_;
     std::vector<ObservadorHoja*> observadores_;
     int filas_ = 0, columnas_ = 0;

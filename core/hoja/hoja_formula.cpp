@@ -45,9 +45,9 @@ private:
     }
     bool ver(const char* s) {
         saltar();
+        // compared in place: every operator tried at every level would otherwise copy a piece
         QLatin1String l(s);
-        if (t_.mid(p_, l.size()) == l) return true;
-        return false;
+        return p_ + l.size() <= t_.size() && QStringView(t_).mid(p_, l.size()) == l;
     }
     bool tomar(const char* s) {
         if (ver(s)) {
@@ -181,7 +181,7 @@ private:
                 }
             }
             bool ok = false;
-            double v = t_.mid(p_, q - p_).toDouble(&ok);
+            double v = QStringView(t_).mid(p_, q - p_).toDouble(&ok);
             if (!ok) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
             p_ = q;
             n->clase = Nodo::Clase::Numero;

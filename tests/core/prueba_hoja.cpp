@@ -46,6 +46,7 @@ private slots:
     void formulas_data();
     void formulas();
     void formulas_siguen_los_cambios();
+    void formulas_repetidas_y_desordenadas();
     void saldo_acumulado_largo();
     void formatos_data();
     void formatos();
@@ -148,6 +149,34 @@ void PruebaHoja::formulas_siguen_los_cambios() {
     h.escribir_texto(1, 2, QStringLiteral("ya no es fórmula"));
     QVERIFY(!h.es_formula(1, 2));
     QCOMPARE(h.valor(1, 3).texto, QStringLiteral("#VALUE!"));
+}
+
+void PruebaHoja::formulas_repetidas_y_desordenadas() {
+    // the same text in many cells, cells rewritten in place and written bottom-up
+    Hoja h;
+    h.escribir_numero(1, 1, 2);
+    h.escribir_formula(2, 3, QStringLiteral("=A1*3"));
+    h.escribir_formula(2, 1, QStringLiteral("=A1*3"));
+    h.escribir_formula(2, 2, QStringLiteral("=A1*3"));
+    h.escribir_formula(2, 2, QStringLiteral("=A1+1"));
+    for (int f = 4; f <= 8; ++f) h.escribir_formula(2, f, QStringLiteral("=0"));
+    h.escribir_formula(2, 6, QStringLiteral("=12.5/2"));
+    h.escribir_formula(3, 3, QStringLiteral("=C2+1"));
+    h.escribir_formula(3, 2, QStringLiteral("=C1+1"));
+    h.escribir_formula(3, 1, QStringLiteral("=1"));
+    h.escribir_numero(1, 1, 5);
+    QCOMPARE(h.numero(3, 3), 3.0);
+    QCOMPARE(h.numero(2, 1), 15.0);
+    QCOMPARE(h.numero(2, 2), 6.0);
+    QCOMPARE(h.numero(2, 3), 15.0);
+    QCOMPARE(h.formula(2, 2), QStringLiteral("=A1+1"));
+    QCOMPARE(h.formula(2, 3), QStringLiteral("=A1*3"));
+    QCOMPARE(h.numero(2, 6), 6.25);
+    QCOMPARE(h.formula(2, 7), QStringLiteral("=0"));
+    QCOMPARE(h.valor(2, 8).tipo, ValorHoja::Tipo::Numero);
+    h.escribir_numero(2, 1, 9);
+    QVERIFY(!h.es_formula(2, 1));
+    QCOMPARE(h.numero(2, 3), 15.0);
 }
 
 void PruebaHoja::saldo_acumulado_largo() {
