@@ -80,7 +80,9 @@ QString fecha_dd_mm_aaaa(const QVariant& v) {
 }
 
 QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto) {
-    if (como_texto) return QStringLiteral("CAST(%1 AS CHAR) AS %2").arg(expresion, nombre);
+    // The length is given: without it, a UNION or a GROUP BY keeps the text in a column as wide as
+    // the source column's display width, which cuts digits off a large amount.
+    if (como_texto) return QStringLiteral("CAST(%1 AS CHAR(64)) AS %2").arg(expresion, nombre);
     if (expresion == QStringLiteral("a.") + nombre) return expresion;
     return QStringLiteral("%1 AS %2").arg(expresion, nombre);
 }

@@ -39,7 +39,8 @@ inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLite
 // A select-list column `expresion AS nombre` (a bare `a.nombre` stays as it is). With `como_texto`
 // it is read as the text the server would send for it: MariaDB's driver reads each date-time
 // through the local time zone and each amount through the locale machinery, which costs more
-// than the rest of a long listing's row, and the text gives the same dates and amounts.
+// than the rest of a long listing's row, and the text gives the same dates and amounts (also
+// through a UNION or a GROUP BY).
 QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto);
 // A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
 QString patron_comienza_con(const QString& prefijo);

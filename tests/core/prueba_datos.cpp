@@ -80,6 +80,37 @@ private slots:
         }
     }
 
+    // A date or an amount read as the server's text gives the value the plain read gives, also
+    // through a UNION and a GROUP BY (which keep the text in a column of their own).
+    void columna_leida_igual_a_la_lectura()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE montos (k int NOT NULL PRIMARY KEY, v double(15,5), d datetime)"));
+        const double valores[] = {1234567890.12345, -1234567890.12345, 9999999999.99999, 0.00001, 12.5, 0, 33353329.98999};
+        for (int i = 0; i < int(std::size(valores)); ++i)
+            c.ejecutar(QStringLiteral("INSERT INTO montos VALUES (?, ?, ?)"),
+                       {i, valores[i], QDateTime(QDate(2024, 3, 1 + i), QTime(i, 30))});
+        const bool texto = !c.es_sqlite();
+        const QString columnas = columna_leida(QStringLiteral("v"), QStringLiteral("v"), texto) + QStringLiteral(", ") +
+                                 columna_leida(QStringLiteral("d"), QStringLiteral("d"), texto);
+        for (const QString& sql : {QStringLiteral("SELECT k, %1 FROM montos ORDER BY k"),
+                                   QStringLiteral("SELECT k, %1 FROM montos WHERE k < 3 UNION SELECT k, %1 FROM montos ORDER BY k"),
+                                   QStringLiteral("SELECT k, %1 FROM montos GROUP BY k, v, d ORDER BY k")}) {
+            Recordset rs;
+            rs.abrir(sql.arg(columnas));
+            Recordset plano;
+            plano.abrir(QStringLiteral("SELECT k, v, d FROM montos ORDER BY k"));
+            for (; !plano.eof(); plano.siguiente(), rs.siguiente()) {
+                QVERIFY(!rs.eof());
+                const double a = rs.doble(QStringLiteral("v")), b = plano.doble(QStringLiteral("v"));
+                QVERIFY2(std::memcmp(&a, &b, sizeof a) == 0, qPrintable(sql + QLatin1Char(' ') + rs.texto(QStringLiteral("v"))));
+                QCOMPARE(rs.fecha(QStringLiteral("d")), plano.fecha(QStringLiteral("d")));
+            }
+            QVERIFY(rs.eof());
+        }
+    }
+
     void escalares_y_maximos()
     {
         EmpresaPrueba e;
