@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
@@ -322,11 +323,21 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         LineaLibroCompras linea;
     };
     std::map<QDate, std::vector<Comprobante>> comprobantes;
-    rs.abrir(QStringLiteral(
-                 "SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
-                 "a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, b.tipo, b.codigo, b.nombre, d.porc_iva, "
-                 "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa "
-                 "FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+    // On MariaDB the dates and amounts come as the server's text (the driver's conversion of each
+    // one costs more than the rest of the row).
+    const bool texto = !conexion().es_sqlite();
+    const auto leida = [&](const char* expresion, const char* nombre) {
+        return columna_leida(QLatin1String(expresion), QLatin1String(nombre), texto);
+    };
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, ") + leida("a.fecha_iva", "fecha_iva") +
+             QStringLiteral(", a.nro_comp_iva, ") +
+             QStringList{leida("a.porc_ret_iva", "porc_ret_iva"), leida("a.piva_adi", "piva_adi"), leida("a.tiva_adi", "tiva_adi"),
+                         leida("a.tiva_red", "tiva_red"), leida("a.ncre", "ncre"), leida("a.factor", "factor")}
+                 .join(QStringLiteral(", ")) +
+             QStringLiteral(", a.status, b.tipo, b.codigo, b.nombre, ") + leida("d.porc_iva", "porc_iva") + QStringLiteral(", ") +
+             leida("SUM(d.precio * d.cantidad * d.porc_iva / 100)", "iva_tasa") +
+             QStringLiteral(
+                 " FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
                  "AND d.codprov = a.codprov) INNER JOIN proveedor b ON b.codprov = a.codprov) "
                  "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                  "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")

@@ -489,16 +489,17 @@ int llenar_libro_ventas(Hoja& hoja, const OpcionesLibroVentas& o) {
 
 int llenar_libro_ventas_por_comprobante(Hoja& hoja, const OpcionesLibroVentas& o) {
     preparar_hoja(hoja, o);
-    // Earlier withholdings and the period's documents, then the period's own withholdings.
+    // Earlier withholdings and the period's documents, then the period's own withholdings: the
+    // documents of the period withheld in it, each again as a withholding line at its date.
     const std::vector<FilaVenta> libro = leer_filas(sql_libro(o));
-    const QString suc = condicion_sucursal(o.sucursal);
-    std::vector<FilaVenta> retenciones =
-        leer_filas(armar_sql_libro_ventas(o.tipo_doc, QStringLiteral(" AND 1 = 0"),
-                                          entre(QStringLiteral("encventa.fecha_emision"), o.desde, o.hasta) +
-                                              entre(QStringLiteral("encventa.fecha_iva"), o.desde, o.hasta) +
-                                              QStringLiteral(" AND encventa.porc_ret_iva > 0") + suc,
-                                          o.desde, o.hasta));
-    for (FilaVenta& r : retenciones) r.fecha = r.fecha_iva;
+    std::vector<FilaVenta> retenciones;
+    for (const FilaVenta& r : libro) {
+        if (r.ajuste || !r.fecha_iva.isValid() || r.fecha_iva < o.desde || r.fecha_iva > o.hasta || !(r.porc_ret_iva > 0))
+            continue;
+        retenciones.push_back(r);
+        retenciones.back().ajuste = true;
+        retenciones.back().fecha = r.fecha_iva;
+    }
     std::stable_sort(retenciones.begin(), retenciones.end(),
                      [](const FilaVenta& a, const FilaVenta& b) { return a.fecha < b.fecha; });
 

@@ -1,9 +1,13 @@
 #include "core/negocio/libros_fiscales.h"
 
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+
+#include <QStringList>
+#include <initializer_list>
 
 namespace morvel {
 
@@ -21,25 +25,86 @@ QString literal_texto(const QString& valor)
 
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
 
+// On MariaDB the book's dates and amounts are read as the server's text: its driver turns each
+// of them into a date or a number through the local time zone and the locale machinery, which
+// costs more than the rest of a book's row; the text gives the same days and amounts.
+bool columnas_como_texto() { return !conexion().es_sqlite(); }
+
+// The select list of the given columns: each "expression name" (a bare name is a column of
+// `tabla`) read as text when `como_texto`.
+QString lista_columnas(const QString& tabla, std::initializer_list<const char*> columnas, bool como_texto)
+{
+    QStringList r;
+    for (const char* c : columnas) {
+        const QString t = QString::fromLatin1(c);
+        const qsizetype espacio = t.lastIndexOf(QLatin1Char(' '));
+        if (espacio < 0)
+            r << columna_leida(tabla + QLatin1Char('.') + t, t, como_texto);
+        else
+            r << columna_leida(t.left(espacio), t.mid(espacio + 1), como_texto);
+    }
+    return r.join(QStringLiteral(", "));
+}
+
+// The columns of the sales book, in order; those read as text on MariaDB are marked.
+struct ColumnaLibroVentas {
+    const char* expresion;  // its select-list expression in a part ("" for the adjustment mark)
+    const char* nombre;
+    bool dato;  // a date or an amount
+};
+const ColumnaLibroVentas kColumnasLibroVentas[] = {
+    {"encventa.factor", "factor", true},         {"encventa.fecha_emision", "fecha_emision", true},
+    {"encventa.tipo", "tipo", false},            {"encventa.codcli", "codcli", false},
+    {"clientes.razonsocial", "razonsocial", false}, {"encventa.tipo_doc", "tipo_doc", false},
+    {"encventa.num_fact", "num_fact", false},    {"encventa.numcontrol", "numcontrol", false},
+    {"encventa.total", "total", true},           {"encventa.subtotal", "subtotal", true},
+    {"encventa.tiva", "tiva", true},             {"encventa.texcenta", "texcenta", true},
+    {"encventa.piva", "piva", true},             {"encventa.tipo_doca", "tipo_doca", false},
+    {"encventa.numeroa", "numeroa", false},      {"encventa.numero", "numero", false},
+    {"encventa.status", "status", false},        {"encventa.porc_ret_islr", "porc_ret_islr", true},
+    {"encventa.porc_ret_iva", "porc_ret_iva", true}, {"tipo_doc.td_nc", "td_nc", true},
+    {"tipo_doc.td_nd", "td_nd", true},           {"encventa.descuento", "descuento", true},
+    {"encventa.fecha_iva", "fecha_iva", true},   {"encventa.fecha_dec_iva", "fecha_dec_iva", true},
+    {"encventa.nro_comp_iva", "nro_comp_iva", false}, {"", "ajuste", false},
+    {"encventa.biva_red", "biva_red", true},     {"encventa.piva_red", "piva_red", true},
+    {"encventa.biva_adi", "biva_adi", true},     {"encventa.piva_adi", "piva_adi", true},
+    {"encventa.tiva_adi", "tiva_adi", true},     {"tipo_doc.mask_factura", "mask_factura", false},
+    {"tipo_doc.mask_control", "mask_control", false}, {"", "IGTF", true},
+};
+
+// One part of the sales book. On MariaDB the IGTF of the period comes from its rows grouped
+// once by document and joined (a subquery run for every document costs the server more than
+// the rest of the read); on SQLite each document sums its own rows.
 QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, const QString& condicion, const QDate& desde,
                            const QDate& hasta)
 {
     const Sesion& s = sesion();
-    return QStringLiteral(
-               "SELECT encventa.factor, encventa.fecha_emision, encventa.tipo, encventa.codcli, clientes.razonsocial, "
-               "encventa.tipo_doc, encventa.num_fact, encventa.numcontrol, encventa.total, encventa.subtotal, encventa.tiva, "
-               "encventa.texcenta, encventa.piva, encventa.tipo_doca, encventa.numeroa, encventa.numero, encventa.status, "
-               "encventa.porc_ret_islr, encventa.porc_ret_iva, tipo_doc.td_nc, tipo_doc.td_nd, encventa.descuento, "
-               "encventa.fecha_iva, encventa.fecha_dec_iva, encventa.nro_comp_iva, '%1' AS ajuste, encventa.biva_red, "
-               "encventa.piva_red, encventa.biva_adi, encventa.piva_adi, encventa.tiva_adi, tipo_doc.mask_factura, tipo_doc.mask_control, "
-               "ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_td = encventa.tipo_doc "
-               "AND factura_igtf.fi_nro = encventa.numero AND factura_igtf.fi_fecha >= %2 AND factura_igtf.fi_fecha < %3), 0) "
-               "AS IGTF "
-               "FROM (encventa INNER JOIN clientes ON clientes.tipo = encventa.tipo AND clientes.codigo = encventa.codcli) "
-               "INNER JOIN tipo_doc ON tipo_doc.td_tipo = encventa.tipo_doc "
-               "WHERE %4tipo_doc.td_fiscal = %5")
-               .arg(ajuste, s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)), filtro_tipo, verdadero()) +
-           condicion;
+    const bool agrupado = !conexion().es_sqlite();
+    QStringList columnas;
+    for (const ColumnaLibroVentas& c : kColumnasLibroVentas) {
+        const QString nombre = QLatin1String(c.nombre);
+        if (nombre == QLatin1String("ajuste"))
+            columnas << QStringLiteral("'%1' AS ajuste").arg(ajuste);
+        else if (nombre == QLatin1String("IGTF"))
+            columnas << (agrupado ? QStringLiteral("ifnull(igtf.suma, 0) AS IGTF")
+                                  : QStringLiteral("ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE "
+                                                   "factura_igtf.fi_td = encventa.tipo_doc AND factura_igtf.fi_nro = encventa.numero "
+                                                   "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0) AS IGTF")
+                                        .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1))));
+        else
+            columnas << QLatin1String(c.expresion);
+    }
+    QString desde_tablas = QStringLiteral(
+        "(encventa INNER JOIN clientes ON clientes.tipo = encventa.tipo AND clientes.codigo = encventa.codcli) "
+        "INNER JOIN tipo_doc ON tipo_doc.td_tipo = encventa.tipo_doc");
+    if (agrupado)
+        desde_tablas = QLatin1Char('(') + desde_tablas +
+                       QStringLiteral(") LEFT JOIN (SELECT fi_td, fi_nro, SUM(fi_adic) AS suma FROM factura_igtf WHERE fi_fecha >= %1 "
+                                      "AND fi_fecha < %2 GROUP BY fi_td, fi_nro) igtf ON igtf.fi_td = encventa.tipo_doc AND "
+                                      "igtf.fi_nro = encventa.numero")
+                           .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + desde_tablas +
+           QStringLiteral(" WHERE %1tipo_doc.td_fiscal = %2").arg(filtro_tipo, verdadero()) + condicion;
 }
 
 }  // namespace
@@ -49,9 +114,18 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
 {
     const QString filtro =
         tipo_doc.isEmpty() ? QString() : QStringLiteral("encventa.tipo_doc = ") + literal_texto(tipo_doc) + QStringLiteral(" AND ");
-    return parte_libro_ventas(QStringLiteral("A"), filtro, condicion_ajuste, desde, hasta) + QStringLiteral(" UNION ") +
-           parte_libro_ventas(QStringLiteral("R"), filtro, condicion_regular, desde, hasta) +
-           QStringLiteral(" ORDER BY fecha_emision, numcontrol");
+    const QString union_partes = parte_libro_ventas(QStringLiteral("A"), filtro, condicion_ajuste, desde, hasta) +
+                                 QStringLiteral(" UNION ") +
+                                 parte_libro_ventas(QStringLiteral("R"), filtro, condicion_regular, desde, hasta);
+    if (!columnas_como_texto())
+        return union_partes + QStringLiteral(" ORDER BY fecha_emision, numcontrol");
+    // The text is made over the united rows: made inside the parts, the UNION would keep every
+    // text in a wide column of its temporary table, which costs the server more than it saves.
+    QStringList columnas;
+    for (const ColumnaLibroVentas& c : kColumnasLibroVentas)
+        columnas << columna_leida(QStringLiteral("u.") + QLatin1String(c.nombre), QLatin1String(c.nombre), c.dato);
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + union_partes +
+           QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol");
 }
 
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
@@ -61,22 +135,37 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
     const QString filtro = tipo_doc.isEmpty()
                                ? QStringLiteral("tipo_doc.td_fiscal = ") + verdadero()
                                : QStringLiteral("enccompra.tipo_doc = ") + literal_texto(tipo_doc);
-    return QStringLiteral(
-               "SELECT enccompra.factor, enccompra.fecha_emision, proveedor.tipo, proveedor.codigo, "
-               "proveedor.nombre AS razonsocial, enccompra.tipo_doc, enccompra.numero AS num_fact, enccompra.numcontrol, "
-               "enccompra.total, enccompra.total_excento AS texcenta, enccompra.subtotal, enccompra.tiva, enccompra.piva, "
-               "enccompra.tipo_doca, enccompra.numeroa, enccompra.nro_comp_iva, enccompra.porc_ret_iva, tipo_doc.td_nc, "
-               "tipo_doc.td_nd, enccompra.fecha_declaracion, enccompra.porc_ret_islr, enccompra.ret_stndo, "
-               "enccompra.piva_red, enccompra.biva_red, enccompra.tiva_red, enccompra.biva_adi, enccompra.piva_adi, "
-               "enccompra.tiva_adi, enccompra.cod_exped, enccompra.ncre, enccompra.fecha_iva, enccompra.status, "
-               "ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
-               "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
-               "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0) AS IGTF "
-               "FROM (enccompra INNER JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
-               "INNER JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc "
-               "WHERE %3")
-               .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)), filtro) +
-           condicion + QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero");
+    const bool texto = columnas_como_texto();
+    const auto leidas = [&](std::initializer_list<const char*> columnas) {
+        return lista_columnas(QStringLiteral("enccompra"), columnas, texto);
+    };
+    // The IGTF of the period: grouped once and joined on MariaDB, as in the sales book.
+    QString igtf = QStringLiteral(
+                       "ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
+                       "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
+                       "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0)")
+                       .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+    QString desde_tablas = QStringLiteral("(enccompra INNER JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
+                                          "INNER JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc");
+    if (texto) {
+        igtf = QStringLiteral("ifnull(igtf.suma, 0)");
+        desde_tablas = QLatin1Char('(') + desde_tablas +
+                       QStringLiteral(") LEFT JOIN (SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) AS suma FROM factura_igtf WHERE "
+                                      "fi_fecha >= %1 AND fi_fecha < %2 GROUP BY fi_cpr, fi_td, fi_doc) igtf ON "
+                                      "igtf.fi_cpr = enccompra.codprov AND igtf.fi_td = enccompra.tipo_doc AND "
+                                      "igtf.fi_doc = enccompra.numero")
+                           .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+    }
+    return QStringLiteral("SELECT ") + leidas({"factor", "fecha_emision"}) +
+           QStringLiteral(", proveedor.tipo, proveedor.codigo, proveedor.nombre AS razonsocial, enccompra.tipo_doc, "
+                          "enccompra.numero AS num_fact, enccompra.numcontrol, ") +
+           leidas({"total", "enccompra.total_excento texcenta", "subtotal", "tiva", "piva"}) +
+           QStringLiteral(", enccompra.tipo_doca, enccompra.numeroa, enccompra.nro_comp_iva, ") +
+           leidas({"porc_ret_iva", "tipo_doc.td_nc td_nc", "tipo_doc.td_nd td_nd", "fecha_declaracion", "porc_ret_islr",
+                   "ret_stndo", "piva_red", "biva_red", "tiva_red", "biva_adi", "piva_adi", "tiva_adi"}) +
+           QStringLiteral(", enccompra.cod_exped, ") + leidas({"ncre", "fecha_iva"}) + QStringLiteral(", enccompra.status, ") +
+           columna_leida(igtf, QStringLiteral("IGTF"), texto) + QStringLiteral(" FROM ") + desde_tablas + QStringLiteral(" WHERE ") +
+           filtro + condicion + QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero");
 }
 
 const QString& FechasLibro::texto(const QDate& fecha)
