@@ -148,6 +148,10 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
     QString desde_tablas = QStringLiteral("(enccompra INNER JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
                                           "INNER JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc");
     if (texto) {
+        // The purchases lead the join (by STRAIGHT_JOIN): the conditions are theirs, and led by the
+        // suppliers MariaDB sorts a temporary table of whole rows instead of the purchases.
+        desde_tablas = QStringLiteral("(enccompra STRAIGHT_JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
+                                      "STRAIGHT_JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc");
         igtf = QStringLiteral("ifnull(igtf.suma, 0)");
         desde_tablas = QLatin1Char('(') + desde_tablas +
                        QStringLiteral(") LEFT JOIN (SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) AS suma FROM factura_igtf WHERE "
