@@ -1,5 +1,6 @@
 #include "taxes/libro_compras_importacion.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -373,12 +374,23 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
 
 namespace {
 
-// The columns every listing of the import book reads, in the order leer_documento takes them.
-const QString kSelectDocumento = QStringLiteral(
-    "SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
-    "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
-    "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
-    "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status");
+// The columns every listing of the import book reads, in the order leer_documento takes them. On
+// MariaDB the dates and amounts come as the server's text (its driver's conversion of each value
+// costs more than the rest of the row).
+QString select_documento() {
+    const bool texto = !conexion().es_sqlite();
+    const auto c = [&](const char* expresion) {
+        const QString e = QLatin1String(expresion);
+        return columna_leida(e, e.mid(e.indexOf(QLatin1Char('.')) + 1), texto);
+    };
+    return QStringLiteral("SELECT a.tipo_doc, ") + c("a.fecha_emision") + QStringLiteral(", b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, a.numeroa, ") +
+           QStringList{c("a.total"), c("a.total_excento"), c("a.subtotal"), c("a.biva_red"), c("a.piva"), c("a.piva_adi"), c("a.tiva"),
+                       c("a.tiva_adi"), c("a.tiva_red")}
+               .join(QStringLiteral(", ")) +
+           QStringLiteral(", a.cod_exped, ") + c("a.porc_ret_iva") + QStringLiteral(", a.nro_comp_iva, ") + c("c.td_nc") +
+           QStringLiteral(", ") + c("c.td_nd") + QStringLiteral(", ") + c("a.piva_red") + QStringLiteral(", a.cod_expor, ") +
+           c("a.fecha_imp") + QStringLiteral(", ") + c("a.ncre") + QStringLiteral(", a.status");
+}
 
 DocumentoLibroCompras leer_documento(const Recordset& rs) {
     DocumentoLibroCompras d;
@@ -442,7 +454,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     }
     const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + union_ + condicion, v));
     Recordset rs;
-    rs.abrir(kSelectDocumento + union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"), v);
+    rs.abrir(select_documento() + union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"), v);
     hoja.set_filas(9 + cantidad);
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
@@ -580,12 +592,12 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
     }
     // Issued before the period and declared in it (credit notes are the adjustments section).
     Recordset antes;
-    antes.abrir(kSelectDocumento + kDesdeListado + QStringLiteral("AND a.fecha_emision < ? ") +
+    antes.abrir(select_documento() + kDesdeListado + QStringLiteral("AND a.fecha_emision < ? ") +
                     (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + kOrdenListado,
                 QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
-    del_periodo.abrir(kSelectDocumento +
+    del_periodo.abrir(select_documento() +
                           QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
                                          "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                          "WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.fecha_declaracion < ? ") +
@@ -732,7 +744,7 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
     // With a type chosen, the listing of the book already holds that type's notes of earlier months.
     if (tipo_doc.isEmpty()) {
         Recordset rs;
-        rs.abrir(kSelectDocumento + kDesdeListado +
+        rs.abrir(select_documento() + kDesdeListado +
                      QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + kOrdenListado,
                  {desde, dia_siguiente(hasta), desde});
         if (!rs.eof()) {

@@ -1,6 +1,7 @@
 #include "taxes/libro_ventas_terceros.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -8,6 +9,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
+#include "core/sesion.h"
 
 namespace morvel {
 
@@ -22,6 +24,29 @@ const QString kColumnas = QStringLiteral(
 const QString kDesde = QStringLiteral(
     " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 ");
+
+// On MariaDB the united rows read again with their dates and amounts as the server's text (its
+// driver's conversion of each value costs more than the rest of the row; made inside the parts,
+// the text would fill wide columns of the union's temporary table).
+QString leidas_como_texto(const QString& partes) {
+    static const char* const columnas[] = {
+        "contado",  "fecha_emision", "tipo",         "codcli",        "razonsocial", "tipo_doc", "numero",   "num_fact",
+        "numcontrol", "numeroa",     "total",        "subtotal",      "texcenta",    "tiva",     "piva",     "biva_red",
+        "piva_red", "status",        "porc_ret_iva", "fecha_iva",     "fecha_dec_iva", "nro_comp_iva", "td_nc", "td_nd",
+        "td_ne",    "biva_adi",      "piva_adi",     "tiva_adi",      "ajuste"};
+    static const QStringList datos = {QStringLiteral("fecha_emision"), QStringLiteral("total"),    QStringLiteral("subtotal"),
+                                      QStringLiteral("texcenta"),      QStringLiteral("tiva"),     QStringLiteral("piva"),
+                                      QStringLiteral("biva_red"),      QStringLiteral("piva_red"), QStringLiteral("porc_ret_iva"),
+                                      QStringLiteral("fecha_iva"),     QStringLiteral("fecha_dec_iva"), QStringLiteral("biva_adi"),
+                                      QStringLiteral("piva_adi"),      QStringLiteral("tiva_adi")};
+    QStringList lista;
+    for (const char* c : columnas) {
+        const QString n = QLatin1String(c);
+        lista << columna_leida(QStringLiteral("u.") + n, n, datos.contains(n));
+    }
+    return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + partes +
+           QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol");
+}
 
 // The invoice or control number in the company's mask; a number that is not one stays as it is.
 QString en_mascara(const QString& numero, const QString& mascara) {
@@ -103,10 +128,10 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     }
     const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + kDesde + retencion + filtro, v_ret) +
                              doble_consulta(QStringLiteral("SELECT COUNT(*)") + kDesde + periodo + filtro, v_per));
+    const QString partes = kColumnas + QStringLiteral("'A' AS ajuste") + kDesde + retencion + filtro + QStringLiteral(" UNION ALL ") +
+                           kColumnas + QStringLiteral("'R' AS ajuste") + kDesde + periodo + filtro;
     Recordset rs;
-    rs.abrir(kColumnas + QStringLiteral("'A' AS ajuste") + kDesde + retencion + filtro + QStringLiteral(" UNION ALL ") +
-                 kColumnas + QStringLiteral("'R' AS ajuste") + kDesde + periodo + filtro +
-                 QStringLiteral(" ORDER BY fecha_emision, numcontrol"),
+    rs.abrir(conexion().es_sqlite() ? partes + QStringLiteral(" ORDER BY fecha_emision, numcontrol") : leidas_como_texto(partes),
              v_ret + v_per);
 
     const AjustesEmpresa& emp = empresa();
