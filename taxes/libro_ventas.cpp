@@ -213,45 +213,45 @@ public:
         const int f = fila_;
         if (h_.filas() < f) h_.set_filas(f);
         h_.escribir_numero(1, f, contador_);
-        alinear(h_, 1, f, AlineacionH::Centro);
+        alinear(1, f, AlineacionH::Centro);
         h_.escribir_texto(2, f, fechas_.texto(r.fecha));
         h_.escribir_texto(3, f, r.tipo + QLatin1Char('-') + r.codcli);
-        alinear(h_, 3, f, AlineacionH::Centro);
+        alinear(3, f, AlineacionH::Centro);
         h_.escribir_texto(4, f, (anulado && !nombre_anulados_ ? QStringLiteral("**ANULADO**") : r.razonsocial).left(2000));
-        h_.modificar_estilo(4, f, [](EstiloCelda& e) { e.ajustar = true; });
+        estilos_.cambiar(h_, 4, f, 20, [](EstiloCelda& e) { e.ajustar = true; });
         if (!r.ajuste) {
             if (!nota && !b.ne) h_.escribir_texto(5, f, con_mascara(r.num_fact, mf));
             h_.escribir_texto(6, f, con_mascara(r.numcontrol, mc));
-            alinear(h_, 6, f, AlineacionH::Derecha);
+            alinear(6, f, AlineacionH::Derecha);
         }
         if (b.nd) h_.escribir_texto(7, f, con_mascara(r.num_fact, mf));
         if (b.nc) h_.escribir_texto(8, f, con_mascara(r.num_fact, mf));
         if (!r.tipo_doca.isEmpty() && ba.ne && ba.fiscal) h_.escribir_texto(9, f, con_mascara(r.numeroa, mask_factura_));
         if (b.ne) h_.escribir_texto(9, f, con_mascara(r.num_fact, mf));
         h_.escribir_texto(10, f, tipo_transaccion_libro(r.status, r.td_nc, r.td_nd));
-        alinear(h_, 10, f, AlineacionH::Centro);
+        alinear(10, f, AlineacionH::Centro);
         const QString mascara_afectada = por_comprobante ? QStringLiteral("000000") : mf;
         if (r.ajuste)
             h_.escribir_texto(11, f, con_mascara(nota ? r.numeroa : r.numero, mascara_afectada));
         else if (nota)
             h_.escribir_texto(11, f, con_mascara(r.numeroa, mascara_afectada));
         const double col13 = importe(r.texcenta);
-        monto(h_, 12, f, importe(r.total));
-        monto(h_, 13, f, col13);
+        monto(12, f, importe(r.total));
+        monto(13, f, col13);
         // A part at the additional rate is a part of its own: the document's line shows the rest
         // (its general part) and a row below it that part, each under its rate and in its summary
         // row; a document of that part alone shows it on its line.
         const bool adicional = r.piva_adi > 0;
         const bool general = !adicional || redondear(r.subtotal - r.biva_adi, 2) != 0 || redondear(r.tiva - r.tiva_adi, 2) != 0;
         const auto parte = [&](int fila, double base, double tasa_parte, double iva, double retenido_parte, bool con_comprobante) {
-            monto(h_, 14, fila, base);
-            monto(h_, 15, fila, tasa_parte);
-            monto(h_, 16, fila, iva);
-            if (muestra_retencion) monto(h_, 17, fila, retenido_parte);
+            monto(14, fila, base);
+            monto(15, fila, tasa_parte);
+            monto(16, fila, iva);
+            if (muestra_retencion) monto(17, fila, retenido_parte);
             h_.escribir_texto(18, fila, r.tipo_doc);
             if (con_comprobante && muestra_retencion && retenido && r.porc_ret_iva > 0) {
                 h_.escribir_texto(19, fila, r.nro_comp_iva);
-                alinear(h_, 19, fila, AlineacionH::Centro);
+                alinear(19, fila, AlineacionH::Centro);
                 if (!r.nro_comp_iva.trimmed().isEmpty() && r.fecha_dec_iva.isValid())
                     h_.escribir_texto(20, fila, fechas_.texto(r.fecha_dec_iva));
             }
@@ -263,7 +263,7 @@ public:
             parte(f, importe(r.subtotal) - base_adi, tasa, importe(r.tiva) - iva_adi, retencion - retencion_adi, true);
         else
             parte(f, base_adi, r.piva_adi, iva_adi, retencion_adi, true);
-        monto(h_, 21, f, r.igtf);
+        monto(21, f, r.igtf);
         h_.set_alto_fila(f, h_.alto_necesario_fila(f) + 4);
         if (adicional && general) {
             const int g = ++fila_;
@@ -305,9 +305,22 @@ public:
     }
 
 private:
+    // The alignments and the amount format of the lines, each worked out once per prior style.
+    void alinear(int c, int f, AlineacionH a) {
+        estilos_.cambiar(h_, c, f, 1 + int(a), [a](EstiloCelda& e) { e.alineacion_h = a; });
+    }
+    void monto(int c, int f, double valor) {
+        h_.escribir_numero(c, f, valor);
+        estilos_.cambiar(h_, c, f, 10, [](EstiloCelda& e) {
+            e.formato = kFormatoMonto;
+            e.alineacion_h = AlineacionH::Derecha;
+        });
+    }
+
     Hoja& h_;
     const OpcionesLibroVentas& o_;
     Orden orden_;
+    EstilosLibro estilos_;
     FechasLibro fechas_;
     TiposLibro tipos_;
     bool nombre_anulados_ = false;

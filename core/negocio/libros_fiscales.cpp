@@ -1,6 +1,7 @@
 #include "core/negocio/libros_fiscales.h"
 
 #include "core/db/recordset.h"
+#include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -178,6 +179,22 @@ const QString& FechasLibro::texto(const QDate& fecha)
     if (i == textos_.cend())
         i = textos_.insert(fecha, fecha.toString(QStringLiteral("dd/MM/yyyy")));
     return *i;
+}
+
+void EstilosLibro::cambiar(Hoja& hoja, int columna, int fila, int clave, const std::function<void(EstiloCelda&)>& cambio)
+{
+    if (&hoja != hoja_) {  // style indices belong to one sheet
+        resultados_.clear();
+        hoja_ = &hoja;
+    }
+    const quint64 k = (quint64(quint32(clave)) << 32) | quint32(hoja.indice_estilo(columna, fila));
+    const auto i = resultados_.constFind(k);
+    if (i != resultados_.cend()) {
+        hoja.set_indice_estilo(Rango{columna, fila, columna, fila}, *i);
+        return;
+    }
+    hoja.modificar_estilo(columna, fila, cambio);
+    resultados_.insert(k, hoja.indice_estilo(columna, fila));
 }
 
 // ---- Summary

@@ -5,9 +5,13 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <functional>
 #include <vector>
 
 namespace morvel {
+
+class Hoja;
+struct EstiloCelda;
 
 // ---- Book queries. They only compose text: the caller runs it on the session's connection.
 //
@@ -40,6 +44,18 @@ public:
 
 private:
     QHash<QDate, QString> textos_;
+};
+
+// The style changes a book makes on the cells of every line (an alignment, an amount format):
+// each change, named by its caller's key, is worked out once for each style a cell had before
+// it, and then given by the resulting style's index (the same style the change would register).
+class EstilosLibro {
+public:
+    void cambiar(Hoja& hoja, int columna, int fila, int clave, const std::function<void(EstiloCelda&)>& cambio);
+
+private:
+    const Hoja* hoja_ = nullptr;
+    QHash<quint64, int> resultados_;
 };
 
 // ---- Book summary.
