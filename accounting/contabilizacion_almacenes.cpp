@@ -14,8 +14,10 @@
 #include "core/rutinas/empresa_cierres.h"
 #include "inventory/almacenes.h"
 
+#include <QHash>
 #include <QSet>
 #include <cmath>
+#include <optional>
 
 namespace morvel {
 
@@ -142,6 +144,123 @@ RenglonAsiento& linea(ComprobanteContable& k, const QString& cuenta, const QStri
     return k.agregar(cuenta, descripcion, haber ? 0 : std::fabs(monto), haber ? std::fabs(monto) : 0);
 }
 
+const QString kMovimiento = QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a"
+                                           " INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm WHERE ");
+const QString kLineasMovimiento = QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo FROM det_mov_inv x"
+                                                 " INNER JOIN articulos y ON x.mid_cod_art = y.codigo WHERE ");
+
+// What a voucher takes of a movement line with its article's accounts.
+struct LineaMovimiento {
+    QString cuenta;  // cuenta_linea
+    QString compra, costo, descripcion;
+    double cantidad = 0, precio = 0, prom = 0, pro_costo = 0;
+    bool sol = false;
+    QVariant centro;
+    int obra = 0;
+};
+// A movement: its date, direction and warehouse account, and its lines in mid_id order.
+struct LecturaMovimiento {
+    QDate fecha;
+    bool salida = false;
+    QString cuenta_almacen;
+    std::vector<LineaMovimiento> lineas;
+};
+
+LineaMovimiento leer_linea(const Recordset& rs) {
+    LineaMovimiento l;
+    l.cuenta = cuenta_linea(rs);
+    l.compra = rs.texto(QStringLiteral("cc_compra"));
+    l.costo = rs.texto(QStringLiteral("cc_costo"));
+    l.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
+    l.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+    l.precio = rs.doble(QStringLiteral("mid_precio"));
+    l.prom = rs.doble(QStringLiteral("mid_precio_prom"));
+    l.pro_costo = rs.doble(QStringLiteral("pro_costo"));
+    l.sol = a_numero(rs.campo(QStringLiteral("mid_sol"))) != 0;
+    l.centro = rs.campo(QStringLiteral("mid_cc"));
+    l.obra = int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
+    return l;
+}
+
+LecturaMovimiento leer_encabezado(const Recordset& e) {
+    LecturaMovimiento m;
+    m.fecha = fecha_de(e.campo(QStringLiteral("mi_fecha")));
+    m.salida = e.campo(QStringLiteral("mi_tipo_mov")).toInt() == -1;
+    m.cuenta_almacen = e.texto(QStringLiteral("cc_alm"));
+    return m;
+}
+
+QString clave_movimiento(int id, int almacen) { return QString::number(id) + QLatin1Char('/') + QString::number(almacen); }
+
+// The movements of the rows read by leer_lote, and the transaction they serve. A production row
+// still reads its own records: its components are other movements, and it reprices its lines.
+struct LoteAlmacenes {
+    quint64 transaccion = 0;
+    QHash<QString, LecturaMovimiento> movimientos;
+};
+LoteAlmacenes& lote_almacenes() {
+    static LoteAlmacenes l;
+    return l;
+}
+
+// The movements of the rows (not of production) and their lines: two reads for each warehouse.
+void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable&) {
+    LoteAlmacenes& l = lote_almacenes();
+    l.movimientos.clear();
+    l.transaccion = c.numero_transaccion();
+    QList<int> almacenes;
+    QHash<int, QVariantList> por_almacen;
+    QSet<QString> vistos;
+    for (const FilaPendiente* f : filas) {
+        if (f->clave.value(2).toInt() == kProduccion) continue;
+        const int id = f->clave.value(0).toInt();
+        const int almacen = f->clave.value(1).toInt();
+        if (vistos.contains(clave_movimiento(id, almacen))) continue;
+        vistos.insert(clave_movimiento(id, almacen));
+        if (!por_almacen.contains(almacen)) almacenes << almacen;
+        por_almacen[almacen] << id;
+    }
+    for (const int almacen : almacenes) {
+        const QVariantList& ids = por_almacen[almacen];
+        QVariantList v{almacen};
+        v += ids;
+        const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(QLatin1Char(','));
+        Recordset e;
+        e.abrir(c, kMovimiento + QStringLiteral("a.mi_cod_alm = ? AND a.mi_id IN (%1)").arg(marcas), v);
+        for (; !e.eof(); e.siguiente()) {
+            const QString clave = clave_movimiento(e.campo(QStringLiteral("mi_id")).toInt(), almacen);
+            if (!l.movimientos.contains(clave)) l.movimientos.insert(clave, leer_encabezado(e));
+        }
+        Recordset rs;
+        rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_cod_alm = ? AND x.mid_id_mov IN (%1) ORDER BY x.mid_id_mov, x.mid_id").arg(marcas),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) {
+            auto it = l.movimientos.find(clave_movimiento(rs.campo(QStringLiteral("mid_id_mov")).toInt(), almacen));
+            if (it != l.movimientos.end()) it->lineas.push_back(leer_linea(rs));
+        }
+    }
+}
+
+// The movement (with its lines when `con_lineas`): from the run's reads when they serve, else read
+// now. Nothing when it is gone.
+std::optional<LecturaMovimiento> leer_movimiento(Conexion& c, int id, int almacen, bool con_lineas) {
+    const LoteAlmacenes& l = lote_almacenes();
+    if (lectura_vigente(c, l.transaccion)) {
+        auto it = l.movimientos.constFind(clave_movimiento(id, almacen));
+        if (it != l.movimientos.constEnd()) return it.value();
+    }
+    Recordset e;
+    e.abrir(c, kMovimiento + QStringLiteral("a.mi_id = ? AND a.mi_cod_alm = ?"), {id, almacen});
+    if (e.eof()) return std::nullopt;
+    LecturaMovimiento m = leer_encabezado(e);
+    if (con_lineas) {
+        Recordset rs;
+        rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id"), {id, almacen});
+        for (; !rs.eof(); rs.siguiente()) m.lineas.push_back(leer_linea(rs));
+    }
+    return m;
+}
+
 ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
     const int id = fila.clave.value(0).toInt();
     const int almacen = fila.clave.value(1).toInt();
@@ -153,35 +272,23 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     k.modulo = kModulo;
     k.documento = fila.rotulo() + QLatin1Char(' ') + fila.columna(2);
     k.sellos.push_back({QStringLiteral("enc_mov_inv"), QStringLiteral("nro_asi"), QStringLiteral("mi_id = ? AND mi_cod_alm = ?"),
-                        {id, almacen}, true});
-    Recordset e;
-    e.abrir(c, QStringLiteral("SELECT a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
-                              " ON c.id_alm = a.mi_cod_alm WHERE a.mi_id = ? AND a.mi_cod_alm = ?"),
-            {id, almacen});
-    if (e.eof()) return k;  // gone meanwhile: the stamp finds nothing
-    k.fecha = fecha_de(e.campo(QStringLiteral("mi_fecha")));
+                        {id, almacen}, true, true});
+    const std::optional<LecturaMovimiento> lectura = leer_movimiento(c, id, almacen, clase != kProduccion);
+    if (!lectura) return k;  // gone meanwhile: the stamp finds nothing
+    k.fecha = lectura->fecha;
     k.texto_documento = QStringLiteral("IN ") + QString::number(id);
     k.descripcion = QStringLiteral("COSTO INVENTARIO ") + k.texto_documento + QStringLiteral(" DE ") + fila.columna(2).trimmed();
     k.mm_id_asiento = id;
-    const bool salida = e.campo(QStringLiteral("mi_tipo_mov")).toInt() == -1;
-    const QString cuenta_almacen = e.texto(QStringLiteral("cc_alm"));
-
-    const QString sql_lineas =
-        QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo FROM det_mov_inv x INNER JOIN articulos y"
-                       " ON x.mid_cod_art = y.codigo WHERE x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id");
+    const bool salida = lectura->salida;
+    const QString& cuenta_almacen = lectura->cuenta_almacen;
 
     if (clase == kNotaRecepcion) {
-        Recordset rs;
-        rs.abrir(c, sql_lineas, {id, almacen});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString compra = rs.texto(QStringLiteral("cc_compra"));
-            const QString costo = rs.texto(QStringLiteral("cc_costo"));
-            if (compra.isEmpty() || costo.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
-            const double monto = rs.doble(QStringLiteral("mid_cantidad")) * rs.doble(QStringLiteral("mid_precio_prom"));
-            const QString texto = texto_linea(rs.texto(QStringLiteral("mid_desc_art")));
-            const int obra = int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))));
-            linea(k, compra, texto, monto, false).id_obr = obra;
-            linea(k, costo, texto, monto, true).id_obr = obra;
+        for (const LineaMovimiento& x : lectura->lineas) {
+            if (x.compra.isEmpty() || x.costo.isEmpty()) throw falta_articulo(x.descripcion);
+            const double monto = x.cantidad * x.prom;
+            const QString texto = texto_linea(x.descripcion);
+            linea(k, x.compra, texto, monto, false).id_obr = x.obra;
+            linea(k, x.costo, texto, monto, true).id_obr = x.obra;
         }
         return k;
     }
@@ -218,7 +325,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             linea(k, cuenta, texto_linea(cif.texto(QStringLiteral("descripcion"))), monto, true);
         }
         Recordset rs2;
-        rs2.abrir(c, sql_lineas, {id, almacen});
+        rs2.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_id_mov = ? AND x.mid_cod_alm = ? ORDER BY x.mid_id"), {id, almacen});
         for (; !rs2.eof(); rs2.siguiente()) {
             if (cuenta_almacen.isEmpty()) throw ErrorContabilizacion(QStringLiteral("Falta Cuenta del almacén por favor verificar"));
             linea(k, cuenta_almacen, texto_linea(rs2.texto(QStringLiteral("mid_desc_art"))), asentado, false).id_obr =
@@ -241,17 +348,14 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     };
     std::vector<Renglon> renglones;
     double suma = 0;
-    Recordset rs;
-    rs.abrir(c, sql_lineas, {id, almacen});
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString cuenta = cuenta_linea(rs);
-        if (cuenta.isEmpty()) throw falta_articulo(rs.texto(QStringLiteral("mid_desc_art")));
-        const double cantidad = std::fabs(rs.doble(QStringLiteral("mid_cantidad")));
-        const double prom = rs.doble(QStringLiteral("mid_precio_prom"));
-        const double precio = rs.doble(QStringLiteral("mid_precio"));
-        const double pro_costo = rs.doble(QStringLiteral("pro_costo"));
+    for (const LineaMovimiento& x : lectura->lineas) {
+        if (x.cuenta.isEmpty()) throw falta_articulo(x.descripcion);
+        const double cantidad = std::fabs(x.cantidad);
+        const double prom = x.prom;
+        const double precio = x.precio;
+        const double pro_costo = x.pro_costo;
         double monto = 0;
-        if (salida && a_numero(rs.campo(QStringLiteral("mid_sol"))) == 0) {
+        if (salida && !x.sol) {
             monto = cantidad * (prom != 0 ? prom : precio);
             if (monto == 0) monto = cantidad * pro_costo;
         } else if (salida) {
@@ -260,8 +364,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
             monto = cantidad * (prom != 0 ? prom : precio);
         }
         suma += redondear(monto, 2);
-        renglones.push_back({cuenta, texto_linea(rs.texto(QStringLiteral("mid_desc_art"))), monto, rs.campo(QStringLiteral("mid_cc")),
-                             int(a_numero(rs.campo(QStringLiteral("mid_id_obr"))))});
+        renglones.push_back({x.cuenta, texto_linea(x.descripcion), monto, x.centro, x.obra});
     }
     // The warehouse line carries what the article lines add up, read at posting time.
     RenglonAsiento& w = k.agregar(cuenta_almacen, QStringLiteral("COSTO DE ALMACENES ") + fila.columna(2).trimmed().toUpper(),
@@ -324,7 +427,7 @@ void registrar_fuente_almacenes() {
     f.mm_modulo = kModulo;
     f.listar = listar;
     // One transaction for the run: a missing account leaves no entry, stamp or price of it.
-    f.pasos.push_back({[](const FilaPendiente&) { return true; }, armar, false});
+    f.pasos.push_back({[](const FilaPendiente&) { return true; }, armar, false, leer_lote});
     registrar_fuente_contable(f);
 }
 

@@ -12,6 +12,10 @@
 #include "core/numeros.h"
 #include "core/valores.h"
 
+#include <QHash>
+#include <QSet>
+#include <optional>
+
 namespace morvel {
 
 namespace {
@@ -109,7 +113,146 @@ QVariant clave_o_nulo(const QVariant& v) {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
-// One voucher of a receipt or payment row, read again from the stored movement.
+// What a voucher takes of a stored movement and its bank or cash account.
+struct MovimientoBanco {
+    QDate fecha;
+    QString tipo_mov, nro_mov, tipo, codcli, codprov, banco, cc_banco, concepto;
+    QVariant trabajador, pagado;
+    int obra = 0;
+};
+// What it takes of each of the movement's lines.
+struct LineaBanco {
+    QString cuenta, descripcion, documento, codprov;
+    bool con_documento = false;  // tipo_doc stored: the line names its document
+    double monto = 0;
+    QVariant id_cc, id_trab;
+    bool sin_numero = false, sin_asiento = false;  // receipts: numero, nro_asi not stored
+};
+
+QString sql_movimientos(const Lado& lado) {
+    return QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
+                          " ON a.banco = b.codigo WHERE ")
+        .arg(lado.encabezado());
+}
+
+MovimientoBanco leer_movimiento(const Recordset& e, bool ingreso) {
+    MovimientoBanco m;
+    m.fecha = fecha_de(e.campo(QStringLiteral("fecha")));
+    m.tipo_mov = e.texto(QStringLiteral("tipo_mov")).trimmed();
+    m.nro_mov = e.texto(QStringLiteral("nro_mov")).trimmed();
+    m.tipo = e.texto(QStringLiteral("tipo")).trimmed();
+    m.codcli = e.texto(QStringLiteral("codcli")).trimmed();
+    m.codprov = e.texto(QStringLiteral("codprov")).trimmed();
+    m.trabajador = clave_o_nulo(e.campo(QStringLiteral("id_trabajador")));
+    m.pagado = clave_o_nulo(e.campo(QStringLiteral("id_benef")));
+    m.banco = e.texto(QStringLiteral("banco"));
+    m.cc_banco = e.texto(QStringLiteral("cc_banco")).trimmed();
+    m.concepto = concepto_movimiento(e, ingreso);
+    m.obra = int(a_numero(e.campo(QStringLiteral("id_obr"))));
+    return m;
+}
+
+LineaBanco leer_linea(const Recordset& rs, bool ingreso) {
+    LineaBanco l;
+    l.cuenta = rs.texto(QStringLiteral("cc_mov")).trimmed();
+    l.descripcion = rs.texto(QStringLiteral("descripcion")).toUpper();
+    l.monto = rs.doble(QStringLiteral("monto"));
+    l.con_documento = !rs.nulo(QStringLiteral("tipo_doc"));
+    if (l.con_documento)
+        l.documento = rs.texto(QStringLiteral("tipo_doc")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
+    if (!ingreso) l.codprov = rs.texto(QStringLiteral("codprov"));
+    l.id_cc = rs.campo(QStringLiteral("id_cc"));
+    if (!rs.nulo(QStringLiteral("id_trab"))) l.id_trab = rs.campo(QStringLiteral("id_trab"));
+    if (ingreso) {  // the cash-sale rows take the lines of no document still unposted
+        l.sin_numero = rs.nulo(QStringLiteral("numero"));
+        l.sin_asiento = rs.nulo(QStringLiteral("nro_asi"));
+    }
+    return l;
+}
+
+// A movement with its lines (all of them, in id_registro order).
+struct LecturaBanco {
+    MovimientoBanco m;
+    std::vector<LineaBanco> lineas;
+};
+
+// The movements of the rows read by leer_lote_bancos, and the transaction they serve. A cash-sale
+// row posts every unposted line without document of its movement: `contado_tomado` keeps the
+// movements whose lines a row of this transaction took, which a later row finds covered (as a
+// read after the first row's stamp would).
+struct LoteBancos {
+    quint64 transaccion = 0;
+    bool ingreso = false;
+    QHash<int, LecturaBanco> movimientos;
+    QSet<int> contado_tomado;
+};
+LoteBancos& lote_bancos() {
+    static LoteBancos l;
+    return l;
+}
+
+// The movements of the rows and their lines, in two reads.
+void leer_lote_bancos(Conexion& c, const std::vector<const FilaPendiente*>& filas, bool ingreso) {
+    const Lado lado{ingreso};
+    LoteBancos& l = lote_bancos();
+    if (!lectura_vigente(c, l.transaccion) || l.ingreso != ingreso) l.contado_tomado.clear();
+    l.movimientos.clear();
+    l.transaccion = c.numero_transaccion();
+    l.ingreso = ingreso;
+    QVariantList ids;
+    QSet<int> vistos;
+    for (const FilaPendiente* f : filas) {
+        const int id = f->clave.value(0).toInt();
+        if (vistos.contains(id)) continue;
+        vistos.insert(id);
+        ids << id;
+    }
+    if (ids.isEmpty()) return;
+    const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(QLatin1Char(','));
+    Recordset e;
+    e.abrir(c, sql_movimientos(lado) + QStringLiteral("a.id_mov IN (%1)").arg(marcas), ids);
+    for (; !e.eof(); e.siguiente()) {
+        const int id = e.campo(QStringLiteral("id_mov")).toInt();
+        if (!l.movimientos.contains(id)) l.movimientos.insert(id, LecturaBanco{leer_movimiento(e, ingreso), {}});
+    }
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE id_mov IN (%2) ORDER BY id_mov, id_registro").arg(lado.renglones(), marcas), ids);
+    for (; !rs.eof(); rs.siguiente()) {
+        auto it = l.movimientos.find(rs.campo(QStringLiteral("id_mov")).toInt());
+        if (it != l.movimientos.end()) it->lineas.push_back(leer_linea(rs, ingreso));
+    }
+}
+
+// The movement and the lines its row posts: from the run's reads when they serve, else read now.
+// Nothing when the movement is gone.
+std::optional<LecturaBanco> leer_banco(Conexion& c, int id, bool ingreso, bool lineas_contado) {
+    const Lado lado{ingreso};
+    LoteBancos& l = lote_bancos();
+    if (lectura_vigente(c, l.transaccion) && l.ingreso == ingreso) {
+        auto it = l.movimientos.constFind(id);
+        if (it != l.movimientos.constEnd()) {
+            LecturaBanco x = it.value();
+            if (lineas_contado) {
+                std::erase_if(x.lineas, [](const LineaBanco& r) { return !r.sin_numero || !r.sin_asiento; });
+                if (l.contado_tomado.contains(id)) x.lineas.clear();
+                else if (!x.lineas.empty()) l.contado_tomado.insert(id);
+            }
+            return x;
+        }
+    }
+    Recordset e;
+    e.abrir(c, sql_movimientos(lado) + QStringLiteral("a.id_mov = ?"), {id});
+    if (e.eof()) return std::nullopt;
+    LecturaBanco x{leer_movimiento(e, ingreso), {}};
+    Recordset rs;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE id_mov = ?").arg(lado.renglones());
+    if (lineas_contado) sql += QStringLiteral(" AND numero IS NULL AND nro_asi IS NULL");
+    rs.abrir(c, sql + QStringLiteral(" ORDER BY id_registro"), {id});
+    for (; !rs.eof(); rs.siguiente()) x.lineas.push_back(leer_linea(rs, ingreso));
+    return x;
+}
+
+// One voucher of a receipt or payment row, from the stored movement.
 ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ingreso) {
     const Lado lado{ingreso};
     const int id = fila.clave.value(0).toInt();
@@ -122,75 +265,57 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
     if (lineas_contado)
         k.sellos.push_back({lado.renglones(), QStringLiteral("nro_asi"), QStringLiteral("id_mov = ? AND numero IS NULL"), {id}, true});
     else
-        k.sellos.push_back({lado.encabezado(), QStringLiteral("nro_asi"), QStringLiteral("id_mov = ?"), {id}, true});
+        k.sellos.push_back({lado.encabezado(), QStringLiteral("nro_asi"), QStringLiteral("id_mov = ?"), {id}, true, true});
 
-    Recordset e;
-    e.abrir(c, QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
-                              " ON a.banco = b.codigo WHERE a.id_mov = ?")
-                   .arg(lado.encabezado()),
-            {id});
-    if (e.eof()) return k;  // gone meanwhile: the stamp finds nothing and the row is passed over
-    k.fecha = fecha_de(e.campo(QStringLiteral("fecha")));
+    const std::optional<LecturaBanco> lectura = leer_banco(c, id, ingreso, lineas_contado);
+    if (!lectura) return k;  // gone meanwhile: the stamp finds nothing and the row is passed over
+    const MovimientoBanco& m = lectura->m;
+    k.fecha = m.fecha;
     k.descripcion = (ingreso ? QStringLiteral("ASIENTO DIARIO DE INGRESOS BANCOS DEL DIA ")
                              : QStringLiteral("ASIENTO DIARIO DE EGRESOS BANCOS DEL DIA ")) +
                     fecha_lista(k.fecha);
-    const QString serie = e.texto(QStringLiteral("tipo_mov")).trimmed();
-    const QString numero_mov = e.texto(QStringLiteral("nro_mov")).trimmed();
-    k.texto_documento = serie + QLatin1Char(' ') + numero_mov;
-    k.tipo = e.texto(QStringLiteral("tipo")).trimmed();
-    k.codigo = e.texto(QStringLiteral("codcli")).trimmed();
-    k.codprov = e.texto(QStringLiteral("codprov")).trimmed();
-    const QVariant trabajador = clave_o_nulo(e.campo(QStringLiteral("id_trabajador")));
-    const QVariant pagado = clave_o_nulo(e.campo(QStringLiteral("id_benef")));
-    const QString banco = e.texto(QStringLiteral("banco"));
-    const QString cc_banco = e.texto(QStringLiteral("cc_banco")).trimmed();
-    const QString concepto = concepto_movimiento(e, ingreso);
-    const int obra = int(a_numero(e.campo(QStringLiteral("id_obr"))));
+    k.texto_documento = m.tipo_mov + QLatin1Char(' ') + m.nro_mov;
+    k.tipo = m.tipo;
+    k.codigo = m.codcli;
+    k.codprov = m.codprov;
     k.mm_id_asiento = id;
 
-    Recordset rs;
-    QString sql = QStringLiteral("SELECT * FROM %1 WHERE id_mov = ?").arg(lado.renglones());
-    if (lineas_contado) sql += QStringLiteral(" AND numero IS NULL AND nro_asi IS NULL");
-    rs.abrir(c, sql + QStringLiteral(" ORDER BY id_registro"), {id});
-    if (lineas_contado && rs.eof()) {
+    if (lineas_contado && lectura->lineas.empty()) {
         // Covered by an earlier row of the run: no entry without lines.
         k.sellos.front().condicion += QStringLiteral(" AND 1 = 0");
         return k;
     }
     double total = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString cuenta = rs.texto(QStringLiteral("cc_mov")).trimmed();
-        if (!existe_cuenta_plan(c, cuenta))
+    for (const LineaBanco& x : lectura->lineas) {
+        if (!existe_cuenta_plan(c, x.cuenta))
             throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable en el comprobante ") + QString::number(id) +
                                        QLatin1Char('\n') +
                                        QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias => Movimientos") +
                                        QStringLiteral(" y verifique la cuenta "));
-        const double monto = rs.doble(QStringLiteral("monto"));
+        const double monto = x.monto;
         total += monto;
         if (monto == 0) continue;
-        RenglonAsiento& r = k.agregar(cuenta, rs.texto(QStringLiteral("descripcion")).toUpper(),
-                                      ingreso ? (monto < 0 ? -monto : 0) : (monto > 0 ? monto : 0),
+        RenglonAsiento& r = k.agregar(x.cuenta, x.descripcion, ingreso ? (monto < 0 ? -monto : 0) : (monto > 0 ? monto : 0),
                                       ingreso ? (monto > 0 ? monto : 0) : (monto < 0 ? -monto : 0));
-        if (!rs.nulo(QStringLiteral("tipo_doc")))
-            r.documento = rs.texto(QStringLiteral("tipo_doc")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed();
-        if (!ingreso) r.codprov = rs.texto(QStringLiteral("codprov"));
-        r.id_cc = rs.campo(QStringLiteral("id_cc"));
-        r.id_trab = rs.nulo(QStringLiteral("id_trab")) ? trabajador : rs.campo(QStringLiteral("id_trab"));
-        r.cc_banco = banco;
-        r.id_obr = obra;
-        r.id_ben = pagado;
+        if (x.con_documento) r.documento = x.documento;
+        if (!ingreso) r.codprov = x.codprov;
+        r.id_cc = x.id_cc;
+        r.id_trab = x.id_trab.isNull() ? m.trabajador : x.id_trab;
+        r.cc_banco = m.banco;
+        r.id_obr = m.obra;
+        r.id_ben = m.pagado;
     }
-    if (!existe_cuenta_plan(c, cc_banco))
-        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable para el banco/caja ") + concepto + QLatin1Char('\n') +
+    if (!existe_cuenta_plan(c, m.cc_banco))
+        throw ErrorContabilizacion(QStringLiteral("Falta la cuenta contable para el banco/caja ") + m.concepto + QLatin1Char('\n') +
                                    (ingreso ? QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias ")
                                             : QStringLiteral("chequee en menú Movimientos Bancarios => Cuentas Bancarias")) +
                                    QStringLiteral(" y verifique la cuenta "));
     if (total != 0) {
         const bool debe = (total > 0) == ingreso;
-        RenglonAsiento& r = k.agregar(cc_banco, concepto, debe ? std::abs(total) : 0, debe ? 0 : std::abs(total));
-        r.id_trab = trabajador;
-        r.cc_banco = banco;
-        r.id_ben = pagado;
+        RenglonAsiento& r = k.agregar(m.cc_banco, m.concepto, debe ? std::abs(total) : 0, debe ? 0 : std::abs(total));
+        r.id_trab = m.trabajador;
+        r.cc_banco = m.banco;
+        r.id_ben = m.pagado;
     }
     return k;
 }
@@ -303,7 +428,8 @@ void registrar_fuente_bancos() {
     i.listar = listar_ingresos;
     // One transaction for the run: a missing account leaves no entry of it.
     i.pasos.push_back({[](const FilaPendiente&) { return true; },
-                       [](Conexion& c, const FilaPendiente& f, const PeriodoContable&) { return armar_banco(c, f, true); }, false});
+                       [](Conexion& c, const FilaPendiente& f, const PeriodoContable&) { return armar_banco(c, f, true); }, false,
+                       [](Conexion& c, const std::vector<const FilaPendiente*>& f, const PeriodoContable&) { leer_lote_bancos(c, f, true); }});
     registrar_fuente_contable(i);
 
     FuenteContable e;
@@ -311,7 +437,8 @@ void registrar_fuente_bancos() {
     e.mm_modulo = QStringLiteral("Egresos");
     e.listar = listar_egresos;
     e.pasos.push_back({[](const FilaPendiente&) { return true; },
-                       [](Conexion& c, const FilaPendiente& f, const PeriodoContable&) { return armar_banco(c, f, false); }, false});
+                       [](Conexion& c, const FilaPendiente& f, const PeriodoContable&) { return armar_banco(c, f, false); }, false,
+                       [](Conexion& c, const std::vector<const FilaPendiente*>& f, const PeriodoContable&) { leer_lote_bancos(c, f, false); }});
     registrar_fuente_contable(e);
 }
 

@@ -103,7 +103,14 @@ const QString kInsertarEncabezado = QStringLiteral(
     "as_cierre, as_plantilla, as_reajuste) VALUES ");
 const QString kValoresEncabezado = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?)");
 constexpr int kEncabezadosPorSentencia = 200;
-constexpr std::size_t kRenglonesDiferidos = 1000;
+// Lines are written this many to a statement (15 values each: far below either back end's limit
+// of bound values), and kept until kRenglonesDiferidos wait.
+constexpr std::size_t kRenglonesPorSentencia = 200;
+constexpr std::size_t kRenglonesDiferidos = 3000;
+
+// The kept headers, then the kept lines: all of them, or (`todo` false, when enough are kept)
+// only the lines that fill whole statements, the rest kept for the next ones.
+void escribir_diferido(Conexion& c, bool todo);
 
 // The kept entries when the current transaction keeps some.
 EstadoNumeracion* escritura_diferida(Conexion& c) {
@@ -120,7 +127,11 @@ void diferir_escritura_diario(Conexion& c, bool diferir) {
     }
 }
 
-void escribir_diario_diferido(Conexion& c) {
+void escribir_diario_diferido(Conexion& c) { escribir_diferido(c, true); }
+
+namespace {
+
+void escribir_diferido(Conexion& c, bool todo) {
     EstadoNumeracion* e = numeracion_vigente(c);
     if (!e) return;
     const int columnas = 9;
@@ -131,8 +142,15 @@ void escribir_diario_diferido(Conexion& c) {
     }
     e->encabezados.clear();
     e->cantidad_encabezados = 0;
-    const std::vector<RenglonAsiento> renglones = std::move(e->renglones);
+    std::vector<RenglonAsiento> renglones = std::move(e->renglones);
     e->renglones.clear();
+    if (!todo) {
+        // the lines past the last whole statement wait for the next ones (their headers are written)
+        const std::size_t enteras = renglones.size() - renglones.size() % kRenglonesPorSentencia;
+        e->renglones.assign(std::make_move_iterator(renglones.begin() + std::ptrdiff_t(enteras)),
+                            std::make_move_iterator(renglones.end()));
+        renglones.resize(enteras);
+    }
     const bool diferir = e->diferir;
     e->diferir = false;
     try {
@@ -143,6 +161,8 @@ void escribir_diario_diferido(Conexion& c) {
     }
     e->diferir = diferir;
 }
+
+}  // namespace
 
 int ultimo_id_asiento(Conexion& c) {
     return entero_consulta(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento"));
@@ -194,7 +214,7 @@ void insertar_encabezado_asiento(Conexion& c, const EncabezadoAsiento& e) {
                                bandera(e.reajuste)};
     if (EstadoNumeracion* d = escritura_diferida(c)) {
         d->encabezados += valores;
-        if (++d->cantidad_encabezados >= kEncabezadosPorSentencia) escribir_diario_diferido(c);
+        if (++d->cantidad_encabezados >= kEncabezadosPorSentencia) escribir_diferido(c, false);
     } else if (EstadoNumeracion* n = numeracion_vigente(c); n && c.es_sqlite()) {
         if (!n->encabezado) n->encabezado = std::make_unique<SentenciaPreparada>(c, kInsertarEncabezado + kValoresEncabezado);
         n->encabezado->ejecutar(valores);
@@ -244,7 +264,7 @@ qlonglong insertar_renglon_asiento(Conexion& c, const RenglonAsiento& r) {
 void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& renglones) {
     if (EstadoNumeracion* d = escritura_diferida(c)) {
         d->renglones.insert(d->renglones.end(), renglones.begin(), renglones.end());
-        if (d->renglones.size() >= kRenglonesDiferidos) escribir_diario_diferido(c);
+        if (d->renglones.size() >= kRenglonesDiferidos) escribir_diferido(c, false);
         return;
     }
     if (c.es_sqlite()) {
@@ -262,10 +282,8 @@ void insertar_renglones_asiento(Conexion& c, const std::vector<RenglonAsiento>& 
         }
         return;
     }
-    // 15 values a line: 200 lines stay far below either back end's limit of bound values.
-    constexpr std::size_t kPorSentencia = 200;
-    for (std::size_t inicio = 0; inicio < renglones.size(); inicio += kPorSentencia) {
-        const std::size_t fin = std::min(renglones.size(), inicio + kPorSentencia);
+    for (std::size_t inicio = 0; inicio < renglones.size(); inicio += kRenglonesPorSentencia) {
+        const std::size_t fin = std::min(renglones.size(), inicio + kRenglonesPorSentencia);
         QVariantList v;
         v.reserve(int(fin - inicio) * 15);
         for (std::size_t i = inicio; i < fin; ++i) agregar_valores_renglon(v, renglones[i]);

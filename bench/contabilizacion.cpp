@@ -7,6 +7,8 @@
 //   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
 //   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_DIARIO=1 prints at the end an md5 of the journal written and of the stamps and
+//   prices of the source rows, to compare the output of two builds.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
 #include "core/ajustes_empresa.h"
@@ -19,6 +21,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <algorithm>
@@ -427,6 +430,52 @@ void medir_reajuste(Conexion& c, const char* be) {
     banco::imprimir(be, "  SQL directo de las mismas filas", suelo);
 }
 
+// The md5 of every value of every row that `sql` reads, in its order.
+QByteArray md5_filas(Conexion& c, const QString& sql) {
+    QCryptographicHash h(QCryptographicHash::Md5);
+    Recordset rs;
+    rs.abrir(c, sql);
+    for (; !rs.eof(); rs.siguiente()) {
+        for (int i = 0; i < rs.cantidad_campos(); ++i) {
+            const QVariant v = rs.campo(i);
+            h.addData(v.isNull() ? QByteArrayLiteral("<null>") : v.toString().toUtf8());
+            h.addData(QByteArrayLiteral("|"));
+        }
+        h.addData(QByteArrayLiteral("\n"));
+    }
+    return h.result().toHex();
+}
+
+void imprimir_diario(Conexion& c, const char* be) {
+    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_DIARIO")) return;
+    for (const char* sql : {"SELECT * FROM enc_asiento ORDER BY as_id",
+                            "SELECT * FROM ren_asiento ORDER BY das_id, das_registro",
+                            "SELECT id_mov, nro_asi FROM enc_cxc ORDER BY id_mov",
+                            "SELECT id_mov, id_registro, nro_asi FROM ren_cxc ORDER BY id_mov, id_registro",
+                            "SELECT id_mov, nro_asi FROM enc_cxp ORDER BY id_mov",
+                            "SELECT mi_id, mi_cod_alm, nro_asi FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                            "SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id",
+                            "SELECT tipo_doc, numero, nro_asi FROM encventa ORDER BY tipo_doc, numero",
+                            "SELECT tipo_doc, numero, codprov, nro_asi FROM enccompra ORDER BY tipo_doc, numero, codprov",
+                            // The same journal without its numbers (MariaDB lists the receipts of
+                            // one day in any order, which numbers them differently from run to run):
+                            // the entries' numbers, and each source row's entry lines.
+                            "SELECT as_numero, as_fecha, as_dia_asi, as_modulo FROM enc_asiento ORDER BY as_numero",
+                            "SELECT x.id_mov, e.as_fecha, e.as_descripcion, e.as_modulo, r.das_cc_asi, r.das_descripcion, r.das_documento,"
+                            " r.das_debe, r.das_haber, r.das_tipo, r.das_codigo, r.das_codprov, r.das_id_cc, r.das_id_trab, r.das_fecha,"
+                            " r.das_cc_banco, r.das_id_obr, r.das_id_ben FROM enc_cxc x INNER JOIN enc_asiento e ON e.as_numero = x.nro_asi"
+                            " INNER JOIN ren_asiento r ON r.das_id = e.as_id ORDER BY x.id_mov, r.das_registro",
+                            "SELECT x.id_mov, e.as_fecha, e.as_descripcion, e.as_modulo, r.das_cc_asi, r.das_descripcion, r.das_documento,"
+                            " r.das_debe, r.das_haber, r.das_tipo, r.das_codigo, r.das_codprov, r.das_id_cc, r.das_id_trab, r.das_fecha,"
+                            " r.das_cc_banco, r.das_id_obr, r.das_id_ben FROM enc_cxp x INNER JOIN enc_asiento e ON e.as_numero = x.nro_asi"
+                            " INNER JOIN ren_asiento r ON r.das_id = e.as_id ORDER BY x.id_mov, r.das_registro",
+                            "SELECT x.mi_id, x.mi_cod_alm, e.as_fecha, e.as_descripcion, e.as_modulo, r.das_cc_asi, r.das_descripcion,"
+                            " r.das_documento, r.das_debe, r.das_haber, r.das_tipo, r.das_codigo, r.das_codprov, r.das_id_cc, r.das_id_trab,"
+                            " r.das_fecha, r.das_cc_banco, r.das_id_obr, r.das_id_ben FROM enc_mov_inv x INNER JOIN enc_asiento e"
+                            " ON e.as_numero = x.nro_asi INNER JOIN ren_asiento r ON r.das_id = e.as_id ORDER BY x.mi_id, x.mi_cod_alm, r.das_registro"})
+        std::printf("%-8s diario %s  %s\n", be, md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
+}
+
 void medir(Conexion& c, const char* be, const Medida& m) {
     std::printf("%s: %d ventas, %d compras, %d movimientos de banco, %d de almacén\n", be, m.ventas, m.compras, m.bancos,
                 m.movimientos);
@@ -439,6 +488,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     medir_modulo(c, be, QStringLiteral("Bancos Egresos"));
     medir_reajuste(c, be);
     medir_modulo(c, be, QStringLiteral("Almacenes"));
+    imprimir_diario(c, be);
 }
 
 }  // namespace

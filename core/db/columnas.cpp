@@ -415,9 +415,10 @@ QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& v
         const auto limite = limites.constFind(d.columnas[i]);
         if (limite == limites.constEnd())
             continue;
-        const QString m = revisar_texto(v.toString(), etiqueta_columna(d.columnas[i]), *limite);
-        if (!m.isEmpty())
-            return m;
+        // the column's label only for the message: most texts fit
+        const QString texto = v.toString();
+        if (!revisar_texto(texto, d.columnas[i], *limite).isEmpty())
+            return revisar_texto(texto, etiqueta_columna(d.columnas[i]), *limite);
     }
     return {};
 }

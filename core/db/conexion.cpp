@@ -325,6 +325,51 @@ QString quitar_esquema_monedas(const QString& sql)
     return r;
 }
 
+namespace {
+
+// A text the statement carries as a quoted literal without the driver: one of printable
+// characters only, whose quotes and backslashes are doubled (what the driver's own formatting
+// does to them); any other goes through the driver.
+bool texto_literal_simple(const QString& t)
+{
+    for (const QChar c : t)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            return false;
+    return true;
+}
+
+void agregar_texto_literal(QString& r, const QString& t)
+{
+    r += QLatin1Char('\'');
+    for (const QChar c : t) {
+        if (c == QLatin1Char('\''))
+            r += QLatin1Char('\'');
+        else if (c == QLatin1Char('\\'))
+            r += QLatin1Char('\\');
+        r += c;
+    }
+    r += QLatin1Char('\'');
+}
+
+// 'yyyy-MM-dd', written directly for the years of four digits (a batch writes a date or more
+// on each of its rows).
+void agregar_fecha_literal(QString& r, const QDate& d)
+{
+    const int anio = d.year(), mes = d.month(), dia = d.day();
+    if (anio < 1000 || anio > 9999) {
+        r += QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+        return;
+    }
+    const char16_t t[12] = {u'\'',
+                            char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+                            char16_t(u'0' + anio % 10),   u'-',
+                            char16_t(u'0' + mes / 10),    char16_t(u'0' + mes % 10),          u'-',
+                            char16_t(u'0' + dia / 10),    char16_t(u'0' + dia % 10),          u'\''};
+    r.append(reinterpret_cast<const QChar*>(t), 12);
+}
+
+}  // namespace
+
 QString Conexion::con_valores(const QString& sql, const QVariantList& valores) const
 {
     QString r;
@@ -350,8 +395,13 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             const QVariant& v = valores.at(siguiente++);
             if (v.isNull() || sin_fecha(v)) {
                 r += QStringLiteral("NULL");
+            } else if (v.typeId() == QMetaType::QString && backend_ == Backend::MySQL && texto_literal_simple(v.toString())) {
+                agregar_texto_literal(r, v.toString());
+            } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
+                       v.typeId() == QMetaType::ULongLong) {
+                r += v.toString();
             } else if (v.typeId() == QMetaType::QDate) {
-                r += QLatin1Char('\'') + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+                agregar_fecha_literal(r, v.toDate());
             } else if (v.typeId() == QMetaType::QDateTime) {
                 r += QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
                      QLatin1Char('\'');

@@ -105,7 +105,7 @@ public:
     QString adaptar(const QString& sql) const;
 
     // MariaDB: the statement with each "?" (outside quotes and comments) replaced by its value,
-    // escaped by the client library, so that a statement costs one round trip to the server.
+    // written as the driver writes it, so that a statement costs one round trip to the server.
     QString con_valores(const QString& sql, const QVariantList& valores) const;
 
     // Converts a value for binding on this back end (dates as text on SQLite).

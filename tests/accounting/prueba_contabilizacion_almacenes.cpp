@@ -217,6 +217,42 @@ private slots:
         QCOMPARE(otra.ya_contabilizados, 5);
     }
 
+    // The movements of a run are read together, warehouse by warehouse: the same number in two
+    // warehouses gives two vouchers with their own lines; a movement posted at another workstation
+    // after the list was made, or deleted meanwhile, is passed over.
+    void movimientos_de_varios_almacenes_y_cambiados_mientras_tanto() {
+        insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 3}, {"desc_alm", QStringLiteral("Tienda")}, {"cc_alm", QStringLiteral("1141")}});
+        const QDate d(2024, 8, 5);
+        for (int id = 1; id <= 3; ++id) {
+            Mov m{id, -1, d.addDays(id)};
+            movimiento(m);
+            linea(id, -1, "A1", id, 0, 5);
+            linea(id, -1, "A2", 1, 2, 0);
+        }
+        Mov t{1, 1, d, "C"};
+        t.almacen = 3;
+        movimiento(t);
+        linea(1, 1, "A1", 4, 0, 3, 0, {}, 3);
+        const std::vector<FilaPendiente> filas = listar(8);
+        QCOMPARE(filas.size(), std::size_t(4));
+        const PeriodoContable p{8, 2024, false};
+        // Posted at another workstation after the list was made.
+        sql(QStringLiteral("UPDATE enc_mov_inv SET nro_asi = '20240807-0001' WHERE mi_id = 2 AND mi_cod_alm = 1"));
+        sql(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = 3"));
+
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), kModulo, filas, p);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.ya_contabilizados, 2);
+        QCOMPARE(r.numeros.size(), 2);
+        QCOMPARE(sello(2), QStringLiteral("20240807-0001"));
+        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/7.00"), QStringLiteral("5201 5.00/0.00"),
+                                                QStringLiteral("1302 2.00/0.00")}));
+        const QString tienda = texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = 1 AND mi_cod_alm = 3"));
+        QCOMPARE(lineas(tienda), (QStringList{QStringLiteral("1141 12.00/0.00"), QStringLiteral("5201 0.00/12.00")}));
+        QCOMPARE(QSet<QString>({sello(1), tienda}), QSet<QString>(r.numeros.begin(), r.numeros.end()));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
+    }
+
     void rechazos_deshacen_la_corrida() {
         QFETCH(int, caso);
         const QDate d(2024, 5, 2);

@@ -263,6 +263,58 @@ private slots:
         QVERIFY(listar(kEgresos, 3).empty());
     }
 
+    // The rows of a run are read together: a movement posted at another workstation after the
+    // list was made, or deleted meanwhile, is passed over; the others get their own lines.
+    void movimiento_contabilizado_o_borrado_mientras_tanto() {
+        QFETCH(QString, modulo);
+        const bool ingreso = modulo == kIngresos;
+        const char* tabla = ingreso ? "ren_cxc" : "ren_cxp";
+        for (int i = 1; i <= 4; ++i) {
+            Movimiento m{i, QDate(2024, 7, i)};
+            ingreso ? recibo(m) : pago(m);
+            renglon(tabla, i, {}, {}, "1102", 10 * i, "linea a");
+            renglon(tabla, i, {}, {}, "5501", -i, "linea b");
+        }
+        const std::vector<FilaPendiente> filas = listar(modulo, 7);
+        QCOMPARE(filas.size(), std::size_t(4));
+        const PeriodoContable p{7, 2024, false};
+        Conexion otra;
+        if (conexion().es_mysql()) otra.abrir_mysql(conexion().parametros_mysql());
+        else otra.abrir_sqlite(conexion().base_datos());
+        const ResultadoContabilizacion b = contabilizar_filas(otra, modulo, {filas[1]}, p);
+        QCOMPARE(b.numeros.size(), 1);
+        otra.cerrar();
+        const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+        sql(QStringLiteral("DELETE FROM %1 WHERE id_mov = 4").arg(enc));
+        sql(QStringLiteral("DELETE FROM %1 WHERE id_mov = 4").arg(QString::fromLatin1(tabla)));
+
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, p);
+        QVERIFY(r.ok());
+        QCOMPARE(r.ya_contabilizados, 2);
+        QCOMPARE(r.numeros.size(), 2);
+        const QString sello = QStringLiteral("SELECT nro_asi FROM %1 WHERE id_mov = ?").arg(enc);
+        QCOMPARE(texto(sello, {2}), b.numeros[0]);
+        QCOMPARE(QStringList({texto(sello, {1}), texto(sello, {3})}), r.numeros);
+        const QString banco = ingreso ? QStringLiteral("1110 %1/0.00 %2") : QStringLiteral("1110 0.00/%1 %2");
+        const QString lado = ingreso ? QStringLiteral("%1 0.00/%2 %3") : QStringLiteral("%1 %2/0.00 %3");
+        const QString otro = ingreso ? QStringLiteral("%1 %2/0.00 %3") : QStringLiteral("%1 0.00/%2 %3");
+        for (int k = 0; k < 2; ++k) {
+            const int i = k == 0 ? 1 : 3;
+            const QString doc = (ingreso ? QStringLiteral("DP %1") : QStringLiteral("CH %1")).arg((ingreso ? 1000 : 2000) + i);
+            QCOMPARE(lineas(r.numeros[k]),
+                     (QStringList{lado.arg(QStringLiteral("1102"), QString::number(10.0 * i, 'f', 2), doc),
+                                  otro.arg(QStringLiteral("5501"), QString::number(double(i), 'f', 2), doc),
+                                  banco.arg(QString::number(9.0 * i, 'f', 2), doc)}));
+        }
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 9);
+    }
+    void movimiento_contabilizado_o_borrado_mientras_tanto_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("ingresos") << kIngresos;
+        QTest::newRow("egresos") << kEgresos;
+    }
+
     void cuenta_faltante_deshace_la_corrida() {
         QFETCH(QString, modulo);
         QFETCH(bool, banco_malo);

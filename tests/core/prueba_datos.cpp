@@ -5,6 +5,8 @@
 #include "core/valores.h"
 #include "tests/support/morvel_test.h"
 
+#include <QSqlDriver>
+#include <QSqlField>
 #include <cstring>
 
 using namespace morvel;
@@ -263,6 +265,40 @@ private slots:
         if (r.endsWith(QLatin1String(" 00:00:00")))
             r.chop(9);
         QCOMPARE(r, resultado);
+    }
+
+    // MariaDB statements carry their values in the text: each literal is the one the driver
+    // writes (texts with quotes, backslashes, accents and other scripts, whole numbers, dates),
+    // and the texts come back as written on both back ends.
+    void valores_en_el_texto()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        const QVariantList valores{QStringLiteral(""), QStringLiteral("Harina PAN"), QStringLiteral("O'Higgins"), QStringLiteral("''"),
+                                   QStringLiteral("C:\\ruta\\n"), QStringLiteral("\\'"), QStringLiteral("año ñandú €"),
+                                   QStringLiteral("tab\there"), QStringLiteral("línea\nnueva"), QStringLiteral("fin\r"),
+                                   QStringLiteral("50% _x_"), QString::fromUtf8("\xe4\xb8\xad\xf0\x9f\x98\x80"), 0, -7, 2147483647,
+                                   qlonglong(-9007199254740993LL), 4294967295u, qulonglong(18446744073709551615ULL), QDate(2024, 3, 5),
+                                   QDate(999, 12, 31), QDate(1000, 1, 1), QDate(9999, 12, 31), QDate(10000, 1, 1)};
+        if (c.es_mysql()) {
+            for (const QVariant& v : valores) {
+                QSqlField campo(QString(), v.metaType());
+                campo.setValue(v);
+                const QString esperado = v.typeId() == QMetaType::QDate
+                                             ? QLatin1Char('\'') + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'')
+                                             : c.db().driver()->formatValue(campo);
+                QCOMPARE(c.con_valores(QStringLiteral("SELECT ?"), {v}), QStringLiteral("SELECT ") + esperado);
+            }
+        }
+        c.ejecutar(QStringLiteral("CREATE TABLE textos (id int NOT NULL PRIMARY KEY, texto varchar(50))"));
+        // (the last text's characters need a column of four-byte characters)
+        for (int i = 0; i < 11; ++i) c.ejecutar(QStringLiteral("INSERT INTO textos (id, texto) VALUES (?, ?)"), {i, valores[i]});
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT id, texto FROM textos ORDER BY id"));
+        for (int i = 0; i < 11; ++i, rs.siguiente()) QCOMPARE(rs.texto(QStringLiteral("texto")), valores[i].toString());
+        rs.cerrar();
+        rs.abrir(QStringLiteral("SELECT id FROM textos WHERE texto = ?"), {valores[3]});
+        QCOMPARE(rs.entero(QStringLiteral("id")), 3);
     }
 
     void pool_de_recordsets()
