@@ -121,35 +121,78 @@ double cant_presentacion(const QString& articulo) {
                           {articulo});
 }
 
-double monto_ajuste(const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+namespace {
+
+// The indirect-cost rates as the adjustment reads them: a product's own, or else its warehouse's
+// general ones; each list read once per run (nothing writes them meanwhile).
+class TasasCif {
+public:
+    struct Tasa {
+        QString articulo;
+        double monto;
+    };
+    const std::vector<Tasa>& del_producto(const QString& articulo) {
+        auto i = productos_.find(articulo);
+        if (i == productos_.end())
+            i = productos_.insert(articulo, leer(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE cif_rart = ? ORDER BY cif_id"), articulo));
+        return *i;
+    }
+    const std::vector<Tasa>& del_almacen(int almacen) {
+        auto i = almacenes_.find(almacen);
+        if (i == almacenes_.end())
+            i = almacenes_.insert(
+                almacen, leer(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE TRIM(cif_rart) = '' AND cif_alm = ? ORDER BY cif_id"), almacen));
+        return *i;
+    }
+
+private:
+    static std::vector<Tasa> leer(const QString& sql, const QVariant& valor) {
+        std::vector<Tasa> r;
+        Recordset rs;
+        rs.abrir(sql, {valor});
+        for (; !rs.eof(); rs.siguiente()) r.push_back({rs.texto(QStringLiteral("cif_art")), rs.doble(QStringLiteral("cif_monto"))});
+        return r;
+    }
+    QHash<QString, std::vector<Tasa>> productos_;
+    QHash<int, std::vector<Tasa>> almacenes_;
+};
+
+double monto_ajuste(TasasCif& tasas, const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
     double total = 0;
-    bool del_producto = false;
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE cif_rart = ? ORDER BY cif_id"), {articulo});
-    for (; !rs.eof(); rs.siguiente()) {
-        del_producto = true;
-        const double m = cantidad * rs.doble(QStringLiteral("cif_monto"));
-        ajustes.push_back({mid_id, rs.texto(QStringLiteral("cif_art")), m});
+    const std::vector<TasasCif::Tasa>& propias = tasas.del_producto(articulo);
+    for (const TasasCif::Tasa& t : propias) {
+        const double m = cantidad * t.monto;
+        ajustes.push_back({mid_id, t.articulo, m});
         total += m;
     }
-    rs.cerrar();
-    if (del_producto) return total;
-    rs.abrir(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE TRIM(cif_rart) = '' AND cif_alm = ? ORDER BY cif_id"), {almacen});
-    for (; !rs.eof(); rs.siguiente()) {
-        const double m = redondear(cantidad * rs.doble(QStringLiteral("cif_monto")), 3);
-        ajustes.push_back({mid_id, rs.texto(QStringLiteral("cif_art")), m});
+    if (!propias.empty()) return total;
+    for (const TasasCif::Tasa& t : tasas.del_almacen(almacen)) {
+        const double m = redondear(cantidad * t.monto, 3);
+        ajustes.push_back({mid_id, t.articulo, m});
         total += m;
     }
     return total;
 }
 
+}  // namespace
+
+double monto_ajuste(const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+    TasasCif tasas;
+    return monto_ajuste(tasas, articulo, almacen, cantidad, mid_id, ajustes);
+}
+
 std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& filas) {
     std::vector<AjusteCif> ajustes;
+    // each article's presentation and each rate list read once for the run
+    TasasCif tasas;
+    QHash<QString, double> presentaciones;
     for (RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
         traspaso_produccion().produccion_orden_id = r.mid_id;
-        const double q = r.cantidad * cant_presentacion(r.articulo);
-        r.costo_ajustado = monto_ajuste(r.articulo, r.almacen, q, r.mid_id, ajustes);
+        auto p = presentaciones.find(r.articulo);
+        if (p == presentaciones.end()) p = presentaciones.insert(r.articulo, cant_presentacion(r.articulo));
+        const double q = r.cantidad * *p;
+        r.costo_ajustado = monto_ajuste(tasas, r.articulo, r.almacen, q, r.mid_id, ajustes);
     }
     return ajustes;
 }
