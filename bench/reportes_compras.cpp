@@ -108,7 +108,7 @@ void medir(Conexion& c, const char* nombre, const banco::DatosReportesCompras& d
     o.titulo = QStringLiteral("Resumen de Compras Anuales %1").arg(d.inicio.year());
     o.aplicar_dolar = true;
     banco::imprimir(nombre, "compras anuales", banco::medir_ms([&] { generar_reporte_anual(c, h, o); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_documentos(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
     o.solo_fiscales = false;
     o.mostrar_cuenta = true;
     banco::imprimir(nombre, "compras anuales, pagos y cuenta contable", banco::medir_ms([&] { generar_reporte_anual(c, h, o); }));
