@@ -173,6 +173,29 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
         Cifras grupo;
         titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
         fila += 2;
+        // The instalments of every asset of the group in one read, each asset's by date: joined by
+        // the asset's key, the rows an asset's own read would find.
+        struct Cuota {
+            QDate fecha;
+            double monto;
+            QVariant asiento;
+        };
+        QHash<QString, std::vector<Cuota>> cuotas;
+        {
+            QString sql = QStringLiteral("SELECT a.af_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo a INNER JOIN activo_fijo_dep d "
+                                         "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
+            QVariantList v = {g.id};
+            if (!f.activo.isEmpty()) {
+                sql += QStringLiteral(" AND a.af_art = ?");
+                v << f.activo;
+            }
+            periodo(f, sql, v);
+            Recordset rs;
+            rs.abrir(c, sql + QStringLiteral(" ORDER BY a.af_art, afd_fecha"), v);
+            for (; !rs.eof(); rs.siguiente())
+                cuotas[rs.texto(QStringLiteral("af_art"))].push_back(
+                    {rs.fecha(QStringLiteral("afd_fecha")), rs.doble(QStringLiteral("afd_monto")), rs.campo(QStringLiteral("nro_asi"))});
+        }
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
             const int primera = fila;
             titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
@@ -180,14 +203,8 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                                       .toUpper());
             fila += 2;
             Cifras activo;
-            QString sql = QStringLiteral("SELECT afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_art = ? AND afd_gaf = ?");
-            QVariantList v = {a.codigo, g.id};
-            periodo(f, sql, v);
-            sql += QStringLiteral(" ORDER BY afd_art, afd_gaf, afd_fecha");
-            Recordset rs;
-            rs.abrir(c, sql, v);
             bool encabezado = false;
-            for (; !rs.eof(); rs.siguiente()) {
+            for (const Cuota& cuota : cuotas.value(a.codigo)) {
                 if (!encabezado) {
                     subir_filas(h, fila);
                     h.escribir_texto(3, fila, QStringLiteral("Fecha"));
@@ -198,13 +215,13 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                     ++fila;
                     encabezado = true;
                 }
-                const double monto = rs.doble(QStringLiteral("afd_monto"));
-                const QVariant asiento = rs.campo(QStringLiteral("nro_asi"));
+                const double monto = cuota.monto;
+                const QVariant& asiento = cuota.asiento;
                 activo.total += monto;
                 (contabilizada(asiento) ? activo.depreciado : activo.pendiente) += monto;
                 if (f.solo_depreciado && (!contabilizada(asiento) || asiento.toString().trimmed().isEmpty())) continue;
                 subir_filas(h, fila);
-                h.escribir_fecha(3, fila, rs.fecha(QStringLiteral("afd_fecha")));
+                h.escribir_fecha(3, fila, cuota.fecha);
                 numero(h, 4, fila, monto, f.decimales);
                 h.escribir_texto(5, fila, asiento.toString());
                 h.modificar_estilo(5, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });

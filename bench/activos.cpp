@@ -96,6 +96,19 @@ void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
 
+// The sum of the sheet's number cells and the length of its texts, to see that a change leaves
+// the report as it was.
+void huella(const char* nombre, const Hoja& h) {
+    double s = 0;
+    qsizetype t = 0;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int col = 1; col <= h.columnas(); ++col) {
+            s += h.numero(col, f);
+            t += h.texto(col, f).size();
+        }
+    std::printf("%-8s   huella de la hoja %.17g / %lld\n", nombre, s, static_cast<long long>(t));
+}
+
 void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicitudes) {
     banco::imprimir(nombre, "carga de activos, cuotas y movimientos", banco::medir_ms([&] { preparar(c, activos, cuotas, solicitudes); }));
     FiltroReporteActivos f;
@@ -103,6 +116,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     Hoja h;
     banco::imprimir(nombre, "reporte de activos detallado", banco::medir_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
+    huella(nombre, h);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
