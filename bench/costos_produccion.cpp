@@ -195,6 +195,10 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT SUM(mid_precio), SUM(mid_precio_prom) FROM det_mov_inv"));
         std::printf("%-8s   precios %.17g, promedios %.17g\n", nombre, a_doble(rs.campo(0)), a_doble(rs.campo(1)));
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*), SUM(monto), SUM(id_mov * monto) FROM mov_cif"));
+        std::printf("%-8s   cargos guardados %lld, %.17g, %.17g\n", nombre, static_cast<long long>(a_doble(rs.campo(0))), a_doble(rs.campo(1)),
+                    a_doble(rs.campo(2)));
     }
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, a); }));
     Reajuste r;
