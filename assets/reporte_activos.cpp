@@ -6,6 +6,7 @@
 #include "core/rutinas/reportes.h"
 
 #include <QColor>
+#include <QHash>
 #include <QVariantList>
 
 #include <cmath>
@@ -172,6 +173,29 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
         Cifras grupo;
         titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
         fila += 2;
+        // The instalments of every asset of the group in one read, each asset's by date: joined by
+        // the asset's key, the rows an asset's own read would find.
+        struct Cuota {
+            QDate fecha;
+            double monto;
+            QVariant asiento;
+        };
+        QHash<QString, std::vector<Cuota>> cuotas;
+        {
+            QString sql = QStringLiteral("SELECT a.af_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo a INNER JOIN activo_fijo_dep d "
+                                         "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
+            QVariantList v = {g.id};
+            if (!f.activo.isEmpty()) {
+                sql += QStringLiteral(" AND a.af_art = ?");
+                v << f.activo;
+            }
+            periodo(f, sql, v);
+            Recordset rs;
+            rs.abrir(c, sql + QStringLiteral(" ORDER BY a.af_art, afd_fecha"), v);
+            for (; !rs.eof(); rs.siguiente())
+                cuotas[rs.texto(QStringLiteral("af_art"))].push_back(
+                    {rs.fecha(QStringLiteral("afd_fecha")), rs.doble(QStringLiteral("afd_monto")), rs.campo(QStringLiteral("nro_asi"))});
+        }
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
             const int primera = fila;
             titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
@@ -179,14 +203,8 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                                       .toUpper());
             fila += 2;
             Cifras activo;
-            QString sql = QStringLiteral("SELECT afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_art = ? AND afd_gaf = ?");
-            QVariantList v = {a.codigo, g.id};
-            periodo(f, sql, v);
-            sql += QStringLiteral(" ORDER BY afd_art, afd_gaf, afd_fecha");
-            Recordset rs;
-            rs.abrir(c, sql, v);
             bool encabezado = false;
-            for (; !rs.eof(); rs.siguiente()) {
+            for (const Cuota& cuota : cuotas.value(a.codigo)) {
                 if (!encabezado) {
                     subir_filas(h, fila);
                     h.escribir_texto(3, fila, QStringLiteral("Fecha"));
@@ -197,13 +215,13 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                     ++fila;
                     encabezado = true;
                 }
-                const double monto = rs.doble(QStringLiteral("afd_monto"));
-                const QVariant asiento = rs.campo(QStringLiteral("nro_asi"));
+                const double monto = cuota.monto;
+                const QVariant& asiento = cuota.asiento;
                 activo.total += monto;
                 (contabilizada(asiento) ? activo.depreciado : activo.pendiente) += monto;
                 if (f.solo_depreciado && (!contabilizada(asiento) || asiento.toString().trimmed().isEmpty())) continue;
                 subir_filas(h, fila);
-                h.escribir_fecha(3, fila, rs.fecha(QStringLiteral("afd_fecha")));
+                h.escribir_fecha(3, fila, cuota.fecha);
                 numero(h, 4, fila, monto, f.decimales);
                 h.escribir_texto(5, fila, asiento.toString());
                 h.modificar_estilo(5, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
@@ -249,11 +267,41 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         pen = QStringLiteral(" AND afd_fecha >= ?");
         vpen = {corte};
     }
-    const QString base = QStringLiteral(" FROM activo_fijo_dep WHERE afd_art = ? AND afd_gaf = ?");
-    auto total = [&](const QString& que, const QString& condicion, const QVariantList& valores, const Activo& a, int grupo) {
+    // Every asset's figures of one group in one grouped read: the instalments of each asset joined
+    // by the asset's key, as many as an asset's own filtered reads would find, summed in the same
+    // (key) order.
+    const auto cuenta = [](const QString& condicion) {
+        return condicion.isEmpty() ? QStringLiteral("COUNT(d.afd_fecha)")
+                                   : QStringLiteral("COUNT(CASE WHEN 1 = 1") + condicion + QStringLiteral(" THEN 1 END)");
+    };
+    const auto suma = [](const QString& condicion) {
+        return condicion.isEmpty() ? QStringLiteral("SUM(d.afd_monto)")
+                                   : QStringLiteral("SUM(CASE WHEN 1 = 1") + condicion + QStringLiteral(" THEN d.afd_monto END)");
+    };
+    struct Totales {
+        double meses_dep = 0, meses_pen = 0, costo = 0, tot_dep = 0, tot_pen = 0;
+    };
+    const QString sql_totales = QStringLiteral("SELECT a.af_art, ") + cuenta(dep) + QStringLiteral(" AS meses_dep, ") + cuenta(pen) +
+                                QStringLiteral(" AS meses_pen, SUM(d.afd_monto) AS costo, ") + suma(dep) + QStringLiteral(" AS tot_dep, ") +
+                                suma(pen) + QStringLiteral(" AS tot_pen") +
+                                QStringLiteral(" FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                               "WHERE a.af_gaf = ?") +
+                                (f.activo.isEmpty() ? QString() : QStringLiteral(" AND a.af_art = ?")) + QStringLiteral(" GROUP BY a.af_art");
+    const auto totales_grupo = [&](int grupo) {
+        QVariantList v = vdep + vpen + vdep + vpen;
+        v << grupo;
+        if (!f.activo.isEmpty()) v << f.activo;
+        QHash<QString, Totales> r;
         Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT ") + que + QStringLiteral(" AS total") + base + condicion, QVariantList{a.codigo, grupo} + valores);
-        return rs.eof() || rs.nulo(QStringLiteral("total")) ? 0.0 : rs.doble(QStringLiteral("total"));
+        rs.abrir(c, sql_totales, v);
+        const auto cifra = [&](const char* nombre) {
+            const QString n = QLatin1String(nombre);
+            return rs.nulo(n) ? 0.0 : rs.doble(n);
+        };
+        for (; !rs.eof(); rs.siguiente())
+            r.insert(rs.texto(QStringLiteral("af_art")),
+                     Totales{cifra("meses_dep"), cifra("meses_pen"), cifra("costo"), cifra("tot_dep"), cifra("tot_pen")});
+        return r;
     };
     auto fila_total = [&](int fila, const QString& etiqueta, const Cifras& x) {
         subir_filas(h, fila);
@@ -283,12 +331,10 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         });
         for (int col : {4, 6, 7, 8, 9}) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         h.set_bordes(Rango{1, fila, 9, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
+        const QHash<QString, Totales> totales = totales_grupo(g.id);
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
-            const double meses_dep = total(QStringLiteral("COUNT(*)"), dep, vdep, a, g.id);
-            const double meses_pen = total(QStringLiteral("COUNT(*)"), pen, vpen, a, g.id);
-            const double costo = total(QStringLiteral("SUM(afd_monto)"), {}, {}, a, g.id);
-            const double tot_dep = total(QStringLiteral("SUM(afd_monto)"), dep, vdep, a, g.id);
-            const double tot_pen = total(QStringLiteral("SUM(afd_monto)"), pen, vpen, a, g.id);
+            const Totales t = totales.value(a.codigo);
+            const double meses_dep = t.meses_dep, meses_pen = t.meses_pen, costo = t.costo, tot_dep = t.tot_dep, tot_pen = t.tot_pen;
             grupo.depreciado += tot_dep;
             general.depreciado += tot_dep;
             grupo.pendiente += tot_pen;

@@ -16,6 +16,9 @@
 #include <QDateTime>
 #include <QDir>
 
+#include <algorithm>
+#include <optional>
+
 using namespace morvel;
 
 namespace {
@@ -34,6 +37,10 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
     for (int g = 1; g <= 5; ++g) c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES (?)"), {QStringLiteral("GRUPO %1").arg(g)});
+    banco::Lote cuota(c, QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES "), 5);
+    banco::Lote linea(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                        "mid_precio) VALUES "),
+                      QStringLiteral("(?, 1, -1, ?, ?, ?, ?)"));
     for (int a = 0; a < activos; ++a) {
         const int grupo = a % 5 + 1;
         const QString codigo = QStringLiteral("%1").arg(a + 1, 7, 10, QLatin1Char('0'));
@@ -42,11 +49,12 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
                    {grupo, codigo, QStringLiteral("Activo %1").arg(a), 6000.0, QDateTime(kInicio, QTime(0, 0)), cuotas, QDateTime(kInicio, QTime(0, 0))});
         for (int q = 0; q < cuotas; ++q) {
             const QDate d = kInicio.addMonths(q);
-            c.ejecutar(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES (?, ?, ?, ?, ?)"),
-                       {grupo, codigo, QDateTime(d, QTime(0, 0)), 6000.0 / cuotas,
-                        q < 12 ? QVariant(QStringLiteral("2024%1-0001").arg(q + 1, 2, 10, QLatin1Char('0'))) : QVariant()});
+            // amounts that do not add up exactly, so a change in the order of the sums shows
+            cuota.agregar({grupo, codigo, QDateTime(d, QTime(0, 0)), 6000.0 / cuotas + (q % 7) * 0.013,
+                           q < 12 ? QVariant(QStringLiteral("2024%1-0001").arg(q + 1, 2, 10, QLatin1Char('0'))) : QVariant()});
         }
     }
+    cuota.vaciar();
     for (int s = 1; s <= solicitudes; ++s) {
         const QDate d = QDate(2024, 1, 1).addDays(s % 366);
         c.ejecutar(QStringLiteral("INSERT INTO sol_mtto (man_id, man_fecha, man_trab, man_dpto, man_tipo, man_obs, man_area) VALUES (?, ?, 1, ?, ?, ?, ?)"),
@@ -56,13 +64,49 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
             c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_mtto) VALUES (?, 1, -1, ?, ?)"),
                        {id, d.addDays(m), s});
             for (int l = 0; l < 4; ++l)
-                c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
-                                          "mid_precio) VALUES (?, 1, -1, ?, ?, ?, ?)"),
-                           {id, QStringLiteral("ART%1").arg(l), QStringLiteral("Repuesto %1").arg(l), 1.0 + l, 10.0 * (l + 1)});
+                linea.agregar({id, QStringLiteral("ART%1").arg(l), QStringLiteral("Repuesto %1").arg(l), 1.0 + l, 10.0 * (l + 1)});
         }
     }
+    linea.vaciar();
     t.confirmar();
     banco::refrescar_estadisticas(c, {"grupo_activo_fijo", "activo_fijo", "activo_fijo_dep", "sol_mtto", "enc_mov_inv", "det_mov_inv"});
+}
+
+// The raw floors: the groups, their assets and the instalments the report shows or sums.
+void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    // the summary counts every instalment (the cost), the detailed layout the period's
+    if (resumido || !desde)
+        banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep"));
+    else
+        banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
+                          {*desde, hasta->addDays(1)});
+}
+
+// The requests with movements in the year, their lines, workers and departments.
+void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs "
+                                        "FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+                                        "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                        "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+}
+
+// The sum of the sheet's number cells and the length of its texts, to see that a change leaves
+// the report as it was.
+void huella(const char* nombre, const Hoja& h) {
+    double s = 0;
+    qsizetype t = 0;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int col = 1; col <= h.columnas(); ++col) {
+            s += h.numero(col, f);
+            t += h.texto(col, f).size();
+        }
+    std::printf("%-8s   huella de la hoja %.17g / %lld\n", nombre, s, static_cast<long long>(t));
 }
 
 void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicitudes) {
@@ -72,22 +116,30 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     Hoja h;
     banco::imprimir(nombre, "reporte de activos detallado", banco::medir_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
+    huella(nombre, h);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
+    std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
     f.contabilizado = false;
     f.desde = QDate(2024, 6, 1);
     f.hasta = QDate(2024, 12, 31);
     banco::imprimir(nombre, "reporte de activos resumido (corte por fechas)",
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja resumida", h.filas());
+    std::printf("%-8s %-50s %.17g / %.17g\n", nombre, "  total depreciado / pendiente", h.numero(7, h.filas()), h.numero(9, h.filas()));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
     banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);
                     }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
     banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
 }
 
 }  // namespace
@@ -100,15 +152,18 @@ int main(int argc, char** argv) {
     const int activos = argc > 1 ? std::atoi(argv[1]) : 500;
     const int cuotas = argc > 2 ? std::atoi(argv[2]) : 60;
     const int solicitudes = argc > 3 ? std::atoi(argv[3]) : 1000;
-    QTemporaryDir dir;
-    {
-        Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", activos, cuotas, solicitudes);
-        c.cerrar();
+    // at ten times fewer assets and requests first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1}) {
+        const int a = std::max(1, activos / parte), s = std::max(1, solicitudes / parte);
+        QTemporaryDir dir;
+        {
+            Conexion& c = sesion().conexion;
+            c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", a, cuotas, s);
+            c.cerrar();
+        }
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_activos"), [&] { medir(sesion().conexion, "mariadb", a, cuotas, s); });
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_activos"),
-                           [&] { medir(sesion().conexion, "mariadb", activos, cuotas, solicitudes); });
     instalar_interfaz(nullptr);
     return 0;
 }

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
@@ -48,6 +50,29 @@ void preparar(Conexion& c, int cobros, int documentos)
     t.confirmar();
 }
 
+// The raw floor of the closing: the day's collection lines of the cash account with their
+// receipts and payment types.
+void suelo_cierre(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, e.tipo_mov, e.nro_mov, e.concepto, e.beneficiario, e.status, e.usuario, r.tipo_doc, "
+                                        "r.numero, r.monto, r.preferencial, t.tp_descripcion FROM enc_cxc e INNER JOIN ren_cxc r "
+                                        "ON r.id_mov = e.id_mov LEFT JOIN tipo_pago t ON t.tp_id = r.tp_id WHERE e.banco = ? AND e.fecha >= ? "
+                                        "AND e.fecha < ?"),
+                      {QStringLiteral("CJ"), kDia, kDia.addDays(1)});
+}
+
+// The raw floor of the pending documents: the client's pending sales documents and what was
+// collected on them.
+void suelo_pendientes(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, total, subtotal, tiva, texcenta, porc_ret_iva, total_islr, "
+                                        "total_islr2, porc_dcto, status FROM encventa WHERE tipo = ? AND codcli = ? AND status = 'PENDIENTE'"),
+                      {QStringLiteral("V"), QStringLiteral("1")});
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM ren_cxc r INNER JOIN enc_cxc e ON e.id_mov = r.id_mov "
+                                        "WHERE e.tipo = ? AND e.codcli = ? GROUP BY r.tipo_doc, r.numero"),
+                      {QStringLiteral("V"), QStringLiteral("1")});
+}
+
 void medir(Conexion& c, const char* nombre, int cobros, int documentos)
 {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa, %1 cobros y %2 facturas").arg(cobros).arg(documentos)),
@@ -60,16 +85,20 @@ void medir(Conexion& c, const char* nombre, int cobros, int documentos)
     Hoja h;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cierre por tipo de pago de %1 cobros").arg(cobros)),
                     banco::medir_ms([&] { escribir_cierre_caja(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cierre(c); }));
     f.detallado = true;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cierre detallado de %1 cobros").arg(cobros)),
                     banco::medir_ms([&] { escribir_cierre_caja(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cierre(c); }));
     f.abono = false;
     f.detallado = false;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cierre por tipo de movimiento de %1 cobros").arg(cobros)),
                     banco::medir_ms([&] { escribir_cierre_caja(c, h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cierre(c); }));
     size_t n = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("documentos pendientes de un cliente de %1").arg(documentos)),
                     banco::medir_ms([&] { n = documentos_pendientes_cliente(c, QStringLiteral("V"), QStringLiteral("1")).size(); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_pendientes(c); }));
     if (int(n) != documentos)
         std::fprintf(stderr, "se esperaban %d documentos, hay %zu\n", documentos, n);
 }
@@ -82,14 +111,9 @@ int main(int argc, char** argv)
     const int cobros = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int documentos = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 2000;
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("caja.db")), true);
-        medir(c, "sqlite", cobros, documentos);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_caja_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", cobros, documentos); });
+    // at ten times fewer collections and documents first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("caja"),
+                            [&](const char* nombre) { medir(conexion(), nombre, std::max(1, cobros / parte), std::max(1, documentos / parte)); });
     return 0;
 }

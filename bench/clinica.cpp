@@ -13,6 +13,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QDateEdit>
 
@@ -63,6 +65,22 @@ void preparar(Conexion& c, int documentos)
     t.confirmar();
 }
 
+// The raw floor of both reports: the month's sales documents with their patients, their lines
+// with the articles' third parties, the third parties and the doctors.
+void suelo(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.fecha_emision, a.tipo, a.codcli, k.razonsocial, a.subtotal, "
+                                        "a.texcenta, a.tiva, a.total, a.descuento, a.status, a.medico FROM encventa a LEFT JOIN clientes k "
+                                        "ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codart, r.cantidad, r.precio, r.porc_iva, x.cla_id2 FROM renventa r "
+                                        "INNER JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero INNER JOIN articulos x "
+                                        "ON x.codigo = r.codart WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion"));
+    banco::leer_filas(c, QStringLiteral("SELECT med_id, med_des FROM medico"));
+}
+
 void medir(Conexion& c, const char* backend, int documentos)
 {
     preparar(c, documentos);
@@ -74,6 +92,7 @@ void medir(Conexion& c, const char* backend, int documentos)
         banco::imprimir(backend, "clinic sales summary (FrmResVD)", banco::medir_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.resultado().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  third parties' columns", f.resultado().terceros);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
     }
     {
         FrmRMedicos f;
@@ -82,6 +101,7 @@ void medir(Conexion& c, const char* backend, int documentos)
         banco::imprimir(backend, "sales per doctor (FrmRMedicos)", banco::medir_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.totales().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  doctors", f.totales().medicos);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
     }
 }
 
@@ -92,6 +112,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
-    banco::en_cada_base(conexion(), QStringLiteral("clinica"), [&](const char* base) { medir(conexion(), base, documentos); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("clinica"), [&](const char* base) { medir(conexion(), base, std::max(1, documentos / parte)); });
     return 0;
 }

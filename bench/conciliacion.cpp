@@ -22,6 +22,8 @@
 #include <QDateEdit>
 #include <QTableWidget>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
@@ -61,6 +63,83 @@ void poblar(Conexion& c, int cantidad)
     });
 }
 
+// The raw floor of the ledger and of the matching: the account's movements of both kinds up to the
+// day with their totals, grouped by movement.
+void suelo_libro(Conexion& c, const QDate& hasta)
+{
+    for (const char* lado : {"cxc", "cxp"})
+        banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
+                                            "e.f_conciliacion, e.nro_asi, e.banco_mov, SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r "
+                                            "ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? GROUP BY e.id_mov, e.concepto, "
+                                            "e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, "
+                                            "e.banco_mov ORDER BY e.fecha, e.id_mov")
+                                 .arg(QLatin1String(lado)),
+                          {kCuenta, hasta.addDays(1)});
+}
+
+// The raw floor of the reconciliation: the ticked movements stamped 500 to a statement and their
+// audit rows 200 to a statement; rolled back, as the program has already written them.
+void suelo_conciliar(Conexion& c, const std::vector<LineaEstadoCuenta>& estado, const QDate& dia)
+{
+    Transaccion t(c);
+    QVariantList ids[2];
+    QStringList acciones;
+    for (const LineaEstadoCuenta& l : estado) {
+        if (!l.marcada)
+            continue;
+        if (l.id_mov != 0)
+            ids[l.clase() == ClaseMovimiento::Ingreso ? 0 : 1] << l.id_mov;
+        acciones << QStringLiteral("Concilió el movimiento %1 %2 del banco %3").arg(l.id_mov).arg(l.descripcion, kCuenta);
+    }
+    for (int k = 0; k < 2; ++k)
+        for (qsizetype i = 0; i < ids[k].size(); i += 500) {
+            const QVariantList parte = ids[k].mid(i, 500);
+            c.ejecutar(QStringLiteral("UPDATE enc_%1 SET f_conciliacion = ? WHERE id_mov IN (").arg(QLatin1String(k == 0 ? "cxc" : "cxp")) +
+                           QStringList(int(parte.size()), QStringLiteral("?")).join(u',') + u')',
+                       QVariantList{dia.addDays(1)} + parte);
+        }
+    banco::Lote a(c, QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) VALUES "), 6);
+    for (const QString& x : acciones)
+        a.agregar({QStringLiteral("TESORERO"), QStringLiteral("127.0.0.1"), x, QStringLiteral("Bancos"), dia, QDateTime(dia, QTime(10, 0))});
+}
+
+// The raw floor of the report: the movements reconciled on the day, grouped, and the reconciled
+// sums before it; of the summary, the movements in transit at the day, grouped.
+void suelo_reporte(Conexion& c, const QDate& dia, bool resumen)
+{
+    for (const char* lado : {"cxc", "cxp"}) {
+        if (resumen)
+            banco::leer_filas(c, QStringLiteral("SELECT e.beneficiario, e.concepto, e.tipo_mov, e.nro_mov, e.fecha, SUM(r.monto) FROM enc_%1 e "
+                                                "INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? AND e.fecha < ? AND "
+                                                "(e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) GROUP BY e.beneficiario, e.tipo_mov, "
+                                                "e.nro_mov, e.concepto, e.fecha")
+                                     .arg(QLatin1String(lado)),
+                              {kCuenta, dia.addDays(1), dia.addDays(1)});
+        else
+            banco::leer_filas(c, QStringLiteral("SELECT e.concepto, e.tipo_mov, e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov, "
+                                                "SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
+                                                "AND e.f_conciliacion >= ? AND e.f_conciliacion < ? GROUP BY e.concepto, e.tipo_mov, "
+                                                "e.nro_mov, e.fecha, e.id_mov, e.f_conciliacion, e.banco_mov")
+                                     .arg(QLatin1String(lado)),
+                              {kCuenta, dia, dia.addDays(1)});
+        banco::leer_filas(c, QStringLiteral("SELECT SUM(r.monto) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco = ? "
+                                            "AND e.f_conciliacion IS NOT NULL AND e.f_conciliacion < ?")
+                                 .arg(QLatin1String(lado)),
+                          {kCuenta, dia});
+    }
+    banco::leer_filas(c, QStringLiteral("SELECT id_banco, descripcion FROM bancos"));
+}
+
+// The sum of the sheet's number cells, to see that a change leaves the report as it was.
+double suma_hoja(const Hoja& h)
+{
+    double s = 0;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int col = 1; col <= h.columnas(); ++col)
+            s += h.numero(col, f);
+    return s;
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
 {
     crear_estructura_empresa(c);
@@ -77,6 +156,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     std::size_t filas = 0;
     const double consulta = banco::medir_ms([&] { filas = movimientos_libro_banco(c, kCuenta, f).size(); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("consulta del libro (%1 movimientos)").arg(filas)), consulta);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
 
     traspaso().banco_cuenta = kCuenta;
     auto* libro = new FrmMovBancos;
@@ -84,6 +164,7 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     libro->chkVerTodos->setChecked(true);
     const double ventana = banco::medir_ms([&] { libro->VerReporte(); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("abrir el libro en la ventana (%1 filas)").arg(libro->fpLista->rowCount())), ventana);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
     delete libro;
 
     // a statement: every third line is a deposit of a known movement, the others amounts only
@@ -103,10 +184,19 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     for (const LineaEstadoCuenta& l : estado)
         marcadas += l.marcada ? 1 : 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("buscar coincidencias (%1 marcadas)").arg(marcadas)), coincidir);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
     const double montos = banco::medir_ms([&] { verificar_montos(c, kCuenta, hasta, estado); });
     banco::imprimir(nombre, "verificar solo montos", montos);
-    const double conciliar = banco::medir_ms([&] { conciliar_lineas_estado(c, kCuenta, estado, hasta); });
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    int hechos = 0;
+    const double conciliar = banco::medir_ms([&] { hechos = conciliar_lineas_estado(c, kCuenta, estado, hasta); });
     banco::imprimir(nombre, "conciliar las líneas marcadas", conciliar);
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_modulo = 'Bancos'"));
+        std::printf("%-8s   %d conciliados, %lld filas de auditoría\n", nombre, hechos, rs.entero_largo(rs.nombre_campo(0)));
+    }
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_conciliar(c, estado, hasta); }));
 
     Hoja h;
     const double reporte = banco::medir_ms([&] {
@@ -114,9 +204,13 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
         generar_detalle_conciliacion(h, c, kCuenta, hasta, QStringLiteral("Conciliación"), anterior);
     });
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de conciliación (%1 filas)").arg(h.filas())), reporte);
+    std::printf("%-8s   suma de la hoja %.17g\n", nombre, suma_hoja(h));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, hasta, false); }));
     Hoja r;
     const double resumen = banco::medir_ms([&] { generar_resumen_conciliacion(r, c, kCuenta, hasta, QStringLiteral("Conciliación")); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de conciliación (%1 filas)").arg(r.filas())), resumen);
+    std::printf("%-8s   suma de la hoja %.17g\n", nombre, suma_hoja(r));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, hasta, true); }));
 }
 
 }  // namespace
@@ -128,14 +222,9 @@ int main(int argc, char** argv)
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 3000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("conciliacion.db")), true);
-        medir(c, "sqlite", cantidad, lineas);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_conciliacion_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", cantidad, lineas); });
+    // at ten times fewer movements and statement lines first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("conciliacion"),
+                            [&](const char* nombre) { medir(conexion(), nombre, std::max(2, cantidad / parte), std::max(1, lineas / parte)); });
     return 0;
 }

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
@@ -61,6 +63,42 @@ void preparar(Conexion& c, int ventas, int compras) {
     t.confirmar();
 }
 
+// The raw floor of the summary: the month's sales and purchase figures it adds up, as bare sums
+// (sales by issue date and by withholding date, purchases by kind), and the last saved month.
+void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList mes{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
+                                        "FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                        "WHERE c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT SUM(a.tiva * a.porc_ret_iva / 100) FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                        "WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ?"),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red, SUM(a.total_excento), SUM(a.subtotal), "
+                                        "SUM(a.tiva), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
+                                        "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                        "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                        "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"), {desde});
+}
+
+// The raw floor of the municipal-tax summary: its rows with their documents, parties and concepts.
+void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, compras ? QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+                                                  "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
+                                                  "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
+                                                  "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
+                                                  "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?")
+                                 : QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
+                                                  "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
+                                                  "FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
+                                                  "INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
+                                                  "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"));
+}
+
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
     preparar(c, ventas, compras);
     const QDate desde(2025, 3, 1), hasta(2025, 3, 31);
@@ -70,6 +108,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         escribir_cifras_consolidado(h, calcular_cifras_consolidado(desde, hasta, false));
                     }));
     std::printf("%-8s %-50s %10.2f\n", backend, "  total to pay", h.numero(9, 61));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_consolidado(c, desde, hasta); }));
     for (const bool compras_lado : {false, true}) {
         Hoja r;
         std::size_t filas = 0;
@@ -85,6 +124,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             escribir_resumen_retencion(r, lineas);
                         }));
         std::printf("%-8s %-50s %10zu\n", backend, "  lines", filas);
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta); }));
     }
 }
 
@@ -94,6 +134,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int ventas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int compras = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5000;
-    banco::en_cada_base(conexion(), QStringLiteral("consolidado"), [&](const char* base) { medir(conexion(), base, ventas, compras); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("consolidado"),
+                            [&](const char* base) { medir(conexion(), base, std::max(1, ventas / parte), std::max(1, compras / parte)); });
     return 0;
 }

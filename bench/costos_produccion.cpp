@@ -5,6 +5,7 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/entorno.h"
+#include "core/valores.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
@@ -14,6 +15,9 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QSet>
+
+#include <algorithm>
 
 using namespace morvel;
 
@@ -98,6 +102,80 @@ void preparar(Conexion& c, int entradas, int lineas_diario) {
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "mov_cif", "cif", "ren_asiento", "enc_asiento", "articulos"});
 }
 
+// The raw floor of the list: the month's production entries with their workers and articles, the
+// cost of the consumptions tied to them and their stored charges, grouped.
+void suelo_lista(Conexion& c, const FiltroAjusteCosto& f) {
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, t.nombre, t.apellido, d.mid_cod_art, "
+                                        "a.descripcion, d.mid_producido FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                        "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN trabajador t "
+                                        "ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                                        "WHERE e.mi_tipo_mov = 1 AND e.mi_fecha >= ? AND e.mi_fecha < ? ORDER BY e.mi_fecha, d.mid_id"),
+                      {f.desde, f.hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
+                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                        "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id_rel IS NOT NULL GROUP BY e.mi_id_rel, e.mi_cod_alm_rel"));
+    banco::leer_filas(c, QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif GROUP BY id_mov"));
+}
+
+// The raw floor of the indirect costs: the articles' presentations and the rates.
+void suelo_cif(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.codigo, p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre"));
+    banco::leer_filas(c, QStringLiteral("SELECT cif_rart, cif_alm, cif_art, cif_monto FROM cif ORDER BY cif_id"));
+}
+
+// The raw floor of the processing: the produced articles' movements in date order (what their
+// stock and moving average need), then each listed line's new price and average and its charges
+// written 200 to a statement; rolled back, as the program has already written them.
+void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes) {
+    QSet<QString> articulos;
+    for (const RenglonAjusteCosto& r : filas) articulos.insert(r.articulo);
+    QStringList marcas;
+    QVariantList v;
+    for (const QString& a : std::as_const(articulos)) {
+        marcas << QStringLiteral("?");
+        v << a;
+    }
+    Transaccion t(c);
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id, d.mid_cod_art, d.mid_cod_alm, d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, "
+                                        "e.mi_tipo_mov FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                        "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (") +
+                             marcas.join(u',') + QStringLiteral(") ORDER BY d.mid_cod_art, e.mi_fecha, d.mid_id"),
+                      v);
+    for (size_t i = 0; i < filas.size(); i += 200) {
+        QString precio, promedio;
+        QStringList ids;
+        QVariantList vp, vm, vi;
+        for (size_t j = i; j < std::min(filas.size(), i + 200); ++j) {
+            const RenglonAjusteCosto& r = filas[j];
+            precio += QStringLiteral(" WHEN ? THEN ?");
+            promedio += QStringLiteral(" WHEN ? THEN ?");
+            vp << r.mid_id << r.total() / std::max(1.0, r.cantidad);
+            vm << r.mid_id << r.total() / std::max(1.0, r.cantidad) + 0.5;
+            ids << QStringLiteral("?");
+            vi << r.mid_id;
+        }
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE mid_id") + precio + QStringLiteral(" END, mid_precio_prom = CASE mid_id") +
+                       promedio + QStringLiteral(" END WHERE mid_id IN (") + ids.join(u',') + u')',
+                   vp + vm + vi);
+        c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov IN (") + ids.join(u',') + u')', vi);
+    }
+    banco::Lote cargos(c, QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES "), 3);
+    for (const AjusteCif& a : ajustes) cargos.agregar({a.id_mov, a.codart, a.monto});
+    cargos.vaciar();
+}
+
+// The raw floor of the readjustment: the month's journal lines of the accounts it weighs, grouped,
+// and the month's stock movement lines it spreads them over.
+void suelo_reajuste(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_cod_alm, e.mi_tipo_mov, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM det_mov_inv d "
+                                        "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                        "e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
+                      {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+    banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN ren_asiento r "
+                                        "ON r.das_id = a.as_id WHERE a.as_fecha >= ? AND a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                      {QDate(2026, 5, 1), QDate(2026, 6, 1)});
+}
+
 void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     preparar(c, entradas, lineas);
     const FiltroAjusteCosto f{kInicio, kInicio.addMonths(1).addDays(-1), {}, 0};
@@ -105,13 +183,29 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("lista del ajuste, %1 entradas").arg(entradas)),
                     banco::medir_ms([&] { filas = cargar_ajuste_costo(f, true); }));
     if (int(filas.size()) != entradas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
     std::vector<AjusteCif> a;
     banco::imprimir(nombre, "ver ajuste (costos indirectos)", banco::medir_ms([&] { a = calcular_ajuste_cif(filas); }));
+    double cargos = 0;
+    for (const AjusteCif& x : a) cargos += x.monto;
+    std::printf("%-8s   %zu cargos, %.17g\n", nombre, a.size(), cargos);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cif(c); }));
     banco::imprimir(nombre, "procesar con re-promedio de todas", banco::medir_ms([&] { procesar_ajuste_costo(filas, a, f, true); }));
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT SUM(mid_precio), SUM(mid_precio_prom) FROM det_mov_inv"));
+        std::printf("%-8s   precios %.17g, promedios %.17g\n", nombre, a_doble(rs.campo(0)), a_doble(rs.campo(1)));
+        rs.cerrar();
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*), SUM(monto), SUM(id_mov * monto) FROM mov_cif"));
+        std::printf("%-8s   cargos guardados %lld, %.17g, %.17g\n", nombre, static_cast<long long>(a_doble(rs.campo(0))), a_doble(rs.campo(1)),
+                    a_doble(rs.campo(2)));
+    }
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, a); }));
     Reajuste r;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reajuste contable, %1 líneas del diario").arg(lineas)),
                     banco::medir_ms([&] { r = evaluar_reajuste(QStringLiteral("5101"), QStringLiteral("5301"), 2026, 5); }));
     if (!r.aviso.isEmpty() || r.filas.size() != 3) std::fprintf(stderr, "reajuste incorrecto: %s\n", qPrintable(r.aviso));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
 }
 
@@ -124,7 +218,9 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("costos_produccion"),
-                        [&](const char* nombre) { medir(conexion(), nombre, entradas, lineas); });
+    // at ten times fewer entries and journal lines first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("costos_produccion"),
+                            [&](const char* nombre) { medir(conexion(), nombre, std::max(1, entradas / parte), std::max(2, lineas / parte)); });
     return 0;
 }

@@ -18,6 +18,8 @@
 #include "taxes/resumen_igtf.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStringList>
@@ -68,15 +70,37 @@ void preparar(Conexion& c, int facturas, int lineas) {
     t.confirmar();
 }
 
+// The raw floor of the class sums: the month's fiscal lines summed by class and document with
+// the joins the sum needs, a bare grouped SELECT.
+void suelo_clases(Conexion& c, bool sin_clase) {
+    banco::leer_filas(c, QStringLiteral("SELECT t.id_lae, e.tipo_doc, e.numero, SUM(r.cantidad * r.precio) FROM renventa r INNER JOIN encventa e "
+                                        "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero INNER JOIN tipo_doc d ON d.td_tipo = e.tipo_doc "
+                                        "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipoart t ON t.codigo = a.gruart "
+                                        "WHERE d.td_fiscal <> 0 AND e.fecha_emision >= ? AND e.fecha_emision < ? %1")
+                             .arg(sin_clase ? QStringLiteral("AND t.id_lae = '' GROUP BY t.descripcion") : QStringLiteral("GROUP BY t.id_lae, e.tipo_doc, e.numero")),
+                      {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+}
+
+// The raw floor of the IGTF report: the period's charges with their documents, clients and kinds.
+void suelo_igtf(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.fecha_emision, e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, p.razonsocial, e.total, "
+                                        "i.descripcion, f.fi_porc, f.fi_monto, f.fi_adic FROM factura_igtf f INNER JOIN encventa e "
+                                        "ON f.fi_td = e.tipo_doc AND f.fi_nro = e.numero INNER JOIN clientes p ON p.tipo = e.tipo AND p.codigo = e.codcli "
+                                        "INNER JOIN igtf i ON i.id = f.fi_igtf WHERE f.fi_fecha >= ? AND f.fi_fecha < ? ORDER BY f.fi_fecha, f.fi_id"),
+                      {desde, hasta.addDays(1)});
+}
+
 void medir(Conexion& c, const char* backend, int facturas, int lineas) {
     banco::imprimir(backend, "preparing the company", banco::medir_ms([&] { preparar(c, facturas, lineas); }));
     QHash<QString, double> ventas;
     banco::imprimir(backend, "net sales of every class in the month", banco::medir_ms([&] { ventas = ventas_clases_lae(c, 2025, 3); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  classes with sales", static_cast<long long>(ventas.size()));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_clases(c, false); }));
     QStringList sin_clase;
     banco::imprimir(backend, "article types without class sold in the month",
                     banco::medir_ms([&] { sin_clase = tipos_sin_lae_vendidos(c, 2025, 3); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  types without class", static_cast<long long>(sin_clase.size()));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_clases(c, true); }));
     {
         FrmRepLae f;
         f.cmbMes->setCurrentIndex(3);
@@ -84,13 +108,20 @@ void medir(Conexion& c, const char* backend, int facturas, int lineas) {
         f.txtUt->setText(QStringLiteral("9"));
         banco::imprimir(backend, "monthly return built on its sheet", banco::medir_ms([&] { f.VerReporte(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  class rows", f.filas_clase());
+        banco::imprimir_suelo(backend, banco::medir_ms([&] {
+                                  suelo_clases(c, false);
+                                  suelo_clases(c, true);
+                                  banco::leer_filas(c, QStringLiteral("SELECT lae_id, lae_des, lae_por, lae_mut, lae_reb FROM lae"));
+                              }));
     }
     ResumenIgtf r;
     banco::imprimir(backend, "IGTF report of the month (sales)",
                     banco::medir_ms([&] { r = leer_resumen_igtf(c, true, QDate(2025, 3, 1), QDate(2025, 3, 31)); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  charges listed", static_cast<long long>(r.filas.size()));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_igtf(c, QDate(2025, 3, 1), QDate(2025, 3, 31)); }));
     banco::imprimir(backend, "IGTF report of the first half-month (sales)",
                     banco::medir_ms([&] { r = leer_resumen_igtf(c, true, QDate(2025, 3, 1), QDate(2025, 3, 15)); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_igtf(c, QDate(2025, 3, 1), QDate(2025, 3, 15)); }));
 }
 
 }  // namespace
@@ -100,6 +131,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int facturas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 10;
-    banco::en_cada_base(conexion(), QStringLiteral("igtf_lae"), [&](const char* base) { medir(conexion(), base, facturas, lineas); });
+    // at ten times fewer invoices first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("igtf_lae"),
+                            [&](const char* base) { medir(conexion(), base, std::max(1, facturas / parte), lineas); });
     return 0;
 }

@@ -20,6 +20,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace morvel;
 using banco::codigo_articulo;
 
@@ -51,6 +53,73 @@ void documentos(Conexion& c, int cantidad, int lineas) {
                        {numero, codigo_articulo(l), dia});
     }
     t.confirmar();
+}
+
+// The raw floor of posting the listed import purchases to stock (`solo_descuadrados`: those whose
+// posting no longer matches, their old movement lines deleted first): their lines read, one
+// movement header per purchase and one line per purchase line written many rows a statement,
+// and each article's stock and cost stored, in one transaction that is then rolled back.
+double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, bool solo_descuadrados) {
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        QHash<QString, int> movimiento;
+        QStringList marcas;
+        QVariantList numeros;
+        for (const FilaCompraDiaria& f : lista) {
+            if (solo_descuadrados && !f.inventario().contains(QLatin1String("Verificar"))) continue;
+            movimiento.insert(f.numero, 900000 + int(movimiento.size()));
+            marcas << QStringLiteral("?");
+            numeros << f.numero;
+        }
+        if (numeros.isEmpty()) return;
+        const QString en = QStringLiteral(" IN (") + marcas.join(u',') + u')';
+        if (solo_descuadrados)
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'FC' "
+                                      "AND mi_nro_fc") + en + u')',
+                       numeros);
+        struct Linea {
+            QString numero, codart, desc;
+            double cantidad, precio;
+        };
+        std::vector<Linea> lineas;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                       "ON a.codigo = r.codart WHERE r.tipo_doc = 'FC' AND r.codprov = 'P001' AND r.numero") + en,
+                     numeros);
+            for (; !rs.eof(); rs.siguiente())
+                lineas.push_back({rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
+                                  rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
+        }
+        {
+            banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
+                                            "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES "),
+                          11);
+            for (const FilaCompraDiaria& f : lista)
+                if (const auto m = movimiento.constFind(f.numero); m != movimiento.cend())
+                    e.agregar({*m, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
+        }
+        QHash<QString, double> existencias;
+        {
+            banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                            "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                          9);
+            for (const Linea& l : lineas) {
+                d.agregar({movimiento.value(l.numero), 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
+                existencias[l.codart] += l.cantidad;
+            }
+        }
+        for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {i.value(), 10.0, i.key()});
+    });
+}
+
+// The raw floor of the month's list: the import purchases with their suppliers.
+void suelo_lista(Conexion& c, const FiltrosComprasDiarias& f) {
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, b.nombre, a.fecha_emision, a.fecha_vence, "
+                                        "a.total, a.status, a.dolar FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov "
+                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                      {f.desde, f.hasta.addDays(1)});
 }
 
 void medir(const char* nombre, int cantidad, int lineas) {
@@ -105,17 +174,28 @@ void medir(const char* nombre, int cantidad, int lineas) {
     std::vector<FilaCompraDiaria> lista;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 importaciones)").arg(cantidad)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
+    const double suelo = suelo_registro(c, lista, false);
     int hechos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar: registrar %1 importaciones").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d importaciones registradas\n", nombre, hechos);
+    banco::imprimir_suelo(nombre, suelo);
     // Every tenth document's posting no longer matches its lines: "Re-Calcular" posts them anew.
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 2 WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv "
                               "WHERE mi_id % 10 = 0)"));
     banco::imprimir(nombre, "listar el mes con su estado", banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_lista(c, f);
+                              banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+                                                                  "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                                                  "WHERE e.mi_tipo_doc = 'FC'"));
+                          }));
+    const double suelo_recalculo = suelo_registro(c, lista, true);
     banco::imprimir(nombre, "Re-Calcular los descuadrados",
                     banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));
     std::printf("%-8s %d importaciones recalculadas\n", nombre, hechos);
+    banco::imprimir_suelo(nombre, suelo_recalculo);
 }
 
 }  // namespace
@@ -127,6 +207,9 @@ int main(int argc, char** argv) {
     banco::InterfazCompras interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("importaciones"), [&](const char* nombre) { medir(nombre, cantidad, lineas); });
+    // at ten times fewer import purchases first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("importaciones"),
+                            [&](const char* nombre) { medir(nombre, std::max(1, cantidad / parte), lineas); });
     return 0;
 }

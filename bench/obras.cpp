@@ -11,6 +11,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+
+#include <algorithm>
 #include <QCheckBox>
 #include <QDateEdit>
 
@@ -75,6 +77,22 @@ void preparar(Conexion& c, int documentos)
     t.confirmar();
 }
 
+// The raw floor of the report: the works, the year's sales lines of works and the year's purchase
+// lines with the work of their header, their line or their expense relation.
+void suelo(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT obr_id, obr_des, obr_mon FROM obras"));
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.status, a.cod_obra, r.desc_art, r.cantidad, r.precio, "
+                                        "r.porc_iva FROM encventa a INNER JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
+                                        "WHERE a.cod_obra > 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT a.numero, a.codprov, a.fecha_emision, a.cod_obra, r.id_obr, g.id_obr, r.desc_art, r.cantidad, "
+                                        "r.precio, r.porc_iva FROM enccompra a INNER JOIN rencompra r ON r.tipo_doc = a.tipo_doc AND "
+                                        "r.numero = a.numero AND r.codprov = a.codprov LEFT JOIN rel_gto g ON g.id_rel = a.id_rel "
+                                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                      {kDesde, kHasta.addDays(1)});
+}
+
 void medir(Conexion& c, const char* backend, int documentos)
 {
     preparar(c, documentos);
@@ -87,6 +105,7 @@ void medir(Conexion& c, const char* backend, int documentos)
         banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
                         banco::medir_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  rows", f.hoja().filas());
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
     }
 }
 
@@ -97,6 +116,8 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
-    banco::en_cada_base(conexion(), QStringLiteral("obras"), [&](const char* base) { medir(conexion(), base, documentos); });
+    // at ten times fewer documents first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("obras"), [&](const char* base) { medir(conexion(), base, std::max(10, documentos / parte)); });
     return 0;
 }

@@ -12,7 +12,10 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QStringList>
+
+#include <algorithm>
 
 using namespace morvel;
 
@@ -66,6 +69,50 @@ void cargar(Conexion& c, int trabajadores)
     banco::refrescar_estadisticas(c, {"trabajador", "trab_conceptos", "trab_nomina", "trab_tipo_nomina"});
 }
 
+// The raw floor of "Ver": the run's lines with their workers, concepts and payroll types, as the
+// review lists them.
+void suelo_ver(Conexion& c, const SeleccionNomina& s)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT n.Id_principal, n.monto, n.id_par, b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, "
+                                        "b.cc_pso, k.descripcion, k.prestamo, k.anticipo, k.cta_adic, k.cc_pasivo, p.prestacion "
+                                        "FROM trab_nomina n INNER JOIN trabajador b ON b.Id_trabajador = n.id_trabajador "
+                                        "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                        "INNER JOIN trab_tipo_nomina p ON p.id_tipo_nomina = k.Id_tipo_nomina "
+                                        "WHERE k.tipo_movimiento = 'Total' AND n.id_proceso = ? AND n.fecha_inicio >= ? AND n.fecha_inicio < ? "
+                                        "AND n.fecha_pago IS NULL ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, k.prioridad"),
+                      {s.proceso, s.desde, s.hasta.addDays(1)});
+}
+
+// The raw floor of "Procesar": the payment's header, its lines written 200 to a statement and the
+// paid lines marked 500 to a statement (of the lines as listed).
+void suelo_procesar(Conexion& c, const std::vector<RenglonPago>& filas, const QDate& fecha)
+{
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, concepto) "
+                              "VALUES (999999, '', 'B1', ?, 'NOMINA', 'TR', '2', 'PROCESADO', 'PAGO NOMINA')"),
+               {fecha});
+    {
+        banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, descripcion, monto, fecha, cc_mov, id_cc, id_trab) VALUES "), 7);
+        for (const RenglonPago& f : filas)
+            l.agregar({999999, f.nombre + QLatin1Char('/') + f.concepto, f.monto, fecha, f.cuenta,
+                       f.id_cc.isEmpty() ? QVariant() : QVariant(f.id_cc.toInt()), f.id_row > 0 ? QVariant(f.codigo.toInt()) : QVariant(f.id_row)});
+    }
+    for (size_t i = 0; i < filas.size(); i += 500) {
+        QStringList marcas;
+        QVariantList v{999999, QDateTime(fecha.addDays(1), QTime(0, 0))};
+        for (size_t j = i; j < std::min(filas.size(), i + 500); ++j) {
+            marcas << QStringLiteral("?");
+            v << filas[j].id_row;
+        }
+        // (the resumed rows name no line: the run's lines are marked by the run)
+        if (filas[i].id_row > 0)
+            c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE Id_principal IN (") + marcas.join(u',') + u')', v);
+        else
+            c.ejecutar(QStringLiteral("UPDATE trab_nomina SET id_mov = ?, fecha_pago = ? WHERE id_proceso = 7"), v.mid(0, 2));
+    }
+    t.confirmar();
+}
+
 void medir(Conexion& c, const char* nombre, int trabajadores)
 {
     crear_estructura_empresa(c);
@@ -98,6 +145,7 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
         for (RenglonPago& f : filas)
             f.marcado = true;
         banco::imprimir(nombre, qPrintable(QStringLiteral("Ver %1 (%2 renglones)").arg(QLatin1String(modo)).arg(filas.size())), ver);
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ver(c, s); }));
         p.resumen = resumen;
         const double procesar = banco::medir_ms([&] { pagar_nomina_lote(c, s, filas, p); });
         banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar %1").arg(QLatin1String(modo))), procesar);
@@ -106,6 +154,10 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
         if (rs.entero_largo(rs.nombre_campo(0)) != 0)
             std::printf("%-8s quedaron líneas sin pagar\n", nombre);
         rs.cerrar();
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*), SUM(monto) FROM ren_cxp"));
+        std::printf("%-8s   %lld renglones del pago, %.17g\n", nombre, rs.entero_largo(rs.nombre_campo(0)), rs.doble(rs.nombre_campo(1)));
+        rs.cerrar();
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); }));
         c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
         c.ejecutar(QStringLiteral("DELETE FROM ren_cxp"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_cxp"));
@@ -120,7 +172,9 @@ int main(int argc, char** argv)
     const int trabajadores = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("pagos_nomina"),
-                        [&](const char* nombre) { medir(conexion(), nombre, trabajadores); });
+    // at ten times fewer workers first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("pagos_nomina"),
+                            [&](const char* nombre) { medir(conexion(), nombre, std::max(1, trabajadores / parte)); });
     return 0;
 }

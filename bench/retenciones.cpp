@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
@@ -60,13 +62,19 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                         d = escribir_declaracion_islr(c, 3, 2025, dir.path(), QStringLiteral("J-12345678-9"));
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  details written", d.detalles);
-    banco::imprimir(backend, "bare SELECT of the month's withholdings", banco::medir_ms([&] {
-                        Recordset rs;
-                        rs.abrir(c, QStringLiteral("SELECT e.numero, e.total_islr, r.ret_cod_fiscal FROM enccompra e INNER JOIN "
-                                                   "ret_islr r ON r.ret_id = e.ret_islr WHERE e.fecha_islr >= ? AND e.fecha_islr < ?"),
-                                 {QDate(2025, 3, 1), QDate(2025, 4, 1)});
-                        while (!rs.eof()) rs.siguiente();
-                    }));
+    // the raw floor: the month's withheld documents with their suppliers and concepts, and the
+    // workers' withholdings of the month with their tax numbers
+    banco::imprimir_suelo(backend, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, p.tipo, p.codigo, "
+                                                                  "e.fecha_islr, e.total_islr, e.porc_ret_islr, e.ret_stndo, r.ret_cod_fiscal "
+                                                                  "FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr "
+                                                                  "LEFT JOIN proveedor p ON p.codprov = e.provislr "
+                                                                  "WHERE e.fecha_islr >= ? AND e.fecha_islr < ?"),
+                                                {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                              banco::leer_filas(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
+                                                                  "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab WHERE r.fecha >= ? AND r.fecha < ?"),
+                                                {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                          }));
     Hoja h;
     int cuantos = 0;
     banco::imprimir(backend, "yearly statements of every supplier", banco::medir_ms([&] {
@@ -82,6 +90,15 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                         }
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
+    // the raw floor: the year's withholdings of both kinds and the suppliers withheld
+    banco::imprimir_suelo(backend, banco::medir_ms([&] {
+                              for (const char* sufijo : {"", "2"})
+                                  banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
+                                                                      "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0")
+                                                           .arg(QLatin1String(sufijo)),
+                                                    {QDate(2025, 1, 1), QDate(2026, 1, 1)});
+                              banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre, tipo, codigo FROM proveedor"));
+                          }));
 }
 
 }  // namespace
@@ -91,6 +108,10 @@ int main(int argc, char** argv) {
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int trabajadores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     const int proveedores = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000;
-    banco::en_cada_base(conexion(), QStringLiteral("retenciones"), [&](const char* base) { medir(conexion(), base, documentos, trabajadores, proveedores); });
+    // at ten times fewer documents, workers and suppliers first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("retenciones"), [&](const char* base) {
+            medir(conexion(), base, std::max(1, documentos / parte), std::max(1, trabajadores / parte), std::max(1, proveedores / parte));
+        });
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -313,22 +314,38 @@ void verificar_montos(Conexion& c, const QString& cuenta, const QDate& fecha_con
 
 int conciliar_lineas_estado(Conexion& c, const QString& cuenta, const std::vector<LineaEstadoCuenta>& lineas, const QDate& fecha)
 {
+    // The movements of each header table, from the last line up, stamped up to 500 to a
+    // statement (a movement named twice is stamped once, as the second stamp found it stamped);
+    // the audit rows written together, in the same order, at one moment.
+    std::vector<std::pair<QString, QVariantList>> por_tabla;
+    QStringList acciones;
+    for (int i = int(lineas.size()) - 1; i >= 0; --i) {
+        const LineaEstadoCuenta& l = lineas[size_t(i)];
+        if (!l.marcada)
+            continue;
+        if (l.id_mov != 0) {
+            const QString tabla = tabla_encabezado_movimiento(l.clase());
+            auto t = std::find_if(por_tabla.begin(), por_tabla.end(), [&](const auto& x) { return x.first == tabla; });
+            if (t == por_tabla.end())
+                t = por_tabla.insert(por_tabla.end(), {tabla, {}});
+            t->second << l.id_mov;
+        }
+        acciones << QStringLiteral("Concilió el movimiento ") + QString::number(l.id_mov) + QLatin1Char(' ') + l.descripcion +
+                        QStringLiteral(" del banco ") + cuenta;
+    }
+    constexpr int kPorSentencia = 500;
     int hechos = 0;
     unidad_de_trabajo(c, [&] {
         hechos = 0;
-        for (int i = int(lineas.size()) - 1; i >= 0; --i) {
-            const LineaEstadoCuenta& l = lineas[size_t(i)];
-            if (!l.marcada)
-                continue;
-            if (l.id_mov != 0)
-                hechos += c.ejecutar(QStringLiteral("UPDATE %1 SET f_conciliacion = ? WHERE id_mov = ? AND f_conciliacion IS NULL")
-                                         .arg(tabla_encabezado_movimiento(l.clase())),
-                                     {fecha, l.id_mov});
-            registrar_auditoria(c, sesion().usuario_nombre,
-                                QStringLiteral("Concilió el movimiento ") + QString::number(l.id_mov) + QLatin1Char(' ') +
-                                    l.descripcion + QStringLiteral(" del banco ") + cuenta,
-                                QStringLiteral("Bancos"));
-        }
+        for (const auto& [tabla, ids] : por_tabla)
+            for (qsizetype i = 0; i < ids.size(); i += kPorSentencia) {
+                const QVariantList parte = ids.mid(i, kPorSentencia);
+                hechos += c.ejecutar(QStringLiteral("UPDATE %1 SET f_conciliacion = ? WHERE f_conciliacion IS NULL AND id_mov IN (")
+                                             .arg(tabla) +
+                                         QStringList(int(parte.size()), QStringLiteral("?")).join(u',') + u')',
+                                     QVariantList{fecha} + parte);
+            }
+        registrar_auditorias(c, sesion().usuario_nombre, acciones, QStringLiteral("Bancos"));
     });
     return hechos;
 }

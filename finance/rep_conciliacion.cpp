@@ -14,6 +14,7 @@
 #include "finance/cuentas_banco.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <map>
@@ -82,6 +83,7 @@ double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta,
              {cuenta, dia, dia.addDays(1), cuenta, dia, dia.addDays(1)});
     double listado = 0;
     int fila = 7;
+    QHash<int, QString> bancos;  // each bank's name read once for the report
     for (; !rs.eof(); rs.siguiente()) {
         const double monto = rs.doble(QStringLiteral("monto"));
         listado += monto;
@@ -92,7 +94,10 @@ double generar_detalle_conciliacion(Hoja& h, Conexion& c, const QString& cuenta,
         h.escribir_fecha(2, fila, rs.fecha(QStringLiteral("fecha")));
         h.escribir_texto(3, fila, rs.texto(QStringLiteral("tipo_mov")));
         h.escribir_texto(4, fila, rs.nulo(QStringLiteral("nro_mov")) ? QStringLiteral("S/N") : rs.texto(QStringLiteral("nro_mov")));
-        h.escribir_texto(5, fila, buscar_nombre_banco(rs.entero(QStringLiteral("banco_mov"))));
+        const int banco = rs.entero(QStringLiteral("banco_mov"));
+        auto nombre = bancos.find(banco);
+        if (nombre == bancos.end()) nombre = bancos.insert(banco, buscar_nombre_banco(banco));
+        h.escribir_texto(5, fila, *nombre);
         escribir_celda_numero(h, 6, fila, monto >= 0 ? monto : 0, false, 10, true, false);
         escribir_celda_numero(h, 7, fila, monto < 0 ? monto : 0, false, 10, true, false);
         const QDate conc = rs.fecha(QStringLiteral("f_conciliacion"));

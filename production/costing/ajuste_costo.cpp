@@ -3,6 +3,7 @@
 #include "core/db/busqueda_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
@@ -15,6 +16,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 
 #include <algorithm>
@@ -121,41 +123,171 @@ double cant_presentacion(const QString& articulo) {
                           {articulo});
 }
 
-double monto_ajuste(const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+namespace {
+
+// The indirect-cost rates as the adjustment reads them: a product's own, or else its warehouse's
+// general ones; each list read once per run (nothing writes them meanwhile).
+class TasasCif {
+public:
+    struct Tasa {
+        QString articulo;
+        double monto;
+    };
+    const std::vector<Tasa>& del_producto(const QString& articulo) {
+        auto i = productos_.find(articulo);
+        if (i == productos_.end())
+            i = productos_.insert(articulo, leer(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE cif_rart = ? ORDER BY cif_id"), articulo));
+        return *i;
+    }
+    const std::vector<Tasa>& del_almacen(int almacen) {
+        auto i = almacenes_.find(almacen);
+        if (i == almacenes_.end())
+            i = almacenes_.insert(
+                almacen, leer(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE TRIM(cif_rart) = '' AND cif_alm = ? ORDER BY cif_id"), almacen));
+        return *i;
+    }
+
+private:
+    static std::vector<Tasa> leer(const QString& sql, const QVariant& valor) {
+        std::vector<Tasa> r;
+        Recordset rs;
+        rs.abrir(sql, {valor});
+        for (; !rs.eof(); rs.siguiente()) r.push_back({rs.texto(QStringLiteral("cif_art")), rs.doble(QStringLiteral("cif_monto"))});
+        return r;
+    }
+    QHash<QString, std::vector<Tasa>> productos_;
+    QHash<int, std::vector<Tasa>> almacenes_;
+};
+
+double monto_ajuste(TasasCif& tasas, const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
     double total = 0;
-    bool del_producto = false;
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE cif_rart = ? ORDER BY cif_id"), {articulo});
-    for (; !rs.eof(); rs.siguiente()) {
-        del_producto = true;
-        const double m = cantidad * rs.doble(QStringLiteral("cif_monto"));
-        ajustes.push_back({mid_id, rs.texto(QStringLiteral("cif_art")), m});
+    const std::vector<TasasCif::Tasa>& propias = tasas.del_producto(articulo);
+    for (const TasasCif::Tasa& t : propias) {
+        const double m = cantidad * t.monto;
+        ajustes.push_back({mid_id, t.articulo, m});
         total += m;
     }
-    rs.cerrar();
-    if (del_producto) return total;
-    rs.abrir(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE TRIM(cif_rart) = '' AND cif_alm = ? ORDER BY cif_id"), {almacen});
-    for (; !rs.eof(); rs.siguiente()) {
-        const double m = redondear(cantidad * rs.doble(QStringLiteral("cif_monto")), 3);
-        ajustes.push_back({mid_id, rs.texto(QStringLiteral("cif_art")), m});
+    if (!propias.empty()) return total;
+    for (const TasasCif::Tasa& t : tasas.del_almacen(almacen)) {
+        const double m = redondear(cantidad * t.monto, 3);
+        ajustes.push_back({mid_id, t.articulo, m});
         total += m;
     }
     return total;
 }
 
+}  // namespace
+
+double monto_ajuste(const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+    TasasCif tasas;
+    return monto_ajuste(tasas, articulo, almacen, cantidad, mid_id, ajustes);
+}
+
 std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& filas) {
     std::vector<AjusteCif> ajustes;
+    // each article's presentation and each rate list read once for the run
+    TasasCif tasas;
+    QHash<QString, double> presentaciones;
     for (RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
         traspaso_produccion().produccion_orden_id = r.mid_id;
-        const double q = r.cantidad * cant_presentacion(r.articulo);
-        r.costo_ajustado = monto_ajuste(r.articulo, r.almacen, q, r.mid_id, ajustes);
+        auto p = presentaciones.find(r.articulo);
+        if (p == presentaciones.end()) p = presentaciones.insert(r.articulo, cant_presentacion(r.articulo));
+        const double q = r.cantidad * *p;
+        r.costo_ajustado = monto_ajuste(tasas, r.articulo, r.almacen, q, r.mid_id, ajustes);
     }
     return ajustes;
 }
 
+namespace {
+
+// The indirect costs charged to each listed line, in grouped reads (nothing writes them while the
+// averages are worked out).
+QHash<int, double> cargos_indirectos(Conexion& c, const std::vector<RenglonAjusteCosto>& filas) {
+    QHash<int, double> r;
+    QVariantList ids;
+    for (const RenglonAjusteCosto& f : filas)
+        if (f.marcado) ids << f.mid_id;
+    constexpr int kPorConsulta = 500;
+    for (qsizetype i = 0; i < ids.size(); i += kPorConsulta) {
+        const QVariantList parte = ids.mid(i, kPorConsulta);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
+                                "WHERE m.id_mov IN (") +
+                     QStringList(int(parte.size()), QStringLiteral("?")).join(u',') + QStringLiteral(") GROUP BY m.id_mov"),
+                 parte);
+        for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1)));
+    }
+    return r;
+}
+
+// A cost article's code as a server may compare it (case, accents and trailing spaces aside).
+QString clave_suelta(const QString& codigo) {
+    QString t = codigo.normalized(QString::NormalizationForm_D);
+    t.removeIf([](QChar ch) { return ch.category() == QChar::Mark_NonSpacing; });
+    while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+    return t.toCaseFolded();
+}
+
+// On a server: the repriced lines' prices written and their stored charges deleted many to a
+// statement (a line named twice takes its last price), then the new charges of those lines
+// inserted many to a statement; the charges of any other line, or of a line with two codes the
+// server may take for one, are written one by one as before.
+void escribir_ajuste_agrupado(Conexion& c, const std::vector<std::pair<int, double>>& precios, const std::vector<AjusteCif>& ajustes,
+                              bool procesada) {
+    constexpr int kPorSentencia = 200;
+    QSet<int> procesadas;
+    for (size_t i = 0; i < precios.size(); i += kPorSentencia) {
+        const size_t fin = std::min(precios.size(), i + kPorSentencia);
+        QVariantList v, ids;
+        for (size_t j = i; j < fin; ++j) {
+            v << precios[j].first << precios[j].second;
+            ids << precios[j].first;
+            procesadas.insert(precios[j].first);
+        }
+        const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(u',');
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p")
+                       .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("p")}, ids.size())),
+                   v);
+        c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov IN (") + marcas + u')', ids);
+    }
+    if (!procesada) return;
+    QSet<int> uno_a_uno;
+    QHash<int, QSet<QString>> codigos;
+    for (const AjusteCif& a : ajustes) {
+        QSet<QString>& vistos = codigos[a.id_mov];
+        const QString k = clave_suelta(a.codart);
+        if (!procesadas.contains(a.id_mov) || vistos.contains(k)) uno_a_uno.insert(a.id_mov);
+        vistos.insert(k);
+    }
+    QStringList filas;
+    QVariantList v;
+    const auto vaciar = [&] {
+        if (filas.isEmpty()) return;
+        c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES ") + filas.join(u','), v);
+        filas.clear();
+        v.clear();
+    };
+    for (const AjusteCif& a : ajustes) {
+        if (uno_a_uno.contains(a.id_mov)) continue;
+        filas << QStringLiteral("(?, ?, ?)");
+        v << a.id_mov << a.codart << a.monto;
+        if (filas.size() == kPorSentencia) vaciar();
+    }
+    vaciar();
+    for (const AjusteCif& a : ajustes) {
+        if (!uno_a_uno.contains(a.id_mov)) continue;
+        const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {a.monto, a.id_mov, a.codart});
+        if (n == 0) c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {a.id_mov, a.codart, a.monto});
+    }
+}
+
+}  // namespace
+
 void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
     Conexion& c = conexion();
+    const QHash<int, double> cargos = cargos_indirectos(c, filas);
     for (const RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
         const QString articulo = r.articulo.trimmed();
@@ -165,7 +297,7 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
         if (s < 0) s = 0;
         const double m = costo_promedio_anterior(articulo, r.fecha, q, p, r.mi_id, false, 0);
         traspaso_produccion().produccion_orden_id = r.mid_id;
-        const double ci = total_costos_indirectos_renglon();
+        const double ci = cargos.value(r.mid_id);
         // A line that produced nothing leaves the average as it was, unless stock was held.
         double n = m;
         if (q > 0)
@@ -181,19 +313,33 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
 void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
                            const FiltroAjusteCosto& f, bool todos) {
     Conexion& c = conexion();
+    const bool servidor = !c.es_sqlite();
     unidad_de_trabajo(c, [&] {
         bool procesada = false;
+        std::vector<std::pair<int, double>> precios;
+        QHash<int, size_t> posicion;  // of each line in `precios`
         for (const RenglonAjusteCosto& r : filas) {
             if (!r.marcado) continue;
             traspaso_produccion().produccion_orden_id = r.mid_id;
             const double q = r.cantidad;
             const double t = r.total();
             if (!(q > 0 && t > 0)) continue;
+            procesada = true;
+            if (servidor) {
+                if (const auto i = posicion.constFind(r.mid_id); i != posicion.cend()) {
+                    precios[*i].second = t / q;
+                } else {
+                    posicion.insert(r.mid_id, precios.size());
+                    precios.emplace_back(r.mid_id, t / q);
+                }
+                continue;
+            }
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {t / q, r.mid_id});
             c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
-            procesada = true;
         }
-        if (procesada) {
+        if (servidor) {
+            escribir_ajuste_agrupado(c, precios, ajustes, procesada);
+        } else if (procesada) {
             for (const AjusteCif& a : ajustes) {
                 const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"),
                                          {a.monto, a.id_mov, a.codart});

@@ -432,10 +432,24 @@ private slots:
         QVERIFY(l[3].marcada && l[4].marcada);
         QVERIFY(l[3].id_mov != l[4].id_mov);
 
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM trab_auditoria WHERE ta_modulo = 'Bancos'");
+        const int auditadas = contar(auditoria);
         const int n = conciliar_lineas_estado(c, kCuenta, l, kDia);
         QCOMPARE(n, 4);
         QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE f_conciliacion IS NOT NULL")), 3);
+        // one audit row per ticked line
+        QCOMPARE(contar(auditoria) - auditadas, 4);
+        // a movement ticked on two lines, and movements reconciled already: nothing stamped again,
+        // every ticked line audited
+        l.push_back(l[1]);
+        QCOMPARE(conciliar_lineas_estado(c, kCuenta, l, kDia.addDays(1)), 0);
+        QCOMPARE(valor(QStringLiteral("SELECT f_conciliacion FROM enc_cxc WHERE id_mov = ?"), {antes}).toDate(), kDia);
+        QCOMPARE(contar(auditoria) - auditadas, 9);
+        LineaEstadoCuenta doble = linea_estado(d, QStringLiteral("880"), -10);
+        doble.marcada = true;
+        doble.id_mov = movimiento(ClaseMovimiento::Egreso, QStringLiteral("880"), 10, kDia);
+        QCOMPARE(conciliar_lineas_estado(c, kCuenta, {doble, doble}, kDia), 1);
     }
 
     void anular_y_eliminar_reabren_y_respetan_contabilizados()

@@ -136,6 +136,23 @@ private slots:
         QCOMPARE(int(cargar_ajuste_costo(f, false).size()), 0);
     }
 
+    void cargos_repetidos_de_un_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        // the product's second rate of the same cost article, spelt otherwise
+        guardar_cif({0, m.alm, {}, QStringLiteral("gas"), {}, 0.75, QStringLiteral("PT"), {}});
+        std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+        const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
+        QCOMPARE(int(a.size()), 3);
+        procesar_ajuste_costo(filas, a, filtro(), true);
+        // codes compare without case: one row per line and article, the last amount written
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif WHERE id_mov = ?"), {m.l1}), 1);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT monto FROM mov_cif WHERE id_mov = ?"), {m.l1}).toDouble(), 3.0);
+        QCOMPARE(valor_prod(QStringLiteral("SELECT monto FROM mov_cif WHERE id_mov = ?"), {m.l2}).toDouble(), 1.0);
+        QCOMPARE(linea(QStringLiteral("mid_precio"), m.l1), 2.25);  // re-averaged with the stored charge: (6 + 3) / 4
+        QCOMPARE(linea(QStringLiteral("mid_precio"), m.l2), 1.5);
+    }
+
     void detalle_quita_un_cargo() {
         EmpresaPrueba e(Esquema::Completa);
         const Mes m = mes();
