@@ -661,8 +661,8 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     QString lote = f.lote;
     if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
 
-    // The stock: the rules of existencia_articulo_a_fecha.
-    {
+    // The stock: the rules of existencia_articulo_a_fecha (or of calcular_saldo_articulo_fecha).
+    if (f.existencia) {
         QVariantList v;
         QStringList partes;
         const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art) {
@@ -671,7 +671,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 sql += QStringLiteral(" AND %1 = ?").arg(alm);
                 v << f.almacen;
             }
-            if (sesion().usuario_sede > 0) {
+            if (f.reglas == ReglasExistencia::Empresa) {
+                sql += QStringLiteral(" AND c.tipo_alm <> 2");
+            } else if (sesion().usuario_sede > 0) {
                 sql += QStringLiteral(" AND c.campus = ?");
                 v << sesion().usuario_sede;
             }
@@ -860,6 +862,30 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     constexpr qsizetype kTramo = 500;
     constexpr qsizetype kMuchos = 2 * kTramo;
     QSet<QString> con_entrada;
+    // The articles with a priced entering line on the date itself, in any warehouse (read once),
+    // each key (clave_codigo_existencia) with a stored spelling.
+    std::optional<QHash<QString, QString>> del_dia;
+    const auto entradas_del_dia = [&]() -> const QHash<QString, QString>& {
+        if (!del_dia) {
+            del_dia.emplace();
+            QVariantList v;
+            QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
+                                         "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                         "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
+                          condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
+            sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
+            Recordset rs;
+            rs.abrir(sql, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+                del_dia->insert(clave_codigo_existencia(codigo, r.mysql_), codigo);
+            }
+        }
+        return *del_dia;
+    };
+    const auto sumar_lista = [&](const FiltroExistencias& g, const QStringList& articulos, const CoberturaSaldos* cob) {
+        for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
+    };
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
         if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
             sumar_grupo(f, {}, cob, fila, con_entrada);
@@ -872,7 +898,22 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
                     r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
             }
         } else {
-            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila, con_entrada);
+            sumar_lista(f, f.articulos, cob);
+        }
+        // The cost without the stock: the cost routine is asked of an article without a priced
+        // entry (below) only where the stock would have given it a row and a line of the date
+        // brings it in at a price; those few articles get their stock rows here.
+        if (f.costo && !f.existencia) {
+            QSet<QString> pedidos;
+            for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+            QStringList sueltos;
+            for (auto i = entradas_del_dia().cbegin(); i != entradas_del_dia().cend(); ++i)
+                if (pedidos.isEmpty() || pedidos.contains(i.key())) sueltos << i.value();
+            FiltroExistencias g = f;
+            g.existencia = true;
+            g.valor = g.costo = false;
+            sumar_lista(g, sueltos, cob);
+            for (ExistenciaFecha& e : r.filas_) e.existencia = 0;
         }
     };
     // Over the monthly balances when they can be used; read from the movements alone when a month of
@@ -891,24 +932,11 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // the case without asking it: the price given (0), unless a line of the date itself, in any
     // warehouse, brings it in at a price.
     if (f.costo) {
-        std::optional<QSet<QString>> del_dia;
         for (ExistenciaFecha& e : r.filas_) {
             if (e.costo_promedio != 0) continue;
-            if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_))) {
-                if (!del_dia) {
-                    del_dia.emplace();
-                    QVariantList v;
-                    QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
-                                                 "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                                 "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
-                                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
-                    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
-                    Recordset rs;
-                    rs.abrir(sql, v);
-                    for (; !rs.eof(); rs.siguiente()) del_dia->insert(clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), r.mysql_));
-                }
-                if (!del_dia->contains(clave_codigo_existencia(e.codigo, r.mysql_))) continue;
-            }
+            if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_)) &&
+                !entradas_del_dia().contains(clave_codigo_existencia(e.codigo, r.mysql_)))
+                continue;
             e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
         }
     }
