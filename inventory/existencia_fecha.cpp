@@ -660,6 +660,8 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     const auto almacen_de = [&](const Recordset& rs) { return f.por_almacen ? rs.entero(QStringLiteral("almacen")) : f.almacen; };
     QString lote = f.lote;
     if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+    // With the stock and the value over balances, the balances are read once, for both.
+    const bool juntos = cob && f.existencia && f.valor;
 
     // The stock: the rules of existencia_articulo_a_fecha (or of calcular_saldo_articulo_fecha).
     if (f.existencia) {
@@ -698,7 +700,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                    grupo_por;
             partes << sql;
         }
-        if (cob) {
+        if (cob && !juntos) {
             v << cob->inicio << cob->corte;
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
@@ -729,6 +731,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     if (f.valor) {
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
+        const QString sin_existencia = juntos ? QStringLiteral("NULL AS q, ") : QString();
         QVariantList v;
         QStringList partes;
         for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
@@ -737,8 +740,8 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
                                "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas, "
-                               "-1 AS meses FROM ")
-                    .arg(almacen_col, sueltas, pareadas) +
+                               "%4-1 AS meses FROM ")
+                    .arg(almacen_col, sueltas, pareadas, sin_existencia) +
                 (cob ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
                 (cob ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
                                       "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
@@ -752,11 +755,34 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql;
         }
         if (cob) {
+            // (with the stock: the balances of the stock's rules among them, those of existing
+            // warehouses and locations, confirmed, of the branch or warehouse kind, location and lot)
+            QString existencia, uniones;
+            if (juntos) {
+                existencia = QStringLiteral("SUM(CASE WHEN s.si_confirmado = ") + verdadero() +
+                             QStringLiteral(" AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
+                if (f.reglas == ReglasExistencia::Empresa) {
+                    existencia += QStringLiteral(" AND c.tipo_alm <> 2");
+                } else if (sesion().usuario_sede > 0) {
+                    existencia += QStringLiteral(" AND c.campus = ?");
+                    v << sesion().usuario_sede;
+                }
+                if (f.ubicacion > 0) {
+                    existencia += QStringLiteral(" AND s.si_id_ubicacion = ?");
+                    v << f.ubicacion;
+                }
+                if (!lote.isEmpty()) {
+                    existencia += QStringLiteral(" AND s.si_nro_lote = ?");
+                    v << lote;
+                }
+                existencia += QStringLiteral(" THEN s.si_cantidad END) AS q, ");
+                uniones = QStringLiteral(" LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion");
+            }
             v << cob->inicio << cob->corte;
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_valor_sueltas) AS sueltas, "
-                                         "SUM(s.si_valor_pareadas) AS pareadas, SUM(s.si_valor_salidas) AS salidas, -1 AS meses "
-                                         "FROM saldo_inv s WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0")
-                              .arg(saldo_alm);
+                                         "SUM(s.si_valor_pareadas) AS pareadas, SUM(s.si_valor_salidas) AS salidas, %2-1 AS meses "
+                                         "FROM saldo_inv s%3 WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0")
+                              .arg(saldo_alm, existencia, uniones);
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND s.si_cod_alm = ?");
                 v << f.almacen;
@@ -765,7 +791,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql;
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
-        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas"), v);
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas") + (juntos ? QStringLiteral(", 0 AS q") : QString()), v);
         // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
         struct Sumas {
             QString codigo;
@@ -783,6 +809,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             s.sueltas += rs.doble(QStringLiteral("sueltas"));
             s.pareadas += rs.doble(QStringLiteral("pareadas"));
             s.salidas += rs.doble(QStringLiteral("salidas"));
+            if (juntos && !rs.nulo(QStringLiteral("q"))) fila(codigo, almacen).existencia += rs.doble(QStringLiteral("q"));
         });
         for (const Sumas& s : std::as_const(sumas))
             fila(s.codigo, s.almacen).valor = (s.sueltas != 0 ? s.sueltas : s.pareadas) + s.salidas;

@@ -151,19 +151,24 @@ void comparar_todo(const Datos& d, const QList<QDate>& fechas) {
     }
     sesion().usuario_sede = 0;
 
-    // Locations, lots, a list of articles and a group of articles.
-    for (const auto& [alm, ubic] : {std::pair{d.w3, d.principal3}, std::pair{d.w3, d.segunda3}, std::pair{0, d.segunda3}}) {
-        FiltroExistencias f;
-        f.fecha = ultima;
-        f.almacen = alm;
-        f.ubicacion = ubic;
-        comparar(f, almacenes, todos_);
-    }
-    for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
-        FiltroExistencias f;
-        f.fecha = ultima;
-        f.lote = lote;
-        comparar(f, almacenes, todos_);
+    // Locations, lots, a list of articles and a group of articles; each location and lot also with
+    // the value (the stock then read with it).
+    for (const bool valor : {false, true}) {
+        for (const auto& [alm, ubic] : {std::pair{d.w3, d.principal3}, std::pair{d.w3, d.segunda3}, std::pair{0, d.segunda3}}) {
+            FiltroExistencias f;
+            f.fecha = ultima;
+            f.almacen = alm;
+            f.ubicacion = ubic;
+            f.valor = valor;
+            comparar(f, almacenes, todos_);
+        }
+        for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
+            FiltroExistencias f;
+            f.fecha = ultima;
+            f.lote = lote;
+            f.valor = valor;
+            comparar(f, almacenes, todos_);
+        }
     }
     FiltroExistencias lista = todos;
     lista.fecha = ultima;
