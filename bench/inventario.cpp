@@ -173,6 +173,7 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
     det.vaciar();
     t.confirmar();
     crear_disparadores_saldos(c);
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "articulos", "alm_art", "ubicacion"});
 }
 
 int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
