@@ -1,11 +1,12 @@
 // Stock engine: posting invoices to stock (movement headers and lines with the average cost and
 // the stored stock), then the stock at a date of a company with years of movements, asked one
 // article at a time and for all articles at once, and the lists that show it. Each figure of the
-// program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds.
+// program is printed beside a bare SELECT of the same rows, so the ratio shows what it adds, at
+// ten times fewer headers, articles and invoices first.
 //   bench_inventario [headers [lines per header [articles [catalogue [invoices]]]]]
 //     (default 100000 10 1000 100000 1000: a million movement lines over 1,000 articles of a
 //      catalogue of 100,000; the first 1,000 invoices are posted through the engine and timed,
-//      the other headers are written directly)
+//      the other headers are written directly; about three minutes with a MariaDB server)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server
 //   (MORVEL_BENCH_SOLO=mariadb: only there).
 #include "banco.h"
@@ -104,17 +105,21 @@ void preparar(Conexion& c, const Medida& m, Empresa& em) {
             guardar_renglon_movimiento(r);
         }
     }
-    // The invoices posted through the engine: lines of consecutive articles in two warehouses.
-    for (int f = 1; f <= m.facturas; ++f) {
-        const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
-        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "
-                                  "('FV', ?, 'V', '1', ?, 'PENDIENTE')"),
-                   {f, fecha});
-        for (int l = 0; l < m.renglones; ++l) {
-            const int art = (f * m.renglones + l * 37) % m.articulos;
-            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, fecha, id_cod_alm) "
-                                      "VALUES ('FV', ?, ?, 'x', ?, 20, ?, ?)"),
-                       {f, codigo(art), 1 + l % 3, fecha, em.almacenes[l % 2]});
+    // The invoices posted through the engine: lines of consecutive articles in two warehouses
+    // (written many to a statement, all the headers before their lines).
+    {
+        banco::Lote enc(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status) VALUES "),
+                        QStringLiteral("('FV', ?, 'V', '1', ?, 'PENDIENTE')"), 500);
+        for (int f = 1; f <= m.facturas; ++f) enc.agregar({f, kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados)});
+        enc.vaciar();
+        banco::Lote ren(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, fecha, id_cod_alm) VALUES "),
+                        QStringLiteral("('FV', ?, ?, 'x', ?, 20, ?, ?)"), 1000);
+        for (int f = 1; f <= m.facturas; ++f) {
+            const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
+            for (int l = 0; l < m.renglones; ++l) {
+                const int art = (f * m.renglones + l * 37) % m.articulos;
+                ren.agregar({f, codigo(art), 1 + l % 3, fecha, em.almacenes[l % 2]});
+            }
         }
     }
     t.confirmar();
@@ -122,18 +127,27 @@ void preparar(Conexion& c, const Medida& m, Empresa& em) {
 
 // The other headers, written directly over three years: sales (exits), purchases (entries with
 // their price and average), one in twenty unconfirmed, one in fifty annulled.
+// The balance triggers are left out while these rows are written (each line would look its header
+// up to clear its month) and made again afterwards, which drops every monthly balance: they are
+// built again the first time a date is asked, as the rows written would have left them anyway.
 void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
+    for (const char* n : {"tr_det_mov_inv_saldo_ai", "tr_det_mov_inv_saldo_au", "tr_det_mov_inv_saldo_ad", "tr_enc_mov_inv_saldo_ai",
+                          "tr_enc_mov_inv_saldo_au", "tr_enc_mov_inv_saldo_ad"})
+        c.ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(n)));
     Transaccion t(c);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
     const int base = a_entero(rs.campo(0));
     rs.cerrar();
+    // A block of headers in one statement, then their lines (about a thousand) in another: the
+    // lines' key refers to the headers.
+    const int bloque = std::max(1, 1000 / m.renglones);
     banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_status, mi_mov, "
-                               "mi_comentario) VALUES "),
-             8);
+                                      "mi_comentario) VALUES "),
+                    8, bloque);
     banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
-                               "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES "),
-             9);
+                                      "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES "),
+                    9, bloque * m.renglones);
     const int resto = m.encabezados - m.facturas;
     for (int h = 1; h <= resto; ++h) {
         const int id = base + h;
@@ -150,8 +164,7 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
             det.agregar({id, em.almacenes[a], signo, codigo(art), QStringLiteral("x"), anulado ? 0 : (compra ? 20 : 1 + l % 3),
                          anulado ? 0 : precio, anulado ? 0 : precio, em.ubicaciones[a]});
         }
-        // The headers first: the lines' key refers to them.
-        if (h % std::max(1, 40 / m.renglones) == 0) {
+        if (h % bloque == 0) {
             enc.vaciar();
             det.vaciar();
         }
@@ -159,6 +172,8 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
     enc.vaciar();
     det.vaciar();
     t.confirmar();
+    crear_disparadores_saldos(c);
+    banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "articulos", "alm_art", "ubicacion"});
 }
 
 int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
@@ -301,16 +316,24 @@ int main(int argc, char** argv) {
     const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_CARPETA", dir.path());
     // MORVEL_BENCH_SOLO=mariadb leaves SQLite out (and =sqlite MariaDB).
     const QString solo = qEnvironmentVariable("MORVEL_BENCH_SOLO");
-    if (solo != QLatin1String("mariadb")) {
-        Conexion& c = sesion().conexion;
-        QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
-        c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", m);
-        c.cerrar();
+    // at ten times fewer headers, articles and invoices first, so a cost that grows faster than the work shows
+    for (const int d : {10, 1}) {
+        Medida n = m;
+        n.encabezados = std::max(1, m.encabezados / d);
+        n.articulos = std::max(1, m.articulos / d);
+        n.catalogo = std::max(n.articulos, m.catalogo / d);
+        n.facturas = std::min(m.facturas / d, n.encabezados);
+        if (solo != QLatin1String("mariadb")) {
+            Conexion& c = sesion().conexion;
+            QFile::remove(QDir(carpeta).filePath(QStringLiteral("bench.db")));
+            c.abrir_sqlite(QDir(carpeta).filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", n);
+            c.cerrar();
+        }
+        if (solo != QLatin1String("sqlite"))
+            banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
+                                   [&] { medir(sesion().conexion, "mariadb", n); });
     }
-    if (solo != QLatin1String("sqlite"))
-        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_inventario"),
-                           [&] { medir(sesion().conexion, "mariadb", m); });
     instalar_interfaz(nullptr);
     return 0;
 }

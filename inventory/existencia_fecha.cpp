@@ -660,9 +660,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     const auto almacen_de = [&](const Recordset& rs) { return f.por_almacen ? rs.entero(QStringLiteral("almacen")) : f.almacen; };
     QString lote = f.lote;
     if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+    // With the stock and the value over balances, the balances are read once, for both.
+    const bool juntos = cob && f.existencia && f.valor;
 
-    // The stock: the rules of existencia_articulo_a_fecha.
-    {
+    // The stock: the rules of existencia_articulo_a_fecha (or of calcular_saldo_articulo_fecha).
+    if (f.existencia) {
         QVariantList v;
         QStringList partes;
         const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art) {
@@ -671,7 +673,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 sql += QStringLiteral(" AND %1 = ?").arg(alm);
                 v << f.almacen;
             }
-            if (sesion().usuario_sede > 0) {
+            if (f.reglas == ReglasExistencia::Empresa) {
+                sql += QStringLiteral(" AND c.tipo_alm <> 2");
+            } else if (sesion().usuario_sede > 0) {
                 sql += QStringLiteral(" AND c.campus = ?");
                 v << sesion().usuario_sede;
             }
@@ -696,7 +700,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                    grupo_por;
             partes << sql;
         }
-        if (cob) {
+        if (cob && !juntos) {
             v << cob->inicio << cob->corte;
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
@@ -727,6 +731,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     if (f.valor) {
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
+        const QString sin_existencia = juntos ? QStringLiteral("NULL AS q, ") : QString();
         QVariantList v;
         QStringList partes;
         for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
@@ -735,8 +740,8 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
                                "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas, "
-                               "-1 AS meses FROM ")
-                    .arg(almacen_col, sueltas, pareadas) +
+                               "%4-1 AS meses FROM ")
+                    .arg(almacen_col, sueltas, pareadas, sin_existencia) +
                 (cob ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
                 (cob ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
                                       "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
@@ -750,11 +755,34 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql;
         }
         if (cob) {
+            // (with the stock: the balances of the stock's rules among them, those of existing
+            // warehouses and locations, confirmed, of the branch or warehouse kind, location and lot)
+            QString existencia, uniones;
+            if (juntos) {
+                existencia = QStringLiteral("SUM(CASE WHEN s.si_confirmado = ") + verdadero() +
+                             QStringLiteral(" AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
+                if (f.reglas == ReglasExistencia::Empresa) {
+                    existencia += QStringLiteral(" AND c.tipo_alm <> 2");
+                } else if (sesion().usuario_sede > 0) {
+                    existencia += QStringLiteral(" AND c.campus = ?");
+                    v << sesion().usuario_sede;
+                }
+                if (f.ubicacion > 0) {
+                    existencia += QStringLiteral(" AND s.si_id_ubicacion = ?");
+                    v << f.ubicacion;
+                }
+                if (!lote.isEmpty()) {
+                    existencia += QStringLiteral(" AND s.si_nro_lote = ?");
+                    v << lote;
+                }
+                existencia += QStringLiteral(" THEN s.si_cantidad END) AS q, ");
+                uniones = QStringLiteral(" LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion");
+            }
             v << cob->inicio << cob->corte;
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_valor_sueltas) AS sueltas, "
-                                         "SUM(s.si_valor_pareadas) AS pareadas, SUM(s.si_valor_salidas) AS salidas, -1 AS meses "
-                                         "FROM saldo_inv s WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0")
-                              .arg(saldo_alm);
+                                         "SUM(s.si_valor_pareadas) AS pareadas, SUM(s.si_valor_salidas) AS salidas, %2-1 AS meses "
+                                         "FROM saldo_inv s%3 WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0")
+                              .arg(saldo_alm, existencia, uniones);
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND s.si_cod_alm = ?");
                 v << f.almacen;
@@ -763,7 +791,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql;
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
-        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas"), v);
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas") + (juntos ? QStringLiteral(", 0 AS q") : QString()), v);
         // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
         struct Sumas {
             QString codigo;
@@ -781,6 +809,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             s.sueltas += rs.doble(QStringLiteral("sueltas"));
             s.pareadas += rs.doble(QStringLiteral("pareadas"));
             s.salidas += rs.doble(QStringLiteral("salidas"));
+            if (juntos && !rs.nulo(QStringLiteral("q"))) fila(codigo, almacen).existencia += rs.doble(QStringLiteral("q"));
         });
         for (const Sumas& s : std::as_const(sumas))
             fila(s.codigo, s.almacen).valor = (s.sueltas != 0 ? s.sueltas : s.pareadas) + s.salidas;
@@ -860,6 +889,30 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     constexpr qsizetype kTramo = 500;
     constexpr qsizetype kMuchos = 2 * kTramo;
     QSet<QString> con_entrada;
+    // The articles with a priced entering line on the date itself, in any warehouse (read once),
+    // each key (clave_codigo_existencia) with a stored spelling.
+    std::optional<QHash<QString, QString>> del_dia;
+    const auto entradas_del_dia = [&]() -> const QHash<QString, QString>& {
+        if (!del_dia) {
+            del_dia.emplace();
+            QVariantList v;
+            QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
+                                         "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                         "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
+                          condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
+            sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
+            Recordset rs;
+            rs.abrir(sql, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+                del_dia->insert(clave_codigo_existencia(codigo, r.mysql_), codigo);
+            }
+        }
+        return *del_dia;
+    };
+    const auto sumar_lista = [&](const FiltroExistencias& g, const QStringList& articulos, const CoberturaSaldos* cob) {
+        for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
+    };
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
         if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
             sumar_grupo(f, {}, cob, fila, con_entrada);
@@ -872,7 +925,22 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
                     r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
             }
         } else {
-            for (qsizetype i = 0; i < f.articulos.size(); i += kTramo) sumar_grupo(f, f.articulos.mid(i, kTramo), cob, fila, con_entrada);
+            sumar_lista(f, f.articulos, cob);
+        }
+        // The cost without the stock: the cost routine is asked of an article without a priced
+        // entry (below) only where the stock would have given it a row and a line of the date
+        // brings it in at a price; those few articles get their stock rows here.
+        if (f.costo && !f.existencia) {
+            QSet<QString> pedidos;
+            for (const QString& a : f.articulos) pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+            QStringList sueltos;
+            for (auto i = entradas_del_dia().cbegin(); i != entradas_del_dia().cend(); ++i)
+                if (pedidos.isEmpty() || pedidos.contains(i.key())) sueltos << i.value();
+            FiltroExistencias g = f;
+            g.existencia = true;
+            g.valor = g.costo = false;
+            sumar_lista(g, sueltos, cob);
+            for (ExistenciaFecha& e : r.filas_) e.existencia = 0;
         }
     };
     // Over the monthly balances when they can be used; read from the movements alone when a month of
@@ -891,24 +959,11 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // the case without asking it: the price given (0), unless a line of the date itself, in any
     // warehouse, brings it in at a price.
     if (f.costo) {
-        std::optional<QSet<QString>> del_dia;
         for (ExistenciaFecha& e : r.filas_) {
             if (e.costo_promedio != 0) continue;
-            if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_))) {
-                if (!del_dia) {
-                    del_dia.emplace();
-                    QVariantList v;
-                    QString sql = QStringLiteral("SELECT DISTINCT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
-                                                 "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                                 "WHERE d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ") +
-                                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.fecha, v);
-                    sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.fecha, v);
-                    Recordset rs;
-                    rs.abrir(sql, v);
-                    for (; !rs.eof(); rs.siguiente()) del_dia->insert(clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), r.mysql_));
-                }
-                if (!del_dia->contains(clave_codigo_existencia(e.codigo, r.mysql_))) continue;
-            }
+            if (!con_entrada.contains(clave_fila(e.codigo, e.almacen, f.por_almacen, r.mysql_)) &&
+                !entradas_del_dia().contains(clave_codigo_existencia(e.codigo, r.mysql_)))
+                continue;
             e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
         }
     }

@@ -104,6 +104,11 @@ double valor_inventario_articulo_a_fecha(const QString& mid_cod_art, int mi_cod_
 double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate& fecha, const QString& columna_ajuste);
 
 // ---- many articles at once
+// Whose stock existencias_a_fecha sums.
+enum class ReglasExistencia {
+    Usuario,  // as existencia_articulo_a_fecha: the warehouses of the user's branch (all without one)
+    Empresa,  // as calcular_saldo_articulo_fecha: every branch, warehouses of kind 2 (tipo_alm) left out
+};
 // The set of articles and the figures that existencias_a_fecha gives.
 struct FiltroExistencias {
     QDate fecha;
@@ -113,6 +118,8 @@ struct FiltroExistencias {
     int ubicacion = 0;         // one location (0: all); the stock only
     QString lote;              // one lot (empty, or "NULL" in any letter case: all); the stock only
     bool por_almacen = false;  // one figure per article and warehouse
+    bool existencia = true;    // the stock; without it every row's stock is 0 and the rows are those of the other figures
+    ReglasExistencia reglas = ReglasExistencia::Usuario;
     bool valor = false;        // also the value (as valor_inventario_articulo_a_fecha)
     bool costo = false;        // also the average cost at the date (as calcular_costo_promedio_anterior, price 0)
 };
@@ -149,10 +156,12 @@ private:
 // Stock, value and average cost at a date of a set of articles, each figure in one grouped
 // query, following exactly the rules of the per-article routines: the stock those of
 // existencia_articulo_a_fecha (confirmed headers dated on or before the date, an existing
-// warehouse and location, the user's branch), the value those of valor_inventario_articulo_a_fecha,
-// the cost those of calcular_costo_promedio_anterior (an article whose latest entry carries no
-// average is asked of that routine). Articles without any movement have no row. Errors reach the
-// caller (ErrorBD).
+// warehouse and location, the user's branch) or, with ReglasExistencia::Empresa, those of
+// calcular_saldo_articulo_fecha, the value those of valor_inventario_articulo_a_fecha, the cost
+// those of calcular_costo_promedio_anterior (an article whose latest entry carries no average is
+// asked of that routine). Articles without any movement have no row; without the stock, an article
+// has a row when it has a value or cost row, or when the cost routine was asked of it. Errors
+// reach the caller (ErrorBD).
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 
 // ---- in another company database of the group

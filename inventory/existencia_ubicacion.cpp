@@ -1,5 +1,8 @@
 #include "inventory/existencia_ubicacion.h"
 
+#include "inventory/existencia_fecha.h"
+
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
@@ -7,6 +10,7 @@
 #include "core/sesion.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace morvel {
 
@@ -51,45 +55,66 @@ double ArticuloUbicaciones::subtotal() const {
 }
 
 std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion& f) {
-    std::vector<ArticuloUbicaciones> r;
-    QHash<QString, size_t> indice;
+    // One grouped pass over the lines up to the date: per article, warehouse and location, the
+    // confirmed stock and whether any line is confirmed; the names of each warehouse and location
+    // joined to the groups. A group without a confirmed line, or whose location does not exist,
+    // only tells that its article moved.
+    const bool mysql = conexion().es_mysql();
+    QVariantList v{sesion().dialecto_verdadero, sesion().dialecto_verdadero};
+    const QString sql =
+        QStringLiteral("SELECT g.mid_cod_art, g.mid_cod_alm, c.desc_alm, u.descripcion, u.id_ubicacion, u.pasillo, u.estante, u.repisa, "
+                       "g.existencia, g.confirmadas FROM (SELECT d.mid_cod_art, d.mid_cod_alm, d.mid_id_ubicacion, "
+                       "SUM(CASE WHEN e.mi_confirmado = ? THEN e.mi_tipo_mov * d.mid_cantidad END) AS existencia, "
+                       "COUNT(CASE WHEN e.mi_confirmado = ? THEN 1 END) AS confirmadas") +
+        kUnion + QStringLiteral("WHERE 1 = 1") + filtro_lineas(f, v) +
+        QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm, d.mid_id_ubicacion) g INNER JOIN alm_art c ON c.id_alm = g.mid_cod_alm "
+                       "LEFT JOIN ubicacion u ON u.id_ubicacion = g.mid_id_ubicacion "
+                       "ORDER BY g.mid_cod_art, g.mid_cod_alm, c.desc_alm, u.descripcion, u.id_ubicacion");
+    QSet<QString> movidos;  // as the database compares codes
+    std::vector<std::pair<QString, ExistenciaUbicacion>> grupos;
     {
-        QVariantList v;
-        const QString sql = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE a.codigo IN (SELECT d.mid_cod_art") +
-                            kUnion + QStringLiteral("WHERE 1 = 1") + filtro_lineas(f, v) + QStringLiteral(") ORDER BY a.codigo");
         Recordset rs;
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
+            const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+            movidos.insert(clave_codigo_existencia(codigo, mysql));
+            if (rs.entero(QStringLiteral("confirmadas")) == 0 || rs.nulo(QStringLiteral("id_ubicacion"))) continue;
+            ExistenciaUbicacion x;
+            x.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
+            x.desc_almacen = rs.texto(QStringLiteral("desc_alm"));
+            x.ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
+            x.pasillo = rs.texto(QStringLiteral("pasillo"));
+            x.estante = rs.texto(QStringLiteral("estante"));
+            x.repisa = rs.texto(QStringLiteral("repisa"));
+            x.desc_ubicacion = rs.texto(QStringLiteral("descripcion"));
+            x.existencia = rs.doble(QStringLiteral("existencia"));
+            grupos.emplace_back(codigo, x);
+        }
+    }
+    // The articles moved, in code order.
+    std::vector<ArticuloUbicaciones> r;
+    QHash<QString, size_t> indice;
+    {
+        QVariantList va;
+        QString articulos = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a");
+        if (!f.articulo.isEmpty()) {
+            articulos += QStringLiteral(" WHERE a.codigo = ?");
+            va << f.articulo;
+        }
+        Recordset rs;
+        rs.abrir(articulos + QStringLiteral(" ORDER BY a.codigo"), va);
+        for (; !rs.eof(); rs.siguiente()) {
             ArticuloUbicaciones a;
             a.codigo = rs.texto(QStringLiteral("codigo"));
+            if (!movidos.contains(clave_codigo_existencia(a.codigo, mysql))) continue;
             a.descripcion = rs.texto(QStringLiteral("descripcion"));
             indice.insert(clave(a.codigo), r.size());
             r.push_back(a);
         }
     }
-    QVariantList v{sesion().dialecto_verdadero};
-    const QString sql =
-        QStringLiteral("SELECT d.mid_cod_art, d.mid_cod_alm, c.desc_alm, u.descripcion, u.id_ubicacion, u.pasillo, u.estante, u.repisa, "
-                       "SUM(e.mi_tipo_mov * d.mid_cantidad) AS existencia") +
-        kUnion + QStringLiteral("INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_confirmado = ?") +
-        filtro_lineas(f, v) +
-        QStringLiteral(" GROUP BY d.mid_cod_art, d.mid_cod_alm, c.desc_alm, u.descripcion, u.id_ubicacion, u.pasillo, u.estante, u.repisa "
-                       "ORDER BY d.mid_cod_art, d.mid_cod_alm, c.desc_alm, u.descripcion, u.id_ubicacion");
-    Recordset rs;
-    rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) {
-        const auto it = indice.find(clave(rs.texto(QStringLiteral("mid_cod_art"))));
-        if (it == indice.end()) continue;
-        ExistenciaUbicacion x;
-        x.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
-        x.desc_almacen = rs.texto(QStringLiteral("desc_alm"));
-        x.ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
-        x.pasillo = rs.texto(QStringLiteral("pasillo"));
-        x.estante = rs.texto(QStringLiteral("estante"));
-        x.repisa = rs.texto(QStringLiteral("repisa"));
-        x.desc_ubicacion = rs.texto(QStringLiteral("descripcion"));
-        x.existencia = rs.doble(QStringLiteral("existencia"));
-        r[it.value()].filas.push_back(x);
+    for (auto& [codigo, x] : grupos) {
+        const auto it = indice.find(clave(codigo));
+        if (it != indice.end()) r[it.value()].filas.push_back(std::move(x));
     }
     return r;
 }

@@ -33,8 +33,8 @@ struct ArticuloUbicaciones {
 };
 
 // The articles with lines up to the date under the filter (confirmed or not), in code order, each
-// with its confirmed stock per warehouse and location (lines without location left out). Two
-// grouped queries whatever the number of articles. Errors reach the caller.
+// with its confirmed stock per warehouse and location (lines without location left out). One
+// grouped query of the lines and one of the articles, whatever their number. Errors reach the caller.
 std::vector<ArticuloUbicaciones> existencias_por_ubicacion(const FiltroUbicacion& f);
 
 // Writes the report body from row 6 (article heading, warehouse headings, location rows,

@@ -147,6 +147,7 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
         fe.fecha = f.hasta ? *f.hasta : *f.desde;
         if (!f.codigo.isEmpty()) fe.articulos = QStringList{f.codigo};
         fe.grupo = f.grupo;
+        fe.existencia = false;
         fe.costo = true;
         costos = existencias_a_fecha(fe);
     }
@@ -1234,8 +1235,8 @@ CifrasMesLibro cifras_mes_articulo(const QString& codigo, const QDate& inicio, c
     return c;
 }
 
-// The figures of every article of the book (of the group, when one is given), in three grouped
-// queries under the same rules as the per-article ones: the stock before the month, the month's
+// The figures of every article of the book (of the group, when one is given) but the stock before
+// the month, in two grouped queries under the same rules as the per-article ones: the month's
 // entries, exits and values, and which articles have a cost adjustment in the month or the one
 // before. Keyed as ExistenciasFecha finds codes.
 QHash<QString, CifrasMesLibro> cifras_mes_articulos(const QDate& inicio, const QDate& fin, int almacen, bool transferencias,
@@ -1258,24 +1259,6 @@ QHash<QString, CifrasMesLibro> cifras_mes_articulos(const QDate& inicio, const Q
         return *it;
     };
     const QString verdadero = QString::number(sesion().dialecto_verdadero);
-    // The stock before the month (calcular_saldo_articulo_fecha).
-    {
-        QVariantList v;
-        QString sql = QStringLiteral("SELECT b.mid_cod_art AS art, SUM(a.mi_tipo_mov * b.mid_cantidad) AS q FROM enc_mov_inv a INNER JOIN "
-                                     "det_mov_inv b ON b.mid_cod_alm = a.mi_cod_alm AND b.mid_id_mov = a.mi_id AND b.mid_tipo_mov = "
-                                     "a.mi_tipo_mov INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm INNER JOIN ubicacion ubic ON "
-                                     "ubic.id_ubicacion = b.mid_id_ubicacion WHERE ") +
-                      condicion_dia(QStringLiteral("a.mi_fecha"), QStringLiteral("<"), inicio, v) +
-                      QStringLiteral(" AND a.mi_confirmado = ") + verdadero + QStringLiteral(" AND c.tipo_alm <> 2");
-        if (almacen > 0) {
-            sql += QStringLiteral(" AND a.mi_cod_alm = ?");
-            v << almacen;
-        }
-        sql += articulos(QStringLiteral("b.mid_cod_art"), v);
-        Recordset rs;
-        rs.abrir(sql + QStringLiteral(" GROUP BY b.mid_cod_art"), v);
-        for (; !rs.eof(); rs.siguiente()) fila(rs).inicial = rs.doble(QStringLiteral("q"));
-    }
     // The month (sumar_movimientos_articulo_tipo, calcular_promedio_valor_movimientos_articulo).
     {
         QVariantList v;
@@ -1438,9 +1421,9 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     for (int c = 3; c <= 17; ++c) h.set_ancho_columna(c, 9);
     h.ocultar_columna(18);
 
-    // Every article of the filters: one listed has a figure of the month or a stock before it, both
-    // read from its confirmed lines up to the month's end (cifras_mes_articulos), so the articles
-    // without any such line come out empty and are skipped without asking for their lines here.
+    // Every article of the filters: one listed has a figure of the month (cifras_mes_articulos) or a
+    // stock before it, both read in grouped queries below, so the articles without any come out
+    // empty and are skipped without asking for their lines here.
     QVariantList v;
     QString sql = QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE 1 = 1");
     if (!f.grupo.isEmpty()) {
@@ -1456,13 +1439,16 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
         sql += QStringLiteral(" AND a.directo <> 0");
     sql += f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion") : QStringLiteral(" ORDER BY a.codigo");
 
-    // The stock values of every article before the month and at its end, one grouped query each.
+    // The stock (calcular_saldo_articulo_fecha) and the stock value of every article before the
+    // month, and the value at its end, over the monthly balances.
     FiltroExistencias fe;
     fe.almacen = f.almacen;
     fe.grupo = f.grupo;
+    fe.reglas = ReglasExistencia::Empresa;
     fe.valor = true;
     fe.fecha = QDate(f.anio, f.mes, 1).addDays(-1);
     const ExistenciasFecha antes = existencias_a_fecha(fe);
+    fe.existencia = false;
     fe.fecha = QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1);
     const ExistenciasFecha cierre = existencias_a_fecha(fe);
     const ValoresLibroInventario valores{&antes, &cierre};
@@ -1480,8 +1466,9 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     for (; !rs.eof(); rs.siguiente()) {
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
-        const MesLibroInventario m = calcular_mes_libro(codigo, inicio, fin, f.almacen, dec,
-                                                        cifras.value(clave_codigo_existencia(codigo, mysql), sin_movimientos), &valores);
+        CifrasMesLibro c = cifras.value(clave_codigo_existencia(codigo, mysql), sin_movimientos);
+        c.inicial = antes.existencia(codigo);
+        const MesLibroInventario m = calcular_mes_libro(codigo, inicio, fin, f.almacen, dec, c, &valores);
         if (m.vacio()) continue;
         agregar_fila_hoja(h);
         const int r = h.filas();

@@ -73,6 +73,26 @@ private slots:
         f.fecha = QDate(2025, 3, 31);
         f.articulo = QStringLiteral("NO");
         QVERIFY(existencias_por_ubicacion(f).empty());
+        // An article whose only line has no location is listed, without rows; the code asked in
+        // other letters finds it, and a line written in other letters counts for its article.
+        articulo(QStringLiteral("N"));
+        movimiento(a1, 1, QDate(2025, 3, 3), QStringLiteral("N"), 2, 1, true, QString());
+        f.articulo = QStringLiteral("n");
+        r = existencias_por_ubicacion(f);
+        QCOMPARE(r.size(), size_t(1));
+        QCOMPARE(r[0].codigo, QStringLiteral("N"));
+        QVERIFY(r[0].filas.empty());
+        movimiento(a2, 1, QDate(2025, 3, 3), QStringLiteral("n"), 6, 1);
+        r = existencias_por_ubicacion(f);
+        QCOMPARE(r.size(), size_t(1));
+        QCOMPARE(r[0].filas.size(), size_t(1));
+        QCOMPARE(r[0].filas[0].almacen, a2);
+        QCOMPARE(r[0].subtotal(), 6.0);
+        f.articulo.clear();
+        r = existencias_por_ubicacion(f);
+        QCOMPARE(r.size(), size_t(3));
+        QCOMPARE(r[1].codigo, QStringLiteral("N"));
+        QCOMPARE(r[0].subtotal(), 16.0);
         Q_UNUSED(u1);
     }
 };

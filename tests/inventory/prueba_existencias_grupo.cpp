@@ -6,6 +6,7 @@
 #include "core/valores.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/negocio/existencias.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/saldos_inventario.h"
 #include "tests/inventory/datos_inventario.h"
@@ -150,19 +151,24 @@ void comparar_todo(const Datos& d, const QList<QDate>& fechas) {
     }
     sesion().usuario_sede = 0;
 
-    // Locations, lots, a list of articles and a group of articles.
-    for (const auto& [alm, ubic] : {std::pair{d.w3, d.principal3}, std::pair{d.w3, d.segunda3}, std::pair{0, d.segunda3}}) {
-        FiltroExistencias f;
-        f.fecha = ultima;
-        f.almacen = alm;
-        f.ubicacion = ubic;
-        comparar(f, almacenes, todos_);
-    }
-    for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
-        FiltroExistencias f;
-        f.fecha = ultima;
-        f.lote = lote;
-        comparar(f, almacenes, todos_);
+    // Locations, lots, a list of articles and a group of articles; each location and lot also with
+    // the value (the stock then read with it).
+    for (const bool valor : {false, true}) {
+        for (const auto& [alm, ubic] : {std::pair{d.w3, d.principal3}, std::pair{d.w3, d.segunda3}, std::pair{0, d.segunda3}}) {
+            FiltroExistencias f;
+            f.fecha = ultima;
+            f.almacen = alm;
+            f.ubicacion = ubic;
+            f.valor = valor;
+            comparar(f, almacenes, todos_);
+        }
+        for (const QString& lote : {QStringLiteral("L1"), QStringLiteral("L2"), QStringLiteral("null")}) {
+            FiltroExistencias f;
+            f.fecha = ultima;
+            f.lote = lote;
+            f.valor = valor;
+            comparar(f, almacenes, todos_);
+        }
     }
     FiltroExistencias lista = todos;
     lista.fecha = ultima;
@@ -258,9 +264,52 @@ private slots:
                         QCOMPARE(r.buscar("G")->costo_promedio, 0.0);
                         QCOMPARE(r.buscar("H")->costo_promedio, fecha == d3 ? 6.0 : 0.0);
                     }
+                    // Asked without the stock, every cost is the same (H in Uno on the day of its
+                    // entry in Dos has no priced entry of its own) and no stock is told.
+                    f.existencia = false;
+                    const ExistenciasFecha solo = existencias_a_fecha(f);
+                    for (const ExistenciaFecha& x : r.filas()) {
+                        const ExistenciaFecha* y = solo.buscar(x.codigo, x.almacen);
+                        QVERIFY2(igual(y ? y->costo_promedio : 0, x.costo_promedio),
+                                 qPrintable(QStringLiteral("sin existencia: %1 almacén %2 fecha %3").arg(x.codigo).arg(x.almacen).arg(fecha.toString(Qt::ISODate))));
+                    }
+                    for (const ExistenciaFecha& y : solo.filas()) {
+                        QVERIFY(r.buscar(y.codigo, y.almacen));
+                        QCOMPARE(y.existencia, 0.0);
+                    }
                 }
             }
         }
+    }
+    // The company's stock (ReglasExistencia::Empresa) is that of calcular_saldo_articulo_fecha:
+    // every branch, a warehouse of kind 2 left out, with and without monthly balances.
+    void existencia_de_la_empresa_como_saldo_por_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        conexion().ejecutar(QStringLiteral("UPDATE alm_art SET tipo_alm = 2 WHERE id_alm = ?"), {d.w2});
+        movimiento(d.w1, 1, QDate(2025, 4, 8), "A", 2.5, 4);
+        movimiento(d.w2, -1, QDate(2025, 4, 9), "C", 1, 0);
+        sesion().usuario_sede = 5;  // the branch of Dos only: not a limit here
+        for (const QDate& fecha : {d1.addDays(-1), d2, d5, QDate(2025, 4, 8), QDate(2025, 4, 30)}) {
+            for (int alm : {0, d.w1, d.w2, d.w3}) {
+                FiltroExistencias f;
+                f.fecha = fecha;
+                f.almacen = alm;
+                f.reglas = ReglasExistencia::Empresa;
+                f.valor = true;
+                const ExistenciasFecha r = existencias_a_fecha(f);
+                for (const QString& a : kArticulos)
+                    QVERIFY2(igual(r.existencia(a), calcular_saldo_articulo_fecha(a, fecha, QStringLiteral("<="), alm)),
+                             qPrintable(QStringLiteral("%1 almacén %2 fecha %3: %4").arg(a).arg(alm).arg(fecha.toString(Qt::ISODate)).arg(r.existencia(a))));
+            }
+        }
+        QVERIFY(mes_construido(QDate(2025, 3, 1)));
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 4, 30);
+        f.reglas = ReglasExistencia::Empresa;
+        const ExistenciasFecha r = existencias_a_fecha(f);
+        QCOMPARE(r.existencia("A"), 8.5);  // Uno: 10 - 4 + 2.5 (Dos is of kind 2, the entry of 7 unconfirmed)
+        QCOMPARE(r.existencia("C"), 0.0);  // only in Dos
     }
     // Over months of movements the figures come from the monthly balances plus the movements since;
     // every change of a movement of a balanced month, whatever writes it, makes that month be read
