@@ -374,11 +374,11 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
 
 // ---------------------------------------------------------------- supplier payments
 
-double calcular_pendiente_seleccion(const PagoProveedor& p)
+namespace {
+
+// What the checked documents still owe, from what each has been paid and credited.
+double pendiente_seleccion(const PagoProveedor& p, const QHash<QString, double>& pagado, const QHash<QString, double>& notas)
 {
-    Conexion& c = conexion();
-    const QHash<QString, double> pagado = pagados_proveedor(c, p.proveedor, p.id_mov);
-    const QHash<QString, double> notas = notas_credito_proveedor(c, p.proveedor);
     double total = 0;
     for (const DocumentoPago& d : p.documentos) {
         if (!d.marcado)
@@ -387,6 +387,14 @@ double calcular_pendiente_seleccion(const PagoProveedor& p)
         total += redondear(d.neto - pagado.value(k), 2) + notas.value(k);
     }
     return total;
+}
+
+}  // namespace
+
+double calcular_pendiente_seleccion(const PagoProveedor& p)
+{
+    Conexion& c = conexion();
+    return pendiente_seleccion(p, pagados_proveedor(c, p.proveedor, p.id_mov), notas_credito_proveedor(c, p.proveedor));
 }
 
 QString validar_pago_proveedor(const PagoProveedor& p)
@@ -440,7 +448,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
             exigir_saldo_documento(documento_compra(d.tipo, d.numero, p.proveedor), monto,
                                    d.neto - (pagado.value(k) - notas.value(k)) - municipal.value(k));
         };
-        const double pendiente = calcular_pendiente_seleccion(p);
+        const double pendiente = pendiente_seleccion(p, pagado, notas);
 
         // one line per checked document, in list order, until the amount is used up
         std::vector<ColumnasMovimiento> lineas;
