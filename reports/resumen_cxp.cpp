@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -68,6 +69,10 @@ QString llave(const QString& tipo, const QString& numero, const QString& codprov
 CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
                                    const std::optional<QDate>& limite_pagos, bool con_ultimo_pago)
     : corte_(corte), con_ultimo_pago_(con_ultimo_pago) {
+    // on MariaDB the amounts come as the server's text of them, read without the driver's
+    // conversion (as the documents' columns)
+    const bool texto = !c.es_sqlite();
+    const auto suma = [&](const QString& expresion) { return columna_leida(QStringLiteral("SUM(%1)").arg(expresion), QStringLiteral("v"), texto); };
     auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
                     const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
         QString q = sql;
@@ -87,15 +92,15 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
                            rs.doble(QStringLiteral("v")));
     };
     if (!con_ultimo_pago) {
-        leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
-                            "ON r.id_mov = e.id_mov WHERE 1 = 1"),
+        leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") + suma(QStringLiteral("r.monto")) +
+                 QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1"),
              {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
              pagado_);
     } else {
         // what was paid up to the limit and the newest payment, whatever its date, in one pass
         QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") +
-                    (limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)")) +
-                    QStringLiteral(" AS v, ") + columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), !c.es_sqlite()) +
+                    suma(limite_pagos ? QStringLiteral("CASE WHEN e.fecha < ? THEN r.monto END") : QStringLiteral("r.monto")) +
+                    QStringLiteral(", ") + columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), texto) +
                     QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
         QVariantList v;
         if (limite_pagos) v << limite_pagos->addDays(1);
@@ -112,19 +117,26 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             ultimo_pago_.insert(k, rs.fecha(QStringLiteral("u")));
         }
     }
-    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
-                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
+    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, ") + suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo")) +
+             QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
          {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
          municipal_);
-    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
+    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, ") + suma(QStringLiteral("fi_adic")) +
+             QStringLiteral(" FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"),
+         {},
          QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
     {
         // each credit note with its withholdings and the money the supplier returned for it
-        QString q = QStringLiteral(
-            "SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
-            "a.tiva * a.porc_ret_iva / 100 AS iva, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-            "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto FROM enccompra a INNER JOIN tipo_doc t "
-            "ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 AND COALESCE(a.status, '') <> 'ANULADO'");
+        QString q = QStringLiteral("SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, ") +
+                    QStringList{columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), texto),
+                                columna_leida(QStringLiteral("a.total_islr * a.porc_ret_islr / 100"), QStringLiteral("islr"), texto),
+                                columna_leida(QStringLiteral("a.tiva * a.porc_ret_iva / 100"), QStringLiteral("iva"), texto),
+                                columna_leida(QStringLiteral("(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                                             "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero)"),
+                                              QStringLiteral("devuelto"), texto)}
+                        .join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 "
+                                   "AND COALESCE(a.status, '') <> 'ANULADO'");
         QVariantList v;
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND a.codprov = ?");
@@ -236,19 +248,25 @@ struct Condicion {
     void y(const Condicion& o) { y(o.sql, o.valores); }
 };
 
-// The document columns of the summaries. On MariaDB the dates come as text (the same calendar
-// days, without the driver's date-time conversion); a text date sorts as the date does.
+// The document columns of the summaries. On MariaDB the dates and amounts come as text (the same
+// calendar days and numbers, without the driver's conversion); a text date sorts as the date does.
 QString columnas_cxp(const Conexion& c) {
     const bool texto = !c.es_sqlite();
     QStringList fechas;
     for (const char* n : {"fecha_emision", "fecha_vence", "fecha_declaracion", "fecha_iva", "fecha_islr"})
         fechas << columna_leida(QStringLiteral("a.") + QLatin1String(n), QLatin1String(n), texto);
+    QStringList montos;
+    for (const auto& [expresion, nombre] :
+         {std::pair{"a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)", "total"},
+          {"((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
+           "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2))",
+           "ret"},
+          {"(a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo", "ret_islr"},
+          {"(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2", "ret_islr2"},
+          {"(a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi))", "ret_iva"}})
+        montos << columna_leida(QLatin1String(expresion), QLatin1String(nombre), texto);
     return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, ") + fechas.join(QStringLiteral(", ")) +
-           QStringLiteral(
-               ", c.nombre AS razonsocial, c.codprov, a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
-               "((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
-               "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) AS ret, (a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo AS ret_islr, "
-               "(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2 AS ret_islr2, (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) AS ret_iva ");
+           QStringLiteral(", c.nombre AS razonsocial, c.codprov, ") + montos.join(QStringLiteral(", ")) + QLatin1Char(' ');
 }
 const QString kTablas = QStringLiteral(
     "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
@@ -269,27 +287,57 @@ Condicion condiciones_ventana(const FiltrosCxp& f) {
     return k;
 }
 
-// Without `fechas` only the due date of the dates is read (the projection needs no other).
-DocumentoResumenCxp leer_documento(Recordset& rs, bool fechas = true) {
-    DocumentoResumenCxp d;
-    d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-    d.numero = rs.texto(QStringLiteral("numero"));
-    d.tipo = rs.texto(QStringLiteral("tipo"));
-    d.codcli = rs.texto(QStringLiteral("codcli"));
-    d.codprov = rs.texto(QStringLiteral("codprov"));
-    d.nombre = rs.texto(QStringLiteral("razonsocial"));
-    d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
-    if (fechas) {
-        d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
-        d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
-        d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-        d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+// The positions of the document columns in a summary's result, found once per query (a read by
+// name looks the name up for every value).
+struct PosicionesCxp {
+    int tipo_doc, numero, tipo, codcli, codprov, razonsocial, fecha_vence, fecha_emision, fecha_declaracion, fecha_iva, fecha_islr, total,
+        ret, ret_islr, ret_islr2, ret_iva;
+    explicit PosicionesCxp(const Recordset& rs) {
+        const auto en = [&](const char* nombre) {
+            for (int i = 0; i < rs.cantidad_campos(); ++i)
+                if (rs.nombre_campo(i).compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0) return i;
+            throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(QLatin1String(nombre)));
+        };
+        tipo_doc = en("tipo_doc");
+        numero = en("numero");
+        tipo = en("tipo");
+        codcli = en("codcli");
+        codprov = en("codprov");
+        razonsocial = en("razonsocial");
+        fecha_vence = en("fecha_vence");
+        fecha_emision = en("fecha_emision");
+        fecha_declaracion = en("fecha_declaracion");
+        fecha_iva = en("fecha_iva");
+        fecha_islr = en("fecha_islr");
+        total = en("total");
+        ret = en("ret");
+        ret_islr = en("ret_islr");
+        ret_islr2 = en("ret_islr2");
+        ret_iva = en("ret_iva");
     }
-    d.total = rs.doble(QStringLiteral("total"));
-    d.ret = rs.doble(QStringLiteral("ret"));
-    d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
-    d.ret_islr2 = rs.doble(QStringLiteral("ret_islr2"));
-    d.ret_iva = rs.doble(QStringLiteral("ret_iva"));
+};
+
+// Without `fechas` only the due date of the dates is read (the projection needs no other).
+DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool fechas = true) {
+    DocumentoResumenCxp d;
+    d.tipo_doc = a_texto(rs.campo(p.tipo_doc));
+    d.numero = a_texto(rs.campo(p.numero));
+    d.tipo = a_texto(rs.campo(p.tipo));
+    d.codcli = a_texto(rs.campo(p.codcli));
+    d.codprov = a_texto(rs.campo(p.codprov));
+    d.nombre = a_texto(rs.campo(p.razonsocial));
+    d.fecha_vence = a_fecha(rs.campo(p.fecha_vence));
+    if (fechas) {
+        d.fecha_emision = a_fecha(rs.campo(p.fecha_emision));
+        d.fecha_declaracion = a_fecha(rs.campo(p.fecha_declaracion));
+        d.fecha_iva = a_fecha(rs.campo(p.fecha_iva));
+        d.fecha_islr = a_fecha(rs.campo(p.fecha_islr));
+    }
+    d.total = a_doble(rs.campo(p.total));
+    d.ret = a_doble(rs.campo(p.ret));
+    d.ret_islr = a_doble(rs.campo(p.ret_islr));
+    d.ret_islr2 = a_doble(rs.campo(p.ret_islr2));
+    d.ret_iva = a_doble(rs.campo(p.ret_iva));
     return d;
 }
 
@@ -297,7 +345,9 @@ std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql
     std::vector<DocumentoResumenCxp> docs;
     Recordset rs;
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, fechas));
+    if (rs.eof()) return docs;
+    const PosicionesCxp p(rs);
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, p, fechas));
     return docs;
 }
 
