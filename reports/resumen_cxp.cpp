@@ -451,26 +451,42 @@ namespace {
 
 // The documents open at the cut-off date of one supplier, or of every supplier when none is
 // given, by declaration and due date (then type and number, so suppliers read together keep
-// the order each would have alone).
-std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales) {
+// the order each would have alone). With `por_proveedor` they come by supplier name and code
+// first, each with its supplier's key, type and code (`prov_codprov`, `prov_tipo`, `prov_codigo`) and whether it
+// lists its supplier in the grouped layout (`listado`: pending, or cancelled and paid after
+// the cut-off).
+Condicion consulta_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales,
+                                bool por_proveedor = false) {
     Condicion filtro;
     if (codprov) filtro.y(QStringLiteral(" AND a.codprov = ?"), {*codprov});
     if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
     if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
     filtro.y(condiciones_ventana(f));
     if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
+    const auto proveedor = [&](const QString& listado) {
+        return por_proveedor ? QStringLiteral(", c.codprov AS prov_codprov, c.tipo AS prov_tipo, c.codigo AS prov_codigo, %1 AS listado ")
+                                   .arg(listado)
+                             : QString();
+    };
     Condicion q;
     if (f.hasta) {
         // the pending ones come from the second part: no document is listed twice
-        q.y(columnas_cxp(c) + kTablas + kPagadosDespues +
+        q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas + kPagadosDespues +
                 QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
             {f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION ALL "));
     }
-    q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
+    q.y(columnas_cxp(c) + proveedor(QStringLiteral("1")) + kTablas +
+        QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
     q.y(filtro);
-    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence, tipo_doc, numero"));
+    q.y(QStringLiteral(" ORDER BY ") + (por_proveedor ? QStringLiteral("razonsocial, prov_codprov, ") : QString()) +
+        QStringLiteral("fecha_declaracion, fecha_vence, tipo_doc, numero"));
+    return q;
+}
+
+std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales) {
+    const Condicion q = consulta_abiertos_cxp(c, f, codprov, solo_fiscales);
     return leer_documentos(c, q.sql, q.valores);
 }
 
@@ -490,44 +506,33 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     dimensionar_hoja_reporte(h, 5, 10);
     h.set_filas_fijas(5);
     s.encabezado(titulo_resumen(f));
-    Condicion filtro;
-    if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
-    if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
-    if (!f.codprov.isEmpty()) filtro.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
-    filtro.y(condiciones_ventana(f));
-    // A document settled after the cut-off was open at that date; with no cut-off only the
-    // pending ones are.
-    const QDate despues = f.hasta ? f.hasta->addDays(1) : QDate();
     struct Proveedor {
         QString codprov, tipo, codigo, nombre;
     };
     std::vector<Proveedor> proveedores;
+    // every open document in one query, by supplier name and code, kept by supplier in the
+    // listing's order; the suppliers listed in name order: those with a pending document or a
+    // cancelled one paid after the cut-off (with no cut-off only the pending ones)
+    QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
     {
-        Condicion q;
-        const QString cols = QStringLiteral("SELECT DISTINCT c.codprov, c.tipo, c.codigo, c.nombre ");
-        if (f.hasta) {
-            q.y(cols + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'CANCELADO'"), {despues});
-            q.y(filtro);
-            q.y(QStringLiteral(" UNION "));
-        }
-        q.y(cols + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
-        q.y(filtro);
-        q.y(QStringLiteral(" ORDER BY nombre"));
+        const Condicion q =
+            consulta_abiertos_cxp(c, f, f.codprov.isEmpty() ? std::nullopt : std::optional<QString>(f.codprov), false, true);
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);
-        for (; !rs.eof(); rs.siguiente())
-            proveedores.push_back({rs.texto(QStringLiteral("codprov")), rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")),
-                                   rs.texto(QStringLiteral("nombre"))});
+        if (!rs.eof()) {
+            const PosicionesCxp p(rs);
+            for (; !rs.eof(); rs.siguiente()) {
+                DocumentoResumenCxp d = leer_documento(rs, p);
+                if (rs.entero(QStringLiteral("listado")) != 0 && (proveedores.empty() || proveedores.back().codprov != d.codprov))
+                    proveedores.push_back({d.codprov, rs.texto(QStringLiteral("prov_tipo")), rs.texto(QStringLiteral("prov_codigo")), d.nombre});
+                por_proveedor[d.codprov].push_back(std::move(d));
+            }
+        }
     }
     double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
-    // every listed supplier's open documents in one query, kept by supplier in the listing's order
-    QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
-    if (!proveedores.empty())
-        for (DocumentoResumenCxp& d : abiertos_cxp(c, f, f.codprov.isEmpty() ? std::nullopt : std::optional<QString>(f.codprov), false))
-            por_proveedor[d.codprov].push_back(std::move(d));
     const std::vector<DocumentoResumenCxp> ninguno;
     for (const Proveedor& p : proveedores) {
         s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
