@@ -74,7 +74,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
     const bool texto = !c.es_sqlite();
     const auto suma = [&](const QString& expresion) { return columna_leida(QStringLiteral("SUM(%1)").arg(expresion), QStringLiteral("v"), texto); };
     auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
-                    const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
+                    const QString& fecha_col, const QString& grupo, double Figuras::*destino) {
         QString q = sql;
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND %1 = ?").arg(prov_col);
@@ -87,15 +87,15 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         q += QStringLiteral(" GROUP BY ") + grupo;
         Recordset rs;
         rs.abrir(c, q, v);
+        // the columns by position: the key's three, then the sum
         for (; !rs.eof(); rs.siguiente())
-            destino.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
-                           rs.doble(QStringLiteral("v")));
+            figuras_[llave(a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)))].*destino = a_doble(rs.campo(3));
     };
     if (!con_ultimo_pago) {
         leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") + suma(QStringLiteral("r.monto")) +
                  QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1"),
              {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
-             pagado_);
+             &Figuras::pagado);
     } else {
         // what was paid up to the limit and the newest payment, whatever its date, in one pass
         QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") +
@@ -112,19 +112,21 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         Recordset rs;
         rs.abrir(c, q, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString k = llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")));
-            if (!rs.nulo(QStringLiteral("v"))) pagado_.insert(k, rs.doble(QStringLiteral("v")));
-            ultimo_pago_.insert(k, rs.fecha(QStringLiteral("u")));
+            Figuras& x = figuras_[llave(a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)))];
+            const QVariant v = rs.campo(3);
+            if (!v.isNull()) x.pagado = a_doble(v);
+            x.ultimo_pago = a_fecha(rs.campo(4));
+            x.con_pago = true;
         }
     }
     leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, ") + suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo")) +
              QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
          {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
-         municipal_);
+         &Figuras::municipal);
     leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, ") + suma(QStringLiteral("fi_adic")) +
              QStringLiteral(" FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"),
          {},
-         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
+         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), &Figuras::igtf);
     {
         // each credit note with its withholdings and the money the supplier returned for it
         QString q = QStringLiteral("SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, ") +
@@ -149,7 +151,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         Recordset rs;
         rs.abrir(c, q, v);
         for (; !rs.eof(); rs.siguiente())
-            notas_[llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")))] +=
+            figuras_[llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")))].notas +=
                 rs.doble(QStringLiteral("total")) + std::fabs(rs.doble(QStringLiteral("islr"))) + std::fabs(rs.doble(QStringLiteral("iva"))) +
                 rs.doble(QStringLiteral("devuelto"));
     }
@@ -161,15 +163,17 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
         if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte_) c.pendientes += d.ret_iva;
         if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte_) c.pendientes += d.ret_islr + d.ret_islr2;
     }
-    const QString k = llave(d.tipo_doc, d.numero, d.codprov);
-    c.igtf = igtf_.value(k);
-    c.pagado = pagado_.value(k);
-    c.notas = notas_.value(k);
-    c.municipal = municipal_.value(k);
-    if (con_ultimo_pago_) {
-        const auto u = ultimo_pago_.constFind(k);
-        c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
+    const auto x = figuras_.constFind(llave(d.tipo_doc, d.numero, d.codprov));
+    if (x == figuras_.constEnd()) {
+        if (con_ultimo_pago_) c.ultimo_pago = QStringLiteral("-");
+        return c;
     }
+    c.igtf = x->igtf;
+    c.pagado = x->pagado;
+    c.notas = x->notas;
+    c.municipal = x->municipal;
+    if (con_ultimo_pago_)
+        c.ultimo_pago = !x->con_pago || !x->ultimo_pago.isValid() ? QStringLiteral("-") : x->ultimo_pago.toString(QStringLiteral("dd/MM/yyyy"));
     return c;
 }
 
