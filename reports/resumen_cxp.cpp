@@ -297,11 +297,7 @@ struct PosicionesCxp {
     int tipo_doc, numero, tipo, codcli, codprov, razonsocial, fecha_vence, fecha_emision, fecha_declaracion, fecha_iva, fecha_islr, total,
         ret, ret_islr, ret_islr2, ret_iva;
     explicit PosicionesCxp(const Recordset& rs) {
-        const auto en = [&](const char* nombre) {
-            for (int i = 0; i < rs.cantidad_campos(); ++i)
-                if (rs.nombre_campo(i).compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0) return i;
-            throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(QLatin1String(nombre)));
-        };
+        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
         tipo_doc = en("tipo_doc");
         numero = en("numero");
         tipo = en("tipo");
