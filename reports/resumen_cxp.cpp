@@ -680,10 +680,20 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
 void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores) {
     Hoja& h = s.hoja();
     Condicion q;
-    q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
-                       "e.id_mov FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov INNER JOIN enccompra a "
-                       "ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov "
-                       "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+    if (anteriores)
+        q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
+                           "e.id_mov FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov INNER JOIN enccompra a "
+                           "ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov "
+                           "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+    else
+        // the few documents declared after the cut-off lead the join, through their date and then
+        // their payment lines (MariaDB by STRAIGHT_JOIN: its planner may otherwise read every
+        // supplier's documents first)
+        q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
+                           "e.id_mov FROM enccompra a %1 ren_cxp r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
+                           "AND r.codprov = a.codprov %1 enc_cxp e ON e.id_mov = r.id_mov %1 proveedor p ON p.codprov = a.codprov "
+                           "WHERE COALESCE(a.status, '') <> 'ANULADO'")
+                .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")));
     if (anteriores) q.y(QStringLiteral(" AND e.fecha >= ?"), {*f.desde});
     q.y(QStringLiteral(" AND e.fecha < ?"), {f.hasta->addDays(1)});
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND a.codprov = ?"), {f.codprov});
