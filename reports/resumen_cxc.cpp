@@ -288,7 +288,6 @@ QString columnas_documentos(bool como_texto) {
            QLatin1Char(' ');
 }
 QString columnas_documentos(const Conexion& c) { return columnas_documentos(!c.es_sqlite()); }
-const QString kColumnas = columnas_documentos(false);
 const QString kTablas = QStringLiteral(
     "FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo ");
 
@@ -320,22 +319,55 @@ Condicion condicion_documento(const FiltrosCxc& f) {
     return k;
 }
 
-DocumentoCxc leer_documento(Recordset& rs) {
+// The positions of the document columns in a summary's result, found once per query (a read by
+// name looks the name up for every value).
+struct PosicionesCxc {
+    int tipo_doc, numero, tipo, codcli, razonsocial, fecha_emision, fecha_vence, fecha_iva, fecha_islr, total, ret, ret_islr, ret_iva;
+    explicit PosicionesCxc(const Recordset& rs) {
+        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+        tipo_doc = en("tipo_doc");
+        numero = en("numero");
+        tipo = en("tipo");
+        codcli = en("codcli");
+        razonsocial = en("razonsocial");
+        fecha_emision = en("fecha_emision");
+        fecha_vence = en("fecha_vence");
+        fecha_iva = en("fecha_iva");
+        fecha_islr = en("fecha_islr");
+        total = en("total");
+        ret = en("ret");
+        ret_islr = en("ret_islr");
+        ret_iva = en("ret_iva");
+    }
+};
+
+DocumentoCxc leer_documento(const Recordset& rs, const PosicionesCxc& p) {
     DocumentoCxc d;
-    d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-    d.numero = int(rs.doble(QStringLiteral("numero")));
-    d.tipo = rs.texto(QStringLiteral("tipo"));
-    d.codcli = rs.texto(QStringLiteral("codcli"));
-    d.nombre = rs.texto(QStringLiteral("razonsocial"));
-    d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
-    d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
-    d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-    d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
-    d.total = rs.doble(QStringLiteral("total"));
-    d.ret = rs.doble(QStringLiteral("ret"));
-    d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
-    d.ret_iva = rs.doble(QStringLiteral("ret_iva"));
+    d.tipo_doc = a_texto(rs.campo(p.tipo_doc));
+    d.numero = int(a_doble(rs.campo(p.numero)));
+    d.tipo = a_texto(rs.campo(p.tipo));
+    d.codcli = a_texto(rs.campo(p.codcli));
+    d.nombre = a_texto(rs.campo(p.razonsocial));
+    d.fecha_emision = a_fecha(rs.campo(p.fecha_emision));
+    d.fecha_vence = a_fecha(rs.campo(p.fecha_vence));
+    d.fecha_iva = a_fecha(rs.campo(p.fecha_iva));
+    d.fecha_islr = a_fecha(rs.campo(p.fecha_islr));
+    d.total = a_doble(rs.campo(p.total));
+    d.ret = a_doble(rs.campo(p.ret));
+    d.ret_islr = a_doble(rs.campo(p.ret_islr));
+    d.ret_iva = a_doble(rs.campo(p.ret_iva));
     return d;
+}
+
+// Every document a summary's query gives, in its order.
+std::vector<DocumentoCxc> leer_documentos(Conexion& c, const QString& sql, const QVariantList& valores) {
+    std::vector<DocumentoCxc> docs;
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    if (rs.eof()) return docs;
+    const PosicionesCxc p(rs);
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, p));
+    return docs;
 }
 
 // Of a document of the period (on the chosen date column): open at the cut-off date, that is
@@ -425,12 +457,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
     int fila = 7;
 
     const Condicion q = consulta_abiertos(f, columnas_documentos(c), false) + Condicion{QStringLiteral(" ORDER BY ") + orden_documentos(f), {}};
-    std::vector<DocumentoCxc> docs;
-    {
-        Recordset rs;
-        rs.abrir(c, q.sql, q.valores);
-        for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
-    }
+    const std::vector<DocumentoCxc> docs = leer_documentos(c, q.sql, q.valores);
     const CifrasVentasCxc cifras(c, corte);
     for (const DocumentoCxc& d : docs) {
         if (!seguir(avanzar)) return t;
@@ -706,8 +733,9 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
         q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + orden_documentos(f));
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);
+        const std::optional<PosicionesCxc> p = rs.eof() ? std::nullopt : std::optional<PosicionesCxc>(PosicionesCxc(rs));
         for (; !rs.eof(); rs.siguiente()) {
-            DocumentoCxc d = leer_documento(rs);
+            DocumentoCxc d = leer_documento(rs, *p);
             // the documents' client codes compare as the database does, without case
             if (clientes.empty() || clientes.back().tipo.compare(d.tipo, Qt::CaseInsensitive) != 0 ||
                 clientes.back().codigo.compare(d.codcli, Qt::CaseInsensitive) != 0)
@@ -872,18 +900,6 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
     return t;
 }
 
-namespace {
-
-// The summary's columns with the document's dates read as dates: MariaDB keeps them with a time of
-// day, which the driver reads through the local time zone (a look at the zone file for every value).
-QString columnas_en_dias(const Conexion& c) {
-    if (c.es_sqlite()) return kColumnas;
-    static const QRegularExpression fecha(QStringLiteral("\\ba\\.(fecha_emision|fecha_vence|fecha_iva|fecha_islr)\\b"));
-    return QString(kColumnas).replace(fecha, QStringLiteral("DATE(a.\\1) AS \\1"));
-}
-
-}  // namespace
-
 TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, const std::function<bool()>& avanzar) {
     if (!f.hasta) throw ErrorSinCorte();
     const QDate corte = *f.hasta;
@@ -908,17 +924,12 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
     h.set_bordes(Rango{1, 6, 10, 6}, EstiloBorde::Fino, false, QColor(Qt::black));
     preparar_encabezado_reporte(h, QStringLiteral("RESUMEN CXC AL ") + fecha_hoja(corte), 7, false, 1, 1, 2, 3, false, 2);
     Condicion q;
-    q.y(columnas_en_dias(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
+    q.y(columnas_documentos(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND a.status = 'PENDIENTE'"));
     q.y(clave_cliente(f, QStringLiteral("c")));
     q.y(filtro_documentos(f));
     if (f.desde) q.y(QStringLiteral(" AND ") + columna_fecha(f) + QStringLiteral(" >= ?"), {*f.desde});
     q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + columna_fecha(f));
-    std::vector<DocumentoCxc> docs;
-    {
-        Recordset rs;
-        rs.abrir(c, q.sql, q.valores);
-        for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs));
-    }
+    const std::vector<DocumentoCxc> docs = leer_documentos(c, q.sql, q.valores);
     // every collection, note and tax counts, whatever its date
     const CifrasVentasCxc cifras(c, std::nullopt);
     QString clave, nombre;

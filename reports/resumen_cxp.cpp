@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -68,8 +69,12 @@ QString llave(const QString& tipo, const QString& numero, const QString& codprov
 CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const std::optional<QDate>& corte,
                                    const std::optional<QDate>& limite_pagos, bool con_ultimo_pago)
     : corte_(corte), con_ultimo_pago_(con_ultimo_pago) {
+    // on MariaDB the amounts come as the server's text of them, read without the driver's
+    // conversion (as the documents' columns)
+    const bool texto = !c.es_sqlite();
+    const auto suma = [&](const QString& expresion) { return columna_leida(QStringLiteral("SUM(%1)").arg(expresion), QStringLiteral("v"), texto); };
     auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
-                    const QString& fecha_col, const QString& grupo, QHash<QString, double>& destino) {
+                    const QString& fecha_col, const QString& grupo, double Figuras::*destino) {
         QString q = sql;
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND %1 = ?").arg(prov_col);
@@ -82,20 +87,20 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         q += QStringLiteral(" GROUP BY ") + grupo;
         Recordset rs;
         rs.abrir(c, q, v);
+        // the columns by position: the key's three, then the sum
         for (; !rs.eof(); rs.siguiente())
-            destino.insert(llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p"))),
-                           rs.doble(QStringLiteral("v")));
+            figuras_[llave(a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)))].*destino = a_doble(rs.campo(3));
     };
     if (!con_ultimo_pago) {
-        leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, SUM(r.monto) AS v FROM enc_cxp e INNER JOIN ren_cxp r "
-                            "ON r.id_mov = e.id_mov WHERE 1 = 1"),
+        leer(QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") + suma(QStringLiteral("r.monto")) +
+                 QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1"),
              {}, QStringLiteral("r.codprov"), limite_pagos, QStringLiteral("e.fecha"), QStringLiteral("r.tipo_doc, r.numero, r.codprov"),
-             pagado_);
+             &Figuras::pagado);
     } else {
         // what was paid up to the limit and the newest payment, whatever its date, in one pass
         QString q = QStringLiteral("SELECT r.tipo_doc AS t, r.numero AS n, r.codprov AS p, ") +
-                    (limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)")) +
-                    QStringLiteral(" AS v, ") + columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), !c.es_sqlite()) +
+                    suma(limite_pagos ? QStringLiteral("CASE WHEN e.fecha < ? THEN r.monto END") : QStringLiteral("r.monto")) +
+                    QStringLiteral(", ") + columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), texto) +
                     QStringLiteral(" FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE 1 = 1");
         QVariantList v;
         if (limite_pagos) v << limite_pagos->addDays(1);
@@ -107,24 +112,33 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         Recordset rs;
         rs.abrir(c, q, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString k = llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")));
-            if (!rs.nulo(QStringLiteral("v"))) pagado_.insert(k, rs.doble(QStringLiteral("v")));
-            ultimo_pago_.insert(k, rs.fecha(QStringLiteral("u")));
+            Figuras& x = figuras_[llave(a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)))];
+            const QVariant v = rs.campo(3);
+            if (!v.isNull()) x.pagado = a_doble(v);
+            x.ultimo_pago = a_fecha(rs.campo(4));
+            x.con_pago = true;
         }
     }
-    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, SUM(imp_base * imp_porc / 100 - imp_stndo) AS v FROM imp_mun "
-                        "WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
+    leer(QStringLiteral("SELECT imp_td AS t, imp_nro_fc AS n, imp_codprov AS p, ") + suma(QStringLiteral("imp_base * imp_porc / 100 - imp_stndo")) +
+             QStringLiteral(" FROM imp_mun WHERE imp_codprov IS NOT NULL AND imp_codprov <> ''"),
          {}, QStringLiteral("imp_codprov"), corte, QStringLiteral("imp_fecha"), QStringLiteral("imp_td, imp_nro_fc, imp_codprov"),
-         municipal_);
-    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, SUM(fi_adic) AS v FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"), {},
-         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), igtf_);
+         &Figuras::municipal);
+    leer(QStringLiteral("SELECT fi_td AS t, fi_doc AS n, fi_cpr AS p, ") + suma(QStringLiteral("fi_adic")) +
+             QStringLiteral(" FROM factura_igtf WHERE fi_cpr IS NOT NULL AND fi_cpr <> ''"),
+         {},
+         QStringLiteral("fi_cpr"), std::nullopt, QString(), QStringLiteral("fi_td, fi_doc, fi_cpr"), &Figuras::igtf);
     {
         // each credit note with its withholdings and the money the supplier returned for it
-        QString q = QStringLiteral(
-            "SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, "
-            "a.tiva * a.porc_ret_iva / 100 AS iva, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-            "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto FROM enccompra a INNER JOIN tipo_doc t "
-            "ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 AND COALESCE(a.status, '') <> 'ANULADO'");
+        QString q = QStringLiteral("SELECT a.tipo_doca AS t, a.numeroa AS n, a.codprov AS p, ") +
+                    QStringList{columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), texto),
+                                columna_leida(QStringLiteral("a.total_islr * a.porc_ret_islr / 100"), QStringLiteral("islr"), texto),
+                                columna_leida(QStringLiteral("a.tiva * a.porc_ret_iva / 100"), QStringLiteral("iva"), texto),
+                                columna_leida(QStringLiteral("(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                                             "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero)"),
+                                              QStringLiteral("devuelto"), texto)}
+                        .join(QStringLiteral(", ")) +
+                    QStringLiteral(" FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 "
+                                   "AND COALESCE(a.status, '') <> 'ANULADO'");
         QVariantList v;
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND a.codprov = ?");
@@ -137,7 +151,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
         Recordset rs;
         rs.abrir(c, q, v);
         for (; !rs.eof(); rs.siguiente())
-            notas_[llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")))] +=
+            figuras_[llave(rs.texto(QStringLiteral("t")), rs.texto(QStringLiteral("n")), rs.texto(QStringLiteral("p")))].notas +=
                 rs.doble(QStringLiteral("total")) + std::fabs(rs.doble(QStringLiteral("islr"))) + std::fabs(rs.doble(QStringLiteral("iva"))) +
                 rs.doble(QStringLiteral("devuelto"));
     }
@@ -149,15 +163,17 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
         if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte_) c.pendientes += d.ret_iva;
         if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte_) c.pendientes += d.ret_islr + d.ret_islr2;
     }
-    const QString k = llave(d.tipo_doc, d.numero, d.codprov);
-    c.igtf = igtf_.value(k);
-    c.pagado = pagado_.value(k);
-    c.notas = notas_.value(k);
-    c.municipal = municipal_.value(k);
-    if (con_ultimo_pago_) {
-        const auto u = ultimo_pago_.constFind(k);
-        c.ultimo_pago = u == ultimo_pago_.constEnd() || !u->isValid() ? QStringLiteral("-") : u->toString(QStringLiteral("dd/MM/yyyy"));
+    const auto x = figuras_.constFind(llave(d.tipo_doc, d.numero, d.codprov));
+    if (x == figuras_.constEnd()) {
+        if (con_ultimo_pago_) c.ultimo_pago = QStringLiteral("-");
+        return c;
     }
+    c.igtf = x->igtf;
+    c.pagado = x->pagado;
+    c.notas = x->notas;
+    c.municipal = x->municipal;
+    if (con_ultimo_pago_)
+        c.ultimo_pago = !x->con_pago || !x->ultimo_pago.isValid() ? QStringLiteral("-") : x->ultimo_pago.toString(QStringLiteral("dd/MM/yyyy"));
     return c;
 }
 
@@ -236,19 +252,25 @@ struct Condicion {
     void y(const Condicion& o) { y(o.sql, o.valores); }
 };
 
-// The document columns of the summaries. On MariaDB the dates come as text (the same calendar
-// days, without the driver's date-time conversion); a text date sorts as the date does.
+// The document columns of the summaries. On MariaDB the dates and amounts come as text (the same
+// calendar days and numbers, without the driver's conversion); a text date sorts as the date does.
 QString columnas_cxp(const Conexion& c) {
     const bool texto = !c.es_sqlite();
     QStringList fechas;
     for (const char* n : {"fecha_emision", "fecha_vence", "fecha_declaracion", "fecha_iva", "fecha_islr"})
         fechas << columna_leida(QStringLiteral("a.") + QLatin1String(n), QLatin1String(n), texto);
+    QStringList montos;
+    for (const auto& [expresion, nombre] :
+         {std::pair{"a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END)", "total"},
+          {"((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
+           "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2))",
+           "ret"},
+          {"(a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo", "ret_islr"},
+          {"(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2", "ret_islr2"},
+          {"(a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi))", "ret_iva"}})
+        montos << columna_leida(QLatin1String(expresion), QLatin1String(nombre), texto);
     return QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, ") + fechas.join(QStringLiteral(", ")) +
-           QStringLiteral(
-               ", c.nombre AS razonsocial, c.codprov, a.total * (CASE WHEN a.dolar > 0 THEN a.dolar ELSE 1 END) AS total, "
-               "((a.porc_ret_islr / 100 * a.total_islr) + (a.porc_ret_islr2 / 100 * a.total_islr2) + (a.porc_ret_iva / 100 * "
-               "(a.tiva + a.tiva_adi)) - (a.ret_stndo + a.ret_stndo2)) AS ret, (a.porc_ret_islr / 100 * a.total_islr) - a.ret_stndo AS ret_islr, "
-               "(a.porc_ret_islr2 / 100 * a.total_islr2) - a.ret_stndo2 AS ret_islr2, (a.porc_ret_iva / 100 * (a.tiva + a.tiva_adi)) AS ret_iva ");
+           QStringLiteral(", c.nombre AS razonsocial, c.codprov, ") + montos.join(QStringLiteral(", ")) + QLatin1Char(' ');
 }
 const QString kTablas = QStringLiteral(
     "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
@@ -269,27 +291,53 @@ Condicion condiciones_ventana(const FiltrosCxp& f) {
     return k;
 }
 
-// Without `fechas` only the due date of the dates is read (the projection needs no other).
-DocumentoResumenCxp leer_documento(Recordset& rs, bool fechas = true) {
-    DocumentoResumenCxp d;
-    d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-    d.numero = rs.texto(QStringLiteral("numero"));
-    d.tipo = rs.texto(QStringLiteral("tipo"));
-    d.codcli = rs.texto(QStringLiteral("codcli"));
-    d.codprov = rs.texto(QStringLiteral("codprov"));
-    d.nombre = rs.texto(QStringLiteral("razonsocial"));
-    d.fecha_vence = rs.fecha(QStringLiteral("fecha_vence"));
-    if (fechas) {
-        d.fecha_emision = rs.fecha(QStringLiteral("fecha_emision"));
-        d.fecha_declaracion = rs.fecha(QStringLiteral("fecha_declaracion"));
-        d.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-        d.fecha_islr = rs.fecha(QStringLiteral("fecha_islr"));
+// The positions of the document columns in a summary's result, found once per query (a read by
+// name looks the name up for every value).
+struct PosicionesCxp {
+    int tipo_doc, numero, tipo, codcli, codprov, razonsocial, fecha_vence, fecha_emision, fecha_declaracion, fecha_iva, fecha_islr, total,
+        ret, ret_islr, ret_islr2, ret_iva;
+    explicit PosicionesCxp(const Recordset& rs) {
+        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+        tipo_doc = en("tipo_doc");
+        numero = en("numero");
+        tipo = en("tipo");
+        codcli = en("codcli");
+        codprov = en("codprov");
+        razonsocial = en("razonsocial");
+        fecha_vence = en("fecha_vence");
+        fecha_emision = en("fecha_emision");
+        fecha_declaracion = en("fecha_declaracion");
+        fecha_iva = en("fecha_iva");
+        fecha_islr = en("fecha_islr");
+        total = en("total");
+        ret = en("ret");
+        ret_islr = en("ret_islr");
+        ret_islr2 = en("ret_islr2");
+        ret_iva = en("ret_iva");
     }
-    d.total = rs.doble(QStringLiteral("total"));
-    d.ret = rs.doble(QStringLiteral("ret"));
-    d.ret_islr = rs.doble(QStringLiteral("ret_islr"));
-    d.ret_islr2 = rs.doble(QStringLiteral("ret_islr2"));
-    d.ret_iva = rs.doble(QStringLiteral("ret_iva"));
+};
+
+// Without `fechas` only the due date of the dates is read (the projection needs no other).
+DocumentoResumenCxp leer_documento(const Recordset& rs, const PosicionesCxp& p, bool fechas = true) {
+    DocumentoResumenCxp d;
+    d.tipo_doc = a_texto(rs.campo(p.tipo_doc));
+    d.numero = a_texto(rs.campo(p.numero));
+    d.tipo = a_texto(rs.campo(p.tipo));
+    d.codcli = a_texto(rs.campo(p.codcli));
+    d.codprov = a_texto(rs.campo(p.codprov));
+    d.nombre = a_texto(rs.campo(p.razonsocial));
+    d.fecha_vence = a_fecha(rs.campo(p.fecha_vence));
+    if (fechas) {
+        d.fecha_emision = a_fecha(rs.campo(p.fecha_emision));
+        d.fecha_declaracion = a_fecha(rs.campo(p.fecha_declaracion));
+        d.fecha_iva = a_fecha(rs.campo(p.fecha_iva));
+        d.fecha_islr = a_fecha(rs.campo(p.fecha_islr));
+    }
+    d.total = a_doble(rs.campo(p.total));
+    d.ret = a_doble(rs.campo(p.ret));
+    d.ret_islr = a_doble(rs.campo(p.ret_islr));
+    d.ret_islr2 = a_doble(rs.campo(p.ret_islr2));
+    d.ret_iva = a_doble(rs.campo(p.ret_iva));
     return d;
 }
 
@@ -297,7 +345,9 @@ std::vector<DocumentoResumenCxp> leer_documentos(Conexion& c, const QString& sql
     std::vector<DocumentoResumenCxp> docs;
     Recordset rs;
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, fechas));
+    if (rs.eof()) return docs;
+    const PosicionesCxp p(rs);
+    for (; !rs.eof(); rs.siguiente()) docs.push_back(leer_documento(rs, p, fechas));
     return docs;
 }
 
@@ -401,26 +451,42 @@ namespace {
 
 // The documents open at the cut-off date of one supplier, or of every supplier when none is
 // given, by declaration and due date (then type and number, so suppliers read together keep
-// the order each would have alone).
-std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales) {
+// the order each would have alone). With `por_proveedor` they come by supplier name and code
+// first, each with its supplier's key, type and code (`prov_codprov`, `prov_tipo`, `prov_codigo`) and whether it
+// lists its supplier in the grouped layout (`listado`: pending, or cancelled and paid after
+// the cut-off).
+Condicion consulta_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales,
+                                bool por_proveedor = false) {
     Condicion filtro;
     if (codprov) filtro.y(QStringLiteral(" AND a.codprov = ?"), {*codprov});
     if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
     if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
     filtro.y(condiciones_ventana(f));
     if (solo_fiscales) filtro.y(QStringLiteral(" AND b.td_fiscal <> 0"));
+    const auto proveedor = [&](const QString& listado) {
+        return por_proveedor ? QStringLiteral(", c.codprov AS prov_codprov, c.tipo AS prov_tipo, c.codigo AS prov_codigo, %1 AS listado ")
+                                   .arg(listado)
+                             : QString();
+    };
     Condicion q;
     if (f.hasta) {
         // the pending ones come from the second part: no document is listed twice
-        q.y(columnas_cxp(c) + kTablas + kPagadosDespues +
+        q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas + kPagadosDespues +
                 QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
             {f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION ALL "));
     }
-    q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
+    q.y(columnas_cxp(c) + proveedor(QStringLiteral("1")) + kTablas +
+        QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
     q.y(filtro);
-    q.y(QStringLiteral(" ORDER BY fecha_declaracion, fecha_vence, tipo_doc, numero"));
+    q.y(QStringLiteral(" ORDER BY ") + (por_proveedor ? QStringLiteral("razonsocial, prov_codprov, ") : QString()) +
+        QStringLiteral("fecha_declaracion, fecha_vence, tipo_doc, numero"));
+    return q;
+}
+
+std::vector<DocumentoResumenCxp> abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::optional<QString>& codprov, bool solo_fiscales) {
+    const Condicion q = consulta_abiertos_cxp(c, f, codprov, solo_fiscales);
     return leer_documentos(c, q.sql, q.valores);
 }
 
@@ -440,44 +506,33 @@ TotalesResumenCxp agrupado_proveedor(Conexion& c, Hoja& h, const FiltrosCxp& f, 
     dimensionar_hoja_reporte(h, 5, 10);
     h.set_filas_fijas(5);
     s.encabezado(titulo_resumen(f));
-    Condicion filtro;
-    if (f.desde) filtro.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
-    if (f.hasta) filtro.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
-    if (!f.codprov.isEmpty()) filtro.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
-    filtro.y(condiciones_ventana(f));
-    // A document settled after the cut-off was open at that date; with no cut-off only the
-    // pending ones are.
-    const QDate despues = f.hasta ? f.hasta->addDays(1) : QDate();
     struct Proveedor {
         QString codprov, tipo, codigo, nombre;
     };
     std::vector<Proveedor> proveedores;
+    // every open document in one query, by supplier name and code, kept by supplier in the
+    // listing's order; the suppliers listed in name order: those with a pending document or a
+    // cancelled one paid after the cut-off (with no cut-off only the pending ones)
+    QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
     {
-        Condicion q;
-        const QString cols = QStringLiteral("SELECT DISTINCT c.codprov, c.tipo, c.codigo, c.nombre ");
-        if (f.hasta) {
-            q.y(cols + kTablas + kPagadosDespues + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'CANCELADO'"), {despues});
-            q.y(filtro);
-            q.y(QStringLiteral(" UNION "));
-        }
-        q.y(cols + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND a.status = 'PENDIENTE'"));
-        q.y(filtro);
-        q.y(QStringLiteral(" ORDER BY nombre"));
+        const Condicion q =
+            consulta_abiertos_cxp(c, f, f.codprov.isEmpty() ? std::nullopt : std::optional<QString>(f.codprov), false, true);
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);
-        for (; !rs.eof(); rs.siguiente())
-            proveedores.push_back({rs.texto(QStringLiteral("codprov")), rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codigo")),
-                                   rs.texto(QStringLiteral("nombre"))});
+        if (!rs.eof()) {
+            const PosicionesCxp p(rs);
+            for (; !rs.eof(); rs.siguiente()) {
+                DocumentoResumenCxp d = leer_documento(rs, p);
+                if (rs.entero(QStringLiteral("listado")) != 0 && (proveedores.empty() || proveedores.back().codprov != d.codprov))
+                    proveedores.push_back({d.codprov, rs.texto(QStringLiteral("prov_tipo")), rs.texto(QStringLiteral("prov_codigo")), d.nombre});
+                por_proveedor[d.codprov].push_back(std::move(d));
+            }
+        }
     }
     double general = 0, general_doc = 0, general_notas = 0, general_pagos = 0;
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
-    // every listed supplier's open documents in one query, kept by supplier in the listing's order
-    QHash<QString, std::vector<DocumentoResumenCxp>> por_proveedor;
-    if (!proveedores.empty())
-        for (DocumentoResumenCxp& d : abiertos_cxp(c, f, f.codprov.isEmpty() ? std::nullopt : std::optional<QString>(f.codprov), false))
-            por_proveedor[d.codprov].push_back(std::move(d));
     const std::vector<DocumentoResumenCxp> ninguno;
     for (const Proveedor& p : proveedores) {
         s.titulos_documentos(p.tipo + QLatin1Char(' ') + p.codigo + QLatin1Char(' ') + p.nombre, 0, QStringLiteral("Días Vencidos"));
@@ -625,10 +680,20 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
 void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores) {
     Hoja& h = s.hoja();
     Condicion q;
-    q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
-                       "e.id_mov FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov INNER JOIN enccompra a "
-                       "ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov "
-                       "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+    if (anteriores)
+        q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
+                           "e.id_mov FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov INNER JOIN enccompra a "
+                           "ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov "
+                           "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+    else
+        // the few documents declared after the cut-off lead the join, through their date and then
+        // their payment lines (MariaDB by STRAIGHT_JOIN: its planner may otherwise read every
+        // supplier's documents first)
+        q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
+                           "e.id_mov FROM enccompra a %1 ren_cxp r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
+                           "AND r.codprov = a.codprov %1 enc_cxp e ON e.id_mov = r.id_mov %1 proveedor p ON p.codprov = a.codprov "
+                           "WHERE COALESCE(a.status, '') <> 'ANULADO'")
+                .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")));
     if (anteriores) q.y(QStringLiteral(" AND e.fecha >= ?"), {*f.desde});
     q.y(QStringLiteral(" AND e.fecha < ?"), {f.hasta->addDays(1)});
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND a.codprov = ?"), {f.codprov});

@@ -83,8 +83,13 @@ public:
 private:
     std::optional<QDate> corte_;
     bool con_ultimo_pago_ = true;
-    QHash<QString, double> pagado_, notas_, municipal_, igtf_;
-    QHash<QString, QDate> ultimo_pago_;
+    // a document's figures, found with one look-up
+    struct Figuras {
+        double pagado = 0, notas = 0, municipal = 0, igtf = 0;
+        QDate ultimo_pago;
+        bool con_pago = false;  // its newest payment was read
+    };
+    QHash<QString, Figuras> figuras_;
 };
 
 // The day range of the projection and the payment schedule for the days a document is overdue:

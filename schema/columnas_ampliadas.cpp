@@ -311,6 +311,12 @@ const IndiceAgregado indices[] = {
      "the commission reports read the sales documents of one seller (or of the sellers of one supervisor) in a period"},
     {"ren_cxc", "ix_ren_cxc_documento", "tipo_doc, numero",
      "what was collected on a sales document is summed from its receipt lines, found by the document"},
+    {"ren_cxp", "ix_ren_cxp_documento", "tipo_doc, numero, codprov",
+     "what was paid on a purchase document is summed from its payment lines, found by the document (the payables "
+     "summaries reach the lines of the few documents declared after their cut-off date through it)"},
+    {"enccompra", "ix_enccompra_declaracion", "fecha_declaracion",
+     "the payables summaries at a cut-off date list the payments made by then on the documents declared after it: "
+     "those few documents are found by their declaration date instead of reading every payment"},
     {"enc_cxc", "ix_enc_cxc_fecha", "fecha",
      "the receivables summaries at a cut-off date list a settled document as still open when it was collected after "
      "that date: the few receipts after the cut-off are found by date instead of reading every receipt"},

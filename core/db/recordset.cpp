@@ -168,6 +168,14 @@ QVariant Recordset::campo(int indice) const
     return desplazable_ ? filas_[fila_].value(indice) : q_->value(indice);
 }
 
+int Recordset::posicion_campo(const QString& nombre) const
+{
+    const int i = indice(nombre);
+    if (i < 0)
+        throw ErrorBD(QStringLiteral("No se encontró el elemento %1 en la colección.").arg(nombre));
+    return i;
+}
+
 bool Recordset::tiene_campo(const QString& nombre) const
 {
     return indice(nombre) >= 0;

@@ -46,6 +46,9 @@ public:
     bool nulo(const QString& nombre) const { return campo(nombre).isNull(); }
     int cantidad_campos() const;
     QString nombre_campo(int indice) const;
+    // The position of a field (letter case ignored), to read it by position in a long loop
+    // instead of looking its name up for every row; throws ErrorBD when there is no such field.
+    int posicion_campo(const QString& nombre) const;
 
     // Typed reads: Null gives the empty text, 0, the null date.
     QString texto(const QString& nombre) const;

@@ -52,16 +52,25 @@ void bloquear_documentos(Conexion& c, std::vector<DocumentoSaldo> documentos)
     documentos.erase(std::unique(documentos.begin(), documentos.end(),
                                  [&](const DocumentoSaldo& a, const DocumentoSaldo& b) { return orden(a) == orden(b); }),
                      documentos.end());
-    // sales documents of one type are locked many to a statement: the rows of a statement are
-    // locked in key order, which is the order above
+    // documents of one type (purchases: of one type and supplier) are locked many to a
+    // statement: the rows of a statement are locked in key order
     constexpr int kPorSentencia = 1000;
     for (size_t i = 0; i < documentos.size();) {
         const DocumentoSaldo& d = documentos[i];
         Recordset rs;
         if (d.compra) {
-            rs.abrir(c, QStringLiteral("SELECT 1 FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? FOR UPDATE"),
-                     {d.tipo, d.numero, d.proveedor});
-            ++i;
+            QVariantList valores{d.tipo, d.proveedor};
+            QStringList marcas;
+            for (; i < documentos.size() && documentos[i].compra && documentos[i].tipo == d.tipo &&
+                   documentos[i].proveedor == d.proveedor && marcas.size() < kPorSentencia;
+                 ++i) {
+                valores << documentos[i].numero;
+                marcas << QStringLiteral("?");
+            }
+            rs.abrir(c,
+                     QStringLiteral("SELECT 1 FROM enccompra WHERE tipo_doc = ? AND codprov = ? AND numero IN (%1) FOR UPDATE")
+                         .arg(marcas.join(u',')),
+                     valores);
             continue;
         }
         QVariantList valores{d.tipo};

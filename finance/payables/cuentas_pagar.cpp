@@ -28,6 +28,7 @@
 #include <QMap>
 #include <QStringList>
 #include <cmath>
+#include <iterator>
 
 namespace morvel {
 
@@ -298,15 +299,21 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
         filtro += QStringLiteral(" AND a.tipo_doc = ?");
         valores << f.tipo;
     }
-    // on MariaDB the two dates come as text: the same days without the driver's date-time conversion
-    const bool fechas_texto = !c.es_sqlite();
-    QString sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, ") +
-                  columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), fechas_texto) + QStringLiteral(", ") +
-                  columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), fechas_texto) + QStringLiteral(
-        ", a.status, a.mig, a.total, a.dolar, "
-        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, a.ret_stndo2, "
-        "a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
-        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE (") + filtro + QLatin1Char(')');
+    // on MariaDB the dates and amounts come as text: the same days and numbers without the
+    // driver's conversion
+    const bool texto = !c.es_sqlite();
+    static const char* const kMontos[] = {"total",       "dolar",     "subtotal",       "total_islr", "porc_ret_islr",
+                                          "ret_stndo",   "total_islr2", "porc_ret_islr2", "ret_stndo2", "tiva",
+                                          "tiva_adi",    "porc_ret_iva"};
+    QStringList columnas{QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"),
+                         columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                         columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto), QStringLiteral("a.status"),
+                         QStringLiteral("a.mig")};
+    for (const char* m : kMontos)
+        columnas << columna_leida(QStringLiteral("a.") + QLatin1String(m), QLatin1String(m), texto);
+    columnas << QStringLiteral("a.ret_islr") << QStringLiteral("a.ret_iva") << QStringLiteral("b.td_inventario");
+    QString sql = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+                  QStringLiteral(" FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE (") + filtro + QLatin1Char(')');
     if (f.pago_a_incluir != 0) {
         sql += QStringLiteral(" OR EXISTS (SELECT 1 FROM ren_cxp r WHERE r.id_mov = ? AND r.tipo_doc = a.tipo_doc "
                               "AND r.numero = a.numero AND r.codprov = a.codprov)");
@@ -328,40 +335,49 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
     std::vector<DocumentoCxp> lista;
     Recordset rs;
     rs.abrir(c, sql, valores);
+    // the columns by position, found once: a read by name looks the name up for every value
+    const bool con_filas = !rs.eof();
+    const auto en = [&](const char* nombre) { return con_filas ? rs.posicion_campo(QLatin1String(nombre)) : 0; };
+    int pm[std::size(kMontos)] = {};
+    for (size_t i = 0; i < std::size(kMontos); ++i) pm[i] = en(kMontos[i]);
+    const auto monto = [&](int i) {
+        const QVariant v = rs.campo(pm[i]);
+        return texto ? a_doble(v) : num(v);
+    };
+    enum { kTotal, kDolar, kSubtotal, kTotalIslr, kPorcIslr, kStndo, kTotalIslr2, kPorcIslr2, kStndo2, kTiva, kTivaAdi, kPorcIva };
+    const int p_tipo = en("tipo_doc"), p_numero = en("numero"), p_emision = en("fecha_emision"), p_vence = en("fecha_vence"),
+              p_status = en("status"), p_mig = en("mig"), p_ret_islr = en("ret_islr"), p_ret_iva = en("ret_iva"),
+              p_inventario = en("td_inventario");
     for (; !rs.eof(); rs.siguiente()) {
         DocumentoCxp d;
-        d.tipo = rs.texto(QStringLiteral("tipo_doc"));
-        d.numero = rs.texto(QStringLiteral("numero"));
-        d.emision = rs.fecha(QStringLiteral("fecha_emision"));
-        d.vence = rs.fecha(QStringLiteral("fecha_vence"));
-        d.status_guardado = rs.texto(QStringLiteral("status"));
-        d.ret_islr = a_entero(rs.campo(QStringLiteral("ret_islr")));
-        d.ret_iva = a_entero(rs.campo(QStringLiteral("ret_iva")));
+        d.tipo = a_texto(rs.campo(p_tipo));
+        d.numero = a_texto(rs.campo(p_numero));
+        d.emision = a_fecha(rs.campo(p_emision));
+        d.vence = a_fecha(rs.campo(p_vence));
+        d.status_guardado = a_texto(rs.campo(p_status));
+        d.ret_islr = a_entero(rs.campo(p_ret_islr));
+        d.ret_iva = a_entero(rs.campo(p_ret_iva));
         const QString k = clave(d.tipo, d.numero);
         const double settled = (pagado.value(k) - notas.value(k)) + municipal.value(k);
-        const double dolar = num(rs.campo(QStringLiteral("dolar")));
+        const double dolar = monto(kDolar);
         const double tasa = dolar > 0 ? dolar : 1;
-        d.islr = (num(rs.campo(QStringLiteral("total_islr"))) * num(rs.campo(QStringLiteral("porc_ret_islr"))) / 100 -
-                  num(rs.campo(QStringLiteral("ret_stndo")))) +
-                 (num(rs.campo(QStringLiteral("total_islr2"))) * num(rs.campo(QStringLiteral("porc_ret_islr2"))) / 100 -
-                  num(rs.campo(QStringLiteral("ret_stndo2"))));
-        d.iva = (num(rs.campo(QStringLiteral("tiva"))) + num(rs.campo(QStringLiteral("tiva_adi")))) *
-                num(rs.campo(QStringLiteral("porc_ret_iva"))) / 100;
-        d.neto_sin_redondear = (num(rs.campo(QStringLiteral("total"))) + igtf.value(k)) * tasa - d.islr - d.iva;
+        d.islr = (monto(kTotalIslr) * monto(kPorcIslr) / 100 - monto(kStndo)) + (monto(kTotalIslr2) * monto(kPorcIslr2) / 100 - monto(kStndo2));
+        d.iva = (monto(kTiva) + monto(kTivaAdi)) * monto(kPorcIva) / 100;
+        d.neto_sin_redondear = (monto(kTotal) + igtf.value(k)) * tasa - d.islr - d.iva;
         d.neto = redondear(d.neto_sin_redondear, 2);
         d.saldo = d.neto - settled;
-        d.subtotal = num(rs.campo(QStringLiteral("subtotal")));
+        d.subtotal = monto(kSubtotal);
         const bool pagado_ya = redondear(d.saldo, 2) <= 0;
         d.status = d.status_guardado == kAnulado ? kAnulado : (pagado_ya ? kCancelado : kPendiente);
         d.desc_islr = desc_islr.value(d.ret_islr);
         d.desc_iva = desc_iva.value(d.ret_iva);
-        d.inventario = a_entero(rs.campo(QStringLiteral("td_inventario"))) != 0;
+        d.inventario = a_entero(rs.campo(p_inventario)) != 0;
         d.vencidos = d.vence.isValid() ? std::max<qint64>(0, d.vence.daysTo(hoy)) : 0;
         // only a status that changes is written again
         if (d.status_guardado != kAnulado) {
             if (pagado_ya && d.status_guardado != kCancelado)
                 correcciones.push_back({d.tipo, d.numero, true});
-            else if (!pagado_ya && d.status_guardado != kPendiente && a_entero(rs.campo(QStringLiteral("mig"))) == 0)
+            else if (!pagado_ya && d.status_guardado != kPendiente && a_entero(rs.campo(p_mig)) == 0)
                 correcciones.push_back({d.tipo, d.numero, false});
         }
         lista.push_back(std::move(d));
@@ -374,11 +390,11 @@ std::vector<DocumentoCxp> listar_documentos_cxp(Conexion& c, const FiltroDocumen
 
 // ---------------------------------------------------------------- supplier payments
 
-double calcular_pendiente_seleccion(const PagoProveedor& p)
+namespace {
+
+// What the checked documents still owe, from what each has been paid and credited.
+double pendiente_seleccion(const PagoProveedor& p, const QHash<QString, double>& pagado, const QHash<QString, double>& notas)
 {
-    Conexion& c = conexion();
-    const QHash<QString, double> pagado = pagados_proveedor(c, p.proveedor, p.id_mov);
-    const QHash<QString, double> notas = notas_credito_proveedor(c, p.proveedor);
     double total = 0;
     for (const DocumentoPago& d : p.documentos) {
         if (!d.marcado)
@@ -387,6 +403,14 @@ double calcular_pendiente_seleccion(const PagoProveedor& p)
         total += redondear(d.neto - pagado.value(k), 2) + notas.value(k);
     }
     return total;
+}
+
+}  // namespace
+
+double calcular_pendiente_seleccion(const PagoProveedor& p)
+{
+    Conexion& c = conexion();
+    return pendiente_seleccion(p, pagados_proveedor(c, p.proveedor, p.id_mov), notas_credito_proveedor(c, p.proveedor));
 }
 
 QString validar_pago_proveedor(const PagoProveedor& p)
@@ -440,7 +464,7 @@ PagoGuardado guardar_pago_proveedor(Conexion& c, const PagoProveedor& p)
             exigir_saldo_documento(documento_compra(d.tipo, d.numero, p.proveedor), monto,
                                    d.neto - (pagado.value(k) - notas.value(k)) - municipal.value(k));
         };
-        const double pendiente = calcular_pendiente_seleccion(p);
+        const double pendiente = pendiente_seleccion(p, pagado, notas);
 
         // one line per checked document, in list order, until the amount is used up
         std::vector<ColumnasMovimiento> lineas;

@@ -84,6 +84,21 @@ EntradaPagoDocumento pago_dialogo(double saldo_visto)
     return e;
 }
 
+// The supplier payment of the payables window, by deposit from B1, of `monto` over no document yet.
+PagoProveedor pago_a_proveedor(const QString& numero_mov, double monto)
+{
+    PagoProveedor p;
+    p.proveedor = QStringLiteral("P1");
+    p.nombre_proveedor = p.beneficiario = QStringLiteral("PROVEEDOR UNO");
+    p.fecha = kDia;
+    p.forma = QStringLiteral("DP");
+    p.numero = numero_mov;
+    p.cuenta = QStringLiteral("B1");
+    p.texto_cuenta = QStringLiteral("Banco");
+    p.monto = monto;
+    return p;
+}
+
 // An advance of the client V 123 (money paid into the cash box CJ naming it) and of the supplier P1
 // (money received in CJ naming it), as the advance forms write them.
 void anticipo_cliente_en_caja(int id_mov, double monto)
@@ -246,15 +261,7 @@ private slots:
              false},
             {"cuentas por pagar, pago a proveedor", Lado::Compra,
              [&] {
-                 PagoProveedor p;
-                 p.proveedor = QStringLiteral("P1");
-                 p.nombre_proveedor = p.beneficiario = QStringLiteral("PROVEEDOR UNO");
-                 p.fecha = kDia;
-                 p.forma = QStringLiteral("DP");
-                 p.numero = QStringLiteral("88");
-                 p.cuenta = QStringLiteral("B1");
-                 p.texto_cuenta = QStringLiteral("Banco");
-                 p.monto = 1000;
+                 PagoProveedor p = pago_a_proveedor(QStringLiteral("88"), 1000);
                  DocumentoPago d;
                  d.tipo = QStringLiteral("FC");
                  d.numero = QStringLiteral("1");
@@ -498,6 +505,51 @@ private slots:
                                            : saldo_documento_venta(QStringLiteral("FV"), 1);
             QCOMPARE_MONTO(saldo, 0);
         }
+    }
+
+    // A supplier payment of several purchases while the other workstation holds one of them (not
+    // the first) and pays it in full: the payment waits for it, finds that purchase paid and is
+    // refused naming it; none of its lines or statuses is written.
+    void pago_de_varias_compras_con_una_pagada_a_la_vez()
+    {
+        limpiar();
+        compra(QStringLiteral("2"), 500);
+        compra(QStringLiteral("3"), 300);
+        PagoProveedor p = pago_a_proveedor(QStringLiteral("89"), 1800);
+        for (const auto& [numero, saldo] : {std::pair{"1", 1000.0}, {"2", 500.0}, {"3", 300.0}}) {
+            DocumentoPago d;
+            d.tipo = QStringLiteral("FC");
+            d.numero = QString::fromLatin1(numero);
+            d.emision_texto = QStringLiteral("10/05/2024");
+            d.neto = d.saldo = saldo;
+            d.marcado = true;
+            p.documentos.push_back(d);
+        }
+        QString rechazo;
+        const QString error_otra = con_otra_estacion(
+            [&](Conexion& otra) {
+                Recordset rs;
+                rs.abrir(otra, QStringLiteral("SELECT 1 FROM enccompra WHERE tipo_doc = 'FC' AND numero = '2' AND codprov = 'P1'") +
+                                   (otra.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString()));
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, codprov, status, anticipo) "
+                                             "VALUES (900, 'B1', ?, 'DP', 'P1', 'PENDIENTE', 0)"),
+                              {kDia});
+                otra.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, descripcion, monto) "
+                                             "VALUES (900, 'FC', '2', 'P1', 'Pago', 500)"));
+            },
+            [&] {
+                try {
+                    guardar_pago_proveedor(conexion(), p);
+                } catch (const SaldoExcedido& e) {
+                    rechazo = e.mensaje();
+                }
+            });
+        QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+        QCOMPARE(rechazo, QStringLiteral("El monto 500,00 supera el saldo del documento FC 2, que es 0,00 (otra estación pudo haberlo "
+                                         "pagado o cobrado). No se guardó el movimiento."));
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM enc_cxp")).toInt(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM ren_cxp")).toInt(), 1);
+        QCOMPARE(valor(QStringLiteral("SELECT COUNT(*) FROM enccompra WHERE status <> 'PENDIENTE'")).toInt(), 0);
     }
 
     // Each save that draws on a client's or supplier's advance, made twice on the advance its form

@@ -235,6 +235,38 @@ private slots:
         QCOMPARE(h.numero(10, ultima - 1), 760.0);  // "Total Proveedor" of the last supplier
     }
 
+    // Suppliers of the same name come by code; a supplier whose only document paid after the
+    // cut-off is annulled is not listed, one with a cancelled document paid after it is.
+    void agrupado_orden_y_proveedores_listados() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P5', 'J', '555', 'Proveedor Igual'), "
+                           "('P4', 'J', '444', 'Proveedor Igual'), ('P6', 'J', '666', 'Proveedor Anulado'), "
+                           "('P7', 'J', '777', 'Proveedor Cancelado')"));
+        compra({QStringLiteral("FC"), QStringLiteral("E-5"), QStringLiteral("P5"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 1),
+                QDate(2025, 3, 1), 50});
+        compra({QStringLiteral("FC"), QStringLiteral("E-4"), QStringLiteral("P4"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 2),
+                QDate(2025, 3, 2), 40});
+        compra({QStringLiteral("FC"), QStringLiteral("E-6"), QStringLiteral("P6"), QStringLiteral("ANULADO"), QDate(2025, 3, 3),
+                QDate(2025, 3, 3), 60});
+        pago(20, QDate(2025, 4, 20), QStringLiteral("P6"), QStringLiteral("E-6"), 60);
+        compra({QStringLiteral("FC"), QStringLiteral("E-7"), QStringLiteral("P7"), QStringLiteral("CANCELADO"), QDate(2025, 3, 4),
+                QDate(2025, 3, 4), 70});
+        pago(21, QDate(2025, 4, 21), QStringLiteral("P7"), QStringLiteral("E-7"), 70);
+        FiltrosCxp f = filtros(false);
+        f.agrupado = true;
+        Hoja h;
+        generar_resumen_cxp(conexion(), h, f);
+        QStringList titulos;
+        for (int r = 6; r <= h.filas(); ++r)
+            if (h.texto(1, r).startsWith(QLatin1String("J "))) titulos << h.texto(1, r);
+        QCOMPARE(titulos, (QStringList{QStringLiteral("J 777 Proveedor Cancelado"), QStringLiteral("J 222 Proveedor Dos"),
+                                       QStringLiteral("J 444 Proveedor Igual"), QStringLiteral("J 555 Proveedor Igual"),
+                                       QStringLiteral("J 111 Proveedor Uno")}));
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov IN (20, 21)"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov IN (20, 21)"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero IN ('E-4', 'E-5', 'E-6', 'E-7')"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov IN ('P4', 'P5', 'P6', 'P7')"));
+    }
+
     // A pending document also paid after the cut-off is open for both reasons: it is listed
     // once, with the same figures.
     void pendiente_pagado_despues_del_corte() {
