@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
@@ -163,6 +164,7 @@ struct Pendientes {
 
 struct FigurasLote {
     bool activo = false;
+    bool un_documento = false;  // the run of one document (LoteMovimientos(true))
     quint64 numero = 0;  // of the running batch
     Pendientes pendientes;
     // A waiting line stands among the article's priced entries under a number above every line
@@ -554,11 +556,37 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
 
 void fijar_registro_logistica(RegistroLogistica registro) { registro_logistica() = std::move(registro); }
 
-LoteMovimientos::LoteMovimientos() {
+namespace {
+
+// What the last one-document run kept on SQLite, and how the database stood when it ended: the
+// connection, its schema and writes marks and the file's data version (which moves when another
+// connection commits).
+struct FigurasGuardadas {
+    const Conexion* conexion = nullptr;
+    quint64 esquema = 0;
+    quint64 escrituras = 0;
+    qint64 version = -1;
+    quint64 numero = 0;
+    int provisional = 0;
+    QHash<QString, std::pair<QString, QString>> direcciones;
+    QHash<QString, FigurasArticulo> articulos;
+};
+std::optional<FigurasGuardadas> figuras_guardadas;
+
+qint64 version_datos(Conexion& c) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("PRAGMA data_version"));
+    return rs.eof() ? -1 : static_cast<qint64>(a_entero_largo(rs.campo(0)));
+}
+
+}  // namespace
+
+LoteMovimientos::LoteMovimientos(bool un_documento) {
     FigurasLote& f = figuras_lote();
     if (f.activo) return;
     static quint64 lotes = 0;
     f.activo = true;
+    f.un_documento = un_documento;
     f.numero = ++lotes;
     f.articulos.clear();
     f.cabecera.reset();
@@ -567,12 +595,43 @@ LoteMovimientos::LoteMovimientos() {
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
     propio_ = true;
+    std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
+    figuras_guardadas.reset();
+    Conexion& c = conexion();
+    if (un_documento && g && c.es_sqlite() && c.en_transaccion() && g->conexion == &c && g->esquema == c.marca_esquema() &&
+        g->escrituras == c.marca_escrituras() && g->version >= 0 && version_datos(c) == g->version) {
+        // (the same run number: what the posting keeps of warehouses and settings goes on too)
+        f.numero = g->numero;
+        f.provisional = g->provisional;
+        f.direcciones = std::move(g->direcciones);
+        f.articulos = std::move(g->articulos);
+    }
 }
 
 LoteMovimientos::~LoteMovimientos() {
     if (!propio_) return;
     FigurasLote& f = figuras_lote();
+    if (f.un_documento && f.pendientes.lineas.empty() && f.pendientes.articulos.empty() && !std::uncaught_exceptions()) {
+        Conexion& c = conexion();
+        if (c.es_sqlite() && c.en_transaccion()) {
+            try {
+                FigurasGuardadas g;
+                g.version = version_datos(c);
+                g.conexion = &c;
+                g.esquema = c.marca_esquema();
+                g.escrituras = c.marca_escrituras();
+                g.numero = f.numero;
+                g.provisional = f.provisional;
+                g.direcciones = std::move(f.direcciones);
+                g.articulos = std::move(f.articulos);
+                figuras_guardadas = std::move(g);
+            } catch (const ErrorBD&) {
+                figuras_guardadas.reset();
+            }
+        }
+    }
     f.activo = false;
+    f.un_documento = false;
     f.numero = 0;
     f.articulos.clear();
     f.cabecera.reset();

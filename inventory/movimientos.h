@@ -130,7 +130,12 @@ void fijar_registro_logistica(RegistroLogistica registro);
 // Guards do not nest: an inner one leaves the outer one's figures in place.
 class LoteMovimientos {
 public:
-    LoteMovimientos();
+    // `un_documento`: the run of one document, inside its unit of work. On SQLite what it kept is
+    // handed to the next such run on the same connection when nothing has written to the database
+    // since, through this connection or any other (every write through the connection, every
+    // rollback and any other connection's commit are seen), so that documents posted one after
+    // another do not read their articles' movements again.
+    explicit LoteMovimientos(bool un_documento = false);
     ~LoteMovimientos();
     LoteMovimientos(const LoteMovimientos&) = delete;
     LoteMovimientos& operator=(const LoteMovimientos&) = delete;
