@@ -57,10 +57,22 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
     t.confirmar();
 }
 
-// The raw floor of registering `n` purchases of the list in stock: their lines read, one movement
-// header per purchase and one line per purchase line written many rows a statement, and each
-// article's stock and cost stored, in one transaction that is then rolled back.
+// The raw floor of registering `n` purchases of the list in stock: their lines read (those of the
+// `n` purchases alone when they are fewer than the list), one movement header per purchase and one
+// line per purchase line written many rows a statement, and each article's stock and cost stored,
+// in one transaction that is then rolled back.
 double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
+    QString sql = QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                 "ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' AND a.tipoart = 'Inventario'");
+    QVariantList numeros;
+    if (n < int(lista.size())) {
+        QStringList marcas;
+        for (int i = 0; i < n; ++i) {
+            marcas << QStringLiteral("?");
+            numeros << lista[size_t(i)].numero;
+        }
+        sql += QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
     return banco::medir_ms([&] {
         Transaccion t(c);
         struct Linea {
@@ -70,8 +82,7 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, i
         std::vector<Linea> lineas;
         {
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
-                                       "ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' AND a.tipoart = 'Inventario'"));
+            rs.abrir(c, sql, numeros);
             for (; !rs.eof(); rs.siguiente())
                 lineas.push_back({rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
                                   rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
@@ -132,8 +143,10 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
-    // The same posting document by document, outside a run (each line reads its article's
-    // movements again): the first documents of the list, on empty stock.
+    // The same posting document by document, outside a run, each document in its own unit of
+    // work: the first documents of the list, on empty stock. (On MariaDB each document reads its
+    // articles' movements again; on SQLite a document goes on from what the previous one read
+    // when nothing else wrote meanwhile.)
     if (uno_por_uno > 0) {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));

@@ -131,6 +131,9 @@ struct FigurasArticulo {
     bool entradas_leidas = false;
     bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
     std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
+    // Valid: `entradas` holds, besides the lines written in the run, only the latest priced entry
+    // on or before this day, so it answers for this day alone.
+    QDate entradas_dia;
 };
 
 // The movement header last written while a batch runs: its lines need its confirmation and date.
@@ -332,6 +335,7 @@ void leer_entradas(FigurasArticulo& a) {
 std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int mi_id) {
     leer_entradas(a);
     if (!a.entradas_validas) return std::nullopt;
+    if (a.entradas_dia.isValid() && dia != a.entradas_dia) return std::nullopt;
     auto it = a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()});
     while (it != a.entradas.begin()) {
         --it;
@@ -717,7 +721,18 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                                            "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1");
         // (SQLite: each article by its own index, as the line's read)
         QString sql;
-        if (conexion().es_sqlite()) {
+        // A one-document run on a server, which keeps nothing for the next document, needs of
+        // each article only its latest priced entry on or before the document's date, as the
+        // line's cost lookup finds it first.
+        const bool solo_ultima = f.un_documento && !conexion().es_sqlite();
+        if (solo_ultima) {
+            // (each article's entries numbered in the lookup's order, in one sort for all of them)
+            const QString orden = QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n");
+            const qsizetype desde = una.indexOf(QStringLiteral(" FROM "));
+            sql = QStringLiteral("SELECT x.mid_cod_art, x.mid_id, x.mid_precio_prom, x.mi_fecha, x.mi_id FROM (") + una.left(desde) + orden +
+                  una.mid(desde).arg(QStringLiteral("IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')) + QStringLiteral(" AND ") +
+                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(") x WHERE x.n = 1");
+        } else if (conexion().es_sqlite()) {
             QStringList partes;
             for (qsizetype i = 0; i < entradas.size(); ++i) partes << una.arg(QStringLiteral("= ?"));
             sql = partes.join(QStringLiteral(" UNION ALL "));
@@ -741,7 +756,10 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                 a->diario_hasta = hasta;
             }
         }
-        if (!a->entradas_leidas) a->entradas_leidas = true;
+        if (!a->entradas_leidas) {
+            a->entradas_leidas = true;
+            if (f.un_documento && !conexion().es_sqlite() && entradas.contains(a->codigo)) a->entradas_dia = fecha;
+        }
     }
     for (const Entrada& e : leidas) {
         if (lleva_hora(e.fecha)) e.articulo->entradas_validas = false;

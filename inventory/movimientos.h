@@ -149,6 +149,8 @@ public:
     // (their stock by day and their priced entries), so that the lines of a document about to be
     // written (dated `fecha`) read nothing each. The figures are those each line would read; an
     // article whose code the database might not tell apart from another one's is left to the line.
+    // A one-document run on MariaDB, which hands nothing on, reads of the priced entries only each
+    // article's latest on or before `fecha` (the only one its lines ask for).
     static void leer_articulos(const QStringList& codigos, const QDate& fecha);
 
 private:
