@@ -23,6 +23,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QSet>
 
 #include <algorithm>
 
@@ -57,10 +58,22 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
     t.confirmar();
 }
 
-// The raw floor of registering `n` purchases of the list in stock: their lines read, one movement
-// header per purchase and one line per purchase line written many rows a statement, and each
-// article's stock and cost stored, in one transaction that is then rolled back.
+// The raw floor of registering `n` purchases of the list in stock: their lines read (those of the
+// `n` purchases alone when they are fewer than the list), one movement header per purchase and one
+// line per purchase line written many rows a statement, and each article's stock and cost stored,
+// in one transaction that is then rolled back.
 double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
+    QString sql = QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                 "ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' AND a.tipoart = 'Inventario'");
+    QVariantList numeros;
+    if (n < int(lista.size())) {
+        QStringList marcas;
+        for (int i = 0; i < n; ++i) {
+            marcas << QStringLiteral("?");
+            numeros << lista[size_t(i)].numero;
+        }
+        sql += QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    }
     return banco::medir_ms([&] {
         Transaccion t(c);
         struct Linea {
@@ -70,8 +83,7 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, i
         std::vector<Linea> lineas;
         {
             Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
-                                       "ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' AND a.tipoart = 'Inventario'"));
+            rs.abrir(c, sql, numeros);
             for (; !rs.eof(); rs.siguiente())
                 lineas.push_back({rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
                                   rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
@@ -104,6 +116,58 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, i
     });
 }
 
+// The raw floor of registering the first `n` purchases of the list one at a time, each in a
+// transaction of its own that commits, as posting them one by one does: its lines read, its
+// movement header and its lines written (the lines in one statement), its articles' stock and
+// cost stored. The rows written are deleted afterwards.
+double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
+    const double ms = banco::medir_ms([&] {
+        QHash<QString, double> existencias;
+        for (int i = 0; i < n && i < int(lista.size()); ++i) {
+            const FilaCompraDiaria& f = lista[size_t(i)];
+            Transaccion t(c);
+            struct Linea {
+                QString codart, desc;
+                double cantidad, precio;
+            };
+            std::vector<Linea> lineas;
+            {
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
+                                           "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
+                                           "AND a.tipoart = 'Inventario'"),
+                         {f.tipo_doc, f.numero, f.codprov});
+                for (; !rs.eof(); rs.siguiente())
+                    lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")), rs.doble(QStringLiteral("cantidad")),
+                                      rs.doble(QStringLiteral("precio"))});
+            }
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
+                                      "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                       {900000 + i, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
+            {
+                banco::Lote d(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                                "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_tipo_mov) VALUES "),
+                              9);
+                for (const Linea& l : lineas) {
+                    d.agregar({900000 + i, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
+                    existencias[l.codart] += l.cantidad;
+                }
+            }
+            QSet<QString> hechos;
+            for (const Linea& l : lineas)
+                if (!hechos.contains(l.codart)) {
+                    hechos.insert(l.codart);
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                               {existencias.value(l.codart), 10.0, l.codart});
+                }
+            t.confirmar();
+        }
+    });
+    c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    return ms;
+}
+
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
@@ -132,20 +196,25 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
-    // The same posting document by document, outside a run (each line reads its article's
-    // movements again): the first documents of the list, on empty stock.
+    // The same posting document by document, outside a run, each document in its own unit of
+    // work: the first documents of the list, on empty stock. (On MariaDB each document reads its
+    // articles' movements again; on SQLite a document goes on from what the previous one read
+    // when nothing else wrote meanwhile.)
     if (uno_por_uno > 0) {
         c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
         const int n = std::min<int>(uno_por_uno, int(lista.size()));
-        const double suelo_uno = suelo_registro(c, lista, n);
+        const double suelo_lote = suelo_registro(c, lista, n);
+        const double suelo_uno = suelo_uno_por_uno(c, lista, n);
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
                         banco::medir_ms([&] {
                             for (int i = 0; i < n; ++i)
                                 registrar_inventario_documento(lista[size_t(i)].tipo_doc, lista[size_t(i)].numero,
                                                                lista[size_t(i)].codprov, false, lista[size_t(i)].emision, false, true);
                         }));
+        // (each document commits on its own; beside it, the same rows written in one transaction)
         banco::imprimir_suelo(nombre, suelo_uno);
+        banco::imprimir(nombre, "    el mismo SQL en una sola transacción", suelo_lote);
     }
 
     DocumentoCompra d;

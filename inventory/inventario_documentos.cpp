@@ -648,13 +648,12 @@ bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString
 bool registrar_inventario_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta,
                                     const QDate& fecha, bool revertir, bool con_transaccion, const QVariant& almacen_forzado) {
     return en_transaccion(con_transaccion, [&] {
-        // Outside a run, on a server, the document is a run of its own: each article's movements
-        // are read once for all its lines and the lines written together, instead of three round
-        // trips for every line. (Inside a run this guard changes nothing; it ends with the document,
-        // so nothing it kept outlives the document's own writes. SQLite, without round trips, reads
-        // a line's figures quicker by its own queries than a document's whole history of them.)
-        std::optional<LoteMovimientos> lote;
-        if (!conexion().es_sqlite()) lote.emplace();
+        // Outside a run the document is a run of its own: each article's movements are read
+        // once for all its lines and the lines and the articles' stock written together, instead
+        // of three queries for every line; on SQLite the next document posted on the connection
+        // goes on from what this one kept when nothing else has written since. (Inside a run this
+        // guard changes nothing.)
+        LoteMovimientos lote(true);
         if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         if (es_venta)

@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
@@ -130,6 +131,9 @@ struct FigurasArticulo {
     bool entradas_leidas = false;
     bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
     std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
+    // Valid: `entradas` holds, besides the lines written in the run, only the latest priced entry
+    // on or before this day, so it answers for this day alone.
+    QDate entradas_dia;
 };
 
 // The movement header last written while a batch runs: its lines need its confirmation and date.
@@ -163,6 +167,7 @@ struct Pendientes {
 
 struct FigurasLote {
     bool activo = false;
+    bool un_documento = false;  // the run of one document (LoteMovimientos(true))
     quint64 numero = 0;  // of the running batch
     Pendientes pendientes;
     // A waiting line stands among the article's priced entries under a number above every line
@@ -330,6 +335,7 @@ void leer_entradas(FigurasArticulo& a) {
 std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int mi_id) {
     leer_entradas(a);
     if (!a.entradas_validas) return std::nullopt;
+    if (a.entradas_dia.isValid() && dia != a.entradas_dia) return std::nullopt;
     auto it = a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()});
     while (it != a.entradas.begin()) {
         --it;
@@ -554,11 +560,37 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
 
 void fijar_registro_logistica(RegistroLogistica registro) { registro_logistica() = std::move(registro); }
 
-LoteMovimientos::LoteMovimientos() {
+namespace {
+
+// What the last one-document run kept on SQLite, and how the database stood when it ended: the
+// connection, its schema and writes marks and the file's data version (which moves when another
+// connection commits).
+struct FigurasGuardadas {
+    const Conexion* conexion = nullptr;
+    quint64 esquema = 0;
+    quint64 escrituras = 0;
+    qint64 version = -1;
+    quint64 numero = 0;
+    int provisional = 0;
+    QHash<QString, std::pair<QString, QString>> direcciones;
+    QHash<QString, FigurasArticulo> articulos;
+};
+std::optional<FigurasGuardadas> figuras_guardadas;
+
+qint64 version_datos(Conexion& c) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("PRAGMA data_version"));
+    return rs.eof() ? -1 : static_cast<qint64>(a_entero_largo(rs.campo(0)));
+}
+
+}  // namespace
+
+LoteMovimientos::LoteMovimientos(bool un_documento) {
     FigurasLote& f = figuras_lote();
     if (f.activo) return;
     static quint64 lotes = 0;
     f.activo = true;
+    f.un_documento = un_documento;
     f.numero = ++lotes;
     f.articulos.clear();
     f.cabecera.reset();
@@ -567,12 +599,43 @@ LoteMovimientos::LoteMovimientos() {
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
     propio_ = true;
+    std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
+    figuras_guardadas.reset();
+    Conexion& c = conexion();
+    if (un_documento && g && c.es_sqlite() && c.en_transaccion() && g->conexion == &c && g->esquema == c.marca_esquema() &&
+        g->escrituras == c.marca_escrituras() && g->version >= 0 && version_datos(c) == g->version) {
+        // (the same run number: what the posting keeps of warehouses and settings goes on too)
+        f.numero = g->numero;
+        f.provisional = g->provisional;
+        f.direcciones = std::move(g->direcciones);
+        f.articulos = std::move(g->articulos);
+    }
 }
 
 LoteMovimientos::~LoteMovimientos() {
     if (!propio_) return;
     FigurasLote& f = figuras_lote();
+    if (f.un_documento && f.pendientes.lineas.empty() && f.pendientes.articulos.empty() && !std::uncaught_exceptions()) {
+        Conexion& c = conexion();
+        if (c.es_sqlite() && c.en_transaccion()) {
+            try {
+                FigurasGuardadas g;
+                g.version = version_datos(c);
+                g.conexion = &c;
+                g.esquema = c.marca_esquema();
+                g.escrituras = c.marca_escrituras();
+                g.numero = f.numero;
+                g.provisional = f.provisional;
+                g.direcciones = std::move(f.direcciones);
+                g.articulos = std::move(f.articulos);
+                figuras_guardadas = std::move(g);
+            } catch (const ErrorBD&) {
+                figuras_guardadas.reset();
+            }
+        }
+    }
     f.activo = false;
+    f.un_documento = false;
     f.numero = 0;
     f.articulos.clear();
     f.cabecera.reset();
@@ -658,7 +721,18 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                                            "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1");
         // (SQLite: each article by its own index, as the line's read)
         QString sql;
-        if (conexion().es_sqlite()) {
+        // A one-document run on a server, which keeps nothing for the next document, needs of
+        // each article only its latest priced entry on or before the document's date, as the
+        // line's cost lookup finds it first.
+        const bool solo_ultima = f.un_documento && !conexion().es_sqlite();
+        if (solo_ultima) {
+            // (each article's entries numbered in the lookup's order, in one sort for all of them)
+            const QString orden = QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n");
+            const qsizetype desde = una.indexOf(QStringLiteral(" FROM "));
+            sql = QStringLiteral("SELECT x.mid_cod_art, x.mid_id, x.mid_precio_prom, x.mi_fecha, x.mi_id FROM (") + una.left(desde) + orden +
+                  una.mid(desde).arg(QStringLiteral("IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')) + QStringLiteral(" AND ") +
+                  condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(") x WHERE x.n = 1");
+        } else if (conexion().es_sqlite()) {
             QStringList partes;
             for (qsizetype i = 0; i < entradas.size(); ++i) partes << una.arg(QStringLiteral("= ?"));
             sql = partes.join(QStringLiteral(" UNION ALL "));
@@ -682,7 +756,10 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                 a->diario_hasta = hasta;
             }
         }
-        if (!a->entradas_leidas) a->entradas_leidas = true;
+        if (!a->entradas_leidas) {
+            a->entradas_leidas = true;
+            if (f.un_documento && !conexion().es_sqlite() && entradas.contains(a->codigo)) a->entradas_dia = fecha;
+        }
     }
     for (const Entrada& e : leidas) {
         if (lleva_hora(e.fecha)) e.articulo->entradas_validas = false;

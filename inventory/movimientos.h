@@ -130,7 +130,12 @@ void fijar_registro_logistica(RegistroLogistica registro);
 // Guards do not nest: an inner one leaves the outer one's figures in place.
 class LoteMovimientos {
 public:
-    LoteMovimientos();
+    // `un_documento`: the run of one document, inside its unit of work. On SQLite what it kept is
+    // handed to the next such run on the same connection when nothing has written to the database
+    // since, through this connection or any other (every write through the connection, every
+    // rollback and any other connection's commit are seen), so that documents posted one after
+    // another do not read their articles' movements again.
+    explicit LoteMovimientos(bool un_documento = false);
     ~LoteMovimientos();
     LoteMovimientos(const LoteMovimientos&) = delete;
     LoteMovimientos& operator=(const LoteMovimientos&) = delete;
@@ -144,6 +149,8 @@ public:
     // (their stock by day and their priced entries), so that the lines of a document about to be
     // written (dated `fecha`) read nothing each. The figures are those each line would read; an
     // article whose code the database might not tell apart from another one's is left to the line.
+    // A one-document run on MariaDB, which hands nothing on, reads of the priced entries only each
+    // article's latest on or before `fecha` (the only one its lines ask for).
     static void leer_articulos(const QStringList& codigos, const QDate& fecha);
 
 private:

@@ -29,6 +29,7 @@ namespace morvel {
 namespace {
 QAtomicInt contador_conexiones;
 QAtomicInteger<quint64> contador_marcas_esquema;
+QAtomicInteger<quint64> contador_marcas_escrituras;
 
 constexpr const char* kModoEstricto = "SET SESSION sql_mode='STRICT_TRANS_TABLES,NO_ENGINE_SUBSTITUTION'";
 // The mode the statement lists of the schema were written for.
@@ -96,9 +97,15 @@ Conexion::~Conexion()
     cerrar();
 }
 
+void Conexion::marcar_escritura()
+{
+    marca_escrituras_ = contador_marcas_escrituras.fetchAndAddRelaxed(1) + 1;
+}
+
 void Conexion::abrir_sqlite(const QString& archivo, bool crear)
 {
     cerrar();
+    marcar_escritura();
     if (!crear && !QFileInfo::exists(archivo))
         throw ErrorBD(QStringLiteral("No se ha encontrado el archivo %1").arg(archivo));
     nombre_ = QStringLiteral("morvel_%1").arg(contador_conexiones.fetchAndAddRelaxed(1));
@@ -208,6 +215,7 @@ void Conexion::comprobar_mysql()
 
 void Conexion::cerrar()
 {
+    marcar_escritura();
     if (nombre_.isEmpty())
         return;
     optimizar_sqlite(*this, false);
@@ -573,6 +581,7 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 {
     if (!abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql, true);
+    marcar_escritura();
     comprobar_conflicto(sql);
     // Infinity and NaN have no stored form on the server and none the same on SQLite.
     for (const QVariant& v : valores)
@@ -636,6 +645,7 @@ int SentenciaPreparada::ejecutar(const QVariantList& valores)
         return c_.ejecutar(sql_, valores);
     if (!c_.abierta())
         throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql_, true);
+    c_.marcar_escritura();
     c_.comprobar_conflicto(sql_);
     for (const QVariant& v : valores)
         if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
@@ -696,6 +706,8 @@ void Conexion::confirmar()
         return;
     if (--profundidad_ > 0)
         return;
+    if (!conflicto_.isEmpty() || deshecha_)
+        marcar_escritura();
     if (!conflicto_.isEmpty()) {
         const QString mensaje = conflicto_;
         conflicto_.clear();
@@ -710,6 +722,7 @@ void Conexion::confirmar()
     }
     if (!db_.commit()) {
         const QSqlError e = db_.lastError();
+        marcar_escritura();
         db_.rollback();
         lanzar(e, QStringLiteral("COMMIT"));
     }
@@ -719,6 +732,7 @@ void Conexion::deshacer()
 {
     if (profundidad_ == 0)
         return;
+    marcar_escritura();
     if (--profundidad_ > 0) {
         // An inner failure dooms the whole transaction; the outermost level rolls it back.
         deshecha_ = true;

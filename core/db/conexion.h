@@ -91,6 +91,11 @@ public:
     // table, view, index or trigger through ejecutar: what a routine keeps about the schema it
     // saw through this connection holds while this number stays the same.
     quint64 marca_esquema() const { return marca_esquema_; }
+    // Changes with every statement run through ejecutar (or a SentenciaPreparada), every rollback
+    // and every opening or closing: what a routine read through this connection still holds, as
+    // far as this connection's own writes go, while this number stays the same (another
+    // connection's writes are not seen here).
+    quint64 marca_escrituras() const { return marca_escrituras_; }
 
     // MariaDB runs every statement in strict mode (STRICT_TRANS_TABLES): the server refuses a
     // value it would otherwise cut to the column or replace by "?". The statement lists of the
@@ -141,6 +146,8 @@ private:
     int profundidad_ = 0;
     quint64 transacciones_ = 0;
     quint64 marca_esquema_ = 0;
+    quint64 marca_escrituras_ = 0;
+    void marcar_escritura();
     bool deshecha_ = false;
     QString conflicto_;  // message of a lock conflict in the current transaction
     int modo_listas_ = 0;

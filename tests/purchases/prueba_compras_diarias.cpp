@@ -229,6 +229,51 @@ private slots:
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
     }
 
+    // Documents posted one at a time go on from what the previous one read of its articles only
+    // while nothing else has written: a line changed through the same connection, a change
+    // committed by another connection and a posting rolled back are each seen by the next
+    // document, whose average and stored stock are those the plain queries give.
+    void uno_por_uno_ve_cada_cambio() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        for (int i = 0; i < 5; ++i)
+            guardar(compra(QStringLiteral("NR"), QStringLiteral("N-%1").arg(i),
+                           {renglon_compra(QStringLiteral("A1"), 2 + i, 10 + 3 * i, QStringLiteral("A"), d_.almacen)}));
+        const QString linea = QStringLiteral("SELECT d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                             "AND e.mi_cod_alm = d.mid_cod_alm WHERE e.mi_nro_fc = ? AND d.mid_cod_art = 'A1'");
+        const auto registrar = [&](int i) {
+            const QString numero = QStringLiteral("N-%1").arg(i);
+            const double s = existencia_total_articulo_a_fecha(QStringLiteral("A1"), kDiaCompra);
+            const double anterior = calcular_costo_promedio_anterior(QStringLiteral("A1"), kDiaCompra, s, 10 + 3 * i, 0, false, 0);
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), numero, QStringLiteral("P001"), false, kDiaCompra, false, true));
+            // (MariaDB keeps the average to a few decimals)
+            QCOMPARE(std::round(1e4 * numero_compras(linea, {numero})), std::round(1e4 * promedio_movil(anterior, s, 2 + i, 10 + 3 * i)));
+            QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'A1'")),
+                     existencia_total_articulo_a_fecha(QStringLiteral("A1"), hoy()));
+        };
+        const QString de = QStringLiteral(" WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc = '%1')");
+        registrar(0);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 9, mid_precio_prom = 13") + de.arg(QStringLiteral("N-0")));
+        registrar(1);
+        {
+            Conexion otra;
+            if (conexion().es_mysql()) otra.abrir_mysql(conexion().parametros_mysql());
+            else otra.abrir_sqlite(conexion().base_datos());
+            otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 4, mid_precio_prom = 17") + de.arg(QStringLiteral("N-1")));
+            otra.cerrar();
+        }
+        registrar(2);
+        {
+            Transaccion t(conexion());
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("N-3"), QStringLiteral("P001"), false, kDiaCompra, false,
+                                                   false));
+        }
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'N-3'")), 0.0);
+        registrar(3);
+        registrar(4);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'A1'")), 4.0 + 9 + 4 + 5 + 6);
+    }
+
     // A run over documents already registered, or listed twice, registers each document once:
     // what the run reads of the documents' movements beforehand is kept up to date as it posts.
     void lote_registra_cada_documento_una_vez() {
