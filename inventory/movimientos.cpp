@@ -23,6 +23,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <unordered_map>
 
 namespace morvel {
 
@@ -181,7 +182,9 @@ struct FigurasLote {
     };
     std::optional<NumeroEscrito> ultimo_numero;
     QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
-    QHash<QString, FigurasArticulo> articulos;  // by upper-case code
+    // by upper-case code; a node map, as a batch keeps pointers to its values while others are
+    // added or taken out (a QHash moves its values when it grows or loses one)
+    std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
 };
 
@@ -499,7 +502,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 cuenta = cabecera && cabecera->first == sesion().dialecto_verdadero && cabecera->second == r.fecha;
                 if (cabecera && cabecera->second != r.fecha) {
                     // A line dated apart from its header: the figures are read again.
-                    figuras_lote().articulos.remove(r.mid_cod_art.toUpper());
+                    figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
                     figuras = nullptr;
                 }
             }
@@ -510,7 +513,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     } else {
         // A line rewritten: what was kept of the article is read again.
         escribir_juntos();
-        if (figuras) figuras_lote().articulos.remove(r.mid_cod_art.toUpper());
+        if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
         c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
                                   "mid_cantidad = ?, mid_cant_pre = ?, mid_cod_pre = ?, mid_precio = ?, mid_producido = ?, "
@@ -573,7 +576,7 @@ struct FigurasGuardadas {
     quint64 numero = 0;
     int provisional = 0;
     QHash<QString, std::pair<QString, QString>> direcciones;
-    QHash<QString, FigurasArticulo> articulos;
+    std::unordered_map<QString, FigurasArticulo> articulos;
 };
 std::optional<FigurasGuardadas> figuras_guardadas;
 
@@ -788,7 +791,7 @@ void LoteMovimientos::olvidar() {
 
 void LoteMovimientos::olvidar(const QString& articulo) {
     antes_de_cambiar();
-    figuras_lote().articulos.remove(articulo.toUpper());
+    figuras_lote().articulos.erase(articulo.toUpper());
 }
 
 RenglonesJuntos::RenglonesJuntos() {

@@ -23,6 +23,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <cmath>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -227,6 +228,37 @@ private slots:
         QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 2);
         QCOMPARE(filas_compras(existencias), stock);
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
+    }
+
+    // A run over documents of many articles keeps what it read of each while it reads the next
+    // ones: every article's stored stock and average are those the plain queries give.
+    void lote_de_muchos_articulos() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        constexpr int kArticulos = 300;
+        std::vector<RenglonCompra> renglones;
+        for (int i = 0; i < kArticulos; ++i) {
+            const QString codigo = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+            conexion().ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo, "
+                                               "venta, descuento, foto) VALUES (?, ?, 'Inventario', 0, 'A', ?, ?, 0, 0, 0, '')"),
+                                {codigo, QStringLiteral("Artículo ") + codigo, d_.almacen, 100 + i});
+            renglones.push_back(renglon_compra(codigo, 1 + i % 7, 10 + i, QStringLiteral("A"), d_.almacen));
+        }
+        guardar(compra(QStringLiteral("NR"), QStringLiteral("N-1"), renglones));
+        std::reverse(renglones.begin(), renglones.end());
+        for (RenglonCompra& r : renglones) r.cantidad += 2;
+        guardar(compra(QStringLiteral("NR"), QStringLiteral("N-2"), renglones));
+        FiltrosComprasDiarias f = filtros_;
+        QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 2);
+        for (int i = 0; i < kArticulos; i += 37) {
+            const QString codigo = QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+            const double q1 = 1 + i % 7, q2 = q1 + 2, precio = 10 + i;
+            QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}), q1 + q2);
+            QCOMPARE(existencia_total_articulo_a_fecha(codigo, hoy()), q1 + q2);
+            QCOMPARE(std::round(1e4 * numero_compras(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {codigo})),
+                     std::round(1e4 * precio));
+        }
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv")), 2.0 * kArticulos);
     }
 
     // Documents posted one at a time go on from what the previous one read of its articles only
