@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -73,13 +74,22 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
                           : QStringLiteral("'' AS %1").arg(QLatin1String(nombre));
     };
     const bool d = textos.documento, l = textos.listado;
+    // on MariaDB the date and the figures of each line come as the server's text: the driver's
+    // own conversion of every value costs more than the rest of the row, and the text gives
+    // the same date and the same numbers
+    const auto leida = [&c](const char* expresion, const char* nombre) {
+        return columna_leida(QLatin1String(expresion), QLatin1String(nombre), !c.es_sqlite());
+    };
+    const QString cifras_linea = QStringList{leida("r.precio", "precio"), leida("r.cantidad", "cantidad"), leida("r.porc_iva", "porc_iva")}
+                                     .join(QStringLiteral(", "));
     if (v) {
-        q.y(QStringLiteral("SELECT r.codart, a.descripcion, %1, e.tipo_doc, e.numero, %2, e.fecha_emision, e.status, "
-                           "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+        q.y(QStringLiteral("SELECT r.codart, a.descripcion, %1, e.tipo_doc, e.numero, %2, %9, e.status, "
+                           "%10, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
                            "%3, %4, %5, %6, %7, %8, ")
                 .arg(texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.num_fact", "visible"),
                      texto_si(d, "c.razonsocial", "razonsocial"), texto_si(l, "a.cc_venta", "cc"), texto_si(l, "p.descripcion", "cc_des"),
-                     texto_si(l, "e.vendedor", "vendedor"), texto_si(l, "w.nombre", "wnom"), texto_si(l, "w.apellido", "wape")) +
+                     texto_si(l, "e.vendedor", "vendedor"), texto_si(l, "w.nombre", "wnom"), texto_si(l, "w.apellido", "wape"),
+                     leida("e.fecha_emision", "fecha_emision"), cifras_linea + QStringLiteral(", ") + leida("r.dolar_ref", "dolar_ref")) +
             QStringLiteral("%1, %2, %3 AS ta, %4, %5, r.id_cod_alm AS alm ")
                 .arg(texto_si(l, "s.est_des", "est_des"), texto_si(l, "e.direccion", "direccion"), columna_grupo(f.grupo),
                      texto_si(d, "c.tipo", "ctipo"), texto_si(d, "c.codigo", "ccod")) +
@@ -92,13 +102,13 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             "LEFT JOIN estado s ON s.est_id = c.cod_edo WHERE 1 = 1"));
     } else {
         q.y(QStringLiteral(
-            "SELECT r.codart, a.descripcion, %2, e.tipo_doc, e.numero, %3, e.fecha_emision, e.status, "
-            "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
+            "SELECT r.codart, a.descripcion, %2, e.tipo_doc, e.numero, %3, %9, e.status, "
+            "%10, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
             "%4, %5, %6, '' AS vendedor, '' AS wnom, '' AS wape, "
             "'' AS est_des, '' AS direccion, %1 AS ta, %7, %8, 0 AS alm ")
                 .arg(columna_grupo(f.grupo), texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.numero", "visible"),
                      texto_si(d, "v.nombre", "razonsocial"), texto_si(l, "a.cc_compra", "cc"), texto_si(l, "p.descripcion", "cc_des"),
-                     texto_si(d, "v.tipo", "ctipo"), texto_si(d, "v.codigo", "ccod")) +
+                     texto_si(d, "v.tipo", "ctipo"), texto_si(d, "v.codigo", "ccod"), leida("e.fecha_emision", "fecha_emision"), cifras_linea) +
             QStringLiteral(
             "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
