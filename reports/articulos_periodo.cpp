@@ -68,49 +68,63 @@ struct TextosLinea {
 std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas, TextosLinea textos) {
     const bool v = f.ventas;
     Condicion q;
-    // a column the presentation does not write is read as an empty text under the same name
-    auto texto_si = [](bool hace_falta, const char* expresion, const char* nombre) {
-        return hace_falta ? QStringLiteral("%1 AS %2").arg(QLatin1String(expresion), QLatin1String(nombre))
-                          : QStringLiteral("'' AS %1").arg(QLatin1String(nombre));
-    };
     const bool d = textos.documento, l = textos.listado;
     // on MariaDB the date and the figures of each line come as the server's text: the driver's
     // own conversion of every value costs more than the rest of the row, and the text gives
     // the same date and the same numbers
-    const auto leida = [&c](const char* expresion, const char* nombre) {
-        return columna_leida(QLatin1String(expresion), QLatin1String(nombre), !c.es_sqlite());
+    const bool como_texto = !c.es_sqlite();
+    QStringList columnas;
+    auto leida = [&](const char* expresion, const char* nombre) {
+        columnas << columna_leida(QLatin1String(expresion), QLatin1String(nombre), como_texto);
     };
-    const QString cifras_linea = QStringList{leida("r.precio", "precio"), leida("r.cantidad", "cantidad"), leida("r.porc_iva", "porc_iva")}
-                                     .join(QStringLiteral(", "));
+    auto columna = [&](const QString& expresion, const char* nombre) {
+        columnas << QStringLiteral("%1 AS %2").arg(expresion, QLatin1String(nombre));
+    };
+    // a text the presentation does not write is not read (it is taken as empty)
+    auto texto_si = [&](bool hace_falta, const char* expresion, const char* nombre) {
+        if (hace_falta) columna(QLatin1String(expresion), nombre);
+    };
+    columnas << QStringLiteral("r.codart, a.descripcion, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal");
+    leida("e.fecha_emision", "fecha_emision");
+    leida("r.precio", "precio");
+    leida("r.cantidad", "cantidad");
+    leida("r.porc_iva", "porc_iva");
+    columna(columna_grupo(f.grupo), "ta");
+    texto_si(d, "r.desc_art", "desc_art");
     if (v) {
-        q.y(QStringLiteral("SELECT r.codart, a.descripcion, %1, e.tipo_doc, e.numero, %2, %9, e.status, "
-                           "%10, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-                           "%3, %4, %5, %6, %7, %8, ")
-                .arg(texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.num_fact", "visible"),
-                     texto_si(d, "c.razonsocial", "razonsocial"), texto_si(l, "a.cc_venta", "cc"), texto_si(l, "p.descripcion", "cc_des"),
-                     texto_si(l, "e.vendedor", "vendedor"), texto_si(l, "w.nombre", "wnom"), texto_si(l, "w.apellido", "wape"),
-                     leida("e.fecha_emision", "fecha_emision"), cifras_linea + QStringLiteral(", ") + leida("r.dolar_ref", "dolar_ref")) +
-            QStringLiteral("%1, %2, %3 AS ta, %4, %5, r.id_cod_alm AS alm ")
-                .arg(texto_si(l, "s.est_des", "est_des"), texto_si(l, "e.direccion", "direccion"), columna_grupo(f.grupo),
-                     texto_si(d, "c.tipo", "ctipo"), texto_si(d, "c.codigo", "ccod")) +
+        leida("r.dolar_ref", "dolar_ref");
+        columna(QStringLiteral("r.id_cod_alm"), "alm");
+        texto_si(d, "e.num_fact", "visible");
+        texto_si(d, "c.razonsocial", "razonsocial");
+        texto_si(d, "c.tipo", "ctipo");
+        texto_si(d, "c.codigo", "ccod");
+        texto_si(l, "a.cc_venta", "cc");
+        texto_si(l, "p.descripcion", "cc_des");
+        texto_si(l, "e.vendedor", "vendedor");
+        texto_si(l, "w.nombre", "wnom");
+        texto_si(l, "w.apellido", "wape");
+        texto_si(l, "s.est_des", "est_des");
+        texto_si(l, "e.direccion", "direccion");
+        q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
             QStringLiteral(
-            "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+            " FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
             "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
             "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_venta "
             "LEFT JOIN trabajador w ON w.id_trabajador = e.vendedor "
             "LEFT JOIN estado s ON s.est_id = c.cod_edo WHERE 1 = 1"));
     } else {
-        q.y(QStringLiteral(
-            "SELECT r.codart, a.descripcion, %2, e.tipo_doc, e.numero, %3, %9, e.status, "
-            "%10, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-            "%4, %5, %6, '' AS vendedor, '' AS wnom, '' AS wape, "
-            "'' AS est_des, '' AS direccion, %1 AS ta, %7, %8, 0 AS alm ")
-                .arg(columna_grupo(f.grupo), texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.numero", "visible"),
-                     texto_si(d, "v.nombre", "razonsocial"), texto_si(l, "a.cc_compra", "cc"), texto_si(l, "p.descripcion", "cc_des"),
-                     texto_si(d, "v.tipo", "ctipo"), texto_si(d, "v.codigo", "ccod"), leida("e.fecha_emision", "fecha_emision"), cifras_linea) +
+        // no reference value, warehouse, seller, zone or address in a purchase
+        columnas << QStringLiteral("CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor");
+        texto_si(d, "e.numero", "visible");
+        texto_si(d, "v.nombre", "razonsocial");
+        texto_si(d, "v.tipo", "ctipo");
+        texto_si(d, "v.codigo", "ccod");
+        texto_si(l, "a.cc_compra", "cc");
+        texto_si(l, "p.descripcion", "cc_des");
+        q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
             QStringLiteral(
-            "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
+            " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
             "LEFT JOIN proveedor v ON v.codprov = e.codprov "
             "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_compra WHERE 1 = 1"));
@@ -160,17 +174,18 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
                                                  "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm"};
+    // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale)
     int col[NumCols];
     for (int i = 0; i < NumCols; ++i) {
         col[i] = -1;
         for (int k = 0; k < rs.cantidad_campos() && col[i] < 0; ++k)
             if (rs.nombre_campo(k).compare(QLatin1String(nombres[i]), Qt::CaseInsensitive) == 0) col[i] = k;
-        if (col[i] < 0) col[i] = 0;  // not reached: every column is named by the query above
     }
+    const QString vacio = QStringLiteral("");
     auto campo = [&](Col k) { return rs.campo(col[k]); };
-    auto texto = [&](Col k) { return a_texto(rs.campo(col[k])); };
-    auto entero = [&](Col k) { return a_entero(rs.campo(col[k])); };
-    auto doble = [&](Col k) { return a_doble(rs.campo(col[k])); };
+    auto texto = [&](Col k) { return col[k] < 0 ? vacio : a_texto(rs.campo(col[k])); };
+    auto entero = [&](Col k) { return col[k] < 0 ? 0 : a_entero(rs.campo(col[k])); };
+    auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : a_doble(rs.campo(col[k])); };
     const QLatin1Char espacio(' ');
     for (; !rs.eof(); rs.siguiente()) {
         // built in place: the lines are large and a move per line shows in long periods
