@@ -145,7 +145,7 @@ std::vector<LineaVentasZona> lineas_ventas_zona(Conexion& c, const FiltrosVentas
                                  .join(QStringLiteral(", "));
     QVariantList valores;
     const QString q = QStringLiteral("SELECT ") + select_clave(v) + QStringLiteral(", ") + columnas + desde_y_condiciones(f, valores) +
-                      QStringLiteral(" ORDER BY a.fecha_emision, a.numero");
+                      QStringLiteral(" ORDER BY a.fecha_emision, a.numero, a.tipo_doc, c.id_renglon");
     // the columns by position, as the list above gives them: the grouping first
     const int claves = v.zona_en_grupo ? 6 : 5;
     enum Col { TipoDoc, Numero, Fecha, Razonsocial, Precio, Cantidad, PorcIva, Factor, TdNc, ClaDes, DivDes };
