@@ -13,6 +13,7 @@
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -65,8 +66,74 @@ struct TextosLinea {
     bool listado = true;    // account, seller, zone and address
 };
 
+// The place of each article in the order the database gives the articles by code (or by
+// description, then code), with its own comparison of texts (case, accents, trailing spaces).
+// The code is the key of the articles: no two of them compare equal.
+QHash<QString, int> orden_articulos(Conexion& c, bool por_descripcion) {
+    Recordset rs;
+    rs.abrir(c, por_descripcion ? QStringLiteral("SELECT codigo FROM articulos ORDER BY descripcion, codigo")
+                                : QStringLiteral("SELECT codigo FROM articulos ORDER BY codigo, descripcion"));
+    QHash<QString, int> orden;
+    for (int i = 0; !rs.eof(); rs.siguiente(), ++i) orden.insert(a_texto(rs.campo(0)), i);
+    return orden;
+}
+
+// How a line sorts: its article's place, then its document's date and number as read.
+struct ClaveOrden {
+    int articulo;
+    QVariant fecha, numero;
+};
+
+// The order of SQL's ORDER BY for a column without a collation of texts: Null first, then
+// numbers by value, then texts by their characters.
+int comparar_valores(const QVariant& a, const QVariant& b) {
+    const auto clase = [](const QVariant& v) {
+        if (v.isNull()) return 0;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Double: return 1;
+        default: return 2;
+        }
+    };
+    const int ca = clase(a), cb = clase(b);
+    if (ca != cb || ca == 0) return ca - cb;
+    if (ca == 1) {
+        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : x > y ? 1 : 0;
+        }
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
+}
+
+// The lines in the report's order: by article (code and description, or description and code,
+// as the database orders them), then the document's date and number; lines that tie keep the
+// order they were read in. Sorting here instead of in the query spares the database a sort of
+// every line with its texts (the sums of each article keep their order of addition).
+std::vector<LineaArticulo> ordenar_lineas(std::vector<LineaArticulo> lineas, const std::vector<ClaveOrden>& claves) {
+    std::vector<int> orden(lineas.size());
+    for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+        const ClaveOrden& a = claves[size_t(x)];
+        const ClaveOrden& b = claves[size_t(y)];
+        if (a.articulo != b.articulo) return a.articulo < b.articulo;
+        if (const int k = comparar_valores(a.fecha, b.fecha)) return k < 0;
+        return comparar_valores(a.numero, b.numero) < 0;
+    });
+    std::vector<LineaArticulo> r;
+    r.reserve(lineas.size());
+    for (const int i : orden) r.push_back(std::move(lineas[size_t(i)]));
+    return r;
+}
+
 std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas, TextosLinea textos) {
     const bool v = f.ventas;
+    const QHash<QString, int> orden = orden_articulos(c, f.por_descripcion);
     Condicion q;
     const bool d = textos.documento, l = textos.listado;
     // on MariaDB the date and the figures of each line come as the server's text: the driver's
@@ -84,7 +151,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     auto texto_si = [&](bool hace_falta, const char* expresion, const char* nombre) {
         if (hace_falta) columna(QLatin1String(expresion), nombre);
     };
-    columnas << QStringLiteral("r.codart, a.descripcion, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal");
+    columnas << QStringLiteral("r.codart, a.descripcion, a.codigo AS acod, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, "
+                               "t.td_fiscal");
     leida("e.fecha_emision", "fecha_emision");
     leida("r.precio", "precio");
     leida("r.cantidad", "cantidad");
@@ -160,20 +228,19 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         q.y(condicion_sin_anulados(QStringLiteral("e.status")));
         if (!f.todos) q.y(f.fiscal_con_entregas ? QStringLiteral(" AND t.td_fiscal <> 0") : QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
     }
-    q.y(f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion, r.codart, e.fecha_emision, e.numero")
-                          : QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"));
-
+    // read in any order and put in order here (see ordenar_lineas)
     std::vector<LineaArticulo> lineas;
+    std::vector<ClaveOrden> claves;
     Recordset rs;
     rs.abrir(c, q.sql, q.valores);
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, NumCols };
+               Alm, Acod, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod"};
     // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale)
     int col[NumCols];
     for (int i = 0; i < NumCols; ++i) {
@@ -190,6 +257,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     for (; !rs.eof(); rs.siguiente()) {
         // built in place: the lines are large and a move per line shows in long periods
         if (lineas.size() == lineas.capacity()) lineas.reserve(std::max<size_t>(1024, lineas.capacity() * 2));
+        const auto posicion = orden.find(texto(Acod));
+        claves.push_back({posicion == orden.end() ? -1 : posicion.value(), campo(Fecha), campo(Numero)});
         LineaArticulo& l = lineas.emplace_back();
         l.codart = texto(Codart);
         l.descripcion = texto(Descripcion);
@@ -228,7 +297,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.iva = l.subtotal * l.porc_iva / 100.0;
         l.total = l.subtotal + l.iva;
     }
-    return lineas;
+    return ordenar_lineas(std::move(lineas), claves);
 }
 
 }  // namespace
