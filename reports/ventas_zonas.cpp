@@ -81,10 +81,16 @@ QString clave_de(const Recordset& rs, int columnas) {
     return k;
 }
 
-QString select_clave(const ColumnasVista& v) {
-    QString s = v.codigo + QStringLiteral(" AS k0, COALESCE(e.cod_edo, 0) AS k1, COALESCE(e.cod_ciu, 0) AS k2, e.cla_id AS k3, e.cod_div AS k4");
-    if (v.zona_en_grupo) s += QStringLiteral(", f.zon_id AS k5");
-    return s;
+// With `como_texto` (MariaDB) the numeric codes come as the server's text, which is the text the
+// row's grouping is made of (the driver would turn each into a number first).
+QString select_clave(const ColumnasVista& v, bool como_texto) {
+    QStringList k = {v.codigo, QStringLiteral("COALESCE(e.cod_edo, 0)"), QStringLiteral("COALESCE(e.cod_ciu, 0)"), QStringLiteral("e.cla_id"),
+                     QStringLiteral("e.cod_div")};
+    if (v.zona_en_grupo) k << QStringLiteral("f.zon_id");
+    const bool codigo_numerico = v.codigo != QLatin1String("c.codart");
+    for (int i = 0; i < k.size(); ++i)
+        k[i] = columna_leida(k[i], QStringLiteral("k%1").arg(i), como_texto && (i > 0 || codigo_numerico));
+    return k.join(QStringLiteral(", "));
 }
 
 // k: the document's dollar rate when above 0, else 1; a credit note subtracts.
@@ -100,7 +106,7 @@ std::vector<FilaVentasZona> seleccion_ventas_zona(Conexion& c, const FiltrosVent
     const QString desde = desde_y_condiciones(f, valores);
     const QString monto = QStringLiteral("c.precio * c.cantidad * ") + kFactor;
     const QString q =
-        QStringLiteral("SELECT ") + select_clave(v) + QStringLiteral(", ") + v.descripcion + QStringLiteral(" AS descripcion, ") + v.col3 +
+        QStringLiteral("SELECT ") + select_clave(v, !c.es_sqlite()) + QStringLiteral(", ") + v.descripcion + QStringLiteral(" AS descripcion, ") + v.col3 +
         QStringLiteral(" AS col3, ") + v.col4 + QStringLiteral(" AS col4, s.est_des, y.ciu_des, SUM(") + con_signo(QStringLiteral("c.cantidad")) +
         QStringLiteral(") AS cantidad, SUM(") + con_signo(QStringLiteral("c.precio * ") + kFactor) + QStringLiteral(") AS precio, SUM(") +
         con_signo(monto) + QStringLiteral(") AS subtotal, SUM(") + con_signo(monto + QStringLiteral(" * c.porc_iva / 100")) +
@@ -144,7 +150,7 @@ std::vector<LineaVentasZona> lineas_ventas_zona(Conexion& c, const FiltrosVentas
                                          columna_leida(kFactor, QStringLiteral("k"), texto), QStringLiteral("d.td_nc, h.cla_des, g.div_des")}
                                  .join(QStringLiteral(", "));
     QVariantList valores;
-    const QString q = QStringLiteral("SELECT ") + select_clave(v) + QStringLiteral(", ") + columnas + desde_y_condiciones(f, valores) +
+    const QString q = QStringLiteral("SELECT ") + select_clave(v, texto) + QStringLiteral(", ") + columnas + desde_y_condiciones(f, valores) +
                       QStringLiteral(" ORDER BY a.fecha_emision, a.numero, a.tipo_doc, c.id_renglon");
     // the columns by position, as the list above gives them: the grouping first
     const int claves = v.zona_en_grupo ? 6 : 5;
