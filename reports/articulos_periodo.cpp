@@ -78,38 +78,49 @@ QHash<QString, int> orden_articulos(Conexion& c, bool por_descripcion) {
     return orden;
 }
 
-// How a line sorts: its article's place, then its document's date and number as read.
-struct ClaveOrden {
-    int articulo;
-    QVariant fecha, numero;
-};
-
-// The order of SQL's ORDER BY for a column without a collation of texts: Null first, then
+// A value of a column without a collation of texts as SQL's ORDER BY sorts it: Null first, then
 // numbers by value, then texts by their characters.
-int comparar_valores(const QVariant& a, const QVariant& b) {
-    const auto clase = [](const QVariant& v) {
-        if (v.isNull()) return 0;
+struct ValorOrden {
+    int clase = 0;  // 0 Null, 1 number, 2 text
+    bool real = false;
+    qlonglong entero = 0;
+    double doble = 0;
+    QString texto;
+
+    explicit ValorOrden(const QVariant& v) {
+        if (v.isNull()) return;
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::UInt:
         case QMetaType::LongLong:
         case QMetaType::ULongLong:
-        case QMetaType::Double: return 1;
-        default: return 2;
+            clase = 1;
+            entero = v.toLongLong();
+            break;
+        case QMetaType::Double:
+            clase = 1;
+            real = true;
+            doble = v.toDouble();
+            break;
+        default:
+            clase = 2;
+            texto = v.toString();
         }
-    };
-    const int ca = clase(a), cb = clase(b);
-    if (ca != cb || ca == 0) return ca - cb;
-    if (ca == 1) {
-        if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
-            const qlonglong x = a.toLongLong(), y = b.toLongLong();
-            return x < y ? -1 : x > y ? 1 : 0;
-        }
-        const double x = a.toDouble(), y = b.toDouble();
+    }
+    int comparar(const ValorOrden& o) const {
+        if (clase != o.clase || clase == 0) return clase - o.clase;
+        if (clase == 2) return QString::compare(texto, o.texto, Qt::CaseSensitive);
+        if (!real && !o.real) return entero < o.entero ? -1 : entero > o.entero ? 1 : 0;
+        const double x = real ? doble : double(entero), y = o.real ? o.doble : double(o.entero);
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    return QString::compare(a.toString(), b.toString(), Qt::CaseSensitive);
-}
+};
+
+// How a line sorts: its article's place, then its document's date and number as read.
+struct ClaveOrden {
+    int articulo;
+    ValorOrden fecha, numero;
+};
 
 // The lines in the report's order: by article (code and description, or description and code,
 // as the database orders them), then the document's date and number; lines that tie keep the
@@ -122,8 +133,8 @@ std::vector<LineaArticulo> ordenar_lineas(std::vector<LineaArticulo> lineas, con
         const ClaveOrden& a = claves[size_t(x)];
         const ClaveOrden& b = claves[size_t(y)];
         if (a.articulo != b.articulo) return a.articulo < b.articulo;
-        if (const int k = comparar_valores(a.fecha, b.fecha)) return k < 0;
-        return comparar_valores(a.numero, b.numero) < 0;
+        if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
+        return a.numero.comparar(b.numero) < 0;
     });
     std::vector<LineaArticulo> r;
     r.reserve(lineas.size());
@@ -254,11 +265,19 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     auto entero = [&](Col k) { return col[k] < 0 ? 0 : a_entero(rs.campo(col[k])); };
     auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : a_doble(rs.campo(col[k])); };
     const QLatin1Char espacio(' ');
+    QString codigo_anterior;
+    int lugar = -1;
     for (; !rs.eof(); rs.siguiente()) {
         // built in place: the lines are large and a move per line shows in long periods
         if (lineas.size() == lineas.capacity()) lineas.reserve(std::max<size_t>(1024, lineas.capacity() * 2));
-        const auto posicion = orden.find(texto(Acod));
-        claves.push_back({posicion == orden.end() ? -1 : posicion.value(), campo(Fecha), campo(Numero)});
+        // the lines of an article often come together: its place is looked up again only for another one
+        const QString codigo = texto(Acod);
+        if (claves.empty() || codigo != codigo_anterior) {
+            const auto posicion = orden.find(codigo);
+            lugar = posicion == orden.end() ? -1 : posicion.value();
+            codigo_anterior = codigo;
+        }
+        claves.push_back({lugar, ValorOrden(campo(Fecha)), ValorOrden(campo(Numero))});
         LineaArticulo& l = lineas.emplace_back();
         l.codart = texto(Codart);
         l.descripcion = texto(Descripcion);
