@@ -285,6 +285,8 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
     };
 
     TotalesVentasZona general;
+    QDate fecha_escrita;
+    QString texto_fecha;
     Cifras grupo;
     bool abierto = false;
     QString clave_grupo;
@@ -332,8 +334,13 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
             for (const LineaVentasZona* l : por_fila[r.clave]) {
                 Cifras m;
                 m.sumar(l->cantidad, l->precio, l->subtotal, l->iva, l->total);
-                escribir_linea_zona(h, fila, l->tipo_doc + QLatin1Char(' ') + l->numero,
-                                    fecha_hoja(l->fecha) + QStringLiteral(" - ") + l->razonsocial, m, false, false, l->cla_des, l->div_des);
+                // the lines come by date: each date is written out once for the lines that share it
+                if (l->fecha != fecha_escrita || texto_fecha.isNull()) {
+                    fecha_escrita = l->fecha;
+                    texto_fecha = fecha_hoja(l->fecha) + QStringLiteral(" - ");
+                }
+                escribir_linea_zona(h, fila, l->tipo_doc + QLatin1Char(' ') + l->numero, texto_fecha + l->razonsocial, m, false, false,
+                                    l->cla_des, l->div_des);
                 ++fila;
             }
             Cifras m;
