@@ -4,6 +4,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -12,6 +13,7 @@
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <algorithm>
 #include <cmath>
@@ -64,43 +66,175 @@ struct TextosLinea {
     bool listado = true;    // account, seller, zone and address
 };
 
+// The place of each article in the order the database gives the articles by code (or by
+// description, then code), with its own comparison of texts (case, accents, trailing spaces).
+// The code is the key of the articles: no two of them compare equal.
+QHash<QString, int> orden_articulos(Conexion& c, bool por_descripcion) {
+    Recordset rs;
+    rs.abrir(c, por_descripcion ? QStringLiteral("SELECT codigo FROM articulos ORDER BY descripcion, codigo")
+                                : QStringLiteral("SELECT codigo FROM articulos ORDER BY codigo, descripcion"));
+    QHash<QString, int> orden;
+    for (int i = 0; !rs.eof(); rs.siguiente(), ++i) orden.insert(a_texto(rs.campo(0)), i);
+    return orden;
+}
+
+// A value of a column without a collation of texts as SQL's ORDER BY sorts it: Null first, then
+// numbers by value, then texts by their characters.
+struct ValorOrden {
+    int clase = 0;  // 0 Null, 1 number, 2 text
+    bool real = false;
+    qlonglong entero = 0;
+    double doble = 0;
+    QString texto;
+    // a text "YYYY-MM-DD" or "YYYY-MM-DD hh:mm:ss" as the numbers YYYYMMDD and hhmmss (-1 for
+    // none): two of them compare as their characters do, without comparing the characters
+    qint32 dia = -1, hora = -1;
+
+    void leer_fecha() {
+        const qsizetype n = texto.size();
+        if (n != 10 && n != 19) return;
+        const QChar* t = texto.constData();
+        auto cifras = [&](int desde, int cuantas, qint32& v) {
+            for (int i = desde; i < desde + cuantas; ++i) {
+                const char16_t ch = t[i].unicode();
+                if (ch < u'0' || ch > u'9') return false;
+                v = v * 10 + (ch - u'0');
+            }
+            return true;
+        };
+        qint32 d = 0, h = 0;
+        if (t[4] != u'-' || t[7] != u'-' || !cifras(0, 4, d) || !cifras(5, 2, d) || !cifras(8, 2, d)) return;
+        if (n == 19 && (t[10] != u' ' || t[13] != u':' || t[16] != u':' || !cifras(11, 2, h) || !cifras(14, 2, h) || !cifras(17, 2, h)))
+            return;
+        dia = d;
+        hora = n == 19 ? h : -1;
+    }
+
+    explicit ValorOrden(const QVariant& v) {
+        if (v.isNull()) return;
+        switch (v.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            clase = 1;
+            entero = v.toLongLong();
+            break;
+        case QMetaType::Double:
+            clase = 1;
+            real = true;
+            doble = v.toDouble();
+            break;
+        default:
+            clase = 2;
+            texto = v.toString();
+            leer_fecha();
+        }
+    }
+    int comparar(const ValorOrden& o) const {
+        if (clase != o.clase || clase == 0) return clase - o.clase;
+        if (clase == 2) {
+            if (dia >= 0 && o.dia >= 0) {
+                // a date alone is the beginning of the same date with a time: it comes first
+                if (dia != o.dia) return dia < o.dia ? -1 : 1;
+                return hora < o.hora ? -1 : hora > o.hora ? 1 : 0;
+            }
+            return QString::compare(texto, o.texto, Qt::CaseSensitive);
+        }
+        if (!real && !o.real) return entero < o.entero ? -1 : entero > o.entero ? 1 : 0;
+        const double x = real ? doble : double(entero), y = o.real ? o.doble : double(o.entero);
+        return x < y ? -1 : x > y ? 1 : 0;
+    }
+};
+
+// How a line sorts: its article's place, then its document's date and number as read.
+struct ClaveOrden {
+    int articulo;
+    ValorOrden fecha, numero;
+};
+
+// The lines in the report's order: by article (code and description, or description and code,
+// as the database orders them), then the document's date and number; lines that tie keep the
+// order they were read in. Sorting here instead of in the query spares the database a sort of
+// every line with its texts (the sums of each article keep their order of addition).
+std::vector<LineaArticulo> ordenar_lineas(std::vector<LineaArticulo> lineas, const std::vector<ClaveOrden>& claves) {
+    std::vector<int> orden(lineas.size());
+    for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+        const ClaveOrden& a = claves[size_t(x)];
+        const ClaveOrden& b = claves[size_t(y)];
+        if (a.articulo != b.articulo) return a.articulo < b.articulo;
+        if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
+        return a.numero.comparar(b.numero) < 0;
+    });
+    std::vector<LineaArticulo> r;
+    r.reserve(lineas.size());
+    for (const int i : orden) r.push_back(std::move(lineas[size_t(i)]));
+    return r;
+}
+
 std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriodo& f, bool con_excluidas, TextosLinea textos) {
     const bool v = f.ventas;
+    const QHash<QString, int> orden = orden_articulos(c, f.por_descripcion);
     Condicion q;
-    // a column the presentation does not write is read as an empty text under the same name
-    auto texto_si = [](bool hace_falta, const char* expresion, const char* nombre) {
-        return hace_falta ? QStringLiteral("%1 AS %2").arg(QLatin1String(expresion), QLatin1String(nombre))
-                          : QStringLiteral("'' AS %1").arg(QLatin1String(nombre));
-    };
     const bool d = textos.documento, l = textos.listado;
+    // on MariaDB the date and the figures of each line come as the server's text: the driver's
+    // own conversion of every value costs more than the rest of the row, and the text gives
+    // the same date and the same numbers
+    const bool como_texto = !c.es_sqlite();
+    QStringList columnas;
+    auto leida = [&](const char* expresion, const char* nombre) {
+        columnas << columna_leida(QLatin1String(expresion), QLatin1String(nombre), como_texto);
+    };
+    auto columna = [&](const QString& expresion, const char* nombre) {
+        columnas << QStringLiteral("%1 AS %2").arg(expresion, QLatin1String(nombre));
+    };
+    // a text the presentation does not write is not read (it is taken as empty)
+    auto texto_si = [&](bool hace_falta, const char* expresion, const char* nombre) {
+        if (hace_falta) columna(QLatin1String(expresion), nombre);
+    };
+    columnas << QStringLiteral("r.codart, a.descripcion, a.codigo AS acod, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, "
+                               "t.td_fiscal");
+    leida("e.fecha_emision", "fecha_emision");
+    leida("r.precio", "precio");
+    leida("r.cantidad", "cantidad");
+    leida("r.porc_iva", "porc_iva");
+    columna(columna_grupo(f.grupo), "ta");
+    texto_si(d, "r.desc_art", "desc_art");
     if (v) {
-        q.y(QStringLiteral("SELECT r.codart, a.descripcion, %1, e.tipo_doc, e.numero, %2, e.fecha_emision, e.status, "
-                           "r.precio, r.cantidad, r.porc_iva, r.dolar_ref, 1 AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-                           "%3, %4, %5, %6, %7, %8, ")
-                .arg(texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.num_fact", "visible"),
-                     texto_si(d, "c.razonsocial", "razonsocial"), texto_si(l, "a.cc_venta", "cc"), texto_si(l, "p.descripcion", "cc_des"),
-                     texto_si(l, "e.vendedor", "vendedor"), texto_si(l, "w.nombre", "wnom"), texto_si(l, "w.apellido", "wape")) +
-            QStringLiteral("%1, %2, %3 AS ta, %4, %5, r.id_cod_alm AS alm ")
-                .arg(texto_si(l, "s.est_des", "est_des"), texto_si(l, "e.direccion", "direccion"), columna_grupo(f.grupo),
-                     texto_si(d, "c.tipo", "ctipo"), texto_si(d, "c.codigo", "ccod")) +
+        leida("r.dolar_ref", "dolar_ref");
+        columna(QStringLiteral("r.id_cod_alm"), "alm");
+        texto_si(d, "e.num_fact", "visible");
+        texto_si(d, "c.razonsocial", "razonsocial");
+        texto_si(d, "c.tipo", "ctipo");
+        texto_si(d, "c.codigo", "ccod");
+        texto_si(l, "a.cc_venta", "cc");
+        texto_si(l, "p.descripcion", "cc_des");
+        texto_si(l, "e.vendedor", "vendedor");
+        texto_si(l, "w.nombre", "wnom");
+        texto_si(l, "w.apellido", "wape");
+        texto_si(l, "s.est_des", "est_des");
+        texto_si(l, "e.direccion", "direccion");
+        q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
             QStringLiteral(
-            "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+            " FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
             "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
             "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_venta "
             "LEFT JOIN trabajador w ON w.id_trabajador = e.vendedor "
             "LEFT JOIN estado s ON s.est_id = c.cod_edo WHERE 1 = 1"));
     } else {
-        q.y(QStringLiteral(
-            "SELECT r.codart, a.descripcion, %2, e.tipo_doc, e.numero, %3, e.fecha_emision, e.status, "
-            "r.precio, r.cantidad, r.porc_iva, 0 AS dolar_ref, CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal, "
-            "%4, %5, %6, '' AS vendedor, '' AS wnom, '' AS wape, "
-            "'' AS est_des, '' AS direccion, %1 AS ta, %7, %8, 0 AS alm ")
-                .arg(columna_grupo(f.grupo), texto_si(d, "r.desc_art", "desc_art"), texto_si(d, "e.numero", "visible"),
-                     texto_si(d, "v.nombre", "razonsocial"), texto_si(l, "a.cc_compra", "cc"), texto_si(l, "p.descripcion", "cc_des"),
-                     texto_si(d, "v.tipo", "ctipo"), texto_si(d, "v.codigo", "ccod")) +
+        // no reference value, warehouse, seller, zone or address in a purchase
+        columnas << QStringLiteral("CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor");
+        texto_si(d, "e.numero", "visible");
+        texto_si(d, "v.nombre", "razonsocial");
+        texto_si(d, "v.tipo", "ctipo");
+        texto_si(d, "v.codigo", "ccod");
+        texto_si(l, "a.cc_compra", "cc");
+        texto_si(l, "p.descripcion", "cc_des");
+        q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
             QStringLiteral(
-            "FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
+            " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
             "LEFT JOIN proveedor v ON v.codprov = e.codprov "
             "LEFT JOIN plan_cuentas p ON p.codigo = a.cc_compra WHERE 1 = 1"));
@@ -136,35 +270,45 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         q.y(condicion_sin_anulados(QStringLiteral("e.status")));
         if (!f.todos) q.y(f.fiscal_con_entregas ? QStringLiteral(" AND t.td_fiscal <> 0") : QStringLiteral(" AND t.td_ne = 0 AND t.td_fiscal <> 0"));
     }
-    q.y(f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion, r.codart, e.fecha_emision, e.numero")
-                          : QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"));
-
+    // read in any order and put in order here (see ordenar_lineas)
     std::vector<LineaArticulo> lineas;
+    std::vector<ClaveOrden> claves;
     Recordset rs;
     rs.abrir(c, q.sql, q.valores);
     // the position of each column, looked up once instead of by name on every row
     enum Col { Codart, Descripcion, DescArt, TipoDoc, Numero, Visible, Fecha, Status, Precio, Cantidad, PorcIva, DolarRef, Factor,
                TdInventario, TdNc, TdNe, TdFiscal, Razonsocial, Cc, CcDes, Vendedor, Wnom, Wape, EstDes, Direccion, Ta, Ctipo, Ccod,
-               Alm, NumCols };
+               Alm, Acod, NumCols };
     static const char* const nombres[NumCols] = {"codart", "descripcion", "desc_art", "tipo_doc", "numero", "visible", "fecha_emision",
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
-                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm"};
+                                                 "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod"};
+    // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale)
     int col[NumCols];
     for (int i = 0; i < NumCols; ++i) {
         col[i] = -1;
         for (int k = 0; k < rs.cantidad_campos() && col[i] < 0; ++k)
             if (rs.nombre_campo(k).compare(QLatin1String(nombres[i]), Qt::CaseInsensitive) == 0) col[i] = k;
-        if (col[i] < 0) col[i] = 0;  // not reached: every column is named by the query above
     }
+    const QString vacio = QStringLiteral("");
     auto campo = [&](Col k) { return rs.campo(col[k]); };
-    auto texto = [&](Col k) { return a_texto(rs.campo(col[k])); };
-    auto entero = [&](Col k) { return a_entero(rs.campo(col[k])); };
-    auto doble = [&](Col k) { return a_doble(rs.campo(col[k])); };
+    auto texto = [&](Col k) { return col[k] < 0 ? vacio : a_texto(rs.campo(col[k])); };
+    auto entero = [&](Col k) { return col[k] < 0 ? 0 : a_entero(rs.campo(col[k])); };
+    auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : a_doble(rs.campo(col[k])); };
     const QLatin1Char espacio(' ');
+    QString codigo_anterior;
+    int lugar = -1;
     for (; !rs.eof(); rs.siguiente()) {
         // built in place: the lines are large and a move per line shows in long periods
         if (lineas.size() == lineas.capacity()) lineas.reserve(std::max<size_t>(1024, lineas.capacity() * 2));
+        // the lines of an article often come together: its place is looked up again only for another one
+        const QString codigo = texto(Acod);
+        if (claves.empty() || codigo != codigo_anterior) {
+            const auto posicion = orden.find(codigo);
+            lugar = posicion == orden.end() ? -1 : posicion.value();
+            codigo_anterior = codigo;
+        }
+        claves.push_back({lugar, ValorOrden(campo(Fecha)), ValorOrden(campo(Numero))});
         LineaArticulo& l = lineas.emplace_back();
         l.codart = texto(Codart);
         l.descripcion = texto(Descripcion);
@@ -203,7 +347,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.iva = l.subtotal * l.porc_iva / 100.0;
         l.total = l.subtotal + l.iva;
     }
-    return lineas;
+    return ordenar_lineas(std::move(lineas), claves);
 }
 
 }  // namespace

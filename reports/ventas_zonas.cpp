@@ -3,9 +3,13 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
+
+#include <QStringList>
 
 #include <map>
 
@@ -65,17 +69,28 @@ QString columnas_clave(const ColumnasVista& v) {
     return k;
 }
 
-QString clave_de(const Recordset& rs, bool zona) {
-    QStringList k;
-    for (const char* n : {"k0", "k1", "k2", "k3", "k4"}) k << rs.texto(QString::fromLatin1(n)).trimmed();
-    if (zona) k << rs.texto(QStringLiteral("k5")).trimmed();
-    return k.join(QLatin1Char('|'));
+// The grouping of the current row, from the first `columnas` columns (k0 to k4, and k5 where
+// the zone groups): their texts trimmed and joined by "|".
+QString clave_de(const Recordset& rs, int columnas) {
+    QString k;
+    k.reserve(48);
+    for (int i = 0; i < columnas; ++i) {
+        if (i > 0) k += QLatin1Char('|');
+        k += a_texto(rs.campo(i)).trimmed();
+    }
+    return k;
 }
 
-QString select_clave(const ColumnasVista& v) {
-    QString s = v.codigo + QStringLiteral(" AS k0, COALESCE(e.cod_edo, 0) AS k1, COALESCE(e.cod_ciu, 0) AS k2, e.cla_id AS k3, e.cod_div AS k4");
-    if (v.zona_en_grupo) s += QStringLiteral(", f.zon_id AS k5");
-    return s;
+// With `como_texto` (MariaDB) the numeric codes come as the server's text, which is the text the
+// row's grouping is made of (the driver would turn each into a number first).
+QString select_clave(const ColumnasVista& v, bool como_texto) {
+    QStringList k = {v.codigo, QStringLiteral("COALESCE(e.cod_edo, 0)"), QStringLiteral("COALESCE(e.cod_ciu, 0)"), QStringLiteral("e.cla_id"),
+                     QStringLiteral("e.cod_div")};
+    if (v.zona_en_grupo) k << QStringLiteral("f.zon_id");
+    const bool codigo_numerico = v.codigo != QLatin1String("c.codart");
+    for (int i = 0; i < k.size(); ++i)
+        k[i] = columna_leida(k[i], QStringLiteral("k%1").arg(i), como_texto && (i > 0 || codigo_numerico));
+    return k.join(QStringLiteral(", "));
 }
 
 // k: the document's dollar rate when above 0, else 1; a credit note subtracts.
@@ -91,7 +106,7 @@ std::vector<FilaVentasZona> seleccion_ventas_zona(Conexion& c, const FiltrosVent
     const QString desde = desde_y_condiciones(f, valores);
     const QString monto = QStringLiteral("c.precio * c.cantidad * ") + kFactor;
     const QString q =
-        QStringLiteral("SELECT ") + select_clave(v) + QStringLiteral(", ") + v.descripcion + QStringLiteral(" AS descripcion, ") + v.col3 +
+        QStringLiteral("SELECT ") + select_clave(v, !c.es_sqlite()) + QStringLiteral(", ") + v.descripcion + QStringLiteral(" AS descripcion, ") + v.col3 +
         QStringLiteral(" AS col3, ") + v.col4 + QStringLiteral(" AS col4, s.est_des, y.ciu_des, SUM(") + con_signo(QStringLiteral("c.cantidad")) +
         QStringLiteral(") AS cantidad, SUM(") + con_signo(QStringLiteral("c.precio * ") + kFactor) + QStringLiteral(") AS precio, SUM(") +
         con_signo(monto) + QStringLiteral(") AS subtotal, SUM(") + con_signo(monto + QStringLiteral(" * c.porc_iva / 100")) +
@@ -111,7 +126,7 @@ std::vector<FilaVentasZona> seleccion_ventas_zona(Conexion& c, const FiltrosVent
         r.ciudad = rs.texto(QStringLiteral("ciu_des"));
         r.cla_des = rs.texto(QStringLiteral("col3"));
         r.div_des = rs.texto(QStringLiteral("col4"));
-        r.clave = clave_de(rs, v.zona_en_grupo);
+        r.clave = clave_de(rs, v.zona_en_grupo ? 6 : 5);
         r.cantidad = rs.doble(QStringLiteral("cantidad"));
         r.precio = rs.doble(QStringLiteral("precio"));
         r.subtotal = rs.doble(QStringLiteral("subtotal"));
@@ -124,32 +139,44 @@ std::vector<FilaVentasZona> seleccion_ventas_zona(Conexion& c, const FiltrosVent
 
 std::vector<LineaVentasZona> lineas_ventas_zona(Conexion& c, const FiltrosVentasZona& f) {
     const ColumnasVista v = columnas_vista(f.vista);
+    // on MariaDB the date and the figures of each line come as the server's text: the driver's
+    // own conversion of every value costs more than the rest of the row, and the text gives
+    // the same date and the same numbers
+    const bool texto = !c.es_sqlite();
+    const QString columnas = QStringList{QStringLiteral("a.tipo_doc, a.numero"), columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                                         QStringLiteral("e.nombre AS razonsocial"), columna_leida(QStringLiteral("c.precio"), QStringLiteral("precio"), texto),
+                                         columna_leida(QStringLiteral("c.cantidad"), QStringLiteral("cantidad"), texto),
+                                         columna_leida(QStringLiteral("c.porc_iva"), QStringLiteral("porc_iva"), texto),
+                                         columna_leida(kFactor, QStringLiteral("k"), texto), QStringLiteral("d.td_nc, h.cla_des, g.div_des")}
+                                 .join(QStringLiteral(", "));
     QVariantList valores;
-    const QString q = QStringLiteral("SELECT ") + select_clave(v) +
-                      QStringLiteral(", a.tipo_doc, a.numero, a.fecha_emision, e.nombre AS razonsocial, c.precio, c.cantidad, c.porc_iva, ") +
-                      kFactor + QStringLiteral(" AS k, d.td_nc, h.cla_des, g.div_des") + desde_y_condiciones(f, valores) +
-                      QStringLiteral(" ORDER BY a.fecha_emision, a.numero");
+    const QString q = QStringLiteral("SELECT ") + select_clave(v, texto) + QStringLiteral(", ") + columnas + desde_y_condiciones(f, valores) +
+                      QStringLiteral(" ORDER BY a.fecha_emision, a.numero, a.tipo_doc, c.id_renglon");
+    // the columns by position, as the list above gives them: the grouping first
+    const int claves = v.zona_en_grupo ? 6 : 5;
+    enum Col { TipoDoc, Numero, Fecha, Razonsocial, Precio, Cantidad, PorcIva, Factor, TdNc, ClaDes, DivDes };
     std::vector<LineaVentasZona> lineas;
     Recordset rs;
     rs.abrir(c, q, valores);
+    auto campo = [&](Col k) { return rs.campo(claves + k); };
     for (; !rs.eof(); rs.siguiente()) {
-        LineaVentasZona l;
-        l.clave = clave_de(rs, v.zona_en_grupo);
-        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        l.numero = rs.texto(QStringLiteral("numero"));
-        l.fecha = rs.fecha(QStringLiteral("fecha_emision"));
-        l.razonsocial = rs.texto(QStringLiteral("razonsocial"));
-        l.cla_des = rs.texto(QStringLiteral("cla_des"));
-        l.div_des = rs.texto(QStringLiteral("div_des"));
-        const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        const double k = rs.doble(QStringLiteral("k"));
-        const double cant = rs.doble(QStringLiteral("cantidad"));
+        LineaVentasZona& l = lineas.emplace_back();
+        l.clave = clave_de(rs, claves);
+        l.tipo_doc = a_texto(campo(TipoDoc));
+        l.numero = a_texto(campo(Numero));
+        l.fecha = a_fecha(campo(Fecha));
+        l.razonsocial = a_texto(campo(Razonsocial));
+        l.cla_des = a_texto(campo(ClaDes));
+        l.div_des = a_texto(campo(DivDes));
+        const bool nc = a_entero(campo(TdNc)) != 0;
+        const double k = a_doble(campo(Factor));
+        const double cant = a_doble(campo(Cantidad));
+        const double precio = a_doble(campo(Precio));
         l.cantidad = cifra_con_signo(cant, nc);
-        l.precio = cifra_con_signo(rs.doble(QStringLiteral("precio")) * k, nc);
-        l.subtotal = cifra_con_signo(rs.doble(QStringLiteral("precio")) * cant * k, nc);
-        l.iva = l.subtotal * rs.doble(QStringLiteral("porc_iva")) / 100.0;
+        l.precio = cifra_con_signo(precio * k, nc);
+        l.subtotal = cifra_con_signo(precio * cant * k, nc);
+        l.iva = l.subtotal * a_doble(campo(PorcIva)) / 100.0;
         l.total = l.subtotal + l.iva;
-        lineas.push_back(std::move(l));
     }
     return lineas;
 }
@@ -258,6 +285,8 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
     };
 
     TotalesVentasZona general;
+    QDate fecha_escrita;
+    QString texto_fecha;
     Cifras grupo;
     bool abierto = false;
     QString clave_grupo;
@@ -305,8 +334,13 @@ TotalesVentasZona generar_reporte_zonas(Conexion& c, Hoja& h, const FiltrosVenta
             for (const LineaVentasZona* l : por_fila[r.clave]) {
                 Cifras m;
                 m.sumar(l->cantidad, l->precio, l->subtotal, l->iva, l->total);
-                escribir_linea_zona(h, fila, l->tipo_doc + QLatin1Char(' ') + l->numero,
-                                    fecha_hoja(l->fecha) + QStringLiteral(" - ") + l->razonsocial, m, false, false, l->cla_des, l->div_des);
+                // the lines come by date: each date is written out once for the lines that share it
+                if (l->fecha != fecha_escrita || texto_fecha.isNull()) {
+                    fecha_escrita = l->fecha;
+                    texto_fecha = fecha_hoja(l->fecha) + QStringLiteral(" - ");
+                }
+                escribir_linea_zona(h, fila, l->tipo_doc + QLatin1Char(' ') + l->numero, texto_fecha + l->razonsocial, m, false, false,
+                                    l->cla_des, l->div_des);
                 ++fila;
             }
             Cifras m;

@@ -50,7 +50,8 @@ struct ClienteIncompleto {
 };
 
 std::vector<FilaVentasZona> seleccion_ventas_zona(Conexion& c, const FiltrosVentasZona& f);
-// The document lines of the selection, by summary row, then issue date and number.
+// The document lines of the selection, by summary row, then issue date, number and type, each
+// document's lines in the order they were entered (the same on both back ends).
 std::vector<LineaVentasZona> lineas_ventas_zona(Conexion& c, const FiltrosVentasZona& f);
 // The clients with a document of the period that is not annulled and lack a seller, zone,
 // division, classification, state or city (0 or none); no other filter applies.

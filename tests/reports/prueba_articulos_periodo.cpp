@@ -3,6 +3,7 @@
 // out-of-period documents follow the options, the groups and the listing's reference columns,
 // and the window's wiring.
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/signo_documento.h"
@@ -130,6 +131,62 @@ private slots:
             QCOMPARE(numero(QStringLiteral("SELECT ") + cifra_con_signo_sql(QString::number(c.valor), c.nc ? QStringLiteral("-1") : QStringLiteral("0"))),
                      c.esperado);
         }
+    }
+
+    // The lines come by article in the database's own order of codes (or of descriptions, then
+    // codes): case, accents and trailing spaces compared as it compares them; then by date and
+    // number; an article twice in one document, a credit note and an annulled document among them.
+    void lineas_en_el_orden_de_la_base() {
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart) VALUES "
+                           "(911, 'b1', 'árbol', 'Inventario', 'G1'), (912, 'B2', 'Arbol', 'Inventario', 'G1'), "
+                           "(913, 'a10', 'zeta', 'Inventario', 'G2'), (914, 'A9', 'Éxito', 'Servicio', 'G2'), "
+                           "(915, 'Ñ1', 'eco', 'Inventario', 'G1'), (916, 'n2', 'ñame', 'Inventario', NULL), "
+                           "(917, 'É1', 'Nabo', 'Inventario', 'G1'), (918, 'e2', NULL, 'Inventario', 'G1'), "
+                           "(919, 'z 1', 'arbol ', 'Inventario', 'G1'), (920, 'Z0', 'ARBOL', 'Inventario', 'G1')"));
+        const QDate j(2025, 6, 1);
+        const QStringList codigos = {QStringLiteral("b1"), QStringLiteral("B2"), QStringLiteral("a10"), QStringLiteral("A9"),
+                                     QStringLiteral("Ñ1"), QStringLiteral("n2"), QStringLiteral("É1"), QStringLiteral("e2"),
+                                     QStringLiteral("z 1"), QStringLiteral("Z0")};
+        int numero = 900;
+        for (int d = 0; d < 4; ++d)
+            for (int k = 0; k < 3; ++k) {
+                ++numero;
+                const QString tipo = numero % 5 == 0 ? QStringLiteral("X2") : QStringLiteral("X1");
+                venta(tipo, numero, j.addDays(d * 3 - k % 2), numero % 7 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"));
+                for (int a = 0; a < 4; ++a) renglon(tipo, numero, codigos[(numero * 3 + a * 7) % codigos.size()], 1 + a, 10 + numero % 9, 16);
+                // the first article again in the same document; a line typed with the code's other case
+                renglon(tipo, numero, codigos[(numero * 3) % codigos.size()], 2, 3, 16);
+                if (k == 1) renglon(tipo, numero, QStringLiteral("A10"), 1, 7, 16);
+            }
+        for (const bool por_descripcion : {false, true})
+            for (const bool excluidas : {false, true}) {
+                FiltrosArticulosPeriodo f = filtros(true, excluidas ? GrupoArticulos::GrupoArticulo : GrupoArticulos::Ninguno);
+                f.desde = j;
+                f.hasta = QDate(2025, 6, 30);
+                f.por_descripcion = por_descripcion;
+                QStringList esperado, leido;
+                Recordset rs;
+                rs.abrir(conexion(),
+                         QStringLiteral("SELECT r.codart, a.descripcion, e.fecha_emision, e.numero FROM renventa r "
+                                        "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                        "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?%1 ORDER BY %2")
+                             .arg(excluidas ? QString() : QStringLiteral(" AND e.status <> 'ANULADO'"),
+                                  por_descripcion ? QStringLiteral("a.descripcion, r.codart, e.fecha_emision, e.numero")
+                                                  : QStringLiteral("r.codart, a.descripcion, e.fecha_emision, e.numero")),
+                         {j, QDate(2025, 7, 1)});
+                for (; !rs.eof(); rs.siguiente())
+                    esperado << QStringLiteral("%1|%2|%3").arg(rs.texto(QStringLiteral("codart")).toUpper(), rs.fecha(QStringLiteral("fecha_emision")).toString(Qt::ISODate),
+                                                               rs.texto(QStringLiteral("numero")));
+                // the grouped presentation reads the annulled lines too
+                for (const LineaArticulo& l : lineas_articulos(conexion(), f, excluidas))
+                    leido << QStringLiteral("%1|%2|%3").arg(l.codart.toUpper(), l.fecha.toString(Qt::ISODate), l.numero);
+                QVERIFY(esperado.size() > 40);
+                QCOMPARE(leido, esperado);
+            }
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero > 900"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero > 900"));
+        sql(QStringLiteral("DELETE FROM articulos WHERE id > 910"));
     }
 
     // every presentation gives the same totals for each selection

@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
+#include "reports/ventas_zonas.h"
 #include "reports/frm_vtax_zona.h"
 #include "reports/registro_reportes.h"
 #include "tests/core/apoyo_negocio.h"
@@ -197,6 +198,52 @@ private slots:
         QVERIFY(g > 3);
         QCOMPARE(h.texto(3, g - 3), QStringLiteral("TOTAL GENERAL "));
         QCOMPARE(h.texto(7, g - 3), mascara(250.0));
+    }
+
+    // The lines of one document come together in the order they were entered, on both back
+    // ends: an earlier day first, a number shared by another type on the same day after it.
+    void lineas_de_un_documento_en_su_orden() {
+        auto linea = [](const QString& tipo, int numero, const QString& art, double cantidad, double precio) {
+            sql(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                               "VALUES (?, ?, ?, ?, 'G', ?, ?, 16)"),
+                {tipo, numero, art, art, cantidad, precio});
+        };
+        auto documento = [](const QString& tipo, int numero, int dia) {
+            sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, fecha_emision, fecha_vence, subtotal, texcenta, "
+                               "tiva, total, dolar, status) VALUES (?, ?, ?, 'J', 'C1', ?, ?, 0, 0, 0, 0, 0, 'PENDIENTE')"),
+                {tipo, numero, QString::number(numero), QDate(2025, 4, dia), QDate(2025, 4, dia)});
+        };
+        documento(QStringLiteral("X1"), 20, 10);
+        linea(QStringLiteral("X1"), 20, QStringLiteral("A2"), 4, 5);
+        linea(QStringLiteral("X1"), 20, QStringLiteral("A1"), 3, 30);
+        linea(QStringLiteral("X1"), 20, QStringLiteral("A2"), 1, 7);
+        documento(QStringLiteral("X2"), 20, 10);
+        linea(QStringLiteral("X2"), 20, QStringLiteral("A1"), 1, 2);
+        linea(QStringLiteral("X1"), 20, QStringLiteral("A1"), 2, 11);  // entered after the credit note's line
+        documento(QStringLiteral("X1"), 21, 9);
+        linea(QStringLiteral("X1"), 21, QStringLiteral("A1"), 1, 9);
+        FiltrosVentasZona f = filtros(VistaZona::Zona, false);
+        f.desde = QDate(2025, 4, 1);
+        f.hasta = QDate(2025, 4, 30);
+        const std::vector<LineaVentasZona> ls = lineas_ventas_zona(conexion(), f);
+        QStringList vistas;
+        for (const LineaVentasZona& l : ls) vistas << QStringLiteral("%1 %2 %3x%4").arg(l.tipo_doc, l.numero).arg(l.cantidad).arg(l.precio);
+        QCOMPARE(vistas, QStringList({QStringLiteral("X1 21 1x9"), QStringLiteral("X1 20 4x5"), QStringLiteral("X1 20 3x30"),
+                                      QStringLiteral("X1 20 1x7"), QStringLiteral("X1 20 2x11"), QStringLiteral("X2 20 -1x-2")}));
+        // the sheet shows them in that order under their zone, with the block's total from all of them
+        Hoja h;
+        const TotalesVentasZona t = generar_reporte_zonas(conexion(), h, f, QStringLiteral("Zona"));
+        QCOMPARE(h.texto(1, 9), QStringLiteral("X1 21"));
+        QCOMPARE(h.texto(6, 10), mascara(5.0));
+        QCOMPARE(h.texto(6, 11), mascara(30.0));
+        QCOMPARE(h.texto(6, 12), mascara(7.0));
+        QCOMPARE(h.texto(6, 13), mascara(11.0));
+        QCOMPARE(h.texto(1, 14), QStringLiteral("X2 20"));
+        QCOMPARE(h.texto(6, 14), mascara(-2.0));
+        QCOMPARE(h.texto(7, 15), mascara(9.0 + 20 + 90 + 7 - 2 + 22));
+        QCOMPARE_MONTO(t.subtotal, 146.0);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (20, 21)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (20, 21)"));
     }
 
     void ventana() {
