@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -120,19 +121,24 @@ void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::fu
     // The lines of every entry listed, in entry order, read at once.
     QVariantList vl = f.valores;
     const QString tasas = union_tasas(cv, vl);
+    // on MariaDB the amounts and dates are read as the server's text (see columna_leida)
+    const bool como_texto = !c.es_sqlite();
     Recordset lineas;
     lineas.abrir(c,
                  QStringLiteral("SELECT r.das_id, r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_tipo, r.das_codigo, "
-                                "r.das_codprov, r.das_id_cc, %1 AS debe, %2 AS haber FROM ren_asiento r "
+                                "r.das_codprov, r.das_id_cc, %1, %2 FROM ren_asiento r "
                                 "INNER JOIN enc_asiento e ON e.as_id = r.das_id "
                                 "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi%3 WHERE %4 "
                                 "ORDER BY e.as_fecha, e.as_numero, e.as_id, COALESCE(r.das_haber, 0), r.das_registro")
-                     .arg(monto_sql(QStringLiteral("r.das_debe"), cv), monto_sql(QStringLiteral("r.das_haber"), cv), tasas, f.sql),
+                     .arg(columna_leida(monto_sql(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
+                          columna_leida(monto_sql(QStringLiteral("r.das_haber"), cv), QStringLiteral("haber"), como_texto), tasas, f.sql),
                  vl);
     Recordset asientos;
     asientos.abrir(c,
-                   QStringLiteral("SELECT e.as_id, e.as_numero, e.as_fecha, e.as_descripcion, e.as_modulo FROM enc_asiento e WHERE ") +
-                       f.sql + QStringLiteral(" ORDER BY e.as_fecha, e.as_numero, e.as_id"),
+                   QStringLiteral("SELECT e.as_id, e.as_numero, ") +
+                       columna_leida(QStringLiteral("e.as_fecha"), QStringLiteral("as_fecha"), como_texto) +
+                       QStringLiteral(", e.as_descripcion, e.as_modulo FROM enc_asiento e WHERE ") + f.sql +
+                       QStringLiteral(" ORDER BY e.as_fecha, e.as_numero, e.as_id"),
                    f.valores);
     int fila = 6;
     QString clave;
