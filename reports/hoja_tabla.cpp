@@ -9,11 +9,22 @@
 
 namespace morvel {
 
-QString fecha_hoja(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString fecha_hoja(const QDate& d) {
+    if (!d.isValid()) return QString();
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia);
+    // what d.toString("dd/MM/yyyy") writes, without reading the format for every date of a report
+    if (anio < 1 || anio > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const auto cifra = [](int n) { return QChar(char16_t(u'0' + n)); };
+    const QChar texto[10] = {cifra(dia / 10),         cifra(dia % 10),       QLatin1Char('/'),     cifra(mes / 10),  cifra(mes % 10),
+                             QLatin1Char('/'),        cifra(anio / 1000),    cifra(anio / 100 % 10), cifra(anio / 10 % 10), cifra(anio % 10)};
+    return QString(texto, 10);
+}
 
 void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
     h.escribir_numero(col, fila, v);
-    h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+    static const char etiqueta = 0;  // a report writes thousands of amounts: the style is worked out once
+    h.modificar_estilo(col, fila, &etiqueta, negrita ? 1 : 0, [&](EstiloCelda& e) {
         e.formato = QStringLiteral("#,##0.00");
         e.alineacion_h = AlineacionH::Derecha;
         if (negrita) e.negrita = true;
@@ -22,7 +33,8 @@ void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
 
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
     h.escribir_texto(col, fila, formatear_numero(v, empresa().formato_numero));
-    h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(col, fila, &etiqueta, negrita ? 1 : 0, [&](EstiloCelda& e) {
         e.alineacion_h = AlineacionH::Derecha;
         if (negrita) e.negrita = true;
     });

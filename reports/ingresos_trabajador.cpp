@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
@@ -47,13 +48,18 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
 
     // one ordered query: the lines of every worker, worker by worker
     const QString rol = QStringLiteral("e.") + QString::fromLatin1(m.columna);
+    // on MariaDB the date and the figures of every line are read as the server's text (see columna_leida)
+    const bool como_texto = !c.es_sqlite();
     QString sql = QStringLiteral(
-                      "SELECT %1 AS trabajador, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, r.codart, r.desc_art, "
-                      "r.cantidad, r.precio, r.porc_iva, t.td_nc FROM trabajador w "
+                      "SELECT %1 AS trabajador, w.nombre, w.apellido, %2, e.tipo_doc, e.num_fact, r.codart, r.desc_art, "
+                      "%3, %4, %5, t.td_nc FROM trabajador w "
                       "INNER JOIN encventa e ON w.id_trabajador = %1 "
                       "INNER JOIN renventa r ON r.numero = e.numero AND r.tipo_doc = e.tipo_doc "
                       "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc WHERE 1 = 1")
-                      .arg(rol);
+                      .arg(rol, columna_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
+                           columna_leida(QStringLiteral("r.cantidad"), QStringLiteral("cantidad"), como_texto),
+                           columna_leida(QStringLiteral("r.precio"), QStringLiteral("precio"), como_texto),
+                           columna_leida(QStringLiteral("r.porc_iva"), QStringLiteral("porc_iva"), como_texto));
     QVariantList v;
     if (f.desde) {
         sql += QStringLiteral(" AND e.fecha_emision >= ?");

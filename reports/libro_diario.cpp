@@ -3,6 +3,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -10,6 +11,7 @@
 
 #include <QColor>
 
+#include <charconv>
 #include <cmath>
 
 namespace morvel {
@@ -19,7 +21,16 @@ namespace {
 const QColor kGris(192, 192, 192);
 const QColor kLuz3D(227, 227, 227);
 
-QString dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dmy(const QDate& d) {
+    // the entries of a book come day by day: the last day's text is kept
+    thread_local QDate ultima;
+    thread_local QString texto;
+    if (d != ultima || texto.isNull()) {
+        texto = d.toString(QStringLiteral("dd/MM/yyyy"));
+        ultima = d;
+    }
+    return texto;
+}
 
 // The conditions of the entries of a listing and their values ("e." is enc_asiento).
 struct FiltroAsientos {
@@ -71,11 +82,17 @@ void fila_totales(Hoja& h, int fila, double debe, double haber, const Conversion
     h.set_filas(fila);
     escribir_monto_contable(h, 5, fila, debe, c, true);
     escribir_monto_contable(h, 6, fila, haber, c, true);
-    for (int col : {5, 6})
-        h.modificar_estilo(col, fila, [&](EstiloCelda& e) {
-            e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
-            if (fondo.isValid()) e.color_fondo = fondo;
-        });
+    // a book closes thousands of entries with one of a few fills: each is worked out once
+    static const char etiqueta = 0;
+    const bool nombrable = !fondo.isValid() || (fondo.spec() == QColor::Rgb && fondo == QColor::fromRgba(fondo.rgba()));
+    const auto totales = [&](EstiloCelda& e) {
+        e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
+        if (fondo.isValid()) e.color_fondo = fondo;
+    };
+    for (int col : {5, 6}) {
+        if (nombrable) h.modificar_estilo(col, fila, &etiqueta, fondo.isValid() ? quint64(fondo.rgba()) | 1ull << 32 : 0, totales);
+        else h.modificar_estilo(col, fila, totales);
+    }
 }
 
 void preparar_hoja_estandar(Hoja& h, const OpcionesLibroDiario& o) {
@@ -104,19 +121,24 @@ void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::fu
     // The lines of every entry listed, in entry order, read at once.
     QVariantList vl = f.valores;
     const QString tasas = union_tasas(cv, vl);
+    // on MariaDB the amounts and dates are read as the server's text (see columna_leida)
+    const bool como_texto = !c.es_sqlite();
     Recordset lineas;
     lineas.abrir(c,
                  QStringLiteral("SELECT r.das_id, r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_tipo, r.das_codigo, "
-                                "r.das_codprov, r.das_id_cc, %1 AS debe, %2 AS haber FROM ren_asiento r "
+                                "r.das_codprov, r.das_id_cc, %1, %2 FROM ren_asiento r "
                                 "INNER JOIN enc_asiento e ON e.as_id = r.das_id "
                                 "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi%3 WHERE %4 "
                                 "ORDER BY e.as_fecha, e.as_numero, e.as_id, COALESCE(r.das_haber, 0), r.das_registro")
-                     .arg(monto_sql(QStringLiteral("r.das_debe"), cv), monto_sql(QStringLiteral("r.das_haber"), cv), tasas, f.sql),
+                     .arg(columna_leida(monto_sql(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
+                          columna_leida(monto_sql(QStringLiteral("r.das_haber"), cv), QStringLiteral("haber"), como_texto), tasas, f.sql),
                  vl);
     Recordset asientos;
     asientos.abrir(c,
-                   QStringLiteral("SELECT e.as_id, e.as_numero, e.as_fecha, e.as_descripcion, e.as_modulo FROM enc_asiento e WHERE ") +
-                       f.sql + QStringLiteral(" ORDER BY e.as_fecha, e.as_numero, e.as_id"),
+                   QStringLiteral("SELECT e.as_id, e.as_numero, ") +
+                       columna_leida(QStringLiteral("e.as_fecha"), QStringLiteral("as_fecha"), como_texto) +
+                       QStringLiteral(", e.as_descripcion, e.as_modulo FROM enc_asiento e WHERE ") + f.sql +
+                       QStringLiteral(" ORDER BY e.as_fecha, e.as_numero, e.as_id"),
                    f.valores);
     int fila = 6;
     QString clave;
@@ -237,15 +259,42 @@ double ConversionContable::aplicar(double monto) const {
 }
 
 QString formula_monto(double monto, const QString& factor) {
-    QString n = QString::number(monto, 'f', 6);
-    while (n.contains(QLatin1Char('.')) && (n.endsWith(QLatin1Char('0')) || n.endsWith(QLatin1Char('.')))) n.chop(1);
+    // The amount with six decimals, as QString::number(monto, 'f', 6) writes it, without its
+    // trailing zeros. std::to_chars rounds as correctly and costs far less; the two differ only
+    // on an exact half, which Qt rounds up: when the seventh decimal is a 5 (possibly such a
+    // half), or the amount is too large for the buffer, Qt writes it.
+    char b[48];
+    std::to_chars_result r{};
+    bool rapido = std::isfinite(monto) && std::fabs(monto) < 1e15;
+    if (rapido) {
+        r = std::to_chars(b, b + sizeof b, monto, std::chars_format::fixed, 7);
+        rapido = r.ec == std::errc() && *(r.ptr - 1) != '5';
+    }
+    if (rapido) r = std::to_chars(b, b + sizeof b, monto, std::chars_format::fixed, 6);
+    QString n;
+    if (rapido && r.ec == std::errc()) {
+        const char* fin = r.ptr;
+        while (fin[-1] == '0') --fin;  // six decimals follow the point: it stops there at the latest
+        if (fin[-1] == '.') --fin;
+        n = QString::fromLatin1(b, fin - b);
+    } else {
+        n = QString::number(monto, 'f', 6);
+        while (n.contains(QLatin1Char('.')) && (n.endsWith(QLatin1Char('0')) || n.endsWith(QLatin1Char('.')))) n.chop(1);
+    }
     if (n == QLatin1String("-0")) n = QStringLiteral("0");
-    return QStringLiteral("=") + n + factor;
+    QString f;
+    f.reserve(1 + n.size() + factor.size());
+    f += QLatin1Char('=');
+    f += n;
+    f += factor;
+    return f;
 }
 
 void escribir_monto_contable(Hoja& h, int columna, int fila, double monto, const ConversionContable& c, bool negrita) {
     h.escribir_formula(columna, fila, formula_monto(monto, c.factor));
-    h.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+    // a book writes this style change on every amount: it is worked out once per style
+    static const char etiqueta = 0;
+    h.modificar_estilo(columna, fila, &etiqueta, negrita ? 1 : 0, [negrita](EstiloCelda& e) {
         e.alineacion_h = AlineacionH::Derecha;
         if (e.formato.isEmpty()) e.formato = QStringLiteral("#,##0.00");
         if (negrita) e.negrita = true;
@@ -272,7 +321,8 @@ int escribir_encabezado_asiento(Hoja& h, const QString& numero, const QString& d
                                QStringLiteral("Haber ") + c.simbolo};
     for (int col = 1; col <= 6; ++col) {
         h.escribir_texto(col, titulos, nombres[col - 1]);
-        h.modificar_estilo(col, titulos, [](EstiloCelda& e) {
+        static const char etiqueta = 0;
+        h.modificar_estilo(col, titulos, &etiqueta, 0, [](EstiloCelda& e) {
             e.negrita = true;
             e.color_fondo = kGris;
         });

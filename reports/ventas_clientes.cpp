@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
@@ -83,9 +84,12 @@ void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVenta
     escribir_titulos_tabla(h, 6, {{"Factura", 12}, {"Cliente", 25}, {"Dirección", 25}, {"Contacto", 16}, {"Teléfono", 12},
                                   {"Cantidad", 12}, {"Sub Total", 12}});
     const Filtro q = filtro_documentos(f);
+    const bool como_texto = !c.es_sqlite();  // the sums read as the server's text on MariaDB (see columna_leida)
     const QString sql =
-        QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, c.direccion, c.nombre, c.tel1, t.td_nc, "
-                       "SUM(%1) AS cantidad, SUM(r.precio * r.cantidad) AS subtotal FROM encventa e "
+        QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, c.direccion, c.nombre, c.tel1, t.td_nc, ") +
+        columna_leida(QStringLiteral("SUM(%1)"), QStringLiteral("cantidad"), como_texto) + QStringLiteral(", ") +
+        columna_leida(QStringLiteral("SUM(r.precio * r.cantidad)"), QStringLiteral("subtotal"), como_texto) +
+        QStringLiteral(" FROM encventa e "
                        "INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
                        "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                        "WHERE 1 = 1") +
@@ -164,14 +168,21 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         double cantidad = 0, cantidad_linea = 0, precio = 0, porc_iva = 0;
     };
     QHash<QString, std::vector<Linea>> lineas;
+    // on MariaDB the dates and figures of every line are read as the server's text (see columna_leida)
+    const bool como_texto = !sqlite;
+    const auto leida = [como_texto](const QString& expresion, const char* nombre) {
+        return columna_leida(expresion, QString::fromLatin1(nombre), como_texto);
+    };
     {
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT e.tipo, e.codcli, e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.nro_orden, e.status, r.codart, "
-                                "r.desc_art, %1 AS cantidad, r.cantidad AS cantidad_linea, r.precio, r.porc_iva, t.td_nc FROM renventa r "
+                 QStringLiteral("SELECT e.tipo, e.codcli, e.tipo_doc, e.numero, %1, %2, e.nro_orden, e.status, r.codart, "
+                                "r.desc_art, %3, %4, %5, %6, t.td_nc FROM renventa r "
                                 "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1")
-                         .arg(cantidad_sql(f.validar_cantidad)) +
+                         .arg(leida(QStringLiteral("e.fecha_emision"), "fecha_emision"), leida(QStringLiteral("e.fecha_vence"), "fecha_vence"),
+                              leida(cantidad_sql(f.validar_cantidad), "cantidad"), leida(QStringLiteral("r.cantidad"), "cantidad_linea"),
+                              leida(QStringLiteral("r.precio"), "precio"), leida(QStringLiteral("r.porc_iva"), "porc_iva")) +
                      q.sql + QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
                  q.valores);
         for (; !rs.eof(); rs.siguiente()) {
@@ -201,10 +212,11 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
     if (f.pagos) {
         Recordset p;
         p.abrir(c,
-                QStringLiteral("SELECT e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero, SUM(r.monto) AS monto "
+                QStringLiteral("SELECT e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, %1, r.tipo_doc, r.numero, %2 "
                                "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.monto <> 0 AND e.fecha >= ? AND e.fecha < ? "
                                "GROUP BY e.tipo, e.codcli, e.id_mov, e.tipo_mov, e.nro_mov, e.fecha, r.tipo_doc, r.numero "
-                               "ORDER BY e.fecha, e.id_mov, r.tipo_doc, r.numero"),
+                               "ORDER BY e.fecha, e.id_mov, r.tipo_doc, r.numero")
+                    .arg(leida(QStringLiteral("e.fecha"), "fecha"), leida(QStringLiteral("SUM(r.monto)"), "monto")),
                 {f.desde, f.hasta.addDays(1)});
         for (; !p.eof(); p.siguiente())
             pagos[clave_cliente(p.texto(QStringLiteral("tipo")), p.texto(QStringLiteral("codcli")))].push_back(
@@ -356,8 +368,31 @@ QString titulo_ventas_clientes(const FiltrosVentasClientes& f) {
     return t;
 }
 
+namespace {
+
+// A "dd/MM/yyyy" date as QDate::fromString reads it: the plain ten-character form at once,
+// anything else through Qt.
+QDate fecha_dd_mm_yyyy(const QString& t) {
+    const auto cifras = [&](int desde, int cuantas, int& n) {
+        n = 0;
+        for (int i = desde; i < desde + cuantas; ++i) {
+            const char16_t ch = t.at(i).unicode();
+            if (ch < u'0' || ch > u'9') return false;
+            n = n * 10 + (ch - u'0');
+        }
+        return true;
+    };
+    int dia = 0, mes = 0, anio = 0;
+    if (t.size() == 10 && t.at(2) == QLatin1Char('/') && t.at(5) == QLatin1Char('/') && cifras(0, 2, dia) && cifras(3, 2, mes) &&
+        cifras(6, 4, anio) && anio >= 1)
+        return QDate(anio, mes, dia);
+    return QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+}
+
+}  // namespace
+
 int dias_atraso(const QDate& vence, const QString& fecha_pago, const QDate& hoy) {
-    const QDate pago = fecha_pago == QLatin1String("-") ? hoy : QDate::fromString(fecha_pago, QStringLiteral("dd/MM/yyyy"));
+    const QDate pago = fecha_pago == QLatin1String("-") ? hoy : fecha_dd_mm_yyyy(fecha_pago);
     return vence.isValid() && pago.isValid() ? int(vence.daysTo(pago)) : 0;
 }
 

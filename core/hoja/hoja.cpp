@@ -75,6 +75,60 @@ int Hoja::registrar_estilo(const EstiloCelda& e) {
     return i;
 }
 
+int Hoja::buscar_derivado(int indice, const void* etiqueta, quint64 variante) {
+    const ClaveDerivado k{etiqueta, variante, indice};
+    for (const DerivadoReciente& r : derivados_recientes_)
+        if (r.clave == k) return r.resultado;
+    const auto it = derivados_.constFind(k);
+    if (it == derivados_.cend()) return -1;
+    derivados_recientes_[derivado_reciente_] = {k, *it};
+    derivado_reciente_ = (derivado_reciente_ + 1) % int(std::size(derivados_recientes_));
+    return *it;
+}
+
+void Hoja::guardar_derivado(int indice, const void* etiqueta, quint64 variante, int resultado) {
+    const ClaveDerivado k{etiqueta, variante, indice};
+    derivados_.insert(k, resultado);
+    derivados_recientes_[derivado_reciente_] = {k, resultado};
+    derivado_reciente_ = (derivado_reciente_ + 1) % int(std::size(derivados_recientes_));
+}
+
+void Hoja::set_indice_estilo(int columna, int fila, int indice) {
+    if (indice < 0 || size_t(indice) >= estilos_.size()) return;
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    c->estilo = indice;
+    cambiado(columna, fila);
+}
+
+void Hoja::bloquear_celdas(const Rango& r) {
+    if (!r.valido()) return;
+    static const char etiqueta = 0;
+    asegurar_tamano(r.columna2, r.fila2);
+    if (datos_.size() < size_t(r.fila2)) datos_.resize(size_t(r.fila2));
+    // the locked form of each style met (-1: not yet looked up; the style itself when locked)
+    std::vector<int> hacia(estilos_.size(), -1);
+    bool cambio = false;
+    for (int f = r.fila1; f <= r.fila2; ++f) {
+        std::vector<Celda>& celdas = datos_[size_t(f - 1)].celdas;
+        if (celdas.size() < size_t(r.columna2)) {
+            if (celdas.capacity() < size_t(columnas_)) celdas.reserve(size_t(columnas_));
+            celdas.resize(size_t(r.columna2));
+        }
+        for (int c = r.columna1; c <= r.columna2; ++c) {
+            Celda& x = celdas[size_t(c - 1)];
+            int& h = hacia[size_t(x.estilo)];
+            if (h < 0)
+                h = estilos_[size_t(x.estilo)].bloqueada ? x.estilo
+                                                         : estilo_derivado(x.estilo, &etiqueta, 0, [](EstiloCelda& e) { e.bloqueada = true; });
+            if (h == x.estilo) continue;
+            x.estilo = h;
+            cambio = true;
+        }
+    }
+    if (cambio) cambiado(r);
+}
+
 void Hoja::set_indice_estilo(const Rango& r, int indice) {
     if (indice < 0 || size_t(indice) >= estilos_.size()) return;
     for (int f = r.fila1; f <= r.fila2; ++f)
@@ -477,8 +531,13 @@ void Hoja::set_bloqueada(int columna, int fila, bool b) {
 void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor& color) {
     Borde borde{b, color};
     // A cell's new style depends only on its old one and on which sides of the block it lies:
-    // each pair is worked out once (a bordered report has as many cells as rows times columns).
-    QHash<quint64, int> nuevos;
+    // each pair is worked out once per sheet (a bordered report has as many cells as rows times
+    // columns, and gives many blocks the same borders).
+    static const char etiqueta = 0;
+    // the line names the change when its colour is none or plain 8-bit RGB (what the reports
+    // use); another colour is applied without the table
+    const bool nombrable = !color.isValid() || (color.spec() == QColor::Rgb && color == QColor::fromRgba(color.rgba()));
+    const quint64 linea = quint64(quint8(b)) << 4 | quint64(color.isValid()) << 12 | quint64(color.isValid() ? color.rgba() : 0u) << 13;
     bool cambio = false;
     for (int f = r.fila1; f <= r.fila2; ++f)
         for (int c = r.columna1; c <= r.columna2; ++c) {
@@ -486,18 +545,20 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
             const bool arriba = rejilla || f == r.fila1, abajo = rejilla || f == r.fila2;
             Celda* x = celda(c, f, true);
             if (!x) continue;
-            const quint64 k = quint64(quint32(x->estilo)) << 4 | quint64(izquierda) | quint64(derecha) << 1 |
-                              quint64(arriba) << 2 | quint64(abajo) << 3;
-            auto it = nuevos.constFind(k);
-            if (it == nuevos.cend()) {
-                EstiloCelda e = estilos_[size_t(x->estilo)];
+            const quint64 lados = quint64(izquierda) | quint64(derecha) << 1 | quint64(arriba) << 2 | quint64(abajo) << 3;
+            const auto bordear = [&](EstiloCelda& e) {
                 if (izquierda) e.izquierda = borde;
                 if (derecha) e.derecha = borde;
                 if (arriba) e.arriba = borde;
                 if (abajo) e.abajo = borde;
-                it = nuevos.insert(k, registrar_estilo(e));
+            };
+            if (nombrable) {
+                x->estilo = estilo_derivado(x->estilo, &etiqueta, linea | lados, bordear);
+            } else {
+                EstiloCelda e = estilos_[size_t(x->estilo)];
+                bordear(e);
+                x->estilo = registrar_estilo(e);
             }
-            x->estilo = *it;
             cambio = true;
         }
     if (cambio) cambiado(r);

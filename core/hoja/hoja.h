@@ -172,6 +172,30 @@ public:
     void set_indice_estilo(const Rango& r, int indice);
     const EstiloCelda& estilo_por_indice(int indice) const { return estilos_[size_t(indice)]; }
     int cantidad_estilos() const { return int(estilos_.size()); }
+    // The index of the style that `cambiar` makes of the style at `indice`, worked out once per
+    // sheet: a writer that gives thousands of cells the same change names it by `etiqueta` (the
+    // address of something of its own) and `variante` (its parameters), and the same names must
+    // always make the same change. The table only grows and its styles never change, so what was
+    // worked out stays right.
+    template <class F> int estilo_derivado(int indice, const void* etiqueta, quint64 variante, F&& cambiar) {
+        int i = buscar_derivado(indice, etiqueta, variante);
+        if (i < 0) {
+            EstiloCelda e = estilos_[size_t(indice)];
+            cambiar(e);
+            i = registrar_estilo(e);
+            guardar_derivado(indice, etiqueta, variante, i);
+        }
+        return i;
+    }
+    // One cell's style by its index.
+    void set_indice_estilo(int columna, int fila, int indice);
+    // modificar_estilo for a change named as estilo_derivado names it: worked out once per style.
+    template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
+        set_indice_estilo(columna, fila, estilo_derivado(indice_estilo(columna, fila), etiqueta, variante, std::forward<F>(f)));
+    }
+    // Every cell of the range locked (cells not yet written are made, with the locked default
+    // style); each style's locked form is looked up once.
+    void bloquear_celdas(const Rango& r);
 
     // Spans: a block shown as one cell; the value is that of its top-left cell.
     void unir(int columna, int fila, int columnas, int filas);
@@ -293,6 +317,19 @@ private:
     QHash<EstiloCelda, int> indice_estilos_;
     int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table
     int reciente_ = 0;
+    struct ClaveDerivado {
+        const void* etiqueta;
+        quint64 variante;
+        int indice;
+        bool operator==(const ClaveDerivado& o) const { return etiqueta == o.etiqueta && variante == o.variante && indice == o.indice; }
+    };
+    friend size_t qHash(const ClaveDerivado& k, size_t seed) { return qHashMulti(seed, k.etiqueta, k.variante, k.indice); }
+    int buscar_derivado(int indice, const void* etiqueta, quint64 variante);
+    void guardar_derivado(int indice, const void* etiqueta, quint64 variante, int resultado);
+    QHash<ClaveDerivado, int> derivados_;
+    struct DerivadoReciente { ClaveDerivado clave{nullptr, 0, -1}; int resultado = 0; };
+    DerivadoReciente derivados_recientes_[4];  // the derivations asked for last, tried before the table
+    int derivado_reciente_ = 0;
     std::vector<Rango> uniones_;
     QHash<quint64, int> celdas_unidas_;
     QHash<quint64, Extra> extras_;

@@ -544,7 +544,72 @@ int precedencia(const QString& op) {
 
 }  // namespace
 
+namespace {
+
+// A plain number at `p`: digits, or digits, a point and digits; its end, or -1.
+qsizetype fin_numero_simple(const QString& t, qsizetype p) {
+    const qsizetype inicio = p;
+    while (p < t.size() && t[p].unicode() >= '0' && t[p].unicode() <= '9') ++p;
+    if (p == inicio) return -1;
+    if (p < t.size() && t[p] == QLatin1Char('.')) {
+        const qsizetype decimales = ++p;
+        while (p < t.size() && t[p].unicode() >= '0' && t[p].unicode() <= '9') ++p;
+        if (p == decimales) return -1;
+    }
+    return p;
+}
+
+// Reports write amounts by the thousand as formulas of plain numbers: "=125.5", "=-0.25",
+// "=125.5*1", "=-3/36.5". Such a text, without blanks, is read here into the very tree the
+// full reading builds (a leading minus binds to the first number, the operator joins the two);
+// null for any other text, which the full reading takes.
+NodoP numeros_simples(const QString& t) {
+    qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
+    const bool menos = p < t.size() && t[p] == QLatin1Char('-');
+    if (menos) ++p;
+    const qsizetype fin1 = fin_numero_simple(t, p);
+    if (fin1 < 0) return nullptr;
+    QChar op;
+    qsizetype inicio2 = -1, fin2 = -1;
+    if (fin1 < t.size()) {
+        op = t[fin1];
+        if (op != QLatin1Char('*') && op != QLatin1Char('/') && op != QLatin1Char('+') && op != QLatin1Char('-')) return nullptr;
+        inicio2 = fin1 + 1;
+        fin2 = fin_numero_simple(t, inicio2);
+        if (fin2 != t.size()) return nullptr;
+    }
+    const auto numero = [&](qsizetype desde, qsizetype hasta) -> NodoP {
+        bool ok = false;
+        const double v = QStringView(t).mid(desde, hasta - desde).toDouble(&ok);
+        if (!ok) return nullptr;
+        auto n = std::make_shared<Nodo>();
+        n->clase = Nodo::Clase::Numero;
+        n->numero = v;
+        return n;
+    };
+    NodoP a = numero(p, fin1);
+    if (!a) return nullptr;
+    if (menos) {
+        auto u = std::make_shared<Nodo>();
+        u->clase = Nodo::Clase::Unario;
+        u->texto = QString(QLatin1Char('-'));
+        u->hijos = {std::move(a)};
+        a = std::move(u);
+    }
+    if (inicio2 < 0) return a;
+    NodoP b = numero(inicio2, fin2);
+    if (!b) return nullptr;
+    auto n = std::make_shared<Nodo>();
+    n->clase = Nodo::Clase::Binario;
+    n->texto = QString(op);
+    n->hijos = {std::move(a), std::move(b)};
+    return n;
+}
+
+}  // namespace
+
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
+    if (NodoP n = numeros_simples(formula)) return n;
     try {
         return Analizador(formula).analizar();
     } catch (const ErrorSintaxis& e) {

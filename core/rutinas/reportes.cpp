@@ -35,16 +35,20 @@ namespace morvel {
 
 void escribir_celda_texto(Hoja& g, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
                           bool multilinea, bool centrada, bool sombreada) {
+    // reports write these cells by the thousand with a few styles: each change is worked out once
+    static const char etiqueta_ajuste = 0, etiqueta = 0;
     g.set_celda_actual(columna, fila);
     if (multilinea) {
-        g.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.ajustar = true; });
+        g.modificar_estilo(columna, fila, &etiqueta_ajuste, 0, [](EstiloCelda& e) { e.ajustar = true; });
         g.escribir_texto(columna, fila, texto.left(2000));
         const double necesario = g.alto_necesario_fila(fila);  // with the cell's font before this call's
         g.set_alto_fila(fila, necesario + (tamano < 10 ? 0.5 : 1.0));
     } else {
         g.escribir_texto(columna, fila, texto);
     }
-    g.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+    const quint64 variante = quint64(quint32(tamano)) | quint64(negrita) << 32 | quint64(bloqueada) << 33 | quint64(centrada) << 34 |
+                             quint64(sombreada) << 35;
+    g.modificar_estilo(columna, fila, &etiqueta, variante, [&](EstiloCelda& e) {
         e.alineacion_v = AlineacionV::Centro;
         if (centrada) e.alineacion_h = AlineacionH::Centro;
         if (sombreada) e.color_fondo = QColor(227, 227, 227);  // 3-D light
@@ -58,7 +62,9 @@ void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool ne
     constexpr double maximo = 9999999999999.99;
     g.set_celda_actual(columna, fila);
     g.escribir_numero(columna, fila, qBound(-maximo, valor, maximo));
-    g.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+    static const char etiqueta = 0;
+    const quint64 variante = quint64(quint32(tamano)) | quint64(negrita) << 32 | quint64(bloqueada) << 33 | quint64(centrada) << 34;
+    g.modificar_estilo(columna, fila, &etiqueta, variante, [&](EstiloCelda& e) {
         e.formato = QStringLiteral("#,##0.00");
         e.tamano = tamano;
         e.negrita = negrita;
@@ -98,26 +104,7 @@ void escribir_total_general_reporte(Hoja& g, int columna_etiqueta, int ancho_eti
 }
 
 void bloquear_hoja_reporte(Hoja& g) {
-    // Each run of cells of a row that share a style gets the locked style at once; the locked
-    // form of each style is looked up once.
-    QHash<int, int> bloqueados;
-    for (int f = 1; f <= g.filas(); ++f) {
-        for (int c = 1; c <= g.columnas();) {
-            const int indice = g.indice_estilo(c, f);
-            int fin = c;
-            while (fin < g.columnas() && g.indice_estilo(fin + 1, f) == indice) ++fin;
-            if (!g.estilo_por_indice(indice).bloqueada) {
-                auto i = bloqueados.constFind(indice);
-                if (i == bloqueados.cend()) {
-                    EstiloCelda e = g.estilo_por_indice(indice);
-                    e.bloqueada = true;
-                    i = bloqueados.insert(indice, g.registrar_estilo(e));
-                }
-                g.set_indice_estilo(Rango{c, f, fin, f}, *i);
-            }
-            c = fin + 1;
-        }
-    }
+    if (g.filas() >= 1 && g.columnas() >= 1) g.bloquear_celdas(Rango{1, 1, g.columnas(), g.filas()});
     g.set_protegida(true);
 }
 
@@ -197,7 +184,8 @@ void escribir_fila_reporte_trabajador(Hoja& g, const QDate& fecha, const QString
     for (int i = 0; i < 4; ++i) {
         const int c = 5 + i;
         g.escribir_texto(c, fila, formatear_numero(montos[i], mascara));
-        g.modificar_estilo(c, fila, [total](EstiloCelda& s) {
+        static const char etiqueta = 0;
+        g.modificar_estilo(c, fila, &etiqueta, total ? 1 : 0, [total](EstiloCelda& s) {
             s.alineacion_h = AlineacionH::Derecha;
             if (total) {
                 s.negrita = true;

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cstring>
+
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -47,6 +49,7 @@ private slots:
     void formulas();
     void formulas_siguen_los_cambios();
     void formulas_repetidas_y_desordenadas();
+    void numeros_simples_como_la_lectura_completa();
     void saldo_acumulado_largo();
     void formatos_data();
     void formatos();
@@ -95,6 +98,22 @@ void PruebaHoja::formulas_data() {
     QTest::newRow("absolutas") << "=$A$1+A$2+$A3" << "60";
     QTest::newRow("comparación de textos sin mayúsculas") << "=IF(B1=\"X\",1,0)" << "1";
     QTest::newRow("roundup rounddown") << "=ROUNDUP(1.21,1)+ROUNDDOWN(-1.29,1)" << "0.1";
+    // formulas of plain numbers, as the accounting books write their amounts, and near shapes
+    QTest::newRow("monto por factor") << "=1250.5*1" << "1250.5";
+    QTest::newRow("monto negativo entre tasa") << "=-0.25/0.5" << "-0.5";
+    QTest::newRow("menos unario y resta") << "=-5-3" << "-8";
+    QTest::newRow("resta y suma") << "=5-3" << "2";
+    QTest::newRow("suma de decimales") << "=2.5+0.25" << "2.75";
+    QTest::newRow("solo un número") << "=-7.125" << "-7.125";
+    QTest::newRow("punto inicial") << "=.5*2" << "1";
+    QTest::newRow("exponente") << "=1e3*2" << "2000";
+    QTest::newRow("negativo a la derecha") << "=5*-2" << "-10";
+    QTest::newRow("blancos") << "= 5 * 2 " << "10";
+    QTest::newRow("porcentaje del segundo") << "=5*20%" << "1";
+    QTest::newRow("tres números") << "=10-2*3" << "4";
+    QTest::newRow("dos puntos") << "=1.2.3" << "#ERROR!";
+    QTest::newRow("operador al final") << "=5*" << "#ERROR!";
+    QTest::newRow("solo el signo") << "=-" << "#ERROR!";
 }
 
 void PruebaHoja::formulas() {
@@ -177,6 +196,30 @@ void PruebaHoja::formulas_repetidas_y_desordenadas() {
     h.escribir_numero(2, 1, 9);
     QVERIFY(!h.es_formula(2, 1));
     QCOMPARE(h.numero(2, 3), 15.0);
+}
+
+namespace {
+bool mismo_arbol(const NodoFormula& a, const NodoFormula& b) {
+    if (a.clase != b.clase || a.texto != b.texto || a.logico != b.logico || !(a.rango == b.rango) || a.absoluto != b.absoluto ||
+        std::memcmp(&a.numero, &b.numero, sizeof(double)) != 0 || a.hijos.size() != b.hijos.size())
+        return false;
+    for (size_t i = 0; i < a.hijos.size(); ++i)
+        if (!mismo_arbol(*a.hijos[i], *b.hijos[i])) return false;
+    return true;
+}
+}  // namespace
+
+void PruebaHoja::numeros_simples_como_la_lectura_completa() {
+    // A formula of plain numbers is read without the full reading; a blank at its end sends the
+    // same formula through the full reading, which must build the very same tree.
+    const QStringList textos = {"=1250.5*1", "=0*1", "=-0.005/36.5", "=-5-3", "=5-3", "=2.5+0.25", "=7", "=-7.125", "=0.1+0.2",
+                                "=123456789012.345678*1", "=0000.50/2", "1250.5*36.5", "=99999999999999999999*1"};
+    for (const QString& t : textos) {
+        const auto rapido = analizar_formula(t);
+        const auto completo = analizar_formula(t + QLatin1Char(' '));
+        QVERIFY2(rapido->clase != NodoFormula::Clase::Error, qPrintable(t));
+        QVERIFY2(mismo_arbol(*rapido, *completo), qPrintable(t));
+    }
 }
 
 void PruebaHoja::saldo_acumulado_largo() {

@@ -68,6 +68,71 @@ private slots:
         QVERIFY(!h.editable(1, 1));
     }
 
+    // Locking a report, bordering blocks and the house cell writers work each style change out
+    // once per sheet: the result must be what the change gives cell by cell. Two sheets are filled
+    // alike; one is locked and bordered by the routines, the other cell by cell.
+    void estilos_como_celda_por_celda() {
+        const auto llenar = [](Hoja& h) {
+            dimensionar_hoja_reporte(h, 3, 6);
+            escribir_celda_texto(h, 1, 1, QStringLiteral("Título"), true, 12, false, false, true, true);
+            escribir_celda_texto(h, 2, 1, QStringLiteral("Ya bloqueada"), false, 9, true, false, false, false);
+            escribir_celda_texto(h, 3, 1, QStringLiteral("Varias\nlíneas"), true, 9, true, true, false, false);
+            escribir_celda_numero(h, 4, 1, 1234.5, true, 10, false, true);
+            escribir_celda_numero(h, 5, 1, 1e20, false, 8, true, false);
+            h.set_filas(9);  // rows 4 to 9 hold no cell yet
+            for (int f = 4; f <= 7; ++f) {
+                escribir_celda_texto(h, 1, f, QStringLiteral("T%1").arg(f), f % 2 == 0, 9 + f % 2, f == 5, false, false, f == 6);
+                escribir_celda_numero(h, 2, f, f * 1.5, f == 4, 9, false, f == 7);
+                h.escribir_formula(3, f, QStringLiteral("=B%1*2").arg(f));
+            }
+            h.unir(4, 5, 2, 2);
+            h.set_estilo(6, 8, EstiloCelda{});
+            h.modificar_estilo(6, 8, [](EstiloCelda& e) { e.bloqueada = true; });
+        };
+        Hoja rutina, celdas;
+        llenar(rutina);
+        llenar(celdas);
+        const QColor gris(227, 227, 227), rojo = QColor::fromHsv(0, 255, 255);
+        rutina.set_bordes(Rango{1, 1, 6, 4}, EstiloBorde::Fino, false, gris);
+        rutina.set_bordes(Rango{1, 4, 3, 7}, EstiloBorde::Fino, true, gris);
+        rutina.set_bordes(Rango{2, 2, 5, 6}, EstiloBorde::Medio, false, QColor(Qt::black));
+        rutina.set_bordes(Rango{1, 6, 2, 9}, EstiloBorde::Doble, true, rojo);
+        rutina.set_bordes(Rango{1, 1, 6, 4}, EstiloBorde::Fino, false, gris);
+        bloquear_hoja_reporte(rutina);
+        const auto bordear = [&](const Rango& r, EstiloBorde b, bool rejilla, const QColor& color) {
+            for (int f = r.fila1; f <= r.fila2; ++f)
+                for (int c = r.columna1; c <= r.columna2; ++c)
+                    celdas.modificar_estilo(c, f, [&](EstiloCelda& e) {
+                        const Borde borde{b, color};
+                        if (rejilla || c == r.columna1) e.izquierda = borde;
+                        if (rejilla || c == r.columna2) e.derecha = borde;
+                        if (rejilla || f == r.fila1) e.arriba = borde;
+                        if (rejilla || f == r.fila2) e.abajo = borde;
+                    });
+        };
+        bordear(Rango{1, 1, 6, 4}, EstiloBorde::Fino, false, gris);
+        bordear(Rango{1, 4, 3, 7}, EstiloBorde::Fino, true, gris);
+        bordear(Rango{2, 2, 5, 6}, EstiloBorde::Medio, false, QColor(Qt::black));
+        bordear(Rango{1, 6, 2, 9}, EstiloBorde::Doble, true, rojo);
+        bordear(Rango{1, 1, 6, 4}, EstiloBorde::Fino, false, gris);
+        for (int f = 1; f <= celdas.filas(); ++f)
+            for (int c = 1; c <= celdas.columnas(); ++c) celdas.set_bloqueada(c, f, true);
+        QCOMPARE(rutina.cantidad_estilos(), celdas.cantidad_estilos());
+        for (int f = 1; f <= 9; ++f)
+            for (int c = 1; c <= 6; ++c) {
+                QVERIFY2(rutina.indice_estilo(c, f) == celdas.indice_estilo(c, f), qPrintable(nombre_celda(c, f)));
+                QVERIFY(rutina.estilo(c, f).bloqueada);
+            }
+        QCOMPARE(rutina.estilo(1, 7).izquierda.color, rojo);
+        QCOMPARE(rutina.estilo(1, 4).izquierda.color, gris);
+        QCOMPARE(rutina.numero(3, 7), 21.0);
+        // locking again changes nothing
+        const int estilos = rutina.cantidad_estilos();
+        bloquear_hoja_reporte(rutina);
+        QCOMPARE(rutina.cantidad_estilos(), estilos);
+        QCOMPARE(rutina.indice_estilo(3, 1), celdas.indice_estilo(3, 1));
+    }
+
     // The per-worker heading and rows: detail rows with and without the date, a total row, and
     // a row written above the last one, which cuts the sheet there.
     void filas_trabajador() {

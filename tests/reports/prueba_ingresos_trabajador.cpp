@@ -27,8 +27,7 @@ using namespace morvel::prueba;
 namespace {
 
 void venta(const QString& tipo, int numero, const QString& status, const QVariant& vendedor, const QVariant& instalador,
-           const QVariant& cobrador) {
-    const QDate dia(2025, 3, 10);
+           const QVariant& cobrador, const QDate& dia = QDate(2025, 3, 10)) {
     sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
                        "texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, contado, inicial, "
                        "fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor, instalador, cobrador) VALUES "
@@ -154,6 +153,34 @@ private slots:
         generar_ingresos_trabajador(conexion(), vacia, n);
         QCOMPARE(vacia.filas(), 6);
         QCOMPARE(vacia.texto(8, 6), m(0));
+    }
+
+    // Figures of many digits and the date come out of either back end exactly as stored: the
+    // totals equal the same sums worked out here, bit for bit.
+    void cifras_exactas() {
+        const QDate dia(2025, 4, 7);
+        venta(QStringLiteral("X1"), 900, QStringLiteral("PENDIENTE"), 12, 12, 12, dia);
+        // (MariaDB keeps these columns to five decimals)
+        const struct { double cantidad, precio, iva; } lineas[] = {{3, 0.1, 16}, {0.33333, 1234567.89123, 12.5}, {2.675, 0.00001, 0.3}};
+        double cantidad = 0, precio = 0, subtotal = 0, total = 0;
+        for (const auto& l : lineas) {
+            renglon(QStringLiteral("X1"), 900, QStringLiteral("Cifras"), l.cantidad, l.precio, l.iva);
+            cantidad += l.cantidad;
+            precio += l.precio;
+            subtotal += l.cantidad * l.precio;
+            total += l.cantidad * l.precio * (1 + l.iva / 100.0);
+        }
+        FiltrosTrabajador f = filtros(RolTrabajador::Vendedor, false);
+        f.desde = f.hasta = dia;
+        Hoja h;
+        const TotalesTrabajador t = generar_ingresos_trabajador(conexion(), h, f);
+        QVERIFY(t.cantidad == cantidad);
+        QVERIFY(t.precio == precio);
+        QVERIFY(t.subtotal == subtotal);
+        QVERIFY(t.total == total);
+        QCOMPARE(h.dato(1, 8).toDate(), dia);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero = 900"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero = 900"));
     }
 
     void ventanas() {
