@@ -15,6 +15,7 @@
 #include "taxes/declaracion_islr.h"
 
 #include <QApplication>
+#include <algorithm>
 
 using namespace morvel;
 
@@ -60,13 +61,11 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                         d = escribir_declaracion_islr(c, 3, 2025, dir.path(), QStringLiteral("J-12345678-9"));
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  details written", d.detalles);
-    banco::imprimir(backend, "bare SELECT of the month's withholdings", banco::medir_ms([&] {
-                        Recordset rs;
-                        rs.abrir(c, QStringLiteral("SELECT e.numero, e.total_islr, r.ret_cod_fiscal FROM enccompra e INNER JOIN "
-                                                   "ret_islr r ON r.ret_id = e.ret_islr WHERE e.fecha_islr >= ? AND e.fecha_islr < ?"),
-                                 {QDate(2025, 3, 1), QDate(2025, 4, 1)});
-                        while (!rs.eof()) rs.siguiente();
-                    }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT e.numero, e.total_islr, r.ret_cod_fiscal FROM enccompra e INNER JOIN "
+                                                                  "ret_islr r ON r.ret_id = e.ret_islr WHERE e.fecha_islr >= ? AND e.fecha_islr < ?"),
+                                                {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                          }));
     Hoja h;
     int cuantos = 0;
     banco::imprimir(backend, "yearly statements of every supplier", banco::medir_ms([&] {
@@ -81,6 +80,20 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                             ++cuantos;
                         }
                     }));
+    // the raw floor: the suppliers declared in the year and the year's first and second
+    // withholdings, as bare SELECTs
+    banco::imprimir_suelo(backend, banco::medir_ms([&] {
+                              const QVariantList anio{QDate(2025, 1, 1), QDate(2026, 1, 1)};
+                              banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
+                                                                  "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
+                                                                  "e.fecha_declaracion < ?)"),
+                                                anio);
+                              for (const char* sufijo : {"", "2"})
+                                  banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1, status "
+                                                                      "FROM enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ?")
+                                                           .arg(QLatin1String(sufijo)),
+                                                    anio);
+                          }));
     std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
 }
 
@@ -91,6 +104,11 @@ int main(int argc, char** argv) {
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 10000;
     const int trabajadores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
     const int proveedores = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 1000;
-    banco::en_cada_base(conexion(), QStringLiteral("retenciones"), [&](const char* base) { medir(conexion(), base, documentos, trabajadores, proveedores); });
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("retenciones"), [&](const char* base) {
+            std::printf("%-8s %d documents, %d workers, %d suppliers\n", base, documentos / parte, trabajadores / parte, proveedores / parte);
+            medir(conexion(), base, std::max(1, documentos / parte), std::max(1, trabajadores / parte), std::max(1, proveedores / parte));
+        });
     return 0;
 }
