@@ -42,6 +42,12 @@ private:
         QString descripcion, documento, fecha;
         double cantidad, precio, porc_iva;
     };
+    // A month's sum of one document type, as the monthly sections write it.
+    struct Mes {
+        int mes, anio;
+        QString tipo;
+        double total;
+    };
 
     // The date range on a date column, and its values.
     QString rango(const QString& columna) const
@@ -83,6 +89,10 @@ private:
     void seccion_lineas(const QString& nombre, const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta);
     void leer_ventas();
     void leer_compras();
+    void leer_resumen(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Mes>>& meses);
+    void seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra);
+    void leer_ventas_por_mes();
+    void leer_compras_por_mes();
 
     void ventas(int obra);
     void compras(int obra);
@@ -95,11 +105,13 @@ private:
     const std::function<bool()>& avanzar_;
     double subtotal_ = 0, iva_ = 0, total_ = 0;
     int fila_obra_ = 0, fila_seccion_ = 0;
-    // The works chosen, as a join of `obras o` on a work number (the number stands for %1), and its values.
+    // The works chosen, as a join of `obras o` on a condition (it stands for %1), and its values.
     QString union_obras_;
     QVariantList valores_obras_;
     // the line-by-line sales and purchase sections of every work chosen
     std::map<int, std::vector<Linea>> ventas_, compras_;
+    // the monthly sales and purchase sections of every work chosen
+    std::map<int, std::vector<Mes>> ventas_mes_, compras_mes_;
 };
 
 void Constructor::titulo(const QString& texto, bool sin_encabezados)
@@ -233,25 +245,48 @@ QString cantidad_con_signo(const QString& alias)
 
 void Constructor::ventas(int obra)
 {
-    const QString desde = QStringLiteral(
-                              "FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
-                              "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
-                              "WHERE a.cod_obra = ? AND UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
-                          rango(QStringLiteral("a.fecha_emision"));
-    const QVariantList v = QVariantList{obra} + valores_rango();
-    if (o_.resumido) {
-        seccion(kVentas,
-                QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
-                               "SUM(%1 * b.precio * (1 + b.porc_iva / 100)) AS total ")
-                        .arg(cantidad_con_signo(QStringLiteral("t"))) +
-                    desde + QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc ORDER BY 2, 1, 3"),
-                v, [this](Recordset& rs) {
-                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
-                                    kVentas, rs.doble(QStringLiteral("total")));
-                });
-        return;
-    }
-    seccion_lineas(kVentas, ventas_, obra, true);
+    if (o_.resumido)
+        seccion_meses(kVentas, ventas_mes_, obra);
+    else
+        seccion_lineas(kVentas, ventas_, obra, true);
+}
+
+// A line's amount with its tax, against its section for a credit note: what the monthly sums add.
+QString importe_linea() { return QStringLiteral("%1 * b.precio * (1 + b.porc_iva / 100)").arg(cantidad_con_signo(QStringLiteral("t"))); }
+
+// The monthly sums of sales of every work chosen, by year, month and type, read at once.
+void Constructor::leer_ventas_por_mes()
+{
+    leer_resumen(QStringLiteral("SELECT o.obr_id AS obra, MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
+                                "SUM(%1) AS total FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                                "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ")
+                         .arg(importe_linea()) +
+                     union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) + QStringLiteral(" WHERE UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+                     rango(QStringLiteral("a.fecha_emision")) +
+                     QStringLiteral(" GROUP BY o.obr_id, YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc ORDER BY 1, 3, 2, 4"),
+                 valores_obras_ + valores_rango(), ventas_mes_);
+}
+
+// Reads monthly sums into each work's list (columns obra, mes, anio, tipo_doc, total), in the order read.
+void Constructor::leer_resumen(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Mes>>& meses)
+{
+    meses.clear();
+    Recordset rs;
+    rs.abrir(sql, valores);
+    for (; !rs.eof(); rs.siguiente())
+        meses[rs.entero(QStringLiteral("obra"))].push_back({rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio")),
+                                                            rs.texto(QStringLiteral("tipo_doc")), rs.doble(QStringLiteral("total"))});
+}
+
+void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra)
+{
+    static const std::vector<Mes> ninguno;
+    const auto it = meses.find(obra);
+    const std::vector<Mes>& de_la_obra = it == meses.end() ? ninguno : it->second;
+    seccion_filas(nombre, de_la_obra.size(), [&](size_t i) {
+        const Mes& m = de_la_obra[i];
+        renglon_resumen(periodo(m.mes, m.anio), m.tipo, nombre, m.total);
+    });
 }
 
 // The sales lines of every work chosen, read at once, each work's in the order of date, type and
@@ -262,7 +297,7 @@ void Constructor::leer_ventas()
                                "b.precio, b.porc_iva FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
                                "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ")
                         .arg(cantidad_con_signo(QStringLiteral("t"))) +
-                    union_obras_.arg(QStringLiteral("a.cod_obra")) + QStringLiteral(" WHERE UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+                    union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) + QStringLiteral(" WHERE UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
                     rango(QStringLiteral("a.fecha_emision")) +
                     QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon"),
                 valores_obras_ + valores_rango(), ventas_);
@@ -295,32 +330,32 @@ void Constructor::seccion_lineas(const QString& nombre, const std::map<int, std:
 
 void Constructor::compras(int obra)
 {
-    const QString base = kDesdeCompras;
-    const QString filtro = filtro_compras();
-    const QString directas = base + QStringLiteral("WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr = ? OR a.cod_obra = ?) AND ") + filtro;
-    const QString relacion =
-        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel WHERE COALESCE(a.id_rel, 0) <> 0 AND c.id_obr = ? AND ") + filtro;
-    const short verdadero = sesion().dialecto_verdadero;
-    const QVariantList v1 = QVariantList{obra, obra, verdadero, verdadero} + valores_rango();
-    const QVariantList v2 = QVariantList{obra, verdadero, verdadero} + valores_rango();
-    const QString signo = cantidad_con_signo(QStringLiteral("t"));
-    if (o_.resumido) {
-        const QString grupo = QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
-                                             "SUM(%1 * b.precio * (1 + b.porc_iva / 100)) AS total ")
-                                  .arg(signo);
-        const QString por = QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc");
-        // the direct purchases and those of an expense relation never overlap: equal rows of the
-        // two sets are two rows
-        seccion(kCompras, grupo + directas + por + QStringLiteral(" UNION ALL ") + grupo + relacion + por + QStringLiteral(" ORDER BY 2, 1, 3"),
-                v1 + v2,
-                [this](Recordset& rs) {
-                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
-                                    kCompras, rs.doble(QStringLiteral("total")));
-                });
-        return;
-    }
-    seccion_lineas(kCompras, compras_, obra, false);
+    if (o_.resumido)
+        seccion_meses(kCompras, compras_mes_, obra);
+    else
+        seccion_lineas(kCompras, compras_, obra, false);
 }
+
+// The monthly sums of purchases of every work chosen, by year, month and type, read at once: the
+// direct purchases (a line counts for the work it names and for its header's, once when both are
+// the same) and, apart, those of an expense relation; where both have a month and type, the direct
+// purchases come first.
+void Constructor::leer_compras_por_mes()
+{
+    const short verdadero = sesion().dialecto_verdadero;
+    const QVariantList v = valores_obras_ + QVariantList{verdadero, verdadero} + valores_rango();
+    const QString grupo = QStringLiteral("SELECT o.obr_id AS obra, MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
+                                         "SUM(%1) AS total, %2 AS parte ")
+                              .arg(importe_linea());
+    const QString por = QStringLiteral(" GROUP BY o.obr_id, YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc");
+    leer_resumen(grupo.arg(0) + kDesdeCompras + union_obras_.arg(QStringLiteral("o.obr_id = b.id_obr OR o.obr_id = a.cod_obra")) +
+                     QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND ") + filtro_compras() + por + QStringLiteral(" UNION ALL ") +
+                     grupo.arg(1) + kDesdeCompras + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") +
+                     union_obras_.arg(QStringLiteral("o.obr_id = c.id_obr")) + QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") +
+                     filtro_compras() + por + QStringLiteral(" ORDER BY 1, 3, 2, 4, 6"),
+                 v + v, compras_mes_);
+}
+
 
 // The purchase lines of every work chosen, read at once (one read per work scanned every purchase
 // line: a line counts for the work of its header and for the work it names itself). Each work's
@@ -339,12 +374,12 @@ void Constructor::leer_compras()
     // the work of the line; the work of the header when the line names another one; the work of
     // the header's expense relation
     const QString sql =
-        campos.arg(QStringLiteral("b.id_obr"), linea, signo) + base + union_obras_.arg(QStringLiteral("b.id_obr")) +
+        campos.arg(QStringLiteral("b.id_obr"), linea, signo) + base + union_obras_.arg(QStringLiteral("o.obr_id = b.id_obr")) +
         QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND ") + filtro + QStringLiteral(" UNION ALL ") +
-        campos.arg(QStringLiteral("a.cod_obra"), linea, signo) + base + union_obras_.arg(QStringLiteral("a.cod_obra")) +
+        campos.arg(QStringLiteral("a.cod_obra"), linea, signo) + base + union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) +
         QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr <> a.cod_obra OR b.id_obr IS NULL) AND ") + filtro +
         QStringLiteral(" UNION ALL ") + campos.arg(QStringLiteral("c.id_obr"), QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel)"), signo) +
-        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") + union_obras_.arg(QStringLiteral("c.id_obr")) +
+        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") + union_obras_.arg(QStringLiteral("o.obr_id = c.id_obr")) +
         QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") + filtro + QStringLiteral(" ORDER BY 1, 2, 3, 4, 9");
     leer_lineas(sql, v + v + v, compras_);
 }
@@ -422,7 +457,7 @@ void Constructor::construir()
     preparar_encabezado_reporte(h_, QStringLiteral("Obras al ") + o_.hasta.toString(QStringLiteral("dd/MM/yyyy")), columnas(), false, 0, 0, 0, 0,
                                 false, 2);
     QString sql = QStringLiteral("SELECT obr_id, obr_des FROM obras o WHERE 1 = 1");
-    union_obras_ = QStringLiteral("INNER JOIN obras o ON o.obr_id = %1");
+    union_obras_ = QStringLiteral("INNER JOIN obras o ON (%1)");
     valores_obras_.clear();
     if (o_.solo_activas) {
         sql += QStringLiteral(" AND obr_ff IS NULL");
@@ -440,7 +475,10 @@ void Constructor::construir()
         for (; !rs.eof(); rs.siguiente())
             obras.emplace_back(rs.entero(QStringLiteral("obr_id")), rs.texto(QStringLiteral("obr_des")));
     }
-    if (!o_.resumido) {
+    if (o_.resumido) {
+        leer_ventas_por_mes();
+        leer_compras_por_mes();
+    } else {
         leer_ventas();
         leer_compras();
     }

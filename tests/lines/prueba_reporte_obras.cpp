@@ -201,7 +201,7 @@ private slots:
     // Line by line, a purchase line counts for the work it names and for its header's work (once
     // when both are the same), a purchase of an expense relation for the relation's work; each
     // work lists its lines by number, a document's lines in the order entered, and only the works
-    // chosen are read.
+    // chosen are read; by month, the same.
     void detallado_lineas_de_cada_obra()
     {
         EmpresaPrueba e(Esquema::Iniciada);
@@ -253,6 +253,17 @@ private slots:
         llenar_reporte_obras(h, o);
         QCOMPARE(compras().keys(), QStringList{"Galpón Norte"});
         QCOMPARE(compras().value("Galpón Norte"), de_galpon);
+
+        // by month the same lines: Galpón's direct purchases in one row, Torre's direct purchase
+        // before the expense relation's
+        o.solo_activas = false;
+        o.resumido = true;
+        llenar_reporte_obras(h, o);
+        QStringList meses;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(3, f) == QLatin1String("Compras"))
+                meses << h.texto(1, f) + u'|' + h.texto(2, f) + u'|' + QString::number(h.numero(4, f));
+        QCOMPARE(meses, (QStringList{"03/2026|FC|1044", "03/2026|FC|232", "03/2026|FC|116"}));
     }
 
     // The window: an empty "Hasta" is refused; the options reach the report.
