@@ -243,6 +243,15 @@ QString cantidad_con_signo(const QString& alias)
     return cifra_con_signo_sql(QStringLiteral("b.cantidad"), alias + QStringLiteral(".td_nc"));
 }
 
+// The rows of a work in a section read for every work (none when it has none).
+template <class Fila>
+const std::vector<Fila>& filas_de_obra(const std::map<int, std::vector<Fila>>& filas, int obra)
+{
+    static const std::vector<Fila> ninguna;
+    const auto it = filas.find(obra);
+    return it == filas.end() ? ninguna : it->second;
+}
+
 void Constructor::ventas(int obra)
 {
     if (o_.resumido)
@@ -280,9 +289,7 @@ void Constructor::leer_resumen(const QString& sql, const QVariantList& valores, 
 
 void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra)
 {
-    static const std::vector<Mes> ninguno;
-    const auto it = meses.find(obra);
-    const std::vector<Mes>& de_la_obra = it == meses.end() ? ninguno : it->second;
+    const std::vector<Mes>& de_la_obra = filas_de_obra(meses, obra);
     seccion_filas(nombre, de_la_obra.size(), [&](size_t i) {
         const Mes& m = de_la_obra[i];
         renglon_resumen(periodo(m.mes, m.anio), m.tipo, nombre, m.total);
@@ -319,9 +326,7 @@ void Constructor::leer_lineas(const QString& sql, const QVariantList& valores, s
 
 void Constructor::seccion_lineas(const QString& nombre, const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta)
 {
-    static const std::vector<Linea> ninguna;
-    const auto it = lineas.find(obra);
-    const std::vector<Linea>& de_la_obra = it == lineas.end() ? ninguna : it->second;
+    const std::vector<Linea>& de_la_obra = filas_de_obra(lineas, obra);
     seccion_filas(nombre, de_la_obra.size(), [&](size_t i) {
         const Linea& l = de_la_obra[i];
         renglon_detalle(l.descripcion, l.documento, l.fecha, l.cantidad, l.precio, l.porc_iva, venta);
