@@ -1,6 +1,8 @@
 #include "lines/obras/reporte_obras.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
@@ -260,6 +262,19 @@ void Constructor::ventas(int obra)
         seccion_lineas(kVentas, ventas_, obra, true);
 }
 
+// The date and figures of a line as the line sections read them (fecha_emision, cantidad with its
+// sign, precio, porc_iva): on MariaDB as the server's text, which gives the same dates and numbers
+// and spares the driver's conversion of every value.
+QString cifras_linea()
+{
+    const bool texto = !conexion().es_sqlite();
+    return QStringList{columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                       columna_leida(cantidad_con_signo(QStringLiteral("t")), QStringLiteral("cantidad"), texto),
+                       columna_leida(QStringLiteral("b.precio"), QStringLiteral("precio"), texto),
+                       columna_leida(QStringLiteral("b.porc_iva"), QStringLiteral("porc_iva"), texto)}
+        .join(QStringLiteral(", "));
+}
+
 // A line's amount with its tax, against its section for a credit note: what the monthly sums add.
 QString importe_linea() { return QStringLiteral("%1 * b.precio * (1 + b.porc_iva / 100)").arg(cantidad_con_signo(QStringLiteral("t"))); }
 
@@ -300,10 +315,10 @@ void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::
 // number, the lines of one document in the order they were entered.
 void Constructor::leer_ventas()
 {
-    leer_lineas(QStringLiteral("SELECT a.cod_obra AS obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art AS descripcion, %1 AS cantidad, "
-                               "b.precio, b.porc_iva FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+    leer_lineas(QStringLiteral("SELECT a.cod_obra AS obra, b.tipo_doc, b.numero, b.desc_art AS descripcion, %1 "
+                               "FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
                                "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ")
-                        .arg(cantidad_con_signo(QStringLiteral("t"))) +
+                        .arg(cifras_linea()) +
                     union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) + QStringLiteral(" WHERE UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
                     rango(QStringLiteral("a.fecha_emision")) +
                     QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon"),
@@ -372,9 +387,8 @@ void Constructor::leer_compras()
     const QString filtro = filtro_compras();
     const short verdadero = sesion().dialecto_verdadero;
     const QVariantList v = valores_obras_ + QVariantList{verdadero, verdadero} + valores_rango();
-    const QString campos = QStringLiteral("SELECT %1 AS obra, a.fecha_emision, a.tipo_doc, a.numero, %2 AS descripcion, %3 AS cantidad, "
-                                          "b.precio, b.porc_iva, b.id_renglon ");
-    const QString signo = cantidad_con_signo(QStringLiteral("t"));
+    const QString campos = QStringLiteral("SELECT %1 AS obra, a.tipo_doc, a.numero, %2 AS descripcion, %3, b.id_renglon ");
+    const QString signo = cifras_linea();
     const QString linea = QStringLiteral("b.desc_art");
     // the work of the line; the work of the header when the line names another one; the work of
     // the header's expense relation
@@ -385,7 +399,7 @@ void Constructor::leer_compras()
         QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr <> a.cod_obra OR b.id_obr IS NULL) AND ") + filtro +
         QStringLiteral(" UNION ALL ") + campos.arg(QStringLiteral("c.id_obr"), QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel)"), signo) +
         base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") + union_obras_.arg(QStringLiteral("o.obr_id = c.id_obr")) +
-        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") + filtro + QStringLiteral(" ORDER BY 1, 2, 3, 4, 9");
+        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") + filtro + QStringLiteral(" ORDER BY 1, 5, 2, 3, 9");
     leer_lineas(sql, v + v + v, compras_);
 }
 
