@@ -11,6 +11,8 @@
 #include <QColor>
 #include <QVariantList>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace morvel {
@@ -235,9 +237,26 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                              rs.entero(QStringLiteral("man_tipo")), rs.fecha(QStringLiteral("man_fecha")), rs.texto(QStringLiteral("man_status2")),
                              rs.texto(QStringLiteral("man_obs"))});
         rs.cerrar();
-        for (const Fila& x : filas) {
-            bloque_solicitud(h, x.id, describir_trabajador(x.trab), buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")), dma(x.fecha),
-                             nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
+        // A requester's name and a department's description are looked up once per report; an
+        // empty answer (none found, or a failure already warned of) is asked again each time, and
+        // the last request's requester is looked up again, so the warnings and the worker data
+        // the look-up leaves behind are those of asking for every request.
+        std::map<int, QString> trabajadores, departamentos;
+        auto una_vez = [](std::map<int, QString>& vistos, int id, bool de_nuevo, const std::function<QString()>& buscar) {
+            if (!de_nuevo)
+                if (const auto it = vistos.find(id); it != vistos.end())
+                    return it->second;
+            const QString r = buscar();
+            if (!r.isEmpty())
+                vistos[id] = r;
+            return r;
+        };
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const Fila& x = filas[i];
+            const QString trabajador =
+                una_vez(trabajadores, x.trab, i + 1 == filas.size(), [&] { return describir_trabajador(x.trab); });
+            const QString dpto = una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
+            bloque_solicitud(h, x.id, trabajador, dpto, dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;
             lineas_insumos(c, h, x.id, t);
