@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(bloques, 2);
     }
 
-    // By request: every block names its requester, and the worker data the requester's look-up
+    // By request: every block names its requester and lists its own lines, and the worker data the requester's look-up
     // leaves behind (department, commission) are those of the last request listed.
     void insumos_por_solicitud_solicitantes() {
         const int a = nueva();
@@ -181,6 +181,7 @@ private slots:
         movimiento(1, a, QDate(2024, 5, 3), 2, 10);
         movimiento(2, b, QDate(2024, 5, 4), 1, 5);
         movimiento(3, c, QDate(2024, 5, 5), 3, 1);
+        movimiento(4, a, QDate(2024, 5, 6), 1, 7);
         traspaso().codigo_clasificacion = -1;
         traspaso().activo_fijo_valor2 = -1;
         Hoja h;
@@ -189,6 +190,15 @@ private slots:
         for (int f = 1; f <= h.filas(); ++f)
             if (h.texto(4, f) == QStringLiteral("Solicitante")) solicitantes << h.texto(5, f);
         QCOMPARE(solicitantes.size(), 3);
+        // each block its own request's lines, a request's movements in their order
+        QStringList totales;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(4, f) == QStringLiteral("Totales")) totales << QString::number(h.numero(7, f));
+        totales.sort();
+        QCOMPARE(totales, (QStringList{"27", "3", "5"}));
+        const int primera = fila_con(h, 1, QStringLiteral("03/05/2024"));
+        QVERIFY(primera > 0);
+        QCOMPARE(h.texto(1, primera + 1), QStringLiteral("06/05/2024"));
         const bool luis_al_final = solicitantes.last() == QStringLiteral("Luis Mar");
         solicitantes.sort();
         QCOMPARE(solicitantes, (QStringList{"Ana Paz", "Ana Paz", "Luis Mar"}));
