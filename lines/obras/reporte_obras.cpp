@@ -109,6 +109,7 @@ private:
     int fila_obra_ = 0, fila_seccion_ = 0;
     // The works chosen, as a join of `obras o` on a condition (it stands for %1), and its values.
     QString union_obras_;
+    bool con_nomina_ = false;  // companies without the payroll tables have no labour to report
     QVariantList valores_obras_;
     // the line-by-line sales and purchase sections of every work chosen
     std::map<int, std::vector<Linea>> ventas_, compras_;
@@ -405,8 +406,7 @@ void Constructor::leer_compras()
 
 void Constructor::mano_obra(int obra)
 {
-    // Companies without the payroll tables have no labour to report.
-    if (!columna_disponible(QStringLiteral("trab_nomina"), QStringLiteral("id_obr")))
+    if (!con_nomina_)
         return;
     const short verdadero = sesion().dialecto_verdadero;
     const QString base = QStringLiteral(
@@ -494,6 +494,7 @@ void Constructor::construir()
         for (; !rs.eof(); rs.siguiente())
             obras.emplace_back(rs.entero(QStringLiteral("obr_id")), rs.texto(QStringLiteral("obr_des")));
     }
+    con_nomina_ = columna_disponible(QStringLiteral("trab_nomina"), QStringLiteral("id_obr"));
     if (o_.resumido) {
         leer_ventas_por_mes();
         leer_compras_por_mes();
