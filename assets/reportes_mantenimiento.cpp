@@ -11,6 +11,9 @@
 #include <QColor>
 #include <QVariantList>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace morvel {
@@ -82,26 +85,53 @@ void encabezado_columnas_insumos(Hoja& h) {
     fondo_fila(h, f, 8);
 }
 
-void lineas_insumos(Conexion& c, Hoja& h, int solicitud, Totales& t) {
+// A supply line of a request's stock movements, as the reports write it.
+struct LineaInsumo {
+    QDate fecha;
+    QString articulo, descripcion;
+    double cantidad, precio;
+};
+
+const QString kLineasInsumos = QStringLiteral(
+    "SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+    "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+
+LineaInsumo linea_insumo(const Recordset& rs) {
+    return {rs.fecha(QStringLiteral("mi_fecha")), rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")),
+            rs.doble(QStringLiteral("mid_cantidad")), rs.doble(QStringLiteral("mid_precio"))};
+}
+
+// The supply lines of the requests numbered `desde` to `hasta`, by request, each request's in the
+// order its own read gives them (the movements by their request's index, a movement's lines by its key).
+std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, int desde, int hasta) {
+    std::map<int, std::vector<LineaInsumo>> r;
     Recordset rs;
-    rs.abrir(c,
-             QStringLiteral("SELECT e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
-                            "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                            "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto = ?"),
-             {solicitud});
-    for (; !rs.eof(); rs.siguiente()) {
+    rs.abrir(c, kLineasInsumos + QStringLiteral("WHERE e.mi_mtto >= ? AND e.mi_mtto <= ?"), {desde, hasta});
+    for (; !rs.eof(); rs.siguiente()) r[rs.entero(QStringLiteral("mi_mtto"))].push_back(linea_insumo(rs));
+    return r;
+}
+
+void escribir_lineas_insumos(Hoja& h, const std::vector<LineaInsumo>& lineas, Totales& t) {
+    for (const LineaInsumo& l : lineas) {
         agregar_fila_hoja(h);
         const int f = h.filas();
-        const double cantidad = rs.doble(QStringLiteral("mid_cantidad")), precio = rs.doble(QStringLiteral("mid_precio"));
-        t.cantidad += cantidad;
-        t.costo += cantidad * precio;
-        escribir_celda_texto(h, 1, f, dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, true, false, false, false);
-        escribir_celda_texto(h, 2, f, rs.texto(QStringLiteral("mid_cod_art")), false, 9, true, false, false, false);
-        escribir_celda_texto(h, 3, f, rs.texto(QStringLiteral("mid_desc_art")), false, 9, true, false, false, false);
-        escribir_celda_numero(h, 5, f, cantidad, false, 9, true, false);
-        escribir_celda_numero(h, 6, f, precio, false, 9, true, false);
-        escribir_celda_numero(h, 7, f, cantidad * precio, false, 9, true, false);
+        t.cantidad += l.cantidad;
+        t.costo += l.cantidad * l.precio;
+        escribir_celda_texto(h, 1, f, dma(l.fecha), false, 9, true, false, false, false);
+        escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
+        escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
+        escribir_celda_numero(h, 5, f, l.cantidad, false, 9, true, false);
+        escribir_celda_numero(h, 6, f, l.precio, false, 9, true, false);
+        escribir_celda_numero(h, 7, f, l.cantidad * l.precio, false, 9, true, false);
     }
+}
+
+void lineas_insumos(Conexion& c, Hoja& h, int solicitud, Totales& t) {
+    std::vector<LineaInsumo> lineas;
+    Recordset rs;
+    rs.abrir(c, kLineasInsumos + QStringLiteral("WHERE e.mi_mtto = ?"), {solicitud});
+    for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_insumo(rs));
+    escribir_lineas_insumos(h, lineas, t);
 }
 
 void bloque_solicitud(Hoja& h, int id, const QString& trabajador, const QString& dpto, const QString& fecha, const QString& tipo,
@@ -235,12 +265,36 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                              rs.entero(QStringLiteral("man_tipo")), rs.fecha(QStringLiteral("man_fecha")), rs.texto(QStringLiteral("man_status2")),
                              rs.texto(QStringLiteral("man_obs"))});
         rs.cerrar();
-        for (const Fila& x : filas) {
-            bloque_solicitud(h, x.id, describir_trabajador(x.trab), buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")), dma(x.fecha),
-                             nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
+        // A requester's name and a department's description are looked up once per report; an
+        // empty answer (none found, or a failure already warned of) is asked again each time, and
+        // the last request's requester is looked up again, so the warnings and the worker data
+        // the look-up leaves behind are those of asking for every request.
+        std::map<int, QString> trabajadores, departamentos;
+        auto una_vez = [](std::map<int, QString>& vistos, int id, bool de_nuevo, const std::function<QString()>& buscar) {
+            if (!de_nuevo)
+                if (const auto it = vistos.find(id); it != vistos.end())
+                    return it->second;
+            const QString r = buscar();
+            if (!r.isEmpty())
+                vistos[id] = r;
+            return r;
+        };
+        std::map<int, std::vector<LineaInsumo>> lineas;
+        if (!filas.empty()) {
+            const auto [menor, mayor] = std::minmax_element(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.id < b.id; });
+            lineas = lineas_insumos_de(c, menor->id, mayor->id);
+        }
+        const std::vector<LineaInsumo> ninguna;
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const Fila& x = filas[i];
+            const QString trabajador =
+                una_vez(trabajadores, x.trab, i + 1 == filas.size(), [&] { return describir_trabajador(x.trab); });
+            const QString dpto = una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
+            bloque_solicitud(h, x.id, trabajador, dpto, dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;
-            lineas_insumos(c, h, x.id, t);
+            const auto de_la_solicitud = lineas.find(x.id);
+            escribir_lineas_insumos(h, de_la_solicitud == lineas.end() ? ninguna : de_la_solicitud->second, t);
             fila_totales(h, t, 9);
         }
     } else {

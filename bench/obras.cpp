@@ -1,6 +1,9 @@
 // The works report ("Reporte de Obras") over a year of 20,000 documents for 50 works: sales with
 // some credit notes and annulled ones, and purchases named by their header, by their line or
-// through an expense relation; built by its window by month ("Resumido") and line by line.
+// through an expense relation; built by its window by month ("Resumido") and line by line, each
+// beside the raw SQL of its rows, at ten times fewer documents and at the size asked.
+//   MORVEL_BENCH_VOLCAR=PREFIX writes every cell of each sheet (text, formula, number bits,
+//   style) to PREFIX.BACKEND + r or d, to compare the sheets of two builds.
 //   bench_obras [documents]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -11,10 +14,12 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
-
 #include <algorithm>
 #include <QCheckBox>
+#include <QCryptographicHash>
 #include <QDateEdit>
+#include <QFile>
+#include <cstring>
 
 using namespace morvel;
 
@@ -77,18 +82,20 @@ void preparar(Conexion& c, int documentos)
     t.confirmar();
 }
 
-// The raw floor of the report: the works, the year's sales lines of works and the year's purchase
-// lines with the work of their header, their line or their expense relation.
+// The raw floor: the works, and the sales and purchase lines of the period with their headers and
+// types as bare SELECTs, a purchase line with both its own work and its header's (work or expense
+// relation); the report needs each of these rows once.
 void suelo(Conexion& c)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT obr_id, obr_des, obr_mon FROM obras"));
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.status, a.cod_obra, r.desc_art, r.cantidad, r.precio, "
-                                        "r.porc_iva FROM encventa a INNER JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
-                                        "WHERE a.cod_obra > 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+    banco::leer_filas(c, QStringLiteral("SELECT obr_id, obr_des FROM obras"));
+    banco::leer_filas(c, QStringLiteral("SELECT a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art, b.cantidad, b.precio, b.porc_iva, "
+                                        "a.status, t.td_nc FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                                        "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
                       {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT a.numero, a.codprov, a.fecha_emision, a.cod_obra, r.id_obr, g.id_obr, r.desc_art, r.cantidad, "
-                                        "r.precio, r.porc_iva FROM enccompra a INNER JOIN rencompra r ON r.tipo_doc = a.tipo_doc AND "
-                                        "r.numero = a.numero AND r.codprov = a.codprov LEFT JOIN rel_gto g ON g.id_rel = a.id_rel "
+    banco::leer_filas(c, QStringLiteral("SELECT b.id_obr, a.cod_obra, r.id_obr, a.fecha_emision, a.tipo_doc, a.numero, b.desc_art, r.descrip_rel, "
+                                        "b.cantidad, b.precio, b.porc_iva, a.status, t.td_nc, t.td_pago, t.td_fiscal FROM rencompra b "
+                                        "INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc LEFT JOIN rel_gto r ON r.id_rel = a.id_rel "
                                         "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
@@ -97,6 +104,7 @@ void medir(Conexion& c, const char* backend, int documentos)
 {
     preparar(c, documentos);
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "enccompra", "rencompra", "rel_gto", "obras", "tipo_doc"});
+    std::printf("%-8s %d documents\n", backend, documentos);
     for (const bool resumido : {true, false}) {
         FrmRobras f;
         f.DTPDesde->setDate(kDesde);
@@ -104,8 +112,20 @@ void medir(Conexion& c, const char* backend, int documentos)
         f.ChkResumido->setChecked(resumido);
         banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
                         banco::medir_ms([&] { f.construir(); }));
-        std::printf("%-8s %-50s %10d\n", backend, "  rows", f.hoja().filas());
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
+        std::printf("%-8s %-50s %10d\n", backend, "  rows", f.hoja().filas());
+        if (const QByteArray destino = qgetenv("MORVEL_BENCH_VOLCAR"); !destino.isEmpty()) {
+            const Hoja& h = f.hoja();
+            QFile volcado(QString::fromLocal8Bit(destino) + u'.' + QLatin1String(backend) + QChar(resumido ? u'r' : u'd'));
+            volcado.open(QIODevice::WriteOnly);
+            for (int r = 1; r <= h.filas(); ++r)
+                for (int col = 1; col <= h.columnas(); ++col) {
+                    const double n = h.numero(col, r);
+                    quint64 bits;
+                    std::memcpy(&bits, &n, 8);
+                    volcado.write(QStringLiteral("%1,%2|%3|%4|%5|%6\n").arg(r).arg(col).arg(h.texto(col, r), h.formula(col, r)).arg(bits, 0, 16).arg(h.indice_estilo(col, r)).toUtf8());
+                }
+        }
     }
 }
 
@@ -117,7 +137,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     // at ten times fewer documents first, so a cost that grows faster than the work shows
-    for (const int parte : {10, 1})
-        banco::en_cada_base(conexion(), QStringLiteral("obras"), [&](const char* base) { medir(conexion(), base, std::max(10, documentos / parte)); });
+    for (const int n : {std::max(100, documentos / 10), documentos})
+        banco::en_cada_base(conexion(), QStringLiteral("obras"), [&](const char* base) { medir(conexion(), base, n); });
     return 0;
 }

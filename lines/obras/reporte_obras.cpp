@@ -1,6 +1,8 @@
 #include "lines/obras/reporte_obras.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
@@ -9,6 +11,8 @@
 
 #include <QColor>
 #include <QStringList>
+#include <map>
+#include <vector>
 
 namespace morvel {
 
@@ -18,6 +22,10 @@ const QString kVentas = QStringLiteral("Ventas");
 const QString kCompras = QStringLiteral("Compras");
 const QString kManoObra = QStringLiteral("Mano de obra (Pasivos Laborales)");
 const QString kAlmacen = QStringLiteral("Almacén");
+
+const QString kDesdeCompras = QStringLiteral(
+    "FROM rencompra b INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
+    "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ");
 
 QString columna_letra(int c) { return QString(QChar(u'A' + c - 1)); }
 
@@ -31,6 +39,18 @@ public:
     void construir();
 
 private:
+    // A sales or purchase line as the line-by-line sections write it.
+    struct Linea {
+        QString descripcion, documento, fecha;
+        double cantidad, precio, porc_iva;
+    };
+    // A month's sum of one document type, as the monthly sections write it.
+    struct Mes {
+        int mes, anio;
+        QString tipo;
+        double total;
+    };
+
     // The date range on a date column, and its values.
     QString rango(const QString& columna) const
     {
@@ -47,6 +67,12 @@ private:
         v << o_.hasta.addDays(1);
         return v;
     }
+    // The purchases counted (paying or fiscal types, not annulled) in the date range.
+    QString filtro_compras() const
+    {
+        return QStringLiteral("(t.td_pago = ? OR t.td_fiscal = ?) AND UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+               rango(QStringLiteral("a.fecha_emision"));
+    }
     int columnas() const { return o_.resumido ? 4 : 8; }
     void nueva_fila()
     {
@@ -60,6 +86,15 @@ private:
     void totales_seccion();
     void totales_obra();
     void seccion(const QString& nombre, const QString& sql, const QVariantList& valores, const std::function<void(Recordset&)>& fila);
+    void seccion_filas(const QString& nombre, size_t filas, const std::function<void(size_t)>& fila);
+    void leer_lineas(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Linea>>& lineas);
+    void seccion_lineas(const QString& nombre, const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta);
+    void leer_ventas();
+    void leer_compras();
+    void leer_resumen(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Mes>>& meses);
+    void seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra);
+    void leer_ventas_por_mes();
+    void leer_compras_por_mes();
 
     void ventas(int obra);
     void compras(int obra);
@@ -72,6 +107,14 @@ private:
     const std::function<bool()>& avanzar_;
     double subtotal_ = 0, iva_ = 0, total_ = 0;
     int fila_obra_ = 0, fila_seccion_ = 0;
+    // The works chosen, as a join of `obras o` on a condition (it stands for %1), and its values.
+    QString union_obras_;
+    bool con_nomina_ = false;  // companies without the payroll tables have no labour to report
+    QVariantList valores_obras_;
+    // the line-by-line sales and purchase sections of every work chosen
+    std::map<int, std::vector<Linea>> ventas_, compras_;
+    // the monthly sales and purchase sections of every work chosen
+    std::map<int, std::vector<Mes>> ventas_mes_, compras_mes_;
 };
 
 void Constructor::titulo(const QString& texto, bool sin_encabezados)
@@ -183,6 +226,18 @@ void Constructor::seccion(const QString& nombre, const QString& sql, const QVari
         totales_seccion();
 }
 
+void Constructor::seccion_filas(const QString& nombre, size_t filas, const std::function<void(size_t)>& fila)
+{
+    fila_seccion_ = h_.filas();
+    if (filas == 0)
+        return;
+    titulo(nombre, false);
+    for (size_t i = 0; i < filas; ++i)
+        fila(i);
+    if (h_.filas() != fila_seccion_)
+        totales_seccion();
+}
+
 // The sign of a document: a credit note counts against its section.
 // The quantity of a line as the sections add it: a credit note's against its section, whatever
 // the sign it was stored with.
@@ -191,83 +246,167 @@ QString cantidad_con_signo(const QString& alias)
     return cifra_con_signo_sql(QStringLiteral("b.cantidad"), alias + QStringLiteral(".td_nc"));
 }
 
+// The rows of a work in a section read for every work (none when it has none).
+template <class Fila>
+const std::vector<Fila>& filas_de_obra(const std::map<int, std::vector<Fila>>& filas, int obra)
+{
+    static const std::vector<Fila> ninguna;
+    const auto it = filas.find(obra);
+    return it == filas.end() ? ninguna : it->second;
+}
+
 void Constructor::ventas(int obra)
 {
-    const QString desde = QStringLiteral(
-                              "FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
-                              "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
-                              "WHERE a.cod_obra = ? AND UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
-                          rango(QStringLiteral("a.fecha_emision"));
-    const QVariantList v = QVariantList{obra} + valores_rango();
-    if (o_.resumido) {
-        seccion(kVentas,
-                QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
-                               "SUM(%1 * b.precio * (1 + b.porc_iva / 100)) AS total ")
-                        .arg(cantidad_con_signo(QStringLiteral("t"))) +
-                    desde + QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc ORDER BY 2, 1, 3"),
-                v, [this](Recordset& rs) {
-                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
-                                    kVentas, rs.doble(QStringLiteral("total")));
-                });
-        return;
-    }
-    seccion(kVentas,
-            QStringLiteral("SELECT b.desc_art, b.tipo_doc, b.numero, a.fecha_emision, %1 AS cantidad, b.precio, b.porc_iva ")
-                    .arg(cantidad_con_signo(QStringLiteral("t"))) +
-                desde + QStringLiteral(" ORDER BY a.fecha_emision, b.tipo_doc, b.numero"),
-            v, [this](Recordset& rs) {
-                renglon_detalle(rs.texto(QStringLiteral("desc_art")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
-                                rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
-                                rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva")), true);
-            });
+    if (o_.resumido)
+        seccion_meses(kVentas, ventas_mes_, obra);
+    else
+        seccion_lineas(kVentas, ventas_, obra, true);
+}
+
+// The date and figures of a line as the line sections read them (fecha_emision, cantidad with its
+// sign, precio, porc_iva): on MariaDB as the server's text, which gives the same dates and numbers
+// and spares the driver's conversion of every value.
+QString cifras_linea()
+{
+    const bool texto = !conexion().es_sqlite();
+    return QStringList{columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                       columna_leida(cantidad_con_signo(QStringLiteral("t")), QStringLiteral("cantidad"), texto),
+                       columna_leida(QStringLiteral("b.precio"), QStringLiteral("precio"), texto),
+                       columna_leida(QStringLiteral("b.porc_iva"), QStringLiteral("porc_iva"), texto)}
+        .join(QStringLiteral(", "));
+}
+
+// A line's amount with its tax, against its section for a credit note: what the monthly sums add.
+QString importe_linea() { return QStringLiteral("%1 * b.precio * (1 + b.porc_iva / 100)").arg(cantidad_con_signo(QStringLiteral("t"))); }
+
+// The monthly sums of sales of every work chosen, by year, month and type, read at once.
+void Constructor::leer_ventas_por_mes()
+{
+    leer_resumen(QStringLiteral("SELECT o.obr_id AS obra, MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
+                                "SUM(%1) AS total FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                                "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ")
+                         .arg(importe_linea()) +
+                     union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) + QStringLiteral(" WHERE UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+                     rango(QStringLiteral("a.fecha_emision")) +
+                     QStringLiteral(" GROUP BY o.obr_id, YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc ORDER BY 1, 3, 2, 4"),
+                 valores_obras_ + valores_rango(), ventas_mes_);
+}
+
+// Reads monthly sums into each work's list (columns obra, mes, anio, tipo_doc, total), in the order read.
+void Constructor::leer_resumen(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Mes>>& meses)
+{
+    meses.clear();
+    Recordset rs;
+    rs.abrir(sql, valores);
+    for (; !rs.eof(); rs.siguiente())
+        meses[rs.entero(QStringLiteral("obra"))].push_back({rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio")),
+                                                            rs.texto(QStringLiteral("tipo_doc")), rs.doble(QStringLiteral("total"))});
+}
+
+void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra)
+{
+    const std::vector<Mes>& de_la_obra = filas_de_obra(meses, obra);
+    seccion_filas(nombre, de_la_obra.size(), [&](size_t i) {
+        const Mes& m = de_la_obra[i];
+        renglon_resumen(periodo(m.mes, m.anio), m.tipo, nombre, m.total);
+    });
+}
+
+// The sales lines of every work chosen, read at once, each work's in the order of date, type and
+// number, the lines of one document in the order they were entered.
+void Constructor::leer_ventas()
+{
+    leer_lineas(QStringLiteral("SELECT a.cod_obra AS obra, b.tipo_doc, b.numero, b.desc_art AS descripcion, %1 "
+                               "FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                               "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ")
+                        .arg(cifras_linea()) +
+                    union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) + QStringLiteral(" WHERE UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
+                    rango(QStringLiteral("a.fecha_emision")) +
+                    QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon"),
+                valores_obras_ + valores_rango(), ventas_);
+}
+
+// Reads lines into each work's list (columns obra, fecha_emision, tipo_doc, numero, descripcion,
+// cantidad, precio, porc_iva), in the order read.
+void Constructor::leer_lineas(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Linea>>& lineas)
+{
+    lineas.clear();
+    Recordset rs;
+    rs.abrir(sql, valores);
+    for (; !rs.eof(); rs.siguiente())
+        lineas[rs.entero(QStringLiteral("obra"))].push_back(
+            {rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
+             rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
+             rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva"))});
+}
+
+void Constructor::seccion_lineas(const QString& nombre, const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta)
+{
+    const std::vector<Linea>& de_la_obra = filas_de_obra(lineas, obra);
+    seccion_filas(nombre, de_la_obra.size(), [&](size_t i) {
+        const Linea& l = de_la_obra[i];
+        renglon_detalle(l.descripcion, l.documento, l.fecha, l.cantidad, l.precio, l.porc_iva, venta);
+    });
 }
 
 void Constructor::compras(int obra)
 {
-    const QString base = QStringLiteral(
-        "FROM rencompra b INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
-        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc ");
-    const QString filtro = QStringLiteral("(t.td_pago = ? OR t.td_fiscal = ?) AND UPPER(COALESCE(a.status, '')) <> 'ANULADO'") +
-                           rango(QStringLiteral("a.fecha_emision"));
-    const QString directas = base + QStringLiteral("WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr = ? OR a.cod_obra = ?) AND ") + filtro;
-    const QString relacion =
-        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel WHERE COALESCE(a.id_rel, 0) <> 0 AND c.id_obr = ? AND ") + filtro;
+    if (o_.resumido)
+        seccion_meses(kCompras, compras_mes_, obra);
+    else
+        seccion_lineas(kCompras, compras_, obra, false);
+}
+
+// The monthly sums of purchases of every work chosen, by year, month and type, read at once: the
+// direct purchases (a line counts for the work it names and for its header's, once when both are
+// the same) and, apart, those of an expense relation; where both have a month and type, the direct
+// purchases come first.
+void Constructor::leer_compras_por_mes()
+{
     const short verdadero = sesion().dialecto_verdadero;
-    const QVariantList v1 = QVariantList{obra, obra, verdadero, verdadero} + valores_rango();
-    const QVariantList v2 = QVariantList{obra, verdadero, verdadero} + valores_rango();
-    const QString signo = cantidad_con_signo(QStringLiteral("t"));
-    if (o_.resumido) {
-        const QString grupo = QStringLiteral("SELECT MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
-                                             "SUM(%1 * b.precio * (1 + b.porc_iva / 100)) AS total ")
-                                  .arg(signo);
-        const QString por = QStringLiteral(" GROUP BY YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc");
-        // the direct purchases and those of an expense relation never overlap: equal rows of the
-        // two sets are two rows
-        seccion(kCompras, grupo + directas + por + QStringLiteral(" UNION ALL ") + grupo + relacion + por + QStringLiteral(" ORDER BY 2, 1, 3"),
-                v1 + v2,
-                [this](Recordset& rs) {
-                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), rs.texto(QStringLiteral("tipo_doc")),
-                                    kCompras, rs.doble(QStringLiteral("total")));
-                });
-        return;
-    }
-    const QString campos = QStringLiteral("SELECT a.fecha_emision, a.tipo_doc, a.numero, %1, %2 AS cantidad, b.precio, b.porc_iva ");
-    // two equal lines of one document are two lines
-    seccion(kCompras,
-            campos.arg(QStringLiteral("b.desc_art AS descripcion"), signo) + directas + QStringLiteral(" UNION ALL ") +
-                campos.arg(QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel) AS descripcion"), signo) + relacion +
-                QStringLiteral(" ORDER BY 1, 2, 3"),
-            v1 + v2, [this](Recordset& rs) {
-                renglon_detalle(rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
-                                rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
-                                rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva")), false);
-            });
+    const QVariantList v = valores_obras_ + QVariantList{verdadero, verdadero} + valores_rango();
+    const QString grupo = QStringLiteral("SELECT o.obr_id AS obra, MONTH(a.fecha_emision) AS mes, YEAR(a.fecha_emision) AS anio, a.tipo_doc, "
+                                         "SUM(%1) AS total, %2 AS parte ")
+                              .arg(importe_linea());
+    const QString por = QStringLiteral(" GROUP BY o.obr_id, YEAR(a.fecha_emision), MONTH(a.fecha_emision), a.tipo_doc");
+    leer_resumen(grupo.arg(0) + kDesdeCompras + union_obras_.arg(QStringLiteral("o.obr_id = b.id_obr OR o.obr_id = a.cod_obra")) +
+                     QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND ") + filtro_compras() + por + QStringLiteral(" UNION ALL ") +
+                     grupo.arg(1) + kDesdeCompras + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") +
+                     union_obras_.arg(QStringLiteral("o.obr_id = c.id_obr")) + QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") +
+                     filtro_compras() + por + QStringLiteral(" ORDER BY 1, 3, 2, 4, 6"),
+                 v + v, compras_mes_);
+}
+
+
+// The purchase lines of every work chosen, read at once (one read per work scanned every purchase
+// line: a line counts for the work of its header and for the work it names itself). Each work's
+// lines are in the order of date, type and number, the lines of one document in the order they
+// were entered; two equal lines of one document are two lines.
+void Constructor::leer_compras()
+{
+    const QString base = kDesdeCompras;
+    const QString filtro = filtro_compras();
+    const short verdadero = sesion().dialecto_verdadero;
+    const QVariantList v = valores_obras_ + QVariantList{verdadero, verdadero} + valores_rango();
+    const QString campos = QStringLiteral("SELECT %1 AS obra, a.tipo_doc, a.numero, %2 AS descripcion, %3, b.id_renglon ");
+    const QString signo = cifras_linea();
+    const QString linea = QStringLiteral("b.desc_art");
+    // the work of the line; the work of the header when the line names another one; the work of
+    // the header's expense relation
+    const QString sql =
+        campos.arg(QStringLiteral("b.id_obr"), linea, signo) + base + union_obras_.arg(QStringLiteral("o.obr_id = b.id_obr")) +
+        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND ") + filtro + QStringLiteral(" UNION ALL ") +
+        campos.arg(QStringLiteral("a.cod_obra"), linea, signo) + base + union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) +
+        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr <> a.cod_obra OR b.id_obr IS NULL) AND ") + filtro +
+        QStringLiteral(" UNION ALL ") + campos.arg(QStringLiteral("c.id_obr"), QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel)"), signo) +
+        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") + union_obras_.arg(QStringLiteral("o.obr_id = c.id_obr")) +
+        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") + filtro + QStringLiteral(" ORDER BY 1, 5, 2, 3, 9");
+    leer_lineas(sql, v + v + v, compras_);
 }
 
 void Constructor::mano_obra(int obra)
 {
-    // Companies without the payroll tables have no labour to report.
-    if (!columna_disponible(QStringLiteral("trab_nomina"), QStringLiteral("id_obr")))
+    if (!con_nomina_)
         return;
     const short verdadero = sesion().dialecto_verdadero;
     const QString base = QStringLiteral(
@@ -336,20 +475,32 @@ void Constructor::construir()
         h_.set_ancho_columna(c, anchos[c - 1]);
     preparar_encabezado_reporte(h_, QStringLiteral("Obras al ") + o_.hasta.toString(QStringLiteral("dd/MM/yyyy")), columnas(), false, 0, 0, 0, 0,
                                 false, 2);
-    QString sql = QStringLiteral("SELECT obr_id, obr_des FROM obras WHERE 1 = 1");
-    QVariantList v;
-    if (o_.solo_activas)
+    QString sql = QStringLiteral("SELECT obr_id, obr_des FROM obras o WHERE 1 = 1");
+    union_obras_ = QStringLiteral("INNER JOIN obras o ON (%1)");
+    valores_obras_.clear();
+    if (o_.solo_activas) {
         sql += QStringLiteral(" AND obr_ff IS NULL");
+        union_obras_ += QStringLiteral(" AND o.obr_ff IS NULL");
+    }
     if (o_.obra > 0) {
         sql += QStringLiteral(" AND obr_id = ?");
-        v << o_.obra;
+        union_obras_ += QStringLiteral(" AND o.obr_id = ?");
+        valores_obras_ << o_.obra;
     }
     std::vector<std::pair<int, QString>> obras;
     {
         Recordset rs;
-        rs.abrir(sql + QStringLiteral(" ORDER BY obr_id"), v);
+        rs.abrir(sql + QStringLiteral(" ORDER BY obr_id"), valores_obras_);
         for (; !rs.eof(); rs.siguiente())
             obras.emplace_back(rs.entero(QStringLiteral("obr_id")), rs.texto(QStringLiteral("obr_des")));
+    }
+    con_nomina_ = columna_disponible(QStringLiteral("trab_nomina"), QStringLiteral("id_obr"));
+    if (o_.resumido) {
+        leer_ventas_por_mes();
+        leer_compras_por_mes();
+    } else {
+        leer_ventas();
+        leer_compras();
     }
     try {
         for (const auto& [id, des] : obras) {

@@ -5,6 +5,7 @@
 #include "assets/mantenimiento.h"
 #include "assets/reportes_mantenimiento.h"
 #include "core/hoja/hoja.h"
+#include "core/traspaso.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
 
@@ -65,6 +66,7 @@ private slots:
     void initTestCase() {
         empresa_ = std::make_unique<EmpresaIniciada>();
         sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (41, 'Ana', 'Paz')"));
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, dpto, comision) VALUES (42, 'Luis', 'Mar', 3, 2.5)"));
         sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('EQUIPOS')"));
         sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, foto, af_adqui) VALUES (1, 'A1', 'Torno', '', '2024-01-01')"));
         guion().reiniciar();
@@ -164,6 +166,44 @@ private slots:
         int bloques = 0;
         for (int f = 1; f <= h.filas(); ++f) bloques += h.texto(1, f) == QStringLiteral("Tipo Mtto");
         QCOMPARE(bloques, 2);
+    }
+
+    // By request: every block names its requester and lists its own lines, and the worker data the requester's look-up
+    // leaves behind (department, commission) are those of the last request listed.
+    void insumos_por_solicitud_solicitantes() {
+        const int a = nueva();
+        SolicitudMantenimiento otra;
+        otra.fecha = QDate(2024, 5, 2);
+        otra.trabajador = 42;
+        otra.departamento = 3;
+        const int b = guardar_solicitud(conexion(), otra, QStringLiteral("CONTABLE"));
+        const int c = nueva();
+        movimiento(1, a, QDate(2024, 5, 3), 2, 10);
+        movimiento(2, b, QDate(2024, 5, 4), 1, 5);
+        movimiento(3, c, QDate(2024, 5, 5), 3, 1);
+        movimiento(4, a, QDate(2024, 5, 6), 1, 7);
+        traspaso().codigo_clasificacion = -1;
+        traspaso().activo_fijo_valor2 = -1;
+        Hoja h;
+        generar_reporte_insumos(conexion(), h, QDate(2024, 5, 1), QDate(2024, 5, 31), AgrupacionInsumos::Solicitud);
+        QStringList solicitantes;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(4, f) == QStringLiteral("Solicitante")) solicitantes << h.texto(5, f);
+        QCOMPARE(solicitantes.size(), 3);
+        // each block its own request's lines, a request's movements in their order
+        QStringList totales;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(4, f) == QStringLiteral("Totales")) totales << QString::number(h.numero(7, f));
+        totales.sort();
+        QCOMPARE(totales, (QStringList{"27", "3", "5"}));
+        const int primera = fila_con(h, 1, QStringLiteral("03/05/2024"));
+        QVERIFY(primera > 0);
+        QCOMPARE(h.texto(1, primera + 1), QStringLiteral("06/05/2024"));
+        const bool luis_al_final = solicitantes.last() == QStringLiteral("Luis Mar");
+        solicitantes.sort();
+        QCOMPARE(solicitantes, (QStringList{"Ana Paz", "Ana Paz", "Luis Mar"}));
+        QCOMPARE(traspaso().codigo_clasificacion, luis_al_final ? 3 : 0);
+        QCOMPARE(traspaso().activo_fijo_valor2, luis_al_final ? 2.5 : 0.0);
     }
 
     void mantenimiento_por_activo_y_maquina() {

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMap>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -195,6 +196,74 @@ private slots:
         o.resumido = true;
         llenar_reporte_obras(h, o);
         QCOMPARE(h.numero(4, h.filas() - 1), 116.0);
+    }
+
+    // Line by line, a purchase line counts for the work it names and for its header's work (once
+    // when both are the same), a purchase of an expense relation for the relation's work; each
+    // work lists its lines by number, a document's lines in the order entered, and only the works
+    // chosen are read; by month, the same.
+    void detallado_lineas_de_cada_obra()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        Conexion& c = conexion();
+        compra_obra(QStringLiteral("9"), galpon, torre, 2);
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, id_obr) "
+                                  "VALUES ('FC', '9', 'P1', 'A1', 'Arena', 3, 100, 16, ?)"),
+                   {galpon});
+        c.ejecutar(QStringLiteral("INSERT INTO rel_gto (id_rel, descrip_rel, id_obr) VALUES (1, 'Acarreo', ?)"), {torre});
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, cod_obra, id_rel) "
+                                  "VALUES ('FC', '10', 'P1', ?, ?, 1)"),
+                   {kDia, galpon});
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, id_obr) "
+                                  "VALUES ('FC', '10', 'P1', 'A1', 'Grava', 1, 100, 16, 0)"));
+        Hoja h;
+        OpcionesReporteObras o;
+        o.resumido = false;
+        o.hasta = kDia;
+        // the purchase lines under each work title: description, document, quantity
+        auto compras = [&h] {
+            QMap<QString, QStringList> r;
+            QString obra;
+            for (int f = 1; f <= h.filas(); ++f) {
+                const QString t = h.texto(1, f);
+                if (t == QStringLiteral("Galpón Norte") || t == QStringLiteral("Torre Sur"))
+                    obra = t;
+                else if (h.texto(2, f).startsWith(QLatin1String("FC ")))
+                    r[obra] << t + u'|' + h.texto(2, f) + u'|' + QString::number(h.numero(4, f));
+            }
+            return r;
+        };
+        llenar_reporte_obras(h, o);
+        const QStringList de_galpon{"Cemento|FC 7|4", "Cemento|FC 9|2", "Arena|FC 9|3"};
+        const QStringList de_torre{"Grava/Acarreo|FC 10|1", "Cemento|FC 9|2"};
+        QCOMPARE(compras().value("Galpón Norte"), de_galpon);
+        QCOMPARE(compras().value("Torre Sur"), de_torre);
+        const int utilidad = h.filas() - 1;
+        QCOMPARE(h.texto(2, utilidad), QString("Utilidad en Venta:"));
+        QCOMPARE(h.numero(6, utilidad), -300.0);  // Torre: no sales, purchases 300
+
+        o.obra = torre;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(compras().keys(), QStringList{"Torre Sur"});
+        QCOMPARE(compras().value("Torre Sur"), de_torre);
+        o.obra = 0;
+        o.solo_activas = true;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(compras().keys(), QStringList{"Galpón Norte"});
+        QCOMPARE(compras().value("Galpón Norte"), de_galpon);
+
+        // by month the same lines: Galpón's direct purchases in one row, Torre's direct purchase
+        // before the expense relation's
+        o.solo_activas = false;
+        o.resumido = true;
+        llenar_reporte_obras(h, o);
+        QStringList meses;
+        for (int f = 1; f <= h.filas(); ++f)
+            if (h.texto(3, f) == QLatin1String("Compras"))
+                meses << h.texto(1, f) + u'|' + h.texto(2, f) + u'|' + QString::number(h.numero(4, f));
+        QCOMPARE(meses, (QStringList{"03/2026|FC|1044", "03/2026|FC|232", "03/2026|FC|116"}));
     }
 
     // The window: an empty "Hasta" is refused; the options reach the report.
