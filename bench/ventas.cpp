@@ -1,7 +1,7 @@
 // Sales documents: saving new invoices of 10 and 200 lines (one transaction each, numbers taken
 // inside it), reloading them, saving them again, and entering one more line in a loaded
 // document (one line recomputed, the totals from the lines in memory).
-//   bench_ventas [invoices per size]   (default 20)
+//   bench_ventas [invoices per size]   (default 20; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/ajustes_empresa.h"
@@ -110,7 +110,8 @@ double suelo_cargar(Conexion& c, const std::vector<int>& numeros)
 
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
-    banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
+    banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y artículos (%1 facturas de cada tamaño)").arg(cantidad)),
+                    banco::medir_ms([&] { preparar(c); }));
     for (int lineas : {10, 200}) {
         std::vector<int> numeros;
         OpcionesGuardarVenta op;
@@ -174,14 +175,10 @@ int main(int argc, char** argv)
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2025, 3, 10), QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("ventas.db")), true);
-        medir(c, "sqlite", cantidad);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_ventas_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", cantidad); });
+    // at ten times fewer invoices first, so a cost that grows faster than the work shows
+    for (const int k : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("ventas"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, cantidad / k));
+        });
     return 0;
 }

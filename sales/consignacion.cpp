@@ -104,7 +104,8 @@ std::vector<LineaConsignacion> lineas_consignacion(Conexion& c, const QString& t
     return lineas;
 }
 
-QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros) {
+QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros,
+                                                                const QHash<qlonglong, std::vector<LineaConsignacion>>* lineas_leidas) {
     const short v = sesion().dialecto_verdadero;
     QHash<qlonglong, DocumentoConsignacion> docs;
     constexpr qsizetype kBloque = 500;
@@ -118,7 +119,10 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
         }
         const QString marcas = QStringList(lista.size(), QStringLiteral("?")).join(u',');
         const auto valores = [&](QVariantList antes, const QVariantList& despues = {}) { return antes + lista + despues; };
-        {
+        if (lineas_leidas) {
+            for (qlonglong n : bloque)
+                if (const auto l = lineas_leidas->constFind(n); l != lineas_leidas->constEnd() && !l->empty()) docs[n].lineas = *l;
+        } else {
             Recordset rs;
             rs.abrir(c,
                      QStringLiteral("SELECT numero, codart, desc_art, cantidad, dolar_ref, id_cod_alm FROM renventa WHERE tipo_doc = ? "

@@ -31,6 +31,7 @@
 #include "inventory/inventario_documentos.h"
 
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 
 namespace morvel {
@@ -375,31 +376,51 @@ int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true)
 
 int guardar_renglon_venta(const FilaRenventa& f) { return escribir_renglon(f, false); }
 
-void agregar_renglones_venta(const std::vector<FilaRenventa>& filas)
+std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas, bool leer_ids)
 {
     Conexion& c = conexion();
-    if (c.es_sqlite()) {
-        for (const FilaRenventa& f : filas)
-            escribir_renglon(f, false, false);
-        return;
-    }
-    // MariaDB: the new lines many to a statement, in their order (their ids follow it); a line
-    // that may rewrite a stored one goes alone, as guardar_renglon_venta writes it
-    constexpr int kPorSentencia = 200;
+    std::vector<int> ids(filas.size(), 0);
+    // The new lines many to a statement, in their order (the ids they are given follow it); a
+    // line that may rewrite a stored one goes alone, as guardar_renglon_venta writes it. SQLite
+    // binds each value: a statement stays within its 999 values.
     QString cabecera, fila;
+    int por_sentencia = 200;
     QVariantList valores;
-    int pendientes = 0;
+    std::vector<size_t> pendientes;
     const auto vaciar = [&] {
-        if (pendientes == 0)
+        if (pendientes.empty())
             return;
-        c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
+        const int n = int(pendientes.size());
+        c.ejecutar(cabecera + QStringList(n, fila).join(u','), valores);
         valores.clear();
-        pendientes = 0;
+        if (leer_ids) {
+            if (c.es_sqlite()) {
+                // the statement held the write lock: its rows took the numbers after the last
+                // one given, one each, the last of them is the connection's last id
+                const int ultimo = int(c.ultimo_id());
+                for (int k = 0; k < n; ++k)
+                    ids[pendientes[size_t(k)]] = ultimo - n + 1 + k;
+            } else {
+                // this transaction's own rows of the document from the statement's first id on:
+                // the server numbers a statement's rows in their order
+                const FilaRenventa& f = filas[pendientes.front()];
+                Recordset rs;
+                rs.abrir(c,
+                         QStringLiteral("SELECT id_renglon FROM renventa WHERE tipo_doc = ? AND numero = ? "
+                                        "AND id_renglon >= LAST_INSERT_ID() ORDER BY id_renglon LIMIT %1")
+                             .arg(n),
+                         {f.tipo_doc, f.numero});
+                for (int k = 0; k < n && !rs.eof(); ++k, rs.siguiente())
+                    ids[pendientes[size_t(k)]] = rs.entero(QStringLiteral("id_renglon"));
+            }
+        }
+        pendientes.clear();
     };
-    for (const FilaRenventa& f : filas) {
+    for (size_t i = 0; i < filas.size(); ++i) {
+        const FilaRenventa& f = filas[i];
         if (!f.es_nuevo && f.id_renglon > 0) {
             vaciar();
-            escribir_renglon(f, false, false);
+            ids[i] = escribir_renglon(f, false, leer_ids);
             continue;
         }
         QStringList columnas;
@@ -410,13 +431,22 @@ void agregar_renglones_venta(const std::vector<FilaRenventa>& filas)
         if (cabecera.isEmpty()) {
             cabecera = QStringLiteral("INSERT INTO renventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+            if (c.es_sqlite())
+                por_sentencia = std::max(1, 999 / int(columnas.size()));
         }
+        // the lines of one statement belong to one document (their ids are read by it)
+        if (!pendientes.empty() && (filas[pendientes.front()].tipo_doc != f.tipo_doc || filas[pendientes.front()].numero != f.numero))
+            vaciar();
         valores += v;
-        if (++pendientes >= kPorSentencia)
+        pendientes.push_back(i);
+        if (int(pendientes.size()) >= por_sentencia)
             vaciar();
     }
     vaciar();
+    return ids;
 }
+
+void agregar_renglones_venta(const std::vector<FilaRenventa>& filas) { escribir_renglones_venta(filas, false); }
 
 void guardar_renglon_cirugia(FilaRenventa& f)
 {
@@ -824,14 +854,18 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 if (id > 0)
                     c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?"),
                                {e.tipo_doc, e.numero, id});
+            std::vector<FilaRenventa> filas;
+            filas.reserve(doc.renglones.size());
             for (size_t i = 0; i < doc.renglones.size(); ++i) {
                 if (op.antes_de_renglon)
                     op.antes_de_renglon(int(i));
-                FilaRenventa f = fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo);
+                filas.push_back(fila_renventa(e.tipo_doc, e.numero, doc.renglones[i], e.fecha_emision, centro_costo));
                 if (op.ajustar_renglon)
-                    op.ajustar_renglon(int(i), f);
-                doc.renglones[i].id_renglon = guardar_renglon_venta(f);
+                    op.ajustar_renglon(int(i), filas.back());
             }
+            const std::vector<int> ids = escribir_renglones_venta(filas);
+            for (size_t i = 0; i < doc.renglones.size(); ++i)
+                doc.renglones[i].id_renglon = ids[i];
             for (size_t i = 0; i + 1 < op.renglones_cirugia.size(); ++i) {
                 const RenglonDocumento& r = op.renglones_cirugia[i];
                 if (r.id_renglon != 0)

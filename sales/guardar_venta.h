@@ -61,8 +61,10 @@ FilaRenventa fila_renventa(const QString& tipo_doc, int numero, const RenglonVen
 // Rewrites the line (tipo_doc, numero, id_renglon) or inserts it; returns the line's id (the new
 // id after an insert).
 int guardar_renglon_venta(const FilaRenventa& f);
-// Writes the lines in their order as guardar_renglon_venta does, without reading their ids back:
-// on MariaDB the new ones many to a statement.
+// Writes the lines in their order as guardar_renglon_venta does, the new ones many to a
+// statement; gives each line's id (0 for every line without `leer_ids`).
+std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas, bool leer_ids = true);
+// The same without reading the ids back.
 void agregar_renglones_venta(const std::vector<FilaRenventa>& filas);
 // The same for a surgery detail line (ren_cir); `f.id_renglon` receives a new line's id.
 void guardar_renglon_cirugia(FilaRenventa& f);

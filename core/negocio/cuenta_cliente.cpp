@@ -5,10 +5,12 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 #include <QHash>
 #include <QSet>
@@ -27,12 +29,20 @@ struct FilaVenta {
     bool tipo_doca_nulo = true;
 };
 
-const QString kColumnas = QStringLiteral(
-    "encventa.tipo_doc AS tipo_doc, encventa.numero AS numero, encventa.status AS status, "
-    "encventa.fecha_emision AS fecha_emision, encventa.fecha_vence AS fecha_vence, encventa.tipo_doca AS tipo_doca, "
-    "encventa.total AS total, encventa.total_islr AS total_islr, encventa.total_islr2 AS total_islr2, "
-    "encventa.porc_ret_iva AS porc_ret_iva, encventa.tiva AS tiva, encventa.tipo_ctto AS tipo_ctto, "
-    "encventa.nro_ctto AS nro_ctto");
+// The listed columns; with `como_texto` (MariaDB) the dates and amounts come as the server's
+// text, which reads into the same days and numbers without the driver's conversions.
+QString columnas(bool como_texto)
+{
+    const auto leida = [&](const char* nombre) {
+        return columna_leida(QStringLiteral("encventa.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
+    return QStringLiteral("encventa.tipo_doc AS tipo_doc, encventa.numero AS numero, encventa.status AS status, ") +
+           QStringList{leida("fecha_emision"), leida("fecha_vence")}.join(QStringLiteral(", ")) +
+           QStringLiteral(", encventa.tipo_doca AS tipo_doca, ") +
+           QStringList{leida("total"), leida("total_islr"), leida("total_islr2"), leida("porc_ret_iva"), leida("tiva")}.join(
+               QStringLiteral(", ")) +
+           QStringLiteral(", encventa.tipo_ctto AS tipo_ctto, encventa.nro_ctto AS nro_ctto");
+}
 
 void leer_filas(Recordset& rs, std::vector<FilaVenta>& v)
 {
@@ -49,8 +59,8 @@ void leer_filas(Recordset& rs, std::vector<FilaVenta>& v)
         f.tipo_doc = tipo;
         f.numero = numero;
         f.status = rs.texto(QStringLiteral("status"));
-        f.emision = rs.campo(QStringLiteral("fecha_emision")).toDate();
-        f.vence = rs.campo(QStringLiteral("fecha_vence")).toDate();
+        f.emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
+        f.vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
         f.tipo_doca_nulo = rs.nulo(QStringLiteral("tipo_doca"));
         f.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
         f.total = rs.doble(QStringLiteral("total"));
@@ -69,10 +79,13 @@ void leer_filas(Recordset& rs, std::vector<FilaVenta>& v)
 CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
 {
     Conexion& c = conexion();
+    const QString kColumnas = columnas(c.es_mysql());
     std::vector<FilaVenta> filas;
+    // the query of the listed documents, when one query gives them all
+    QString documentos;
+    QVariantList valores_documentos;
     {
-        QString sql = QStringLiteral("SELECT ") + kColumnas +
-                      QStringLiteral(" FROM encventa INNER JOIN tipo_doc ON encventa.tipo_doc = tipo_doc.td_tipo "
+        QString sql = QStringLiteral(" FROM encventa INNER JOIN tipo_doc ON encventa.tipo_doc = tipo_doc.td_tipo "
                                      "WHERE encventa.tipo = ? AND encventa.codcli = ? AND tipo_doc.td_pago = ? "
                                      "AND tipo_doc.td_nc = 0");
         QVariantList v{f.tipo, f.codigo, sesion().dialecto_verdadero};
@@ -109,10 +122,13 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
             v << f.serie;
         }
         Recordset rs;
-        rs.abrir(sql, v);
+        rs.abrir(QStringLiteral("SELECT ") + kColumnas + sql, v);
         leer_filas(rs, filas);
+        documentos = QStringLiteral("SELECT encventa.tipo_doc, encventa.numero") + sql;
+        valores_documentos = v;
     }
     if (f.id_mov_recibo > 0) {
+        documentos.clear();
         QString sql = QStringLiteral("SELECT ") + kColumnas +
                       QStringLiteral(" FROM encventa WHERE EXISTS (SELECT 1 FROM ren_cxc WHERE ren_cxc.tipo_doc = encventa.tipo_doc "
                                      "AND ren_cxc.numero = encventa.numero AND ren_cxc.id_mov = ?)");
@@ -137,13 +153,16 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
     std::vector<std::pair<QString, int>> pagados, pendientes;
     // every document's notes, collections and taxes in a few grouped reads, and each type's
     // settings once
-    std::vector<std::pair<QString, int>> claves;
-    for (const FilaVenta& d : filas)
-        claves.emplace_back(d.tipo_doc, d.numero);
-    const CobrosNotasVentas cifras(c,
-                                   CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito |
-                                       CobrosNotasVentas::Igtf | CobrosNotasVentas::Municipal,
-                                   claves);
+    const int figuras = CobrosNotasVentas::Cobrado | CobrosNotasVentas::NotasCredito | CobrosNotasVentas::NotasDebito |
+                        CobrosNotasVentas::Igtf | CobrosNotasVentas::Municipal;
+    const CobrosNotasVentas cifras = [&] {
+        if (!documentos.isEmpty())
+            return CobrosNotasVentas(c, figuras, documentos, valores_documentos);
+        std::vector<std::pair<QString, int>> claves;
+        for (const FilaVenta& d : filas)
+            claves.emplace_back(d.tipo_doc, d.numero);
+        return CobrosNotasVentas(c, figuras, claves);
+    }();
     QHash<QString, bool> fiscal, inventario;
     const auto de_tipo = [](QHash<QString, bool>& h, const QString& tipo, bool (*leer)(const QString&)) {
         auto it = h.find(tipo);
@@ -175,7 +194,10 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         doc.neto = neto;
         doc.saldo = saldo > 0 ? saldo : 0;
         r.saldo_total += doc.saldo;
-        (saldo <= 0 ? pagados : pendientes).push_back({d.tipo_doc, d.numero});
+        // a status the write-back would leave as it is (see its conditions) is not written
+        if (saldo <= 0 ? d.status != QLatin1String("ANULADO") && d.status != QLatin1String("CANCELADO")
+                       : d.status != QLatin1String("ANULADO") && d.status != QLatin1String("PENDIENTE"))
+            (saldo <= 0 ? pagados : pendientes).push_back({d.tipo_doc, d.numero});
         doc.status_listado = d.status == QLatin1String("ANULADO")
                                  ? d.status
                                  : (saldo_estado <= 0 ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));

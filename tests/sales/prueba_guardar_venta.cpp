@@ -287,6 +287,55 @@ private slots:
         QCOMPARE(filas_ventas("SELECT cantidad, cant_alm FROM renventa WHERE tipo_doc = 'NE'"), QStringList{"6|0"});
     }
 
+    // Lines written many to a statement: each line of the document gets the id of its own stored
+    // row, across statements, with new lines between stored ones and a stored line whose row is
+    // gone (written again as a new one).
+    void ids_de_muchos_renglones()
+    {
+        const auto comprobar = [](const DocumentoVenta& doc) {
+            QStringList esperado, guardado;
+            for (size_t i = 0; i < doc.renglones.size(); ++i) {
+                const RenglonVenta& r = doc.renglones[i];
+                esperado << QString("%1|%2|%3").arg(r.id_renglon).arg(r.codigo).arg(r.cantidad);
+                guardado << filas_ventas("SELECT id_renglon, codart, cantidad FROM renventa WHERE tipo_doc = 'FV' AND numero = ? "
+                                         "AND id_renglon = ?",
+                                         {doc.encabezado.numero, r.id_renglon})
+                                .value(0);
+            }
+            QCOMPARE(guardado, esperado);
+            QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = ?", {doc.encabezado.numero}),
+                     int(doc.renglones.size()));
+        };
+        const QStringList codigos{"A1", "S1", "B1"};
+        DocumentoVenta doc = factura(d_);
+        doc.renglones.clear();
+        for (int i = 0; i < 95; ++i)
+            doc.renglones.push_back(linea(codigos[i % 3], i + 1, 10, i % 3 == 1 ? "E" : "A", i % 3 == 1 ? 0 : 16));
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        QVERIFY(guardar_documento_venta(doc, op).guardado);
+        comprobar(doc);
+        // another document's line in between, so the next ids are not the first document's only
+        DocumentoVenta otro = factura(d_);
+        QVERIFY(guardar_documento_venta(otro, op).guardado);
+
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", QString::number(doc.encabezado.numero), leido));
+        QCOMPARE(leido.renglones.size(), size_t(95));
+        conexion().ejecutar("DELETE FROM renventa WHERE id_renglon = ?", {leido.renglones[40].id_renglon});
+        std::vector<RenglonVenta> nuevos;
+        for (size_t i = 0; i < leido.renglones.size(); ++i) {
+            nuevos.push_back(leido.renglones[i]);
+            if (i % 10 == 3)
+                nuevos.push_back(linea("B1", 1000 + int(i), 10, "A", 16));
+        }
+        leido.renglones = nuevos;
+        OpcionesGuardarVenta mod;
+        QVERIFY(guardar_documento_venta(leido, mod).guardado);
+        comprobar(leido);
+        QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = ?", {otro.encabezado.numero}), 2);
+    }
+
     void cliente_por_tipo_y_codigo()
     {
         DocumentoVenta doc = factura(d_);

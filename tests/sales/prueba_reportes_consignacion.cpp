@@ -1,4 +1,5 @@
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "sales/frm_rep_pne.h"
 #include "sales/reportes_consignacion.h"
@@ -187,6 +188,41 @@ private slots:
         reporte_vendedores_consignacion(conexion(), h, ReporteVendedores::Ventas, kHoyNE.addDays(-1), kHoyNE, 7, "Rosa Díaz");
         QVERIFY(h.texto(1, 4).endsWith(QStringLiteral("Vendedor: Rosa Díaz")));
         QCOMPARE(h.numero(6, fila_con(h, 1, "NE")), 48.0);
+    }
+
+    // A consignment document is listed when it has a dollar-priced line (of the warehouse asked),
+    // and then with every line it has, in line order: one without a price or of another
+    // warehouse too.
+    void documentos_con_todas_sus_lineas() {
+        conexion().ejecutar("INSERT INTO alm_art (desc_alm) VALUES ('Uno'), ('Dos')");
+        Recordset rs;
+        rs.abrir(conexion(), "SELECT MIN(id_alm), MAX(id_alm) FROM alm_art WHERE desc_alm IN ('Uno', 'Dos')");
+        const int uno = rs.campo(0).toInt(), dos = rs.campo(1).toInt();
+        rs.cerrar();
+        documento("NE", 5, 0);
+        linea_dolar("NE", 5, "B", 5, 0, 0, dos);
+        linea_dolar("NE", 5, "A", 10, 2, 0, uno);
+        documento("NE", 6, 0);
+        linea_dolar("NE", 6, "A", 3, 0);
+        documento("NE", 7, 0);
+        linea_dolar("NE", 7, "B", 4, 1, 0, dos);
+        FiltrosConsignacion f = al_corte();
+        f.tasa = 2;
+        const auto lineas = [](const Hoja& h, const QString& documento) {
+            QStringList l;
+            for (int r = 1; r <= h.filas(); ++r)
+                if (h.texto(3, r) == documento) l << h.texto(1, r) + "|" + QString::number(h.numero(5, r)) + "|" + QString::number(h.numero(9, r));
+            return l;
+        };
+        Hoja h;
+        reporte_documentos_consignacion(conexion(), h, f);
+        QCOMPARE(lineas(h, "NE 5"), (QStringList{"B|5|0", "A|10|40"}));
+        QCOMPARE(lineas(h, "NE 6"), QStringList{});
+        QCOMPARE(lineas(h, "NE 7"), QStringList{"B|4|8"});
+        f.almacen = uno;
+        reporte_documentos_consignacion(conexion(), h, f);
+        QCOMPARE(lineas(h, "NE 5"), (QStringList{"B|5|0", "A|10|40"}));
+        QCOMPARE(lineas(h, "NE 7"), QStringList{});
     }
 
     // The window picks the report and its sub-filter, and keeps the rate for the next run.
