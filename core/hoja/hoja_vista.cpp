@@ -169,10 +169,21 @@ void ModeloHoja::hoja_estructura_cambiada() {
     programar();
 }
 
+void ModeloHoja::suspender(bool si) {
+    suspendido_ = si;
+    if (!si && (estructura_pendiente_ || pendiente_.valido() || hoja_.filas() != filas_ || hoja_.columnas() != columnas_)) programar();
+}
+
 void ModeloHoja::programar() {
-    if (programado_) return;
+    if (programado_ || suspendido_) return;
     programado_ = true;
-    QTimer::singleShot(0, this, [this] { actualizar(); });
+    QTimer::singleShot(0, this, [this] {
+        if (suspendido_) {
+            programado_ = false;  // applied when the suspension ends
+            return;
+        }
+        actualizar();
+    });
 }
 
 void ModeloHoja::actualizar() {

@@ -32,6 +32,9 @@ public:
 
     // Applies pending changes now (they are otherwise applied once per event-loop turn).
     void actualizar();
+    // While suspended the changes wait (a report being built shows them once it is done, instead
+    // of laying the whole sheet out again at every turn of the event loop its progress gives).
+    void suspender(bool si);
 
 signals:
     void estructura_cambiada();
@@ -44,6 +47,7 @@ private:
     Rango pendiente_;
     bool estructura_pendiente_ = false;
     bool programado_ = false;
+    bool suspendido_ = false;
     int filas_ = 0, columnas_ = 0;
 };
 

@@ -556,6 +556,9 @@ ResultadoReporte MarcoReporte::construir() {
     reloj_.start();
     ResultadoReporte r = ResultadoReporte::Hecho;
     QString error;
+    // the view takes the rows once they are all written: laid out again at every progress
+    // turn, it measured the whole sheet each time
+    fpReporte->modelo()->suspender(true);
     try {
         rutina_(*this, *hoja_);
         if (cancelar_) r = ResultadoReporte::Cancelado;
@@ -566,6 +569,7 @@ ResultadoReporte MarcoReporte::construir() {
         error = QString::fromUtf8(e.what());
         r = ResultadoReporte::Fallido;
     }
+    fpReporte->modelo()->suspender(false);
     QApplication::restoreOverrideCursor();
     lblProcesar->hide();
     if (r == ResultadoReporte::Hecho && variante_.bloquear) bloquear_hoja_reporte(*hoja_);
