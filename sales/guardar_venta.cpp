@@ -30,6 +30,7 @@
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
 
+#include <QHash>
 #include <QTime>
 #include <cmath>
 
@@ -132,13 +133,23 @@ bool es_nota(const QString& tipo)
     return es_tipo_doc_nota_debito(tipo) || es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_entrega(tipo);
 }
 
-void insertar_encabezado(EncabezadoVenta& e)
+// The printed number of `numero` with the type's own mask `mascara_tipo` (its mask_factura).
+QString numero_impreso_con_mascara(const QString& mascara_tipo, int numero)
+{
+    QString mascara = mascara_tipo.trimmed();
+    if (mascara.isEmpty())
+        mascara = empresa().empresa_mask_factura.trimmed();
+    if (mascara.isEmpty())
+        return QString::number(numero);
+    return formatear_numero(numero, mascara);
+}
+
+// The columns and values of a new header; `nota` for a credit or debit note's type and
+// `mascara_tipo` its type's mask.
+void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tipo, QStringList& columnas, QVariantList& valores)
 {
     if (e.fecha_dec_iva.isNull())
         e.fecha_dec_iva = e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision;
-    const bool nota = es_tipo_doc_nota_credito(e.tipo_doc) || es_tipo_doc_nota_debito(e.tipo_doc);
-    QStringList columnas;
-    QVariantList valores;
     columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero");
     valores << e.tipo_doc << e.numero;
     columnas_comunes(e, columnas, valores);
@@ -147,7 +158,7 @@ void insertar_encabezado(EncabezadoVenta& e)
         valores << v;
     };
     poner("status", nota ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
-    poner("num_fact", numero_impreso_venta(e.tipo_doc, e.numero_factura > 0 ? e.numero_factura : e.numero));
+    poner("num_fact", numero_impreso_con_mascara(mascara_tipo, e.numero_factura > 0 ? e.numero_factura : e.numero));
     poner("ret_stndo", 0);
     poner("tipo_ctto", texto(e.tipo_ctto));
     poner("nro_ctto", texto(e.nro_ctto));
@@ -157,21 +168,27 @@ void insertar_encabezado(EncabezadoVenta& e)
     poner("nro_pre", e.nro_pre.trimmed().isEmpty() ? QVariant() : QVariant(a_entero(e.nro_pre)));
     poner("hr", ahora().time().toString(QStringLiteral("HH:mm:ss")));
     poner("usuario", texto(sesion().usuario_login));
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
-        marcas << QStringLiteral("?");
+}
+
+void insertar_encabezado(EncabezadoVenta& e)
+{
+    const bool nota = es_tipo_doc_nota_credito(e.tipo_doc) || es_tipo_doc_nota_debito(e.tipo_doc);
+    QStringList columnas;
+    QVariantList valores;
+    columnas_registro(e, nota, obtener_mascara_factura(e.tipo_doc), columnas, valores);
     conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                            marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                            QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
 }
 
-// Everything a registration does after its insert but the control number.
-void completar_registro(const EncabezadoVenta& e)
+// Everything a registration does after its insert but the control number; `orden_produccion`
+// when its type is a production order's.
+void completar_registro(const EncabezadoVenta& e, bool orden_produccion)
 {
     // A sales document is found by its type and integer number (nro_fv), as every reader looks for it.
     registrar_multimonedas_documento(QStringLiteral("Ventas"), e.tipo_doc, QString(), QString(), e.numero, 0,
                                      e.fecha_emision);
-    if (es_tipo_doc_orden_produccion(e.tipo_doc)) {
+    if (orden_produccion) {
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = ? AND numero = ?"),
                             {e.tipo_doc, e.numero});
         if (e.fecha_aprobado.isNull())
@@ -180,40 +197,123 @@ void completar_registro(const EncabezadoVenta& e)
     }
 }
 
-}  // namespace
+void completar_registro(const EncabezadoVenta& e) { completar_registro(e, es_tipo_doc_orden_produccion(e.tipo_doc)); }
 
-QString numero_impreso_venta(const QString& tipo_doc, int numero)
+// Marks the header's control number used in the pool of its series and gives the type whose
+// counter (td_nro_control) takes it: `aplicada` is the series that owns the pool row, `propia`
+// a type with control numbers of its own and `nota` (read when not `propia`) a note's type.
+QString marcar_pool_control(const EncabezadoVenta& e, const QString& aplicada, bool propia, bool nota)
 {
-    QString mascara = obtener_mascara_factura(tipo_doc).trimmed();
-    if (mascara.isEmpty())
-        mascara = empresa().empresa_mask_factura.trimmed();
-    if (mascara.isEmpty())
-        return QString::number(numero);
-    return formatear_numero(numero, mascara);
-}
-
-void marcar_nro_control_venta(const EncabezadoVenta& e)
-{
-    const QString aplicada = serie_aplicada(e);
     Conexion& c = conexion();
-    const bool propia = es_tipo_doc_control_independiente(e.tipo_doc);
     if (propia)
         c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
                    {e.numero, e.tipo_doc, e.numcontrol});
-    else if (es_nota(e.tipo_doc))
+    else if (nota)
         c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ?, td_serie = ? WHERE td_serie = ? AND td_nro = ?"),
                    {e.numero, e.tipo_doc, aplicada, e.numcontrol});
     else
         c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
                    {e.numero, e.tipo_doc, e.numcontrol});
-    QString dueno;
     if (propia || e.modo_contador == 1)
-        dueno = e.tipo_doc;
-    else if (e.modo_contador == 0)
-        dueno = aplicada;
-    else
-        dueno = es_nota(e.tipo_doc) ? aplicada : e.tipo_doc;
-    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, dueno});
+        return e.tipo_doc;
+    if (e.modo_contador == 0)
+        return aplicada;
+    return nota ? aplicada : e.tipo_doc;
+}
+
+// What registering a header needs of its document type, read once for many headers.
+struct HechosTipoVenta {
+    bool nota_cd = false;  // credit or debit note: the first status
+    QString mascara;       // mask_factura
+    bool orden_produccion = false;
+    QString aplica;        // td_aplica
+    bool propia = false;   // control numbers of its own
+    bool nota = false;     // debit, credit or delivery note
+};
+
+HechosTipoVenta hechos_tipo_venta(const QString& tipo)
+{
+    HechosTipoVenta h;
+    h.nota_cd = es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_debito(tipo);
+    h.mascara = obtener_mascara_factura(tipo);
+    h.orden_produccion = es_tipo_doc_orden_produccion(tipo);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_aplica FROM tipo_doc WHERE td_tipo = ?"), {tipo});
+    h.aplica = rs.eof() ? QString() : rs.texto(QStringLiteral("td_aplica")).trimmed();
+    rs.cerrar();
+    h.propia = es_tipo_doc_control_independiente(tipo);
+    h.nota = !h.propia && es_nota(tipo);
+    return h;
+}
+
+}  // namespace
+
+QString numero_impreso_venta(const QString& tipo_doc, int numero)
+{
+    return numero_impreso_con_mascara(obtener_mascara_factura(tipo_doc), numero);
+}
+
+void marcar_nro_control_venta(const EncabezadoVenta& e)
+{
+    const QString aplicada = serie_aplicada(e);
+    const bool propia = es_tipo_doc_control_independiente(e.tipo_doc);
+    const QString dueno = marcar_pool_control(e, aplicada, propia, !propia && es_nota(e.tipo_doc));
+    conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, dueno});
+}
+
+void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
+{
+    Conexion& c = conexion();
+    QHash<QString, HechosTipoVenta> hechos;
+    const auto de_tipo = [&](const QString& tipo) -> const HechosTipoVenta& {
+        auto it = hechos.find(tipo);
+        if (it == hechos.end())
+            it = hechos.insert(tipo, hechos_tipo_venta(tipo));
+        return *it;
+    };
+    // the rows in their order, many to a statement on MariaDB
+    const int por_sentencia = c.es_sqlite() ? 1 : 100;
+    QString cabecera, fila;
+    QVariantList valores;
+    int pendientes = 0;
+    const auto vaciar = [&] {
+        if (pendientes == 0)
+            return;
+        c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
+        valores.clear();
+        pendientes = 0;
+    };
+    for (EncabezadoVenta& e : encabezados) {
+        const HechosTipoVenta& h = de_tipo(e.tipo_doc);
+        QStringList columnas;
+        QVariantList v;
+        columnas_registro(e, h.nota_cd, h.mascara, columnas, v);
+        const QString esta = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
+        if (esta != cabecera) {
+            vaciar();
+            cabecera = esta;
+            fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        valores += v;
+        if (++pendientes >= por_sentencia)
+            vaciar();
+    }
+    vaciar();
+    // each series' counter ends at the control number of its last header, as one write per
+    // header leaves it
+    QStringList duenos;
+    QHash<QString, int> ultimo_control;
+    for (const EncabezadoVenta& e : encabezados) {
+        const HechosTipoVenta& h = de_tipo(e.tipo_doc);
+        completar_registro(e, h.orden_produccion);
+        const QString dueno = marcar_pool_control(e, h.aplica.isEmpty() ? e.tipo_doca : h.aplica, h.propia, h.nota);
+        if (!ultimo_control.contains(dueno))
+            duenos << dueno;
+        ultimo_control[dueno] = e.numcontrol;
+    }
+    for (const QString& dueno : duenos)
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {ultimo_control.value(dueno), dueno});
+    traspaso().auditoria_accion = QStringLiteral("Registró");
 }
 
 bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar, bool marcar_control)
