@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/terceros.h"
@@ -24,6 +25,7 @@
 #include <QPair>
 #include <QSet>
 #include <cmath>
+#include <memory>
 
 namespace morvel {
 
@@ -230,6 +232,29 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
             }
         }
         registrar_encabezados_venta(encabezados);
+        // the rewrites: on MariaDB many headers to a statement, joined to their values
+        const bool con_z = !nro_z.trimmed().isEmpty();
+        QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, nro_maquina = ?");
+        if (con_z) sql += QStringLiteral(", dirigido = ?");
+        sql += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
+        std::unique_ptr<SentenciaPreparada> reescribir;
+        if (c.es_sqlite()) reescribir = std::make_unique<SentenciaPreparada>(c, sql);
+        QStringList nombres{QStringLiteral("ti"), QStringLiteral("cc"), QStringLiteral("nc"), QStringLiteral("di"), QStringLiteral("fz"),
+                            QStringLiteral("nm")};
+        if (con_z) nombres << QStringLiteral("dz");
+        nombres << QStringLiteral("td") << QStringLiteral("nu");
+        constexpr int kPorSentencia = 200;
+        QVariantList pendientes;
+        int filas_pendientes = 0;
+        const auto vaciar = [&] {
+            if (filas_pendientes == 0) return;
+            c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.tipo = s.ti, "
+                                      "t.codcli = s.cc, t.numcontrol = s.nc, t.direccion = s.di, t.nro_fact_z = s.fz, t.nro_maquina = s.nm%2")
+                           .arg(tabla_de_valores(nombres, filas_pendientes), con_z ? QStringLiteral(", t.dirigido = s.dz") : QString()),
+                       pendientes);
+            pendientes.clear();
+            filas_pendientes = 0;
+        };
         for (const Clave& k : a_reescribir) {
             const Cabecera h = reescrita.value(k);
             // a new document whose later lines name the same header needs no rewrite
@@ -237,15 +262,17 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
             if (r != registrada.constEnd() && *r == h && !h.tipo.isNull() && !h.codcli.isNull() && !h.direccion.isNull() &&
                 !h.nro_fact_z.isNull() && !h.nro_maquina.isNull())
                 continue;
-            QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, "
-                                         "nro_maquina = ?");
             QVariantList v{h.tipo, h.codcli, h.numcontrol, h.direccion, h.nro_fact_z, h.nro_maquina};
-            if (!nro_z.trimmed().isEmpty()) {
-                sql += QStringLiteral(", dirigido = ?");
-                v << nro_z;
+            if (con_z) v << nro_z;
+            v << k.first << k.second;
+            if (reescribir) {
+                reescribir->ejecutar(v);
+                continue;
             }
-            c.ejecutar(sql + QStringLiteral(" WHERE tipo_doc = ? AND numero = ?"), v << k.first << k.second);
+            pendientes += v;
+            if (++filas_pendientes >= kPorSentencia) vaciar();
         }
+        vaciar();
 
         std::vector<FilaRenventa> filas;
         for (std::size_t i = 0; i < lineas.size(); ++i) {

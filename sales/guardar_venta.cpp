@@ -31,8 +31,10 @@
 #include "inventory/inventario_documentos.h"
 
 #include <QHash>
+#include <QSet>
 #include <QTime>
 #include <cmath>
+#include <memory>
 
 namespace morvel {
 
@@ -199,26 +201,37 @@ void completar_registro(const EncabezadoVenta& e, bool orden_produccion)
 
 void completar_registro(const EncabezadoVenta& e) { completar_registro(e, es_tipo_doc_orden_produccion(e.tipo_doc)); }
 
-// Marks the header's control number used in the pool of its series and gives the type whose
-// counter (td_nro_control) takes it: `aplicada` is the series that owns the pool row, `propia`
-// a type with control numbers of its own and `nota` (read when not `propia`) a note's type.
-QString marcar_pool_control(const EncabezadoVenta& e, const QString& aplicada, bool propia, bool nota)
+// Marking the header's control number used in the pool of its series: the pool row's update
+// (the row of td_nro = numcontrol whose td_serie is `serie`; a note's row passes to its own type)
+// and the type whose counter (td_nro_control) takes the number. `aplicada` is the series that
+// owns the pool row, `propia` a type with control numbers of its own and `nota` (read when not
+// `propia`) a note's type.
+struct MarcaControl {
+    QString sql;
+    QVariantList valores;
+    QString serie;
+    QString dueno;
+};
+
+MarcaControl marca_control(const EncabezadoVenta& e, const QString& aplicada, bool propia, bool nota)
 {
-    Conexion& c = conexion();
-    if (propia)
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
-                   {e.numero, e.tipo_doc, e.numcontrol});
-    else if (nota)
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ?, td_serie = ? WHERE td_serie = ? AND td_nro = ?"),
-                   {e.numero, e.tipo_doc, aplicada, e.numcontrol});
-    else
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
-                   {e.numero, e.tipo_doc, e.numcontrol});
+    MarcaControl m;
+    if (propia || !nota) {
+        m.sql = QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?");
+        m.valores = {e.numero, e.tipo_doc, e.numcontrol};
+        m.serie = e.tipo_doc;
+    } else {
+        m.sql = QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ?, td_serie = ? WHERE td_serie = ? AND td_nro = ?");
+        m.valores = {e.numero, e.tipo_doc, aplicada, e.numcontrol};
+        m.serie = aplicada;
+    }
     if (propia || e.modo_contador == 1)
-        return e.tipo_doc;
-    if (e.modo_contador == 0)
-        return aplicada;
-    return nota ? aplicada : e.tipo_doc;
+        m.dueno = e.tipo_doc;
+    else if (e.modo_contador == 0)
+        m.dueno = aplicada;
+    else
+        m.dueno = nota ? aplicada : e.tipo_doc;
+    return m;
 }
 
 // What registering a header needs of its document type, read once for many headers.
@@ -257,8 +270,9 @@ void marcar_nro_control_venta(const EncabezadoVenta& e)
 {
     const QString aplicada = serie_aplicada(e);
     const bool propia = es_tipo_doc_control_independiente(e.tipo_doc);
-    const QString dueno = marcar_pool_control(e, aplicada, propia, !propia && es_nota(e.tipo_doc));
-    conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, dueno});
+    const MarcaControl m = marca_control(e, aplicada, propia, !propia && es_nota(e.tipo_doc));
+    conexion().ejecutar(m.sql, m.valores);
+    conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, m.dueno});
 }
 
 void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
@@ -271,15 +285,22 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
             it = hechos.insert(tipo, hechos_tipo_venta(tipo));
         return *it;
     };
-    // the rows in their order, many to a statement on MariaDB
+    // the rows in their order, many to a statement on MariaDB, one prepared statement on SQLite
     const int por_sentencia = c.es_sqlite() ? 1 : 100;
     QString cabecera, fila;
     QVariantList valores;
     int pendientes = 0;
+    std::unique_ptr<SentenciaPreparada> preparada;
     const auto vaciar = [&] {
         if (pendientes == 0)
             return;
-        c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
+        if (c.es_sqlite()) {
+            if (!preparada)
+                preparada = std::make_unique<SentenciaPreparada>(c, cabecera + fila);
+            preparada->ejecutar(valores);
+        } else {
+            c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
+        }
         valores.clear();
         pendientes = 0;
     };
@@ -291,6 +312,7 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
         const QString esta = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
         if (esta != cabecera) {
             vaciar();
+            preparada.reset();
             cabecera = esta;
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
         }
@@ -299,6 +321,37 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
             vaciar();
     }
     vaciar();
+    // The pool rows of the headers' control numbers, read once and locked: a header whose
+    // number has no row there, or a row of another series, has nothing to mark (td_nro is the
+    // key; the series is compared as the server does, without case or trailing blanks).
+    QHash<int, QString> pool;
+    {
+        QList<int> controles;
+        QSet<int> vistos;
+        for (const EncabezadoVenta& e : encabezados)
+            if (!vistos.contains(e.numcontrol)) {
+                vistos.insert(e.numcontrol);
+                controles << e.numcontrol;
+            }
+        constexpr int kPorLectura = 500;
+        for (qsizetype i = 0; i < controles.size(); i += kPorLectura) {
+            const QList<int> parte = controles.mid(i, kPorLectura);
+            QVariantList v;
+            for (int n : parte)
+                v << n;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT td_nro, td_serie FROM tipo_doc_nro WHERE td_nro IN (") +
+                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')' + bloqueo_lectura(),
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                pool.insert(rs.entero(QStringLiteral("td_nro")), rs.texto(QStringLiteral("td_serie")));
+        }
+    }
+    const auto serie_igual = [](QString a, QString b) {
+        while (a.endsWith(u' ')) a.chop(1);
+        while (b.endsWith(u' ')) b.chop(1);
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
     // each series' counter ends at the control number of its last header, as one write per
     // header leaves it
     QStringList duenos;
@@ -306,10 +359,13 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
     for (const EncabezadoVenta& e : encabezados) {
         const HechosTipoVenta& h = de_tipo(e.tipo_doc);
         completar_registro(e, h.orden_produccion);
-        const QString dueno = marcar_pool_control(e, h.aplica.isEmpty() ? e.tipo_doca : h.aplica, h.propia, h.nota);
-        if (!ultimo_control.contains(dueno))
-            duenos << dueno;
-        ultimo_control[dueno] = e.numcontrol;
+        const MarcaControl m = marca_control(e, h.aplica.isEmpty() ? e.tipo_doca : h.aplica, h.propia, h.nota);
+        const auto fila = pool.find(e.numcontrol);
+        if (fila != pool.end() && serie_igual(*fila, m.serie) && c.ejecutar(m.sql, m.valores) > 0)
+            *fila = e.tipo_doc;
+        if (!ultimo_control.contains(m.dueno))
+            duenos << m.dueno;
+        ultimo_control[m.dueno] = e.numcontrol;
     }
     for (const QString& dueno : duenos)
         c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {ultimo_control.value(dueno), dueno});
@@ -479,8 +535,25 @@ void agregar_renglones_venta(const std::vector<FilaRenventa>& filas)
 {
     Conexion& c = conexion();
     if (c.es_sqlite()) {
-        for (const FilaRenventa& f : filas)
-            escribir_renglon(f, false, false);
+        // the new lines through one prepared statement; a line that may rewrite a stored one as
+        // guardar_renglon_venta writes it
+        std::unique_ptr<SentenciaPreparada> insertar;
+        for (const FilaRenventa& f : filas) {
+            if (!f.es_nuevo && f.id_renglon > 0) {
+                escribir_renglon(f, false, false);
+                continue;
+            }
+            QStringList columnas;
+            QVariantList v;
+            columnas_renglon(f, false, columnas, v);
+            columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("fecha") << QStringLiteral("cant_alm");
+            v << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
+            if (!insertar)
+                insertar = std::make_unique<SentenciaPreparada>(
+                    c, QStringLiteral("INSERT INTO renventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                           QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'));
+            insertar->ejecutar(v);
+        }
         return;
     }
     // MariaDB: the new lines many to a statement, in their order (their ids follow it); a line

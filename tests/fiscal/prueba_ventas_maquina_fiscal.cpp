@@ -235,7 +235,11 @@ private slots:
         otra.direccion = QStringLiteral("Calle 2");
         std::vector<LineaRelacion> l{linea_rel("50", "50", "M1", "A", 16, 2, "10,00"), linea_rel("51", "51", "M1", "B", 8, 1, "7,33"),
                                      linea_rel("52", "52", "M1", "E", 0, 1, "5,00"), otra, linea_rel("51", "51", "X9", "E", 0, 4, "0,35")};
+        // control numbers in the pool: two of the series, one of another series
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES (50, 'FV'), (51, 'FV'), (52, 'XX'), (77, 'FV')"));
         guardar_relacion_ventas(l, kDia, QStringLiteral("0007"), QStringLiteral("Relación Ventas"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero = td_nro AND td_serie = 'FV'")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NULL")), 2);  // 52 of another series, 77 not marked
         QCOMPARE(contar(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 50")), 77);
         QCOMPARE(valor(QStringLiteral("SELECT direccion FROM encventa WHERE tipo_doc = 'FV' AND numero = 50")).toString(), QStringLiteral("Calle 2"));
         QCOMPARE(contar(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 51")), 51);
