@@ -163,17 +163,18 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
         const QList<QPair<QString, qlonglong>> bloque = documentos.mid(inicio, kPorBloque);
         // each document's lines in their order, read for the whole block
         QHash<QPair<QString, qlonglong>, std::vector<LineaTotales>> lineas;
-        {
-            QStringList condiciones;
-            QVariantList v;
-            for (const auto& d : bloque) {
-                condiciones << QStringLiteral("(r.tipo_doc = ? AND r.numero = ?)");
-                v << d.first << d.second;
-            }
+        QStringList tipos;
+        QHash<QString, QVariantList> numeros;
+        for (const auto& d : bloque) {
+            if (!numeros.contains(d.first)) tipos << d.first;
+            numeros[d.first] << d.second;
+        }
+        for (const QString& tipo : tipos) {
+            const QVariantList& n = numeros[tipo];
             Recordset rs;
-            rs.abrir(kLineasTotales + QStringLiteral("WHERE ") + condiciones.join(QStringLiteral(" OR ")) +
-                         QStringLiteral(" ORDER BY r.tipo_doc, r.numero, r.id_renglon"),
-                     v);
+            rs.abrir(kLineasTotales + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero IN (") +
+                         QStringList(n.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") ORDER BY r.numero, r.id_renglon"),
+                     QVariantList{tipo} + n);
             for (; !rs.eof(); rs.siguiente())
                 lineas[{rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))}].push_back(linea_totales(rs));
         }
