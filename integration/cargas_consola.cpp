@@ -502,7 +502,13 @@ bool entero_archivo(const QString& texto, int& valor)
 // A sales header saved as the sales form saves one (rewritten when its type and number exist),
 // keeping the file's control number without moving the company's control-number series. A credit
 // note marks the invoice it applies to when that invoice is already loaded.
-Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+// The document types and clients a load of sales headers found already.
+struct CargaEncabezadosVenta {
+    QSet<QString> tipos;
+    QSet<QPair<QString, QString>> clientes;
+};
+
+Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, CargaEncabezadosVenta& carga)
 {
     constexpr auto k = CargaConsola::EncVenta;
     constexpr int maximo = std::numeric_limits<int>::max();
@@ -558,15 +564,21 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     e.sel_precio = 1;
     e.dolar = 0;
     e.modo_contador = 1;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
-    if (rs.eof())
-        l.rechazar(QStringLiteral("no existe el tipo de documento %1").arg(e.tipo_doc));
-    rs.cerrar();
-    rs.abrir(c, QStringLiteral("SELECT codigo FROM clientes WHERE tipo = ? AND codigo = ?"), {e.tipo, e.codcli});
-    if (rs.eof())
-        l.rechazar(QStringLiteral("no existe el cliente %1 %2").arg(e.tipo, e.codcli));
-    rs.cerrar();
+    if (!carga.tipos.contains(e.tipo_doc)) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
+        if (rs.eof())
+            l.rechazar(QStringLiteral("no existe el tipo de documento %1").arg(e.tipo_doc));
+        carga.tipos.insert(e.tipo_doc);
+    }
+    const QPair<QString, QString> cliente(e.tipo, e.codcli);
+    if (!carga.clientes.contains(cliente)) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM clientes WHERE tipo = ? AND codigo = ?"), {e.tipo, e.codcli});
+        if (rs.eof())
+            l.rechazar(QStringLiteral("no existe el cliente %1 %2").arg(e.tipo, e.codcli));
+        carga.clientes.insert(cliente);
+    }
     if (aplica_a_otro && es_tipo_doc_nota_credito(e.tipo_doc))
         c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ?"),
                    {e.tipo_doc, e.numero, e.tipo_doca, e.numeroa});
@@ -719,6 +731,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
             unidad_de_trabajo(c, [&] {
                 r = inicial;
                 CargaLineasVenta lineas_venta;
+                CargaEncabezadosVenta encabezados_venta;
                 if (tipo == CargaConsola::PagosLotes) {
                     // the invoices the payments name are held before anything is read, so that
                     // each payment's check sees what other workstations collected on them
@@ -778,7 +791,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::RenCompra: e = ren_compra(c, l, r, aviso); break;
                         case CargaConsola::EncComponente: e = enc_componente(c, l, r, aviso); break;
                         case CargaConsola::RenComponente: e = ren_componente(c, l, r, aviso); break;
-                        case CargaConsola::EncVenta: e = enc_venta(c, l, r, aviso); break;
+                        case CargaConsola::EncVenta: e = enc_venta(c, l, r, aviso, encabezados_venta); break;
                         case CargaConsola::RenVenta: e = ren_venta(c, l, r, aviso, lineas_venta); break;
                         }
                         if (e == Efecto::Aplicada)
