@@ -1,11 +1,13 @@
 // Support console loads: 5,000 sales headers, then their 50,000 lines (each document's totals
 // recomputed once, from its lines), then 20,000 batch client payments, each file applied in one
-// transaction.
+// transaction; at the sizes asked and at ten times fewer, each load beside the raw SQL of the rows
+// it reads and writes.
 //   bench_cargas_consola [headers] [lines each] [payments]   (default 5000 10 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "core/archivos_texto.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "integration/cargas_consola.h"
@@ -67,6 +69,95 @@ void informar(const char* nombre, const ResultadoCarga& r)
                     qPrintable(texto_resultado_carga(definicion_carga(CargaConsola::EncVenta), r).left(300)));
 }
 
+// The raw floors, each undone afterwards. The headers: the clients read, the headers written
+// with batched INSERTs.
+double suelo_encabezados(Conexion& c, int encabezados)
+{
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo FROM clientes"));
+        banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, subtotal, tiva, total, "
+                                        "fecha_vence, comentarios, direccion, tipo_doca, numeroa, fecha_iva, fecha_islr, fecha_dec_iva, "
+                                        "status, num_fact, sel_precio, contado, hr, usuario) VALUES "),
+                      QStringLiteral("('FV', ?, 'J', ?, ?, ?, 100, 0, 116, ?, 'migrado', 'Valencia', 'FV', ?, ?, ?, ?, 'PENDIENTE', ?, 1, 0, "
+                                     "'10:00:00', 'CONTABLE')"),
+                      200);
+        const QDate emision(2025, 3, 10);
+        for (int i = 1; i <= encabezados; ++i) {
+            const QString r = rif(i % kClientes);
+            e.agregar({i, r.left(7) + u'-' + r.right(1), i, emision, QDate(2025, 4, 10), i, emision, emision, emision, QString::number(i)});
+        }
+    });
+}
+
+// The lines: the headers and articles read, the lines written with batched INSERTs and each
+// header's totals written (on MariaDB 500 headers to a statement joined to their figures).
+double suelo_lineas(Conexion& c, int encabezados, int lineas)
+{
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, porc_dcto FROM encventa WHERE tipo_doc = 'FV'"));
+        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva FROM articulos"));
+        {
+            banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dcto, "
+                                            "fecha, cant_alm) VALUES "),
+                          QStringLiteral("('FV', ?, ?, 'Artículo', 'A', ?, 10.5, 16, 0, ?, ?)"), 200);
+            const QDate dia(2025, 3, 10);
+            for (int i = 1; i <= encabezados; ++i)
+                for (int l = 0; l < lineas; ++l)
+                    r.agregar({i, QStringLiteral("ART%1").arg((i + l) % 200, 5, 10, QLatin1Char('0')), 1 + l % 3, dia, 1 + l % 3});
+        }
+        const QString actualizar = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = 0, descuento = 0, tiva = ?, piva_red = 0, "
+                                                  "tiva_red = 0, biva_red = 0 WHERE tipo_doc = 'FV' AND numero = ?");
+        if (c.es_sqlite()) {
+            SentenciaPreparada u(c, actualizar);
+            for (int i = 1; i <= encabezados; ++i)
+                u.ejecutar({116.0, 100.0, 16.0, i});
+            return;
+        }
+        for (int inicio = 1; inicio <= encabezados; inicio += 500) {
+            const int fin = std::min(encabezados, inicio + 499);
+            QVariantList v;
+            for (int i = inicio; i <= fin; ++i)
+                v << i << 116.0 << 100.0 << 16.0;
+            c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = 'FV' AND t.numero = s.n SET t.total = s.t, "
+                                      "t.subtotal = s.s, t.texcenta = 0, t.descuento = 0, t.tiva = s.i, t.piva_red = 0, t.tiva_red = 0, "
+                                      "t.biva_red = 0")
+                           .arg(tabla_de_valores({QStringLiteral("n"), QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("i")},
+                                                 fin - inicio + 1)),
+                       v);
+        }
+    });
+}
+
+// The payments: the clients and the invoices' balances read (totals and what was collected),
+// each movement and its line written with batched INSERTs.
+double suelo_pagos(Conexion& c, int pagos)
+{
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
+        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
+        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
+        const QDate dia(2025, 3, 15);
+        {
+            banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                            "banco_egr, concepto, tipo_benef, anticipo) VALUES "),
+                          QStringLiteral("(?, 'J', ?, 'CAJA_PRINCIPAL', ?, 'Cliente', 'TR', '15032025', 'PENDIENTE', '', "
+                                         "'ABONOS A FACTURAS ANTERIORES', 0, 0)"),
+                          200);
+            for (int i = 0; i < pagos; ++i) {
+                const QString r = rif(i % kClientes);
+                e.agregar({900000 + i, r.left(7) + u'-' + r.right(1), dia});
+            }
+        }
+        banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, descripcion, monto, cc_mov) VALUES "),
+                      QStringLiteral("(?, 'FV', ?, ?, 'ABONOS A FACTURAS ANTERIORES', ?, '1.1.02')"), 200);
+        for (int i = 0; i < pagos; ++i)
+            l.agregar({900000 + i, i + 1, dia, 10 + i % 90});
+    });
+}
+
 void medir(const char* nombre, int encabezados, int lineas, int pagos)
 {
     Conexion& c = conexion();
@@ -104,15 +195,21 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
     const QString archivo_pag = escribir(dir, QStringLiteral("pagos.txt"), pag);
 
     ResultadoCarga r;
+    double suelo = suelo_encabezados(c, encabezados);
     banco::imprimir(nombre, qPrintable(QStringLiteral("enc_venta: %1 encabezados").arg(encabezados)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_enc, false, false); }));
+    banco::imprimir_suelo(nombre, suelo);
     informar(nombre, r);
     banco::refrescar_estadisticas(c, {"encventa", "clientes"});
+    suelo = suelo_lineas(c, encabezados, lineas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("ren_venta: %1 renglones con sus totales").arg(ren.size())),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_ren, false, false); }));
+    banco::imprimir_suelo(nombre, suelo);
     informar(nombre, r);
+    suelo = suelo_pagos(c, pagos);
     banco::imprimir(nombre, qPrintable(QStringLiteral("Pagos en Lotes: %1 pagos").arg(pagos)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::PagosLotes, archivo_pag, false, false); }));
+    banco::imprimir_suelo(nombre, suelo);
     informar(nombre, r);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n, SUM(total) AS t FROM encventa"));
@@ -129,7 +226,10 @@ int main(int argc, char** argv)
     const int pagos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 20000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("cargas_consola"),
-                        [&](const char* nombre) { medir(nombre, encabezados, lineas, pagos); });
+    // at ten times fewer headers and payments first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("cargas_consola"), [&](const char* nombre) {
+            medir(nombre, std::max(1, encabezados / parte), lineas, std::max(1, pagos / parte));
+        });
     return 0;
 }

@@ -1,7 +1,8 @@
 // Production browsers: the continuous production list and its printout over a year of 20,000
 // production lines (the first line and the formula of each run read in the same query), and the
 // batch list over 1,000 order families of a main order and two tasks (the tasks of every family
-// read in one query, the produced quantities in one grouped query).
+// read in one query, the produced quantities in one grouped query); at the sizes asked and at ten
+// times fewer, each beside the raw SQL of the rows it reads.
 //   bench_listas_produccion [lines] [families]   (default 20000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -93,6 +94,30 @@ void preparar(Conexion& c, int lineas, int familias) {
     banco::refrescar_estadisticas(c, {"orden_prod", "enc_mov_inv", "det_mov_inv", "enccomponente", "articulos", "trabajador"});
 }
 
+// The raw floor of the continuous production list and its printout: the year's production
+// entries with their first line, article, worker and formula, as a bare SELECT.
+void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_nro_op, e.mi_batch, e.mi_hini, e.mi_hfin, e.mi_comentario, e.mi_status, "
+                                        "t.nombre, t.apellido, d.mid_cod_art, d.mid_cantidad, d.mid_producido, a.descripcion, k.enc_cant "
+                                        "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id LEFT JOIN trabajador t ON "
+                                        "t.id_trabajador = e.mi_id_trab LEFT JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN "
+                                        "enccomponente k ON k.enc_id = e.mi_batch WHERE e.mi_prod = -1 AND e.mi_fecha >= ? AND e.mi_fecha <= ? "
+                                        "ORDER BY e.mi_fecha, e.mi_id"),
+                      {desde, hasta});
+}
+
+// The raw floor of the batch list and its printout: the year's orders with their article and
+// worker, and the quantities produced for each order, as bare SELECTs.
+void suelo_batch(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT o.op_id, o.op_seg, o.op_fecha, o.op_fin, o.op_cant, o.op_batch, o.op_status, o.op_art, "
+                                        "a.descripcion, t.nombre, t.apellido FROM orden_prod o LEFT JOIN articulos a ON a.codigo = o.op_art "
+                                        "LEFT JOIN trabajador t ON t.id_trabajador = o.op_trab WHERE o.op_fecha >= ? AND o.op_fecha <= ? "
+                                        "ORDER BY o.op_seg, o.op_id"),
+                      {desde, hasta});
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                                        "d.mid_id_mov = e.mi_id WHERE e.mi_nro_op > 0 GROUP BY e.mi_nro_op"));
+}
+
 void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     preparar(c, lineas, familias);
     FiltroContinua f;
@@ -101,21 +126,27 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     std::vector<FilaContinua> filas;
     banco::imprimir(nombre, qPrintable(QStringLiteral("producción continua, %1 líneas del año").arg(lineas)),
                     banco::medir_ms([&] { filas = leer_produccion_continua(f); }));
+    const double suelo_c = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); });
+    banco::imprimir_suelo(nombre, suelo_c);
     if (int(filas.size()) != lineas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
     Hoja h;
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
+    banco::imprimir_suelo(nombre, suelo_c);
     if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     FiltroOrdenes o{kDia.addDays(-364), kDia, QString()};
     std::vector<FilaBatch> batch;
     banco::imprimir(nombre, qPrintable(QStringLiteral("lista de mezclas, %1 familias").arg(familias)),
                     banco::medir_ms([&] { batch = leer_lista_batch(o); }));
+    const double suelo_b = banco::medir_ms([&] { suelo_batch(c, kDia.addDays(-364), kDia); });
+    banco::imprimir_suelo(nombre, suelo_b);
     if (int(batch.size()) < familias * 3) std::fprintf(stderr, "lista de mezclas incorrecta: %d filas\n", int(batch.size()));
     std::vector<FilaOrden> ordenes;
     banco::imprimir(nombre, "impresión de la lista de mezclas", banco::medir_ms([&] {
                         ordenes = leer_ordenes_batch(o);
                         llenar_impresion_ordenes(h, o, ordenes);
                     }));
+    banco::imprimir_suelo(nombre, suelo_b);
 }
 
 }  // namespace
@@ -127,7 +158,10 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("listas_produccion"),
-                        [&](const char* nombre) { medir(conexion(), nombre, lineas, familias); });
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("listas_produccion"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, lineas / parte), std::max(1, familias / parte));
+        });
     return 0;
 }

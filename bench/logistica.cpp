@@ -1,6 +1,7 @@
 // Dispatch logistics: the pending orders list, the dispatched-orders report and the transport
 // guides browser over 20,000 warehouse orders of two lines with five history rows each, spread
-// over one year (a month holds about 1,700), one order in ten still pending.
+// over one year (a month holds about 1,700), one order in ten still pending; at the size asked and
+// at ten times fewer orders, each beside the raw SQL of the rows it reads.
 //   bench_logistica [orders]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // Indexes the procedures use: logistica ix_logistica_movimiento (id_mov, id_alm, status) for the
@@ -124,6 +125,27 @@ void preparar(Conexion& c, int pedidos) {
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "logistica", "clientes", "proveedor", "vendedores", "alm_art"});
 }
 
+// The raw floors, as bare SELECTs. The pending orders: the exit movements without a clerk or still
+// pending, with their client and lines.
+void suelo_pendientes(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_status, e.mi_codi_alm, e.mi_dir, "
+                                        "e.mi_bultos, k.razonsocial, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm LEFT JOIN clientes k ON k.tipo = e.mi_id_tipo "
+                                        "AND k.codigo = e.mi_cod_cliente WHERE e.mi_tipo_mov = -1 AND e.mi_status = 'PENDIENTE'"));
+}
+
+// A month of dispatches: the month's dispatch rows of the history with their orders, clients,
+// carriers and clerks.
+void suelo_mes(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT l.id_mov, l.status, l.fecha_mov, l.hora_mov, l.codigo, e.mi_tipo_doc, e.mi_nro_fv, e.mi_dir, "
+                                        "e.mi_bultos, k.razonsocial, p.nombre, v.nombre FROM logistica l INNER JOIN enc_mov_inv e ON "
+                                        "e.mi_id = l.id_mov AND e.mi_cod_alm = l.id_alm LEFT JOIN clientes k ON k.tipo = e.mi_id_tipo AND "
+                                        "k.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans LEFT JOIN vendedores v "
+                                        "ON v.tipo = e.mi_tipo_alm AND v.codigo = e.mi_codi_alm WHERE l.fecha_mov >= ? AND l.fecha_mov < ? AND "
+                                        "l.status = 'DESPACHADO'"),
+                      {QDate(2024, 6, 1), QDate(2024, 7, 1)});
+}
+
 void medir(Conexion& c, const char* base, int pedidos) {
     banco::imprimir(base, "carga de los pedidos", banco::medir_ms([&] { preparar(c, pedidos); }));
     int filas = 0;
@@ -132,12 +154,15 @@ void medir(Conexion& c, const char* base, int pedidos) {
         consultarPedidosPendientes(rs, c);
         for (; !rs.eof(); rs.siguiente()) ++filas;
     }));
+    banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_pendientes(c); }));
     std::printf("         %d pedidos pendientes\n", filas);
+    const double suelo = banco::medir_ms([&] { suelo_mes(c); });
     {
         FrmLogPedDes f;
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         banco::imprimir(base, "Pedidos Despachados, un mes", banco::medir_ms([&] { f.VerReporte(); }));
+        banco::imprimir_suelo(base, suelo);
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
     {
@@ -146,9 +171,11 @@ void medir(Conexion& c, const char* base, int pedidos) {
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         f.cmbVer->setCurrentIndex(1);
         banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] { f.VerReporte(); }));
+        banco::imprimir_suelo(base, suelo);
         std::printf("         %d filas\n", f.hoja().filas());
         f.cmbTransporte->setCurrentIndex(1);
         banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] { f.VerReporte(); }));
+        banco::imprimir_suelo(base, suelo);
         std::printf("         %d filas\n", f.hoja().filas());
     }
 }
@@ -161,6 +188,8 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("logistica"), [&](const char* nombre) { medir(conexion(), nombre, pedidos); });
+    // at ten times fewer orders first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(10, pedidos / 10), pedidos})
+        banco::en_cada_base(conexion(), QStringLiteral("logistica"), [&](const char* nombre) { medir(conexion(), nombre, n); });
     return 0;
 }

@@ -1,5 +1,6 @@
 // The quote list and the layaway list over many documents with collections and dispatching
-// documents, and the standard quote sheet of a long quote.
+// documents, and the standard quote sheet of a long quote; at the sizes asked and at ten times
+// fewer, each beside the raw SQL of the rows it reads.
 //   bench_presupuestos [documents] [lines of the long quote]   (default 20000 200)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // Both lists read the payments, the collected, requested and dispatched amounts with the list
@@ -79,6 +80,33 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "ren_cxc", "enc_cxc"});
 }
 
+// The raw floor of a month's list of the series: its documents with their client, the collected
+// amount of each, and the delivery notes made from them with their lines, as bare SELECTs.
+void suelo_lista(Conexion& c, const QString& serie)
+{
+    const QVariantList mes{serie, QDate(2025, 3, 1), QDate(2025, 4, 1)};
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.total, e.status, k.razonsocial FROM encventa e "
+                                        "LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli WHERE e.tipo_doc = ? AND "
+                                        "e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM ren_cxc r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                        "AND e.numero = r.numero WHERE e.tipo_doc = ? AND e.fecha_emision >= ? AND e.fecha_emision < ? "
+                                        "GROUP BY r.tipo_doc, r.numero"),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, r.cantidad, r.precio FROM encventa n INNER JOIN renventa r ON "
+                                        "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doc = 'NE' AND n.tipo_doca = ?"),
+                      {serie});
+}
+
+// The raw floor of the long quote's sheet: its header and lines with their articles.
+void suelo_hoja(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT e.*, k.razonsocial FROM encventa e LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                                        "WHERE e.tipo_doc = 'PS' AND e.numero = 999999"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.*, a.descripcion FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart WHERE "
+                                        "r.tipo_doc = 'PS' AND r.numero = 999999"));
+}
+
 void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
 {
     banco::imprimir(backend, "preparing the company", banco::medir_ms([&] { preparar(c, documentos, lineas_largo); }));
@@ -88,17 +116,21 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     f.hasta = QDate(2025, 3, 31);
     std::vector<FilaPresupuesto> filas;
     banco::imprimir(backend, "quote list of the month (payment state)", banco::medir_ms([&] { filas = listar_presupuestos(f); }));
+    const double suelo_ps = banco::medir_ms([&] { suelo_lista(c, QStringLiteral("PS")); });
+    banco::imprimir_suelo(backend, suelo_ps);
     std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
     FiltroPresupuestos a;
     a.series = {QStringLiteral("AP")};
     a.desde = f.desde;
     a.hasta = f.hasta;
     banco::imprimir(backend, "layaway list of the month (collected, dispatched)", banco::medir_ms([&] { filas = listar_apartados(a); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c, QStringLiteral("AP")); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
     Hoja resumen;
     banco::imprimir(backend, "quote list summary sheet", banco::medir_ms([&] {
                         construir_resumen_presupuestos(resumen, f, ClaseLista::Presupuestos, *f.desde, *f.hasta);
                     }));
+    banco::imprimir_suelo(backend, suelo_ps);
     traspaso().documento_tipo = QStringLiteral("PS");
     traspaso().documento_numero = QStringLiteral("999999");
     Hoja h;
@@ -106,6 +138,7 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     OpcionesPresupuesto o;
     EstadoHojaPresupuesto e;
     banco::imprimir(backend, "standard sheet of the long quote", banco::medir_ms([&] { construir_hoja_presupuesto(h, o, e); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_hoja(c); }));
     std::printf("%-8s %-50s %10d\n", backend, "  sheet rows", h.filas());
 }
 
@@ -117,7 +150,10 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200;
-    banco::en_cada_base(conexion(), QStringLiteral("presupuestos"),
-                        [&](const char* base) { medir(conexion(), base, documentos, lineas); });
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("presupuestos"), [&](const char* base) {
+            medir(conexion(), base, std::max(2, documentos / parte), std::max(1, lineas / parte));
+        });
     return 0;
 }

@@ -1,5 +1,7 @@
 // Expense relations: saving one relation of 300 lines over 100 documents (and saving it again
-// unchanged), and building the relation report over a year of 500 relations of 30 lines.
+// unchanged), and building the relation report over a year of 500 relations of 30 lines; the
+// relations of the year are also saved at ten times fewer (in the year before), each size beside
+// the raw SQL of the rows it writes.
 //   bench_relacion_gastos [lines saved] [relations in the year] [lines per relation]   (default 300 500 30)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -83,6 +85,66 @@ EncabezadoRelacion encabezado(const QDate& dia) {
     return e;
 }
 
+// The relations of a year: `relaciones` lists of `por_relacion` lines from `desde`, each line
+// completed as the form completes it when typed (before any save).
+struct Anio {
+    std::vector<QDate> dias;
+    std::vector<std::vector<RenglonRelacion>> listas;
+};
+
+Anio anio(int relaciones, int por_relacion, const QString& prefijo, const QDate& desde) {
+    Anio a;
+    for (int k = 0; k < relaciones; ++k) {
+        const QDate dia = desde.addDays(k * 365 / relaciones);
+        a.dias.push_back(dia);
+        a.listas.push_back(lineas(por_relacion, 10, prefijo.arg(k), dia));
+    }
+    return a;
+}
+
+void guardar_anio(const Anio& a) {
+    for (std::size_t k = 0; k < a.dias.size(); ++k)
+        guardar_relacion_gastos(encabezado(a.dias[k]), a.listas[k], a.dias[k], QStringLiteral("Relación de Gastos"));
+}
+
+// The raw floor of those saves: the suppliers read, every relation's row, its documents with
+// their totals and its lines written with batched INSERTs, undone afterwards.
+double suelo_anio(Conexion& c, const Anio& a) {
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, direccion FROM proveedor"));
+        banco::Lote rel(c, QStringLiteral("INSERT INTO rel_gto (id_rel, fecha_rel, descrip_rel, fecha_dec, id_cc, id_obr) VALUES "),
+                        QStringLiteral("(?, ?, 'Caja chica', ?, 0, 0)"), 200);
+        banco::Lote enc(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, "
+                                          "fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, total_excento, piva, "
+                                          "tipo_doca, numeroa, cod_obra, status, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, id_rel) VALUES "),
+                        QStringLiteral("(?, ?, ?, 0, ?, 'J', ?, ?, ?, 40, 46.4, 6.4, 'Av. Lara', ?, 'Caja chica', 10, 16, ?, ?, 0, "
+                                       "'PENDIENTE', ?, ?, ?, ?, ?)"),
+                        200);
+        banco::Lote ren(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
+                                          "porc_iva, fecha, dcto, id_cc) VALUES "),
+                        QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, NULL)"), 200);
+        // the relations, then their documents, then the lines (each row after the one it refers to)
+        for (std::size_t k = 0; k < a.dias.size(); ++k)
+            rel.agregar({900000 + int(k), QDateTime(a.dias[k], QTime(0, 0)), a.dias[k]});
+        rel.vaciar();
+        for (std::size_t k = 0; k < a.dias.size(); ++k) {
+            const std::vector<RenglonRelacion>& lista = a.listas[k];
+            for (std::size_t i = 0; i < lista.size(); ++i) {
+                const RenglonRelacion& l = lista[i];
+                if (i > 0 && l.mismo_documento(lista[i - 1])) continue;
+                const QDate dia = a.dias[k];
+                enc.agregar({l.tipo_doc, l.numero, l.codprov, dia, QString::number(300000 + l.codprov.mid(1).toInt()), l.numcontrol, dia,
+                             l.fecha_vence, l.tipo_doc, l.numero, dia, dia, dia, dia, 900000 + int(k)});
+            }
+        }
+        enc.vaciar();
+        for (const std::vector<RenglonRelacion>& lista : a.listas)
+            for (const RenglonRelacion& l : lista)
+                ren.agregar({l.tipo_doc, l.numero, l.codprov, l.codart, l.desc_art, l.tipo_iva, l.cantidad, l.precio, l.porc_iva, l.fecha});
+    });
+}
+
 void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones, int por_relacion) {
     banco::imprimir(nombre, "empresa", banco::medir_ms([&] { preparar(c); }));
     const std::vector<RenglonRelacion> r = lineas(lineas_guardadas, std::max(1, lineas_guardadas / 3), QStringLiteral("R"), kDia);
@@ -97,15 +159,18 @@ void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones
                         guardar_relacion_gastos(cargada.e, cargada.renglones, kDia, QStringLiteral("Relación de Gastos"));
                     }));
 
-    // a year of relations, written directly
-    const double carga = banco::medir_ms([&] {
-        for (int k = 0; k < relaciones; ++k) {
-            const QDate dia = QDate(2024, 1, 1).addDays(k * 365 / relaciones);
-            guardar_relacion_gastos(encabezado(dia), lineas(por_relacion, 10, QStringLiteral("Y%1-").arg(k), dia), dia,
-                                    QStringLiteral("Relación de Gastos"));
-        }
-    });
+    // a year of relations at ten times fewer first (the year before, outside the report), then the year
+    const int pocas = std::max(1, relaciones / 10);
+    const Anio anterior = anio(pocas, por_relacion, QStringLiteral("Z%1-"), QDate(2023, 1, 1));
+    const double suelo_pocas = suelo_anio(c, anterior);
+    const double carga_pocas = banco::medir_ms([&] { guardar_anio(anterior); });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(pocas).arg(por_relacion)), carga_pocas);
+    banco::imprimir_suelo(nombre, suelo_pocas);
+    const Anio del_anio = anio(relaciones, por_relacion, QStringLiteral("Y%1-"), QDate(2024, 1, 1));
+    const double suelo = suelo_anio(c, del_anio);
+    const double carga = banco::medir_ms([&] { guardar_anio(del_anio); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(relaciones).arg(por_relacion)), carga);
+    banco::imprimir_suelo(nombre, suelo);
     banco::refrescar_estadisticas(c, {"rel_gto", "enccompra", "rencompra", "proveedor"});
     FiltroReporteRelacion f;
     f.desde = QDate(2024, 1, 1);

@@ -1,7 +1,8 @@
 // Production reports: the labour report grouped by worker over 20,000 labour records (workers,
 // tasks and machines joined, one query) and components versus produced over 1,000 productions
 // of 5 consumed components each (related lines, recipes and first lines read in grouped
-// queries, the average cost once per component).
+// queries, the average cost once per component); at the sizes asked and at ten times fewer, each
+// beside the raw SQL of the rows it reads.
 //   bench_reportes_produccion [labour records] [productions]   (default 20000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -90,6 +91,33 @@ void preparar(Conexion& c, int registros, int producciones) {
     banco::refrescar_estadisticas(c, {"mano_obra", "trabajador", "clasificacion", "maquinaria", "enc_mov_inv", "det_mov_inv", "rencomponente"});
 }
 
+// The raw floor of the labour report: the period's labour records with their workers, tasks and
+// machines, as a bare SELECT.
+void suelo_mano_obra(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT m.mo_fecha, m.mo_trab, t.nombre, t.apellido, m.mo_hi, m.mo_hf, m.mo_obser, k.cla_des, q.maq_des, "
+                                        "m.mo_cp, m.mo_lote FROM mano_obra m INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab "
+                                        "LEFT JOIN clasificacion k ON k.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq "
+                                        "WHERE m.mo_fecha >= ? AND m.mo_fecha <= ? ORDER BY m.mo_trab, m.mo_fecha"),
+                      {desde, hasta});
+}
+
+// The raw floor of components versus produced: the period's production entries with their
+// lines, the exit movements related to productions (of the same dates) with their lines, the recipe's lines and each
+// component's average cost, as bare SELECTs.
+void suelo_componentes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_tarea, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM enc_mov_inv e "
+                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id WHERE e.mi_prod = -1 AND e.mi_fecha >= ? AND "
+                                        "e.mi_fecha <= ?"),
+                      {desde, hasta});
+    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma FROM enc_mov_inv s "
+                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id WHERE s.mi_id_rel IS NOT NULL AND "
+                                        "s.mi_fecha >= ? AND s.mi_fecha <= ?"),
+                      {desde, hasta});
+    banco::leer_filas(c, QStringLiteral("SELECT e.enc_art, r.ren_art, r.ren_cant FROM enccomponente e INNER JOIN rencomponente r ON r.ren_com = e.enc_id"));
+    banco::leer_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_precio_prom), SUM(mid_cantidad) FROM det_mov_inv "
+                                        "WHERE mid_tipo_mov = 1 GROUP BY mid_cod_art"));
+}
+
 void medir(Conexion& c, const char* nombre, int registros, int producciones) {
     preparar(c, registros, producciones);
     Hoja h;
@@ -99,12 +127,14 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
     f.grupo = 1;
     banco::imprimir(nombre, qPrintable(QStringLiteral("mano de obra por responsable, %1 registros").arg(registros)),
                     banco::medir_ms([&] { reporte_mano_obra(h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }));
     if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
     FiltroComponentesProducido fc;
     fc.desde = kDia.addDays(-60);
     fc.hasta = kDia;
     banco::imprimir(nombre, qPrintable(QStringLiteral("componentes vs producido, %1 producciones").arg(producciones)),
                     banco::medir_ms([&] { reporte_componentes_producido(h, fc); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_componentes(c, kDia.addDays(-60), kDia); }));
     if (h.filas() < 5 + producciones * 8) std::fprintf(stderr, "hoja de componentes incorrecta: %d filas\n", h.filas());
 }
 
@@ -116,7 +146,10 @@ int main(int argc, char** argv) {
     const int producciones = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("reportes_produccion"),
-                        [&](const char* nombre) { medir(conexion(), nombre, registros, producciones); });
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("reportes_produccion"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, registros / parte), std::max(1, producciones / parte));
+        });
     return 0;
 }

@@ -1,6 +1,7 @@
 // Requisitions: the analysis of 5,000 open internal-request lines of 1,000 articles with their
 // dispatch movements, and the supplier requisition list of 1,000 supplier requisitions with the
-// quantities bought through purchase orders made from them.
+// quantities bought through purchase orders made from them; at the sizes asked and at ten times
+// fewer, each beside the raw SQL of the rows it reads.
 //   bench_requisiciones [request lines] [articles] [supplier requisitions]   (default 5000 1000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -107,24 +108,67 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
     banco::refrescar_estadisticas(c, {"ren_solicitud", "enc_solicitud", "det_mov_inv", "enc_mov_inv", "rencompra", "enccompra"});
 }
 
+// The raw floor of the analysis: the open request lines with their articles, what was dispatched
+// for each request and article, and each article's stock, as bare SELECTs.
+void suelo_analisis(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT r.res_id, r.res_art, r.res_cantidad, r.res_despacho, a.descripcion FROM ren_solicitud r "
+                                        "INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN articulos a ON a.codigo = r.res_art "
+                                        "WHERE e.ens_req = 0"));
+    banco::leer_filas(c, QStringLiteral("SELECT mid_sol, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol IS NOT NULL "
+                                        "GROUP BY mid_sol, mid_cod_art"));
+    banco::leer_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_tipo_mov) FROM det_mov_inv GROUP BY mid_cod_art"));
+}
+
+// The raw floor of the supplier requisition list and its sheet: the requisitions with their
+// lines and supplier, and what the purchase orders made from them bought of each article.
+void suelo_lista(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.ens_id, e.ens_fecha, e.ens_codprov, p.nombre, r.res_art, r.res_desart, r.res_cantidad "
+                                        "FROM enc_solicitud e INNER JOIN ren_solicitud r ON r.res_id = e.ens_id LEFT JOIN proveedor p "
+                                        "ON p.codprov = e.ens_codprov WHERE e.ens_req = 1"));
+    banco::leer_filas(c, QStringLiteral("SELECT e.req_id, r.codart, SUM(r.cantidad) FROM enccompra e INNER JOIN rencompra r ON "
+                                        "r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.req_id > 0 "
+                                        "GROUP BY e.req_id, r.codart"));
+}
+
 void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
     preparar(c, lineas, articulos, requisiciones);
     std::vector<ArticuloAnalisis> a;
     banco::imprimir(backend, qPrintable(QStringLiteral("análisis de %1 líneas de solicitudes").arg(lineas)),
                     banco::medir_ms([&] { a = analizar_articulos_solicitados(kDia); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_analisis(c); }));
     std::printf("%-8s   %d artículos ofrecidos\n", backend, int(a.size()));
     std::vector<LineaNuevaRequisicion> lineas_req;
     for (const ArticuloAnalisis& x : a) lineas_req.push_back({x.codigo, x.saldo});
+    // its floor: the requisition's lines written with batched INSERTs and the open request lines
+    // of their articles tied to it in one UPDATE, undone afterwards
+    const double suelo_req = [&] {
+        Transaccion t(c);
+        return banco::medir_ms([&] {
+            {
+                banco::Lote l(c, QStringLiteral("INSERT INTO requisicion (req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, "
+                                                "req_user) VALUES "),
+                              QStringLiteral("(999999, ?, ?, ?, 1, 'banco', 'CONTABLE')"), 200);
+                for (const LineaNuevaRequisicion& x : lineas_req) l.agregar({kDia, x.articulo, x.saldo});
+            }
+            c.ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_req = 999999 WHERE res_req = 0 AND res_id IN (SELECT e.ens_id FROM "
+                                      "enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = t.id_trabajador WHERE e.ens_req = 0 AND "
+                                      "e.ens_status IN ('PENDIENTE', 'EN PROCESO'))"));
+        });
+    }();
     banco::imprimir(backend, "generar la requisición",
                     banco::medir_ms([&] { generar_requisicion(lineas_req, 1, QStringLiteral("banco"), kDia); }));
+    banco::imprimir_suelo(backend, suelo_req);
     FiltrosReqProveedor f;
     std::vector<FilaReqProveedor> filas;
     banco::imprimir(backend, qPrintable(QStringLiteral("lista de %1 requisiciones a proveedores").arg(requisiciones)),
                     banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
     banco::imprimir(backend, "la misma lista otra vez (estados ya guardados)",
                     banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
+    const double suelo = banco::medir_ms([&] { suelo_lista(c); });
+    banco::imprimir_suelo(backend, suelo);
     Hoja h;
     banco::imprimir(backend, "hoja de sus líneas", banco::medir_ms([&] { preparar_reporte_requisiciones_proveedor(h, f, kDia); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c); }));
     std::printf("%-8s   %d filas listadas, %d filas de hoja\n", backend, int(filas.size()), h.filas());
 }
 
@@ -138,14 +182,10 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("requisiciones.db")), true);
-        medir(c, "sqlite", lineas, articulos, requisiciones);
-        c.cerrar();
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1}) {
+        const int n = std::max(1, lineas / parte), a = std::max(1, articulos / parte), r = std::max(1, requisiciones / parte);
+        banco::en_cada_base(conexion(), QStringLiteral("requisiciones"), [&](const char* nombre) { medir(conexion(), nombre, n, a, r); });
     }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_requisiciones_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", lineas, articulos, requisiciones); });
     return 0;
 }

@@ -1,5 +1,6 @@
 // Transport: the trip list and both carrier reports over a year of route trips with two
-// deduction lines each (one trip deduction, one rate deduction).
+// deduction lines each (one trip deduction, one rate deduction); at the size asked and at ten
+// times fewer trips, each beside the raw SQL of the rows it reads.
 //   bench_transporte [trips] (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -63,12 +64,29 @@ void preparar(Conexion& c, int viajes) {
     t.confirmar();
 }
 
+// The raw floor of the list and the reports: the year's trips with their driver, destination,
+// carrier and vehicle, and their deduction lines, as bare SELECTs.
+void suelo_rutas(Conexion& c) {
+    const QVariantList anio{kInicio, QDate(2024, 12, 31)};
+    banco::leer_filas(c, QStringLiteral("SELECT r.rut_id, r.rut_fec, r.rut_nro, r.rut_can, r.rut_por, r.rut_mon, r.rut_pag, r.rut_com, "
+                                        "r.rut_ori, t.nombre, t.apellido, d.des_des, x.tra_des, v.veh_pla, v.veh_des FROM encruta r "
+                                        "LEFT JOIN trabajador t ON t.id_trabajador = r.rut_emp LEFT JOIN destino d ON d.des_id = r.rut_des "
+                                        "LEFT JOIN transporte x ON x.tra_id = r.rut_tra LEFT JOIN vehiculo v ON v.veh_id = r.rut_veh "
+                                        "WHERE r.rut_fec >= ? AND r.rut_fec <= ? ORDER BY r.rut_emp, r.rut_fec"),
+                      anio);
+    banco::leer_filas(c, QStringLiteral("SELECT n.ren_rut, n.ren_ded, n.ren_des, n.ren_mon, n.ren_tar FROM renruta n INNER JOIN encruta r "
+                                        "ON r.rut_id = n.ren_rut WHERE r.rut_fec >= ? AND r.rut_fec <= ?"),
+                      anio);
+}
+
 void medir(Conexion& c, const char* nombre, int viajes) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y %1 viajes").arg(viajes)), banco::medir_ms([&] { preparar(c, viajes); }));
     banco::refrescar_estadisticas(c, {"encruta", "renruta", "enctarifa", "trabajador", "destino", "transporte", "vehiculo"});
     std::vector<FilaRuta> filas;
     banco::imprimir(nombre, "lista FrmAsigRuta del año",
                     banco::medir_ms([&] { filas = listar_rutas({kInicio, QDate(2024, 12, 31)}); }));
+    const double suelo = banco::medir_ms([&] { suelo_rutas(c); });
+    banco::imprimir_suelo(nombre, suelo);
     double total = 0;
     for (const FilaRuta& f : filas) total += f.comision;
     std::printf("%-8s viajes listados: %zu, comisiones: %.2f\n", nombre, filas.size(), total);
@@ -77,12 +95,15 @@ void medir(Conexion& c, const char* nombre, int viajes) {
     f.desde = kInicio;
     f.hasta = QDate(2024, 12, 31);
     banco::imprimir(nombre, "reporte FrmRPT del año por transportista", banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
+    banco::imprimir_suelo(nombre, suelo);
     std::printf("%-8s filas de la hoja: %d\n", nombre, h.filas());
     f.agrupar = AgruparRutas::Vehiculo;
     banco::imprimir(nombre, "reporte FrmRPT del año por vehículo", banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
+    banco::imprimir_suelo(nombre, suelo);
     f.agrupar = AgruparRutas::Transportista;
     f.por_pago = true;
     banco::imprimir(nombre, "reporte FrmRPN del año", banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
+    banco::imprimir_suelo(nombre, suelo);
     std::printf("%-8s filas de la hoja: %d\n", nombre, h.filas());
 }
 
@@ -95,15 +116,9 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2025, 1, 10), QTime(10, 0)));
-    {
-        QTemporaryDir dir;
-        Conexion& c = conexion();
-        c.abrir_sqlite(dir.filePath(QStringLiteral("transporte.db")), true);
-        medir(c, "sqlite", viajes);
-        c.cerrar();
-    }
-    banco::en_base_mariadb(conexion(), QStringLiteral("bench_transporte_%1").arg(QCoreApplication::applicationPid()),
-                           [&] { medir(conexion(), "mariadb", viajes); });
+    // at ten times fewer trips first, so a cost that grows faster than the work shows
+    for (const int n : {std::max(1, viajes / 10), viajes})
+        banco::en_cada_base(conexion(), QStringLiteral("transporte"), [&](const char* nombre) { medir(conexion(), nombre, n); });
     instalar_interfaz(nullptr);
     return 0;
 }

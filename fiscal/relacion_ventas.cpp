@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/terceros.h"
@@ -19,9 +20,12 @@
 #include "core/valores.h"
 #include "sales/guardar_venta.h"
 
+#include <QHash>
+#include <QList>
 #include <QPair>
 #include <QSet>
 #include <cmath>
+#include <memory>
 
 namespace morvel {
 
@@ -116,51 +120,106 @@ QString verificar_relacion_ventas(const QDate& dia, bool lista_vacia) {
 void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDate& dia, const QString& nro_z, const QString& titulo) {
     Conexion& c = conexion();
     unidad_de_trabajo(c, [&] {
-        QList<QPair<QString, qlonglong>> documentos;  // to recalculate, in the order first written
+        using Clave = QPair<QString, qlonglong>;
+        QList<Clave> documentos;  // to recalculate, in the order first written
+        QSet<Clave> tocados;
         auto tocar = [&](const QString& tipo, qlonglong numero) {
-            const QPair<QString, qlonglong> d(tipo, numero);
-            if (!documentos.contains(d)) documentos << d;
-        };
-        QSet<QString> tipos_bloqueados;
-        for (const LineaRelacion& l : lineas) {
-            const QString tipo = l.tipo_doc.trimmed();
-            const qlonglong numero = entero_relacion(l.numero, QStringLiteral("número"));
-            const qlonglong numcontrol = entero_relacion(l.numcontrol, QStringLiteral("número de control"));
-            if (!tipos_bloqueados.contains(tipo)) {
-                // The series' row first: numbered saves of other workstations wait for this one.
-                c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {tipo});
-                tipos_bloqueados.insert(tipo);
+            const Clave d(tipo, numero);
+            if (!tocados.contains(d)) {
+                tocados.insert(d);
+                documentos << d;
             }
-            const int existe = [&] {
+        };
+        // Every line's numbers first; the series' rows in the order first named: numbered saves
+        // of other workstations wait for this one.
+        struct Numeros {
+            QString tipo;
+            qlonglong numero = 0, numcontrol = 0;
+        };
+        std::vector<Numeros> numeros;
+        numeros.reserve(lineas.size());
+        QStringList tipos;
+        QHash<QString, QList<qlonglong>> por_tipo;
+        QList<int> ids;
+        for (const LineaRelacion& l : lineas) {
+            Numeros n;
+            n.tipo = l.tipo_doc.trimmed();
+            n.numero = entero_relacion(l.numero, QStringLiteral("número"));
+            n.numcontrol = entero_relacion(l.numcontrol, QStringLiteral("número de control"));
+            if (!por_tipo.contains(n.tipo)) {
+                c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {n.tipo});
+                tipos << n.tipo;
+            }
+            por_tipo[n.tipo] << n.numero;
+            if (l.id_renglon > 0) ids << l.id_renglon;
+            numeros.push_back(n);
+        }
+        // the documents stored before the save, and the document each stored line belongs to
+        QSet<Clave> guardados;
+        constexpr int kPorLectura = 500;
+        for (const QString& tipo : tipos) {
+            const QList<qlonglong> lista = por_tipo.value(tipo);
+            for (qsizetype i = 0; i < lista.size(); i += kPorLectura) {
+                const QList<qlonglong> parte = lista.mid(i, kPorLectura);
+                QVariantList v{tipo};
+                for (qlonglong n : parte) v << n;
                 Recordset rs;
-                rs.abrir(QStringLiteral("SELECT COUNT(*) FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero});
-                return rs.eof() ? 0 : a_entero(rs.campo(0));
-            }();
-            if (existe > 0) {
-                // A stored document keeps what the relation does not hold (withholdings, seller,
-                // discount, comments, its date...) and its Z number when the box is empty.
-                QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, "
-                                             "nro_maquina = ?");
-                QVariantList v{l.tipo, l.codcli, numcontrol, l.direccion, l.nro_fact_z, l.nro_maquina};
-                if (!nro_z.trimmed().isEmpty()) {
-                    sql += QStringLiteral(", dirigido = ?");
-                    v << nro_z;
-                }
-                c.ejecutar(sql + QStringLiteral(" WHERE tipo_doc = ? AND numero = ?"), v << tipo << numero);
+                rs.abrir(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (") +
+                             QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
+                         v);
+                for (; !rs.eof(); rs.siguiente()) guardados.insert({tipo, rs.entero_largo(QStringLiteral("numero"))});
+            }
+        }
+        QHash<int, Clave> renglones_guardados;
+        for (qsizetype i = 0; i < ids.size(); i += kPorLectura) {
+            const QList<int> parte = ids.mid(i, kPorLectura);
+            QVariantList v;
+            for (int id : parte) v << id;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT id_renglon, tipo_doc, numero FROM renventa WHERE id_renglon IN (") +
+                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                renglones_guardados.insert(rs.entero(QStringLiteral("id_renglon")),
+                                           {rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))});
+        }
+
+        // What the relation writes of a document's header: its last line's values. A stored
+        // document keeps what the relation does not hold (withholdings, seller, discount,
+        // comments, its date...) and its Z number when the box is empty.
+        struct Cabecera {
+            QString tipo, codcli, direccion, nro_fact_z, nro_maquina;
+            qlonglong numcontrol = 0;
+            bool operator==(const Cabecera&) const = default;
+        };
+        auto cabecera = [](const LineaRelacion& l, qlonglong numcontrol) {
+            return Cabecera{l.tipo, l.codcli, l.direccion, l.nro_fact_z, l.nro_maquina, numcontrol};
+        };
+        QList<Clave> a_reescribir;
+        QHash<Clave, Cabecera> reescrita;
+        QHash<Clave, Cabecera> registrada;  // a new document's header as registered
+        std::vector<EncabezadoVenta> encabezados;
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            const LineaRelacion& l = lineas[i];
+            const Numeros& n = numeros[i];
+            const Clave k(n.tipo, n.numero);
+            if (guardados.contains(k) || registrada.contains(k)) {
+                if (!reescrita.contains(k)) a_reescribir << k;
+                reescrita.insert(k, cabecera(l, n.numcontrol));
             } else {
                 EncabezadoVenta e;
-                e.tipo_doc = tipo;
-                e.numero = int(numero);
+                e.tipo_doc = n.tipo;
+                e.numero = int(n.numero);
                 e.tipo = l.tipo;
                 e.codcli = l.codcli;
-                e.numcontrol = int(numcontrol);
+                e.numcontrol = int(n.numcontrol);
                 e.fecha_emision = dia;
                 e.fecha_vence = dia.addDays(1);
                 e.direccion = l.direccion;
                 e.contado = true;
                 e.piva = a_numero(l.piva);
-                e.tipo_doca = tipo;
-                e.numeroa = int(numero);
+                e.tipo_doca = n.tipo;
+                e.numeroa = int(n.numero);
                 e.fecha_islr = dia;
                 e.fecha_iva = dia;
                 e.fecha_islr2 = QDate(1899, 12, 30);
@@ -168,29 +227,77 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 e.nro_maquina = l.nro_maquina;
                 e.sel_precio = 1;
                 e.dirigido = nro_z;
-                guardar_encabezado_venta(e, true);
+                encabezados.push_back(e);
+                registrada.insert(k, cabecera(l, n.numcontrol));
             }
-            tocar(tipo, numero);
+        }
+        registrar_encabezados_venta(encabezados);
+        // the rewrites: on MariaDB many headers to a statement, joined to their values
+        const bool con_z = !nro_z.trimmed().isEmpty();
+        QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, nro_maquina = ?");
+        if (con_z) sql += QStringLiteral(", dirigido = ?");
+        sql += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
+        std::unique_ptr<SentenciaPreparada> reescribir;
+        if (c.es_sqlite()) reescribir = std::make_unique<SentenciaPreparada>(c, sql);
+        QStringList nombres{QStringLiteral("ti"), QStringLiteral("cc"), QStringLiteral("nc"), QStringLiteral("di"), QStringLiteral("fz"),
+                            QStringLiteral("nm")};
+        if (con_z) nombres << QStringLiteral("dz");
+        nombres << QStringLiteral("td") << QStringLiteral("nu");
+        constexpr int kPorSentencia = 200;
+        QVariantList pendientes;
+        int filas_pendientes = 0;
+        const auto vaciar = [&] {
+            if (filas_pendientes == 0) return;
+            c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.tipo = s.ti, "
+                                      "t.codcli = s.cc, t.numcontrol = s.nc, t.direccion = s.di, t.nro_fact_z = s.fz, t.nro_maquina = s.nm%2")
+                           .arg(tabla_de_valores(nombres, filas_pendientes), con_z ? QStringLiteral(", t.dirigido = s.dz") : QString()),
+                       pendientes);
+            pendientes.clear();
+            filas_pendientes = 0;
+        };
+        for (const Clave& k : a_reescribir) {
+            const Cabecera h = reescrita.value(k);
+            // a new document whose later lines name the same header needs no rewrite
+            const auto r = registrada.constFind(k);
+            if (r != registrada.constEnd() && *r == h && !h.tipo.isNull() && !h.codcli.isNull() && !h.direccion.isNull() &&
+                !h.nro_fact_z.isNull() && !h.nro_maquina.isNull())
+                continue;
+            QVariantList v{h.tipo, h.codcli, h.numcontrol, h.direccion, h.nro_fact_z, h.nro_maquina};
+            if (con_z) v << nro_z;
+            v << k.first << k.second;
+            if (reescribir) {
+                reescribir->ejecutar(v);
+                continue;
+            }
+            pendientes += v;
+            if (++filas_pendientes >= kPorSentencia) vaciar();
+        }
+        vaciar();
+
+        std::vector<FilaRenventa> filas;
+        for (std::size_t i = 0; i < lineas.size(); ++i) {
+            const LineaRelacion& l = lineas[i];
+            const Numeros& n = numeros[i];
+            tocar(n.tipo, n.numero);
             const double cantidad = a_numero(l.cantidad);
             const double precio = a_numero(l.precio);
             const double porc = a_numero(l.porc_iva);
             if (l.id_renglon > 0) {
                 // A stored line: the relation's columns only; a line whose number changed moves to
                 // the document it now names.
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT tipo_doc, numero FROM renventa WHERE id_renglon = ?"), {l.id_renglon});
-                if (!rs.eof()) {
-                    tocar(rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")));
-                    rs.cerrar();
+                const auto r = renglones_guardados.find(l.id_renglon);
+                if (r != renglones_guardados.end()) {
+                    tocar(r->first, r->second);
+                    *r = Clave(n.tipo, n.numero);
                     c.ejecutar(QStringLiteral("UPDATE renventa SET tipo_doc = ?, numero = ?, codart = ?, desc_art = ?, tipo_iva = ?, "
                                               "cantidad = ?, precio = ?, porc_iva = ? WHERE id_renglon = ?"),
-                               {tipo, numero, l.codart, l.desc_art, l.tipo_iva, cantidad, precio, porc, l.id_renglon});
+                               {n.tipo, n.numero, l.codart, l.desc_art, l.tipo_iva, cantidad, precio, porc, l.id_renglon});
                     continue;
                 }
             }
             FilaRenventa f;
-            f.tipo_doc = tipo;
-            f.numero = int(numero);
+            f.tipo_doc = n.tipo;
+            f.numero = int(n.numero);
             f.codart = l.codart;
             f.desc_art = l.desc_art;
             f.tipo_iva = l.tipo_iva;
@@ -199,9 +306,10 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
             f.porc_iva = porc;
             f.fecha = dia;
             f.es_nuevo = true;
-            guardar_renglon_venta(f);
+            filas.push_back(f);
         }
-        for (const auto& d : documentos) recalcular_totales_venta_guardada(d.first, QString::number(d.second), dia, 0);
+        agregar_renglones_venta(filas);
+        recalcular_totales_ventas_guardadas(documentos, dia);
         traspaso().auditoria_accion = QStringLiteral("Registró");
         registrar_auditoria(c, sesion().usuario_login, QStringLiteral("Registró ") + titulo, QStringLiteral("Relación Ventas"));
     });

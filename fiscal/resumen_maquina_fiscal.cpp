@@ -122,11 +122,16 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
                    {r.serie, r.serie, r.dia, r.dia.addDays(1)});
         c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND fecha_emision >= ? AND fecha_emision < ?"),
                    {r.serie, r.dia, r.dia.addDays(1)});
-        int escritos = 0;
+        // The series is locked: the numbers follow its highest one, the IVA rate is the day's.
+        const qlonglong ultimo = ultimo_numero_documento(r.serie, 1);
+        const double piva = porcentaje_iva_vigente(QStringLiteral("A"), r.dia);
+        std::vector<EncabezadoVenta> encabezados;
+        std::vector<FilaRenventa> filas;
+        encabezados.reserve(p.numeros.size());
         for (qlonglong maquina : p.numeros) {
             EncabezadoVenta e;
             e.tipo_doc = r.serie;
-            e.numero = int(ultimo_numero_documento(r.serie, 1) + 1);
+            e.numero = int(ultimo + 1 + qlonglong(encabezados.size()));
             if (progreso) progreso(maquina, e.numero);
             e.tipo = r.cliente_tipo;
             e.codcli = r.cliente_codigo;
@@ -139,7 +144,7 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
             e.direccion = direccion;
             e.contado = true;
             e.texcenta = p.exento;
-            e.piva = porcentaje_iva_vigente(QStringLiteral("A"), r.dia);
+            e.piva = piva;
             e.tipo_doca = r.serie;
             e.numeroa = int(maquina);
             e.fecha_islr = r.dia;
@@ -148,7 +153,6 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
             e.nro_maquina = empresa().empresa_nro_maquina;
             e.numero_factura = int(maquina);
             e.sel_precio = 1;
-            guardar_encabezado_venta(e, true);
             auto renglon = [&](const QString& letra, double precio, double porc) {
                 FilaRenventa f;
                 f.tipo_doc = r.serie;
@@ -161,12 +165,15 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
                 f.porc_iva = porc;
                 f.fecha = r.dia;
                 f.es_nuevo = true;
-                guardar_renglon_venta(f);
+                filas.push_back(f);
             };
             if (p.base > 0) renglon(QStringLiteral("A"), p.base, e.piva);
             if (p.exento > 0) renglon(QStringLiteral("E"), p.exento, 0);
-            ++escritos;
+            encabezados.push_back(e);
         }
+        registrar_encabezados_venta(encabezados);
+        agregar_renglones_venta(filas);
+        const int escritos = int(encabezados.size());
         return escritos;
     });
 }

@@ -20,6 +20,8 @@
 #include "schema/ejecucion.h"
 
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QMap>
 #include <QRegularExpression>
 #include <limits>
@@ -500,7 +502,13 @@ bool entero_archivo(const QString& texto, int& valor)
 // A sales header saved as the sales form saves one (rewritten when its type and number exist),
 // keeping the file's control number without moving the company's control-number series. A credit
 // note marks the invoice it applies to when that invoice is already loaded.
-Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+// The document types and clients a load of sales headers found already.
+struct CargaEncabezadosVenta {
+    QSet<QString> tipos;
+    QSet<QPair<QString, QString>> clientes;
+};
+
+Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, CargaEncabezadosVenta& carga)
 {
     constexpr auto k = CargaConsola::EncVenta;
     constexpr int maximo = std::numeric_limits<int>::max();
@@ -556,15 +564,21 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     e.sel_precio = 1;
     e.dolar = 0;
     e.modo_contador = 1;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
-    if (rs.eof())
-        l.rechazar(QStringLiteral("no existe el tipo de documento %1").arg(e.tipo_doc));
-    rs.cerrar();
-    rs.abrir(c, QStringLiteral("SELECT codigo FROM clientes WHERE tipo = ? AND codigo = ?"), {e.tipo, e.codcli});
-    if (rs.eof())
-        l.rechazar(QStringLiteral("no existe el cliente %1 %2").arg(e.tipo, e.codcli));
-    rs.cerrar();
+    if (!carga.tipos.contains(e.tipo_doc)) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT td_tipo FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
+        if (rs.eof())
+            l.rechazar(QStringLiteral("no existe el tipo de documento %1").arg(e.tipo_doc));
+        carga.tipos.insert(e.tipo_doc);
+    }
+    const QPair<QString, QString> cliente(e.tipo, e.codcli);
+    if (!carga.clientes.contains(cliente)) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM clientes WHERE tipo = ? AND codigo = ?"), {e.tipo, e.codcli});
+        if (rs.eof())
+            l.rechazar(QStringLiteral("no existe el cliente %1 %2").arg(e.tipo, e.codcli));
+        carga.clientes.insert(cliente);
+    }
     if (aplica_a_otro && es_tipo_doc_nota_credito(e.tipo_doc))
         c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ?"),
                    {e.tipo_doc, e.numero, e.tipo_doca, e.numeroa});
@@ -576,9 +590,17 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
 // totals are recomputed once, after the last line.
 using DocumentosVenta = QMap<QPair<QString, int>, QDate>;
 
+// What a load of sales lines keeps from line to line: the documents written (their headers exist),
+// the article codes found or created and the VAT rates read.
+struct CargaLineasVenta {
+    DocumentosVenta documentos;
+    QSet<QString> articulos;
+    QHash<QPair<QString, QDate>, double> tasas;
+};
+
 // A sales line inserted as the sales form inserts one, into a loaded header; the article is created
 // when the company lacks it. A "NULL" VAT percentage is the rate of the line's letter at its date.
-Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, DocumentosVenta& documentos)
+Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, CargaLineasVenta& carga)
 {
     constexpr auto k = CargaConsola::RenVenta;
     constexpr int maximo = std::numeric_limits<int>::max();
@@ -595,16 +617,28 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     f.precio = l.numero(6, campo(k, 6), FormatoNumero::Regional);
     f.dcto = l.numero(8, campo(k, 8), FormatoNumero::Regional);
     f.fecha = l.fecha(9, campo(k, 9));
-    f.porc_iva = l.campo(7) == QLatin1String("NULL") ? leer_porcentaje_iva(f.tipo_iva, f.fecha)
-                                                     : l.numero(7, campo(k, 7), FormatoNumero::Regional);
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
-    if (rs.eof())
-        l.rechazar(QStringLiteral("no existe el documento %1 %2").arg(f.tipo_doc).arg(f.numero));
-    rs.cerrar();
-    crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"), f.tipo_iva);
-    guardar_renglon_venta(f);
-    documentos.insert({f.tipo_doc, f.numero}, f.fecha);
+    if (l.campo(7) == QLatin1String("NULL")) {
+        const QPair<QString, QDate> tasa(f.tipo_iva, f.fecha);
+        auto t = carga.tasas.constFind(tasa);
+        if (t == carga.tasas.constEnd())
+            t = carga.tasas.insert(tasa, leer_porcentaje_iva(f.tipo_iva, f.fecha));
+        f.porc_iva = *t;
+    } else {
+        f.porc_iva = l.numero(7, campo(k, 7), FormatoNumero::Regional);
+    }
+    // a document already written by this load exists, and so does an article it named
+    if (!carga.documentos.contains({f.tipo_doc, f.numero})) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
+        if (rs.eof())
+            l.rechazar(QStringLiteral("no existe el documento %1 %2").arg(f.tipo_doc).arg(f.numero));
+    }
+    if (!carga.articulos.contains(f.codart)) {
+        crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"), f.tipo_iva);
+        carga.articulos.insert(f.codart);
+    }
+    agregar_renglones_venta({f});  // the new line's id is not needed
+    carga.documentos.insert({f.tipo_doc, f.numero}, f.fecha);
     return Efecto::Aplicada;
 }
 
@@ -696,7 +730,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         try {
             unidad_de_trabajo(c, [&] {
                 r = inicial;
-                DocumentosVenta documentos;
+                CargaLineasVenta lineas_venta;
+                CargaEncabezadosVenta encabezados_venta;
                 if (tipo == CargaConsola::PagosLotes) {
                     // the invoices the payments name are held before anything is read, so that
                     // each payment's check sees what other workstations collected on them
@@ -756,8 +791,8 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::RenCompra: e = ren_compra(c, l, r, aviso); break;
                         case CargaConsola::EncComponente: e = enc_componente(c, l, r, aviso); break;
                         case CargaConsola::RenComponente: e = ren_componente(c, l, r, aviso); break;
-                        case CargaConsola::EncVenta: e = enc_venta(c, l, r, aviso); break;
-                        case CargaConsola::RenVenta: e = ren_venta(c, l, r, aviso, documentos); break;
+                        case CargaConsola::EncVenta: e = enc_venta(c, l, r, aviso, encabezados_venta); break;
+                        case CargaConsola::RenVenta: e = ren_venta(c, l, r, aviso, lineas_venta); break;
                         }
                         if (e == Efecto::Aplicada)
                             ++r.lineas_aplicadas;
@@ -778,12 +813,16 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     r.estado = ResultadoCarga::Estado::Rechazada;
                     throw SinConfirmar{};
                 }
-                // Each document's totals come from its lines, at the date of its last line.
-                for (auto d = documentos.cbegin(); d != documentos.cend(); ++d) {
+                // Each document's totals come from its lines, at the date of its last line: the
+                // documents of each date together.
+                QMap<QDate, QList<QPair<QString, qlonglong>>> por_fecha;
+                for (auto d = lineas_venta.documentos.cbegin(); d != lineas_venta.documentos.cend(); ++d) {
                     if (aviso)
                         aviso(d.key().first + u' ' + QString::number(d.key().second));
-                    recalcular_totales_venta_guardada(d.key().first, QString::number(d.key().second), d.value(), 0);
+                    por_fecha[d.value()] << QPair<QString, qlonglong>(d.key().first, d.key().second);
                 }
+                for (auto f = por_fecha.cbegin(); f != por_fecha.cend(); ++f)
+                    recalcular_totales_ventas_guardadas(f.value(), f.key());
                 try {
                     c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
                                               "VALUES (?, ?, ?, ?, ?, ?)"),

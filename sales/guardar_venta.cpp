@@ -30,9 +30,12 @@
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
 
+#include <QHash>
+#include <QSet>
 #include <QTime>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace morvel {
 
@@ -133,13 +136,23 @@ bool es_nota(const QString& tipo)
     return es_tipo_doc_nota_debito(tipo) || es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_entrega(tipo);
 }
 
-void insertar_encabezado(EncabezadoVenta& e)
+// The printed number of `numero` with the type's own mask `mascara_tipo` (its mask_factura).
+QString numero_impreso_con_mascara(const QString& mascara_tipo, int numero)
+{
+    QString mascara = mascara_tipo.trimmed();
+    if (mascara.isEmpty())
+        mascara = empresa().empresa_mask_factura.trimmed();
+    if (mascara.isEmpty())
+        return QString::number(numero);
+    return formatear_numero(numero, mascara);
+}
+
+// The columns and values of a new header; `nota` for a credit or debit note's type and
+// `mascara_tipo` its type's mask.
+void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tipo, QStringList& columnas, QVariantList& valores)
 {
     if (e.fecha_dec_iva.isNull())
         e.fecha_dec_iva = e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision;
-    const bool nota = es_tipo_doc_nota_credito(e.tipo_doc) || es_tipo_doc_nota_debito(e.tipo_doc);
-    QStringList columnas;
-    QVariantList valores;
     columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero");
     valores << e.tipo_doc << e.numero;
     columnas_comunes(e, columnas, valores);
@@ -148,7 +161,7 @@ void insertar_encabezado(EncabezadoVenta& e)
         valores << v;
     };
     poner("status", nota ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
-    poner("num_fact", numero_impreso_venta(e.tipo_doc, e.numero_factura > 0 ? e.numero_factura : e.numero));
+    poner("num_fact", numero_impreso_con_mascara(mascara_tipo, e.numero_factura > 0 ? e.numero_factura : e.numero));
     poner("ret_stndo", 0);
     poner("tipo_ctto", texto(e.tipo_ctto));
     poner("nro_ctto", texto(e.nro_ctto));
@@ -158,21 +171,27 @@ void insertar_encabezado(EncabezadoVenta& e)
     poner("nro_pre", e.nro_pre.trimmed().isEmpty() ? QVariant() : QVariant(a_entero(e.nro_pre)));
     poner("hr", ahora().time().toString(QStringLiteral("HH:mm:ss")));
     poner("usuario", texto(sesion().usuario_login));
-    QStringList marcas;
-    for (int i = 0; i < columnas.size(); ++i)
-        marcas << QStringLiteral("?");
+}
+
+void insertar_encabezado(EncabezadoVenta& e)
+{
+    const bool nota = es_tipo_doc_nota_credito(e.tipo_doc) || es_tipo_doc_nota_debito(e.tipo_doc);
+    QStringList columnas;
+    QVariantList valores;
+    columnas_registro(e, nota, obtener_mascara_factura(e.tipo_doc), columnas, valores);
     conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                            marcas.join(QLatin1Char(',')) + QLatin1Char(')'),
+                            QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
 }
 
-// Everything a registration does after its insert but the control number.
-void completar_registro(const EncabezadoVenta& e)
+// Everything a registration does after its insert but the control number; `orden_produccion`
+// when its type is a production order's.
+void completar_registro(const EncabezadoVenta& e, bool orden_produccion)
 {
     // A sales document is found by its type and integer number (nro_fv), as every reader looks for it.
     registrar_multimonedas_documento(QStringLiteral("Ventas"), e.tipo_doc, QString(), QString(), e.numero, 0,
                                      e.fecha_emision);
-    if (es_tipo_doc_orden_produccion(e.tipo_doc)) {
+    if (orden_produccion) {
         conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'APROBADO' WHERE tipo_doc = ? AND numero = ?"),
                             {e.tipo_doc, e.numero});
         if (e.fecha_aprobado.isNull())
@@ -181,40 +200,177 @@ void completar_registro(const EncabezadoVenta& e)
     }
 }
 
+void completar_registro(const EncabezadoVenta& e) { completar_registro(e, es_tipo_doc_orden_produccion(e.tipo_doc)); }
+
+// Marking the header's control number used in the pool of its series: the pool row's update
+// (the row of td_nro = numcontrol whose td_serie is `serie`; a note's row passes to its own type)
+// and the type whose counter (td_nro_control) takes the number. `aplicada` is the series that
+// owns the pool row, `propia` a type with control numbers of its own and `nota` (read when not
+// `propia`) a note's type.
+struct MarcaControl {
+    QString sql;
+    QVariantList valores;
+    QString serie;
+    QString dueno;
+};
+
+MarcaControl marca_control(const EncabezadoVenta& e, const QString& aplicada, bool propia, bool nota)
+{
+    MarcaControl m;
+    if (propia || !nota) {
+        m.sql = QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?");
+        m.valores = {e.numero, e.tipo_doc, e.numcontrol};
+        m.serie = e.tipo_doc;
+    } else {
+        m.sql = QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ?, td_serie = ? WHERE td_serie = ? AND td_nro = ?");
+        m.valores = {e.numero, e.tipo_doc, aplicada, e.numcontrol};
+        m.serie = aplicada;
+    }
+    if (propia || e.modo_contador == 1)
+        m.dueno = e.tipo_doc;
+    else if (e.modo_contador == 0)
+        m.dueno = aplicada;
+    else
+        m.dueno = nota ? aplicada : e.tipo_doc;
+    return m;
+}
+
+// What registering a header needs of its document type, read once for many headers.
+struct HechosTipoVenta {
+    bool nota_cd = false;  // credit or debit note: the first status
+    QString mascara;       // mask_factura
+    bool orden_produccion = false;
+    QString aplica;        // td_aplica
+    bool propia = false;   // control numbers of its own
+    bool nota = false;     // debit, credit or delivery note
+};
+
+HechosTipoVenta hechos_tipo_venta(const QString& tipo)
+{
+    HechosTipoVenta h;
+    h.nota_cd = es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_debito(tipo);
+    h.mascara = obtener_mascara_factura(tipo);
+    h.orden_produccion = es_tipo_doc_orden_produccion(tipo);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT td_aplica FROM tipo_doc WHERE td_tipo = ?"), {tipo});
+    h.aplica = rs.eof() ? QString() : rs.texto(QStringLiteral("td_aplica")).trimmed();
+    rs.cerrar();
+    h.propia = es_tipo_doc_control_independiente(tipo);
+    h.nota = !h.propia && es_nota(tipo);
+    return h;
+}
+
 }  // namespace
 
 QString numero_impreso_venta(const QString& tipo_doc, int numero)
 {
-    QString mascara = obtener_mascara_factura(tipo_doc).trimmed();
-    if (mascara.isEmpty())
-        mascara = empresa().empresa_mask_factura.trimmed();
-    if (mascara.isEmpty())
-        return QString::number(numero);
-    return formatear_numero(numero, mascara);
+    return numero_impreso_con_mascara(obtener_mascara_factura(tipo_doc), numero);
 }
 
 void marcar_nro_control_venta(const EncabezadoVenta& e)
 {
     const QString aplicada = serie_aplicada(e);
-    Conexion& c = conexion();
     const bool propia = es_tipo_doc_control_independiente(e.tipo_doc);
-    if (propia)
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
-                   {e.numero, e.tipo_doc, e.numcontrol});
-    else if (es_nota(e.tipo_doc))
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ?, td_serie = ? WHERE td_serie = ? AND td_nro = ?"),
-                   {e.numero, e.tipo_doc, aplicada, e.numcontrol});
-    else
-        c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = ? WHERE td_serie = ? AND td_nro = ?"),
-                   {e.numero, e.tipo_doc, e.numcontrol});
-    QString dueno;
-    if (propia || e.modo_contador == 1)
-        dueno = e.tipo_doc;
-    else if (e.modo_contador == 0)
-        dueno = aplicada;
-    else
-        dueno = es_nota(e.tipo_doc) ? aplicada : e.tipo_doc;
-    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, dueno});
+    const MarcaControl m = marca_control(e, aplicada, propia, !propia && es_nota(e.tipo_doc));
+    conexion().ejecutar(m.sql, m.valores);
+    conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, m.dueno});
+}
+
+void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
+{
+    Conexion& c = conexion();
+    QHash<QString, HechosTipoVenta> hechos;
+    const auto de_tipo = [&](const QString& tipo) -> const HechosTipoVenta& {
+        auto it = hechos.find(tipo);
+        if (it == hechos.end())
+            it = hechos.insert(tipo, hechos_tipo_venta(tipo));
+        return *it;
+    };
+    // the rows in their order, many to a statement on MariaDB, one prepared statement on SQLite
+    const int por_sentencia = c.es_sqlite() ? 1 : 100;
+    QString cabecera, fila;
+    QVariantList valores;
+    int pendientes = 0;
+    std::unique_ptr<SentenciaPreparada> preparada;
+    const auto vaciar = [&] {
+        if (pendientes == 0)
+            return;
+        if (c.es_sqlite()) {
+            if (!preparada)
+                preparada = std::make_unique<SentenciaPreparada>(c, cabecera + fila);
+            preparada->ejecutar(valores);
+        } else {
+            c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
+        }
+        valores.clear();
+        pendientes = 0;
+    };
+    for (EncabezadoVenta& e : encabezados) {
+        const HechosTipoVenta& h = de_tipo(e.tipo_doc);
+        QStringList columnas;
+        QVariantList v;
+        columnas_registro(e, h.nota_cd, h.mascara, columnas, v);
+        const QString esta = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
+        if (esta != cabecera) {
+            vaciar();
+            preparada.reset();
+            cabecera = esta;
+            fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        valores += v;
+        if (++pendientes >= por_sentencia)
+            vaciar();
+    }
+    vaciar();
+    // The pool rows of the headers' control numbers, read once and locked: a header whose
+    // number has no row there, or a row of another series, has nothing to mark (td_nro is the
+    // key; the series is compared as the server does, without case or trailing blanks).
+    QHash<int, QString> pool;
+    {
+        QList<int> controles;
+        QSet<int> vistos;
+        for (const EncabezadoVenta& e : encabezados)
+            if (!vistos.contains(e.numcontrol)) {
+                vistos.insert(e.numcontrol);
+                controles << e.numcontrol;
+            }
+        constexpr int kPorLectura = 500;
+        for (qsizetype i = 0; i < controles.size(); i += kPorLectura) {
+            const QList<int> parte = controles.mid(i, kPorLectura);
+            QVariantList v;
+            for (int n : parte)
+                v << n;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT td_nro, td_serie FROM tipo_doc_nro WHERE td_nro IN (") +
+                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')' + bloqueo_lectura(),
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                pool.insert(rs.entero(QStringLiteral("td_nro")), rs.texto(QStringLiteral("td_serie")));
+        }
+    }
+    const auto serie_igual = [](QString a, QString b) {
+        while (a.endsWith(u' ')) a.chop(1);
+        while (b.endsWith(u' ')) b.chop(1);
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    // each series' counter ends at the control number of its last header, as one write per
+    // header leaves it
+    QStringList duenos;
+    QHash<QString, int> ultimo_control;
+    for (const EncabezadoVenta& e : encabezados) {
+        const HechosTipoVenta& h = de_tipo(e.tipo_doc);
+        completar_registro(e, h.orden_produccion);
+        const MarcaControl m = marca_control(e, h.aplica.isEmpty() ? e.tipo_doca : h.aplica, h.propia, h.nota);
+        const auto fila = pool.find(e.numcontrol);
+        if (fila != pool.end() && serie_igual(*fila, m.serie) && c.ejecutar(m.sql, m.valores) > 0)
+            *fila = e.tipo_doc;
+        if (!ultimo_control.contains(m.dueno))
+            duenos << m.dueno;
+        ultimo_control[m.dueno] = e.numcontrol;
+    }
+    for (const QString& dueno : duenos)
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {ultimo_control.value(dueno), dueno});
+    traspaso().auditoria_accion = QStringLiteral("Registró");
 }
 
 bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar, bool marcar_control)

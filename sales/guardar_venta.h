@@ -25,6 +25,10 @@ namespace morvel {
 // as it is (documents brought from another system). Leaves "Modificó" or "Registró" in
 // traspaso().auditoria_accion and returns true for a new row.
 bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar = false, bool marcar_control = true);
+// Registers new headers in their order as guardar_encabezado_venta(e, true) does each (a taken
+// key fails as a duplicate): what each needs of its type read once, on MariaDB the rows many to
+// a statement, each series' counter written once with the control number of its last header.
+void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados);
 // The control-number marking of a new header (pool row and counter of its series).
 void marcar_nro_control_venta(const EncabezadoVenta& e);
 // The printed number (num_fact) of a document of the type.

@@ -2,12 +2,19 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
+
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <functional>
+#include <vector>
 
 namespace morvel {
 
@@ -54,39 +61,42 @@ void totales_compra(const QString& tipo, const QString& numero, const QString& p
 
 }  // namespace
 
-void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
-                                       short marcador_iva_variable) {
-    const QVariant nro = numero_como_valor(numero);
-    double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
-    if (marcador_iva_variable == 1) {
-        const QVariant base = valor_consulta(QStringLiteral("SELECT SUM(precio * cantidad) FROM renventa "
-                                                            "WHERE tipo_doc = ? AND numero = ? AND tipo_iva = 'A'"),
-                                             {tipo, nro});
-        general -= (!base.isNull() && a_doble(base) <= 2000000) ? 3 : 5;
-    }
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.precio, r.cantidad, r.dcto, r.tipo_iva, r.porc_iva, e.porc_dcto FROM renventa r "
-                            "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                            "WHERE r.tipo_doc = ? AND r.numero = ?"),
-             {tipo, nro});
+namespace {
+
+// A stored sales line as the header totals read it.
+struct LineaTotales {
+    double precio = 0, cantidad = 0, dcto = 0, porc_iva = 0, porc_dcto = 0;
+    QString tipo_iva;
+};
+
+LineaTotales linea_totales(const Recordset& rs) {
+    LineaTotales l;
+    l.precio = exigir_numero(rs.campo(QStringLiteral("precio")));
+    l.cantidad = exigir_numero(rs.campo(QStringLiteral("cantidad")));
+    l.dcto = exigir_numero(rs.campo(QStringLiteral("dcto")));
+    l.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
+    l.porc_iva = exigir_numero(rs.campo(QStringLiteral("porc_iva")));
+    l.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
+    return l;
+}
+
+// The header totals of a sales document from its lines, in the columns' order of the update
+// (total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red); `general` is the
+// general rate and `tasa(letra)` a reduced rate, both at the document's date.
+QVariantList totales_venta(const std::vector<LineaTotales>& lineas, double general, const std::function<double(const QString&)>& tasa) {
     double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0, general_dcto = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        const double neto = exigir_numero(rs.campo(QStringLiteral("precio"))) *
-                            exigir_numero(rs.campo(QStringLiteral("cantidad"))) *
-                            (1 - exigir_numero(rs.campo(QStringLiteral("dcto"))) / 100.0);
-        const QString letra = rs.texto(QStringLiteral("tipo_iva"));
-        const double porc = exigir_numero(rs.campo(QStringLiteral("porc_iva")));
+    for (const LineaTotales& l : lineas) {
+        const double neto = l.precio * l.cantidad * (1 - l.dcto / 100.0);
         subtotal += neto;
-        if (letra == QLatin1String("E")) exento += neto;
-        if (letra != QLatin1String("E") && letra != QLatin1String("A") && porc < general) {
-            tasa_reducida = porcentaje_iva_vigente(letra, fecha);
+        if (l.tipo_iva == QLatin1String("E")) exento += neto;
+        if (l.tipo_iva != QLatin1String("E") && l.tipo_iva != QLatin1String("A") && l.porc_iva < general) {
+            tasa_reducida = tasa(l.tipo_iva);
             base_reducida += neto;
             iva_reducido += tasa_reducida * neto / 100.0;
         }
-        iva += porc * neto / 100.0;
-        general_dcto = rs.doble(QStringLiteral("porc_dcto"));
+        iva += l.porc_iva * neto / 100.0;
+        general_dcto = l.porc_dcto;
     }
-    rs.cerrar();
 
     double total = r2(subtotal + iva);
     exento = r2(exento);
@@ -108,9 +118,85 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
         base_reducida = r2(base_reducida);
     }
     const double piva_red = iva_reducido == 0 ? 0 : r2(tasa_reducida);
-    conexion().ejecutar(QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
-                                       "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?"),
-                        {total, subtotal, exento, descuento, iva, piva_red, iva_reducido, base_reducida, tipo, nro});
+    return {total, subtotal, exento, descuento, iva, piva_red, iva_reducido, base_reducida};
+}
+
+const QString kLineasTotales = QStringLiteral("SELECT r.tipo_doc, r.numero, r.precio, r.cantidad, r.dcto, r.tipo_iva, r.porc_iva, e.porc_dcto "
+                                              "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero ");
+const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
+                                                  "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?");
+
+}  // namespace
+
+void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
+                                       short marcador_iva_variable) {
+    const QVariant nro = numero_como_valor(numero);
+    double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
+    if (marcador_iva_variable == 1) {
+        const QVariant base = valor_consulta(QStringLiteral("SELECT SUM(precio * cantidad) FROM renventa "
+                                                            "WHERE tipo_doc = ? AND numero = ? AND tipo_iva = 'A'"),
+                                             {tipo, nro});
+        general -= (!base.isNull() && a_doble(base) <= 2000000) ? 3 : 5;
+    }
+    std::vector<LineaTotales> lineas;
+    {
+        Recordset rs;
+        rs.abrir(kLineasTotales + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
+        for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_totales(rs));
+    }
+    QVariantList v = totales_venta(lineas, general, [&](const QString& letra) { return porcentaje_iva_vigente(letra, fecha); });
+    conexion().ejecutar(kActualizarTotales, v << tipo << nro);
+}
+
+void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha) {
+    if (documentos.isEmpty()) return;
+    Conexion& c = conexion();
+    const double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
+    QHash<QString, double> tasas;
+    const auto tasa = [&](const QString& letra) {
+        auto it = tasas.find(letra);
+        if (it == tasas.end()) it = tasas.insert(letra, porcentaje_iva_vigente(letra, fecha));
+        return *it;
+    };
+    constexpr int kPorBloque = 500;
+    for (qsizetype inicio = 0; inicio < documentos.size(); inicio += kPorBloque) {
+        const QList<QPair<QString, qlonglong>> bloque = documentos.mid(inicio, kPorBloque);
+        // each document's lines in their order, read for the whole block
+        QHash<QPair<QString, qlonglong>, std::vector<LineaTotales>> lineas;
+        QStringList tipos;
+        QHash<QString, QVariantList> numeros;
+        for (const auto& d : bloque) {
+            if (!numeros.contains(d.first)) tipos << d.first;
+            numeros[d.first] << d.second;
+        }
+        for (const QString& tipo : tipos) {
+            const QVariantList& n = numeros[tipo];
+            Recordset rs;
+            rs.abrir(kLineasTotales + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero IN (") +
+                         QStringList(n.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") ORDER BY r.numero, r.id_renglon"),
+                     QVariantList{tipo} + n);
+            for (; !rs.eof(); rs.siguiente())
+                lineas[{rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))}].push_back(linea_totales(rs));
+        }
+        if (c.es_sqlite()) {
+            SentenciaPreparada actualizar(c, kActualizarTotales);
+            for (const auto& d : bloque) {
+                QVariantList v = totales_venta(lineas.value(d), general, tasa);
+                actualizar.ejecutar(v << d.first << d.second);
+            }
+            continue;
+        }
+        // MariaDB: the block's headers in one statement joined to their new figures
+        const QStringList nombres{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("x"),
+                                  QStringLiteral("d"), QStringLiteral("i"), QStringLiteral("pr"), QStringLiteral("ir"), QStringLiteral("br")};
+        QVariantList v;
+        for (const auto& d : bloque) v << d.first << d.second << totales_venta(lineas.value(d), general, tasa);
+        c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.total = s.t, "
+                                  "t.subtotal = s.s, t.texcenta = s.x, t.descuento = s.d, t.tiva = s.i, t.piva_red = s.pr, "
+                                  "t.tiva_red = s.ir, t.biva_red = s.br")
+                       .arg(tabla_de_valores(nombres, bloque.size())),
+                   v);
+    }
 }
 
 void recalcular_totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha) {

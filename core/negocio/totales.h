@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace morvel {
@@ -13,6 +15,9 @@ namespace morvel {
 // reduced-rate test. Errors reach the caller; nothing is written before the final update.
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable);
+// The same for many documents of one date without a variable-IVA marker: their lines read 500
+// documents at a time and, on MariaDB, their headers written in one statement per block.
+void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha);
 // Rewrites total, subtotal (exempt included), total_excento, tiva and the reduced-rate fields of
 // the enccompra row from its rencompra lines.
 void recalcular_totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);

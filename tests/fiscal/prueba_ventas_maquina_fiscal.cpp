@@ -1,4 +1,5 @@
 #include "core/hoja/hoja.h"
+#include "core/negocio/totales.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/tasas.h"
@@ -221,6 +222,57 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 42")), 3);
         QCOMPARE(a_doble(valor(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 43"))), 0.0);
         QCOMPARE(a_doble(valor(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 42"))), 31.7);
+    }
+
+    // Several documents at once: a later line of a new document rewrites its header as it
+    // did line by line (the control marked is the first line's), and the totals written for the
+    // whole relation are the ones each document recomputed alone gives (reduced rate, exempt,
+    // a stored document with a discount, a document left without lines).
+    void varios_documentos_a_la_vez() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        LineaRelacion otra = linea_rel("50", "77", "X9", "A", 16, 3, "1,10");
+        otra.direccion = QStringLiteral("Calle 2");
+        std::vector<LineaRelacion> l{linea_rel("50", "50", "M1", "A", 16, 2, "10,00"), linea_rel("51", "51", "M1", "B", 8, 1, "7,33"),
+                                     linea_rel("52", "52", "M1", "E", 0, 1, "5,00"), otra, linea_rel("51", "51", "X9", "E", 0, 4, "0,35")};
+        // control numbers in the pool: two of the series, one of another series
+        conexion().ejecutar(QStringLiteral("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES (50, 'FV'), (51, 'FV'), (52, 'XX'), (77, 'FV')"));
+        guardar_relacion_ventas(l, kDia, QStringLiteral("0007"), QStringLiteral("Relación Ventas"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero = td_nro AND td_serie = 'FV'")), 2);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM tipo_doc_nro WHERE td_numero IS NULL")), 2);  // 52 of another series, 77 not marked
+        QCOMPARE(contar(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 50")), 77);
+        QCOMPARE(valor(QStringLiteral("SELECT direccion FROM encventa WHERE tipo_doc = 'FV' AND numero = 50")).toString(), QStringLiteral("Calle 2"));
+        QCOMPARE(contar(QStringLiteral("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 51")), 51);
+        QCOMPARE(contar(QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'")), 52);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV'")), 5);
+        QCOMPARE(a_doble(valor(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 50"))), 27.03);
+
+        // saved again with a discount on a stored document and a line moved out of 52
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET porc_dcto = 10 WHERE tipo_doc = 'FV' AND numero = 51"));
+        std::vector<LineaRelacion> dia = cargar_relacion_ventas(QStringLiteral("FV"), kDia);
+        QCOMPARE(int(dia.size()), 5);
+        for (LineaRelacion& x : dia)
+            if (x.numero == QLatin1String("52")) x.numero = QStringLiteral("51");
+        guardar_relacion_ventas(dia, kDia, QString(), QStringLiteral("Relación Ventas"));
+        const QString columnas = QStringLiteral("SELECT numero, total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red FROM encventa "
+                                                "WHERE tipo_doc = 'FV' ORDER BY numero");
+        auto figuras = [&] {
+            QList<QVariantList> f;
+            Recordset rs;
+            rs.abrir(columnas);
+            for (; !rs.eof(); rs.siguiente()) {
+                QVariantList fila;
+                for (int i = 0; i < rs.cantidad_campos(); ++i) fila << a_doble(rs.campo(i));
+                f << fila;
+            }
+            return f;
+        };
+        const QList<QVariantList> juntas = figuras();
+        QCOMPARE(juntas.size(), 3);
+        QCOMPARE(juntas[2][1].toDouble(), 0.0);  // 52 has no lines left
+        QVERIFY(juntas[1][4].toDouble() > 0);    // the discount of 51
+        for (const char* n : {"50", "51", "52"}) recalcular_totales_venta_guardada(QStringLiteral("FV"), QLatin1String(n), kDia, 0);
+        QCOMPARE(figuras(), juntas);
     }
 
     // A number that is not whole stops the save after lines were written: nothing stays.
