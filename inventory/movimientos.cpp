@@ -794,6 +794,116 @@ void LoteMovimientos::olvidar(const QString& articulo) {
     figuras_lote().articulos.erase(articulo.toUpper());
 }
 
+namespace {
+
+// The keys under which a batch may keep the article of a stored code: its own upper-case code
+// and, on MariaDB, the same without trailing spaces.
+QStringList claves_articulo(const QString& codigo) {
+    QStringList k{codigo.toUpper()};
+    if (const QString sin_espacios = clave_pendiente(codigo); sin_espacios != k.first()) k << sin_espacios;
+    return k;
+}
+
+}  // namespace
+
+void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
+    antes_de_cambiar();
+    FigurasLote& f = figuras_lote();
+    if (!f.activo || f.articulos.empty()) return;
+    // the movement's lines: by article kept, its exact code and the ids of its lines
+    struct Afectado {
+        FigurasArticulo* articulo = nullptr;
+        QSet<int> lineas;
+    };
+    std::map<QString, Afectado> afectados;  // by upper-case code
+    QStringList dudosos;
+    {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT mid_id, mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                 {mi_id, mi_cod_alm, mi_tipo_mov});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+            // (on MariaDB a code with trailing spaces is the same article)
+            for (const QString& k : claves_articulo(codigo)) {
+                const auto i = f.articulos.find(k);
+                if (i == f.articulos.end()) continue;
+                if (i->second.codigo != codigo) {
+                    dudosos << k;
+                    continue;
+                }
+                Afectado& a = afectados[k];
+                a.articulo = &i->second;
+                a.lineas.insert(rs.entero(QStringLiteral("mid_id")));
+            }
+        }
+    }
+    for (const QString& k : std::as_const(dudosos)) {
+        afectados.erase(k);
+        f.articulos.erase(k);
+    }
+    if (afectados.empty()) return;
+    const auto soltar = [&](const QString& k) {
+        afectados.erase(k);
+        f.articulos.erase(k);
+    };
+    // The priced entries of the annulled lines leave the list; a list of the latest entry alone,
+    // or one holding lines of the movement not read back yet, is read again.
+    for (auto it = afectados.begin(); it != afectados.end();) {
+        FigurasArticulo& a = *it->second.articulo;
+        bool soltado = false;
+        if (a.entradas_leidas) {
+            if (a.entradas_dia.isValid()) {
+                soltado = true;
+            } else {
+                for (auto e = a.entradas.begin(); e != a.entradas.end();) {
+                    if (it->second.lineas.contains(e->first.second)) {
+                        e = a.entradas.erase(e);
+                        continue;
+                    }
+                    if (e->second.mi_id == mi_id) {
+                        soltado = true;
+                        break;
+                    }
+                    ++e;
+                }
+            }
+        }
+        const QString k = it->first;
+        ++it;
+        if (soltado) soltar(k);
+    }
+    // The stock the lines added, as the stock query counts it, up to the last date kept.
+    QDate hasta;
+    for (const auto& [k, a] : afectados) {
+        if (a.articulo->diario_hasta.isValid()) hasta = std::max(hasta, a.articulo->diario_hasta);
+        if (!a.articulo->existencias.empty()) hasta = std::max(hasta, a.articulo->existencias.rbegin()->first);
+    }
+    if (!hasta.isValid()) return;
+    // (a whole sum taken off a whole one is exactly the sum read again without it)
+    const auto entero = [](double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; };
+    for (const ExistenciaDiaArticulo& fila : existencias_totales_por_dia_movimiento(mi_id, mi_cod_alm, mi_tipo_mov, hasta)) {
+        for (const QString& k : claves_articulo(fila.codigo)) {
+            const auto i = afectados.find(k);
+            if (i == afectados.end() || i->second.articulo->codigo != fila.codigo) continue;
+            FigurasArticulo& a = *i->second.articulo;
+            if (fila.cantidad == 0) continue;
+            bool exacto = fila.dia.isValid() && entero(fila.cantidad);
+            const bool en_diario = exacto && a.diario_hasta.isValid() && fila.dia <= a.diario_hasta;
+            if (en_diario) {
+                const auto d = a.diario.find(fila.dia);
+                exacto = d != a.diario.end() && entero(d->second);
+            }
+            for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entero(e->second);
+            if (!exacto) {
+                soltar(k);
+                break;
+            }
+            if (en_diario) a.diario[fila.dia] -= fila.cantidad;
+            for (auto e = a.existencias.lower_bound(fila.dia); e != a.existencias.end(); ++e) e->second -= fila.cantidad;
+        }
+    }
+}
+
 RenglonesJuntos::RenglonesJuntos() {
     FigurasLote& f = figuras_lote();
     if (!f.activo || f.pendientes.juntos > 0) return;
