@@ -132,6 +132,7 @@ struct FigurasArticulo {
     bool entradas_leidas = false;
     bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
     std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
+    QSet<int> movimientos_provisionales;    // of the entries that stand under a waiting line's number
     // Valid: `entradas` holds, besides the lines written in the run, only the latest priced entry
     // on or before this day, so it answers for this day alone.
     QDate entradas_dia;
@@ -359,7 +360,10 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
         if (a->diario_hasta.isValid() && dia <= a->diario_hasta) a->diario[dia] += cantidad_con_signo;
     }
-    if (entrada && a->entradas_leidas) a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
+    if (entrada && a->entradas_leidas) {
+        a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
+        if (mid_id > std::numeric_limits<int>::max() / 2) a->movimientos_provisionales.insert(mi_id);
+    }
 }
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -813,16 +817,18 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     // the movement's lines: by article kept, its exact code and the ids of its lines
     struct Afectado {
         FigurasArticulo* articulo = nullptr;
-        QSet<int> lineas;
+        std::vector<ClaveEntrada> lineas;
     };
     std::map<QString, Afectado> afectados;  // by upper-case code
     QStringList dudosos;
     {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT mid_id, mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                 {mi_id, mi_cod_alm, mi_tipo_mov});
+        rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_cod_art, e.mi_fecha FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON e.mi_id = ? AND "
+                                "e.mi_cod_alm = ? AND e.mi_tipo_mov = ? WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
+                 {mi_id, mi_cod_alm, mi_tipo_mov, mi_id, mi_cod_alm, mi_tipo_mov});
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+            const ClaveEntrada linea{a_fecha(rs.campo(QStringLiteral("mi_fecha"))), rs.entero(QStringLiteral("mid_id"))};
             // (on MariaDB a code with trailing spaces is the same article)
             for (const QString& k : claves_articulo(codigo)) {
                 const auto i = f.articulos.find(k);
@@ -833,7 +839,7 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                 }
                 Afectado& a = afectados[k];
                 a.articulo = &i->second;
-                a.lineas.insert(rs.entero(QStringLiteral("mid_id")));
+                a.lineas.push_back(linea);
             }
         }
     }
@@ -846,28 +852,14 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
         afectados.erase(k);
         f.articulos.erase(k);
     };
-    // The priced entries of the annulled lines leave the list; a list of the latest entry alone,
-    // or one holding lines of the movement not read back yet, is read again.
+    // The priced entries of the annulled lines leave the list (by the movement's date and the
+    // line's id); a list of the latest entry alone, or one holding lines of the movement under a
+    // waiting line's number, is read again.
     for (auto it = afectados.begin(); it != afectados.end();) {
         FigurasArticulo& a = *it->second.articulo;
-        bool soltado = false;
-        if (a.entradas_leidas) {
-            if (a.entradas_dia.isValid()) {
-                soltado = true;
-            } else {
-                for (auto e = a.entradas.begin(); e != a.entradas.end();) {
-                    if (it->second.lineas.contains(e->first.second)) {
-                        e = a.entradas.erase(e);
-                        continue;
-                    }
-                    if (e->second.mi_id == mi_id) {
-                        soltado = true;
-                        break;
-                    }
-                    ++e;
-                }
-            }
-        }
+        const bool soltado = a.entradas_leidas && (a.entradas_dia.isValid() || a.movimientos_provisionales.contains(mi_id));
+        if (a.entradas_leidas && !soltado)
+            for (const ClaveEntrada& l : it->second.lineas) a.entradas.erase(l);
         const QString k = it->first;
         ++it;
         if (soltado) soltar(k);
