@@ -864,6 +864,11 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
         ++it;
         if (soltado) soltar(k);
     }
+    // (a stock kept for no date is read again)
+    QStringList sin_fecha;
+    for (const auto& [k, a] : afectados)
+        if (!a.articulo->existencias.empty() && !a.articulo->existencias.begin()->first.isValid()) sin_fecha << k;
+    for (const QString& k : std::as_const(sin_fecha)) soltar(k);
     // The stock the lines added, as the stock query counts it, up to the last date kept.
     QDate hasta;
     for (const auto& [k, a] : afectados) {
