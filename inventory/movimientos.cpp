@@ -811,8 +811,13 @@ QStringList claves_articulo(const QString& codigo) {
 }  // namespace
 
 void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
-    antes_de_cambiar();
     FigurasLote& f = figuras_lote();
+    // Lines waiting of other movements may go on waiting: the annulment changes this movement's
+    // lines alone, and reads nothing else.
+    bool propia = false;
+    for (const QVariantList& v : f.pendientes.lineas)
+        if (a_entero(v[0]) == mi_id && a_entero(v[1]) == mi_cod_alm && a_entero(v[23]) == mi_tipo_mov) propia = true;
+    if (propia || !conexion().en_transaccion()) antes_de_cambiar();
     if (!f.activo || f.articulos.empty()) return;
     // the movement's lines: by article kept, its exact code and the ids of its lines
     struct Afectado {
