@@ -448,8 +448,8 @@ QDate dia_comparable(const QVariant& f) {
     return dia;
 }
 
-// The query of the whole stock of the articles named by `articulos` (an SQL condition on
-// d.mid_cod_art and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
+// The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
+// d, usually on d.mid_cod_art, and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
 QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& columnas, const QString& grupo, QVariantList& valores) {
     QVariantList v;
@@ -511,6 +511,18 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
         const QVariant f = rs.campo(1);
         filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(f), a_doble(rs.campo(2))});
     }
+    return filas;
+}
+
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta) {
+    QVariantList v;
+    const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
+                                                     {mi_id, mi_cod_alm, mi_tipo_mov}, hasta, QStringLiteral("d.mid_cod_art, "),
+                                                     QStringLiteral("d.mid_cod_art, "), v);
+    std::vector<ExistenciaDiaArticulo> filas;
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
     return filas;
 }
 

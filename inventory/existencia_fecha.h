@@ -80,6 +80,9 @@ struct ExistenciaDiaArticulo {
     double cantidad = 0;
 };
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta);
+// What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
+// stock by day counts them (a day invalid when that stored date is not a plain date).
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta);
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

@@ -30,14 +30,9 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
         for (; !rs.eof(); rs.siguiente()) movimientos.push_back({rs.campo(0), rs.campo(1), rs.campo(2)});
     }
     for (const QVariantList& k : movimientos) {
-        // Only the articles of the annulled lines change: what a batch kept of the others stays.
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT DISTINCT mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? "
-                                    "AND mid_tipo_mov = ?"),
-                     k);
-            for (; !rs.eof(); rs.siguiente()) LoteMovimientos::olvidar(rs.texto(QStringLiteral("mid_cod_art")));
-        }
+        // Only the articles of the annulled lines change: what a batch kept of them is brought
+        // forward, and of the others stays.
+        LoteMovimientos::antes_de_anular(k[0].toInt(), k[1].toInt(), k[2].toInt());
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
                                   "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
                    {hoy(), motivo, k[0], k[1], k[2]});

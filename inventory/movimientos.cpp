@@ -132,6 +132,7 @@ struct FigurasArticulo {
     bool entradas_leidas = false;
     bool entradas_validas = true;           // false: a stored date carries a time of day; the lookup is asked
     std::map<ClaveEntrada, EntradaConPrecio> entradas;  // every priced entry of the article
+    QSet<int> movimientos_provisionales;    // of the entries that stand under a waiting line's number
     // Valid: `entradas` holds, besides the lines written in the run, only the latest priced entry
     // on or before this day, so it answers for this day alone.
     QDate entradas_dia;
@@ -359,7 +360,10 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
         if (a->diario_hasta.isValid() && dia <= a->diario_hasta) a->diario[dia] += cantidad_con_signo;
     }
-    if (entrada && a->entradas_leidas) a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
+    if (entrada && a->entradas_leidas) {
+        a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
+        if (mid_id > std::numeric_limits<int>::max() / 2) a->movimientos_provisionales.insert(mi_id);
+    }
 }
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -792,6 +796,114 @@ void LoteMovimientos::olvidar() {
 void LoteMovimientos::olvidar(const QString& articulo) {
     antes_de_cambiar();
     figuras_lote().articulos.erase(articulo.toUpper());
+}
+
+namespace {
+
+// The keys under which a batch may keep the article of a stored code: its own upper-case code
+// and, on MariaDB, the same without trailing spaces.
+QStringList claves_articulo(const QString& codigo) {
+    QStringList k{codigo.toUpper()};
+    if (const QString sin_espacios = clave_pendiente(codigo); sin_espacios != k.first()) k << sin_espacios;
+    return k;
+}
+
+}  // namespace
+
+void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
+    FigurasLote& f = figuras_lote();
+    // Lines waiting of other movements may go on waiting: the annulment changes this movement's
+    // lines alone, and reads nothing else.
+    bool propia = false;
+    for (const QVariantList& v : f.pendientes.lineas)
+        if (a_entero(v[0]) == mi_id && a_entero(v[1]) == mi_cod_alm && a_entero(v[23]) == mi_tipo_mov) propia = true;
+    if (propia || !conexion().en_transaccion()) antes_de_cambiar();
+    if (!f.activo || f.articulos.empty()) return;
+    // the movement's lines: by article kept, its exact code and the ids of its lines
+    struct Afectado {
+        FigurasArticulo* articulo = nullptr;
+        std::vector<ClaveEntrada> lineas;
+    };
+    std::map<QString, Afectado> afectados;  // by upper-case code
+    QStringList dudosos;
+    {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_cod_art, e.mi_fecha FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON e.mi_id = ? AND "
+                                "e.mi_cod_alm = ? AND e.mi_tipo_mov = ? WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
+                 {mi_id, mi_cod_alm, mi_tipo_mov, mi_id, mi_cod_alm, mi_tipo_mov});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+            const ClaveEntrada linea{a_fecha(rs.campo(QStringLiteral("mi_fecha"))), rs.entero(QStringLiteral("mid_id"))};
+            // (on MariaDB a code with trailing spaces is the same article)
+            for (const QString& k : claves_articulo(codigo)) {
+                const auto i = f.articulos.find(k);
+                if (i == f.articulos.end()) continue;
+                if (i->second.codigo != codigo) {
+                    dudosos << k;
+                    continue;
+                }
+                Afectado& a = afectados[k];
+                a.articulo = &i->second;
+                a.lineas.push_back(linea);
+            }
+        }
+    }
+    for (const QString& k : std::as_const(dudosos)) {
+        afectados.erase(k);
+        f.articulos.erase(k);
+    }
+    if (afectados.empty()) return;
+    const auto soltar = [&](const QString& k) {
+        afectados.erase(k);
+        f.articulos.erase(k);
+    };
+    // The priced entries of the annulled lines leave the list (by the movement's date and the
+    // line's id); a list of the latest entry alone, or one holding lines of the movement under a
+    // waiting line's number, is read again.
+    for (auto it = afectados.begin(); it != afectados.end();) {
+        FigurasArticulo& a = *it->second.articulo;
+        const bool soltado = a.entradas_leidas && (a.entradas_dia.isValid() || a.movimientos_provisionales.contains(mi_id));
+        if (a.entradas_leidas && !soltado)
+            for (const ClaveEntrada& l : it->second.lineas) a.entradas.erase(l);
+        const QString k = it->first;
+        ++it;
+        if (soltado) soltar(k);
+    }
+    // (a stock kept for no date is read again)
+    QStringList sin_fecha;
+    for (const auto& [k, a] : afectados)
+        if (!a.articulo->existencias.empty() && !a.articulo->existencias.begin()->first.isValid()) sin_fecha << k;
+    for (const QString& k : std::as_const(sin_fecha)) soltar(k);
+    // The stock the lines added, as the stock query counts it, up to the last date kept.
+    QDate hasta;
+    for (const auto& [k, a] : afectados) {
+        if (a.articulo->diario_hasta.isValid()) hasta = std::max(hasta, a.articulo->diario_hasta);
+        if (!a.articulo->existencias.empty()) hasta = std::max(hasta, a.articulo->existencias.rbegin()->first);
+    }
+    if (!hasta.isValid()) return;
+    // (a whole sum taken off a whole one is exactly the sum read again without it)
+    const auto entero = [](double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; };
+    for (const ExistenciaDiaArticulo& fila : existencias_totales_por_dia_movimiento(mi_id, mi_cod_alm, mi_tipo_mov, hasta)) {
+        for (const QString& k : claves_articulo(fila.codigo)) {
+            const auto i = afectados.find(k);
+            if (i == afectados.end() || i->second.articulo->codigo != fila.codigo) continue;
+            FigurasArticulo& a = *i->second.articulo;
+            if (fila.cantidad == 0) continue;
+            bool exacto = fila.dia.isValid() && entero(fila.cantidad);
+            const bool en_diario = exacto && a.diario_hasta.isValid() && fila.dia <= a.diario_hasta;
+            if (en_diario) {
+                const auto d = a.diario.find(fila.dia);
+                exacto = d != a.diario.end() && entero(d->second);
+            }
+            for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entero(e->second);
+            if (!exacto) {
+                soltar(k);
+                break;
+            }
+            if (en_diario) a.diario[fila.dia] -= fila.cantidad;
+            for (auto e = a.existencias.lower_bound(fila.dia); e != a.existencias.end(); ++e) e->second -= fila.cantidad;
+        }
+    }
 }
 
 RenglonesJuntos::RenglonesJuntos() {

@@ -143,6 +143,13 @@ public:
     static void olvidar();
     // Drops what is kept of one article (its movements changed).
     static void olvidar(const QString& articulo);
+    // Brings what is kept in line with the annulment of a movement about to be written (its lines
+    // set to quantity 0 and price 0): the stock its lines added, read alone, is taken off the
+    // figures kept of their articles and their priced entries leave the list, so the articles'
+    // whole movements are not read again. An article whose figures cannot be brought forward
+    // exactly (a code spelt otherwise, a date that is not a plain date, a sum not whole) is
+    // dropped instead. Call it before the movement's lines change.
+    static void antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov);
     // The running batch: a number of its own, 0 while none runs.
     static quint64 en_curso();
     // Reads at once, for those of the articles not read yet, what the line writer reads of each

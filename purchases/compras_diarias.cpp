@@ -286,7 +286,7 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
             return true;
         },
-        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; });
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true);
 }
 
 }  // namespace morvel

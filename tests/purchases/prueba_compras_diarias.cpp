@@ -218,6 +218,37 @@ private slots:
         QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("N-3"), QStringLiteral("P001"), false,
                                                kDiaCompra.addDays(-5), false, true));
 
+        // Tampered postings repaired in one run (dates out of order, a credit note, a quantity
+        // with decimals) leave the same movements, averages and stock as repairing them one
+        // document at a time: each way is tried in a transaction rolled back afterwards.
+        const QString recalculados = QStringLiteral(
+            "SELECT e.mi_id, e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, COALESCE(e.mi_status, ''), d.mid_cod_art, d.mid_cantidad, "
+            "ROUND(d.mid_precio, 6), ROUND(d.mid_precio_prom, 6), d.mid_id_ubicacion, e.mi_confirmado FROM det_mov_inv d "
+            "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm ORDER BY e.mi_id, d.mid_id");
+        const auto recalcular = [&](bool en_lote) {
+            Transaccion t(conexion());
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_id_mov IN "
+                                               "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('N-1', 'N-5', '9'))"));
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.5 WHERE mid_cod_art = 'B1' AND "
+                                               "mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc = 'N-3')"));
+            const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
+            int hechos = 0;
+            if (en_lote)
+                hechos = recalcular_compras_lista(lista);
+            else
+                for (const FilaCompraDiaria& x : lista) hechos += recalcular_compras_lista({x});
+            // (and the stock stored against the one the movements give)
+            QStringList filas = filas_compras(recalculados) + filas_compras(articulos);
+            for (const QString& a : {QStringLiteral("A1"), QStringLiteral("B1")})
+                filas << QString::number(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}) -
+                                         existencia_total_articulo_a_fecha(a, hoy()));
+            return std::pair{hechos, filas};
+        };
+        const auto uno_a_uno = recalcular(false);
+        QCOMPARE(uno_a_uno.first, 4);
+        QCOMPARE(uno_a_uno.second.mid(uno_a_uno.second.size() - 2), (QStringList{"0", "0"}));
+        QCOMPARE(recalcular(true), uno_a_uno);
+
         // Two postings of the same articles tampered with and repaired in one run: each document
         // reads its articles again after annulling its movements, so the second does not add to
         // what the run kept of the first.
