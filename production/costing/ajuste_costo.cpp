@@ -283,19 +283,185 @@ void escribir_ajuste_agrupado(Conexion& c, const std::vector<std::pair<int, doub
     }
 }
 
+// The stock before each line and the average before it, as existencia_antes_de_movimiento and the
+// stock engine's costo_promedio_anterior give them, from each article's movements read once for
+// the run. The stock is added up in memory in the order the stock query reads the lines (its
+// index), so each figure is the same sum the query makes. The average takes the latest priced
+// entry as the engine does; an entry repriced during the run is read again by its key before it
+// is used (the value as stored); when the engine would rebuild the average from the lines (the
+// latest entry carries none), or when another routine is installed, it is asked as before.
+class HistoriaArticulos {
+public:
+    explicit HistoriaArticulos(Conexion& c) : c_(c) {
+        using Motor = double (*)(const QString&, const QDate&, double, double, int, bool, int);
+        const Motor* m = costo_promedio_instalado().target<Motor>();
+        motor_ = m && *m == &calcular_costo_promedio_anterior;
+    }
+
+    // Reads the movements the lines need, up to each article's latest line.
+    void leer(const std::vector<RenglonAjusteCosto>& filas) {
+        QHash<QString, QDate> hasta;
+        for (const RenglonAjusteCosto& r : filas) {
+            if (!r.marcado || !r.fecha.isValid()) continue;
+            QDate& d = hasta[r.articulo.trimmed()];
+            if (!d.isValid() || r.fecha > d) d = r.fecha;
+        }
+        for (auto i = hasta.cbegin(); i != hasta.cend(); ++i) {
+            Articulo a;
+            try {
+                a.existencia_leida = leer_existencia(i.key(), i.value(), a.lineas);
+                a.entradas_leidas = motor_ && leer_entradas(i.key(), i.value(), a.entradas);
+            } catch (const ErrorBD&) {
+                a = Articulo{};  // asked line by line, which shows the failure as before
+            }
+            articulos_.insert(i.key(), std::move(a));
+        }
+    }
+
+    double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
+        const auto i = articulos_.constFind(articulo);
+        if (i == articulos_.cend() || !i->existencia_leida || !fecha.isValid())
+            return existencia_antes_de_movimiento(articulo, fecha, almacen, 0, {}, 0, mi_id);
+        // (each sum starts at 0 and adds its lines in turn, as the queries' SUM does)
+        double hasta = 0, del_dia = 0;
+        for (const Linea& l : i->lineas) {
+            if ((almacen > 0 && l.almacen != almacen) || l.dia > fecha) continue;
+            hasta += l.cantidad;
+            if (l.dia == fecha && (mi_id <= 0 || l.mi_id > mi_id)) del_dia += l.cantidad;
+        }
+        return hasta - del_dia;
+    }
+
+    double promedio_anterior(const QString& articulo, const QDate& fecha, double existencia_previa, double precio, int mi_id) {
+        const auto i = articulos_.find(articulo);
+        if (i != articulos_.end() && i->entradas_leidas && fecha.isValid()) {
+            for (Entrada& e : i->entradas) {
+                if (e.dia > fecha || (mi_id > 0 && e.mi_id == mi_id)) continue;
+                const int escrita = escrituras_.value(e.mid_id);
+                if (escrita != e.vista) {
+                    Recordset rs;
+                    rs.abrir(c_, QStringLiteral("SELECT mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {e.mid_id});
+                    if (rs.eof()) {
+                        e.precio = 0;  // no longer there: never taken
+                    } else {
+                        e.precio = rs.nulo(QStringLiteral("mid_precio")) ? 0 : rs.doble(QStringLiteral("mid_precio"));
+                        e.promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+                    }
+                    e.vista = escrita;
+                }
+                if (!(e.precio > 0)) continue;
+                if (e.promedio != 0) return e.promedio;
+                break;
+            }
+        }
+        return costo_promedio_anterior(articulo, fecha, existencia_previa, precio, mi_id, false, 0);
+    }
+
+    // The line mid_id was written: its price and average are read again when next taken.
+    void escrita(int mid_id) { ++escrituras_[mid_id]; }
+
+private:
+    struct Linea {
+        QDate dia;
+        int mi_id = 0;
+        int almacen = 0;
+        double cantidad = 0;
+    };
+    struct Entrada {
+        int mid_id = 0;
+        int mi_id = 0;
+        QDate dia;
+        double precio = 0;
+        double promedio = 0;
+        int vista = 0;
+    };
+    struct Articulo {
+        bool existencia_leida = false;
+        bool entradas_leidas = false;
+        std::vector<Linea> lineas;
+        std::vector<Entrada> entradas;
+    };
+
+    // The day of a stored date as the day comparisons of the queries take it; invalid when the
+    // stored text is not a date written year first.
+    static QDate dia_comparable(const QVariant& f) {
+        const QDate dia = a_fecha(f);
+        if (!dia.isValid()) return {};
+        if (f.typeId() == QMetaType::QString && QStringView(f.toString()).left(10) != dia.toString(Qt::ISODate)) return {};
+        return dia;
+    }
+
+    // The article's confirmed lines at an existing location up to the day, in the stock index's
+    // order; false when a date cannot be compared in memory.
+    bool leer_existencia(const QString& articulo, const QDate& hasta, std::vector<Linea>& lineas) {
+        QVariantList v{articulo};
+        const QString sql =
+            QStringLiteral("SELECT e.mi_fecha, e.mi_id, e.mi_cod_alm, e.mi_tipo_mov * d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                           "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                           "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                           "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ") +
+            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
+            QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id");
+        Recordset rs;
+        rs.abrir(c_, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (rs.campo(3).isNull()) continue;  // a sum leaves it out
+            const QDate dia = dia_comparable(rs.campo(0));
+            if (!dia.isValid()) return false;
+            lineas.push_back({dia, a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_doble(rs.campo(3))});
+        }
+        return true;
+    }
+
+    // The article's entries with quantity (priced or not yet) up to the day, newest first as the
+    // engine orders them.
+    bool leer_entradas(const QString& articulo, const QDate& hasta, std::vector<Entrada>& entradas) {
+        const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
+        QVariantList v{articulo};
+        const QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                                           "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                           "AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
+                                           "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")
+                                .arg(direccion) +
+                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
+                            QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+        Recordset rs;
+        rs.abrir(c_, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate dia = dia_comparable(rs.campo(2));
+            if (!dia.isValid()) return false;
+            Entrada e;
+            e.mid_id = a_entero(rs.campo(0));
+            e.mi_id = a_entero(rs.campo(1));
+            e.dia = dia;
+            e.precio = rs.campo(3).isNull() ? 0 : a_doble(rs.campo(3));
+            e.promedio = a_doble(rs.campo(4));
+            entradas.push_back(e);
+        }
+        return true;
+    }
+
+    Conexion& c_;
+    bool motor_ = false;
+    QHash<QString, Articulo> articulos_;
+    QHash<int, int> escrituras_;  // times each line was written in the run
+};
+
 }  // namespace
 
 void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
     Conexion& c = conexion();
     const QHash<int, double> cargos = cargos_indirectos(c, filas);
+    HistoriaArticulos historia(c);
+    historia.leer(filas);
     for (const RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
         const QString articulo = r.articulo.trimmed();
         const double q = r.cantidad;
         const double p = r.costo_produccion;
-        double s = existencia_antes_de_movimiento(articulo, r.fecha, r.almacen, 0, {}, 0, r.mi_id) - q;
+        double s = historia.existencia_antes(articulo, r.fecha, r.almacen, r.mi_id) - q;
         if (s < 0) s = 0;
-        const double m = costo_promedio_anterior(articulo, r.fecha, q, p, r.mi_id, false, 0);
+        const double m = historia.promedio_anterior(articulo, r.fecha, q, p, r.mi_id);
         traspaso_produccion().produccion_orden_id = r.mid_id;
         const double ci = cargos.value(r.mid_id);
         // A line that produced nothing leaves the average as it was, unless stock was held.
@@ -307,6 +473,7 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
                                   "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
                    {p + ci, n, r.mid_id});
+        historia.escrita(r.mid_id);
     }
 }
 
