@@ -20,6 +20,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace morvel {
 
@@ -292,7 +294,10 @@ void escribir_ajuste_agrupado(Conexion& c, const std::vector<std::pair<int, doub
 // latest entry carries none), or when another routine is installed, it is asked as before.
 class HistoriaArticulos {
 public:
-    explicit HistoriaArticulos(Conexion& c) : c_(c) {
+    // With `agrupar`, the lines are written many to a statement and a repriced entry is taken with
+    // the values the database keeps of what was written (comprobar then checks them against the
+    // stored ones); without it each line is written at once and read again when taken.
+    HistoriaArticulos(Conexion& c, bool agrupar) : c_(c), agrupar_(agrupar) {
         using Motor = double (*)(const QString&, const QDate&, double, double, int, bool, int);
         const Motor* m = costo_promedio_instalado().target<Motor>();
         motor_ = m && *m == &calcular_costo_promedio_anterior;
@@ -320,8 +325,10 @@ public:
 
     double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
         const auto i = articulos_.constFind(articulo);
-        if (i == articulos_.cend() || !i->existencia_leida || !fecha.isValid())
+        if (i == articulos_.cend() || !i->existencia_leida || !fecha.isValid()) {
+            vaciar();
             return existencia_antes_de_movimiento(articulo, fecha, almacen, 0, {}, 0, mi_id);
+        }
         // (each sum starts at 0 and adds its lines in turn, as the queries' SUM does)
         double hasta = 0, del_dia = 0;
         for (const Linea& l : i->lineas) {
@@ -339,13 +346,20 @@ public:
                 if (e.dia > fecha || (mi_id > 0 && e.mi_id == mi_id)) continue;
                 const int escrita = escrituras_.value(e.mid_id);
                 if (escrita != e.vista) {
-                    Recordset rs;
-                    rs.abrir(c_, QStringLiteral("SELECT mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {e.mid_id});
-                    if (rs.eof()) {
-                        e.precio = 0;  // no longer there: never taken
+                    if (const auto g = guardados_.constFind(e.mid_id); g != guardados_.cend()) {
+                        e.precio = g->first;
+                        e.promedio = g->second;
+                        usados_.insert(e.mid_id, *g);
                     } else {
-                        e.precio = rs.nulo(QStringLiteral("mid_precio")) ? 0 : rs.doble(QStringLiteral("mid_precio"));
-                        e.promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+                        vaciar();
+                        Recordset rs;
+                        rs.abrir(c_, QStringLiteral("SELECT mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {e.mid_id});
+                        if (rs.eof()) {
+                            e.precio = 0;  // no longer there: never taken
+                        } else {
+                            e.precio = rs.nulo(QStringLiteral("mid_precio")) ? 0 : rs.doble(QStringLiteral("mid_precio"));
+                            e.promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+                        }
                     }
                     e.vista = escrita;
                 }
@@ -354,11 +368,51 @@ public:
                 break;
             }
         }
+        vaciar();
         return costo_promedio_anterior(articulo, fecha, existencia_previa, precio, mi_id, false, 0);
     }
 
-    // The line mid_id was written: its price and average are read again when next taken.
-    void escrita(int mid_id) { ++escrituras_[mid_id]; }
+    // Writes the line's new price (the cost over its quantity, kept when that is 0) and average.
+    void escribir(int mid_id, double costo, double promedio) {
+        ++escrituras_[mid_id];
+        if (!agrupar_) {
+            c_.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
+                                       "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+                        {costo, promedio, mid_id});
+            return;
+        }
+        if (pendientes_ids_.contains(mid_id)) vaciar();
+        pendientes_.push_back({mid_id, costo, promedio});
+        pendientes_ids_.insert(mid_id);
+        if (const auto q = cantidades_.constFind(mid_id); q != cantidades_.cend())
+            guardados_.insert(mid_id, {guardado(costo / *q), guardado(promedio)});
+        if (pendientes_.size() >= kPorSentencia) vaciar();
+    }
+
+    // Writes what is pending and checks that every repriced entry taken had the values the
+    // database keeps; false when one differs (the run must be made again without grouping).
+    bool comprobar() {
+        vaciar();
+        QVariantList ids;
+        for (auto i = usados_.cbegin(); i != usados_.cend(); ++i) ids << i.key();
+        for (qsizetype i = 0; i < ids.size(); i += 500) {
+            const QVariantList parte = ids.mid(i, 500);
+            Recordset rs;
+            rs.abrir(c_, QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id IN (") +
+                             QStringList(int(parte.size()), QStringLiteral("?")).join(u',') + u')',
+                     parte);
+            int vistas = 0;
+            for (; !rs.eof(); rs.siguiente(), ++vistas) {
+                const QPair<double, double> u = usados_.value(a_entero(rs.campo(0)));
+                const double precio = rs.campo(1).isNull() ? 0 : a_doble(rs.campo(1));
+                const double promedio = a_doble(rs.campo(2));
+                if (std::memcmp(&precio, &u.first, sizeof(double)) != 0 || std::memcmp(&promedio, &u.second, sizeof(double)) != 0)
+                    return false;
+            }
+            if (vistas != parte.size()) return false;
+        }
+        return true;
+    }
 
 private:
     struct Linea {
@@ -418,7 +472,7 @@ private:
     bool leer_entradas(const QString& articulo, const QDate& hasta, std::vector<Entrada>& entradas) {
         const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
         QVariantList v{articulo};
-        const QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+        const QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom, d.mid_cantidad FROM det_mov_inv d "
                                            "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
                                            "AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
                                            "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")
@@ -436,23 +490,63 @@ private:
             e.dia = dia;
             e.precio = rs.campo(3).isNull() ? 0 : a_doble(rs.campo(3));
             e.promedio = a_doble(rs.campo(4));
+            cantidades_.insert(e.mid_id, a_doble(rs.campo(5)));
             entradas.push_back(e);
         }
         return true;
     }
 
+    struct Pendiente {
+        int mid_id;
+        double costo;
+        double promedio;
+    };
+    static constexpr size_t kPorSentencia = 200;
+
+    // A value as the database keeps it once written to a price column: SQLite as it is, a server
+    // rounded to the column's 5 decimals (the nearest double to the rounded decimal).
+    double guardado(double x) const {
+        if (c_.es_sqlite() || !std::isfinite(x)) return x;
+        return std::rint(x * 1e5) / 1e5;
+    }
+
+    void vaciar() {
+        if (pendientes_.empty()) return;
+        if (c_.es_sqlite()) {
+            for (const Pendiente& p : pendientes_)
+                c_.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
+                                           "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+                            {p.costo, p.promedio, p.mid_id});
+        } else {
+            QVariantList v;
+            for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
+            c_.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
+                                       "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p")
+                            .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, qsizetype(pendientes_.size()))),
+                        v);
+        }
+        pendientes_.clear();
+        pendientes_ids_.clear();
+    }
+
     Conexion& c_;
+    bool agrupar_ = false;
     bool motor_ = false;
     QHash<QString, Articulo> articulos_;
     QHash<int, int> escrituras_;  // times each line was written in the run
+    QHash<int, double> cantidades_;  // of the entries read
+    QHash<int, QPair<double, double>> guardados_;  // price and average kept of each entry written
+    QHash<int, QPair<double, double>> usados_;     // those taken for a later line
+    std::vector<Pendiente> pendientes_;
+    QSet<int> pendientes_ids_;
 };
 
 }  // namespace
 
-void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
-    Conexion& c = conexion();
-    const QHash<int, double> cargos = cargos_indirectos(c, filas);
-    HistoriaArticulos historia(c);
+namespace {
+
+bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const QHash<int, double>& cargos, bool agrupar) {
+    HistoriaArticulos historia(c, agrupar);
     historia.leer(filas);
     for (const RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
@@ -470,11 +564,28 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
             n = promedio_movil(m, s, q, (p + ci) / q);
         else if (s + q > 0)
             n = (s * m + p + ci) / (s + q);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
-                                  "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
-                   {p + ci, n, r.mid_id});
-        historia.escrita(r.mid_id);
+        historia.escribir(r.mid_id, p + ci, n);
     }
+    return historia.comprobar();
+}
+
+}  // namespace
+
+void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
+    Conexion& c = conexion();
+    const QHash<int, double> cargos = cargos_indirectos(c, filas);
+    // Inside a transaction the lines are written in groups; should a stored value differ from the
+    // one worked out for it, the run is undone to its start and made again line by line.
+    if (!c.en_transaccion()) {
+        repromediar(c, filas, cargos, false);
+        return;
+    }
+    c.ejecutar(QStringLiteral("SAVEPOINT repromedio"));
+    if (!repromediar(c, filas, cargos, true)) {
+        c.ejecutar(QStringLiteral("ROLLBACK TO SAVEPOINT repromedio"));
+        repromediar(c, filas, cargos, false);
+    }
+    c.ejecutar(QStringLiteral("RELEASE SAVEPOINT repromedio"));
 }
 
 void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,

@@ -254,6 +254,10 @@ private slots:
             if (i->second != antes.value(i.key()).second) ++cambiadas;
         }
         QVERIFY(cambiadas >= 5);
+        // Outside a transaction each line is written at once and read again when taken: the same.
+        poner_precios(antes);
+        recalcular_promedio(filas);
+        QCOMPARE(precios_lineas(), obtenido);
         // 6 units held at 1, the first entry of PT (4 for 8) and the one of the day before.
         QVERIFY(obtenido.value(m.l1).second > 1);
     }
