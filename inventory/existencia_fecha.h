@@ -80,6 +80,9 @@ struct ExistenciaDiaArticulo {
     double cantidad = 0;
 };
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta);
+// The day of a stored movement date as the stock queries' day comparisons take it; invalid when
+// the stored text is not a date written year first (it compares by its characters).
+QDate dia_de_movimiento_comparable(const QVariant& fecha);
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

@@ -376,8 +376,7 @@ public:
     void escribir(int mid_id, double costo, double promedio) {
         ++escrituras_[mid_id];
         if (!agrupar_) {
-            c_.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
-                                       "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+            c_.ejecutar(kRepreciarLinea,
                         {costo, promedio, mid_id});
             return;
         }
@@ -436,15 +435,6 @@ private:
         std::vector<Entrada> entradas;
     };
 
-    // The day of a stored date as the day comparisons of the queries take it; invalid when the
-    // stored text is not a date written year first.
-    static QDate dia_comparable(const QVariant& f) {
-        const QDate dia = a_fecha(f);
-        if (!dia.isValid()) return {};
-        if (f.typeId() == QMetaType::QString && QStringView(f.toString()).left(10) != dia.toString(Qt::ISODate)) return {};
-        return dia;
-    }
-
     // The article's confirmed lines at an existing location up to the day, in the stock index's
     // order; false when a date cannot be compared in memory.
     bool leer_existencia(const QString& articulo, const QDate& hasta, std::vector<Linea>& lineas) {
@@ -460,7 +450,7 @@ private:
         rs.abrir(c_, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             if (rs.campo(3).isNull()) continue;  // a sum leaves it out
-            const QDate dia = dia_comparable(rs.campo(0));
+            const QDate dia = dia_de_movimiento_comparable(rs.campo(0));
             if (!dia.isValid()) return false;
             lineas.push_back({dia, a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_doble(rs.campo(3))});
         }
@@ -482,7 +472,7 @@ private:
         Recordset rs;
         rs.abrir(c_, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QDate dia = dia_comparable(rs.campo(2));
+            const QDate dia = dia_de_movimiento_comparable(rs.campo(2));
             if (!dia.isValid()) return false;
             Entrada e;
             e.mid_id = a_entero(rs.campo(0));
@@ -502,6 +492,10 @@ private:
         double promedio;
     };
     static constexpr size_t kPorSentencia = 200;
+    // A line's new price (its cost over its quantity, kept when that is 0) and average.
+    static inline const QString kRepreciarLinea = QStringLiteral(
+        "UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad ELSE mid_precio END, "
+        "mid_precio_prom = ? WHERE mid_id = ?");
 
     // A value as the database keeps it once written to a price column: SQLite as it is, a server
     // rounded to the column's 5 decimals (the nearest double to the rounded decimal).
@@ -514,8 +508,7 @@ private:
         if (pendientes_.empty()) return;
         if (c_.es_sqlite()) {
             for (const Pendiente& p : pendientes_)
-                c_.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
-                                           "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+                c_.ejecutar(kRepreciarLinea,
                             {p.costo, p.promedio, p.mid_id});
         } else {
             QVariantList v;
