@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstring>
 
@@ -376,7 +377,7 @@ public:
     void escribir(int mid_id, double costo, double promedio) {
         ++escrituras_[mid_id];
         if (!agrupar_) {
-            c_.ejecutar(kRepreciarLinea,
+            repreciar().ejecutar(
                         {costo, promedio, mid_id});
             return;
         }
@@ -504,11 +505,16 @@ private:
         return std::rint(x * 1e5) / 1e5;
     }
 
+    SentenciaPreparada& repreciar() {
+        if (!repreciar_) repreciar_ = std::make_unique<SentenciaPreparada>(c_, kRepreciarLinea);
+        return *repreciar_;
+    }
+
     void vaciar() {
         if (pendientes_.empty()) return;
         if (c_.es_sqlite()) {
             for (const Pendiente& p : pendientes_)
-                c_.ejecutar(kRepreciarLinea,
+                repreciar().ejecutar(
                             {p.costo, p.promedio, p.mid_id});
         } else {
             QVariantList v;
@@ -532,6 +538,7 @@ private:
     QHash<int, QPair<double, double>> usados_;     // those taken for a later line
     std::vector<Pendiente> pendientes_;
     QSet<int> pendientes_ids_;
+    std::unique_ptr<SentenciaPreparada> repreciar_;
 };
 
 }  // namespace
@@ -589,6 +596,9 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
         bool procesada = false;
         std::vector<std::pair<int, double>> precios;
         QHash<int, size_t> posicion;  // of each line in `precios`
+        // (on SQLite the lines are repriced one by one, each statement prepared once)
+        SentenciaPreparada precio(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"));
+        SentenciaPreparada quitar(c, QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"));
         for (const RenglonAjusteCosto& r : filas) {
             if (!r.marcado) continue;
             traspaso_produccion().produccion_orden_id = r.mid_id;
@@ -605,18 +615,17 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
                 }
                 continue;
             }
-            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {t / q, r.mid_id});
-            c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
+            precio.ejecutar({t / q, r.mid_id});
+            quitar.ejecutar({r.mid_id});
         }
         if (servidor) {
             escribir_ajuste_agrupado(c, precios, ajustes, procesada);
         } else if (procesada) {
+            SentenciaPreparada monto(c, QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"));
+            SentenciaPreparada nuevo(c, QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"));
             for (const AjusteCif& a : ajustes) {
-                const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"),
-                                         {a.monto, a.id_mov, a.codart});
-                if (n == 0)
-                    c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"),
-                               {a.id_mov, a.codart, a.monto});
+                const int n = monto.ejecutar({a.monto, a.id_mov, a.codart});
+                if (n == 0) nuevo.ejecutar({a.id_mov, a.codart, a.monto});
             }
         }
         if (todos) recalcular_promedio(cargar_ajuste_costo(f, true));
