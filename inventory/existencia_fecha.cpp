@@ -1021,4 +1021,6 @@ double costo_promedio_articulo_corporativo(const QString& base, const QString& m
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
+QDate dia_de_movimiento_comparable(const QVariant& fecha) { return dia_comparable(fecha); }
+
 }  // namespace morvel

@@ -83,6 +83,9 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
 // stock by day counts them (a day invalid when that stored date is not a plain date).
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta);
+// The day of a stored movement date as the stock queries' day comparisons take it; invalid when
+// the stored text is not a date written year first (it compares by its characters).
+QDate dia_de_movimiento_comparable(const QVariant& fecha);
 
 // ---- cost before a movement
 // The article's average cost before the date (costo_promedio_anterior, declared with the shared

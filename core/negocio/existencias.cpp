@@ -101,6 +101,8 @@ double convertir_cantidad_unidad(double cantidad) {
 
 void instalar_costo_promedio_anterior(CostoPromedioAnterior f) { costo_instalado() = std::move(f); }
 
+const CostoPromedioAnterior& costo_promedio_instalado() { return costo_instalado(); }
+
 double costo_promedio_anterior(const QString& articulo, const QDate& fecha, double existencia_previa, double precio,
                                int excluir_mov, bool usar_precio_unitario, int almacen) {
     if (!costo_instalado())

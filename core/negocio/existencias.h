@@ -43,6 +43,8 @@ double convertir_cantidad_unidad(double cantidad);
 using CostoPromedioAnterior = std::function<double(const QString& articulo, const QDate& fecha, double existencia_previa,
                                                    double precio, int excluir_mov, bool usar_precio_unitario, int almacen)>;
 void instalar_costo_promedio_anterior(CostoPromedioAnterior f);
+// The routine installed (empty when none is).
+const CostoPromedioAnterior& costo_promedio_instalado();
 // Calls the installed routine; fails (ErrorBD) when none is installed.
 double costo_promedio_anterior(const QString& articulo, const QDate& fecha, double existencia_previa, double precio,
                                int excluir_mov, bool usar_precio_unitario, int almacen);

@@ -20,6 +20,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <memory>
+#include <cmath>
+#include <cstring>
 
 namespace morvel {
 
@@ -283,19 +286,276 @@ void escribir_ajuste_agrupado(Conexion& c, const std::vector<std::pair<int, doub
     }
 }
 
+// The stock before each line and the average before it, as existencia_antes_de_movimiento and the
+// stock engine's costo_promedio_anterior give them, from each article's movements read once for
+// the run. The stock is added up in memory in the order the stock query reads the lines (its
+// index), so each figure is the same sum the query makes. The average takes the latest priced
+// entry as the engine does; an entry repriced during the run is read again by its key before it
+// is used (the value as stored); when the engine would rebuild the average from the lines (the
+// latest entry carries none), or when another routine is installed, it is asked as before.
+class HistoriaArticulos {
+public:
+    // With `agrupar`, the lines are written many to a statement and a repriced entry is taken with
+    // the values the database keeps of what was written (comprobar then checks them against the
+    // stored ones); without it each line is written at once and read again when taken.
+    HistoriaArticulos(Conexion& c, bool agrupar) : c_(c), agrupar_(agrupar) {
+        using Motor = double (*)(const QString&, const QDate&, double, double, int, bool, int);
+        const Motor* m = costo_promedio_instalado().target<Motor>();
+        motor_ = m && *m == &calcular_costo_promedio_anterior;
+    }
+
+    // Reads the movements the lines need, up to each article's latest line.
+    void leer(const std::vector<RenglonAjusteCosto>& filas) {
+        QHash<QString, QDate> hasta;
+        for (const RenglonAjusteCosto& r : filas) {
+            if (!r.marcado || !r.fecha.isValid()) continue;
+            QDate& d = hasta[r.articulo.trimmed()];
+            if (!d.isValid() || r.fecha > d) d = r.fecha;
+        }
+        for (auto i = hasta.cbegin(); i != hasta.cend(); ++i) {
+            Articulo a;
+            try {
+                a.existencia_leida = leer_existencia(i.key(), i.value(), a.lineas);
+                a.entradas_leidas = motor_ && leer_entradas(i.key(), i.value(), a.entradas);
+            } catch (const ErrorBD&) {
+                a = Articulo{};  // asked line by line, which shows the failure as before
+            }
+            articulos_.insert(i.key(), std::move(a));
+        }
+    }
+
+    double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
+        const auto i = articulos_.constFind(articulo);
+        if (i == articulos_.cend() || !i->existencia_leida || !fecha.isValid()) {
+            vaciar();
+            return existencia_antes_de_movimiento(articulo, fecha, almacen, 0, {}, 0, mi_id);
+        }
+        // (each sum starts at 0 and adds its lines in turn, as the queries' SUM does)
+        double hasta = 0, del_dia = 0;
+        for (const Linea& l : i->lineas) {
+            if ((almacen > 0 && l.almacen != almacen) || l.dia > fecha) continue;
+            hasta += l.cantidad;
+            if (l.dia == fecha && (mi_id <= 0 || l.mi_id > mi_id)) del_dia += l.cantidad;
+        }
+        return hasta - del_dia;
+    }
+
+    double promedio_anterior(const QString& articulo, const QDate& fecha, double existencia_previa, double precio, int mi_id) {
+        const auto i = articulos_.find(articulo);
+        if (i != articulos_.end() && i->entradas_leidas && fecha.isValid()) {
+            for (Entrada& e : i->entradas) {
+                if (e.dia > fecha || (mi_id > 0 && e.mi_id == mi_id)) continue;
+                const int escrita = escrituras_.value(e.mid_id);
+                if (escrita != e.vista) {
+                    if (const auto g = guardados_.constFind(e.mid_id); g != guardados_.cend()) {
+                        e.precio = g->first;
+                        e.promedio = g->second;
+                        usados_.insert(e.mid_id, *g);
+                    } else {
+                        vaciar();
+                        Recordset rs;
+                        rs.abrir(c_, QStringLiteral("SELECT mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id = ?"), {e.mid_id});
+                        if (rs.eof()) {
+                            e.precio = 0;  // no longer there: never taken
+                        } else {
+                            e.precio = rs.nulo(QStringLiteral("mid_precio")) ? 0 : rs.doble(QStringLiteral("mid_precio"));
+                            e.promedio = rs.doble(QStringLiteral("mid_precio_prom"));
+                        }
+                    }
+                    e.vista = escrita;
+                }
+                if (!(e.precio > 0)) continue;
+                if (e.promedio != 0) return e.promedio;
+                break;
+            }
+        }
+        vaciar();
+        return costo_promedio_anterior(articulo, fecha, existencia_previa, precio, mi_id, false, 0);
+    }
+
+    // Writes the line's new price (the cost over its quantity, kept when that is 0) and average.
+    void escribir(int mid_id, double costo, double promedio) {
+        ++escrituras_[mid_id];
+        if (!agrupar_) {
+            repreciar().ejecutar(
+                        {costo, promedio, mid_id});
+            return;
+        }
+        if (pendientes_ids_.contains(mid_id)) vaciar();
+        pendientes_.push_back({mid_id, costo, promedio});
+        pendientes_ids_.insert(mid_id);
+        if (const auto q = cantidades_.constFind(mid_id); q != cantidades_.cend())
+            guardados_.insert(mid_id, {guardado(costo / *q), guardado(promedio)});
+        if (pendientes_.size() >= kPorSentencia) vaciar();
+    }
+
+    // Writes what is pending and checks that every repriced entry taken had the values the
+    // database keeps; false when one differs (the run must be made again without grouping).
+    bool comprobar() {
+        vaciar();
+        QVariantList ids;
+        for (auto i = usados_.cbegin(); i != usados_.cend(); ++i) ids << i.key();
+        for (qsizetype i = 0; i < ids.size(); i += 500) {
+            const QVariantList parte = ids.mid(i, 500);
+            Recordset rs;
+            rs.abrir(c_, QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id IN (") +
+                             QStringList(int(parte.size()), QStringLiteral("?")).join(u',') + u')',
+                     parte);
+            int vistas = 0;
+            for (; !rs.eof(); rs.siguiente(), ++vistas) {
+                const QPair<double, double> u = usados_.value(a_entero(rs.campo(0)));
+                const double precio = rs.campo(1).isNull() ? 0 : a_doble(rs.campo(1));
+                const double promedio = a_doble(rs.campo(2));
+                if (std::memcmp(&precio, &u.first, sizeof(double)) != 0 || std::memcmp(&promedio, &u.second, sizeof(double)) != 0)
+                    return false;
+            }
+            if (vistas != parte.size()) return false;
+        }
+        return true;
+    }
+
+private:
+    struct Linea {
+        QDate dia;
+        int mi_id = 0;
+        int almacen = 0;
+        double cantidad = 0;
+    };
+    struct Entrada {
+        int mid_id = 0;
+        int mi_id = 0;
+        QDate dia;
+        double precio = 0;
+        double promedio = 0;
+        int vista = 0;
+    };
+    struct Articulo {
+        bool existencia_leida = false;
+        bool entradas_leidas = false;
+        std::vector<Linea> lineas;
+        std::vector<Entrada> entradas;
+    };
+
+    // The article's confirmed lines at an existing location up to the day, in the stock index's
+    // order; false when a date cannot be compared in memory.
+    bool leer_existencia(const QString& articulo, const QDate& hasta, std::vector<Linea>& lineas) {
+        QVariantList v{articulo};
+        const QString sql =
+            QStringLiteral("SELECT e.mi_fecha, e.mi_id, e.mi_cod_alm, e.mi_tipo_mov * d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                           "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                           "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                           "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ") +
+            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
+            QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id");
+        Recordset rs;
+        rs.abrir(c_, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            if (rs.campo(3).isNull()) continue;  // a sum leaves it out
+            const QDate dia = dia_de_movimiento_comparable(rs.campo(0));
+            if (!dia.isValid()) return false;
+            lineas.push_back({dia, a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_doble(rs.campo(3))});
+        }
+        return true;
+    }
+
+    // The article's entries with quantity (priced or not yet) up to the day, newest first as the
+    // engine orders them.
+    bool leer_entradas(const QString& articulo, const QDate& hasta, std::vector<Entrada>& entradas) {
+        const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
+        QVariantList v{articulo};
+        const QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom, d.mid_cantidad FROM det_mov_inv d "
+                                           "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                           "AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
+                                           "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")
+                                .arg(direccion) +
+                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
+                            QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
+        Recordset rs;
+        rs.abrir(c_, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QDate dia = dia_de_movimiento_comparable(rs.campo(2));
+            if (!dia.isValid()) return false;
+            Entrada e;
+            e.mid_id = a_entero(rs.campo(0));
+            e.mi_id = a_entero(rs.campo(1));
+            e.dia = dia;
+            e.precio = rs.campo(3).isNull() ? 0 : a_doble(rs.campo(3));
+            e.promedio = a_doble(rs.campo(4));
+            cantidades_.insert(e.mid_id, a_doble(rs.campo(5)));
+            entradas.push_back(e);
+        }
+        return true;
+    }
+
+    struct Pendiente {
+        int mid_id;
+        double costo;
+        double promedio;
+    };
+    static constexpr size_t kPorSentencia = 200;
+    // A line's new price (its cost over its quantity, kept when that is 0) and average.
+    static inline const QString kRepreciarLinea = QStringLiteral(
+        "UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad ELSE mid_precio END, "
+        "mid_precio_prom = ? WHERE mid_id = ?");
+
+    // A value as the database keeps it once written to a price column: SQLite as it is, a server
+    // rounded to the column's 5 decimals (the nearest double to the rounded decimal).
+    double guardado(double x) const {
+        if (c_.es_sqlite() || !std::isfinite(x)) return x;
+        return std::rint(x * 1e5) / 1e5;
+    }
+
+    SentenciaPreparada& repreciar() {
+        if (!repreciar_) repreciar_ = std::make_unique<SentenciaPreparada>(c_, kRepreciarLinea);
+        return *repreciar_;
+    }
+
+    void vaciar() {
+        if (pendientes_.empty()) return;
+        if (c_.es_sqlite()) {
+            for (const Pendiente& p : pendientes_)
+                repreciar().ejecutar(
+                            {p.costo, p.promedio, p.mid_id});
+        } else {
+            QVariantList v;
+            for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
+            c_.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
+                                       "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p")
+                            .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, qsizetype(pendientes_.size()))),
+                        v);
+        }
+        pendientes_.clear();
+        pendientes_ids_.clear();
+    }
+
+    Conexion& c_;
+    bool agrupar_ = false;
+    bool motor_ = false;
+    QHash<QString, Articulo> articulos_;
+    QHash<int, int> escrituras_;  // times each line was written in the run
+    QHash<int, double> cantidades_;  // of the entries read
+    QHash<int, QPair<double, double>> guardados_;  // price and average kept of each entry written
+    QHash<int, QPair<double, double>> usados_;     // those taken for a later line
+    std::vector<Pendiente> pendientes_;
+    QSet<int> pendientes_ids_;
+    std::unique_ptr<SentenciaPreparada> repreciar_;
+};
+
 }  // namespace
 
-void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
-    Conexion& c = conexion();
-    const QHash<int, double> cargos = cargos_indirectos(c, filas);
+namespace {
+
+bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const QHash<int, double>& cargos, bool agrupar) {
+    HistoriaArticulos historia(c, agrupar);
+    historia.leer(filas);
     for (const RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
         const QString articulo = r.articulo.trimmed();
         const double q = r.cantidad;
         const double p = r.costo_produccion;
-        double s = existencia_antes_de_movimiento(articulo, r.fecha, r.almacen, 0, {}, 0, r.mi_id) - q;
+        double s = historia.existencia_antes(articulo, r.fecha, r.almacen, r.mi_id) - q;
         if (s < 0) s = 0;
-        const double m = costo_promedio_anterior(articulo, r.fecha, q, p, r.mi_id, false, 0);
+        const double m = historia.promedio_anterior(articulo, r.fecha, q, p, r.mi_id);
         traspaso_produccion().produccion_orden_id = r.mid_id;
         const double ci = cargos.value(r.mid_id);
         // A line that produced nothing leaves the average as it was, unless stock was held.
@@ -304,10 +564,28 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
             n = promedio_movil(m, s, q, (p + ci) / q);
         else if (s + q > 0)
             n = (s * m + p + ci) / (s + q);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
-                                  "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
-                   {p + ci, n, r.mid_id});
+        historia.escribir(r.mid_id, p + ci, n);
     }
+    return historia.comprobar();
+}
+
+}  // namespace
+
+void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
+    Conexion& c = conexion();
+    const QHash<int, double> cargos = cargos_indirectos(c, filas);
+    // Inside a transaction the lines are written in groups; should a stored value differ from the
+    // one worked out for it, the run is undone to its start and made again line by line.
+    if (!c.en_transaccion()) {
+        repromediar(c, filas, cargos, false);
+        return;
+    }
+    c.ejecutar(QStringLiteral("SAVEPOINT repromedio"));
+    if (!repromediar(c, filas, cargos, true)) {
+        c.ejecutar(QStringLiteral("ROLLBACK TO SAVEPOINT repromedio"));
+        repromediar(c, filas, cargos, false);
+    }
+    c.ejecutar(QStringLiteral("RELEASE SAVEPOINT repromedio"));
 }
 
 void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
@@ -318,6 +596,9 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
         bool procesada = false;
         std::vector<std::pair<int, double>> precios;
         QHash<int, size_t> posicion;  // of each line in `precios`
+        // (on SQLite the lines are repriced one by one, each statement prepared once)
+        SentenciaPreparada precio(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"));
+        SentenciaPreparada quitar(c, QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"));
         for (const RenglonAjusteCosto& r : filas) {
             if (!r.marcado) continue;
             traspaso_produccion().produccion_orden_id = r.mid_id;
@@ -334,18 +615,17 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
                 }
                 continue;
             }
-            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {t / q, r.mid_id});
-            c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
+            precio.ejecutar({t / q, r.mid_id});
+            quitar.ejecutar({r.mid_id});
         }
         if (servidor) {
             escribir_ajuste_agrupado(c, precios, ajustes, procesada);
         } else if (procesada) {
+            SentenciaPreparada monto(c, QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"));
+            SentenciaPreparada nuevo(c, QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"));
             for (const AjusteCif& a : ajustes) {
-                const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"),
-                                         {a.monto, a.id_mov, a.codart});
-                if (n == 0)
-                    c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"),
-                               {a.id_mov, a.codart, a.monto});
+                const int n = monto.ejecutar({a.monto, a.id_mov, a.codart});
+                if (n == 0) nuevo.ejecutar({a.id_mov, a.codart, a.monto});
             }
         }
         if (todos) recalcular_promedio(cargar_ajuste_costo(f, true));

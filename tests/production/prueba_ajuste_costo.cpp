@@ -2,11 +2,20 @@
 // indirect costs of the product or of its warehouse, the repricing, the mov_cif rows and the
 // re-averaging; a failing write leaves nothing; the detail window's charge removal.
 #include <QCheckBox>
+#include <QHash>
+#include <QPair>
+#include <cstring>
 #include <QDateEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
+#include "core/negocio/existencias.h"
+#include "core/valores.h"
+#include "inventory/existencia_fecha.h"
+#include "production/rutinas_produccion.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -75,6 +84,43 @@ double linea(const QString& col, int mid) {
 }
 
 FiltroAjusteCosto filtro() { return {kDia.addDays(-1), kDia, {}, 0}; }
+
+// The price and average of every movement line.
+QHash<int, QPair<double, double>> precios_lineas() {
+    QHash<int, QPair<double, double>> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv"));
+    for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), {a_doble(rs.campo(1)), a_doble(rs.campo(2))});
+    return r;
+}
+
+void poner_precios(const QHash<int, QPair<double, double>>& p) {
+    for (auto i = p.cbegin(); i != p.cend(); ++i)
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
+                            {i->first, i->second, i.key()});
+}
+
+// The re-averaging worked out line by line, each line asking the stock and the average before it
+// of the database (with the lines repriced before it already written).
+void repromediar_por_linea(const std::vector<RenglonAjusteCosto>& filas) {
+    for (const RenglonAjusteCosto& r : filas) {
+        const QString articulo = r.articulo.trimmed();
+        const double q = r.cantidad, p = r.costo_produccion;
+        double s = existencia_antes_de_movimiento(articulo, r.fecha, r.almacen, 0, {}, 0, r.mi_id) - q;
+        if (s < 0) s = 0;
+        const double m = costo_promedio_anterior(articulo, r.fecha, q, p, r.mi_id, false, 0);
+        traspaso_produccion().produccion_orden_id = r.mid_id;
+        const double ci = total_costos_indirectos_renglon();
+        double n = m;
+        if (q > 0)
+            n = promedio_movil(m, s, q, (p + ci) / q);
+        else if (s + q > 0)
+            n = (s * m + p + ci) / (s + q);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN ? / mid_cantidad "
+                                           "ELSE mid_precio END, mid_precio_prom = ? WHERE mid_id = ?"),
+                            {p + ci, n, r.mid_id});
+    }
+}
 
 }  // namespace
 
@@ -151,6 +197,69 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT monto FROM mov_cif WHERE id_mov = ?"), {m.l2}).toDouble(), 1.0);
         QCOMPARE(linea(QStringLiteral("mid_precio"), m.l1), 2.25);  // re-averaged with the stored charge: (6 + 3) / 4
         QCOMPARE(linea(QStringLiteral("mid_precio"), m.l2), 1.5);
+    }
+
+    // The run reads each article's movements once: every price and average comes out as when each
+    // line asked the database for its own stock and average (several entries of a product on one
+    // day, quantities that do not add up exactly in binary, an exit between them, another
+    // warehouse's entry, a credit note's return without price, an annulled and an unconfirmed
+    // movement, a line that produced nothing).
+    void repromedio_agrupado_igual_al_de_cada_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        const int otro = contar_prod(QStringLiteral("SELECT MAX(id_alm) FROM alm_art"));
+        const double cantidades[] = {2.35, 0.1, 7.3, 0.2};
+        for (int i = 0; i < 4; ++i) {
+            const int en = entrada_produccion(m.alm, i == 3 ? kDia.addDays(-1) : kDia, QStringLiteral("PT"), cantidades[i], 10 + i);
+            consumo(m.alm, en, QStringLiteral("HAR"), 1.1 * (i + 1), 2.7);
+            if (i == 1) movimiento_prod(m.alm, -1, kDia, QStringLiteral("PT"), 1.7, 1.3);
+        }
+        movimiento_prod(otro, 1, kDia, QStringLiteral("PT"), 3.3, 2.9);
+        const int devolucion = movimiento_prod(m.alm, 1, kDia, QStringLiteral("PT"), 0.6, 1);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 0, mid_precio_prom = 0 WHERE mid_id_mov = ? AND mid_tipo_mov = 1"),
+                   {devolucion});
+        const int anulada = entrada_produccion(m.alm, kDia, QStringLiteral("PT"), 5, 20);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_tipo_mov = 1"), {anulada});
+        const int sin_confirmar = movimiento_prod(m.alm, -1, kDia, QStringLiteral("PT"), 0.9, 1);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_tipo_mov = -1"), {sin_confirmar});
+        const int nada = entrada_produccion(m.alm, kDia, QStringLiteral("PT2"), 0, 21);
+        consumo(m.alm, nada, QStringLiteral("HAR"), 0.4, 2);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+
+        std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+        QCOMPARE(int(filas.size()), 7);
+        procesar_ajuste_costo(filas, calcular_ajuste_cif(filas), filtro(), false);
+        filas = cargar_ajuste_costo(filtro(), true);
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+
+        unidad_de_trabajo(c, [&] { repromediar_por_linea(filas); });
+        const QHash<int, QPair<double, double>> esperado = precios_lineas();
+        poner_precios(antes);
+        QCOMPARE(precios_lineas(), antes);
+        reajustar_costo_produccion(filas);
+        const QHash<int, QPair<double, double>> obtenido = precios_lineas();
+        QCOMPARE(obtenido.size(), esperado.size());
+        int cambiadas = 0;
+        for (auto i = esperado.cbegin(); i != esperado.cend(); ++i) {
+            const QPair<double, double> o = obtenido.value(i.key());
+            // bit for bit, not within a tolerance
+            QVERIFY2(std::memcmp(&o.first, &i->first, sizeof(double)) == 0 && std::memcmp(&o.second, &i->second, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("línea %1: %2 / %3 en lugar de %4 / %5")
+                                    .arg(i.key())
+                                    .arg(o.first, 0, 'g', 17)
+                                    .arg(o.second, 0, 'g', 17)
+                                    .arg(i->first, 0, 'g', 17)
+                                    .arg(i->second, 0, 'g', 17)));
+            if (i->second != antes.value(i.key()).second) ++cambiadas;
+        }
+        QVERIFY(cambiadas >= 5);
+        // Outside a transaction each line is written at once and read again when taken: the same.
+        poner_precios(antes);
+        recalcular_promedio(filas);
+        QCOMPARE(precios_lineas(), obtenido);
+        // 6 units held at 1, the first entry of PT (4 for 8) and the one of the day before.
+        QVERIFY(obtenido.value(m.l1).second > 1);
     }
 
     void detalle_quita_un_cargo() {
