@@ -7,6 +7,7 @@
 //   bench_ajuste_inventario [articles [headers [lines per header]]]  (default 5000 20000 10)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "core/db/mantenimiento.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/ajuste_inventario.h"
@@ -39,36 +40,16 @@ public:
 
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 6, 10, QLatin1Char('0')); }
 
-// Rows written many at a time: one INSERT of up to 50 rows of bound values.
-class Lote {
-public:
-    Lote(Conexion& c, const QString& cabeza, int columnas) : c_(c), cabeza_(cabeza), columnas_(columnas) {}
-    ~Lote() { vaciar(); }
-    void agregar(const QVariantList& fila) {
-        valores_ << fila;
-        if (++n_ == 50) vaciar();
-    }
-    void vaciar() {
-        if (n_ == 0) return;
-        QStringList marcas(columnas_, QStringLiteral("?"));
-        const QString una = QLatin1Char('(') + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
-        c_.ejecutar(cabeza_ + QStringList(n_, una).join(QStringLiteral(", ")), valores_);
-        valores_.clear();
-        n_ = 0;
-    }
-
-private:
-    Conexion& c_;
-    QString cabeza_;
-    int columnas_;
-    QVariantList valores_;
-    int n_ = 0;
-};
-
+// The company's rows are written many to a statement, without the balance triggers (each line
+// would look its header up to clear its month); they are made again afterwards, which drops every
+// monthly balance: the reports build them the first time a date is asked, as they would anyway.
 void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
+    for (const char* n : {"tr_det_mov_inv_saldo_ai", "tr_det_mov_inv_saldo_au", "tr_det_mov_inv_saldo_ad", "tr_enc_mov_inv_saldo_ai",
+                          "tr_enc_mov_inv_saldo_au", "tr_enc_mov_inv_saldo_ad"})
+        c.ejecutar(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(QLatin1String(n)));
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO tipoart (codigo, descripcion) VALUES ('002', 'OTROS')"));
     for (int a = 0; a < 2; ++a) {
@@ -81,17 +62,19 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     }
     const int primera_ubicacion = static_cast<int>(c.ultimo_id()) - 5;
     {
-        Lote l(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, precio, venta, inactivo, id) VALUES "), 8);
+        banco::Lote l(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, gruart, precio, venta, inactivo, id) VALUES "), 8);
         for (int i = 0; i < m.articulos; ++i)
             l.agregar({codigo(i), QStringLiteral("PRODUCTO %1").arg(i), QStringLiteral("Inventario"),
                        i < 1000 ? QStringLiteral("001") : QStringLiteral("002"), 10, -1, 0, i + 1});
     }
     // Headers over two years in both warehouses: one in three an exit, purchases carry a number.
     int linea = 0;
-    Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) VALUES "), 7);
-    Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
-                               "mid_precio, mid_id_ubicacion) VALUES "),
-             8);
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_nro_fc, mi_confirmado, mi_mov) "
+                                      "VALUES "),
+                    7);
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_id_ubicacion) VALUES "),
+                    8, 1000);
     for (int h = 1; h <= m.encabezados; ++h) {
         const int signo = h % 3 == 0 ? -1 : 1;
         enc.agregar({h, almacenes[h % 2], signo, kInicio.addDays(h * 730 / m.encabezados),
@@ -110,6 +93,7 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
     enc.vaciar();
     det.vaciar();
     t.confirmar();
+    crear_disparadores_saldos(c);
     banco::refrescar_estadisticas(c, {"articulos", "enc_mov_inv", "det_mov_inv", "ubicacion", "alm_art"});
 }
 

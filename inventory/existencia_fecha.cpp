@@ -660,11 +660,22 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
     if (!contado) throw SaldosCambiados{};
 }
 
+// A later date whose value alone is read in the same pass as the figures of an earlier one, over
+// the balances of both (`cob` covering at least the months of the earlier date's cover, from the
+// same first month): its rows go to `fila`.
+struct ValorCierre {
+    QDate fecha;
+    const CoberturaSaldos* cob = nullptr;
+    std::function<ExistenciaFecha&(const QString&, int)> fila;
+};
+
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
 // over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
-// whose cost a priced entry gave.
+// whose cost a priced entry gave. With `cierre` (over balances, with the stock and the value and
+// without the cost) the value at that later date is read in the value's statement too.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
-                 const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada) {
+                 const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
+                 const ValorCierre* cierre = nullptr) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -743,58 +754,83 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     if (f.valor) {
         const QString sueltas = QStringLiteral("(e.mi_id_rel IS NULL OR e.mi_prod = -1)");
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
+        // With a closing date the rows also say which date they count for (`cual`): 0 both (the
+        // lines before the first month), 1 the filter's date, 2 the closing one (each date's lines
+        // since its cut), 3 the balances, which carry the closing date's sums apart.
+        const QString extra = cierre ? QStringLiteral(", %1 AS cual, 0 AS n1, NULL AS sueltas2, NULL AS pareadas2, NULL AS salidas2") : QString();
         const QString sin_existencia = juntos ? QStringLiteral("NULL AS q, ") : QString();
         QVariantList v;
         QStringList partes;
-        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
+        const auto lineas = [&](int tramo, const QDate& fecha, const CoberturaSaldos* c, int cual) {
             QString sql =
                 QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, "
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS sueltas, "
                                "SUM(CASE WHEN d.mid_tipo_mov > 0 AND %3 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END) AS pareadas, "
                                "SUM(CASE WHEN d.mid_tipo_mov < 0 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END) AS salidas, "
-                               "%4-1 AS meses FROM ")
-                    .arg(almacen_col, sueltas, pareadas, sin_existencia) +
-                (cob ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
-                (cob ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
-                                      "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
-                     : QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
-                                      "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))"));
+                               "%4-1 AS meses%5 FROM ")
+                    .arg(almacen_col, sueltas, pareadas, sin_existencia, cierre ? extra.arg(cual) : QString()) +
+                (c ? join_fechas : join) + QStringLiteral(" WHERE ") + fechas_de_lineas(fecha, c, tramo, v) +
+                (c ? QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1) OR "
+                                    "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1))")
+                   : QStringLiteral(" AND e.mi_confirmado <> 0 AND ((d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1) OR "
+                                    "(d.mid_tipo_mov < 0 AND e.mi_tipo_mov + 0 = -1))"));
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND e.mi_cod_alm = ?");
                 v << f.almacen;
             }
             sql += condicion_articulos(articulos, f.grupo, v) + grupo_por;
             partes << sql;
-        }
+        };
+        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) lineas(tramo, f.fecha, cob, tramo == 0 ? 0 : 1);
+        if (cierre) lineas(1, cierre->fecha, cierre->cob, 2);
         if (cob) {
             // (with the stock: the balances of the stock's rules among them, those of existing
             // warehouses and locations, confirmed, of the branch or warehouse kind, location and lot)
-            QString existencia, uniones;
+            // With a closing date the balances of its months are read, the filter's date summing
+            // those before its own cut (counted in n1: a row of that date only where it has some).
+            const auto hasta_corte = [&](const QString& que) {
+                if (!cierre) return QStringLiteral("SUM(%1)").arg(que);
+                v << cob->corte;
+                return QStringLiteral("SUM(CASE WHEN s.si_desde < ? THEN %1 END)").arg(que);
+            };
+            QString columnas = hasta_corte(QStringLiteral("s.si_valor_sueltas")) + QStringLiteral(" AS sueltas, ");
+            columnas += hasta_corte(QStringLiteral("s.si_valor_pareadas")) + QStringLiteral(" AS pareadas, ");
+            columnas += hasta_corte(QStringLiteral("s.si_valor_salidas")) + QStringLiteral(" AS salidas, ");
+            QString uniones;
             if (juntos) {
-                existencia = QStringLiteral("SUM(CASE WHEN s.si_confirmado = ") + verdadero() +
-                             QStringLiteral(" AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
+                columnas += QStringLiteral("SUM(CASE WHEN ");
+                if (cierre) {
+                    columnas += QStringLiteral("s.si_desde < ? AND ");
+                    v << cob->corte;
+                }
+                columnas += QStringLiteral("s.si_confirmado = ") + verdadero() + QStringLiteral(" AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
                 if (f.reglas == ReglasExistencia::Empresa) {
-                    existencia += QStringLiteral(" AND c.tipo_alm <> 2");
+                    columnas += QStringLiteral(" AND c.tipo_alm <> 2");
                 } else if (sesion().usuario_sede > 0) {
-                    existencia += QStringLiteral(" AND c.campus = ?");
+                    columnas += QStringLiteral(" AND c.campus = ?");
                     v << sesion().usuario_sede;
                 }
                 if (f.ubicacion > 0) {
-                    existencia += QStringLiteral(" AND s.si_id_ubicacion = ?");
+                    columnas += QStringLiteral(" AND s.si_id_ubicacion = ?");
                     v << f.ubicacion;
                 }
                 if (!lote.isEmpty()) {
-                    existencia += QStringLiteral(" AND s.si_nro_lote = ?");
+                    columnas += QStringLiteral(" AND s.si_nro_lote = ?");
                     v << lote;
                 }
-                existencia += QStringLiteral(" THEN s.si_cantidad END) AS q, ");
+                columnas += QStringLiteral(" THEN s.si_cantidad END) AS q, ");
                 uniones = QStringLiteral(" LEFT JOIN alm_art c ON c.id_alm = s.si_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion");
             }
-            v << cob->inicio << cob->corte;
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_valor_sueltas) AS sueltas, "
-                                         "SUM(s.si_valor_pareadas) AS pareadas, SUM(s.si_valor_salidas) AS salidas, %2-1 AS meses "
-                                         "FROM saldo_inv s%3 WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0")
-                              .arg(saldo_alm, existencia, uniones);
+            columnas += QStringLiteral("-1 AS meses");
+            if (cierre) {
+                columnas += QStringLiteral(", 3 AS cual, ") + hasta_corte(QStringLiteral("1")) +
+                            QStringLiteral(" AS n1, SUM(s.si_valor_sueltas) AS sueltas2, SUM(s.si_valor_pareadas) AS pareadas2, "
+                                           "SUM(s.si_valor_salidas) AS salidas2");
+            }
+            v << cob->inicio << (cierre ? cierre->cob->corte : cob->corte);
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, %2 FROM saldo_inv s%3 WHERE s.si_desde >= ? "
+                                         "AND s.si_desde < ? AND s.si_confirmado <> 0")
+                              .arg(saldo_alm, columnas, uniones);
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND s.si_cod_alm = ?");
                 v << f.almacen;
@@ -803,7 +839,19 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql;
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
-        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas") + (juntos ? QStringLiteral(", 0 AS q") : QString()), v);
+        const QString ceros = QStringLiteral("0 AS sueltas, 0 AS pareadas, 0 AS salidas") + (juntos ? QStringLiteral(", 0 AS q") : QString());
+        if (cierre) {
+            // the months of each date counted apart
+            for (const auto& [c, cual] : {std::pair{cob, 1}, std::pair{cierre->cob, 2}}) {
+                v << c->inicio << c->corte;
+                sql += QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, COUNT(*) AS meses, %2 AS cual, 0 AS n1, "
+                                      "0 AS sueltas2, 0 AS pareadas2, 0 AS salidas2 FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?")
+                           .arg(ceros)
+                           .arg(cual);
+            }
+        } else if (cob) {
+            sql += cuenta_meses(*cob, ceros, v);
+        }
         // The sums of each article (and warehouse) over the whole union, before the rule on paired entries.
         struct Sumas {
             QString codigo;
@@ -811,20 +859,56 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             double sueltas = 0, pareadas = 0, salidas = 0;
         };
         const bool mysql = !conexion().es_sqlite();
-        QHash<QString, Sumas> sumas;
-        leer_union(sql, v, cob, [&](const Recordset& rs) {
-            const QString codigo = rs.texto(QStringLiteral("codigo"));
-            const int almacen = almacen_de(rs);
-            Sumas& s = sumas[clave_fila(codigo, almacen, f.por_almacen, mysql)];
+        QHash<QString, Sumas> sumas, sumas_cierre;
+        const auto sumar = [&](QHash<QString, Sumas>& h, const QString& codigo, int almacen, double su, double pa, double sa) {
+            Sumas& s = h[clave_fila(codigo, almacen, f.por_almacen, mysql)];
             s.codigo = codigo;
             s.almacen = almacen;
-            s.sueltas += rs.doble(QStringLiteral("sueltas"));
-            s.pareadas += rs.doble(QStringLiteral("pareadas"));
-            s.salidas += rs.doble(QStringLiteral("salidas"));
+            s.sueltas += su;
+            s.pareadas += pa;
+            s.salidas += sa;
+        };
+        const auto fila_union = [&](const Recordset& rs) {
+            const QString codigo = rs.texto(QStringLiteral("codigo"));
+            const int almacen = almacen_de(rs);
+            const int cual = cierre ? rs.entero(QStringLiteral("cual")) : 1;
+            const double su = rs.doble(QStringLiteral("sueltas")), pa = rs.doble(QStringLiteral("pareadas")),
+                         sa = rs.doble(QStringLiteral("salidas"));
+            if (cual == 3) {
+                if (rs.entero(QStringLiteral("n1")) > 0) {
+                    sumar(sumas, codigo, almacen, su, pa, sa);
+                    if (juntos && !rs.nulo(QStringLiteral("q"))) fila(codigo, almacen).existencia += rs.doble(QStringLiteral("q"));
+                }
+                sumar(sumas_cierre, codigo, almacen, rs.doble(QStringLiteral("sueltas2")), rs.doble(QStringLiteral("pareadas2")),
+                      rs.doble(QStringLiteral("salidas2")));
+                return;
+            }
+            if (cual != 2) sumar(sumas, codigo, almacen, su, pa, sa);
+            if (cual != 1) sumar(sumas_cierre, codigo, almacen, su, pa, sa);
             if (juntos && !rs.nulo(QStringLiteral("q"))) fila(codigo, almacen).existencia += rs.doble(QStringLiteral("q"));
-        });
-        for (const Sumas& s : std::as_const(sumas))
-            fila(s.codigo, s.almacen).valor = (s.sueltas != 0 ? s.sueltas : s.pareadas) + s.salidas;
+        };
+        if (cierre) {
+            Recordset rs;
+            rs.abrir(sql, v);
+            int contados = 0;
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.entero(QStringLiteral("meses")) < 0) {
+                    if (!rs.nulo(QStringLiteral("codigo"))) fila_union(rs);
+                    continue;
+                }
+                const CoberturaSaldos& c = rs.entero(QStringLiteral("cual")) == 2 ? *cierre->cob : *cob;
+                if (rs.entero(QStringLiteral("meses")) != c.meses) throw SaldosCambiados{};
+                ++contados;
+            }
+            if (contados != 2) throw SaldosCambiados{};
+        } else {
+            leer_union(sql, v, cob, fila_union);
+        }
+        const auto valores = [&](const QHash<QString, Sumas>& h, const std::function<ExistenciaFecha&(const QString&, int)>& a) {
+            for (const Sumas& s : h) a(s.codigo, s.almacen).valor = (s.sueltas != 0 ? s.sueltas : s.pareadas) + s.salidas;
+        };
+        valores(sumas, fila);
+        if (cierre) valores(sumas_cierre, cierre->fila);
     }
 
     // The cost: the stored average of each article's latest priced entry on or before the date
@@ -884,18 +968,30 @@ double ExistenciasFecha::existencia(const QString& codigo, int almacen) const {
     return e ? e->existencia : 0.0;
 }
 
+ExistenciaFecha& ExistenciasFecha::fila(const QString& codigo, int almacen) {
+    const QString k = clave_fila(codigo, almacen, por_almacen_, mysql_);
+    auto i = indice_.constFind(k);
+    if (i != indice_.cend()) return filas_[static_cast<size_t>(*i)];
+    indice_.insert(k, static_cast<qsizetype>(filas_.size()));
+    filas_.push_back(ExistenciaFecha{codigo, almacen});
+    return filas_.back();
+}
+
+void ExistenciasFecha::ordenar() {
+    std::sort(filas_.begin(), filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
+        const QString ka = clave_codigo_existencia(a.codigo, mysql_), kb = clave_codigo_existencia(b.codigo, mysql_);
+        return ka != kb ? ka < kb : a.almacen < b.almacen;
+    });
+    indice_.clear();
+    for (size_t i = 0; i < filas_.size(); ++i)
+        indice_.insert(clave_fila(filas_[i].codigo, filas_[i].almacen, por_almacen_, mysql_), static_cast<qsizetype>(i));
+}
+
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     ExistenciasFecha r;
     r.mysql_ = !conexion().es_sqlite();
     r.por_almacen_ = f.por_almacen;
-    auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& {
-        const QString k = clave_fila(codigo, almacen, f.por_almacen, r.mysql_);
-        auto i = r.indice_.constFind(k);
-        if (i != r.indice_.cend()) return r.filas_[static_cast<size_t>(*i)];
-        r.indice_.insert(k, static_cast<qsizetype>(r.filas_.size()));
-        r.filas_.push_back(ExistenciaFecha{codigo, almacen});
-        return r.filas_.back();
-    };
+    auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); };
     // A few articles are reached through the articles' index, a bounded number in each statement;
     // for many it is quicker to read every line once and keep theirs.
     constexpr qsizetype kTramo = 500;
@@ -979,13 +1075,37 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
             e.costo_promedio = calcular_costo_promedio_anterior(e.codigo, f.fecha, 0, 0, 0, false, e.almacen);
         }
     }
-    std::sort(r.filas_.begin(), r.filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
-        const QString ka = clave_codigo_existencia(a.codigo, r.mysql_), kb = clave_codigo_existencia(b.codigo, r.mysql_);
-        return ka != kb ? ka < kb : a.almacen < b.almacen;
-    });
-    r.indice_.clear();
-    for (size_t i = 0; i < r.filas_.size(); ++i)
-        r.indice_.insert(clave_fila(r.filas_[i].codigo, r.filas_[i].almacen, f.por_almacen, r.mysql_), static_cast<qsizetype>(i));
+    r.ordenar();
+    return r;
+}
+
+std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias& f, const QDate& cierre) {
+    FiltroExistencias g = f;
+    g.fecha = cierre;
+    g.existencia = false;
+    const auto por_separado = [&] { return std::pair{existencias_a_fecha(f), existencias_a_fecha(g)}; };
+    if (!f.existencia || !f.valor || f.costo || !f.articulos.isEmpty()) return por_separado();
+    const CoberturaSaldos antes = preparar_saldos_inventario(f.fecha);
+    const CoberturaSaldos despues = preparar_saldos_inventario(cierre);
+    if (antes.meses <= 0 || despues.meses <= 0 || antes.inicio != despues.inicio || despues.corte < antes.corte) return por_separado();
+    std::pair<ExistenciasFecha, ExistenciasFecha> r;
+    for (ExistenciasFecha* x : {&r.first, &r.second}) {
+        x->mysql_ = !conexion().es_sqlite();
+        x->por_almacen_ = f.por_almacen;
+    }
+    const ValorCierre valor_cierre{cierre, &despues, [&](const QString& codigo, int almacen) -> ExistenciaFecha& {
+                                       return r.second.fila(codigo, almacen);
+                                   }};
+    QSet<QString> con_entrada;
+    try {
+        sumar_grupo(f, {}, &antes, [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.first.fila(codigo, almacen); },
+                    con_entrada, &valor_cierre);
+    } catch (const SaldosCambiados&) {
+        // a month changed while it was read: each date as it is asked alone
+        return por_separado();
+    }
+    r.first.ordenar();
+    r.second.ordenar();
     return r;
 }
 

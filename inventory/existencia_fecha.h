@@ -153,6 +153,11 @@ public:
 
 private:
     friend ExistenciasFecha existencias_a_fecha(const FiltroExistencias&);
+    friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias&, const QDate&);
+    // The row of the article (and warehouse), added when missing.
+    ExistenciaFecha& fila(const QString& codigo, int almacen);
+    // Puts the rows in article (and warehouse) order and indexes them.
+    void ordenar();
     std::vector<ExistenciaFecha> filas_;
     QHash<QString, qsizetype> indice_;
     bool mysql_ = false;
@@ -169,6 +174,12 @@ private:
 // has a row when it has a value or cost row, or when the cost routine was asked of it. Errors
 // reach the caller (ErrorBD).
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
+// The figures of existencias_a_fecha(f) and, with the same filter, the value alone at the later
+// date `cierre` (existencias_a_fecha without the stock at that date), the same rows and figures,
+// with the monthly balances of both dates and the lines before them read in one pass when the
+// balances cover both (the stock and value asked, not the cost, every article of the filter).
+// Errors reach the caller (ErrorBD).
+std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias& f, const QDate& cierre);
 
 // ---- in another company database of the group
 // Stock there: no branch filter and no warehouse table. A lot "NULL" empties the caller's lot.

@@ -1440,17 +1440,14 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
     sql += f.por_descripcion ? QStringLiteral(" ORDER BY a.descripcion") : QStringLiteral(" ORDER BY a.codigo");
 
     // The stock (calcular_saldo_articulo_fecha) and the stock value of every article before the
-    // month, and the value at its end, over the monthly balances.
+    // month, and the value at its end, in one pass over the monthly balances.
     FiltroExistencias fe;
     fe.almacen = f.almacen;
     fe.grupo = f.grupo;
     fe.reglas = ReglasExistencia::Empresa;
     fe.valor = true;
     fe.fecha = QDate(f.anio, f.mes, 1).addDays(-1);
-    const ExistenciasFecha antes = existencias_a_fecha(fe);
-    fe.existencia = false;
-    fe.fecha = QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1);
-    const ExistenciasFecha cierre = existencias_a_fecha(fe);
+    const auto [antes, cierre] = existencias_y_valor_a_fechas(fe, QDate(f.anio, f.mes, 1).addMonths(1).addDays(-1));
     const ValoresLibroInventario valores{&antes, &cierre};
     // The quantities and values of the month of every article, in grouped queries.
     const QDate inicio(f.anio, f.mes, 1);

@@ -384,6 +384,69 @@ private slots:
         QVERIFY(!mes_construido(marzo));
         comparar_todo(d, {fin_mayo});
     }
+    // The stock and value at one date and the value alone at a later one, read in one pass over the
+    // balances of both, are the same rows and figures, to the last bit, as the two dates asked apart:
+    // month ends and dates inside months, fractional quantities and prices, every warehouse, one
+    // warehouse, each warehouse apart, a group, a branch.
+    void valor_al_cierre_en_una_pasada() {
+        fijar_reloj(QDateTime(QDate(2025, 7, 15), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        movimiento(d.w1, 1, QDate(2025, 4, 10), "A", 3.375, 5.13);
+        movimiento(d.w2, 1, QDate(2025, 4, 11), "b", 1.1, 0.7);
+        movimiento(d.w1, -1, QDate(2025, 4, 20), "B", 0.333, 9.01);
+        movimiento(d.w2, 1, QDate(2025, 5, 5), "C", 4.2, 3.3);
+        movimiento(d.w3, -1, QDate(2025, 5, 21), "A", 1.7, 7);
+        movimiento(d.w1, 1, QDate(2025, 6, 2), "E", 2.05, 1.9);
+        movimiento(d.w2, -1, QDate(2025, 6, 12), "C", 0.9, 3);
+        movimiento(d.w1, 1, QDate(2025, 6, 30), "A", 0.1, 0.3);
+        const QList<int> almacenes{d.w1, d.w2, d.w3, d.w4};
+        const struct {
+            QDate antes, cierre;
+        } pares[] = {{QDate(2025, 3, 31), QDate(2025, 4, 30)}, {QDate(2025, 4, 30), QDate(2025, 6, 30)},
+                     {QDate(2025, 4, 15), QDate(2025, 5, 20)}, {QDate(2025, 5, 31), QDate(2025, 5, 31)}};
+        for (const auto& p : pares) {
+            for (int caso = 0; caso < 5; ++caso) {
+                FiltroExistencias f;
+                f.fecha = p.antes;
+                f.valor = true;
+                f.reglas = caso == 4 ? ReglasExistencia::Usuario : ReglasExistencia::Empresa;
+                if (caso == 1) f.almacen = d.w2;
+                if (caso == 2) f.por_almacen = true;
+                if (caso == 3) f.grupo = QStringLiteral("G1");
+                sesion().usuario_sede = caso == 4 ? 3 : 0;
+                const auto [antes, cierre] = existencias_y_valor_a_fechas(f, p.cierre);
+                const ExistenciasFecha solo_antes = existencias_a_fecha(f);
+                FiltroExistencias g = f;
+                g.fecha = p.cierre;
+                g.existencia = false;
+                const ExistenciasFecha solo_cierre = existencias_a_fecha(g);
+                const QString que = QStringLiteral("%1 a %2 caso %3").arg(p.antes.toString(Qt::ISODate), p.cierre.toString(Qt::ISODate)).arg(caso);
+                for (const auto& [una, aparte] : {std::pair{&antes, &solo_antes}, std::pair{&cierre, &solo_cierre}}) {
+                    QCOMPARE(una->filas().size(), aparte->filas().size());
+                    for (size_t i = 0; i < una->filas().size(); ++i) {
+                        const ExistenciaFecha &x = una->filas()[i], &y = aparte->filas()[i];
+                        QVERIFY2(x.codigo == y.codigo && x.almacen == y.almacen, qPrintable(que + QLatin1Char(' ') + x.codigo));
+                        QVERIFY2(x.existencia == y.existencia && x.valor == y.valor && x.costo_promedio == y.costo_promedio,
+                                 qPrintable(que + QStringLiteral(" %1: %2 %3, aparte %4 %5").arg(x.codigo).arg(x.existencia, 0, 'g', 17)
+                                                .arg(x.valor, 0, 'g', 17).arg(y.existencia, 0, 'g', 17).arg(y.valor, 0, 'g', 17)));
+                    }
+                }
+                // and each figure is the per-article one
+                for (const QString& a : kArticulos) {
+                    if (caso == 3 && !(a == "A" || a == "B" || a == "E")) continue;
+                    for (int alm : caso == 2 ? almacenes : QList<int>{f.almacen}) {
+                        QVERIFY2(igual(de(cierre, a, alm).valor, valor_inventario_articulo_a_fecha(a, alm, p.cierre)),
+                                 qPrintable(que + QStringLiteral(" valor al cierre %1 almacén %2").arg(a).arg(alm)));
+                        QVERIFY2(igual(de(antes, a, alm).valor, valor_inventario_articulo_a_fecha(a, alm, p.antes)),
+                                 qPrintable(que + QStringLiteral(" valor %1 almacén %2").arg(a).arg(alm)));
+                    }
+                }
+            }
+        }
+        sesion().usuario_sede = 0;
+        QVERIFY(mes_construido(QDate(2025, 6, 1)));
+    }
     // One article at a date inside a month, after balanced months: the balances before it plus its
     // lines since, the same figure as its lines alone, also for a movement of that month whose
     // header number is below those of the balanced months.
