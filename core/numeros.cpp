@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace morvel {
 
@@ -88,14 +89,15 @@ long double decimal_de_15_cifras(double valor)
     return negativo ? -x : x;
 }
 
-// Rounds a non-negative value to `decimales` decimals, taking the value as the 15-digit
-// decimal that represents it (so 0.125 is 0.125 and 2.675 is 2.675, not 2.67499999...).
-double redondear_positivo(double valor, int decimales, bool a_par)
+// A finite non-negative value rounded to `decimales` decimals as a whole number of 10^-decimales
+// (`f` is 10^decimales), taking the value as the 15-digit decimal that represents it (so 0.125
+// is 0.125 and 2.675 is 2.675, not 2.67499999...).
+long double entero_redondeado(double valor, int decimales, bool a_par, long double& f)
 {
-    if (!std::isfinite(valor))
-        return valor;
+    static const long double potencias[] = {1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L, 1e8L, 1e9L, 1e10L};
     const long double x = decimal_de_15_cifras(valor);
-    const long double f = std::pow(10.0L, decimales);
+    // powers of ten up to 10^10 are exact, as std::pow gives them
+    f = decimales >= 0 && decimales <= 10 ? potencias[decimales] : std::pow(10.0L, decimales);
     const long double escalado = x * f;
     long double entero = std::floor(escalado);
     const long double resto = escalado - entero;
@@ -106,6 +108,16 @@ double redondear_positivo(double valor, int decimales, bool a_par)
     } else if (resto > 0.5L) {
         entero += 1;
     }
+    return entero;
+}
+
+// Rounds a non-negative value to `decimales` decimals (see entero_redondeado).
+double redondear_positivo(double valor, int decimales, bool a_par)
+{
+    if (!std::isfinite(valor))
+        return valor;
+    long double f = 1;
+    const long double entero = entero_redondeado(valor, decimales, a_par, f);
     return static_cast<double>(entero / f);
 }
 
@@ -193,6 +205,51 @@ QString formatear_decimales(double valor, int decimales)
 
 namespace {
 
+// The digits of `a` (finite, not negative) with `decimales` decimals, as QString::number(a, 'f',
+// decimales) writes them. Both round the exact binary value correctly and differ only on an exact
+// half, which Qt rounds up: a value whose next digit is a 5 (possibly such a half) is left to Qt
+// (false), as is a value that is not finite.
+bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo)
+{
+    if (!std::isfinite(a) || decimales < 0 || decimales > 30)
+        return false;
+    const std::to_chars_result siguiente = std::to_chars(buf, buf + tam, a, std::chars_format::fixed, decimales + 1);
+    if (siguiente.ec != std::errc() || siguiente.ptr == buf || *(siguiente.ptr - 1) == '5')
+        return false;
+    const std::to_chars_result r = std::to_chars(buf, buf + tam, a, std::chars_format::fixed, decimales);
+    if (r.ec != std::errc())
+        return false;
+    largo = int(r.ptr - buf);
+    return true;
+}
+
+// The digits of `a` (finite, not negative) rounded away from zero to `decimales` (at most 10)
+// decimals, "ddd.dd", as QString::number(redondear_lejos_de_cero(a, decimales), 'f', decimales)
+// writes them, taken from the rounded whole number itself: below 10^15 units of the last decimal
+// the double nearest the rounded value lies far closer to it than half a unit, so printing the
+// double gives those digits. False for a larger value.
+bool digitos_redondeados(double a, int decimales, char* buf, int& largo)
+{
+    long double f = 1;
+    const long double entero = entero_redondeado(a, decimales, false, f);
+    if (!(entero < 1e15L))
+        return false;
+    char cifras[24];
+    const std::to_chars_result r = std::to_chars(cifras, cifras + sizeof cifras, static_cast<unsigned long long>(entero));
+    int n = int(r.ptr - cifras);
+    // at least one digit before the point
+    int ceros = std::max(0, decimales + 1 - n);
+    char* p = buf;
+    const int enteros = ceros + n - decimales;
+    for (int i = 0; i < ceros + n; ++i) {
+        if (i == enteros)
+            *p++ = '.';
+        *p++ = i < ceros ? '0' : cifras[i - ceros];
+    }
+    largo = int(p - buf);
+    return true;
+}
+
 // What formatear_numero reads of a mask, kept for the last mask used (a list formats many
 // amounts with the company's one mask).
 struct Mascara {
@@ -241,33 +298,52 @@ QString formatear_numero(double valor, const QString& mascara)
         return entero;
     }
     const Mascara& m = leer_mascara(mascara);
-    const double r = redondear_lejos_de_cero(valor, m.decimales);
-    const QString s = QString::number(std::fabs(r), 'f', m.decimales);
-    const int punto = int(s.indexOf(QLatin1Char('.')));
-    QStringView entero = punto >= 0 ? QStringView(s).left(punto) : QStringView(s);
-    QStringView dec = m.decimales > 0 && punto >= 0 ? QStringView(s).mid(punto + 1) : QStringView();
-    if (entero == QLatin1String("0") && m.ceros_enteros == 0)
-        entero = QStringView();
+    char digitos[400];
+    int n = 0;
+    bool negativo = false;
+    if (std::isfinite(valor) && m.decimales <= 10 &&
+        digitos_redondeados(std::fabs(valor), m.decimales, digitos, n)) {
+        // the digits of the rounded value, what printing the rounded double gives
+        negativo = valor < 0 && std::string_view(digitos, std::size_t(n)).find_first_not_of("0.") != std::string_view::npos;
+    } else {
+        const double r = redondear_lejos_de_cero(valor, m.decimales);
+        negativo = r < 0;
+        if (!cifras_fijas(std::fabs(r), m.decimales, digitos, int(sizeof digitos), n)) {
+        const QByteArray s = QString::number(std::fabs(r), 'f', m.decimales).toLatin1();
+        if (s.size() > qsizetype(sizeof digitos))
+            return QString();  // not a number a mask can show
+        n = int(s.size());
+        std::copy(s.cbegin(), s.cend(), digitos);
+        }
+    }
+    const std::string_view s(digitos, std::size_t(n));
+    const std::size_t punto = s.find('.');
+    std::string_view entero = punto != std::string_view::npos ? s.substr(0, punto) : s;
+    std::string_view dec = m.decimales > 0 && punto != std::string_view::npos ? s.substr(punto + 1) : std::string_view();
+    if (entero == "0" && m.ceros_enteros == 0)
+        entero = std::string_view();
     // Optional decimals (#) drop trailing zeros.
-    while (dec.size() > m.obligatorios && dec.endsWith(QLatin1Char('0')))
-        dec.chop(1);
+    while (int(dec.size()) > m.obligatorios && !dec.empty() && dec.back() == '0')
+        dec.remove_suffix(1);
     const int relleno = std::max(0, m.ceros_enteros - int(entero.size()));
     const int largo = relleno + int(entero.size());
-    QString res;
-    res.reserve(largo + largo / 3 + int(dec.size()) + 2);
-    if (r < 0)
-        res += QLatin1Char('-');
+    QString res(1 + largo + largo / 3 + 1 + int(dec.size()), Qt::Uninitialized);
+    QChar* p = res.data();
+    if (negativo)
+        *p++ = QLatin1Char('-');
     // The integer digits, padded with zeros, a thousands dot before each further group of three.
     for (int j = 0; j < largo; ++j) {
-        res += j < relleno ? QChar(QLatin1Char('0')) : entero.at(j - relleno);
+        *p++ = QLatin1Char(j < relleno ? '0' : entero[std::size_t(j - relleno)]);
         const int quedan = largo - j - 1;
         if (m.miles && quedan > 0 && quedan % 3 == 0)
-            res += QLatin1Char('.');
+            *p++ = QLatin1Char('.');
     }
-    if (!dec.isEmpty() || (m.punto && m.obligatorios > 0)) {
-        res += QLatin1Char(',');
-        res += dec;
+    if (!dec.empty() || (m.punto && m.obligatorios > 0)) {
+        *p++ = QLatin1Char(',');
+        for (char c : dec)
+            *p++ = QLatin1Char(c);
     }
+    res.truncate(p - res.constData());
     return res;
 }
 

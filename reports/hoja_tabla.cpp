@@ -56,8 +56,9 @@ void escribir_etiqueta(Hoja& h, int col, int fila, const QString& texto) {
 }
 
 void subrayar_totales(Hoja& h, int fila, int desde_col, int hasta_col) {
+    static const char etiqueta = 0;  // every total row of a report: the change worked out once per style
     for (int col = desde_col; col <= hasta_col; ++col)
-        h.modificar_estilo(col, fila, [](EstiloCelda& s) { s.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)}; });
+        h.modificar_estilo(col, fila, &etiqueta, 0, [](EstiloCelda& s) { s.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)}; });
 }
 
 }  // namespace morvel

@@ -6,6 +6,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <cmath>
@@ -93,9 +94,17 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
     TotalesTrabajador general;
     Recordset rs;
     rs.abrir(c, sql, v);
+    // the columns by position, found once (none are read when there is no row)
+    const auto posicion = [&rs](const QString& nombre) { return rs.eof() ? -1 : rs.posicion_campo(nombre); };
+    const int c_trabajador = posicion(QStringLiteral("trabajador")), c_nombre = posicion(QStringLiteral("nombre")),
+              c_apellido = posicion(QStringLiteral("apellido")), c_fecha = posicion(QStringLiteral("fecha_emision")),
+              c_tipo = posicion(QStringLiteral("tipo_doc")), c_numero = posicion(QStringLiteral("num_fact")),
+              c_codart = posicion(QStringLiteral("codart")), c_desc = posicion(QStringLiteral("desc_art")),
+              c_cantidad = posicion(QStringLiteral("cantidad")), c_precio = posicion(QStringLiteral("precio")),
+              c_iva = posicion(QStringLiteral("porc_iva")), c_nc = posicion(QStringLiteral("td_nc"));
     while (!rs.eof()) {
-        const QString id = rs.texto(QStringLiteral("trabajador"));
-        const QString nombre = rs.texto(QStringLiteral("nombre")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")).trimmed();
+        const QString id = a_texto(rs.campo(c_trabajador));
+        const QString nombre = a_texto(rs.campo(c_nombre)).trimmed() + QLatin1Char(' ') + a_texto(rs.campo(c_apellido)).trimmed();
         if (!f.resumido) {
             h.set_filas(fila);
             escribir_etiqueta(h, 1, fila, id + QLatin1Char(' ') + nombre);
@@ -105,22 +114,22 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
             ++fila;
         }
         TotalesTrabajador t;
-        for (; !rs.eof() && rs.texto(QStringLiteral("trabajador")) == id; rs.siguiente()) {
+        for (; !rs.eof() && a_texto(rs.campo(c_trabajador)) == id; rs.siguiente()) {
             // a null description, quantity, price or rate shows empty or zero
-            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
-            const double precio = std::fabs(rs.doble(QStringLiteral("precio")));
+            const bool nc = a_entero(rs.campo(c_nc)) != 0;
+            const double cantidad = cifra_con_signo(a_doble(rs.campo(c_cantidad)), nc);
+            const double precio = std::fabs(a_doble(rs.campo(c_precio)));
             const double subtotal = cantidad * precio;
-            const double total = subtotal * (1 + rs.doble(QStringLiteral("porc_iva")) / 100.0);
+            const double total = subtotal * (1 + a_doble(rs.campo(c_iva)) / 100.0);
             t.cantidad += cantidad;
             t.precio += precio;
             t.subtotal += subtotal;
             t.total += total;
             if (!f.resumido) {
-                escribir_fila_reporte_trabajador(h, rs.fecha(QStringLiteral("fecha_emision")),
-                                                 rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("num_fact")),
-                                                 rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")), cantidad, precio,
-                                                 subtotal, total, false, -1, fila);
+                escribir_fila_reporte_trabajador(h, a_fecha(rs.campo(c_fecha)),
+                                                 a_texto(rs.campo(c_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(c_numero)),
+                                                 a_texto(rs.campo(c_codart)), a_texto(rs.campo(c_desc)), cantidad, precio, subtotal,
+                                                 total, false, -1, fila);
                 ++fila;
                 if (avanzar && !avanzar()) return general;
             }

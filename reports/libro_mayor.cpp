@@ -6,7 +6,10 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
+#include "reports/hoja_tabla.h"
 
 #include <QColor>
 #include <QHash>
@@ -333,15 +336,29 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     const QString de = origen(cv, v);
     v << o.desde << o.hasta.addDays(1);
     v += k.valores;
+    // on MariaDB the amounts and dates are read as the server's text (see columna_leida)
+    const bool como_texto = !c.es_sqlite();
     Recordset rs;
     rs.abrir(c,
-             QStringLiteral("SELECT r.das_cc_asi, r.das_fecha, e.as_fecha, e.as_numero, e.as_id, e.as_modulo, r.das_descripcion, "
-                            "r.das_documento, r.das_tipo, r.das_codigo, r.das_codprov, %1 AS debe, %2 AS haber")
-                     .arg(monto(QStringLiteral("r.das_debe"), cv), monto(QStringLiteral("r.das_haber"), cv)) +
+             QStringLiteral("SELECT r.das_cc_asi, %1, %2, e.as_numero, e.as_id, e.as_modulo, r.das_descripcion, "
+                            "r.das_documento, r.das_tipo, r.das_codigo, r.das_codprov, %3, %4")
+                     .arg(columna_leida(QStringLiteral("r.das_fecha"), QStringLiteral("das_fecha"), como_texto),
+                          columna_leida(QStringLiteral("e.as_fecha"), QStringLiteral("as_fecha"), como_texto),
+                          columna_leida(monto(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
+                          columna_leida(monto(QStringLiteral("r.das_haber"), cv), QStringLiteral("haber"), como_texto)) +
                  de + QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + k.sql +
                  QStringLiteral(" ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, e.as_fecha), COALESCE(r.das_debe, 0) DESC, e.as_numero, "
                                 "r.das_registro"),
              v);
+    // the columns by position, found once (none are read when there is no row)
+    const auto posicion = [&rs](const QString& nombre) { return rs.eof() ? -1 : rs.posicion_campo(nombre); };
+    const int c_cuenta = posicion(QStringLiteral("das_cc_asi")), c_das_fecha = posicion(QStringLiteral("das_fecha")),
+              c_as_fecha = posicion(QStringLiteral("as_fecha")), c_numero = posicion(QStringLiteral("as_numero")),
+              c_id = posicion(QStringLiteral("as_id")), c_modulo = posicion(QStringLiteral("as_modulo")),
+              c_descripcion = posicion(QStringLiteral("das_descripcion")),
+              c_documento = posicion(QStringLiteral("das_documento")), c_tipo = posicion(QStringLiteral("das_tipo")),
+              c_codigo = posicion(QStringLiteral("das_codigo")), c_codprov = posicion(QStringLiteral("das_codprov")),
+              c_debe = posicion(QStringLiteral("debe")), c_haber = posicion(QStringLiteral("haber"));
     int fila = 5;
     for (const CuentaMayor& cta : cuentas) {
         ++fila;
@@ -350,34 +367,36 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
         // sheet would evaluate its formulas again at every line).
         double saldo = saldo_anterior(cta.codigo, cta.movimiento);
         encabezado_cuenta(h, fila, cta.codigo, cta.descripcion, saldo, cv);
-        for (; !rs.eof() && rs.texto(QStringLiteral("das_cc_asi")) == cta.codigo; rs.siguiente()) {
-            const double d = rs.doble(QStringLiteral("debe")), a = rs.doble(QStringLiteral("haber"));
+        for (; !rs.eof() && a_texto(rs.campo(c_cuenta)) == cta.codigo; rs.siguiente()) {
+            const double d = a_doble(rs.campo(c_debe)), a = a_doble(rs.campo(c_haber));
             debe += d;
             haber += a;
             ++fila;
             h.set_filas(fila);
-            const QString modulo = rs.texto(QStringLiteral("as_modulo"));
+            const QString modulo = a_texto(rs.campo(c_modulo));
             QString parte;
             if (modulo == QLatin1String("Ventas")) {
-                const QString t = rs.texto(QStringLiteral("das_tipo")).trimmed(), co = rs.texto(QStringLiteral("das_codigo")).trimmed();
+                const QString t = a_texto(rs.campo(c_tipo)).trimmed(), co = a_texto(rs.campo(c_codigo)).trimmed();
                 if (!t.isEmpty() && !co.isEmpty()) parte = t + QLatin1Char(' ') + co;
             } else if (modulo == QLatin1String("Compras")) {
-                parte = rs.texto(QStringLiteral("das_codprov")).trimmed();
+                parte = a_texto(rs.campo(c_codprov)).trimmed();
             }
-            const QDate dia = rs.nulo(QStringLiteral("das_fecha")) ? rs.fecha(QStringLiteral("as_fecha")) : rs.fecha(QStringLiteral("das_fecha"));
-            h.escribir_texto(1, fila, dmy(dia));
-            h.escribir_texto(2, fila, rs.texto(QStringLiteral("as_numero")));
+            const QVariant das_fecha = rs.campo(c_das_fecha);
+            const QDate dia = das_fecha.isNull() ? a_fecha(rs.campo(c_as_fecha)) : a_fecha(das_fecha);
+            h.escribir_texto(1, fila, fecha_hoja(dia));
+            h.escribir_texto(2, fila, a_texto(rs.campo(c_numero)));
             h.escribir_texto(3, fila, cta.codigo);
-            h.escribir_texto(4, fila, rs.texto(QStringLiteral("das_descripcion")));
-            h.escribir_texto(5, fila, rs.texto(QStringLiteral("das_documento")));
+            h.escribir_texto(4, fila, a_texto(rs.campo(c_descripcion)));
+            h.escribir_texto(5, fila, a_texto(rs.campo(c_documento)));
             escribir_monto_contable(h, 6, fila, d, cv);
             escribir_monto_contable(h, 7, fila, a, cv);
             h.escribir_formula(8, fila, QStringLiteral("=H%1+F%2-G%2").arg(fila - 1).arg(fila));
-            h.set_formato(8, fila, QStringLiteral("#,##0.00"));
+            static const char etiqueta_saldo = 0;  // every line's balance: the change worked out once per style
+            h.modificar_estilo(8, fila, &etiqueta_saldo, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
             saldo += cv.aplicar(d) - cv.aplicar(a);
             h.escribir_texto(9, fila, parte);
             h.escribir_texto(10, fila, modulo);
-            h.escribir_numero(11, fila, rs.entero(QStringLiteral("as_id")));
+            h.escribir_numero(11, fila, a_entero(rs.campo(c_id)));
             if (!seguir(avanzar)) return;
         }
         ++fila;

@@ -382,13 +382,16 @@ public:
         const QString textos[] = {QStringLiteral("Factura"), QStringLiteral("Emisión"), QStringLiteral("Vence"), QStringLiteral("Rif"),
                                   titulo_columna5, QStringLiteral("Total ") + s, QStringLiteral("NC ") + s, QStringLiteral("Ult. pago"),
                                   QStringLiteral("Pagos ") + s, QStringLiteral("Saldo ") + s};
+        // the headings are written again for every supplier: each change is worked out once per style
+        static const char etiqueta_titulo = 0;
         for (int col = 1; col <= 10; ++col) {
             h_.escribir_texto(col, fila, textos[col - 1]);
-            h_.modificar_estilo(col, fila, [&](EstiloCelda& e) {
+            const quint64 alineacion = col == 6 || col >= 9 ? 1 : col == 7 || col == 8 ? 2 : 0;
+            h_.modificar_estilo(col, fila, &etiqueta_titulo, alineacion, [alineacion](EstiloCelda& e) {
                 e.negrita = true;
                 e.color_fondo = QColor(227, 227, 227);
-                if (col == 6 || col >= 9) e.alineacion_h = AlineacionH::Derecha;
-                if (col == 7 || col == 8) e.alineacion_h = AlineacionH::Centro;
+                if (alineacion == 1) e.alineacion_h = AlineacionH::Derecha;
+                if (alineacion == 2) e.alineacion_h = AlineacionH::Centro;
             });
         }
         h_.set_bordes(Rango{1, fila, 10, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
@@ -405,7 +408,8 @@ public:
         escribir_monto(h_, 6, fila, total);
         escribir_monto(h_, 7, fila, notas);
         h_.escribir_texto(8, fila, ultimo_pago);
-        h_.modificar_estilo(8, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        static const char etiqueta_centro = 0;
+        h_.modificar_estilo(8, fila, &etiqueta_centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         escribir_monto(h_, 9, fila, pagos);
         escribir_monto(h_, 10, fila, saldo);
         t.filas.push_back({fila, d.tipo_doc, d.numero, d.codprov});
@@ -422,7 +426,8 @@ public:
         h_.set_filas(fila_reporte);
         h_.escribir_texto(4, fila_reporte, etiqueta + QLatin1Char(' ') + f_.simbolo);
         h_.unir(4, fila_reporte, 2, 1);
-        h_.modificar_estilo(4, fila_reporte, [](EstiloCelda& e) { e.negrita = true; });
+        static const char etiqueta_negrita = 0;
+        h_.modificar_estilo(4, fila_reporte, &etiqueta_negrita, 0, [](EstiloCelda& e) { e.negrita = true; });
         escribir_monto(h_, 6, fila_reporte, w[0], true);
         escribir_monto(h_, 7, fila_reporte, w[1], true);
         escribir_monto(h_, 9, fila_reporte, w[2], true);

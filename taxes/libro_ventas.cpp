@@ -357,7 +357,8 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
     const bool arrastre = etiqueta == QLatin1String("Van....") || etiqueta == QLatin1String("Vienen....");
     const auto suma = [&](int c, const QString& letra) {
         hoja.escribir_formula(c, r, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra.trimmed()).arg(fila_inicial).arg(r - 1));
-        hoja.modificar_estilo(c, r, [](EstiloCelda& e) {
+        static const char etiqueta = 0;  // two rows of sums a page: the change worked out once per style
+        hoja.modificar_estilo(c, r, &etiqueta, 0, [](EstiloCelda& e) {
             e.negrita = true;
             e.formato = kFormatoMonto;
             e.alineacion_h = AlineacionH::Derecha;

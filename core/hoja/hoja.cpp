@@ -569,9 +569,17 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
     // A new span replaces the spans it overlaps; an overlapping span shares a cell with it, so
     // the cell index finds them without walking every span (a report may hold thousands).
+    // The new span's cells go into the index as they are checked (one look-up each); on the
+    // first one already spanned the whole index is built again below.
+    const int nueva = int(uniones_.size());
     bool cruza = false;
     for (int f = r.fila1; f <= r.fila2 && !cruza; ++f)
-        for (int c = r.columna1; c <= r.columna2 && !cruza; ++c) cruza = celdas_unidas_.contains(clave(c, f));
+        for (int c = r.columna1; c <= r.columna2 && !cruza; ++c) {
+            const qsizetype antes = celdas_unidas_.size();
+            int& indice = celdas_unidas_[clave(c, f)];
+            if (celdas_unidas_.size() == antes) cruza = true;
+            else indice = nueva;
+        }
     if (cruza) {
         for (size_t i = 0; i < uniones_.size();) {
             const Rango& u = uniones_[i];
@@ -589,9 +597,6 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
         }
     } else {
         uniones_.push_back(r);
-        const int i = int(uniones_.size() - 1);
-        for (int f = r.fila1; f <= r.fila2; ++f)
-            for (int c = r.columna1; c <= r.columna2; ++c) celdas_unidas_.insert(clave(c, f), i);
     }
     asegurar_tamano(r.columna2, r.fila2);
     estructura_cambiada();

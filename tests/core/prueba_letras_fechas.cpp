@@ -203,6 +203,26 @@ private slots:
         for (const auto& k : ceros)
             QCOMPARE(formatear_numero(k.valor, QString::fromLatin1(k.mascara)), QString::fromLatin1(k.texto));
         QCOMPARE(formatear_numero(-1234567.891, QStringLiteral("#,##0.000")), QStringLiteral("-1.234.567,891"));
+        // Amounts rounded away from zero at the mask's decimals: a negative that rounds to zero
+        // shows no sign, halves of the 15-digit decimal go up, optional decimals drop their zeros,
+        // and amounts too large to be read off the rounded digits are printed whole.
+        const struct {
+            double valor;
+            const char* mascara;
+            const char* texto;
+        } montos[] = {{-0.004, "#,##0.00", "0,00"},
+                      {-0.005, "#,##0.00", "-0,01"},
+                      {9999999999999.99, "#,##0.00", "10.000.000.000.000,00"},
+                      {1e20, "#,##0.00", "100.000.000.000.000.000.000,00"},
+                      {2.5, "#,##0", "3"},
+                      {1.005, "0.00", "1,01"},
+                      {0.125, "#.##", ",13"},
+                      {1e-7, "#,##0.00##", "0,00"},
+                      {1234.5, "#,##0.00##", "1.234,50"},
+                      {-999.9999, "#,##0.000", "-1.000,000"},
+                      {0.1 + 0.2, "#,##0.0000000000", "0,3000000000"}};
+        for (const auto& k : montos)
+            QCOMPARE(formatear_numero(k.valor, QString::fromLatin1(k.mascara)), QString::fromLatin1(k.texto));
         QCOMPARE(formatear_decimales(1234.5), QStringLiteral("1.234,50"));
     }
 };
