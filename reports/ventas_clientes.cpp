@@ -54,6 +54,13 @@ QString orden(OrdenClientes o) {
     }
 }
 
+// The summary's order: one client's documents (or all of them, without a client order) by type
+// and number, as SQLite gave them from its grouping; MariaDB gave them in any order.
+QString orden_resumen(OrdenClientes o) {
+    const QString cliente = orden(o);
+    return (cliente.isEmpty() ? QStringLiteral(" ORDER BY ") : cliente + QStringLiteral(", ")) + QStringLiteral("e.tipo_doc, e.numero");
+}
+
 // The same orders over the columns the client list selects.
 QString orden_lista(OrdenClientes o) {
     switch (o) {
@@ -96,7 +103,7 @@ void resumido(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVenta
         q.sql +
         QStringLiteral(" GROUP BY e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, c.direccion, c.nombre, c.tel1, t.td_nc, "
                        "c.codcli, c.tipo, c.codigo") +
-        orden(f.orden);
+        orden_resumen(f.orden);
     Recordset rs;
     rs.abrir(c, sql.arg(cantidad_sql(f.validar_cantidad)), q.valores);
     int fila = 6;

@@ -345,11 +345,12 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
              leida("SUM(d.precio * d.cantidad * d.porc_iva / 100)", "iva_tasa") +
              QStringLiteral(
                  " FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
-                 "AND d.codprov = a.codprov) INNER JOIN proveedor b ON b.codprov = a.codprov) "
-                 "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                 "AND d.codprov = a.codprov) %1 proveedor b ON b.codprov = a.codprov) "
+                 "%1 tipo_doc c ON c.td_tipo = a.tipo_doc "
                  "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
                  // The period's vouchers lead the join (MariaDB by STRAIGHT_JOIN): its planner may
-                 // otherwise read every purchase line first.
+                 // otherwise read every purchase line first, or lead by the suppliers and group the
+                 // lines of all their purchases through a temporary table.
                  .arg(conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")) +
                  entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
                  QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "

@@ -115,18 +115,39 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
 {
     const QString filtro =
         tipo_doc.isEmpty() ? QString() : QStringLiteral("encventa.tipo_doc = ") + literal_texto(tipo_doc) + QStringLiteral(" AND ");
+    // The two parts never share a row (one holds documents issued in the period, the other earlier
+    // ones) and each row is one document, so they are united without looking for repeated rows.
+    // The order is the issue date and control number, its ties broken by the book's columns in
+    // their order up to the document's key (SQLite's UNION compared whole rows in that order): a
+    // sort of whole rows on every column is what it cost.
     const QString union_partes = parte_libro_ventas(QStringLiteral("A"), filtro, condicion_ajuste, desde, hasta) +
-                                 QStringLiteral(" UNION ") +
+                                 QStringLiteral(" UNION ALL ") +
                                  parte_libro_ventas(QStringLiteral("R"), filtro, condicion_regular, desde, hasta);
-    if (!columnas_como_texto())
-        return union_partes + QStringLiteral(" ORDER BY fecha_emision, numcontrol");
+    const bool texto = columnas_como_texto();
+    QStringList orden;
+    for (const char* n : {"fecha_emision", "numcontrol"})
+        orden << (texto ? QStringLiteral("u.") + QLatin1String(n) : QLatin1String(n));
+    int posicion = 0;
+    for (const ColumnaLibroVentas& c : kColumnasLibroVentas) {
+        ++posicion;
+        const QLatin1String nombre(c.nombre);
+        if (nombre == QLatin1String("fecha_emision") || nombre == QLatin1String("numcontrol"))
+            continue;
+        // by position on SQLite: a bare name such as "tipo" belongs to more than one table there
+        orden << (texto ? QStringLiteral("u.") + nombre : QString::number(posicion));
+        if (nombre == QLatin1String("numero"))
+            break;
+    }
+    const QString orden_libro = QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
+    if (!texto)
+        return union_partes + orden_libro;
     // The text is made over the united rows: made inside the parts, the UNION would keep every
     // text in a wide column of its temporary table, which costs the server more than it saves.
     QStringList columnas;
     for (const ColumnaLibroVentas& c : kColumnasLibroVentas)
         columnas << columna_leida(QStringLiteral("u.") + QLatin1String(c.nombre), QLatin1String(c.nombre), c.dato);
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + union_partes +
-           QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol");
+           QStringLiteral(") u") + orden_libro;
 }
 
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,

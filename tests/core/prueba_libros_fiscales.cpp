@@ -10,6 +10,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <memory>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -271,6 +272,30 @@ private slots:
         Recordset rs;
         rs.abrir(armar_sql_libro_ventas(tipo, regular, ajuste, kDesde, kHasta), {}, true);
         QCOMPARE(rs.cantidad_filas(), filas);
+    }
+
+    // Documents of one day with the same control number come in one order on both back ends: by
+    // client (type, then code), then document type and number.
+    void libro_ventas_empates()
+    {
+        const QDate dia(2024, 5, 10);
+        for (const auto& [tipo_doc, numero, tipo, codcli, control] :
+             {std::tuple{"FV", 31, "J", "111", 7}, std::tuple{"FV", 30, "V", "222", 7}, std::tuple{"NC", 29, "J", "111", 7},
+              std::tuple{"FV", 28, "J", "111", 7}, std::tuple{"FV", 27, "V", "222", 6}})
+            insertar_venta({QLatin1String(tipo_doc), numero, QLatin1String(tipo), QLatin1String(codcli), dia, control, 10, 0, 1.6,
+                            11.6, 0, QVariant()});
+        Recordset rs;
+        rs.abrir(armar_sql_libro_ventas({}, QStringLiteral(" AND encventa.fecha_emision >= '2024-05-01' AND encventa.fecha_emision < '2024-06-01'"),
+                                        QStringLiteral(" AND encventa.fecha_emision < '2024-05-01' AND encventa.fecha_iva >= '2024-05-01' "
+                                                       "AND encventa.fecha_iva < '2024-06-01' AND encventa.porc_ret_iva > 0"),
+                                        QDate(2024, 5, 1), QDate(2024, 5, 31)));
+        QStringList filas;
+        for (; !rs.eof(); rs.siguiente())
+            if (rs.entero(QStringLiteral("numero")) >= 27)
+                filas << rs.texto(QStringLiteral("tipo_doc")) + QString::number(rs.entero(QStringLiteral("numero")));
+        rs.cerrar();
+        conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE numero >= 27 AND numero <= 31"));
+        QCOMPARE(filas.join(QLatin1Char(' ')), QStringLiteral("FV27 FV28 FV31 NC29 FV30"));
     }
 
     void libro_compras_del_mes()

@@ -176,6 +176,43 @@ private slots:
         if (cliente.isEmpty()) QCOMPARE(h.texto(2, 7), QStringLiteral("J C1Cliente Uno"));
     }
 
+    // One client's documents in the summary come by type and number on both back ends, whatever
+    // their dates and the order they were stored in (MariaDB gave them in any order).
+    void resumen_ordena_los_documentos_de_cada_cliente() {
+        const QDate m(2025, 5, 1);
+        struct Doc {
+            const char* tipo;
+            int numero;
+            int dia;
+        };
+        for (const Doc& d : {Doc{"X1", 31, 19}, Doc{"X2", 30, 1}, Doc{"X1", 29, 9}, Doc{"X1", 8, 9}, Doc{"X1", 32, 1}, Doc{"X2", 7, 9}}) {
+            venta(QLatin1String(d.tipo), d.numero, QStringLiteral("JC1"), m.addDays(d.dia), m.addDays(d.dia), QStringLiteral("PENDIENTE"));
+            renglon(QLatin1String(d.tipo), d.numero, QStringLiteral("A1"), 1, 10, 0, 1);
+        }
+        venta(QStringLiteral("X1"), 33, QStringLiteral("VC2"), m.addDays(3), m.addDays(3), QStringLiteral("PENDIENTE"));
+        renglon(QStringLiteral("X1"), 33, QStringLiteral("A1"), 1, 10, 0, 1);
+        FiltrosVentasClientes f = filtros(false);
+        f.desde = m;
+        f.hasta = QDate(2025, 5, 31);
+        const QStringList uno{QStringLiteral("X1 8"),  QStringLiteral("X1 29"), QStringLiteral("X1 31"),
+                              QStringLiteral("X1 32"), QStringLiteral("X2 7"),  QStringLiteral("X2 30")};
+        const QString dos = QStringLiteral("X1 33");
+        for (const OrdenClientes orden : {OrdenClientes::Rif, OrdenClientes::Codigo, OrdenClientes::Nombre, OrdenClientes::Ninguno}) {
+            f.orden = orden;
+            Hoja h;
+            generar_ventas_clientes(conexion(), h, f);
+            QStringList documentos;
+            for (int r = 7; r < h.filas(); ++r) documentos << h.texto(1, r);
+            // by name "Beta" (C2) comes before "Cliente Uno" (C1); without a client order, by type and number
+            const QStringList esperado = orden == OrdenClientes::Nombre    ? QStringList{dos} + uno
+                                         : orden == OrdenClientes::Ninguno ? QStringList{uno.mid(0, 4)} + QStringList{dos} + uno.mid(4)
+                                                                           : uno + QStringList{dos};
+            QCOMPARE(documentos.join(QStringLiteral(", ")), esperado.join(QStringLiteral(", ")));
+        }
+        for (const char* t : {"encventa", "renventa"})
+            sql(QStringLiteral("DELETE FROM %1 WHERE numero >= 7").arg(QLatin1String(t)));
+    }
+
     void ventana() {
         auto* w = new FrmRIngCte;
         QVERIFY(w->chkDetalle->isChecked());
