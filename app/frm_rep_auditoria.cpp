@@ -5,9 +5,11 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -34,6 +36,15 @@ void encabezado(Hoja& h) {
     h.set_filas_fijas(6);
 }
 
+// "HH:mm" of a date-time, empty for none.
+QString hora_y_minutos(const QDateTime& t) {
+    if (!t.isValid()) return {};
+    const QTime h = t.time();
+    const char texto[5] = {char('0' + h.hour() / 10), char('0' + h.hour() % 10), ':', char('0' + h.minute() / 10),
+                           char('0' + h.minute() % 10)};
+    return QString::fromLatin1(texto, 5);
+}
+
 }  // namespace
 
 QStringList valores_auditoria(Conexion& c, const QString& columna) {
@@ -46,7 +57,13 @@ QStringList valores_auditoria(Conexion& c, const QString& columna) {
 
 int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, const std::function<bool()>& avanzar) {
     encabezado(h);
-    QString sql = QStringLiteral("SELECT * FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ?");
+    // The dates come as the server's text on MariaDB (its driver reads each date-time through the
+    // local time zone); the columns are read by position, in this order.
+    const bool como_texto = !c.es_sqlite();
+    QString sql = QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ") +
+                  columna_leida(QStringLiteral("ta_fecha"), QStringLiteral("ta_fecha"), como_texto) + QStringLiteral(", ") +
+                  columna_leida(QStringLiteral("ta_hora"), QStringLiteral("ta_hora"), como_texto) +
+                  QStringLiteral(" FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ?");
     QVariantList v{f.desde, f.hasta.addDays(1)};
     if (!f.usuario.isEmpty() && f.usuario != kTodos) {
         sql += QStringLiteral(" AND ta_usuario = ?");
@@ -63,16 +80,17 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, con
     sql += QStringLiteral(" ORDER BY ta_id DESC");
     Recordset rs;
     rs.abrir(c, sql, v);
+    const QString formato_fecha = QStringLiteral("dd/mm/yyyy");
     int fila = 6;
     for (; !rs.eof(); rs.siguiente()) {
         h.set_filas(++fila);
-        h.escribir_texto(1, fila, rs.texto(QStringLiteral("ta_usuario")));
-        h.escribir_texto(2, fila, rs.texto(QStringLiteral("ta_maquina")));
-        h.escribir_texto(3, fila, rs.texto(QStringLiteral("ta_accion")));
-        h.escribir_texto(4, fila, rs.texto(QStringLiteral("ta_modulo")));
-        h.escribir_fecha(5, fila, rs.fecha(QStringLiteral("ta_fecha")));
-        h.set_formato(5, fila, QStringLiteral("dd/mm/yyyy"));
-        h.escribir_texto(6, fila, rs.fecha_hora(QStringLiteral("ta_hora")).toString(QStringLiteral("HH:mm")));
+        h.escribir_texto(1, fila, a_texto(rs.campo(0)));
+        h.escribir_texto(2, fila, a_texto(rs.campo(1)));
+        h.escribir_texto(3, fila, a_texto(rs.campo(2)));
+        h.escribir_texto(4, fila, a_texto(rs.campo(3)));
+        h.escribir_fecha(5, fila, a_fecha(rs.campo(4)));
+        h.set_formato(5, fila, formato_fecha);
+        h.escribir_texto(6, fila, hora_y_minutos(a_fecha_hora(rs.campo(5))));
         if (avanzar && !avanzar()) break;
     }
     return fila - 6;

@@ -6,7 +6,9 @@
 // headers first.
 //   bench_ajuste_inventario [articles [headers [lines per header]]]  (default 5000 20000 10)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the stock by location to compare two builds.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/mantenimiento.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -154,8 +156,23 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     FiltroUbicacion u;
     u.fecha = f.fecha;
     size_t articulos = 0;
-    banco::imprimir(be, "existencia por ubicación, todos", banco::medir_ms([&] { articulos = existencias_por_ubicacion(u).size(); }));
+    std::vector<ArticuloUbicaciones> por_ubicacion;
+    banco::imprimir(be, "existencia por ubicación, todos", banco::medir_ms([&] {
+                        por_ubicacion = existencias_por_ubicacion(u);
+                        articulos = por_ubicacion.size();
+                    }));
     banco::imprimir_suelo(be, suelo(c, u.fecha, QStringLiteral("d.mid_cod_alm, d.mid_id_ubicacion")));
+    if (QFile volcado; banco::abrir_volcado(volcado, QStringLiteral("%1.ubicacion%2").arg(QLatin1String(be)).arg(m.encabezados)))
+        for (const ArticuloUbicaciones& a : por_ubicacion) {
+            volcado.write((a.codigo + u'|' + a.descripcion + u'\n').toUtf8());
+            for (const ExistenciaUbicacion& x : a.filas)
+                volcado.write(QStringLiteral("  %1|%2|%3|%4|%5|%6|%7|%8\n")
+                                  .arg(x.almacen)
+                                  .arg(x.desc_almacen)
+                                  .arg(x.ubicacion)
+                                  .arg(x.pasillo, x.estante, x.repisa, x.desc_ubicacion, banco::bits_doble(x.existencia))
+                                  .toUtf8());
+        }
     std::printf("%-8s filas de conteo %zu, líneas verificadas %zu, artículos por ubicación %zu\n", be, filas, lineas, articulos);
 }
 

@@ -7,6 +7,7 @@
 #include "core/db/recordset.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
@@ -166,6 +167,32 @@ inline void en_cada_base(Conexion& c, const QString& nombre, const std::function
     }
     en_base_mariadb(c, QStringLiteral("bench_%1_%2").arg(nombre).arg(QCoreApplication::applicationPid()),
                     [&] { medir("mariadb"); });
+}
+
+// The md5 of every value of every row that `sql` reads, in its order (MORVEL_BENCH_HUELLA=1 makes
+// some benchmarks print those of the rows they wrote, to compare two builds).
+inline QByteArray md5_filas(Conexion& c, const QString& sql)
+{
+    QCryptographicHash h(QCryptographicHash::Md5);
+    Recordset rs;
+    rs.abrir(c, sql);
+    for (; !rs.eof(); rs.siguiente()) {
+        for (int i = 0; i < rs.cantidad_campos(); ++i) {
+            const QVariant v = rs.campo(i);
+            h.addData(v.isNull() ? QByteArrayLiteral("<null>") : v.toString().toUtf8());
+            h.addData(QByteArrayLiteral("|"));
+        }
+        h.addData(QByteArrayLiteral("\n"));
+    }
+    return h.result().toHex();
+}
+
+inline void imprimir_huellas(Conexion& c, const char* backend, std::initializer_list<const char*> consultas)
+{
+    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA"))
+        return;
+    for (const char* sql : consultas)
+        std::printf("%-8s huella %s  %s\n", backend, md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
 }
 
 }  // namespace morvel::banco

@@ -15,6 +15,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -130,8 +131,9 @@ double suelo_lineas(Conexion& c, int encabezados, int lineas)
     });
 }
 
-// The payments: the clients and the invoices' balances read (totals and what was collected),
-// each movement and its line written with batched INSERTs.
+// The payments: the clients and the invoices' balances read (totals, what was collected, the
+// notes applied to them, their IGTF and municipal tax), each movement and its line written with
+// batched INSERTs.
 double suelo_pagos(Conexion& c, int pagos)
 {
     Transaccion t(c);
@@ -139,6 +141,10 @@ double suelo_pagos(Conexion& c, int pagos)
         banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
+        banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
+                                            "GROUP BY tipo_doca, numeroa"));
+        banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
+        banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
         const QDate dia(2025, 3, 15);
         {
             banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
@@ -156,6 +162,28 @@ double suelo_pagos(Conexion& c, int pagos)
         for (int i = 0; i < pagos; ++i)
             l.agregar({900000 + i, i + 1, dia, 10 + i % 90});
     });
+}
+
+// MORVEL_BENCH_HUELLAS=1: an md5 of every row the loads wrote (the time of day they were written
+// left out), to compare two builds' results.
+void imprimir_huellas(const char* nombre, Conexion& c)
+{
+    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLAS"))
+        return;
+    for (const char* sql : {"SELECT * FROM encventa ORDER BY tipo_doc, numero", "SELECT * FROM renventa ORDER BY id_renglon",
+                            "SELECT * FROM enc_cxc ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_mov",
+                            "SELECT * FROM articulos ORDER BY codigo", "SELECT * FROM tipo_doc ORDER BY td_tipo",
+                            "SELECT * FROM tipo_doc_nro ORDER BY td_nro"}) {
+        QCryptographicHash h(QCryptographicHash::Md5);
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(sql));
+        int filas = 0;
+        for (; !rs.eof(); rs.siguiente(), ++filas)
+            for (int i = 0; i < rs.cantidad_campos(); ++i)
+                if (rs.nombre_campo(i).toLower() != QLatin1String("hr"))
+                    h.addData((rs.campo(i).isNull() ? QStringLiteral("<nulo>") : rs.campo(i).toString()).toUtf8() + '\x1f');
+        std::printf("%-8s %-60s %6d %s\n", nombre, sql, filas, h.result().toHex().constData());
+    }
 }
 
 void medir(const char* nombre, int encabezados, int lineas, int pagos)
@@ -214,6 +242,8 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n, SUM(total) AS t FROM encventa"));
     std::printf("%-8s %d documentos, total %.2f\n", nombre, rs.entero(QStringLiteral("n")), rs.doble(QStringLiteral("t")));
+    rs.cerrar();
+    imprimir_huellas(nombre, c);
 }
 
 }  // namespace

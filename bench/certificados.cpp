@@ -1,5 +1,6 @@
 // Certificates of origin: the batch view of a month of 5,000 certificates (the selection, their
-// records and the sheet), then the tape file of all of them with their tape numbers.
+// records and the sheet), then the tape file of all of them with their tape numbers, each beside
+// its raw SQL floor, at the size asked and at ten times fewer certificates.
 //   bench_certificados [certificates]   (default 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -12,8 +13,13 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QUuid>
+
+#include <algorithm>
 
 using namespace morvel;
 
@@ -48,11 +54,74 @@ void preparar(Conexion& c, int cantidad)
                                        "fact_comp, fecha_comp, nro_cinta) VALUES "),
                      17);
     for (int i = 0; i < cantidad; ++i)
-        lote.agregar({QUuid::createUuid().toString(QUuid::WithoutBraces), QStringLiteral("CC"), i + 1, 1, 1,
+        lote.agregar({QUuid::createUuidV5(QUuid(), QString::number(i)).toString(QUuid::WithoutBraces), QStringLiteral("CC"), i + 1, 1, 1,
                       kDia.addDays(i % 28), QStringLiteral("CAR%1").arg(i), QStringLiteral("MOT%1").arg(i),
                       QStringLiteral("P%1").arg(i), QStringLiteral("ROJO"), 2025, 2024, kDia, QStringLiteral("C%1").arg(i),
                       QString::number(1000 + i), kDia.addDays(i % 28), 0});
     lote.vaciar();
+    t.confirmar();
+}
+
+// Reads every row of a bare SELECT and every value of each row (the view shows or writes each
+// column it reads). Gives the rows read.
+int leer_valores(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    const int columnas = rs.cantidad_campos();
+    int n = 0;
+    for (; !rs.eof(); rs.siguiente()) {
+        for (int i = 0; i < columnas; ++i)
+            (void)rs.campo(i);
+        ++n;
+    }
+    return n;
+}
+
+// The raw floor of the view: the month's certificates with their models, containers and colour
+// codes in one bare SELECT with their values read, and the issuing company.
+void suelo_vista(Conexion& c)
+{
+    leer_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
+                                        "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
+                                        "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, m.combustible_txt, m.peso, "
+                                        "m.carga, m.diametro, m.ejes, m.puestos, t.rif, t.puerto_entrada, t.puerto_entrada_txt, t.dua, "
+                                        "t.factura1, t.refeciv, t.f_dua, t.fecha_emision, t.f_convenio, k.codigo FROM certificado c "
+                                        "INNER JOIN cert_motos m ON m.id = c.idmoto INNER JOIN cert_contenedor t ON t.id = c.plantilla "
+                                        "LEFT JOIN cert_color k ON k.idmoto = c.idmoto AND k.nombre = c.color_pri "
+                                        "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ? AND c.nro_cinta = 0 ORDER BY c.id"),
+                      {kDia, kDia.addDays(30)});
+    banco::leer_filas(c, QStringLiteral("SELECT nombre, rif, refeciv, ff_refeciv FROM cert_empresa"));
+}
+
+// The raw floor of "Confirmar": the certificates read again by their ids, 500 to a statement, the
+// company, and the tape number written 500 ids to a statement in one transaction.
+void suelo_confirmar(Conexion& c, const QStringList& ids, int cinta)
+{
+    for (qsizetype i = 0; i < ids.size(); i += 500) {
+        const QStringList grupo = ids.mid(i, 500);
+        leer_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, "
+                                            "c.fact_comp, c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, "
+                                            "c.asig_conc, c.nro_cinta, m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, "
+                                            "m.uso_txt, m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, m.puestos, t.rif, "
+                                            "t.puerto_entrada, t.puerto_entrada_txt, t.dua, t.factura1, t.refeciv, t.f_dua, "
+                                            "t.fecha_emision, t.f_convenio, k.codigo FROM certificado c "
+                                            "LEFT JOIN cert_motos m ON m.id = c.idmoto LEFT JOIN cert_contenedor t ON t.id = c.plantilla "
+                                            "LEFT JOIN cert_color k ON k.idmoto = c.idmoto AND k.nombre = c.color_pri WHERE c.id IN (") +
+                                 QStringList(grupo.size(), QStringLiteral("?")).join(u',') + u')',
+                          QVariantList(grupo.cbegin(), grupo.cend()));
+    }
+    banco::leer_filas(c, QStringLiteral("SELECT nombre, rif, refeciv, ff_refeciv FROM cert_empresa"));
+    Transaccion t(c);
+    for (qsizetype i = 0; i < ids.size(); i += 500) {
+        const QStringList grupo = ids.mid(i, 500);
+        QVariantList v{cinta};
+        for (const QString& id : grupo)
+            v << id;
+        c.ejecutar(QStringLiteral("UPDATE certificado SET nro_cinta = ? WHERE id IN (") + QStringList(grupo.size(), QStringLiteral("?")).join(u',') +
+                       u')',
+                   v);
+    }
     t.confirmar();
 }
 
@@ -64,25 +133,39 @@ void medir(const char* nombre, int cantidad)
     banco::refrescar_estadisticas(c, {"certificado", "cert_motos", "cert_contenedor", "cert_color"});
     QStringList ids;
     QList<DatosRegistroCinta> datos;
-    banco::imprimir(nombre, "vista: selección del mes y datos de los registros", banco::medir_ms([&] {
-                        datos = seleccion_cinta(kDia, kDia.addDays(30), false);
-                        for (const DatosRegistroCinta& d : datos)
-                            ids << d.id;
-                    }));
+    const double seleccion = banco::medir_ms([&] {
+        datos = seleccion_cinta(kDia, kDia.addDays(30), false);
+        for (const DatosRegistroCinta& d : datos)
+            ids << d.id;
+    });
+    banco::imprimir(nombre, "vista: selección del mes y datos de los registros", seleccion);
     Hoja hoja;
     QStringList registros;
-    banco::imprimir(nombre, "vista: registros de la cinta y hoja", banco::medir_ms([&] {
-                        const EmpresaCertificado e = empresa_certificado();
-                        registros << registro_cabecera_cinta(QStringLiteral("7"), QDateTime(kDia, QTime(10, 0)), e);
-                        preparar_hoja_cinta(hoja, e);
-                        int n = 0;
-                        for (const DatosRegistroCinta& d : datos) {
-                            registros << registro_certificado_cinta(d, ++n);
-                            agregar_fila_certificado(hoja, d, n);
-                        }
-                        registros << registro_cierre_cinta(n);
-                    }));
+    const double vista = banco::medir_ms([&] {
+        const EmpresaCertificado e = empresa_certificado();
+        registros << registro_cabecera_cinta(QStringLiteral("7"), QDateTime(kDia, QTime(10, 0)), e);
+        preparar_hoja_cinta(hoja, e);
+        int n = 0;
+        for (const DatosRegistroCinta& d : datos) {
+            registros << registro_certificado_cinta(d, ++n);
+            agregar_fila_certificado(hoja, d, n);
+        }
+        registros << registro_cierre_cinta(n);
+    });
+    banco::imprimir(nombre, "vista: registros de la cinta y hoja", vista);
+    banco::imprimir(nombre, "vista entera", seleccion + vista);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_vista(c); }));
     std::printf("%-8s %lld certificados en la vista, %d filas en la hoja\n", nombre, qlonglong(ids.size()), hoja.filas());
+    {
+        // fingerprints of what the view built, to compare builds
+        QCryptographicHash r(QCryptographicHash::Md5), h(QCryptographicHash::Md5);
+        for (const QString& t : registros)
+            r.addData(t.toUtf8() + '\n');
+        for (int f = 1; f <= hoja.filas(); ++f)
+            for (int k = 1; k <= 33; ++k)
+                h.addData(hoja.texto(k, f).toUtf8() + '\t');
+        std::printf("%-8s md5 de los registros %s, de la hoja %s\n", nombre, r.result().toHex().constData(), h.result().toHex().constData());
+    }
     QTemporaryDir dir;
     ResultadoCinta r;
     banco::imprimir(nombre, "Confirmar: archivo de la cinta y sus números", banco::medir_ms([&] {
@@ -90,7 +173,11 @@ void medir(const char* nombre, int cantidad)
                     }));
     if (!r.correcto)
         std::printf("%-8s la cinta no se generó: %s\n", nombre, qPrintable(r.error));
+    QFile archivo(dir.filePath(QStringLiteral("TXTMotos.txt")));
+    if (archivo.open(QIODevice::ReadOnly))
+        std::printf("%-8s md5 del archivo %s\n", nombre, QCryptographicHash::hash(archivo.readAll(), QCryptographicHash::Md5).toHex().constData());
     std::printf("%-8s %d certificados en la cinta 7\n", nombre, certificados_en_cinta(7));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_confirmar(c, ids, 8); }));
 }
 
 }  // namespace
@@ -101,6 +188,9 @@ int main(int argc, char** argv)
     const int cantidad = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
-    banco::en_cada_base(conexion(), QStringLiteral("certificados"), [&](const char* nombre) { medir(nombre, cantidad); });
+    // at ten times fewer certificates first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("certificados"),
+                            [&](const char* nombre) { medir(nombre, std::max(1, cantidad / parte)); });
     return 0;
 }

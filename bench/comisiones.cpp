@@ -18,6 +18,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 
 using namespace morvel;
 
@@ -227,6 +228,15 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
                               banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
                               banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
                           }));
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {
+        QCryptographicHash m(QCryptographicHash::Md5);
+        for (const FilaPrecio& f : filas)
+            m.addData(QStringLiteral("%1|%2|%3|%4|%5|%6|%7\n")
+                          .arg(f.codigo, f.descripcion, f.tipoiva, QString::number(f.precio, 'g', 17), QString::number(int(f.rango)),
+                               QString::number(f.desde, 'g', 17), QString::number(f.hasta, 'g', 17))
+                          .toUtf8());
+        std::printf("%-8s huella %s  Ajustar Precios (%d filas)\n", nombre, m.result().toHex().constData(), int(filas.size()));
+    }
     std::vector<PrecioNuevo> nuevos;
     for (const FilaPrecio& f : filas) nuevos.push_back({f.codigo, f.precio * 1.1, f.rango, f.desde, f.hasta});
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),

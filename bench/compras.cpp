@@ -172,6 +172,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
                     banco::medir_ms([&] { documentos(c, listados, 1, 1); }));
+    // (as after a day's work: the server's statistics know the rows just written)
+    banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "proveedor", "enc_mov_inv", "det_mov_inv"});
     FiltrosComprasDiarias f;
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);
@@ -189,6 +191,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
     c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
     documentos(c, registrados, 10, 1);
+    banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "proveedor", "enc_mov_inv", "det_mov_inv"});
     const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
     const double suelo = suelo_registro(c, lista, int(lista.size()));
     int hechos = 0;

@@ -1,6 +1,6 @@
-// Bank vouchers: saving a new expense voucher of 5 and 200 lines (one unit of work each, ids and
-// voucher numbers taken inside it), reading it back, and proposing the next free cheque of an
-// account with 10,000 cheques (half of them used).
+// Bank vouchers: saving a new expense voucher of 5, 20 and 200 lines (one unit of work each, ids
+// and voucher numbers taken inside it), reading it back, and proposing the next free cheque of an
+// account with 10,000 and 1,000 cheques (half of them used), each beside its raw SQL floor.
 //   bench_comprobantes_banco [vouchers per size]   (default 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -40,6 +40,30 @@ Comprobante comprobante(int lineas, int n)
     return v;
 }
 
+// The raw floor of a save: in one transaction the account's row locked, the last voucher number
+// read, the header written and its lines in one statement.
+void suelo_guardar(Conexion& c, const Comprobante& v, int id)
+{
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("UPDATE cuentas_bancarias SET codigo = codigo WHERE codigo = ?"), {v.cuenta});
+    banco::leer_filas(c, QStringLiteral("SELECT MAX(comp_egr) FROM enc_cxp WHERE banco = ?"), {v.cuenta});
+    c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, banco, fecha, tipo_mov, nro_mov, concepto, beneficiario, tipo_benef, codprov, "
+                              "status, comp_egr) VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, 'PROCESADO', ?)"),
+               {id, v.cuenta, v.fecha, v.forma, v.numero, v.concepto, v.beneficiario, v.clave_benef, QString::number(id)});
+    banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, cc_mov, descripcion, monto, fecha) VALUES "), 5, 1000);
+    for (const LineaComprobante& r : v.lineas)
+        l.agregar({id, r.cuenta_contable, r.descripcion, r.monto, v.fecha});
+    l.vaciar();
+    t.confirmar();
+}
+
+// The raw floor of a load: the header and its lines.
+void suelo_cargar(Conexion& c, int id)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT * FROM enc_cxp WHERE id_mov = ?"), {id});
+    banco::leer_filas(c, QStringLiteral("SELECT * FROM ren_cxp WHERE id_mov = ? ORDER BY id_registro"), {id});
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     crear_estructura_empresa(c);
@@ -48,30 +72,55 @@ void medir(Conexion& c, const char* nombre, int cantidad)
     sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("TESORERO");
     empresa().empresa_correlativo = -1;
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES ('B1', 'Banco', 0, 1)"));
-    for (int lineas : {5, 200}) {
+    int suelo_id = 900000;
+    for (int lineas : {5, 20, 200}) {
         std::vector<int> ids;
         const double guardar = banco::medir_ms([&] {
             for (int i = 0; i < cantidad; ++i)
                 ids.push_back(guardar_comprobante(c, comprobante(lineas, i)).id_mov);
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un comprobante de %1 renglones").arg(lineas)), guardar / cantidad);
+        std::vector<Comprobante> v;
+        for (int i = 0; i < cantidad; ++i)
+            v.push_back(comprobante(lineas, i));
+        const double suelo = banco::medir_ms([&] {
+            for (const Comprobante& k : v)
+                suelo_guardar(c, k, ++suelo_id);
+        });
+        banco::imprimir_suelo(nombre, suelo / cantidad);
+        // the floor's rows go, so the program's next ids are its own
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov >= 900000"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov >= 900000"));
         const double cargar = banco::medir_ms([&] {
             for (int id : ids)
                 cargar_movimiento(c, ClaseMovimiento::Egreso, id);
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un comprobante de %1 renglones").arg(lineas)), cargar / cantidad);
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                                  for (int id : ids)
+                                      suelo_cargar(c, id);
+                              }) / cantidad);
     }
-    generar_serie_cheques(c, QStringLiteral("B1"), 1, 10000);
-    c.ejecutar(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1 WHERE numero <= 5000"));
-    const int veces = 50;
-    int libre = 0;
-    const double proponer = banco::medir_ms([&] {
-        for (int i = 0; i < veces; ++i)
-            libre = buscar_siguiente_cheque_libre(QStringLiteral("B1"));
-    });
-    banco::imprimir(nombre, "proponer el siguiente cheque libre (10.000 cheques)", proponer / veces);
-    if (libre != 5001)
-        std::printf("%-8s cheque propuesto %d, se esperaba 5001\n", nombre, libre);
+    // at ten times fewer cheques first
+    for (const int cheques : {1000, 10000}) {
+        c.ejecutar(QStringLiteral("DELETE FROM cb_nro_cheques WHERE id_cb = 'B1'"));
+        generar_serie_cheques(c, QStringLiteral("B1"), 1, cheques);
+        c.ejecutar(QStringLiteral("UPDATE cb_nro_cheques SET usado = -1 WHERE numero <= ?"), {cheques / 2});
+        const int veces = 50;
+        int libre = 0;
+        const double proponer = banco::medir_ms([&] {
+            for (int i = 0; i < veces; ++i)
+                libre = buscar_siguiente_cheque_libre(QStringLiteral("B1"));
+        });
+        banco::imprimir(nombre, qPrintable(QStringLiteral("proponer el siguiente cheque libre (%1 cheques)").arg(cheques)), proponer / veces);
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                                  for (int i = 0; i < veces; ++i)
+                                      banco::leer_filas(c, QStringLiteral("SELECT MIN(numero) FROM cb_nro_cheques WHERE id_cb = ? AND usado = 0"),
+                                                        {QStringLiteral("B1")});
+                              }) / veces);
+        if (libre != cheques / 2 + 1)
+            std::printf("%-8s cheque propuesto %d, se esperaba %d\n", nombre, libre, cheques / 2 + 1);
+    }
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 // projected receivables over 5,000 notes of 10 lines, with special payments, credit notes,
 // returns, invoices made from the notes and stock movements.
 //   bench_consignacion [notas]   (default 5000; also measured at ten times fewer)
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the two report sheets to compare two builds.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -170,9 +172,11 @@ void medir(Conexion& c, const char* nombre, int notas)
     banco::imprimir(nombre, "reporte documentos a consignación",
                     banco::medir_ms([&] { reporte_documentos_consignacion(c, h, fc); }));
     const int hoja_docs = h.filas();
+    banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(notas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
     banco::imprimir(nombre, "cxc proyectado", banco::medir_ms([&] { reporte_cxc_proyectado(c, h, fc); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxc%2").arg(QLatin1String(nombre)).arg(notas));
     std::printf("%-8s %zu notas listadas, %d filas de documentos, %d filas de cxc proyectado\n", nombre, filas, hoja_docs, h.filas());
 }
 

@@ -21,7 +21,6 @@
 #include "schema/crear_empresa.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 
 #include <algorithm>
@@ -430,22 +429,6 @@ void medir_reajuste(Conexion& c, const char* be) {
     banco::imprimir(be, "  SQL directo de las mismas filas", suelo);
 }
 
-// The md5 of every value of every row that `sql` reads, in its order.
-QByteArray md5_filas(Conexion& c, const QString& sql) {
-    QCryptographicHash h(QCryptographicHash::Md5);
-    Recordset rs;
-    rs.abrir(c, sql);
-    for (; !rs.eof(); rs.siguiente()) {
-        for (int i = 0; i < rs.cantidad_campos(); ++i) {
-            const QVariant v = rs.campo(i);
-            h.addData(v.isNull() ? QByteArrayLiteral("<null>") : v.toString().toUtf8());
-            h.addData(QByteArrayLiteral("|"));
-        }
-        h.addData(QByteArrayLiteral("\n"));
-    }
-    return h.result().toHex();
-}
-
 void imprimir_diario(Conexion& c, const char* be) {
     if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_DIARIO")) return;
     for (const char* sql : {"SELECT * FROM enc_asiento ORDER BY as_id",
@@ -473,7 +456,7 @@ void imprimir_diario(Conexion& c, const char* be) {
                             " r.das_documento, r.das_debe, r.das_haber, r.das_tipo, r.das_codigo, r.das_codprov, r.das_id_cc, r.das_id_trab,"
                             " r.das_fecha, r.das_cc_banco, r.das_id_obr, r.das_id_ben FROM enc_mov_inv x INNER JOIN enc_asiento e"
                             " ON e.as_numero = x.nro_asi INNER JOIN ren_asiento r ON r.das_id = e.as_id ORDER BY x.mi_id, x.mi_cod_alm, r.das_registro"})
-        std::printf("%-8s diario %s  %s\n", be, md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
+        std::printf("%-8s diario %s  %s\n", be, banco::md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
 }
 
 void medir(Conexion& c, const char* be, const Medida& m) {

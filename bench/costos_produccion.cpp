@@ -176,6 +176,17 @@ void suelo_reajuste(Conexion& c) {
                       {QDate(2026, 5, 1), QDate(2026, 6, 1)});
 }
 
+// The listed lines' production costs and stored charges, to compare runs digit for digit.
+void imprimir_costos(const char* nombre, const std::vector<RenglonAjusteCosto>& filas) {
+    double produccion = 0, cargos = 0, pesados = 0;
+    for (const RenglonAjusteCosto& r : filas) {
+        produccion += r.costo_produccion;
+        cargos += r.costo_ajustado;
+        pesados += r.mid_id * (r.costo_produccion + 3 * r.costo_ajustado);
+    }
+    std::printf("%-8s   costos de la lista %.17g, cargos %.17g, por linea %.17g\n", nombre, produccion, cargos, pesados);
+}
+
 void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     preparar(c, entradas, lineas);
     const FiltroAjusteCosto f{kInicio, kInicio.addMonths(1).addDays(-1), {}, 0};
@@ -183,6 +194,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("lista del ajuste, %1 entradas").arg(entradas)),
                     banco::medir_ms([&] { filas = cargar_ajuste_costo(f, true); }));
     if (int(filas.size()) != entradas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
+    imprimir_costos(nombre, filas);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
     std::vector<AjusteCif> a;
     banco::imprimir(nombre, "ver ajuste (costos indirectos)", banco::medir_ms([&] { a = calcular_ajuste_cif(filas); }));
@@ -201,10 +213,15 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
                     a_doble(rs.campo(2)));
     }
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, a); }));
+    imprimir_costos(nombre, cargar_ajuste_costo(f, true));
     Reajuste r;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reajuste contable, %1 líneas del diario").arg(lineas)),
                     banco::medir_ms([&] { r = evaluar_reajuste(QStringLiteral("5101"), QStringLiteral("5301"), 2026, 5); }));
     if (!r.aviso.isEmpty() || r.filas.size() != 3) std::fprintf(stderr, "reajuste incorrecto: %s\n", qPrintable(r.aviso));
+    std::printf("%-8s   reajuste %.17g %.17g %.17g %.17g %.17g\n", nombre, r.saldo_mo, r.saldo_cf, r.total, r.parte_mo, r.parte_cf);
+    for (const FilaReajusteProduccion& x : r.filas)
+        std::printf("%-8s     %s %s %.17g %.17g %.17g %.17g %.17g %.17g\n", nombre, qPrintable(x.cuenta), qPrintable(x.descripcion), x.cantidad,
+                    x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
 }

@@ -1,10 +1,12 @@
 // Report sheet benchmark: fills a sheet of 100,000 rows the way report forms do
 // (texts, numbers with formats, dates, a running-balance formula, borders), then
-// evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF. The fill is
-// printed beside the same cells written as plain numbers.
+// evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF, at the rows
+// asked and at ten times fewer. The fill and the pagination are printed beside the same cells
+// written as plain numbers.
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
+#include "banco.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_xlsx.h"
@@ -16,6 +18,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace morvel;
@@ -67,6 +70,86 @@ bool informe_por_trabajador(int filas) {
     return h.filas() == 7 + 2 * filas && h.texto(2, 7) == QStringLiteral("FV 100000");
 }
 
+// Fills a sheet of `filas` rows as a report does, then computes, paginates, exports and prints it,
+// each figure beside the floor: the same cells written as plain numbers, with no text, format,
+// style, formula or pagination (the least a sheet costs for that many cells).
+bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
+    Hoja h;
+    const double t_llenar = banco::medir_ms([&] {
+        h.escribir_texto(1, 1, QStringLiteral("Movimientos de cuentas por cobrar"));
+        h.modificar_estilo(1, 1, [](EstiloCelda& e) { e.negrita = true; e.tamano = 12; e.alineacion_h = AlineacionH::Centro; });
+        h.unir(1, 1, 8, 1);
+        const char* titulos[] = {"Fecha", "Documento", "Cliente", "Descripción", "Debe", "Haber", "Saldo", "Pagado"};
+        for (int c = 1; c <= 8; ++c) {
+            h.escribir_texto(c, 2, QString::fromUtf8(titulos[c - 1]));
+            h.modificar_estilo(c, 2, [](EstiloCelda& e) { e.negrita = true; e.color_fondo = QColor(159, 207, 255); });
+        }
+        h.set_filas_fijas(2);
+        h.impresion().filas_titulo = 2;
+        EstiloCelda numero;
+        numero.formato = QStringLiteral("#,##0.00");
+        numero.tamano = 8;
+        EstiloCelda texto;
+        texto.tamano = 8;
+        const QDate inicio(2025, 1, 1);
+        for (int i = 0; i < filas; ++i) {
+            const int f = i + 3;
+            h.escribir_fecha(1, f, inicio.addDays(i % 365));
+            h.escribir_texto(2, f, QStringLiteral("FV-%1").arg(100000 + i));
+            h.escribir_texto(3, f, QStringLiteral("Cliente número %1").arg(i % 977));
+            h.escribir_texto(4, f, QStringLiteral("Factura de venta a crédito"));
+            h.escribir_numero(5, f, (i % 13) * 101.25);
+            h.escribir_numero(6, f, (i % 7) * 55.5);
+            h.escribir_formula(7, f, f == 3 ? QStringLiteral("=E3-F3") : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f));
+            h.escribir_casilla(8, f, i % 2 == 0);
+            h.set_estilo(Rango{2, f, 4, f}, texto);
+            h.set_estilo(Rango{5, f, 7, f}, numero);
+        }
+        const int total = filas + 3;
+        h.escribir_texto(4, total, QStringLiteral("Totales"));
+        h.escribir_formula(5, total, QStringLiteral("=SUM(E3:E%1)").arg(total - 1));
+        h.escribir_formula(6, total, QStringLiteral("=SUM(F3:F%1)").arg(total - 1));
+    });
+    const double t_simples = banco::medir_ms([&] {
+        Hoja simple;
+        for (int f = 3; f < filas + 3; ++f)
+            for (int c = 1; c <= 8; ++c) simple.escribir_numero(c, f, f + c);
+    });
+    const QString cuantas = QStringLiteral("%1 filas").arg(filas);
+    banco::imprimir("hoja", qPrintable(QStringLiteral("llenar la hoja, ") + cuantas), t_llenar);
+    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+
+    double saldo = 0;
+    banco::imprimir("hoja", "calcular fórmulas", banco::medir_ms([&] { saldo = h.numero(7, filas + 2); }));
+    std::printf("%-8s   saldo final %.2f\n", "hoja", saldo);
+
+    ImpresionHoja imp(h);
+    int paginas = 0;
+    banco::imprimir("hoja", "paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
+    std::printf("%-8s   %d páginas\n", "hoja", paginas);
+    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    if (!exportar) return paginas > 0;
+
+    const QString xlsx = QDir(carpeta).filePath(QStringLiteral("bench_hoja.xlsx"));
+    QString error;
+    bool ok = false;
+    banco::imprimir("hoja", "exportar .xlsx", banco::medir_ms([&] {
+                        ok = exportar_hoja_xlsx(h, xlsx, OpcionesXlsx{QStringLiteral("Bench"), false}, &error);
+                    }));
+    std::printf("%-8s   %s, %lld bytes%s\n", "hoja", ok ? "ok" : "FALLÓ", static_cast<long long>(QFileInfo(xlsx).size()),
+                ok ? "" : qPrintable(QStringLiteral(": ") + error));
+
+    const QString pdf = QDir(carpeta).filePath(QStringLiteral("bench_hoja.pdf"));
+    RangoImpresion r;
+    r.tipo = RangoImpresion::Tipo::Paginas;
+    r.desde = 1;
+    r.hasta = 20;
+    bool ok_pdf = false;
+    banco::imprimir("hoja", "PDF de 20 páginas", banco::medir_ms([&] { ok_pdf = imp.exportar_pdf(pdf, r); }));
+    std::printf("%-8s   %s\n", "hoja", ok_pdf ? "ok" : "FALLÓ");
+    return ok && ok_pdf;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,82 +162,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no se puede crear la carpeta %s\n", qPrintable(carpeta));
         return 1;
     }
-
-    QElapsedTimer t;
-    t.start();
-    Hoja h;
-    h.escribir_texto(1, 1, QStringLiteral("Movimientos de cuentas por cobrar"));
-    h.modificar_estilo(1, 1, [](EstiloCelda& e) { e.negrita = true; e.tamano = 12; e.alineacion_h = AlineacionH::Centro; });
-    h.unir(1, 1, 8, 1);
-    const char* titulos[] = {"Fecha", "Documento", "Cliente", "Descripción", "Debe", "Haber", "Saldo", "Pagado"};
-    for (int c = 1; c <= 8; ++c) {
-        h.escribir_texto(c, 2, QString::fromUtf8(titulos[c - 1]));
-        h.modificar_estilo(c, 2, [](EstiloCelda& e) { e.negrita = true; e.color_fondo = QColor(159, 207, 255); });
-    }
-    h.set_filas_fijas(2);
-    h.impresion().filas_titulo = 2;
-    EstiloCelda numero;
-    numero.formato = QStringLiteral("#,##0.00");
-    numero.tamano = 8;
-    EstiloCelda texto;
-    texto.tamano = 8;
-    const QDate inicio(2025, 1, 1);
-    for (int i = 0; i < filas; ++i) {
-        const int f = i + 3;
-        h.escribir_fecha(1, f, inicio.addDays(i % 365));
-        h.escribir_texto(2, f, QStringLiteral("FV-%1").arg(100000 + i));
-        h.escribir_texto(3, f, QStringLiteral("Cliente número %1").arg(i % 977));
-        h.escribir_texto(4, f, QStringLiteral("Factura de venta a crédito"));
-        h.escribir_numero(5, f, (i % 13) * 101.25);
-        h.escribir_numero(6, f, (i % 7) * 55.5);
-        h.escribir_formula(7, f, f == 3 ? QStringLiteral("=E3-F3") : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f));
-        h.escribir_casilla(8, f, i % 2 == 0);
-        h.set_estilo(Rango{2, f, 4, f}, texto);
-        h.set_estilo(Rango{5, f, 7, f}, numero);
-    }
-    const int total = filas + 3;
-    h.escribir_texto(4, total, QStringLiteral("Totales"));
-    h.escribir_formula(5, total, QStringLiteral("=SUM(E3:E%1)").arg(total - 1));
-    h.escribir_formula(6, total, QStringLiteral("=SUM(F3:F%1)").arg(total - 1));
-    const qint64 t_llenar = t.restart();
-
-    // Beside the fill: as many plain numbers written into a sheet, with no text, format, style or
-    // formula (the least a sheet costs for that many cells).
-    {
-        Hoja simple;
-        for (int f = 3; f < total; ++f)
-            for (int c = 1; c <= 8; ++c) simple.escribir_numero(c, f, f + c);
-    }
-    const qint64 t_simples = t.restart();
-
-    const double saldo = h.numero(7, total - 1);
-    const qint64 t_calcular = t.restart();
-
-    ImpresionHoja imp(h);
-    const int paginas = imp.paginas();
-    const qint64 t_paginar = t.restart();
-
-    const QString xlsx = QDir(carpeta).filePath(QStringLiteral("bench_hoja.xlsx"));
-    QString error;
-    const bool ok = exportar_hoja_xlsx(h, xlsx, OpcionesXlsx{QStringLiteral("Bench"), false}, &error);
-    const qint64 t_xlsx = t.restart();
-
-    const QString pdf = QDir(carpeta).filePath(QStringLiteral("bench_hoja.pdf"));
-    RangoImpresion r;
-    r.tipo = RangoImpresion::Tipo::Paginas;
-    r.desde = 1;
-    r.hasta = 20;
-    const bool ok_pdf = imp.exportar_pdf(pdf, r);
-    const qint64 t_pdf = t.restart();
-
-    std::printf("filas: %d (celdas: %d)\n", filas, filas * 8);
-    std::printf("llenar hoja:        %8lld ms\n", static_cast<long long>(t_llenar));
-    std::printf("  valores simples:  %8lld ms (las mismas celdas, solo números)\n", static_cast<long long>(t_simples));
-    std::printf("calcular fórmulas:  %8lld ms (saldo final %.2f)\n", static_cast<long long>(t_calcular), saldo);
-    std::printf("paginar:            %8lld ms (%d páginas)\n", static_cast<long long>(t_paginar), paginas);
-    std::printf("exportar .xlsx:     %8lld ms (%s, %lld bytes)%s\n", static_cast<long long>(t_xlsx), ok ? "ok" : "FALLÓ",
-                static_cast<long long>(QFileInfo(xlsx).size()), ok ? "" : qPrintable(QStringLiteral(": ") + error));
-    std::printf("PDF de 20 páginas:  %8lld ms (%s)\n", static_cast<long long>(t_pdf), ok_pdf ? "ok" : "FALLÓ");
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    bool ok = medir_hoja(std::max(1, filas / 10), carpeta, false);
+    ok = medir_hoja(filas, carpeta, true) && ok;
     const bool ok_informe = informe_por_trabajador(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 50000);
-    return ok && ok_pdf && ok_informe ? 0 : 1;
+    return ok && ok_informe ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 //   bench_libros [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/libros_fiscales.h"
@@ -155,6 +156,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
         valores_en_hoja(backend, h.filas(), 21);
+        banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
     }
     {
         Hoja h;
@@ -165,6 +167,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
         valores_en_hoja(backend, h.filas(), 21);
+        banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
     {
         Hoja h;
@@ -177,6 +180,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_documentos(c); }));
         valores_en_hoja(backend, h.filas(), 25);
+        banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_documento").arg(QLatin1String(backend)).arg(ventas));
     }
     {
         Hoja h;
@@ -188,6 +192,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); suelo_compras(c, true); }));
         valores_en_hoja(backend, h.filas(), 25);
+        banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
     FiltroResumenIva f;
     f.compras = true;

@@ -3,6 +3,7 @@
 //   bench_libros_contables [journal lines] [accounts]   (default 100000 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -77,6 +78,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     banco::imprimir(nombre, "diario detallado del año", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, d.desde, d.hasta, false); }));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_diario").arg(QLatin1String(nombre)).arg(lineas));
     d.conversion.modo = ConversionContable::Modo::Tasas;
     d.conversion.moneda = 2;
     banco::imprimir(nombre, "diario detallado por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
@@ -85,9 +87,11 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
         banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
     };
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_tasas").arg(QLatin1String(nombre)).arg(lineas));
     d.listado = ListadoDiario::Resumido;
     banco::imprimir(nombre, "diario resumido por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_resumido").arg(QLatin1String(nombre)).arg(lineas));
     OpcionesLibroMayor m;
     m.desde = QDate(2025, 7, 1);
     m.hasta = QDate(2025, 12, 31);
@@ -95,9 +99,11 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     banco::imprimir(nombre, "mayor del semestre", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_mayor").arg(QLatin1String(nombre)).arg(lineas));
     m.conversion = d.conversion;
     banco::imprimir(nombre, "mayor del semestre por tasas guardadas", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(m.desde, m.hasta, true); }));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_mayor_tasas").arg(QLatin1String(nombre)).arg(lineas));
 }
 
 }  // namespace

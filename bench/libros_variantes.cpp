@@ -5,6 +5,7 @@
 //   bench_libros_variantes [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -108,6 +109,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         r = listar_libro_ventas_terceros(h, desde, hasta, QString());
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_terceros(c); }));
     Hoja i;
     int filas = 0;
@@ -118,6 +120,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, false); }));
+    banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
                         filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString());
@@ -125,6 +128,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, true); }));
+    banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion_comprobante").arg(QLatin1String(backend)).arg(ventas));
 }
 
 }  // namespace

@@ -2,24 +2,23 @@
 // some credit notes and annulled ones, and purchases named by their header, by their line or
 // through an expense relation; built by its window by month ("Resumido") and line by line, each
 // beside the raw SQL of its rows, at ten times fewer documents and at the size asked.
-//   MORVEL_BENCH_VOLCAR=PREFIX writes every cell of each sheet (text, formula, number bits,
-//   style) to PREFIX.BACKEND + r or d, to compare the sheets of two builds.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet (text, formula, number bits,
+//   style, heights and widths) to FOLDER/BACKEND + r or d + size.txt, to compare two builds.
 //   bench_obras [documents]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "lines/obras/frm_robras.h"
+#include "lines/obras/reporte_obras.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
 #include <algorithm>
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QDateEdit>
-#include <QFile>
-#include <cstring>
 
 using namespace morvel;
 
@@ -113,19 +112,15 @@ void medir(Conexion& c, const char* backend, int documentos)
         banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
                         banco::medir_ms([&] { f.construir(); }));
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
+        // the sheet alone, without the window's view taking it (laying it out, fitting its columns)
+        Hoja h;
+        OpcionesReporteObras o;
+        o.desde = kDesde;
+        o.hasta = kHasta;
+        o.resumido = resumido;
+        banco::imprimir(backend, "  the sheet alone (llenar_reporte_obras)", banco::medir_ms([&] { llenar_reporte_obras(h, o); }));
         std::printf("%-8s %-50s %10d\n", backend, "  rows", f.hoja().filas());
-        if (const QByteArray destino = qgetenv("MORVEL_BENCH_VOLCAR"); !destino.isEmpty()) {
-            const Hoja& h = f.hoja();
-            QFile volcado(QString::fromLocal8Bit(destino) + u'.' + QLatin1String(backend) + QChar(resumido ? u'r' : u'd'));
-            volcado.open(QIODevice::WriteOnly);
-            for (int r = 1; r <= h.filas(); ++r)
-                for (int col = 1; col <= h.columnas(); ++col) {
-                    const double n = h.numero(col, r);
-                    quint64 bits;
-                    std::memcpy(&bits, &n, 8);
-                    volcado.write(QStringLiteral("%1,%2|%3|%4|%5|%6\n").arg(r).arg(col).arg(h.texto(col, r), h.formula(col, r)).arg(bits, 0, 16).arg(h.indice_estilo(col, r)).toUtf8());
-                }
-        }
+        banco::volcar_hoja(f.hoja(), QLatin1String(backend) + QChar(resumido ? u'r' : u'd') + QString::number(documentos));
     }
 }
 

@@ -1,7 +1,8 @@
 // Production: the production order list over 2,000 orders with 50,000 production entry lines
 // (the produced quantities of all the listed orders in one grouped query) and its printout, and
 // the production cost of a bill of 200 components in both layouts (the stock check reads the
-// stock of every component in one grouped query).
+// stock of every component in one grouped query), each beside its raw SQL floor, at the sizes
+// asked and at ten times fewer orders and components.
 //   bench_produccion [orders] [lines per order] [components]   (default 2000 25 200)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -18,9 +19,12 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
+
 
 const QDate kDia(2026, 5, 20);
 
@@ -92,6 +96,50 @@ void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
     banco::refrescar_estadisticas(c, {"orden_prod", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 
+// The raw floor of the list (and of its printout, which shows the same rows): the orders of the
+// period or pending with their bill, worker and product, and the produced quantities of the
+// listed orders' entries, grouped.
+void suelo_lista(Conexion& c, const FiltroOrdenes& f) {
+    banco::leer_filas(c, QStringLiteral("SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_art, o.op_obser, "
+                                        "p.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e ON o.op_batch = e.enc_id "
+                                        "INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t ON o.op_trab = t.Id_trabajador "
+                                        "LEFT JOIN articulos p ON p.codigo = o.op_art WHERE o.op_esbatch = 0 AND o.op_seg = o.op_id AND "
+                                        "((o.op_fecha >= ? AND o.op_fecha < ?) OR o.op_status = 'PENDIENTE') ORDER BY o.op_id"),
+                      {f.desde, f.hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_tipo_mov = 1 AND e.mi_nro_op IN (SELECT op_id FROM orden_prod) GROUP BY e.mi_nro_op"));
+}
+
+// The first bill's components' movement lines d with their headers e, the lines leading: on
+// SQLite by a list of their codes (each read by the article's index; SQLite keeps a CROSS JOIN's
+// order), on MariaDB joined from the bill's lines (an IN list of texts is compared in the
+// connection's character set, which the column's index does not serve).
+QString lineas_de_la_formula(Conexion& c) {
+    const QString claves = QStringLiteral(" enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+    if (!c.es_sqlite())
+        return QStringLiteral(" FROM rencomponente r INNER JOIN det_mov_inv d ON d.mid_cod_art = r.ren_art INNER JOIN") + claves +
+               QStringLiteral("WHERE r.ren_com = 1");
+    QStringList codigos;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT ren_art FROM rencomponente WHERE ren_com = 1"));
+    for (; !rs.eof(); rs.siguiente()) codigos << QLatin1Char('\'') + rs.texto(QStringLiteral("ren_art")) + QLatin1Char('\'');
+    return QStringLiteral(" FROM det_mov_inv d CROSS JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art IN (") + codigos.join(u',') + u')';
+}
+
+// The raw floor of the bill's cost and of its stock check: the bill's components with their
+// units, then `columnas` of the components' lines up to the day under `condicion` (the cost: the
+// confirmed entries, whose average and latest cost it shows; the stock check: the stock in the
+// warehouse, grouped).
+void suelo_formula(Conexion& c, const QDate& dia, const QString& columnas, const QString& condicion) {
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
+                                        "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
+                                        "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE e.enc_id = 1"));
+    banco::leer_filas(c, QStringLiteral("SELECT ") + columnas + lineas_de_la_formula(c) + QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? ") +
+                             condicion,
+                      {dia.addDays(1)});
+}
+
 void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int componentes) {
     preparar(c, ordenes, lineas, componentes);
     FiltroOrdenes f{kDia.addDays(-45), kDia, QString()};
@@ -99,15 +147,32 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     banco::imprimir(nombre, qPrintable(QStringLiteral("lista de %1 órdenes (%2 líneas)").arg(ordenes).arg(ordenes * lineas)),
                     banco::medir_ms([&] { filas = leer_ordenes_produccion(f); }));
     if (int(filas.size()) != ordenes || filas.front().producido != 10) std::fprintf(stderr, "lista incorrecta\n");
+    const double suelo = banco::medir_ms([&] { suelo_lista(c, f); });
+    banco::imprimir_suelo(nombre, suelo);
     Hoja h;
     banco::imprimir(nombre, "impresión de la lista", banco::medir_ms([&] { llenar_impresion_ordenes(h, f, filas); }));
+    banco::imprimir_suelo(nombre, suelo);
     PeticionCosto p{1, QStringLiteral("1"), QStringLiteral("Producto 0"), 25, 0, kDia};
     banco::imprimir(nombre, qPrintable(QStringLiteral("costo de producción, %1 componentes").arg(componentes)),
                     banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, d.mid_precio, d.mid_cantidad, e.mi_fecha"),
+                                            QStringLiteral("AND d.mid_tipo_mov = 1"));
+                          }));
     p.almacen = 1;
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
                     banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
     if (h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
+    const double suelo_existencias = banco::medir_ms([&] {
+        suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)"),
+                      QStringLiteral("AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"));
+    });
+    banco::imprimir_suelo(nombre, suelo_existencias);
+    // (the first check above also made the monthly balances of the months before the day; this
+    // one finds them made, as every later check does)
+    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)),
+                    banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
+    banco::imprimir_suelo(nombre, suelo_existencias);
 }
 
 }  // namespace
@@ -120,7 +185,10 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("produccion"),
-                        [&](const char* nombre) { medir(conexion(), nombre, ordenes, lineas, componentes); });
+    // at ten times fewer orders and components first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("produccion"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, ordenes / parte), lineas, std::max(1, componentes / parte));
+        });
     return 0;
 }

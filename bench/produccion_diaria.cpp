@@ -2,6 +2,7 @@
 // consumption exit per warehouse, the product valued at the cost of its materials), its re-save
 // in place and its window, and the load of a production order with 500 production entries in its
 // window (the order, its material lines with what was used, the produced list) and in its report.
+// Each is printed beside its raw SQL floor, at the sizes asked and at ten times fewer.
 //   bench_produccion_diaria [materials] [entries]   (default 100 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -23,9 +24,12 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <algorithm>
+
 using namespace morvel;
 
 namespace {
+
 
 const QDate kDia(2026, 5, 20);
 
@@ -103,6 +107,95 @@ void preparar(Conexion& c, int materiales, int entradas) {
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 
+// The raw floor of a save: the latest priced entry of each material up to the day (its cost) and
+// the product's stock and average before the run, read grouped; then the run's rows written with
+// batched INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
+// operator) and the product's price, average and cost updated; rolled back, as the program has
+// written them already.
+void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
+    Transaccion t(c);
+    // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
+    // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
+    // texts is compared in the connection's character set, which the column's index does not serve)
+    const QString claves = QStringLiteral(" enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+    QStringList codigos;
+    for (const MaterialProduccion& m : p.materiales) codigos << QLatin1Char('\'') + m.codigo + QLatin1Char('\'');
+    const QString lineas = c.es_sqlite() ? QStringLiteral(" FROM det_mov_inv d CROSS JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art IN (") +
+                                               codigos.join(u',') + u')'
+                                         : QStringLiteral(" FROM rencomponente r INNER JOIN det_mov_inv d ON d.mid_cod_art = r.ren_art INNER JOIN") +
+                                               claves + QStringLiteral("WHERE r.ren_com = 1");
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
+                             QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
+                      {p.fecha});
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
+                             QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
+                      {p.fecha});
+    banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, "
+                                      "mi_mov, mi_id_trab, mi_comentario, mi_id_rel, mi_cod_alm_rel) VALUES "),
+                    12);
+    enc.agregar({900000, 1, 1, p.fecha, -1, p.op_id, -1, 3, p.trabajador, QStringLiteral("Producción"), QVariant(), QVariant()});
+    for (int a = 1; a <= 3; ++a)
+        enc.agregar({900000 + a, a, -1, p.fecha, -1, p.op_id, -1, 5, p.trabajador, QStringLiteral("Producción"), 900000, 1});
+    enc.vaciar();
+    banco::Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
+                                      "mid_cantidad, mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion, mid_cant_pre) VALUES "),
+                    11);
+    det.agregar({900000, 1, 1, p.codigo, p.descripcion, p.cantidad_real, p.producido, 0.0, 0.0, 1, 0.0});
+    for (const MaterialProduccion& m : p.materiales)
+        det.agregar({900000 + m.almacen, m.almacen, -1, m.codigo, m.descripcion, m.cantidad, 0.0, 1.5, 1.5, m.almacen, m.base});
+    det.vaciar();
+    c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (1, 900000, 1, 1, 8)"));
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {p.codigo});
+}
+
+// The raw floor of a load: the entry with its product line, the material lines of its exits and
+// its operators.
+void suelo_cargar(Conexion& c, int mi_id) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.*, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_producido FROM enc_mov_inv e "
+                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                        "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_id = ? AND e.mi_cod_alm = 1 AND e.mi_tipo_mov = 1"),
+                      {mi_id});
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
+                                        "d.mid_cant_pre, d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = 1 AND e.mi_tipo_mov = -1 ORDER BY d.mid_id"),
+                      {mi_id});
+    banco::leer_filas(c, QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = 1"), {mi_id});
+}
+
+// The raw floor of the run's window: the run as loaded, and what the window shows beside it (the
+// worker, the warehouses' names, the formula's lines that mark the fixed materials, the order's
+// formula).
+void suelo_ventana(Conexion& c, int mi_id) {
+    suelo_cargar(c, mi_id);
+    banco::leer_filas(c, QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = 1"));
+    banco::leer_filas(c, QStringLiteral("SELECT id_alm, desc_alm FROM alm_art"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_fijo FROM orden_prod o INNER JOIN rencomponente r ON r.ren_com = o.op_batch "
+                                        "WHERE o.op_id = 1"));
+}
+
+// The raw floor of the order: the order with its worker and bill, its material lines with the
+// stock the order's exits took of each (grouped) and the articles' formulas, and its entries with
+// their produced quantities, workers and warehouses.
+void suelo_orden(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT o.*, a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e "
+                                        "ON o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
+                                        "ON o.op_trab = t.id_trabajador WHERE o.op_id = 1"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
+                                        "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art) FROM ren_op r WHERE r.ren_op = 1 "
+                                        "ORDER BY r.ren_id"));
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_id_trab, t.nombre, t.apellido, w.desc_alm, "
+                                        "SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
+                                        "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN trabajador t "
+                                        "ON t.id_trabajador = e.mi_id_trab LEFT JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 GROUP BY e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, "
+                                        "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
+}
+
 void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     preparar(c, materiales, entradas);
     ProduccionDiaria p;
@@ -123,17 +216,23 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     p.operadores = {{1, 1, 8}};
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar ") + que), banco::medir_ms([&] { guardar_produccion_diaria(p); }));
+    const double suelo_guardado = banco::medir_ms([&] { suelo_guardar(c, p); });
+    banco::imprimir_suelo(nombre, suelo_guardado);
     ProduccionDiaria leida;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar ") + que),
                     banco::medir_ms([&] { cargar_produccion_diaria(p.mi_id, 1, leida); }));
     if (int(leida.materiales.size()) != materiales) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
+    const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
+    banco::imprimir_suelo(nombre, suelo_carga);
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo ") + que), banco::medir_ms([&] { guardar_produccion_diaria(leida); }));
+    banco::imprimir_suelo(nombre, suelo_guardado);
     {
         traspaso().movimiento_inventario_id = p.mi_id;
         traspaso().almacen_actual = 1;
         FrmProDia d;
         banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
         if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
     }
 
     FrmOrdenProducc f;
@@ -142,9 +241,12 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                         f.buscar_datos();
                     }));
     if (f.lstProducido->count() != entradas + 2) std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
+    const double suelo = banco::medir_ms([&] { suelo_orden(c); });
+    banco::imprimir_suelo(nombre, suelo);
     Hoja h;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de la orden con %1 entradas").arg(entradas + 1)),
                     banco::medir_ms([&] { llenar_reporte_orden_produccion(h, 1); }));
+    banco::imprimir_suelo(nombre, suelo);
 }
 
 }  // namespace
@@ -156,7 +258,10 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
-    banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria"),
-                        [&](const char* nombre) { medir(conexion(), nombre, materiales, entradas); });
+    // at ten times fewer materials and entries first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1})
+        banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria"), [&](const char* nombre) {
+            medir(conexion(), nombre, std::max(1, materiales / parte), std::max(1, entradas / parte));
+        });
     return 0;
 }

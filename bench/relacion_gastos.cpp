@@ -1,7 +1,8 @@
 // Expense relations: saving one relation of 300 lines over 100 documents (and saving it again
 // unchanged), and building the relation report over a year of 500 relations of 30 lines; the
 // relations of the year are also saved at ten times fewer (in the year before), each size beside
-// the raw SQL of the rows it writes.
+// the raw SQL of the rows it writes (each relation committed on its own, and all in one
+// transaction). MORVEL_BENCH_HUELLA=1 prints md5s of the rows written.
 //   bench_relacion_gastos [lines saved] [relations in the year] [lines per relation]   (default 300 500 30)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -108,11 +109,11 @@ void guardar_anio(const Anio& a) {
 }
 
 // The raw floor of those saves: the suppliers read, every relation's row, its documents with
-// their totals and its lines written with batched INSERTs, undone afterwards.
-double suelo_anio(Conexion& c, const Anio& a) {
-    Transaccion t(c);
-    return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, direccion FROM proveedor"));
+// their totals and its lines written with batched INSERTs. Each relation commits on its own, as
+// each save must (`una_transaccion`: all of them in one transaction instead); the rows are
+// removed afterwards.
+double suelo_anio(Conexion& c, const Anio& a, bool una_transaccion) {
+    const auto relacion = [&](std::size_t k) {
         banco::Lote rel(c, QStringLiteral("INSERT INTO rel_gto (id_rel, fecha_rel, descrip_rel, fecha_dec, id_cc, id_obr) VALUES "),
                         QStringLiteral("(?, ?, 'Caja chica', ?, 0, 0)"), 200);
         banco::Lote enc(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, "
@@ -124,25 +125,44 @@ double suelo_anio(Conexion& c, const Anio& a) {
         banco::Lote ren(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
                                           "porc_iva, fecha, dcto, id_cc) VALUES "),
                         QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, NULL)"), 200);
-        // the relations, then their documents, then the lines (each row after the one it refers to)
-        for (std::size_t k = 0; k < a.dias.size(); ++k)
-            rel.agregar({900000 + int(k), QDateTime(a.dias[k], QTime(0, 0)), a.dias[k]});
+        // the relation, then its documents, then the lines (each row after the one it refers to)
+        rel.agregar({900000 + int(k), QDateTime(a.dias[k], QTime(0, 0)), a.dias[k]});
         rel.vaciar();
-        for (std::size_t k = 0; k < a.dias.size(); ++k) {
-            const std::vector<RenglonRelacion>& lista = a.listas[k];
-            for (std::size_t i = 0; i < lista.size(); ++i) {
-                const RenglonRelacion& l = lista[i];
-                if (i > 0 && l.mismo_documento(lista[i - 1])) continue;
-                const QDate dia = a.dias[k];
-                enc.agregar({l.tipo_doc, l.numero, l.codprov, dia, QString::number(300000 + l.codprov.mid(1).toInt()), l.numcontrol, dia,
-                             l.fecha_vence, l.tipo_doc, l.numero, dia, dia, dia, dia, 900000 + int(k)});
-            }
+        const std::vector<RenglonRelacion>& lista = a.listas[k];
+        for (std::size_t i = 0; i < lista.size(); ++i) {
+            const RenglonRelacion& l = lista[i];
+            if (i > 0 && l.mismo_documento(lista[i - 1])) continue;
+            const QDate dia = a.dias[k];
+            enc.agregar({l.tipo_doc, l.numero, l.codprov, dia, QString::number(300000 + l.codprov.mid(1).toInt()), l.numcontrol, dia,
+                         l.fecha_vence, l.tipo_doc, l.numero, dia, dia, dia, dia, 900000 + int(k)});
         }
         enc.vaciar();
-        for (const std::vector<RenglonRelacion>& lista : a.listas)
-            for (const RenglonRelacion& l : lista)
-                ren.agregar({l.tipo_doc, l.numero, l.codprov, l.codart, l.desc_art, l.tipo_iva, l.cantidad, l.precio, l.porc_iva, l.fecha});
+        for (const RenglonRelacion& l : lista)
+            ren.agregar({l.tipo_doc, l.numero, l.codprov, l.codart, l.desc_art, l.tipo_iva, l.cantidad, l.precio, l.porc_iva, l.fecha});
+    };
+    const auto leer_proveedores = [&] { banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, direccion FROM proveedor")); };
+    if (una_transaccion) {
+        Transaccion t(c);
+        return banco::medir_ms([&] {
+            leer_proveedores();
+            for (std::size_t k = 0; k < a.dias.size(); ++k) relacion(k);
+        });
+    }
+    const double ms = banco::medir_ms([&] {
+        leer_proveedores();
+        for (std::size_t k = 0; k < a.dias.size(); ++k) {
+            Transaccion t(c);
+            relacion(k);
+            t.confirmar();
+        }
     });
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE EXISTS (SELECT 1 FROM enccompra e WHERE e.tipo_doc = rencompra.tipo_doc AND "
+                              "e.numero = rencompra.numero AND e.codprov = rencompra.codprov AND e.id_rel >= 900000)"));
+    c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE id_rel >= 900000"));
+    c.ejecutar(QStringLiteral("DELETE FROM rel_gto WHERE id_rel >= 900000"));
+    t.confirmar();
+    return ms;
 }
 
 void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones, int por_relacion) {
@@ -162,15 +182,29 @@ void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones
     // a year of relations at ten times fewer first (the year before, outside the report), then the year
     const int pocas = std::max(1, relaciones / 10);
     const Anio anterior = anio(pocas, por_relacion, QStringLiteral("Z%1-"), QDate(2023, 1, 1));
-    const double suelo_pocas = suelo_anio(c, anterior);
+    const double suelo_pocas = suelo_anio(c, anterior, false);
+    const double lote_pocas = suelo_anio(c, anterior, true);
     const double carga_pocas = banco::medir_ms([&] { guardar_anio(anterior); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(pocas).arg(por_relacion)), carga_pocas);
     banco::imprimir_suelo(nombre, suelo_pocas);
+    banco::imprimir(nombre, "    el mismo SQL en una sola transacción", lote_pocas);
     const Anio del_anio = anio(relaciones, por_relacion, QStringLiteral("Y%1-"), QDate(2024, 1, 1));
-    const double suelo = suelo_anio(c, del_anio);
+    const double suelo = suelo_anio(c, del_anio, false);
+    const double lote = suelo_anio(c, del_anio, true);
     const double carga = banco::medir_ms([&] { guardar_anio(del_anio); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 relaciones de %2 líneas guardadas").arg(relaciones).arg(por_relacion)), carga);
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir(nombre, "    el mismo SQL en una sola transacción", lote);
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT id_rel, fecha_rel, descrip_rel, fecha_dec, id_cc, id_obr FROM rel_gto ORDER BY id_rel",
+                             "SELECT tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, fecha_emision, subtotal, "
+                             "total, tiva, direccion, fecha_vence, comentarios, total_excento, piva, tipo_doca, numeroa, cod_obra, status, "
+                             "ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, descuento, total_islr, fecha_islr, fecha_iva, "
+                             "fecha_islr2, fecha_dec_iva, nro_comp_islr, id_rel, piva_red, tiva_red, biva_red FROM enccompra "
+                             "ORDER BY tipo_doc, numero, codprov",
+                             "SELECT tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, fecha, "
+                             "dcto, id_cc FROM rencompra ORDER BY id_renglon",
+                             "SELECT ta_usuario, ta_accion, ta_modulo FROM trab_auditoria ORDER BY ta_accion"});
     banco::refrescar_estadisticas(c, {"rel_gto", "enccompra", "rencompra", "proveedor"});
     FiltroReporteRelacion f;
     f.desde = QDate(2024, 1, 1);

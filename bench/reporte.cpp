@@ -1,5 +1,6 @@
 // Report frame: a report of many rows built through the frame (the audit report, F5) against
-// its query alone and the report sheet alone, then exported to .xlsx from both.
+// its query alone, its raw SQL floor and the report sheet alone, then exported to .xlsx from both,
+// at the size asked and at ten times fewer rows.
 //   bench_reporte [rows]   (default 100000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "app/frm_rep_auditoria.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -37,13 +39,14 @@ void preparar(Conexion& c, int filas) {
     crear_estructura_empresa(c);
     sesion().fijar(c.backend());
     Transaccion t(c);
+    banco::Lote l(c, QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) VALUES "), 6);
     for (int i = 0; i < filas; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
-                                  "VALUES (?, ?, ?, ?, ?, ?)"),
-                   {QStringLiteral("Usuario %1").arg(i % 17), QStringLiteral("10.0.0.%1").arg(i % 250),
-                    QStringLiteral("Guardó el documento FV %1 del cliente %2").arg(100000 + i).arg(i % 977),
-                    QStringLiteral("Ventas"), kInicio.addDays(i % 365), QDateTime(kInicio.addDays(i % 365), QTime(8, 0).addSecs(i % 36000))});
+        l.agregar({QStringLiteral("Usuario %1").arg(i % 17), QStringLiteral("10.0.0.%1").arg(i % 250),
+                   QStringLiteral("Guardó el documento FV %1 del cliente %2").arg(100000 + i).arg(i % 977), QStringLiteral("Ventas"),
+                   kInicio.addDays(i % 365), QDateTime(kInicio.addDays(i % 365), QTime(8, 0).addSecs(i % 36000))});
+    l.vaciar();
     t.confirmar();
+    banco::refrescar_estadisticas(c, {"trab_auditoria"});
 }
 
 struct Fila {
@@ -117,6 +120,12 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
     ResultadoReporte r = ResultadoReporte::Fallido;
     const double t_marco = banco::medir_ms([&] { r = f.construir(); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("marco: F5, consulta y hoja (%1 filas)").arg(f.filas_construidas())), t_marco);
+    // the raw floor: the report's rows as a bare SELECT of the columns it shows
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora "
+                                                                  "FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ? ORDER BY ta_id DESC"),
+                                                {filtro.desde, filtro.hasta.addDays(1)});
+                          }));
     const QString xlsx_marco = QDir(carpeta).filePath(QStringLiteral("marco.xlsx"));
     bool ok = false;
     const double t_xlsx_marco = banco::medir_ms([&] { ok = exportar_hoja_xlsx(f.hoja(), xlsx_marco, {}, &error); });
@@ -137,14 +146,19 @@ int main(int argc, char** argv) {
     instalar_interfaz(&interfaz);
     const int filas = argc > 1 ? std::atoi(argv[1]) : 100000;
     QTemporaryDir dir;
-    {
-        Conexion& c = sesion().conexion;
-        c.abrir_sqlite(QDir(dir.path()).filePath(QStringLiteral("bench.db")), true);
-        medir(c, "sqlite", filas, dir.path());
-        c.cerrar();
+    // at ten times fewer rows first, so a cost that grows faster than the work shows
+    for (const int parte : {10, 1}) {
+        const int n = std::max(1, filas / parte);
+        {
+            QTemporaryDir base;
+            Conexion& c = sesion().conexion;
+            c.abrir_sqlite(QDir(base.path()).filePath(QStringLiteral("bench.db")), true);
+            medir(c, "sqlite", n, dir.path());
+            c.cerrar();
+        }
+        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_reporte"),
+                               [&] { medir(sesion().conexion, "mariadb", n, dir.path()); });
     }
-    banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_reporte"),
-                           [&] { medir(sesion().conexion, "mariadb", filas, dir.path()); });
     instalar_interfaz(nullptr);
     return 0;
 }

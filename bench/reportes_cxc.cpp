@@ -4,7 +4,9 @@
 // (and clients) and then at the size asked.
 //   bench_reportes_cxc [documents] [clients]   (default 100000 2000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -147,12 +149,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     const QDate despues = f.hasta->addDays(1);
     banco::imprimir(nombre, "resumen al corte", banco::medir_ms([&] { resumen_cxc_documentos(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1.corte%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
     banco::imprimir(nombre, "resumen agrupado por cliente", banco::medir_ms([&] { resumen_cxc_por_cliente(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1.cliente%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, true); }));
     banco::imprimir(nombre, "proyección por días vencidos", banco::medir_ms([&] { proyeccion_cxc(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1.dias%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
     OpcionesAnalisisCxc a;
     a.agrupar = PorVendedor;
@@ -160,6 +165,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     a.valor = 40;
     banco::imprimir(nombre, "análisis: proyección por vendedor", banco::medir_ms([&] { proyeccion_analisis_cxc(c, h, a); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1.vendedor%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_analisis(c, despues); }));
     FiltrosCobroLote l;
     l.vendedor = 1;

@@ -6,8 +6,10 @@
 // ten times fewer lines first.
 //   bench_reportes_inventario [articles [lines]]   (default 5000 100000, ten lines a movement)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each report sheet to compare two builds.
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -122,6 +124,7 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     g.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "inventario general de un mes (promedio)", banco::medir_ms([&] { filas = llenar_inventario_general(h, g); }));
     banco::imprimir_suelo(backend, suelo(c, *g.hasta));
+    banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("general")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroLibroInventario l;
     l.anio = 2025;
@@ -129,17 +132,20 @@ void medir(Conexion& c, const char* backend, int articulos, int lineas) {
     l.mes_texto = QStringLiteral("Junio");
     banco::imprimir(backend, "libro de inventario de un mes", banco::medir_ms([&] { filas = llenar_libro_inventario(h, l); }));
     banco::imprimir_suelo(backend, suelo(c, QDate(2025, 6, 30)));
+    banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("libro")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
     FiltroMovimientosAlmacen m;
     m.desde = QDate(2025, 6, 1);
     m.hasta = QDate(2025, 6, 30);
     banco::imprimir(backend, "movimientos por almacén de un mes", banco::medir_ms([&] { filas = llenar_movimientos_almacen(h, m); }));
     banco::imprimir_suelo(backend, suelo(c, m.hasta, *m.desde, false, true));
+    banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("movimientos")).arg(lineas));
     std::printf("%-8s   %d artículos, %d filas\n", backend, filas, h.filas());
     FiltroProductosAlmacen p;
     p.fecha = QDate(2025, 6, 30);
     banco::imprimir(backend, "productos por almacén", banco::medir_ms([&] { filas = llenar_productos_por_almacen(h, p); }));
     banco::imprimir_suelo(backend, suelo(c, p.fecha, {}, true));
+    banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(backend), QLatin1String("productos")).arg(lineas));
     std::printf("%-8s   %d artículos\n", backend, filas);
 }
 

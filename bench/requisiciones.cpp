@@ -18,6 +18,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 
 using namespace morvel;
 
@@ -109,14 +110,18 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
 }
 
 // The raw floor of the analysis: the open request lines with their articles, what was dispatched
-// for each request and article, and each article's stock, as bare SELECTs.
+// for each request and article, and each article's stock (its lines whose header is confirmed and
+// dated up to the day), as bare SELECTs.
 void suelo_analisis(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT r.res_id, r.res_art, r.res_cantidad, r.res_despacho, a.descripcion FROM ren_solicitud r "
                                         "INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN articulos a ON a.codigo = r.res_art "
                                         "WHERE e.ens_req = 0"));
     banco::leer_filas(c, QStringLiteral("SELECT mid_sol, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol IS NOT NULL "
                                         "GROUP BY mid_sol, mid_cod_art"));
-    banco::leer_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_tipo_mov) FROM det_mov_inv GROUP BY mid_cod_art"));
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                        "WHERE e.mi_confirmado = -1 AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
+                      {c.valor_para_enlazar(kDia.addDays(1))});
 }
 
 // The raw floor of the supplier requisition list and its sheet: the requisitions with their
@@ -158,6 +163,18 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
     banco::imprimir(backend, "generar la requisición",
                     banco::medir_ms([&] { generar_requisicion(lineas_req, 1, QStringLiteral("banco"), kDia); }));
     banco::imprimir_suelo(backend, suelo_req);
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {
+        QCryptographicHash h(QCryptographicHash::Md5);
+        for (const ArticuloAnalisis& x : a)
+            h.addData(QStringLiteral("%1|%2|%3|%4|%5\n").arg(x.codigo, x.descripcion, QString::number(x.solicitado, 'g', 17),
+                                                            QString::number(x.existencia, 'g', 17), QString::number(x.saldo, 'g', 17))
+                          .toUtf8());
+        std::printf("%-8s huella %s  análisis\n", backend, h.result().toHex().constData());
+    }
+    banco::imprimir_huellas(c, backend,
+                            {"SELECT req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, req_user, req_status FROM requisicion "
+                             "ORDER BY req_id, req_art",
+                             "SELECT res_id, res_art, res_cantidad, res_req FROM ren_solicitud ORDER BY res_id, res_art, res_cantidad, res_req"});
     FiltrosReqProveedor f;
     std::vector<FilaReqProveedor> filas;
     banco::imprimir(backend, qPrintable(QStringLiteral("lista de %1 requisiciones a proveedores").arg(requisiciones)),
@@ -170,6 +187,7 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
     banco::imprimir(backend, "hoja de sus líneas", banco::medir_ms([&] { preparar_reporte_requisiciones_proveedor(h, f, kDia); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c); }));
     std::printf("%-8s   %d filas listadas, %d filas de hoja\n", backend, int(filas.size()), h.filas());
+    banco::imprimir_huellas(c, backend, {"SELECT ens_id, ens_status FROM enc_solicitud ORDER BY ens_id"});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 //   bench_retenciones [documents] [workers] [suppliers]   (default 10000 500 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -90,6 +91,7 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                         }
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_anuales").arg(QLatin1String(backend)).arg(documentos));
     // the raw floor: the year's withholdings of both kinds and the suppliers withheld
     banco::imprimir_suelo(backend, banco::medir_ms([&] {
                               for (const char* sufijo : {"", "2"})

@@ -1,14 +1,17 @@
-// Counter sales of the fiscal-printer sales form: saving invoices of 10 and 200 lines through the
+// Counter sales of the fiscal-printer sales form: saving invoices of 10, 20 and 200 lines through the
 // sales writer, reading their lines back into the grid's lines with the document totals, and the
-// stock cap of a line over 20,000 articles with lots.
+// stock cap of a line over 20,000 articles with lots, each beside its raw SQL floor.
 //   bench_venta_fiscal [invoices per size]   (default 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_FILAS=1 prints at the end an md5 of the rows the saves wrote (headers, lines,
+//   document types and control numbers, audit rows), to compare two builds.
 #include "banco.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "sales/documento_venta.h"
@@ -18,6 +21,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 
 using namespace morvel;
 
@@ -105,10 +109,82 @@ DocumentoVenta factura(int lineas)
     return d;
 }
 
+// The raw floor of a save: in one transaction the document number read and moved on, the header
+// written and its lines in one statement, the control number moved on and the audit row written.
+// The rows hold what the program's rows hold (every value that is not the column's default).
+void suelo_guardar(Conexion& c, const DocumentoVenta& d, int numero)
+{
+    Transaccion t(c);
+    banco::leer_filas(c, QStringLiteral("SELECT td_numero FROM tipo_doc_nro WHERE td_serie = 'FV'"));
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc_nro SET td_numero = td_numero WHERE td_serie = 'FV'"));
+    const EncabezadoVenta& e = d.encabezado;
+    c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, fecha_iva, fecha_islr, "
+                              "fecha_islr2, status, subtotal, tiva, total, numcontrol, codven, num_fact, tipo_doca, numeroa, "
+                              "fecha_dec_iva, hr, usuario, direccion, comentarios, texcenta, piva, ret_islr, ret_iva, porc_ret_islr, "
+                              "porc_ret_iva, nro_fact_z, piva_red, biva_red, tiva_red, nro_maquina, ret_stndo, descuento, tipo_ctto, "
+                              "nro_ctto, ret_islr2, nro_orden) VALUES ('FV', ?, ?, ?, ?, ?, ?, ?, ?, 'PENDIENTE', 0, 0, 0, ?, 0, ?, 'FV', ?, "
+                              "?, ?, ?, '', '', 0, 0, 0, 0, 0, 0, '', 0, 0, 0, '', 0, 0, '', '', 0, '')"),
+               {numero, e.tipo, e.codcli, e.fecha_emision, e.fecha_vence, e.fecha_iva, e.fecha_islr, e.fecha_islr2, numero,
+                QString::number(numero), numero, e.fecha_emision, QStringLiteral("10:00:00"), QStringLiteral("CONTABLE")});
+    banco::Lote l(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, tipo_iva, porc_iva, "
+                                    "fecha, id_cod_alm, cant_alm, requisicion) VALUES "),
+                  12, 1000);
+    for (const RenglonVenta& r : d.renglones)
+        l.agregar({QStringLiteral("FV"), numero, r.codigo, r.descripcion, r.cantidad, r.precio, r.tipo_iva, r.porc_iva, e.fecha_emision,
+                   QVariant(a_entero(r.almacen)), r.cantidad, QStringLiteral("")});
+    l.vaciar();
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = td_nro_control WHERE td_tipo = 'FV'"));
+    c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                              "VALUES ('CONTABLE', '', ?, 'Ventas', ?, ?)"),
+               {QStringLiteral("Guardó FV %1").arg(numero), e.fecha_emision, QDateTime(e.fecha_emision, QTime(10, 0))});
+    t.confirmar();
+}
+
+// The raw floor of a load: the lines with their articles and units, as the grid reads them.
+void suelo_cargar(Conexion& c, int numero)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
+                                        "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, a.tipoart, u.uni_des "
+                                        "FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                                        "LEFT JOIN unidad u ON u.uni_id = r.cod_aux WHERE r.tipo_doc = 'FV' AND r.numero = ? "
+                                        "ORDER BY r.id_renglon"),
+                      {numero});
+}
+
+// The md5 of every value of every row that `sql` reads, in its order.
+QByteArray md5_filas(Conexion& c, const QString& sql)
+{
+    QCryptographicHash h(QCryptographicHash::Md5);
+    Recordset rs;
+    rs.abrir(c, sql);
+    for (; !rs.eof(); rs.siguiente()) {
+        for (int i = 0; i < rs.cantidad_campos(); ++i) {
+            const QVariant v = rs.campo(i);
+            h.addData(v.isNull() ? QByteArrayLiteral("<null>")
+                                 : v.typeId() == QMetaType::Double ? QByteArray::number(v.toDouble(), 'g', 17)
+                                                                   : v.toString().toUtf8());
+            h.addData(QByteArrayLiteral("|"));
+        }
+        h.addData(QByteArrayLiteral("\n"));
+    }
+    return h.result().toHex();
+}
+
+void imprimir_filas(Conexion& c, const char* nombre)
+{
+    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_FILAS"))
+        return;
+    for (const char* sql : {"SELECT * FROM encventa ORDER BY tipo_doc, numero", "SELECT * FROM renventa ORDER BY id_renglon",
+                            "SELECT * FROM tipo_doc ORDER BY td_tipo", "SELECT * FROM tipo_doc_nro ORDER BY td_serie, td_nro",
+                            "SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora FROM trab_auditoria "
+                            "ORDER BY ta_fecha, ta_hora, ta_accion"})
+        std::printf("%-8s filas %s  %s\n", nombre, md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     banco::imprimir(nombre, "empresa, 20.000 artículos y lotes", banco::medir_ms([&] { preparar(c); }));
-    for (int lineas : {10, 200}) {
+    for (int lineas : {10, 20, 200}) {
         std::vector<int> numeros;
         OpcionesGuardarVenta op;
         op.nuevo = true;
@@ -121,6 +197,15 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             }
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una venta de %1 renglones").arg(lineas)), guardar / cantidad);
+        const DocumentoVenta d = factura(lineas);
+        int suelo_numero = 900000;
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                                  for (int i = 0; i < cantidad; ++i)
+                                      suelo_guardar(c, d, ++suelo_numero);
+                              }) / cantidad);
+        // the floor's documents go, so the program's numbers stay its own
+        c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
+        c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
         double suma = 0;
         const double cargar = banco::medir_ms([&] {
             for (int n : numeros) {
@@ -130,6 +215,10 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar renglones y totales de %1 renglones").arg(lineas)),
                         numeros.empty() ? 0 : cargar / double(numeros.size()));
+        banco::imprimir_suelo(nombre, numeros.empty() ? 0 : banco::medir_ms([&] {
+                                  for (int n : numeros)
+                                      suelo_cargar(c, n);
+                              }) / double(numeros.size()));
     }
     const int veces = 200;
     double vendible = 0;
@@ -138,7 +227,25 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             vendible += validar_cantidad(codigo(i * (kArticulos / veces)), 500, 1, i % 2 ? QStringLiteral("L1") : QString(), false);
     });
     banco::imprimir(nombre, "tope de existencia de un renglón (20.000 artículos, lotes)", existencia / veces);
+    // the floor: the article's kind, the warehouse's sales location and its stock lines there
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              for (int i = 0; i < veces; ++i) {
+                                  const QString art = codigo(i * (kArticulos / veces));
+                                  banco::leer_filas(c, QStringLiteral("SELECT tipoart FROM articulos WHERE codigo = ?"), {art});
+                                  banco::leer_filas(c, QStringLiteral("SELECT id_ubicacion FROM ubicacion WHERE id_almacen = 1 AND venta <> 0"));
+                                  QString sql = QStringLiteral("SELECT SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                                               "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                                               "WHERE d.mid_cod_art = ? AND d.mid_cod_alm = 1");
+                                  QVariantList v{art};
+                                  if (i % 2) {
+                                      sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+                                      v << QStringLiteral("L1");
+                                  }
+                                  banco::leer_filas(c, sql, v);
+                              }
+                          }) / veces);
     std::printf("%-8s cantidad vendible en total: %.0f (1500 esperado)\n", nombre, vendible);
+    imprimir_filas(c, nombre);
 }
 
 }  // namespace

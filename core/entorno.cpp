@@ -3,11 +3,14 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkInterface>
 #include <QProcess>
 #include <QSettings>
@@ -104,15 +107,31 @@ QString ruta_en_datos(const QString& relativa)
     return QDir(carpeta_datos()).filePath(relativa);
 }
 
+namespace {
+// The address found last and when: listing the interfaces costs more than a save's audit row,
+// so one look serves the audit rows of the next second.
+QMutex cerrojo_direccion;
+QString direccion_vista;
+QElapsedTimer vista_direccion;
+constexpr qint64 kVigenciaDireccionMs = 1000;
+}  // namespace
+
 QString direccion_estacion()
 {
     if (direccion_fija)
         return *direccion_fija;
+    QMutexLocker l(&cerrojo_direccion);
+    if (vista_direccion.isValid() && vista_direccion.elapsed() < kVigenciaDireccionMs)
+        return direccion_vista;
+    direccion_vista = QStringLiteral("127.0.0.1");
     for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback())
-            return a.toString();
+        if (a.protocol() == QAbstractSocket::IPv4Protocol && !a.isLoopback()) {
+            direccion_vista = a.toString();
+            break;
+        }
     }
-    return QStringLiteral("127.0.0.1");
+    vista_direccion.start();
+    return direccion_vista;
 }
 
 void fijar_direccion_estacion(std::optional<QString> direccion)

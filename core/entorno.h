@@ -39,7 +39,8 @@ QString carpeta_datos();
 // Joins the program folder with a relative path.
 QString ruta_en_datos(const QString& relativa);
 
-// The workstation's local IPv4 address as dotted text (the value written into audit rows).
+// The workstation's local IPv4 address as dotted text (the value written into audit rows); the
+// interfaces are listed again at most once a second.
 QString direccion_estacion();
 void fijar_direccion_estacion(std::optional<QString> direccion);
 

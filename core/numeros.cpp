@@ -89,6 +89,9 @@ long double decimal_de_15_cifras(double valor)
     return negativo ? -x : x;
 }
 
+// Where the margin of an exact half (escalado * 1e-15 + 1e-12) reaches a quarter of a unit.
+constexpr long double kSinMitades = 2.5e14L;
+
 // A finite non-negative value rounded to `decimales` decimals as a whole number of 10^-decimales
 // (`f` is 10^decimales), taking the value as the 15-digit decimal that represents it (so 0.125
 // is 0.125 and 2.675 is 2.675, not 2.67499999...).
@@ -99,6 +102,13 @@ long double entero_redondeado(double valor, int decimales, bool a_par, long doub
     // powers of ten up to 10^10 are exact, as std::pow gives them
     f = decimales >= 0 && decimales <= 10 ? potencias[decimales] : std::pow(10.0L, decimales);
     const long double escalado = x * f;
+    // From 10^14 units of the last decimal on, every digit of the 15-digit decimal lies before the
+    // point: it is a whole number of units and has no half to decide. The margin below grows with
+    // the value and would reach half a unit at 5*10^14, taking every whole number for a half
+    // (12345678901234.5 to two decimals gave ...234.51): past a quarter of a unit the nearest
+    // whole number is taken instead, which also undoes the rounding of the scaling.
+    if (escalado >= kSinMitades)
+        return std::round(escalado);
     long double entero = std::floor(escalado);
     const long double resto = escalado - entero;
     const long double eps = escalado * 1e-15L + 1e-12L;

@@ -156,33 +156,21 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         }
         // the documents stored before the save, and the document each stored line belongs to
         QSet<Clave> guardados;
-        constexpr int kPorLectura = 500;
         for (const QString& tipo : tipos) {
-            const QList<qlonglong> lista = por_tipo.value(tipo);
-            for (qsizetype i = 0; i < lista.size(); i += kPorLectura) {
-                const QList<qlonglong> parte = lista.mid(i, kPorLectura);
-                QVariantList v{tipo};
-                for (qlonglong n : parte) v << n;
-                Recordset rs;
-                rs.abrir(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (") +
-                             QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
-                         v);
-                for (; !rs.eof(); rs.siguiente()) guardados.insert({tipo, rs.entero_largo(QStringLiteral("numero"))});
-            }
+            QVariantList numeros_tipo;
+            for (const qlonglong n : por_tipo.value(tipo)) numeros_tipo << n;
+            leer_por_partes(conexion(), QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (%1)"), {tipo},
+                            numeros_tipo,
+                            [&](const Recordset& rs) { guardados.insert({tipo, rs.entero_largo(QStringLiteral("numero"))}); });
         }
         QHash<int, Clave> renglones_guardados;
-        for (qsizetype i = 0; i < ids.size(); i += kPorLectura) {
-            const QList<int> parte = ids.mid(i, kPorLectura);
-            QVariantList v;
-            for (int id : parte) v << id;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT id_renglon, tipo_doc, numero FROM renventa WHERE id_renglon IN (") +
-                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
-                     v);
-            for (; !rs.eof(); rs.siguiente())
-                renglones_guardados.insert(rs.entero(QStringLiteral("id_renglon")),
-                                           {rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))});
-        }
+        QVariantList v;
+        for (const int id : ids) v << id;
+        leer_por_partes(conexion(), QStringLiteral("SELECT id_renglon, tipo_doc, numero FROM renventa WHERE id_renglon IN (%1)"), {}, v,
+                        [&](const Recordset& rs) {
+                            renglones_guardados.insert(rs.entero(QStringLiteral("id_renglon")),
+                                                       {rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))});
+                        });
 
         // What the relation writes of a document's header: its last line's values. A stored
         // document keeps what the relation does not hold (withholdings, seller, discount,

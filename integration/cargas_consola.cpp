@@ -1,7 +1,9 @@
 #include "integration/cargas_consola.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/archivos_texto.h"
 #include "core/db/columnas.h"
+#include "core/db/tabla_valores.h"
 #include "core/lectura_importacion.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
@@ -11,6 +13,8 @@
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/saldo_documento.h"
 #include "core/negocio/totales.h"
 #include "core/rutinas/tasa_iva_fecha.h"
@@ -136,9 +140,34 @@ const QString& campo(CargaConsola tipo, int i)
     return definicion_carga(tipo).campos.at(i);
 }
 
+// The column limits a load checks its fields against, read once per load (every line checks the
+// same few); emptied when a load begins.
+QHash<QPair<const char*, const char*>, LimiteTexto>& limites_carga()
+{
+    static QHash<QPair<const char*, const char*>, LimiteTexto> limites;
+    return limites;
+}
+
 LimiteTexto limite(const char* tabla, const char* columna)
 {
-    return limite_columna(conexion(), QLatin1String(tabla), QLatin1String(columna));
+    auto& limites = limites_carga();
+    const QPair<const char*, const char*> clave(tabla, columna);
+    auto i = limites.constFind(clave);
+    if (i == limites.constEnd())
+        i = limites.insert(clave, limite_columna(conexion(), QLatin1String(tabla), QLatin1String(columna)));
+    return *i;
+}
+
+// The dates a load read, by the field's text: a file names the same few days on many lines.
+QDate fecha_campo(const LineaImportacion& l, int i, const QString& nombre, QHash<QString, QDate>& leidas)
+{
+    const QString texto = l.campo(i);
+    const auto f = leidas.constFind(texto);
+    if (f != leidas.constEnd())
+        return *f;
+    const QDate d = l.fecha(i, nombre);
+    leidas.insert(texto, d);
+    return d;
 }
 
 // The internal client code of the advance file: a number written with at least four digits.
@@ -151,6 +180,94 @@ QString codigo_interno_archivo(const QString& texto)
         return texto;
     return QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'));
 }
+
+// A document's key as both databases compare it in a load (without case or trailing blanks):
+// lines naming the same document by another spelling go through the per-line path.
+QString clave_comparada(QString tipo, qint64 numero)
+{
+    while (tipo.endsWith(u' '))
+        tipo.chop(1);
+    return tipo.toUpper() + QChar(0x1f) + QString::number(numero);
+}
+
+// The numbers of the stored sales documents of each type among those given (the type as the file
+// writes it, compared by the database as a one-document read compares it).
+QSet<QPair<QString, int>> ventas_existentes(Conexion& c, const QHash<QString, QSet<int>>& numeros)
+{
+    QSet<QPair<QString, int>> r;
+    for (auto t = numeros.cbegin(); t != numeros.cend(); ++t) {
+        QVariantList lista;
+        for (int n : t.value())
+            lista << n;
+        const QString tipo = t.key();
+        leer_por_partes(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (%1)"), {tipo}, lista,
+                        [&](const Recordset& rs) { r.insert({tipo, int(rs.campo(0).toLongLong())}); });
+    }
+    return r;
+}
+
+// The document numbers of each type that the file's lines name in their first two fields (the
+// type read as a code, or as a text when `como_texto`); a line whose fields do not read is left to
+// its own check.
+QHash<QString, QSet<int>> documentos_archivo(const QList<LineaImportacion>& lineas, CargaConsola k, const char* tabla,
+                                             bool como_texto = false)
+{
+    QHash<QString, QSet<int>> numeros;
+    for (const LineaImportacion& l : lineas) {
+        try {
+            const QString tipo = como_texto ? l.texto(0, campo(k, 0), limite(tabla, "tipo_doc"))
+                                            : l.codigo(0, campo(k, 0), limite(tabla, "tipo_doc"));
+            const int numero = int(l.entero(1, campo(k, 1), 0, std::numeric_limits<int>::max()));
+            if (!tipo.trimmed().isEmpty())
+                numeros[tipo].insert(numero);
+        } catch (const ErrorLinea&) {
+        } catch (const ErrorCampo&) {
+        }
+    }
+    return numeros;
+}
+
+QVariantList lista_valores(const QSet<QString>& textos)
+{
+    QVariantList lista;
+    for (const QString& t : textos)
+        lista << t;
+    return lista;
+}
+
+// Writes a load's pending rows together inside a savepoint. When that fails with an error that
+// does not end the load, it goes back to the savepoint and writes each row alone, so that each
+// failure names its line, as one write per line did.
+void escribir_juntos(Conexion& c, ResultadoCarga& r, const std::vector<int>& lineas, const std::function<void()>& juntos,
+                     const std::function<void(size_t)>& uno)
+{
+    if (lineas.empty())
+        return;
+    c.ejecutar(QStringLiteral("SAVEPOINT carga_consola"));
+    try {
+        juntos();
+        c.ejecutar(QStringLiteral("RELEASE SAVEPOINT carga_consola"));
+        return;
+    } catch (const ErrorBD& e) {
+        if (e.conexion_perdida() || e.conflicto())
+            throw;
+    }
+    c.ejecutar(QStringLiteral("ROLLBACK TO SAVEPOINT carga_consola"));
+    c.ejecutar(QStringLiteral("RELEASE SAVEPOINT carga_consola"));
+    for (size_t i = 0; i < lineas.size(); ++i) {
+        try {
+            uno(i);
+        } catch (const ErrorBD& e) {
+            if (e.conexion_perdida() || e.conflicto())
+                throw;
+            r.rechazadas.append({lineas[i], e.mensaje()});
+            --r.lineas_aplicadas;
+        }
+    }
+}
+
+// The rows a load keeps to write together: that many at most before they are written.
+constexpr size_t kFilasJuntas = 500;
 
 Efecto costo_articulo(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso)
 {
@@ -273,13 +390,109 @@ Efecto retencion(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
     return Efecto::Aplicada;
 }
 
+// What a load of payments reads once and keeps from line to line. The clients of the file's
+// internal codes and the invoices it pays are read in grouped reads before the first line; an
+// invoice whose balance has more than its own debt (collections, notes, IGTF, municipal tax, an
+// amount that is not a number) or that the file pays again has its balance read alone, as each
+// payment read it. The movements are written many at a time.
+struct CargaPagos {
+    bool juntos = false;                        // movements written together (no other currencies)
+    QHash<QString, QString> clientes;           // internal code -> buscar_rif, when read alone it gives the same
+    QSet<QPair<QString, int>> existentes;       // invoices stored (type as the file writes it)
+    QHash<QPair<QString, int>, double> deudas;  // and their balance when it is their own debt alone
+    QHash<QString, QDate> fechas;
+    QSet<QString> pagados;                      // invoices the load paid (clave_comparada)
+    std::vector<PagoLote> pendientes;
+    std::vector<int> lineas;
+
+    void leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo);
+    QString cliente(const QString& interno) const
+    {
+        const auto i = clientes.constFind(interno);
+        return i != clientes.constEnd() ? *i : buscar_rif(interno);
+    }
+    void escribir(Conexion& c, ResultadoCarga& r)
+    {
+        escribir_juntos(c, r, lineas, [&] { escribir_pagos_lote(c, pendientes); },
+                        [&](size_t i) {
+                            const PagoLote& p = pendientes[i];
+                            insertar_movimiento_pago_lote(p.banco, p.fecha, p.tipo_mov, p.numero_mov, p.concepto, p.beneficiario, 0,
+                                                          QVariant(), QVariant(), p.cliente, QVariant(), p.comprobante, p.monto,
+                                                          p.cuenta, p.tipo_doc, p.numero);
+                        });
+        pendientes.clear();
+        lineas.clear();
+    }
+};
+
+void CargaPagos::leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo)
+{
+    constexpr auto k = CargaConsola::PagosLotes;
+    juntos = empresa().mm_activo == 0;
+    QSet<QString> internos;
+    const QHash<QString, QSet<int>> numeros = documentos_archivo(lineas_archivo, k, "ren_cxc", true);
+    for (const LineaImportacion& l : lineas_archivo) {
+        try {
+            internos.insert(l.codigo(2, campo(k, 2), limite("clientes", "codcli")));
+        } catch (const ErrorLinea&) {
+        } catch (const ErrorCampo&) {
+        }
+    }
+    // a code that one client alone holds, written as it is stored (a code held by several
+    // clients, or found by the database under another spelling, is read alone)
+    {
+        QHash<QString, int> veces;
+        QHash<QString, QString> hallados;
+        leer_por_partes(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes WHERE codcli IN (%1)"), {}, lista_valores(internos),
+                        [&](const Recordset& rs) {
+                            const QString codcli = a_texto(rs.campo(0));
+                            ++veces[codcli.trimmed().toUpper()];
+                            hallados.insert(codcli, a_texto(rs.campo(1)) + u' ' + a_texto(rs.campo(2)));
+                        });
+        for (auto h = hallados.cbegin(); h != hallados.cend(); ++h)
+            if (internos.contains(h.key()) && veces.value(h.key().trimmed().toUpper()) == 1)
+                clientes.insert(h.key(), h.value());
+    }
+    // the invoices: stored or not, and their debt when nothing else makes up their balance
+    QSet<QPair<QString, int>> solos;
+    for (auto t = numeros.cbegin(); t != numeros.cend(); ++t) {
+        QVariantList lista;
+        for (int n : t.value())
+            lista << n;
+        const QString tipo = t.key();
+        const auto aparte = [&](const Recordset& rs) { solos.insert({tipo, int(rs.campo(0).toLongLong())}); };
+        leer_por_partes(c,
+                        QStringLiteral("SELECT numero, total - (total_islr + total_islr2 + tiva * porc_ret_iva / 100) AS deuda "
+                                       "FROM encventa WHERE tipo_doc = ? AND numero IN (%1)"),
+                        {tipo}, lista, [&](const Recordset& rs) {
+                            const QPair<QString, int> d(tipo, int(rs.campo(0).toLongLong()));
+                            existentes.insert(d);
+                            if (!rs.campo(1).isNull())
+                                deudas.insert(d, exigir_numero(rs.campo(1)));
+                        });
+        leer_por_partes(c, QStringLiteral("SELECT DISTINCT imp_nro FROM imp_mun WHERE imp_td = ? AND imp_nro IN (%1)"), {tipo},
+                        lista, aparte);
+        leer_por_partes(c, QStringLiteral("SELECT DISTINCT fi_nro FROM factura_igtf WHERE fi_td = ? AND fi_nro IN (%1)"), {tipo},
+                        lista, aparte);
+        leer_por_partes(c, QStringLiteral("SELECT DISTINCT r.numero FROM ren_cxc r WHERE r.tipo_doc = ? AND r.numero IN (%1)"),
+                        {tipo}, lista, aparte);
+        const short verdadero = sesion().dialecto_verdadero;
+        leer_por_partes(c,
+                        QStringLiteral("SELECT DISTINCT v.numeroa FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
+                                       "WHERE (t.td_nc = ? OR t.td_nd = ?) AND v.tipo_doca = ? AND v.numeroa IN (%1)"),
+                        {verdadero, verdadero, tipo}, lista, aparte);
+    }
+    for (const auto& d : std::as_const(solos))
+        deudas.remove(d);
+}
+
 // A client's payment against an earlier invoice: one pending income movement with its line.
-Efecto pago(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
+Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaPagos& carga)
 {
     constexpr auto k = CargaConsola::PagosLotes;
     const QString tipo_doc = l.texto(0, campo(k, 0), limite("ren_cxc", "tipo_doc"));
     const int numero = int(l.entero(1, campo(k, 1), 0, std::numeric_limits<int>::max()));
-    const QDate fecha = l.fecha(4, campo(k, 4));
+    const QDate fecha = fecha_campo(l, 4, campo(k, 4), carga.fechas);
     const double monto = l.numero(5, campo(k, 5), FormatoNumero::Regional);
     if (monto <= 0)
         return Efecto::Pasada;
@@ -287,14 +500,44 @@ Efecto pago(Conexion&, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso)
     const QString nombre = l.texto(3, campo(k, 3), limite("enc_cxc", "beneficiario"));
     const QString banco = l.texto(6, campo(k, 6), limite("enc_cxc", "banco"));
     const QString cuenta = l.texto(7, campo(k, 7), limite("ren_cxc", "cc_mov"));
-    const QString cliente = buscar_rif(interno).trimmed();
+    const QString cliente = carga.cliente(interno).trimmed();
     if (cliente.isEmpty())
         l.rechazar(QStringLiteral("ningún cliente tiene el código interno %1").arg(interno));
     if (aviso)
         aviso(cliente);
-    insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")),
-                                  QStringLiteral("ABONOS A FACTURAS ANTERIORES"), nombre, 0, QVariant(), QVariant(), cliente,
-                                  QVariant(), QStringLiteral("N/A"), monto, cuenta, tipo_doc, numero);
+    const QString concepto = QStringLiteral("ABONOS A FACTURAS ANTERIORES");
+    if (!carga.juntos) {
+        insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")), concepto,
+                                      nombre, 0, QVariant(), QVariant(), cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta,
+                                      tipo_doc, numero);
+        return Efecto::Aplicada;
+    }
+    // a payment takes a stored invoice at most down to zero (the invoices were locked before
+    // the load read anything)
+    const QString clave = clave_comparada(tipo_doc, numero);
+    if (!tipo_doc.trimmed().isEmpty()) {
+        const DocumentoSaldo documento = documento_venta(tipo_doc, numero);
+        if (tipo_doc != l.campo(0).trimmed())
+            bloquear_documentos(c, {documento});
+        if (carga.existentes.contains({tipo_doc, numero})) {
+            const auto deuda = carga.deudas.constFind({tipo_doc, numero});
+            double saldo = 0;
+            if (deuda != carga.deudas.constEnd() && !carga.pagados.contains(clave)) {
+                saldo = *deuda;
+            } else {
+                // what the load paid on it is counted as the database counts it
+                carga.escribir(c, r);
+                saldo = saldo_documento_venta(tipo_doc, numero);
+            }
+            exigir_saldo_documento(documento, monto, saldo);
+        }
+    }
+    carga.pendientes.push_back({banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")), concepto, nombre,
+                                cliente, QStringLiteral("N/A"), cuenta, tipo_doc, numero, monto});
+    carga.lineas.push_back(l.numero());
+    carga.pagados.insert(clave);
+    if (carga.pendientes.size() >= kFilasJuntas)
+        carga.escribir(c, r);
     return Efecto::Aplicada;
 }
 
@@ -502,13 +745,35 @@ bool entero_archivo(const QString& texto, int& valor)
 // A sales header saved as the sales form saves one (rewritten when its type and number exist),
 // keeping the file's control number without moving the company's control-number series. A credit
 // note marks the invoice it applies to when that invoice is already loaded.
-// The document types and clients a load of sales headers found already.
+// What a load of sales headers reads once and keeps from line to line: the document types and
+// clients found already, the headers stored before it (read in grouped reads) and those it wrote.
+// The new headers are registered many at a time; a header stored before, or one that the file
+// names again, is written alone after the ones before it, as one write per line did.
 struct CargaEncabezadosVenta {
     QSet<QString> tipos;
     QSet<QPair<QString, QString>> clientes;
+    QHash<QString, bool> notas_credito;
+    QHash<QString, QDate> fechas;
+    QSet<QPair<QString, int>> existentes;
+    QSet<QString> escritos;  // clave_comparada
+    std::vector<EncabezadoVenta> pendientes;
+    std::vector<int> lineas;
+
+    void leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo);
+    void escribir(Conexion& c, ResultadoCarga& r)
+    {
+        escribir_juntos(c, r, lineas,
+                        [&] {
+                            std::vector<EncabezadoVenta> nuevos = pendientes;
+                            registrar_encabezados_venta(nuevos, false);
+                        },
+                        [&](size_t i) { guardar_encabezado_venta(pendientes[i], false, false); });
+        pendientes.clear();
+        lineas.clear();
+    }
 };
 
-Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, CargaEncabezadosVenta& carga)
+Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaEncabezadosVenta& carga)
 {
     constexpr auto k = CargaConsola::EncVenta;
     constexpr int maximo = std::numeric_limits<int>::max();
@@ -516,7 +781,7 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     const auto num = [&](int i) { return l.numero(i, campo(k, i), FormatoNumero::Regional); };
     // "Null" or nothing: the issue date.
     const auto fecha_o = [&](int i, const QDate& emision) {
-        return l.campo(i).isEmpty() || l.campo(i) == QLatin1String("Null") ? emision : l.fecha(i, campo(k, i));
+        return l.campo(i).isEmpty() || l.campo(i) == QLatin1String("Null") ? emision : fecha_campo(l, i, campo(k, i), carga.fechas);
     };
     if (aviso)
         aviso(l.campo(0) + u' ' + l.campo(1));
@@ -529,13 +794,13 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
         l.rechazar(QStringLiteral("El campo %1 está vacío").arg(campo(k, 3)));
     l.revisar(e.codcli, campo(k, 3), limite("encventa", "codcli"));
     e.numcontrol = int(l.entero(4, campo(k, 4), 0, maximo));
-    e.fecha_emision = l.fecha(5, campo(k, 5));
+    e.fecha_emision = fecha_campo(l, 5, campo(k, 5), carga.fechas);
     e.piva = num(6);
     e.texcenta = num(7);
     e.subtotal = num(8);
     e.tiva = num(9);
     e.total = num(10);
-    e.fecha_vence = l.fecha(12, campo(k, 12));
+    e.fecha_vence = fecha_campo(l, 12, campo(k, 12), carga.fechas);
     e.comentarios = txt(13, "comentarios").replace(u'\'', QChar(0x00B4));
     const QString comprobante = l.campo(14).trimmed();
     if (!comprobante.isEmpty() && l.campo(14) != QLatin1String("NULL"))
@@ -579,11 +844,43 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
             l.rechazar(QStringLiteral("no existe el cliente %1 %2").arg(e.tipo, e.codcli));
         carga.clientes.insert(cliente);
     }
-    if (aplica_a_otro && es_tipo_doc_nota_credito(e.tipo_doc))
-        c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ?"),
-                   {e.tipo_doc, e.numero, e.tipo_doca, e.numeroa});
-    guardar_encabezado_venta(e, false, false);
+    if (aplica_a_otro) {
+        auto nota = carga.notas_credito.constFind(e.tipo_doc);
+        if (nota == carga.notas_credito.constEnd())
+            nota = carga.notas_credito.insert(e.tipo_doc, es_tipo_doc_nota_credito(e.tipo_doc));
+        if (*nota) {
+            carga.escribir(c, r);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ? WHERE tipo_doc = ? AND numero = ?"),
+                       {e.tipo_doc, e.numero, e.tipo_doca, e.numeroa});
+        }
+    }
+    const QString clave = clave_comparada(e.tipo_doc, e.numero);
+    if (carga.existentes.contains({e.tipo_doc, e.numero}) || carga.escritos.contains(clave)) {
+        carga.escribir(c, r);
+        carga.escritos.insert(clave);
+        guardar_encabezado_venta(e, false, false);
+        return Efecto::Aplicada;
+    }
+    carga.escritos.insert(clave);
+    carga.pendientes.push_back(e);
+    carga.lineas.push_back(l.numero());
+    if (carga.pendientes.size() >= 4 * kFilasJuntas)
+        carga.escribir(c, r);
     return Efecto::Aplicada;
+}
+
+void CargaEncabezadosVenta::leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo)
+{
+    QSet<QString> codigos;
+    for (const LineaImportacion& l : lineas_archivo) {
+        const QString codcli = codigo_cliente_venta(l.campo(3));
+        if (!codcli.isEmpty())
+            codigos.insert(codcli);
+    }
+    existentes = ventas_existentes(c, documentos_archivo(lineas_archivo, CargaConsola::EncVenta, "encventa"));
+    // the clients found as the file writes them (another spelling is looked up alone)
+    leer_por_partes(c, QStringLiteral("SELECT tipo, codigo FROM clientes WHERE codigo IN (%1)"), {}, lista_valores(codigos),
+                    [&](const Recordset& rs) { clientes.insert({a_texto(rs.campo(0)), a_texto(rs.campo(1))}); });
 }
 
 // The sales documents whose lines a load wrote, with the date of the last line of each: their
@@ -591,16 +888,51 @@ Efecto enc_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
 using DocumentosVenta = QMap<QPair<QString, int>, QDate>;
 
 // What a load of sales lines keeps from line to line: the documents written (their headers exist),
-// the article codes found or created and the VAT rates read.
+// the article codes found or created and the VAT rates read. The documents stored before the load
+// and the articles found are read in grouped reads before the first line (a code the database
+// finds under another spelling is looked up alone), and the lines are written many at a time.
 struct CargaLineasVenta {
     DocumentosVenta documentos;
     QSet<QString> articulos;
     QHash<QPair<QString, QDate>, double> tasas;
+    QSet<QPair<QString, int>> existentes;
+    QHash<QString, QDate> fechas;
+    std::vector<FilaRenventa> pendientes;
+    std::vector<int> lineas;
+
+    void leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo);
+    void escribir(Conexion& c, ResultadoCarga& r)
+    {
+        escribir_juntos(c, r, lineas, [&] { agregar_renglones_venta(pendientes); },
+                        [&](size_t i) { agregar_renglones_venta({pendientes[i]}); });
+        pendientes.clear();
+        lineas.clear();
+    }
 };
+
+void CargaLineasVenta::leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo)
+{
+    constexpr auto k = CargaConsola::RenVenta;
+    QSet<QString> codigos;
+    for (const LineaImportacion& l : lineas_archivo) {
+        try {
+            codigos.insert(l.codigo(2, campo(k, 2), limite("articulos", "codigo")));
+        } catch (const ErrorLinea&) {
+        } catch (const ErrorCampo&) {
+        }
+    }
+    existentes = ventas_existentes(c, documentos_archivo(lineas_archivo, k, "renventa"));
+    leer_por_partes(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo IN (%1)"), {}, lista_valores(codigos),
+                    [&](const Recordset& rs) {
+        const QString codigo = a_texto(rs.campo(0));
+        if (codigos.contains(codigo))
+            articulos.insert(codigo);
+    });
+}
 
 // A sales line inserted as the sales form inserts one, into a loaded header; the article is created
 // when the company lacks it. A "NULL" VAT percentage is the rate of the line's letter at its date.
-Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga& aviso, CargaLineasVenta& carga)
+Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& aviso, CargaLineasVenta& carga)
 {
     constexpr auto k = CargaConsola::RenVenta;
     constexpr int maximo = std::numeric_limits<int>::max();
@@ -616,7 +948,7 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
     f.cantidad = l.numero(5, campo(k, 5), FormatoNumero::Regional);
     f.precio = l.numero(6, campo(k, 6), FormatoNumero::Regional);
     f.dcto = l.numero(8, campo(k, 8), FormatoNumero::Regional);
-    f.fecha = l.fecha(9, campo(k, 9));
+    f.fecha = fecha_campo(l, 9, campo(k, 9), carga.fechas);
     if (l.campo(7) == QLatin1String("NULL")) {
         const QPair<QString, QDate> tasa(f.tipo_iva, f.fecha);
         auto t = carga.tasas.constFind(tasa);
@@ -627,7 +959,7 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
         f.porc_iva = l.numero(7, campo(k, 7), FormatoNumero::Regional);
     }
     // a document already written by this load exists, and so does an article it named
-    if (!carga.documentos.contains({f.tipo_doc, f.numero})) {
+    if (!carga.documentos.contains({f.tipo_doc, f.numero}) && !carga.existentes.contains({f.tipo_doc, f.numero})) {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero = ?"), {f.tipo_doc, f.numero});
         if (rs.eof())
@@ -637,8 +969,11 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga&, const AvisoCarga&
         crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"), f.tipo_iva);
         carga.articulos.insert(f.codart);
     }
-    agregar_renglones_venta({f});  // the new line's id is not needed
+    carga.pendientes.push_back(f);  // the new line's id is not needed
+    carga.lineas.push_back(l.numero());
     carga.documentos.insert({f.tipo_doc, f.numero}, f.fecha);
+    if (carga.pendientes.size() >= 2 * kFilasJuntas)
+        carga.escribir(c, r);
     return Efecto::Aplicada;
 }
 
@@ -700,6 +1035,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
 {
     const DefinicionCarga& def = definicion_carga(tipo);
     Conexion& c = conexion();
+    limites_carga().clear();
     ResultadoCarga r;
     const ArchivoImportacion archivo = leer_archivo_importacion(ruta, con_titulo);
     if (!archivo.correcto) {
@@ -711,10 +1047,18 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
         r.avisos << archivo.aviso_codificacion();
     const QString huella = huella_contenido(archivo.contenido);
     try {
-        asegurar_registro_cargas(c);
+        // the record of loads is made when a read finds it missing (making it each time is a
+        // change of the schema, which makes every column limit be read again)
         Recordset previa;
-        previa.abrir(c, QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?"),
-                     {def.nombre, huella});
+        const QString sql_previa = QStringLiteral("SELECT archivo, usuario, fecha FROM cargas_archivo WHERE carga = ? AND huella = ?");
+        try {
+            previa.abrir(c, sql_previa, {def.nombre, huella});
+        } catch (const ErrorBD& e) {
+            if (e.conexion_perdida())
+                throw;
+            asegurar_registro_cargas(c);
+            previa.abrir(c, sql_previa, {def.nombre, huella});
+        }
         if (!previa.eof()) {
             r.estado = ResultadoCarga::Estado::YaCargada;
             r.archivo_cargado = previa.texto(QStringLiteral("archivo"));
@@ -732,6 +1076,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                 r = inicial;
                 CargaLineasVenta lineas_venta;
                 CargaEncabezadosVenta encabezados_venta;
+                CargaPagos pagos;
                 if (tipo == CargaConsola::PagosLotes) {
                     // the invoices the payments name are held before anything is read, so that
                     // each payment's check sees what other workstations collected on them
@@ -775,6 +1120,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         r.filas_borradas = c.ejecutar(QStringLiteral("DELETE FROM ret_islr"));
                     }
                 }
+                if (tipo == CargaConsola::PagosLotes)
+                    pagos.leer(c, archivo.lineas);
+                else if (tipo == CargaConsola::EncVenta)
+                    encabezados_venta.leer(c, archivo.lineas);
+                else if (tipo == CargaConsola::RenVenta)
+                    lineas_venta.leer(c, archivo.lineas);
                 for (const LineaImportacion& l : archivo.lineas) {
                     try {
                         l.exigir_campos(def.campos_minimos);
@@ -786,7 +1137,7 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         case CargaConsola::ActivoFijo: e = activo_fijo(c, l, r, aviso); break;
                         case CargaConsola::RetencionIva:
                         case CargaConsola::RetencionIslr: e = retencion(c, l, r, aviso, tipo); break;
-                        case CargaConsola::PagosLotes: e = pago(c, l, r, aviso); break;
+                        case CargaConsola::PagosLotes: e = pago(c, l, r, aviso, pagos); break;
                         case CargaConsola::EncCompra: e = enc_compra(c, l, r, aviso); break;
                         case CargaConsola::RenCompra: e = ren_compra(c, l, r, aviso); break;
                         case CargaConsola::EncComponente: e = enc_componente(c, l, r, aviso); break;
@@ -809,6 +1160,12 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                         r.rechazadas.append({l.numero(), e.mensaje()});
                     }
                 }
+                // the rows kept to be written together; a failure among them names its line
+                pagos.escribir(c, r);
+                encabezados_venta.escribir(c, r);
+                lineas_venta.escribir(c, r);
+                std::stable_sort(r.rechazadas.begin(), r.rechazadas.end(),
+                                 [](const LineaRechazada& a, const LineaRechazada& b) { return a.numero < b.numero; });
                 if (!r.rechazadas.isEmpty()) {
                     r.estado = ResultadoCarga::Estado::Rechazada;
                     throw SinConfirmar{};

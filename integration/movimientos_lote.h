@@ -5,8 +5,11 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <vector>
 
 namespace morvel {
+
+class Conexion;
 
 // The client whose internal code `codcli` is `codigo_interno`: its type letter, a blank and its
 // code ("V 12345678"); an empty text when no client has that code. Database errors reach the caller.
@@ -29,5 +32,25 @@ int insertar_movimiento_pago_lote(const QString& banco, const QDate& fecha, cons
                                   short tipo_beneficiario, const QVariant& proveedor, const QVariant& trabajador,
                                   const QString& cliente, const QVariant& id_beneficiario, const QString& comprobante,
                                   double monto, const QString& cuenta, const QString& tipo_doc, int numero);
+
+// One client payment of a batch load, as insertar_movimiento_pago_lote takes it from the payments
+// file (a client beneficiary; no supplier, worker or other payee).
+struct PagoLote {
+    QString banco;
+    QDate fecha;
+    QString tipo_mov, numero_mov, concepto, beneficiario;
+    QString cliente;  // the client key of buscar_rif
+    QString comprobante, cuenta, tipo_doc;
+    int numero = 0;
+    double monto = 0;
+};
+
+// Writes the payments' movements, in their order, as insertar_movimiento_pago_lote writes each
+// one, with the ids that follow the highest id_mov (read once, locked), the headers and the lines
+// many to a statement. It makes no balance check: the caller checked each amount under the
+// documents' locks. Only for a company without amounts in other currencies (their rows are written
+// by each movement's own writer). Runs inside the caller's transaction; a failure (ErrorBD) may
+// leave some of the rows written: the caller goes back (a savepoint) before writing them otherwise.
+void escribir_pagos_lote(Conexion& c, const std::vector<PagoLote>& pagos);
 
 }  // namespace morvel

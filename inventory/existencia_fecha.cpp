@@ -429,6 +429,36 @@ double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fech
     }
 }
 
+std::map<int, double> existencias_de_renglones(const QString& renglones, const QString& id, const QString& articulo,
+                                               const QString& condicion, const QVariantList& valores, const QDate& fecha,
+                                               int mi_nro_op) {
+    std::map<int, double> r;
+    try {
+        Alcance a;
+        a.sede = sesion().usuario_sede;
+        QVariantList v;
+        const QString sql = consulta_existencia(QString(), fecha, 0, 0, {}, mi_nro_op, 0, QStringLiteral("mid_cantidad"), a, v);
+        const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM ");
+        const QString del_articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
+        const qsizetype donde = sql.indexOf(del_articulo);
+        if (!sql.startsWith(suma) || donde < 0 || v.isEmpty()) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
+        v.removeFirst();
+        // (the lines lead: each one's article reaches its movement lines by the article's index)
+        const QString grupo = QStringLiteral("r.") + id;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + grupo + QStringLiteral(" AS renglon, SUM(e.mi_tipo_mov * d.mid_cantidad) AS cantidad FROM ") +
+                     renglones + QStringLiteral(" INNER JOIN ") + sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") +
+                     condicion + QStringLiteral(" AND d.mid_cod_art = r.") + articulo + QStringLiteral(" AND ") +
+                     sql.mid(donde + del_articulo.size()) + QStringLiteral(" GROUP BY ") + grupo,
+                 valores + v);
+        for (; !rs.eof(); rs.siguiente()) r[rs.entero(QStringLiteral("renglon"))] = a_doble(rs.campo(QStringLiteral("cantidad")));
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        r.clear();
+    }
+    return r;
+}
+
 QString consulta_existencia_total(const QString& mid_cod_art, const QDate& fecha, QVariantList& valores, const QString& base) {
     Alcance a;
     a.base = base;
@@ -1085,8 +1115,10 @@ std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const
     g.existencia = false;
     const auto por_separado = [&] { return std::pair{existencias_a_fecha(f), existencias_a_fecha(g)}; };
     if (!f.existencia || !f.valor || f.costo || !f.articulos.isEmpty()) return por_separado();
-    const CoberturaSaldos antes = preparar_saldos_inventario(f.fecha);
+    // the balances are made ready once, up to the later date; the earlier date's months are those
+    // of them before its own cut
     const CoberturaSaldos despues = preparar_saldos_inventario(cierre);
+    const CoberturaSaldos antes = f.fecha <= cierre ? cobertura_anterior(despues, f.fecha) : preparar_saldos_inventario(f.fecha);
     if (antes.meses <= 0 || despues.meses <= 0 || antes.inicio != despues.inicio || despues.corte < antes.corte) return por_separado();
     std::pair<ExistenciasFecha, ExistenciasFecha> r;
     for (ExistenciasFecha* x : {&r.first, &r.second}) {

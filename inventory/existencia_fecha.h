@@ -58,6 +58,15 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
 double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm = 0,
                                    int mid_id_ubicacion = 0, const QString& mid_nro_lote = {}, int mi_nro_op = 0,
                                    int mi_id = 0, const QString& columna_cantidad = QStringLiteral("mid_cantidad"));
+// The stock of each line's article as existencia_articulo_a_fecha(article, fecha, 0, 0, {},
+// mi_nro_op) gives it, for every line of `renglones` (a table of the program's own code with the
+// alias r, e.g. "ren_op r") meeting `condicion` (on r, with its values), in one grouped read: the
+// line's key `id` (a column of r) with its stock; a line whose article has no movement counts 0.
+// The database compares each line's article `articulo` (a column of r) with the movement lines'
+// codes itself. A failure shows the warning box once and gives nothing.
+std::map<int, double> existencias_de_renglones(const QString& renglones, const QString& id, const QString& articulo,
+                                               const QString& condicion, const QVariantList& valores, const QDate& fecha,
+                                               int mi_nro_op);
 // The company's whole stock of the article at the date, whatever the user's branch: the figure
 // that is stored in articulos.existencia and from which averages are computed. Errors reach the
 // caller (ErrorBD).

@@ -89,6 +89,8 @@ struct ConsultasPosteo {
     QHash<QString, int> ids;
     QHash<int, bool> almacenes;
     QHash<QString, bool> notas_credito;  // by document type
+    QHash<int, QString> nombres_ubicacion;  // by location id
+    QHash<int, QString> centros_costo;      // the cost centre's description, by id
     std::optional<bool> confirmar;
     // Purchases known to have no stock movement in transaction `transaccion` of `conexion`.
     const Conexion* conexion = nullptr;
@@ -128,6 +130,16 @@ public:
     Posteo(const Posteo&) = delete;
     Posteo& operator=(const Posteo&) = delete;
 
+    // The supplier's address and phones, read with the purchase: the headers do not read them again.
+    void fijar_direccion(const std::pair<QString, QString>& d) { direccion_ = d; }
+    // A warehouse of the document's lines, read with them: whether it exists and its first
+    // location for the document's direction (its name, and the first location of that name).
+    void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
+        consultas_->almacenes.insert(alm, existe);
+        consultas_->por_defecto.insert(QString::number(alm) + (es_venta_ ? QLatin1Char('V') : QLatin1Char('C')), por_defecto);
+        if (!por_defecto.isEmpty()) consultas_->ids.insert(QString::number(alm) + QLatin1Char('\n') + por_defecto, id_por_defecto);
+    }
+
     int signo() const { return signo_; }
     const QDate& fecha() const { return fecha_; }
     bool nota_credito() const { return nota_credito_; }
@@ -160,6 +172,7 @@ public:
             e.mi_comentario = QStringLiteral("Proceso Registrado desde compras");
             e.mi_confirmado = confirmacion_compras() ? sesion().dialecto_verdadero : 0;
             e.mi_clas = 2;
+            e.direccion = direccion_;
         }
         guardar_encabezado_movimiento(e);
         return t.movimiento_inventario_id;
@@ -174,7 +187,10 @@ public:
     QString ubicacion_linea(const QVariant& id_ubicacion, int almacen, const QString& articulo, bool inventario, int* id) {
         const int propia = a_entero(id_ubicacion);
         if (propia != 0) {
-            const QString nombre = descripcion_de_ubicacion(propia);
+            QHash<int, QString>& nombres = consultas_->nombres_ubicacion;
+            auto i = nombres.constFind(propia);
+            if (i == nombres.cend()) i = nombres.insert(propia, descripcion_de_ubicacion(propia));
+            const QString nombre = *i;
             const int por_nombre = nombre.isEmpty() ? 0 : id_por_nombre(nombre, almacen);
             if (por_nombre != 0) {
                 if (id) *id = por_nombre;
@@ -201,7 +217,7 @@ public:
         RenglonMovimiento r;
         r.mid_cod_art = codigo;
         r.mid_desc_art = descripcion;
-        r.descripcion_centro_costo = texto_cc(centro_costo);
+        r.descripcion_centro_costo = centro_costo_linea(centro_costo);
         r.cantidad = cantidad;
         r.precio = precio;
         r.descripcion_ubicacion = ubicacion;
@@ -345,6 +361,15 @@ private:
         return p;
     }
 
+    // What the document's lines name as cost centre, read once per id.
+    QString centro_costo_linea(const QVariant& id) {
+        if (id.isNull() || a_entero(id) == 0) return QString();
+        QHash<int, QString>& centros = consultas_->centros_costo;
+        auto i = centros.constFind(a_entero(id));
+        if (i == centros.cend()) i = centros.insert(a_entero(id), texto_cc(id));
+        return *i;
+    }
+
     bool almacen_existe(int alm) {
         QHash<int, bool>& almacenes = consultas_->almacenes;
         if (almacenes.contains(alm)) return almacenes.value(alm);
@@ -377,6 +402,7 @@ private:
     bool nota_credito_ = false;
     int signo_ = 1;
     bool escritos_ = false;
+    std::optional<std::pair<QString, QString>> direccion_;
     ConsultasPosteo propias_;
     ConsultasPosteo* consultas_ = &propias_;
     std::map<QString, std::vector<Componente>> componentes_;
@@ -496,25 +522,116 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     p.quitar_lineas_cero();
 }
 
-void registrar_compra(Posteo& p, const QString& tipo_doc, const QString& numero, const QString& proveedor) {
-    Recordset totales;
-    totales.abrir(QStringLiteral("SELECT factor, fletes, "
-                                 "(SELECT SUM(CASE WHEN f.fl_ajuste > 0 THEN f.fl_ajuste ELSE f.fl_monto * f.fl_porc END) FROM fletes f "
-                                 "WHERE f.fl_td2 = e.tipo_doc AND f.fl_numero2 = e.numero AND f.fl_codprov2 = e.codprov) AS vfletes, "
-                                 "(SELECT SUM(r.precio * r.cantidad) FROM rencompra r WHERE r.tipo_doc = e.tipo_doc "
-                                 "AND r.numero = e.numero AND r.codprov = e.codprov AND r.id_cod_alm > 0) AS subtotal2 "
-                                 "FROM enccompra e WHERE e.tipo_doc = ? AND e.numero = ? AND e.codprov = ?"),
-                  {tipo_doc, numero, proveedor});
-    const double factor = totales.eof() ? 0 : totales.doble(QStringLiteral("factor"));
-    const double fletes = totales.eof() ? 0 : totales.doble(QStringLiteral("fletes"));
-    const QVariant v_fletes = totales.eof() ? QVariant() : totales.campo(QStringLiteral("vfletes"));
-    const double subtotal2 = totales.eof() ? 0 : totales.doble(QStringLiteral("subtotal2"));
-    totales.cerrar();
+// What a purchase's posting reads of the purchase: its freight and factor figures and, for a
+// posting that is its own run, also whether it is registered already, whether its type is a credit
+// note, whether the company confirms purchases and the supplier's address, in one statement (each
+// the value its own query gives).
+struct CabeceraCompra {
+    double factor = 0, fletes = 0, subtotal2 = 0;
+    QVariant v_fletes;
+    std::optional<bool> registrado, nota_credito, confirmar;
+    std::optional<std::pair<QString, QString>> direccion;
+    bool sola = false;  // read for a posting that is its own run
+};
 
-    for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a "
-                                                                  "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
-                                                                  "AND r.codprov = ? AND a.tipoart = 'Inventario'"),
-                                                   {tipo_doc, numero, proveedor})) {
+CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor, bool todo, bool registrado) {
+    const Dialecto& d = sesion();
+    QString sql = QStringLiteral(
+        "SELECT e.tipo_doc AS documento, e.factor, e.fletes, "
+        "(SELECT SUM(CASE WHEN f.fl_ajuste > 0 THEN f.fl_ajuste ELSE f.fl_monto * f.fl_porc END) FROM fletes f "
+        "WHERE f.fl_td2 = e.tipo_doc AND f.fl_numero2 = e.numero AND f.fl_codprov2 = e.codprov) AS vfletes, "
+        "(SELECT SUM(r.precio * r.cantidad) FROM rencompra r WHERE r.tipo_doc = e.tipo_doc "
+        "AND r.numero = e.numero AND r.codprov = e.codprov AND r.id_cod_alm > 0) AS subtotal2");
+    QVariantList v;
+    const bool con_proveedor = todo && !proveedor.trimmed().isEmpty();
+    if (todo) {
+        if (registrado) {
+            sql += QStringLiteral(", (%1) AS registrado")
+                       .arg(d.primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
+                                                          "mi_nro_fc = ? AND mi_status <> 'ANULADO'")));
+            v << proveedor << tipo_doc << numero;
+        }
+        sql += QStringLiteral(", (%1) AS nota_credito, (%2) AS confirmar")
+                   .arg(d.primera_fila(QStringLiteral("td_tipo FROM tipo_doc WHERE td_tipo = ? AND td_nc = %1").arg(d.dialecto_verdadero)),
+                        d.primera_fila(QStringLiteral("confirmar FROM empresa")));
+        v << tipo_doc;
+    }
+    if (con_proveedor) sql += QStringLiteral(", p.codprov AS proveedor, p.direccion, p.tel1, p.tel2");
+    sql += QStringLiteral(" FROM (SELECT 1 AS uno) u LEFT JOIN enccompra e ON e.tipo_doc = ? AND e.numero = ? AND e.codprov = ?");
+    v << tipo_doc << numero << proveedor;
+    if (con_proveedor) {
+        sql += QStringLiteral(" LEFT JOIN proveedor p ON p.codprov = ?");
+        v << proveedor;
+    }
+    Recordset rs;
+    rs.abrir(sql, v);
+    CabeceraCompra c;
+    c.sola = todo;
+    if (rs.eof()) return c;
+    if (!rs.campo(QStringLiteral("documento")).isNull()) {
+        c.factor = rs.doble(QStringLiteral("factor"));
+        c.fletes = rs.doble(QStringLiteral("fletes"));
+        c.v_fletes = rs.campo(QStringLiteral("vfletes"));
+        c.subtotal2 = rs.doble(QStringLiteral("subtotal2"));
+    }
+    if (todo) {
+        if (registrado) c.registrado = !rs.campo(QStringLiteral("registrado")).isNull();
+        c.nota_credito = !rs.campo(QStringLiteral("nota_credito")).isNull();
+        c.confirmar = a_entero(rs.campo(QStringLiteral("confirmar"))) != 0;
+    }
+    if (con_proveedor) {
+        // (as the header writer reads them: no supplier, no address)
+        if (rs.campo(QStringLiteral("proveedor")).isNull())
+            c.direccion.emplace();
+        else
+            c.direccion.emplace(rs.texto(QStringLiteral("direccion")),
+                                rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")));
+    }
+    return c;
+}
+
+// The warehouses of the purchase's stock lines, as almacenes_documento gives them, read with
+// whether each exists and its first location for purchases or production, which the posting
+// then does not look up again.
+std::vector<QVariant> almacenes_compra(Posteo& p, const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+    const QString v = QString::number(sesion().dialecto_verdadero);
+    const QString sql = QStringLiteral(
+        "SELECT w.id_cod_alm, w.existe, w.ubicacion, (%4) AS id_ubicacion FROM (SELECT g.id_cod_alm, (%1) AS existe, "
+        "(SELECT d.descripcion FROM ubicacion d WHERE d.id_ubicacion = COALESCE((%2), 0)) AS ubicacion FROM (%3) g) w")
+        .arg(sesion().primera_fila(QStringLiteral("x.id_alm FROM alm_art x WHERE x.id_alm = g.id_cod_alm")),
+             sesion().primera_fila(QStringLiteral("u.id_ubicacion FROM ubicacion u WHERE u.id_almacen = g.id_cod_alm AND "
+                                                  "(u.compra = %1 OR u.produccion = %1) ORDER BY u.id_ubicacion").arg(v)),
+             QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE "
+                            "r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND a.tipoart = 'Inventario'"),
+             sesion().primera_fila(QStringLiteral("n.id_ubicacion FROM ubicacion n WHERE n.descripcion = w.ubicacion AND "
+                                                  "n.id_almacen = w.id_cod_alm ORDER BY n.id_ubicacion")));
+    std::vector<QVariant> lista;
+    Recordset rs;
+    rs.abrir(sql, {tipo_doc, numero, proveedor});
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant alm = rs.campo(QStringLiteral("id_cod_alm"));
+        if (a_entero(alm) <= 0) throw RechazoInventario(kSinAlmacen);
+        lista.push_back(alm);
+        p.conocer_almacen(a_entero(alm), !rs.campo(QStringLiteral("existe")).isNull(), rs.texto(QStringLiteral("ubicacion")),
+                          a_entero(rs.campo(QStringLiteral("id_ubicacion"))));
+    }
+    return lista;
+}
+
+void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+    const double factor = cabecera.factor;
+    const double fletes = cabecera.fletes;
+    const QVariant v_fletes = cabecera.v_fletes;
+    const double subtotal2 = cabecera.subtotal2;
+
+    // (a run of many documents has its warehouses' look-ups kept already)
+    const std::vector<QVariant> almacenes =
+        cabecera.sola ? almacenes_compra(p, tipo_doc, numero, proveedor)
+                      : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a "
+                                                           "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
+                                                           "AND r.codprov = ? AND a.tipoart = 'Inventario'"),
+                                            {tipo_doc, numero, proveedor});
+    for (const QVariant& alm : almacenes) {
         p.abrir_movimiento(alm);
         const int almacen = traspaso().almacen_actual;
         Recordset rs;
@@ -653,13 +770,25 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         // of three queries for every line; on SQLite the next document posted on the connection
         // goes on from what this one kept when nothing else has written since. (Inside a run this
         // guard changes nothing.)
+        const bool propia = LoteMovimientos::en_curso() == 0;
         LoteMovimientos lote(true);
-        if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
-        Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
-        if (es_venta)
+        if (es_venta) {
+            if (!revertir && ya_registrado(tipo_doc, numero, tercero, es_venta)) return;
+            Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
             registrar_venta(p, tipo_doc, numero);
-        else
-            registrar_compra(p, tipo_doc, numero, tercero);
+            return;
+        }
+        // A purchase posted as a run of its own reads what it needs of the purchase, its type,
+        // the company and the supplier in one statement (a run reads the settings once).
+        std::optional<CabeceraCompra> cabecera;
+        if (propia) cabecera = leer_cabecera_compra(tipo_doc, numero, tercero, true, !revertir);
+        if (!revertir && (cabecera ? *cabecera->registrado : ya_registrado(tipo_doc, numero, tercero, es_venta))) return;
+        if (!cabecera) cabecera = leer_cabecera_compra(tipo_doc, numero, tercero, false, false);
+        if (cabecera->nota_credito) consultas_lote().notas_credito.insert(tipo_doc, *cabecera->nota_credito);
+        if (cabecera->confirmar) consultas_lote().confirmar = *cabecera->confirmar;
+        Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
+        if (cabecera->direccion) p.fijar_direccion(*cabecera->direccion);
+        registrar_compra(p, *cabecera, tipo_doc, numero, tercero);
     });
 }
 

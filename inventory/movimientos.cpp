@@ -183,6 +183,7 @@ struct FigurasLote {
     };
     std::optional<NumeroEscrito> ultimo_numero;
     QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
+    QHash<QString, int> centros_costo;  // the cost centre's id, by description
     // by upper-case code; a node map, as a batch keeps pointers to its values while others are
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
@@ -427,7 +428,16 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
 
-    const QVariant cc = nulo_si_cero(centro_costo_por_descripcion(base, r.descripcion_centro_costo));
+    // (read once per description while a batch runs)
+    int id_cc = 0;
+    if (FigurasLote& f = figuras_lote(); f.activo && !corporativa) {
+        const auto i = f.centros_costo.constFind(r.descripcion_centro_costo);
+        id_cc = i != f.centros_costo.cend() ? *i : centro_costo_por_descripcion(base, r.descripcion_centro_costo);
+        f.centros_costo.insert(r.descripcion_centro_costo, id_cc);
+    } else {
+        id_cc = centro_costo_por_descripcion(base, r.descripcion_centro_costo);
+    }
+    const QVariant cc = nulo_si_cero(id_cc);
     const int id_ubic = r.id_ubicacion > 0 ? r.id_ubicacion : ubicacion_por_descripcion(r.descripcion_ubicacion, alm, base);
     if (r.exigir_ubicacion && id_ubic == 0) {
         const QString almacen = base.isEmpty() ? buscar_descripcion_almacen(alm) : QString::number(alm);
@@ -602,6 +612,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.articulos.clear();
     f.cabecera.reset();
     f.direcciones.clear();
+    f.centros_costo.clear();
     f.pendientes = Pendientes{};
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
@@ -647,6 +658,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.articulos.clear();
     f.cabecera.reset();
     f.direcciones.clear();
+    f.centros_costo.clear();
     f.pendientes = Pendientes{};
     f.ultimo_numero.reset();
 }
@@ -964,7 +976,10 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
         const QString parte = valor(e.mi_id_trab) + QChar(0x1f) + valor(e.mi_cod_prov) + QChar(0x1f) + valor(e.mi_id_tipo) + QChar(0x1f) +
                               valor(e.mi_cod_cliente);
         const auto i = f.activo ? f.direcciones.constFind(parte) : f.direcciones.cend();
-        if (i != f.direcciones.cend()) {
+        if (e.direccion) {
+            dir = e.direccion->first;
+            tel = e.direccion->second;
+        } else if (i != f.direcciones.cend()) {
             dir = i->first;
             tel = i->second;
         } else {

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "core/db/conexion.h"
 
@@ -65,6 +67,9 @@ struct EncabezadoMovimiento {
     QString mi_veh_cho;
     QString mi_uuid;
     short mi_der = 0;
+    // The party's address and phones (mi_dir, mi_tel) when the caller has read them already, as
+    // the header writer reads them; otherwise the header writer reads them.
+    std::optional<std::pair<QString, QString>> direccion;
 };
 
 // One line of the current movement.

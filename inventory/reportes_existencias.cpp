@@ -30,10 +30,14 @@ QString fecha_texto(const std::optional<QDate>& d) {
 
 void numero(Hoja& h, int columna, int fila, double valor, int decimales = 2) {
     h.escribir_numero(columna, fila, valor);
-    QString formato = QStringLiteral("#,##0");
-    if (decimales > 0) formato += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
-    h.set_formato(columna, fila, formato);
-    h.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    // reports write these cells by the thousand with a few styles: each change is worked out once
+    static const char formato_decimales = 0, derecha = 0;
+    h.modificar_estilo(columna, fila, &formato_decimales, quint64(quint32(decimales)), [decimales](EstiloCelda& e) {
+        QString formato = QStringLiteral("#,##0");
+        if (decimales > 0) formato += QLatin1Char('.') + QString(decimales, QLatin1Char('0'));
+        e.formato = formato;
+    });
+    h.modificar_estilo(columna, fila, &derecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
 void negrita(Hoja& h, const Rango& r, const QColor& fondo = QColor()) {
@@ -1479,8 +1483,9 @@ int llenar_libro_inventario(Hoja& h, const FiltroLibroInventario& f, const std::
             const bool cantidad = c == 3 || c == 6 || (c >= 9 && c <= 12) || c == 15;
             numero(h, c, r, cifras[c - 3], cantidad ? 2 : dec);
         }
+        static const char borde_izquierdo = 0;
         for (int c : {3, 6, 9, 15})
-            h.modificar_estilo(c, r, [](EstiloCelda& e) { e.izquierda = Borde{EstiloBorde::Fino, Qt::black}; });
+            h.modificar_estilo(c, r, &borde_izquierdo, 0, [](EstiloCelda& e) { e.izquierda = Borde{EstiloBorde::Fino, Qt::black}; });
         h.escribir_texto(18, r, codigo);
     }
     rs.cerrar();

@@ -7,6 +7,8 @@
 
 #include <QSet>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -90,6 +92,16 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
     } catch (const ErrorBD&) {
         return {};
     }
+    return r;
+}
+
+CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fecha) {
+    if (mayor.meses <= 0 || !fecha.isValid()) return {};
+    CoberturaSaldos r;
+    r.inicio = mayor.inicio;
+    r.corte = std::min(inicio_mes(fecha.addDays(1)), mayor.corte);
+    if (r.inicio >= r.corte) return {};
+    for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) ++r.meses;
     return r;
 }
 

@@ -27,6 +27,12 @@ struct CoberturaSaldos {
 // movements).
 CoberturaSaldos preparar_saldos_inventario(const QDate& fecha);
 
+// The cover of an earlier date `fecha` inside the cover `mayor` that preparar_saldos_inventario
+// gave for a later date: the months of `mayor` before the month after `fecha`'s day, as
+// preparar_saldos_inventario(fecha) would give them without asking the database again (empty when
+// `mayor` is, or when `fecha` falls before its first month).
+CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fecha);
+
 // Builds the balances of the month that begins on `desde` (its first day). False when it could not
 // (another workstation building it, a database user without write rights).
 bool construir_saldo_mes(const QDate& desde);

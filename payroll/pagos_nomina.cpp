@@ -198,28 +198,31 @@ std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomin
         corrida + filtro + QStringLiteral(" ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad");
     Recordset rs;
     rs.abrir(c, sql, v);
+    // the columns by position, in the order of the select list
+    enum { kId, kMonto, kTrabajador, kNombre, kApellido, kAnticipo, kPrestamo, kPrestacion, kConcepto, kEsPrestamo, kEsAnticipo,
+           kCtaAdic, kPasivo, kEsPrestacion, kCcDpto, kCcTipo, kCtaTrabajador };
     for (; !rs.eof(); rs.siguiente()) {
         RenglonPago f;
-        f.codigo = rs.texto(QStringLiteral("Id_trabajador"));
-        f.nombre = rs.texto(QStringLiteral("Apellido")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("Nombre")).trimmed();
-        f.concepto = rs.texto(QStringLiteral("descripcion")).trimmed();
-        f.monto = rs.doble(QStringLiteral("monto"));
-        if (marcado(rs.campo(QStringLiteral("prestamo"))))
-            f.cuenta = rs.texto(QStringLiteral("cc_pre"));
-        else if (marcado(rs.campo(QStringLiteral("anticipo"))))
-            f.cuenta = rs.texto(QStringLiteral("cc_ant"));
-        else if (marcado(rs.campo(QStringLiteral("prestacion"))))
-            f.cuenta = rs.texto(QStringLiteral("cc_pso"));
+        f.codigo = a_texto(rs.campo(kTrabajador));
+        f.nombre = a_texto(rs.campo(kApellido)).trimmed() + QLatin1Char(' ') + a_texto(rs.campo(kNombre)).trimmed();
+        f.concepto = a_texto(rs.campo(kConcepto)).trimmed();
+        f.monto = a_doble(rs.campo(kMonto));
+        if (marcado(rs.campo(kEsPrestamo)))
+            f.cuenta = a_texto(rs.campo(kPrestamo));
+        else if (marcado(rs.campo(kEsAnticipo)))
+            f.cuenta = a_texto(rs.campo(kAnticipo));
+        else if (marcado(rs.campo(kEsPrestacion)))
+            f.cuenta = a_texto(rs.campo(kPrestacion));
         else
-            f.cuenta = rs.texto(QStringLiteral("cc_pasivo"));
-        if (rs.entero(QStringLiteral("cta_adic")) > 0)
-            f.cuenta = rs.texto(QStringLiteral("trc_cble"));
-        const QString cc_dpto = rs.texto(QStringLiteral("dpt_cc")).trimmed();
+            f.cuenta = a_texto(rs.campo(kPasivo));
+        if (a_entero(rs.campo(kCtaAdic)) > 0)
+            f.cuenta = a_texto(rs.campo(kCtaTrabajador));
+        const QString cc_dpto = a_texto(rs.campo(kCcDpto)).trimmed();
         if (!cc_dpto.isEmpty() && cc_dpto != QLatin1String("0"))
             f.id_cc = cc_dpto;
-        else if (rs.entero(QStringLiteral("cc_tipo")) != 0)
-            f.id_cc = QString::number(rs.entero(QStringLiteral("cc_tipo")));
-        f.id_row = rs.entero(QStringLiteral("Id_principal"));
+        else if (a_entero(rs.campo(kCcTipo)) != 0)
+            f.id_cc = QString::number(a_entero(rs.campo(kCcTipo)));
+        f.id_row = a_entero(rs.campo(kId));
         r.push_back(f);
     }
     return r;
@@ -230,14 +233,35 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
     std::vector<RenglonPago> r;
     QVariantList valores_filtro;
     const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, valores_filtro);
-    auto consultar = [&](const QString& columnas, const QString& uniones, const QString& condiciones, const QString& grupo,
-                         const QString& orden, const std::function<void(const Recordset&, RenglonPago&)>& fila) {
+    // The rows of one grouped read in its order, into `destino`. `de_conceptos`, when given, is
+    // the part of the conditions on the concept alone: the concepts it names are read first and
+    // their lines found through them (no concept, no read), instead of going through every line
+    // of the run.
+    auto consultar = [&](std::vector<RenglonPago>& destino, const QString& columnas, const QString& uniones,
+                         const QString& condiciones, const QString& grupo, const QString& orden,
+                         const std::function<void(const Recordset&, RenglonPago&)>& fila, const QString& de_conceptos = {}) {
+        QString por_concepto;
+        QVariantList conceptos;
+        if (!de_conceptos.isEmpty()) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT k.id_concepto_nomina FROM trab_conceptos k WHERE k.tipo_movimiento = 'Total'") +
+                            de_conceptos);
+            for (; !rs.eof(); rs.siguiente())
+                if (!rs.campo(0).isNull())
+                    conceptos << rs.campo(0);
+            if (conceptos.isEmpty())
+                return;
+            if (conceptos.size() <= kLoteIds)
+                por_concepto = QStringLiteral(" AND n.id_concepto IN (") + lista_marcas(conceptos.size()) + QLatin1Char(')');
+            else
+                conceptos.clear();
+        }
         QVariantList v;
         const QString sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(", SUM(n.monto) AS suma, n.id_par") +
                             kDesdeNomina + uniones + QStringLiteral(" WHERE k.tipo_movimiento = 'Total'") +
-                            condicion_corrida(s, v) + filtro + condiciones + QStringLiteral(" GROUP BY ") + grupo +
+                            condicion_corrida(s, v) + filtro + condiciones + por_concepto + QStringLiteral(" GROUP BY ") + grupo +
                             QStringLiteral(", n.id_par") + orden;
-        v << valores_filtro;
+        v << valores_filtro << conceptos;
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
@@ -245,7 +269,7 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
             f.monto = rs.doble(QStringLiteral("suma"));
             f.id_cc = rs.nulo(QStringLiteral("id_par")) ? QString() : rs.texto(QStringLiteral("id_par"));
             fila(rs, f);
-            r.push_back(f);
+            destino.push_back(f);
         }
     };
     const QString pasivo_propio = QStringLiteral(
@@ -268,24 +292,34 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
         f.nombre = rs.texto(QStringLiteral("descripcion")).trimmed();
     };
     const QString sin_adicional = QStringLiteral(" AND (k.cta_adic IS NULL OR k.cta_adic = 0)");
-    for (const QString signo : {QStringLiteral(" > 0"), QStringLiteral(" < 0")}) {
-        consultar(QStringLiteral("k.cc_pasivo, k.descripcion"), {}, pasivo_propio, QStringLiteral("k.cc_pasivo, k.descripcion"),
-                  QStringLiteral(" HAVING SUM(n.monto)") + signo + QStringLiteral(" ORDER BY k.cc_pasivo DESC"),
-                  por_cuenta(QStringLiteral("cc_pasivo")));
-        consultar(QStringLiteral("t.trc_cble, k.descripcion"), union_adicional, pasivo_adicional,
-                  QStringLiteral("k.descripcion, t.trc_cble"), QStringLiteral(" HAVING SUM(n.monto)") + signo,
-                  por_cuenta(QStringLiteral("trc_cble")));
-        if (signo == QLatin1String(" > 0"))
-            consultar(QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {},
-                      QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional,
-                      QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"),
-                      QStringLiteral(" HAVING SUM(n.monto) > 0"), prestamos);
-    }
+    // The sums of the concepts' own liability accounts and of the workers' additional accounts
+    // are read once each and listed positive first, then negative (a zero or empty sum is not
+    // listed), each part in the order of the read.
+    std::vector<RenglonPago> propias, adicionales;
+    consultar(propias, QStringLiteral("k.cc_pasivo, k.descripcion"), {}, pasivo_propio, QStringLiteral("k.cc_pasivo, k.descripcion"),
+              QStringLiteral(" ORDER BY k.cc_pasivo DESC"), por_cuenta(QStringLiteral("cc_pasivo")));
+    consultar(adicionales, QStringLiteral("t.trc_cble, k.descripcion"), union_adicional, pasivo_adicional,
+              QStringLiteral("k.descripcion, t.trc_cble"), {}, por_cuenta(QStringLiteral("trc_cble")),
+              QStringLiteral(" AND (k.cc_pasivo IS NULL OR k.cc_pasivo = '') AND k.cta_adic > 0 AND k.aportes = 0"));
+    auto agregar = [&r](const std::vector<RenglonPago>& filas, bool positivas) {
+        for (const RenglonPago& f : filas)
+            if (positivas ? f.monto > 0 : f.monto < 0)
+                r.push_back(f);
+    };
+    agregar(propias, true);
+    agregar(adicionales, true);
+    consultar(r, QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {},
+              QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional,
+              QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), QStringLiteral(" HAVING SUM(n.monto) > 0"),
+              prestamos, QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional);
+    agregar(propias, false);
+    agregar(adicionales, false);
     // negative loan sums, on the worker's loan account
-    consultar(QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"), {},
+    consultar(r, QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"), {},
               QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional,
               QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"),
-              QStringLiteral(" HAVING SUM(n.monto) < 0 ORDER BY SUM(n.monto) DESC"), por_cuenta(QStringLiteral("cc_pre")));
+              QStringLiteral(" HAVING SUM(n.monto) < 0 ORDER BY SUM(n.monto) DESC"), por_cuenta(QStringLiteral("cc_pre")),
+              QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional);
     return r;
 }
 

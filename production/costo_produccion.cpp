@@ -3,6 +3,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/valores.h"
+#include "core/sesion.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
 #include "inventory/consultas_costo.h"
@@ -56,6 +59,71 @@ QString unidad(QHash<int, QString>& cache, int id) {
     auto it = cache.find(id);
     if (it == cache.end()) it = cache.insert(id, buscar_descripcion_por_id(id, QStringLiteral("unidad")));
     return *it;
+}
+
+// A code whose comparison the database makes as clave_codigo_existencia does: printable ASCII.
+bool codigo_simple(const QString& codigo) {
+    for (const QChar ch : codigo)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
+    return true;
+}
+
+// The average and latest cost of the bill's components' entries up to the day, as
+// costo_promedio_entradas_a_fecha and ultimo_costo_entrada_a_fecha give them one article at a
+// time, in two grouped reads: each article's lines are read through its own index (the lines lead
+// the join), so each sum adds them in the order the one-article query does. Keyed by
+// clave_codigo_existencia; empty (ask one article at a time) when a code is not plain ASCII.
+struct CostosComponentes {
+    bool leidos = false;
+    QHash<QString, double> promedio, ultimo;
+};
+
+CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCosto>& componentes, const QDate& fecha) {
+    CostosComponentes r;
+    Conexion& c = conexion();
+    const bool mysql = !c.es_sqlite();
+    for (const ComponenteCosto& k : componentes)
+        if (!codigo_simple(k.codigo)) return r;
+    const QString union_ = mysql ? QStringLiteral(" STRAIGHT_JOIN ") : QStringLiteral(" CROSS JOIN ");
+    const QString desde = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = ?) r") + union_ +
+                          QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + union_ +
+                          QStringLiteral("enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm AND e.mi_id = d.mid_id_mov "
+                                         "AND e.mi_tipo_mov = d.mid_tipo_mov + 0 WHERE d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 "
+                                         "AND e.mi_confirmado = ") +
+                          QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND ");
+    QHash<QString, double> promedio, ultimo;
+    {
+        QVariantList v{enc_id};
+        const QString sql = QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + desde +
+                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(" GROUP BY r.ren_art");
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString codigo = rs.texto(QStringLiteral("ren_art"));
+            if (!codigo_simple(codigo)) return r;
+            promedio.insert(clave_codigo_existencia(codigo, mysql), a_doble(rs.campo(1)));
+        }
+    }
+    {
+        // (each article's dates newest first and, on its newest, the highest price: the first row
+        // the one-article query takes)
+        QVariantList v{enc_id};
+        const QString sql = QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + desde +
+                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
+                            QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha ORDER BY r.ren_art, e.mi_fecha DESC");
+        Recordset rs;
+        rs.abrir(sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString codigo = rs.texto(QStringLiteral("ren_art"));
+            if (!codigo_simple(codigo)) return r;
+            const QString k = clave_codigo_existencia(codigo, mysql);
+            if (!ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
+        }
+    }
+    r.leidos = true;
+    r.promedio = std::move(promedio);
+    r.ultimo = std::move(ultimo);
+    return r;
 }
 
 }  // namespace
@@ -133,9 +201,12 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
                  QStringLiteral("Costo Prom"), QStringLiteral("Total"), QStringLiteral("Ult. Costo"), QStringLiteral("Total"),
                  QStringLiteral("Variación")});
     for (int c = 4; c <= 9; ++c) h.modificar_estilo(c, 7, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    const CostosComponentes costos = costos_componentes(p.enc_id, componentes, p.fecha);
+    const bool mysql = !conexion().es_sqlite();
     for (const ComponenteCosto& c : componentes) {
-        const double promedio = costo_promedio_entradas_a_fecha(c.codigo, p.fecha);
-        const double ultimo = ultimo_costo_entrada_a_fecha(c.codigo, p.fecha);
+        const QString k = clave_codigo_existencia(c.codigo, mysql);
+        const double promedio = costos.leidos ? costos.promedio.value(k) : costo_promedio_entradas_a_fecha(c.codigo, p.fecha);
+        const double ultimo = costos.leidos ? costos.ultimo.value(k) : ultimo_costo_entrada_a_fecha(c.codigo, p.fecha);
         agregar_fila_hoja(h);
         const int r = h.filas();
         const QString n = QString::number(r);

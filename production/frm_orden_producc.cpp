@@ -29,6 +29,7 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -350,10 +351,13 @@ void FrmOrdenProducc::cargar_renglones_orden(const QString& numero) {
         h.set_filas(0);
         h.set_filas(int(renglones.size()));
         int r = 1;
+        QHash<int, QString> unidades;  // each unit's name read once
         for (const RenglonOrden& l : renglones) {
             h.escribir_texto(1, r, l.ren_art);
             h.escribir_texto(2, r, l.ren_des);
-            h.escribir_texto(3, r, nombre_unidad(l.ren_uni));
+            auto u = unidades.find(l.ren_uni);
+            if (u == unidades.end()) u = unidades.insert(l.ren_uni, nombre_unidad(l.ren_uni));
+            h.escribir_texto(3, r, *u);
             h.escribir_numero(4, r, l.ren_cant);
             h.escribir_numero(5, r, l.usado);
             h.escribir_formula(6, r, QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));

@@ -1,7 +1,9 @@
 #include "production/lista_batch.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/sesion.h"
 #include "production/rutinas_produccion.h"
 
 #include <QHash>
@@ -10,16 +12,32 @@ namespace morvel {
 
 namespace {
 
-// The orders of one condition (its values in v), by op_id, with their produced quantities.
-std::vector<FilaOrden> leer(const QString& condicion, const QVariantList& v) {
-    const QString sql = QStringLiteral(
-                            "SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_obser, "
-                            "a.descripcion, t.nombre, t.apellido FROM orden_prod o "
-                            "INNER JOIN enccomponente e ON o.op_batch = e.enc_id "
-                            "INNER JOIN articulos a ON e.enc_art = a.codigo "
-                            "INNER JOIN trabajador t ON o.op_trab = t.id_trabajador "
-                            "WHERE o.op_esbatch = -1 AND ") +
-                        condicion + QStringLiteral(" ORDER BY o.op_id");
+// The batch orders of a condition on o (its values apart).
+QString ordenes_de(const QString& condicion) {
+    return QStringLiteral(" FROM orden_prod o "
+                          "INNER JOIN enccomponente e ON o.op_batch = e.enc_id "
+                          "INNER JOIN articulos a ON e.enc_art = a.codigo "
+                          "INNER JOIN trabajador t ON o.op_trab = t.id_trabajador "
+                          "WHERE o.op_esbatch = -1 AND ") +
+           condicion;
+}
+
+// The produced quantities of the orders of a condition: on SQLite in one statement by the same
+// condition (a list of hundreds of order numbers costs more to prepare than the read), on a server
+// by the list of the orders read.
+QHash<int, double> producidas_de(const QString& condicion, const QVariantList& v, const QList<int>& ids) {
+    if (ids.isEmpty()) return {};
+    if (!conexion().es_sqlite()) return cantidades_producidas_ordenes(ids);
+    return cantidades_producidas_ordenes(QStringLiteral("SELECT o.op_id") + ordenes_de(condicion), v);
+}
+
+// The orders of one condition (its values in v), by op_id, with their produced quantities (read
+// here unless given).
+std::vector<FilaOrden> leer(const QString& condicion, const QVariantList& v, const QHash<int, double>* dadas = nullptr) {
+    const QString desde = ordenes_de(condicion);
+    const QString sql = QStringLiteral("SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_obser, "
+                                       "a.descripcion, t.nombre, t.apellido") +
+                        desde + QStringLiteral(" ORDER BY o.op_id");
     std::vector<FilaOrden> r;
     QList<int> ids;
     Recordset rs;
@@ -40,7 +58,7 @@ std::vector<FilaOrden> leer(const QString& condicion, const QVariantList& v) {
         ids << o.op_id;
     }
     rs.cerrar();
-    const QHash<int, double> producidas = cantidades_producidas_ordenes(ids);
+    const QHash<int, double> producidas = dadas ? *dadas : producidas_de(condicion, v, ids);
     for (FilaOrden& o : r) {
         o.producido = producidas.value(o.op_id);
         o.saldo = o.op_cant - o.producido;
@@ -58,26 +76,40 @@ QString periodo(const FiltroOrdenes& f, QVariantList& v) {
 
 }  // namespace
 
+namespace {
+
+// The main orders the list shows under the filter (their values appended to v).
+QString condicion_ordenes(const FiltroOrdenes& f, QVariantList& v) {
+    if (f.estado.isEmpty()) return QLatin1Char('(') + periodo(f, v) + QStringLiteral(" OR o.op_status = 'PENDIENTE')");
+    const QString c = periodo(f, v) + QStringLiteral(" AND o.op_status = ?");
+    v << f.estado;
+    return c;
+}
+
+}  // namespace
+
 std::vector<FilaOrden> leer_ordenes_batch(const FiltroOrdenes& f) {
     QVariantList v;
-    QString condicion;
-    if (f.estado.isEmpty()) {
-        condicion = QLatin1Char('(') + periodo(f, v) + QStringLiteral(" OR o.op_status = 'PENDIENTE')");
-    } else {
-        condicion = periodo(f, v) + QStringLiteral(" AND o.op_status = ?");
-        v << f.estado;
-    }
+    const QString condicion = condicion_ordenes(f, v);
     return leer(condicion, v);
 }
 
 std::vector<FilaBatch> leer_lista_batch(const FiltroOrdenes& f) {
-    const std::vector<FilaOrden> ordenes = leer_ordenes_batch(f);
+    QVariantList vo, vt;
+    const QString de_ordenes = condicion_ordenes(f, vo);
     // The tasks of every family at once, grouped by their main order.
-    QVariantList v;
-    const QString condicion =
-        QLatin1Char('(') + periodo(f, v) + QStringLiteral(" OR o.op_status = 'PENDIENTE') AND o.op_seg <> o.op_id AND o.op_seg > 0");
+    const QString de_tareas =
+        QLatin1Char('(') + periodo(f, vt) + QStringLiteral(" OR o.op_status = 'PENDIENTE') AND o.op_seg <> o.op_id AND o.op_seg > 0");
+    // On SQLite the produced quantities of both in one statement (each order's own sum).
+    QHash<int, double> producidas;
+    const bool juntas = conexion().es_sqlite();
+    if (juntas)
+        producidas = cantidades_producidas_ordenes(QStringLiteral("SELECT o.op_id") + ordenes_de(QLatin1Char('(') + de_ordenes +
+                                                                                             QStringLiteral(") OR (") + de_tareas + QLatin1Char(')')),
+                                                   vo + vt);
+    const std::vector<FilaOrden> ordenes = leer(de_ordenes, vo, juntas ? &producidas : nullptr);
     QHash<int, QList<int>> tareas;
-    const std::vector<FilaOrden> todas = leer(condicion, v);
+    const std::vector<FilaOrden> todas = leer(de_tareas, vt, juntas ? &producidas : nullptr);
     for (int i = 0; i < int(todas.size()); ++i) tareas[todas[i].op_seg] << i;
     std::vector<FilaBatch> r;
     r.reserve(ordenes.size());

@@ -28,6 +28,7 @@ QTime hora(const QVariant& v) {
     if (v.typeId() == QMetaType::QTime) return v.toTime();
     if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().time();
     const QString t = v.toString().trimmed();
+    if (const QTime r = hora_hh_mm_ss(QStringView(t).left(8)); r.isValid()) return r;
     QTime r = QTime::fromString(t.left(8), QStringLiteral("HH:mm:ss"));
     if (!r.isValid()) r = QTime::fromString(t.left(5), QStringLiteral("HH:mm"));
     if (!r.isValid() && t.size() > 10) r = QTime::fromString(t.mid(11, 8), QStringLiteral("HH:mm:ss"));

@@ -58,10 +58,19 @@ void eliminar_renglon_orden(int ren_id) {
 
 double RenglonOrden::pendiente() const { return redondear(ren_cant - usado, 2); }
 
+namespace {
+
+// The formulas of the line's article r.ren_art (articulo_tiene_formula's count), as a column.
+const QString kFormulasDelArticulo = QStringLiteral("(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art) AS formulas");
+
+}  // namespace
+
 std::vector<RenglonOrden> renglones_formula_orden(int enc_id, double cantidad) {
     std::vector<RenglonOrden> lista;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, e.enc_cant FROM rencomponente r "
+    // (whether each component has a formula of its own comes with it, as articulo_tiene_formula asks)
+    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, e.enc_cant, ") + kFormulasDelArticulo +
+                 QStringLiteral(" FROM rencomponente r "
                             "INNER JOIN enccomponente e ON e.enc_id = r.ren_com INNER JOIN articulos a ON a.codigo = e.enc_art "
                             "WHERE r.ren_com = ? ORDER BY r.ren_id"),
              {enc_id});
@@ -75,18 +84,17 @@ std::vector<RenglonOrden> renglones_formula_orden(int enc_id, double cantidad) {
         r.ren_cant_com = rs.doble(QStringLiteral("ren_cant"));
         r.ren_cant = r.ren_cant_com * cantidad / base;
         r.enc_cant = base;
+        r.tiene_formula = rs.entero(QStringLiteral("formulas")) > 0;
         lista.push_back(r);
     }
-    rs.cerrar();
-    for (RenglonOrden& r : lista) r.tiene_formula = articulo_tiene_formula(r.ren_art);
     return lista;
 }
 
 std::vector<RenglonOrden> renglones_orden(int op_id) {
     std::vector<RenglonOrden> lista;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT ren_id, ren_art, ren_des, ren_uni, ren_cant, ren_cant_com, enc_cant FROM ren_op "
-                            "WHERE ren_op = ? ORDER BY ren_id"),
+    rs.abrir(QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, ") +
+                 kFormulasDelArticulo + QStringLiteral(" FROM ren_op r WHERE r.ren_op = ? ORDER BY r.ren_id"),
              {op_id});
     for (; !rs.eof(); rs.siguiente()) {
         RenglonOrden r;
@@ -97,13 +105,17 @@ std::vector<RenglonOrden> renglones_orden(int op_id) {
         r.ren_cant = rs.doble(QStringLiteral("ren_cant"));
         r.ren_cant_com = rs.doble(QStringLiteral("ren_cant_com"));
         r.enc_cant = rs.doble(QStringLiteral("enc_cant"));
+        r.tiene_formula = rs.entero(QStringLiteral("formulas")) > 0;
         lista.push_back(r);
     }
     rs.cerrar();
     const QDate hoy = QDate::currentDate();
+    // (what the order moved of every line's article, in one read)
+    const std::map<int, double> usado = existencias_de_renglones(QStringLiteral("ren_op r"), QStringLiteral("ren_id"), QStringLiteral("ren_art"),
+                                                                 QStringLiteral("r.ren_op = ?"), {op_id}, hoy, op_id);
     for (RenglonOrden& r : lista) {
-        r.usado = std::abs(existencia_articulo_a_fecha(r.ren_art, hoy, 0, 0, {}, op_id));
-        r.tiene_formula = articulo_tiene_formula(r.ren_art);
+        const auto u = usado.find(r.ren_id);
+        r.usado = u == usado.end() ? 0.0 : std::abs(u->second);
     }
     return lista;
 }

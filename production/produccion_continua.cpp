@@ -19,6 +19,7 @@ QTime hora(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QTime) return v.toTime();
     const QString t = v.toString().trimmed();
+    if (const QTime r = hora_hh_mm_ss(t); r.isValid()) return r;
     QTime h = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
     if (!h.isValid()) h = QTime::fromString(t.left(5), QStringLiteral("HH:mm"));
     return h;

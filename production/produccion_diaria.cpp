@@ -50,14 +50,15 @@ EncabezadoMovimiento encabezado(const ProduccionDiaria& p) {
     return e;
 }
 
-RenglonMovimiento linea_material(const ProduccionDiaria& p, const MaterialProduccion& m, double costo) {
+// `ubicacion`: the warehouse's location for purchases or production (ubicacion_de_uso).
+RenglonMovimiento linea_material(const ProduccionDiaria& p, const MaterialProduccion& m, double costo, int ubicacion) {
     RenglonMovimiento r;
     r.mid_id = m.mid_id;
     r.mid_cod_art = m.codigo;
     r.mid_desc_art = m.descripcion;
     r.cantidad = m.cantidad;
     r.precio = costo;
-    r.id_ubicacion = ubicacion_de_uso(m.almacen, UsoUbicacion::CompraOProduccion);
+    r.id_ubicacion = ubicacion;
     r.exigir_ubicacion = true;  // a consumption that never leaves stock is refused
     if (!m.lote.trimmed().isEmpty() && m.lote.trimmed() != QLatin1String("Null")) r.mid_nro_lote = m.lote.trimmed();
     if (m.vencimiento.toDate().isValid()) r.mid_fecha_vcto = m.vencimiento.toDate();
@@ -77,6 +78,13 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
+    // (each warehouse's location for the consumption, looked up once for all its materials)
+    QHash<int, int> ubicaciones;
+    const auto ubicacion = [&](int almacen) {
+        auto u = ubicaciones.constFind(almacen);
+        if (u == ubicaciones.cend()) u = ubicaciones.insert(almacen, ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion));
+        return *u;
+    };
     for (MaterialProduccion& m : p.materiales) {
         if (m.codigo.trimmed().isEmpty()) continue;
         if (m.mid_id == 0) {
@@ -88,7 +96,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
         t.movimiento_signo = -1;
-        guardar_renglon_movimiento(linea_material(p, m, u));
+        guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
     }
     for (int almacen : almacenes) {
         t.movimiento_inventario_id = 0;
@@ -106,7 +114,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
             const double u = costo_material(p, m);
             total += u * m.cantidad;
-            m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u));
+            m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
             m.mi_id = salida;
         }
     }

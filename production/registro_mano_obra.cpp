@@ -1,4 +1,5 @@
 #include "production/registro_mano_obra.h"
+#include "production/rutinas_produccion.h"
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -18,6 +19,7 @@ QTime hora(const QVariant& v) {
     if (v.isNull()) return {};
     if (v.typeId() == QMetaType::QTime) return v.toTime();
     const QString t = v.toString().trimmed();
+    if (const QTime r = hora_hh_mm_ss(t); r.isValid()) return r;
     QTime h = QTime::fromString(t, QStringLiteral("HH:mm:ss"));
     if (!h.isValid()) h = QTime::fromString(t.left(5), QStringLiteral("HH:mm"));
     return h;

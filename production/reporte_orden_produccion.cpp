@@ -3,8 +3,8 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/sesion.h"
+#include "core/traspaso.h"
 #include "core/hoja/hoja.h"
-#include "core/negocio/nomina.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
 #include "inventory/almacenes.h"
@@ -49,23 +49,41 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id) {
     }
     rs.cerrar();
 
-    // An entry whose lines give no produced quantity counts 0 and the list goes on.
+    // An entry whose lines give no produced quantity counts 0 and the list goes on. Each entry's
+    // worker and warehouse come with it (as describir_trabajador and buscar_descripcion_almacen
+    // give them: empty when missing).
     rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, "
                             "(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                            "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido FROM enc_mov_inv e "
+                            "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido, t.id_trabajador AS trabajador, t.nombre, t.apellido, t.dpto, "
+                            "t.comision, w.desc_alm FROM enc_mov_inv e "
+                            "LEFT JOIN trabajador t ON t.id_trabajador = COALESCE(e.mi_id_trab, 0) "
+                            "LEFT JOIN alm_art w ON w.id_alm = COALESCE(e.mi_cod_alm, 0) "
                             "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
                             "ORDER BY e.mi_fecha, e.mi_id"),
              {op_id});
+    bool alguna = false;
+    QVariant dpto, comision;
     for (; !rs.eof(); rs.siguiente()) {
         agregar_fila_hoja(h);
         const int fila = h.filas();
         h.escribir_texto(1, fila, a_fecha(rs.campo(QStringLiteral("mi_fecha"))).toString(QStringLiteral("dd/MM/yyyy")));
-        h.escribir_texto(2, fila, describir_trabajador(rs.entero(QStringLiteral("mi_id_trab"))) + QStringLiteral(" / ") +
-                                      buscar_descripcion_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
+        const bool hay_trabajador = !rs.nulo(QStringLiteral("trabajador"));
+        const QString trabajador =
+            hay_trabajador ? rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")) : QString();
+        h.escribir_texto(2, fila, trabajador + QStringLiteral(" / ") + rs.texto(QStringLiteral("desc_alm")));
         const double producido = rs.doble(QStringLiteral("producido"));
         saldo -= producido;
         h.escribir_numero(3, fila, producido);
         h.escribir_numero(4, fila, saldo);
+        alguna = true;
+        dpto = hay_trabajador ? rs.campo(QStringLiteral("dpto")) : QVariant();
+        comision = hay_trabajador ? rs.campo(QStringLiteral("comision")) : QVariant();
+    }
+    // (the hand-over values the last worker's description leaves)
+    if (alguna) {
+        Traspaso& tr = traspaso();
+        tr.codigo_clasificacion = dpto.isNull() ? 0 : a_entero(dpto);
+        tr.activo_fijo_valor2 = comision.isNull() ? 0 : a_doble(comision);
     }
     agregar_fila_hoja(h);
     agregar_fila_hoja(h);

@@ -158,6 +158,14 @@ QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes) {
     return r;
 }
 
+QHash<int, double> cantidades_producidas_ordenes(const QString& ordenes, const QVariantList& valores) {
+    QHash<int, double> r;
+    Recordset rs;
+    rs.abrir(kProducidas + QStringLiteral(" AND e.mi_nro_op IN (") + ordenes + QStringLiteral(") GROUP BY e.mi_nro_op"), valores);
+    for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1)));
+    return r;
+}
+
 int buscar_renglon_movimiento(int mi_id, int mi_cod_alm) {
     return a_entero(primer_valor(QStringLiteral("SELECT d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
                                                 "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
@@ -239,6 +247,20 @@ double horas_trabajadas(const QTime& inicio, const QTime& fin) {
 
 QVariant hora_movimiento_sql(const QTime& hora) {
     return hora.isValid() ? QVariant(hora.toString(QStringLiteral("HH:mm"))) : QVariant();
+}
+
+QTime hora_hh_mm_ss(QStringView t) {
+    if (t.size() != 8 || t[2] != u':' || t[5] != u':') return {};
+    int d[6];
+    const int pos[] = {0, 1, 3, 4, 6, 7};
+    for (int i = 0; i < 6; ++i) {
+        const char16_t c = t[pos[i]].unicode();
+        if (c < u'0' || c > u'9') return {};
+        d[i] = c - u'0';
+    }
+    const int h = d[0] * 10 + d[1], m = d[2] * 10 + d[3], s = d[4] * 10 + d[5];
+    if (h > 23 || m > 59 || s > 59) return {};
+    return QTime(h, m, s);
 }
 
 }  // namespace morvel

@@ -56,6 +56,8 @@ double cantidad_producida_orden(int op_id);
 // The same for many orders in one grouped query: order id -> produced (orders without entries
 // are missing, i.e. 0).
 QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes);
+// The same for the orders a query gives (a SELECT of op_id and its values), in one statement.
+QHash<int, double> cantidades_producidas_ordenes(const QString& ordenes, const QVariantList& valores);
 // mid_id of a line of the movement; 0 when none.
 int buscar_renglon_movimiento(int mi_id, int mi_cod_alm);
 // enc_cant of the bill traspaso_produccion().produccion_batch (its product must exist); 0 when
@@ -79,5 +81,10 @@ double total_costos_indirectos_renglon();
 // midnight: the hours are counted through midnight (22:00 to 06:00 is 8 hours), never negative.
 // A missing time gives 0.
 double horas_trabajadas(const QTime& inicio, const QTime& fin);
+
+// A stored time written exactly "HH:MM:SS" (eight characters), read directly: the same time
+// QTime::fromString(t, "HH:mm:ss") gives, without its format parser (which costs more than the
+// rest of a report's row). Invalid for any other text, which the caller reads as before.
+QTime hora_hh_mm_ss(QStringView t);
 
 }  // namespace morvel

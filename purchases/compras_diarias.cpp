@@ -272,13 +272,17 @@ int procesar_compras_lista(const std::vector<FilaCompraDiaria>& filas, int almac
         [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, avance, preparar);
 }
 
-int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& filas) {
+int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
     Traspaso& t = traspaso();
+    // Only the unbalanced documents are posted again: the blocks of a unit of work each are
+    // made of them alone, so a run commits once per block of them.
+    std::vector<FilaCompraDiaria> filas;
+    for (const FilaCompraDiaria& f : lista)
+        if (f.inventario().contains(QLatin1String("Verificar"))) filas.push_back(f);
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
             const FilaCompraDiaria& f = filas[size_t(i)];
-            if (!f.inventario().contains(QLatin1String("Verificar"))) return false;
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
             anular_movimientos_documento({f.tipo_doc, f.numero, f.codprov},
                                          QStringLiteral("Descuadre al momento de registrar en el inventario"));

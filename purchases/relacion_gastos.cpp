@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/cobros.h"
@@ -18,7 +19,10 @@
 #include "core/traspaso.h"
 #include "core/valores.h"
 
+#include <QHash>
 #include <QSet>
+
+#include <functional>
 
 namespace morvel {
 
@@ -66,6 +70,34 @@ int numero_y_encabezado(Conexion& c, const EncabezadoRelacion& e) {
     return n.toInt();
 }
 
+// Rows of `filas` values each, `por_sentencia` to a statement: `escribir(primera, cuantas)`.
+void por_bloques(std::size_t filas, std::size_t por_sentencia, const std::function<void(std::size_t, std::size_t)>& escribir) {
+    for (std::size_t i = 0; i < filas; i += por_sentencia) escribir(i, std::min(por_sentencia, filas - i));
+}
+
+// The rows that `sql` finds for the keys `claves` (each a row of the derived table %1 with its
+// position `i` and the columns `nombres`; `extra` bound after them), 500 keys to a statement on
+// MariaDB: the database matches the keys as it compares them.
+std::vector<QVariantList> leer_por_claves(Conexion& c, const QStringList& nombres, const std::vector<QVariantList>& claves,
+                                          const QString& sql, const QVariantList& extra = {}) {
+    std::vector<QVariantList> r;
+    // SQLite runs one key at a time: the statement is then the same for every key and prepared
+    // once, where a long derived table would cost more to prepare than the reads
+    por_bloques(claves.size(), c.es_sqlite() ? 1 : 500, [&](std::size_t inicio, std::size_t n) {
+        QVariantList v;
+        for (std::size_t i = inicio; i < inicio + n; ++i) v << qlonglong(i) << claves[i];
+        v << extra;
+        Recordset rs;
+        rs.abrir(c, sql.arg(tabla_de_valores(QStringList{QStringLiteral("i")} + nombres, qsizetype(n))), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            QVariantList fila;
+            for (int k = 0; k < rs.cantidad_campos(); ++k) fila << rs.campo(k);
+            r.push_back(fila);
+        }
+    });
+    return r;
+}
+
 }  // namespace
 
 double porcentaje_iva_relacion(const QString& letra, const QDate& fecha) {
@@ -92,16 +124,18 @@ double total_lista_relacion(const std::vector<RenglonRelacion>& renglones) {
 }
 
 std::vector<int> renglones_de_otra_relacion(const std::vector<RenglonRelacion>& renglones, int id_rel) {
+    // the stored document of every line, read for the whole list
+    std::vector<QVariantList> claves;
+    for (const RenglonRelacion& r : renglones) claves.push_back({r.tipo_doc, r.numero, r.codprov});
+    std::vector<char> rojo(renglones.size(), 0);
+    for (const QVariantList& f :
+         leer_por_claves(conexion(), {QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp")}, claves,
+                         QStringLiteral("SELECT s.i, e.id_rel FROM (%1) s INNER JOIN enccompra e ON e.tipo_doc = s.td AND e.numero = s.nu "
+                                        "AND e.codprov = s.cp")))
+        if (f[1].isNull() || a_entero(f[1]) != id_rel || id_rel == 0) rojo[std::size_t(a_entero(f[0]))] = 1;
     std::vector<int> rojos;
-    for (int i = 0; i < int(renglones.size()); ++i) {
-        const RenglonRelacion& r = renglones[size_t(i)];
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT id_rel FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                 {r.tipo_doc, r.numero, r.codprov});
-        if (rs.eof()) continue;
-        const QVariant v = rs.campo(0);
-        if (v.isNull() || a_entero(v) != id_rel || id_rel == 0) rojos.push_back(i);
-    }
+    for (std::size_t i = 0; i < rojo.size(); ++i)
+        if (rojo[i]) rojos.push_back(int(i));
     return rojos;
 }
 
@@ -126,94 +160,267 @@ int guardar_encabezado_relacion(const EncabezadoRelacion& e) {
     return unidad_de_trabajo(c, [&] { return numero_y_encabezado(c, e); });
 }
 
+namespace {
+
+constexpr std::size_t kFilasPorSentencia = 200;
+
+// The columns a header takes from each of its lines (the document's last line in list order
+// wins, as when every line rewrote them), in the order of kColumnasLinea.
+const QStringList kColumnasLinea{QStringLiteral("var_iva"),      QStringLiteral("fecha_declaracion"), QStringLiteral("tipo"),
+                                 QStringLiteral("codcli"),       QStringLiteral("numcontrol"),        QStringLiteral("fecha_emision"),
+                                 QStringLiteral("direccion"),    QStringLiteral("fecha_vence"),       QStringLiteral("comentarios"),
+                                 QStringLiteral("piva"),         QStringLiteral("tipo_doca"),         QStringLiteral("numeroa"),
+                                 QStringLiteral("cod_obra")};
+
+// One document of the list: its first and last line, its supplier and whether it is stored.
+struct DocumentoLista {
+    const RenglonRelacion* primera = nullptr;
+    const RenglonRelacion* ultima = nullptr;
+    QString tipo, codigo, direccion;  // of the supplier
+    bool existe = false;
+};
+
+}  // namespace
+
 int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<RenglonRelacion>& renglones, const QDate& fecha_totales,
                             const QString& caption) {
     Conexion& c = conexion();
-    const bool var_iva = leer_opcion_empresa(QStringLiteral("var_iva"));
+    // the documents of the list in their order, each with its first and last line
+    std::vector<DocumentoLista> documentos;
+    std::vector<std::size_t> documento_de(renglones.size());
+    {
+        QHash<QString, std::size_t> posicion;
+        for (std::size_t i = 0; i < renglones.size(); ++i) {
+            const RenglonRelacion& r = renglones[i];
+            const QString k = clave_documento(r);
+            auto it = posicion.find(k);
+            if (it == posicion.end()) {
+                it = posicion.insert(k, documentos.size());
+                documentos.push_back({&r, &r});
+            }
+            documentos[*it].ultima = &r;
+            documento_de[i] = *it;
+        }
+    }
     return unidad_de_trabajo(c, [&] {
         const int id = numero_y_encabezado(c, e);
+        const bool sqlite = c.es_sqlite();
+        // each document's supplier and whether it is stored, and which saved lines are still in
+        // the document they name, read for the whole list
+        std::vector<QVariantList> claves;
+        for (const DocumentoLista& d : documentos) claves.push_back({d.primera->tipo_doc, d.primera->numero, d.primera->codprov});
+        for (DocumentoLista& d : documentos) d.tipo = d.codigo = d.direccion = QString(), d.existe = false;
+        const QStringList nombres_clave{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp")};
+        // the company's "var_iva" setting comes with them, read again by every save
+        QVariant opcion_var_iva;
+        for (const QVariantList& f : leer_por_claves(
+                 c, nombres_clave, claves,
+                 QStringLiteral("SELECT s.i, p.codprov, p.tipo, p.codigo, p.direccion, e.tipo_doc, (SELECT var_iva FROM empresa LIMIT 1) "
+                                "FROM (%1) s LEFT JOIN proveedor p ON p.codprov = s.cp LEFT JOIN enccompra e ON e.tipo_doc = s.td AND "
+                                "e.numero = s.nu AND e.codprov = s.cp"))) {
+            if (!f[6].isNull()) opcion_var_iva = f[6];
+            DocumentoLista& d = documentos[std::size_t(a_entero(f[0]))];
+            if (!f[1].isNull()) {
+                d.tipo = a_texto(f[2]);
+                d.codigo = a_texto(f[3]);
+                d.direccion = a_texto(f[4]);
+            }
+            if (!f[5].isNull()) d.existe = true;
+        }
+        // without a company row or with the setting unset the routine that reads it alone answers
+        // (and warns of the unset value); an empty list needs no setting
+        const bool var_iva = documentos.empty() ? false
+                             : opcion_var_iva.isNull() ? leer_opcion_empresa(QStringLiteral("var_iva"))
+                                                       : a_bandera(opcion_var_iva);
+        std::vector<QVariantList> guardadas;  // saved lines: position, id and document
+        std::vector<std::size_t> pos_guardadas;
+        for (std::size_t i = 0; i < renglones.size(); ++i)
+            if (renglones[i].id_renglon > 0) {
+                const RenglonRelacion& r = renglones[i];
+                guardadas.push_back({r.id_renglon, r.tipo_doc, r.numero, r.codprov});
+                pos_guardadas.push_back(i);
+            }
+        std::vector<char> en_su_sitio(renglones.size(), 0);
+        for (const QVariantList& f :
+             leer_por_claves(c, {QStringLiteral("id"), QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp")}, guardadas,
+                             QStringLiteral("SELECT s.i FROM (%1) s INNER JOIN rencompra r ON r.id_renglon = s.id AND r.tipo_doc = s.td "
+                                            "AND r.numero = s.nu AND r.codprov = s.cp")))
+            en_su_sitio[pos_guardadas[std::size_t(a_entero(f[0]))]] = 1;
+        // a saved line moved to another document leaves its old document of this relation, whose
+        // totals are rebuilt too
+        std::vector<QVariantList> movidas;
+        for (std::size_t i = 0; i < renglones.size(); ++i)
+            if (renglones[i].id_renglon > 0 && !en_su_sitio[i]) movidas.push_back({renglones[i].id_renglon});
+        QHash<int, RenglonRelacion> documento_viejo;  // by line id
+        if (!movidas.empty())
+            for (const QVariantList& f :
+                 leer_por_claves(c, {QStringLiteral("id")}, movidas,
+                                 QStringLiteral("SELECT r.id_renglon, r.tipo_doc, r.numero, r.codprov FROM (%1) s INNER JOIN rencompra r "
+                                                "ON r.id_renglon = s.id INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND "
+                                                "e.numero = r.numero AND e.codprov = r.codprov WHERE e.id_rel = ?"),
+                                 {id})) {
+                RenglonRelacion viejo;
+                viejo.tipo_doc = a_texto(f[1]);
+                viejo.numero = a_texto(f[2]);
+                viejo.codprov = a_texto(f[3]);
+                documento_viejo.insert(a_entero(f[0]), viejo);
+            }
+
         // documents whose totals must be rebuilt: every document of the list, and the old
-        // document of a saved line moved to another one
-        std::vector<RenglonRelacion> recalcular;
+        // document of a saved line moved to another one, in the order the lines name them
+        std::vector<DocumentoCompraClave> recalcular;
         QSet<QString> vistos;
         auto anotar = [&](const RenglonRelacion& d) {
             if (!vistos.contains(clave_documento(d))) {
                 vistos.insert(clave_documento(d));
-                recalcular.push_back(d);
+                recalcular.push_back({d.tipo_doc, d.numero, d.codprov});
             }
         };
-        for (const RenglonRelacion& r : renglones) {
-            anotar(r);
-            QString tipo, codigo, direccion;
-            Recordset p;
-            p.abrir(c, QStringLiteral("SELECT tipo, codigo, direccion FROM proveedor WHERE codprov = ?"), {r.codprov});
-            if (!p.eof()) {
-                tipo = p.texto(QStringLiteral("tipo"));
-                codigo = p.texto(QStringLiteral("codigo"));
-                direccion = p.texto(QStringLiteral("direccion"));
-            }
-            p.cerrar();
+        for (std::size_t i = 0; i < renglones.size(); ++i) {
+            anotar(renglones[i]);
+            if (renglones[i].id_renglon > 0 && !en_su_sitio[i])
+                if (const auto v = documento_viejo.constFind(renglones[i].id_renglon); v != documento_viejo.cend()) anotar(*v);
+        }
+
+        // the headers: what each takes from its last line
+        const auto de_linea = [&](const DocumentoLista& d) {
+            const RenglonRelacion& r = *d.ultima;
             const int marcador = !var_iva ? 0 : (r.iporc_iva == 7 || r.iporc_iva == 9) ? 1 : 2;
-            const QDate declaracion = fecha_declaracion_documento(r.fecha, e.fecha_dec);
-            const int n = c.ejecutar(
-                QStringLiteral("UPDATE enccompra SET var_iva = ?, fecha_declaracion = ?, tipo = ?, codcli = ?, numcontrol = ?, "
-                               "fecha_emision = ?, subtotal = 0, total = 0, tiva = 0, direccion = ?, fecha_vence = ?, comentarios = ?, "
-                               "total_excento = 0, piva = ?, tipo_doca = ?, numeroa = ?, cod_obra = ? "
-                               "WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-                {marcador, declaracion, tipo, codigo, r.numcontrol, fecha_o_nulo(r.fecha), direccion, fecha_o_nulo(r.fecha_vence),
-                 e.descrip, r.iporc_iva, r.tipo_doc, r.numero, e.id_obr, r.tipo_doc, r.numero, r.codprov});
-            if (n == 0) {
-                c.ejecutar(
-                    QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, "
-                                   "fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, total_excento, piva, "
-                                   "tipo_doca, numeroa, cod_obra, status, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, "
-                                   "descuento, total_islr, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, nro_comp_islr, id_rel, hr) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, "
-                                   "?, ?, ?, ?, '', ?, CURTIME())"),
-                    {r.tipo_doc, r.numero, r.codprov, marcador, declaracion, tipo, codigo, r.numcontrol, fecha_o_nulo(r.fecha), direccion,
-                     fecha_o_nulo(r.fecha_vence), e.descrip, r.iporc_iva, r.tipo_doc, r.numero, e.id_obr, fecha_o_nulo(r.fecha),
-                     fecha_o_nulo(r.fecha), fecha_o_nulo(r.fecha), fecha_o_nulo(r.fecha), id});
-                registrar_multimonedas_documento(QStringLiteral("Compras"), r.tipo_doc, r.numero, r.codprov, 0, 0,
-                                                 e.fecha_rel.date());
+            return QVariantList{marcador,      fecha_declaracion_documento(r.fecha, e.fecha_dec), d.tipo, d.codigo, r.numcontrol,
+                                fecha_o_nulo(r.fecha), d.direccion, fecha_o_nulo(r.fecha_vence), e.descrip,  r.iporc_iva,
+                                r.tipo_doc,    r.numero,                                          e.id_obr};
+        };
+        std::vector<const DocumentoLista*> existentes, nuevos;
+        for (const DocumentoLista& d : documentos) (d.existe ? existentes : nuevos).push_back(&d);
+        if (sqlite) {
+            SentenciaPreparada u(c, QStringLiteral("UPDATE enccompra SET var_iva = ?, fecha_declaracion = ?, tipo = ?, codcli = ?, "
+                                                   "numcontrol = ?, fecha_emision = ?, subtotal = 0, total = 0, tiva = 0, direccion = ?, "
+                                                   "fecha_vence = ?, comentarios = ?, total_excento = 0, piva = ?, tipo_doca = ?, "
+                                                   "numeroa = ?, cod_obra = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"));
+            for (const DocumentoLista* d : existentes)
+                u.ejecutar(de_linea(*d) << d->primera->tipo_doc << d->primera->numero << d->primera->codprov);
+        } else {
+            QStringList nombres{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp")};
+            QStringList asignaciones;
+            for (int k = 0; k < kColumnasLinea.size(); ++k) {
+                nombres << QStringLiteral("c%1").arg(k);
+                asignaciones << QStringLiteral("t.%1 = s.c%2").arg(kColumnasLinea[k]).arg(k);
             }
+            por_bloques(existentes.size(), kFilasPorSentencia, [&](std::size_t inicio, std::size_t n) {
+                QVariantList v;
+                for (std::size_t i = inicio; i < inicio + n; ++i) {
+                    const DocumentoLista& d = *existentes[i];
+                    v << d.primera->tipo_doc << d.primera->numero << d.primera->codprov << de_linea(d);
+                }
+                c.ejecutar(QStringLiteral("UPDATE enccompra t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu AND "
+                                          "t.codprov = s.cp SET %2, t.subtotal = 0, t.total = 0, t.tiva = 0, t.total_excento = 0")
+                               .arg(tabla_de_valores(nombres, qsizetype(n)), asignaciones.join(QStringLiteral(", "))),
+                           v);
+            });
+        }
+        // a new document takes its remaining columns from its first line
+        const QString fila_nueva = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, "
+                                                  "?, ?, ?, ?, '', ?, CURTIME())");
+        const auto valores_nuevo = [&](const DocumentoLista& d) {
+            const RenglonRelacion& p = *d.primera;
+            const QVariantList l = de_linea(d);
+            return QVariantList{p.tipo_doc, p.numero, p.codprov, l[0],  l[1],  l[2],  l[3],  l[4],  l[5],  l[6],  l[7],
+                                l[8],       l[9],     l[10],     l[11], l[12], fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha),
+                                fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha), id};
+        };
+        const QString insertar_encabezados =
+            QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, "
+                           "fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, total_excento, piva, "
+                           "tipo_doca, numeroa, cod_obra, status, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, "
+                           "descuento, total_islr, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, nro_comp_islr, id_rel, hr) VALUES ");
+        por_bloques(nuevos.size(), sqlite ? 50 : kFilasPorSentencia, [&](std::size_t inicio, std::size_t n) {
+            QVariantList v;
+            for (std::size_t i = inicio; i < inicio + n; ++i) v << valores_nuevo(*nuevos[i]);
+            try {
+                c.ejecutar(insertar_encabezados + QStringList(qsizetype(n), fila_nueva).join(u','), v);
+            } catch (const ErrorBD& error) {
+                if (error.conflicto() || error.conexion_perdida()) throw;
+                // two documents of the list that the database takes for one (a number or code
+                // differing in letter case): the first is written and the next ones rewrite it
+                for (std::size_t i = inicio; i < inicio + n; ++i) {
+                    const DocumentoLista& d = *nuevos[i];
+                    const QVariantList l = de_linea(d);
+                    if (c.ejecutar(QStringLiteral("UPDATE enccompra SET ") + kColumnasLinea.join(QStringLiteral(" = ?, ")) +
+                                       QStringLiteral(" = ? WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                                   QVariantList(l) << d.primera->tipo_doc << d.primera->numero << d.primera->codprov) == 0)
+                        c.ejecutar(insertar_encabezados + fila_nueva, valores_nuevo(d));
+                }
+            }
+        });
+        for (const DocumentoLista* d : nuevos)
+            registrar_multimonedas_documento(QStringLiteral("Compras"), d->primera->tipo_doc, d->primera->numero, d->primera->codprov,
+                                             0, 0, e.fecha_rel.date());
+
+        // the lines: a saved line still in its document is updated in place by its document and
+        // id (never by the id alone); every other one is written anew, after the moved ones have
+        // left their old documents
+        const auto centro = [&](const RenglonRelacion& r) {
             bool es_numero = false;
             const int cc_linea = r.cc.trimmed().toInt(&es_numero);
-            const QVariant cc = es_numero ? QVariant(cc_linea) : e.id_cc > 0 ? QVariant(e.id_cc) : QVariant();
-            const QString letra = (r.tipo_iva == QLatin1String("7%") || r.tipo_iva == QLatin1String("9%")) ? QStringLiteral("A")
-                                                                                                           : r.tipo_iva;
-            // a saved line is found by its document and its id, never by the id alone
-            int m = 0;
-            if (r.id_renglon > 0)
-                m = c.ejecutar(QStringLiteral("UPDATE rencompra SET id_cc = ?, desc_art = ?, fecha = ?, tipo_iva = ?, cantidad = ?, "
-                                              "precio = ?, porc_iva = ? WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
-                               {cc, r.desc_art, fecha_o_nulo(r.fecha), letra, r.cantidad, r.precio, r.porc_iva, r.id_renglon,
-                                r.tipo_doc, r.numero, r.codprov});
-            if (m == 0) {
-                if (r.id_renglon > 0) {
-                    // the line was moved to another document: it leaves its old document of
-                    // this relation, whose totals are rebuilt too
-                    Recordset v;
-                    v.abrir(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov FROM rencompra r INNER JOIN enccompra e ON "
-                                              "e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
-                                              "WHERE r.id_renglon = ? AND e.id_rel = ?"),
-                            {r.id_renglon, id});
-                    if (!v.eof()) {
-                        RenglonRelacion viejo;
-                        viejo.tipo_doc = v.texto(QStringLiteral("tipo_doc"));
-                        viejo.numero = v.texto(QStringLiteral("numero"));
-                        viejo.codprov = v.texto(QStringLiteral("codprov"));
-                        v.cerrar();
-                        anotar(viejo);
-                        c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ?"), {r.id_renglon});
-                    }
-                }
-                c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
-                                          "porc_iva, fecha, dcto, id_cc) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)"),
-                           {r.tipo_doc, r.numero, r.codprov, r.codart, r.desc_art, letra, r.cantidad, r.precio, r.porc_iva,
-                            fecha_o_nulo(r.fecha), cc});
+            return es_numero ? QVariant(cc_linea) : e.id_cc > 0 ? QVariant(e.id_cc) : QVariant();
+        };
+        const auto letra = [](const RenglonRelacion& r) {
+            return (r.tipo_iva == QLatin1String("7%") || r.tipo_iva == QLatin1String("9%")) ? QStringLiteral("A") : r.tipo_iva;
+        };
+        std::vector<const RenglonRelacion*> en_sitio, nuevas;
+        QVariantList borrar;
+        for (std::size_t i = 0; i < renglones.size(); ++i) {
+            const RenglonRelacion& r = renglones[i];
+            if (en_su_sitio[i]) {
+                en_sitio.push_back(&r);
+                continue;
             }
+            if (r.id_renglon > 0 && documento_viejo.contains(r.id_renglon)) borrar << r.id_renglon;
+            nuevas.push_back(&r);
         }
-        for (const RenglonRelacion& d : recalcular) recalcular_totales_compra(d.tipo_doc, d.numero, d.codprov, fecha_totales);
+        const auto valores_linea = [&](const RenglonRelacion& r) {
+            return QVariantList{centro(r), r.desc_art, fecha_o_nulo(r.fecha), letra(r), r.cantidad, r.precio, r.porc_iva};
+        };
+        if (sqlite) {
+            SentenciaPreparada u(c, QStringLiteral("UPDATE rencompra SET id_cc = ?, desc_art = ?, fecha = ?, tipo_iva = ?, cantidad = ?, "
+                                                   "precio = ?, porc_iva = ? WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND "
+                                                   "codprov = ?"));
+            for (const RenglonRelacion* r : en_sitio) u.ejecutar(valores_linea(*r) << r->id_renglon << r->tipo_doc << r->numero << r->codprov);
+        } else {
+            por_bloques(en_sitio.size(), kFilasPorSentencia, [&](std::size_t inicio, std::size_t n) {
+                QVariantList v;
+                for (std::size_t i = inicio; i < inicio + n; ++i) {
+                    const RenglonRelacion& r = *en_sitio[i];
+                    v << r.id_renglon << r.tipo_doc << r.numero << r.codprov << valores_linea(r);
+                }
+                c.ejecutar(QStringLiteral("UPDATE rencompra t INNER JOIN (%1) s ON t.id_renglon = s.id AND t.tipo_doc = s.td AND "
+                                          "t.numero = s.nu AND t.codprov = s.cp SET t.id_cc = s.cc, t.desc_art = s.de, t.fecha = s.fe, "
+                                          "t.tipo_iva = s.ti, t.cantidad = s.ca, t.precio = s.pr, t.porc_iva = s.pi")
+                               .arg(tabla_de_valores({QStringLiteral("id"), QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp"),
+                                                      QStringLiteral("cc"), QStringLiteral("de"), QStringLiteral("fe"), QStringLiteral("ti"),
+                                                      QStringLiteral("ca"), QStringLiteral("pr"), QStringLiteral("pi")},
+                                                     qsizetype(n))),
+                           v);
+            });
+        }
+        por_bloques(std::size_t(borrar.size()), 500, [&](std::size_t inicio, std::size_t n) {
+            c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon IN (") + QStringList(qsizetype(n), QStringLiteral("?")).join(u',') +
+                           u')',
+                       borrar.mid(qsizetype(inicio), qsizetype(n)));
+        });
+        por_bloques(nuevas.size(), sqlite ? 50 : kFilasPorSentencia, [&](std::size_t inicio, std::size_t n) {
+            QVariantList v;
+            for (std::size_t i = inicio; i < inicio + n; ++i) {
+                const RenglonRelacion& r = *nuevas[i];
+                v << r.tipo_doc << r.numero << r.codprov << r.codart << r.desc_art << letra(r) << r.cantidad << r.precio << r.porc_iva
+                  << fecha_o_nulo(r.fecha) << centro(r);
+            }
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
+                                      "porc_iva, fecha, dcto, id_cc) VALUES ") +
+                           QStringList(qsizetype(n), QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")).join(u','),
+                       v);
+        });
+        recalcular_totales_compras(recalcular, fecha_totales);
         registrar_auditoria(c, sesion().usuario_nombre,
                             QStringLiteral("Registró ") + caption + QStringLiteral(" Nro ") + QString::number(id) + QLatin1Char(' ') +
                                 e.descrip,

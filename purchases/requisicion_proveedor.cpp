@@ -402,10 +402,22 @@ std::vector<FilaReqProveedor> listar_requisiciones_proveedor(const FiltrosReqPro
     Conexion& c = conexion();
     if (std::find(cambiados.begin(), cambiados.end(), true) != cambiados.end())
         unidad_de_trabajo(c, [&] {
+            // one statement per new status and block of requisitions
+            QStringList estados;
+            QHash<QString, QVariantList> numeros;
             for (size_t i = 0; i < filas.size(); ++i)
-                if (cambiados[i])
-                    c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = ? WHERE ens_id = ?"),
-                               {filas[i].status, filas[i].numero});
+                if (cambiados[i]) {
+                    if (!numeros.contains(filas[i].status)) estados << filas[i].status;
+                    numeros[filas[i].status] << filas[i].numero;
+                }
+            for (const QString& estado : estados) {
+                const QVariantList& n = numeros[estado];
+                for (qsizetype inicio = 0; inicio < n.size(); inicio += 500) {
+                    const QVariantList bloque = n.mid(inicio, 500);
+                    c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = ? WHERE ens_id") + marcadores_en(int(bloque.size())),
+                               QVariantList{estado} + bloque);
+                }
+            }
         });
     return filas;
 }

@@ -29,18 +29,35 @@ const char* kLineasAbiertas =
 
 QString lineas_abiertas() { return QString::fromLatin1(kLineasAbiertas); }
 
+// The statement of despachado_por_articulo for every article. Movement lines have no index by
+// request, so every line is read once: SQLite walks them in article order and checks each against
+// its request's lines by the request key; MariaDB reads them in table order and looks each up in
+// the open (article, request) pairs, gathered once with a key of their own (driven from the pairs
+// it would reach the lines by article, reading every line of each article once per request).
+QString despachado_de_todos() {
+    if (conexion().es_sqlite())
+        return QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad) FROM det_mov_inv d WHERE EXISTS (SELECT 1") +
+               lineas_abiertas() + QStringLiteral(" AND r.res_art = d.mid_cod_art AND r.res_id = d.mid_sol) GROUP BY d.mid_cod_art");
+    return QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad) FROM det_mov_inv d STRAIGHT_JOIN (SELECT DISTINCT r.res_art, "
+                          "r.res_id") +
+           lineas_abiertas() + QStringLiteral(") s ON s.res_art = d.mid_cod_art AND s.res_id = d.mid_sol GROUP BY d.mid_cod_art");
+}
+
 // Dispatched quantity per article against the open requests holding an unrequisitioned line of
 // it; `articulo` empty for every article.
 QHash<QString, double> despachado_por_articulo(const QString& articulo) {
-    QString sql = QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                 "(SELECT DISTINCT r.res_art, r.res_id") +
-                  lineas_abiertas();
+    QString sql;
     QVariantList v;
-    if (!articulo.isEmpty()) {
-        sql += QStringLiteral(" AND r.res_art = ?");
+    if (articulo.isEmpty()) {
+        sql = despachado_de_todos();
+    } else {
+        // one article: its open pairs lead, reaching its lines by article
+        sql = QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad) FROM det_mov_inv d INNER JOIN (SELECT DISTINCT r.res_art, "
+                             "r.res_id") +
+              lineas_abiertas() + QStringLiteral(" AND r.res_art = ?) s ON s.res_art = d.mid_cod_art AND s.res_id = d.mid_sol "
+                                                 "GROUP BY d.mid_cod_art");
         v << articulo;
     }
-    sql += QStringLiteral(") s ON s.res_art = d.mid_cod_art AND s.res_id = d.mid_sol GROUP BY d.mid_cod_art");
     QHash<QString, double> r;
     Recordset rs;
     rs.abrir(sql, v);
@@ -125,20 +142,35 @@ QVariantList valores_texto(const QStringList& textos) {
 // ---- analysis and generation
 
 std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha) {
-    std::vector<ArticuloAnalisis> r;
     const QHash<QString, double> despachado = despachado_por_articulo(QString());
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.res_art, MAX(r.res_desart), SUM(r.res_cantidad)") + lineas_abiertas() +
-             QStringLiteral(" GROUP BY r.res_art"));
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString art = a_texto(rs.campo(0));
-        const double total = a_doble(rs.campo(2));
-        const double desp = despachado.value(art.toUpper());
-        if (!(desp < total)) continue;
-        const double pendiente = total - desp;
-        const double stock = existencia_articulo_a_fecha(art, fecha);
-        if (!(stock < pendiente)) continue;
-        r.push_back({art, a_texto(rs.campo(1)), pendiente, stock, pendiente - stock});
+    // the articles still pending, then the stock of all of them in one grouped read
+    struct Pendiente {
+        QString articulo, descripcion;
+        double pendiente;
+    };
+    std::vector<Pendiente> pendientes;
+    {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.res_art, MAX(r.res_desart), SUM(r.res_cantidad)") + lineas_abiertas() +
+                 QStringLiteral(" GROUP BY r.res_art"));
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString art = a_texto(rs.campo(0));
+            const double total = a_doble(rs.campo(2));
+            const double desp = despachado.value(art.toUpper());
+            if (!(desp < total)) continue;
+            pendientes.push_back({art, a_texto(rs.campo(1)), total - desp});
+        }
+    }
+    std::vector<ArticuloAnalisis> r;
+    if (pendientes.empty()) return r;
+    FiltroExistencias f;
+    f.fecha = fecha;
+    for (const Pendiente& p : pendientes) f.articulos << p.articulo;
+    const ExistenciasFecha existencias = existencias_a_fecha(f);
+    for (const Pendiente& p : pendientes) {
+        const double stock = existencias.existencia(p.articulo);
+        if (!(stock < p.pendiente)) continue;
+        r.push_back({p.articulo, p.descripcion, p.pendiente, stock, p.pendiente - stock});
     }
     return r;
 }
@@ -168,12 +200,27 @@ int generar_requisicion(const std::vector<LineaNuevaRequisicion>& lineas, int tr
         const int numero = insertar_con_numero_libre([] { return QString::number(siguiente_requisicion()); },
                                                      [&](const QString& n) { insertar(n.toInt(), lineas.front()); })
                                .toInt();
-        for (size_t i = 1; i < lineas.size(); ++i) insertar(numero, lineas[i]);
-        for (const LineaNuevaRequisicion& l : lineas)
-            c.ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_req = ? WHERE res_req = 0 AND res_art = ? AND res_id IN "
-                                      "(SELECT e.ens_id FROM enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = "
-                                      "t.id_trabajador WHERE e.ens_req = 0 AND e.ens_status IN ('PENDIENTE', 'EN PROCESO'))"),
-                       {numero, l.articulo});
+        // the other lines many to a statement, and the open request lines of every article tied
+        // to the requisition together
+        constexpr size_t kPorSentencia = 200;
+        for (size_t inicio = 1; inicio < lineas.size(); inicio += kPorSentencia) {
+            const size_t fin = std::min(lineas.size(), inicio + kPorSentencia);
+            QVariantList v;
+            for (size_t i = inicio; i < fin; ++i) v << numero << fecha << lineas[i].articulo << lineas[i].saldo << trabajador << comen << usuario;
+            c.ejecutar(QStringLiteral("INSERT INTO requisicion (req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, "
+                                      "req_user) VALUES ") +
+                           QStringList(qsizetype(fin - inicio), QStringLiteral("(?, ?, ?, ?, ?, ?, ?)")).join(u','),
+                       v);
+        }
+        for (size_t inicio = 0; inicio < lineas.size(); inicio += 500) {
+            const size_t fin = std::min(lineas.size(), inicio + 500);
+            QVariantList v{numero};
+            for (size_t i = inicio; i < fin; ++i) v << lineas[i].articulo;
+            c.ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_req = ? WHERE res_req = 0 AND res_art") + marcadores_en(int(fin - inicio)) +
+                           QStringLiteral(" AND res_id IN (SELECT e.ens_id FROM enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = "
+                                          "t.id_trabajador WHERE e.ens_req = 0 AND e.ens_status IN ('PENDIENTE', 'EN PROCESO'))"),
+                       v);
+        }
         return numero;
     });
 }

@@ -8,9 +8,12 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 
 #include <QColor>
+#include <QHash>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -105,34 +108,85 @@ void preparar_hoja_estandar(Hoja& h, const OpcionesLibroDiario& o) {
     preparar_encabezado_reporte(h, titulo_periodo(o), 3, true, 1, 1, 2, 3, false, 2);
 }
 
+// A journal line as the detailed listing writes it.
+struct LineaDiario {
+    QString cuenta, descripcion, documento, tipo, codigo, codprov;
+    QVariant centro_costo;
+    double debe = 0, haber = 0;
+    double orden_haber = 0;  // the stored credit, which orders the lines of an entry
+    int registro = 0;
+};
+
+// The lines of every entry listed, grouped by entry, each entry's lines in their order (credit,
+// then the line's key). The server sorting the joined lines of a period by the entries' order
+// cost about as much as reading them; within one entry that order is the credit and the key,
+// compared here as the server compares them (numbers both).
+QHash<int, std::vector<LineaDiario>> lineas_por_asiento(Conexion& c, const OpcionesLibroDiario& o, const FiltroAsientos& f) {
+    const ConversionContable& cv = o.conversion;
+    QVariantList vl = f.valores;
+    const QString tasas = union_tasas(cv, vl);
+    // on MariaDB the amounts are read as the server's text (see columna_leida)
+    const bool como_texto = !c.es_sqlite();
+    // the stored credit is the listed one except in stored-rate mode, where it is read apart
+    const bool orden_aparte = por_tasas(cv);
+    Recordset rs;
+    rs.abrir(
+        c,
+        QStringLiteral(
+            "SELECT r.das_id, r.das_registro, r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_tipo, r.das_codigo, "
+            "r.das_codprov, r.das_id_cc, %1, %2%5 FROM ren_asiento r "
+            "INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+            "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi%3 WHERE %4")
+            .arg(columna_leida(monto_sql(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
+                 columna_leida(monto_sql(QStringLiteral("r.das_haber"), cv), QStringLiteral("haber"), como_texto), tasas, f.sql,
+                 orden_aparte ? QStringLiteral(", ") + columna_leida(QStringLiteral("COALESCE(r.das_haber, 0)"),
+                                                                     QStringLiteral("orden_haber"), como_texto)
+                              : QString()),
+        vl);
+    QHash<int, std::vector<LineaDiario>> r;
+    if (rs.eof()) return r;
+    const auto en = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    const int c_id = en("das_id"), c_registro = en("das_registro"), c_cuenta = en("das_cc_asi"),
+              c_descripcion = en("das_descripcion"), c_documento = en("das_documento"), c_tipo = en("das_tipo"),
+              c_codigo = en("das_codigo"), c_codprov = en("das_codprov"), c_centro = en("das_id_cc"), c_debe = en("debe"),
+              c_haber = en("haber"), c_orden = orden_aparte ? en("orden_haber") : c_haber;
+    for (; !rs.eof(); rs.siguiente()) {
+        LineaDiario l;
+        l.cuenta = a_texto(rs.campo(c_cuenta));
+        l.descripcion = a_texto(rs.campo(c_descripcion));
+        l.documento = a_texto(rs.campo(c_documento));
+        l.tipo = a_texto(rs.campo(c_tipo));
+        l.codigo = a_texto(rs.campo(c_codigo));
+        l.codprov = a_texto(rs.campo(c_codprov));
+        l.centro_costo = rs.campo(c_centro);
+        l.debe = a_doble(rs.campo(c_debe));
+        l.haber = a_doble(rs.campo(c_haber));
+        l.orden_haber = orden_aparte ? a_doble(rs.campo(c_orden)) : l.haber;
+        l.registro = a_entero(rs.campo(c_registro));
+        r[a_entero(rs.campo(c_id))].push_back(std::move(l));
+    }
+    for (auto& lineas : r)
+        std::stable_sort(lineas.begin(), lineas.end(), [](const LineaDiario& x, const LineaDiario& y) {
+            return x.orden_haber != y.orden_haber ? x.orden_haber < y.orden_haber : x.registro < y.registro;
+        });
+    return r;
+}
+
 // The party key of a line: type and code of a sales line, the supplier of a purchase line.
-QString clave_parte(const QString& modulo, const Recordset& rs) {
+QString clave_parte(const QString& modulo, const LineaDiario& l) {
     if (modulo == QLatin1String("Ventas")) {
-        const QString tipo = rs.texto(QStringLiteral("das_tipo")).trimmed(), codigo = rs.texto(QStringLiteral("das_codigo")).trimmed();
+        const QString tipo = l.tipo.trimmed(), codigo = l.codigo.trimmed();
         return !tipo.isEmpty() && !codigo.isEmpty() ? tipo + QLatin1Char(' ') + codigo : QString();
     }
-    if (modulo == QLatin1String("Compras")) return rs.texto(QStringLiteral("das_codprov")).trimmed();
+    if (modulo == QLatin1String("Compras")) return l.codprov.trimmed();
     return QString();
 }
 
 void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::function<bool()>& avanzar) {
     const ConversionContable& cv = o.conversion;
     const FiltroAsientos f = filtro_asientos(o, true, true);
-    // The lines of every entry listed, in entry order, read at once.
-    QVariantList vl = f.valores;
-    const QString tasas = union_tasas(cv, vl);
-    // on MariaDB the amounts and dates are read as the server's text (see columna_leida)
+    const QHash<int, std::vector<LineaDiario>> lineas = lineas_por_asiento(c, o, f);
     const bool como_texto = !c.es_sqlite();
-    Recordset lineas;
-    lineas.abrir(c,
-                 QStringLiteral("SELECT r.das_id, r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_tipo, r.das_codigo, "
-                                "r.das_codprov, r.das_id_cc, %1, %2 FROM ren_asiento r "
-                                "INNER JOIN enc_asiento e ON e.as_id = r.das_id "
-                                "INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi%3 WHERE %4 "
-                                "ORDER BY e.as_fecha, e.as_numero, e.as_id, COALESCE(r.das_haber, 0), r.das_registro")
-                     .arg(columna_leida(monto_sql(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
-                          columna_leida(monto_sql(QStringLiteral("r.das_haber"), cv), QStringLiteral("haber"), como_texto), tasas, f.sql),
-                 vl);
     Recordset asientos;
     asientos.abrir(c,
                    QStringLiteral("SELECT e.as_id, e.as_numero, ") +
@@ -142,6 +196,7 @@ void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::fu
                    f.valores);
     int fila = 6;
     QString clave;
+    const std::vector<LineaDiario> ninguna;
     for (; !asientos.eof(); asientos.siguiente()) {
         const int id = asientos.entero(QStringLiteral("as_id"));
         const QString modulo = asientos.texto(QStringLiteral("as_modulo"));
@@ -150,16 +205,13 @@ void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::fu
                                                         asientos.fecha(QStringLiteral("as_fecha")), fila, true, 5, cv);
         fila = titulos + 1;
         double debe = 0, haber = 0;
-        // Lines of entries left out (none in the same order) are skipped.
-        while (!lineas.eof() && lineas.entero(QStringLiteral("das_id")) != id) lineas.siguiente();
-        for (; !lineas.eof() && lineas.entero(QStringLiteral("das_id")) == id; lineas.siguiente()) {
-            const double d = lineas.doble(QStringLiteral("debe")), a = lineas.doble(QStringLiteral("haber"));
-            debe += d;
-            haber += a;
-            clave = clave_parte(modulo, lineas);
-            escribir_renglon_diario(h, lineas.texto(QStringLiteral("das_cc_asi")), lineas.texto(QStringLiteral("das_descripcion")),
-                                    lineas.texto(QStringLiteral("das_documento")), d, a, fila, clave, modulo,
-                                    lineas.campo(QStringLiteral("das_id_cc")), cv);
+        const auto suyas = lineas.constFind(id);
+        for (const LineaDiario& l : suyas == lineas.cend() ? ninguna : *suyas) {
+            debe += l.debe;
+            haber += l.haber;
+            clave = clave_parte(modulo, l);
+            escribir_renglon_diario(h, l.cuenta, l.descripcion, l.documento, l.debe, l.haber, fila, clave, modulo, l.centro_costo,
+                                    cv);
             ++fila;
             if (!seguir(avanzar)) return;
         }

@@ -279,22 +279,6 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     const CondicionesMayor k = condiciones_mayor(o);
     dimensionar_hoja_reporte(h, 0, 0);
 
-    // The accounts with lines in the period.
-    std::vector<CuentaMayor> cuentas;
-    {
-        QVariantList v;
-        const QString de = origen(cv, v);
-        v << o.desde << o.hasta.addDays(1);
-        v += k.valores;
-        Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT DISTINCT r.das_cc_asi, p.descripcion, p.movimiento") + de +
-                     QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?") + k.sql + QStringLiteral(" ORDER BY r.das_cc_asi"),
-                 v);
-        for (; !rs.eof(); rs.siguiente())
-            cuentas.push_back({rs.texto(QStringLiteral("das_cc_asi")), rs.texto(QStringLiteral("descripcion")),
-                               rs.entero(QStringLiteral("movimiento")) != 0});
-    }
     // Balances before the period, per account code, under the same options and conversion; an
     // account that takes no postings sums every code below it.
     QHash<QString, double> anteriores;
@@ -321,17 +305,8 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
         return redondear(s, 2) == 0 ? 0.0 : s;
     };
 
-    if (cuentas.empty()) {
-        if (o.cuenta_desde.trimmed().isEmpty()) return;
-        preparar_hoja_mayor(h, o);
-        int fila = 5;
-        encabezado_cuenta(h, fila, o.cuenta_desde.trimmed(), o.descripcion_desde, saldo_anterior(o.cuenta_desde.trimmed(), true), cv);
-        bloquear_hoja_reporte(h);
-        return;
-    }
-    preparar_hoja_mayor(h, o);
-
-    // Every line of the listed accounts, read at once in account order.
+    // Every line of the period, read at once in account order; the accounts listed are those
+    // the lines name, each with its chart description and whether it takes postings.
     QVariantList v;
     const QString de = origen(cv, v);
     v << o.desde << o.hasta.addDays(1);
@@ -341,7 +316,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT r.das_cc_asi, %1, %2, e.as_numero, e.as_id, e.as_modulo, r.das_descripcion, "
-                            "r.das_documento, r.das_tipo, r.das_codigo, r.das_codprov, %3, %4")
+                            "r.das_documento, r.das_tipo, r.das_codigo, r.das_codprov, %3, %4, p.descripcion, p.movimiento")
                      .arg(columna_leida(QStringLiteral("r.das_fecha"), QStringLiteral("das_fecha"), como_texto),
                           columna_leida(QStringLiteral("e.as_fecha"), QStringLiteral("as_fecha"), como_texto),
                           columna_leida(monto(QStringLiteral("r.das_debe"), cv), QStringLiteral("debe"), como_texto),
@@ -358,9 +333,20 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
               c_descripcion = posicion(QStringLiteral("das_descripcion")),
               c_documento = posicion(QStringLiteral("das_documento")), c_tipo = posicion(QStringLiteral("das_tipo")),
               c_codigo = posicion(QStringLiteral("das_codigo")), c_codprov = posicion(QStringLiteral("das_codprov")),
-              c_debe = posicion(QStringLiteral("debe")), c_haber = posicion(QStringLiteral("haber"));
+              c_debe = posicion(QStringLiteral("debe")), c_haber = posicion(QStringLiteral("haber")),
+              c_plan = posicion(QStringLiteral("descripcion")), c_movimiento = posicion(QStringLiteral("movimiento"));
+    if (rs.eof()) {
+        if (o.cuenta_desde.trimmed().isEmpty()) return;
+        preparar_hoja_mayor(h, o);
+        int fila = 5;
+        encabezado_cuenta(h, fila, o.cuenta_desde.trimmed(), o.descripcion_desde, saldo_anterior(o.cuenta_desde.trimmed(), true), cv);
+        bloquear_hoja_reporte(h);
+        return;
+    }
+    preparar_hoja_mayor(h, o);
     int fila = 5;
-    for (const CuentaMayor& cta : cuentas) {
+    while (!rs.eof()) {
+        const CuentaMayor cta{a_texto(rs.campo(c_cuenta)), a_texto(rs.campo(c_plan)), a_entero(rs.campo(c_movimiento)) != 0};
         ++fila;
         double debe = 0, haber = 0;
         // The running balance is kept here as the sheet computes it (reading it back from the

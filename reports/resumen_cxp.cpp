@@ -73,6 +73,10 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
     // conversion (as the documents' columns)
     const bool texto = !c.es_sqlite();
     const auto suma = [&](const QString& expresion) { return columna_leida(QStringLiteral("SUM(%1)").arg(expresion), QStringLiteral("v"), texto); };
+    // Each document's figures are kept by its key, in any order: MariaDB, which sorts a grouped
+    // result by its groups unless told otherwise, is told not to (one sort of every document
+    // paid saved).
+    const QString sin_orden = texto ? QStringLiteral(" ORDER BY NULL") : QString();
     auto leer = [&](const QString& sql, QVariantList v, const QString& prov_col, const std::optional<QDate>& limite,
                     const QString& fecha_col, const QString& grupo, double Figuras::*destino) {
         QString q = sql;
@@ -84,7 +88,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             q += QStringLiteral(" AND %1 < ?").arg(fecha_col);
             v << limite->addDays(1);
         }
-        q += QStringLiteral(" GROUP BY ") + grupo;
+        q += QStringLiteral(" GROUP BY ") + grupo + sin_orden;
         Recordset rs;
         rs.abrir(c, q, v);
         // the columns by position: the key's three, then the sum
@@ -108,7 +112,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
             q += QStringLiteral(" AND r.codprov = ?");
             v << codprov;
         }
-        q += QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov");
+        q += QStringLiteral(" GROUP BY r.tipo_doc, r.numero, r.codprov") + sin_orden;
         Recordset rs;
         rs.abrir(c, q, v);
         for (; !rs.eof(); rs.siguiente()) {

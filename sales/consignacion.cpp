@@ -108,7 +108,9 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
                                                                 const QHash<qlonglong, std::vector<LineaConsignacion>>* lineas_leidas) {
     const short v = sesion().dialecto_verdadero;
     QHash<qlonglong, DocumentoConsignacion> docs;
-    constexpr qsizetype kBloque = 500;
+    // SQLite prepares and binds a statement of many values in a time that grows faster than their
+    // number: fewer at a time there
+    const qsizetype kBloque = c.es_sqlite() ? 200 : 500;
     for (qsizetype desde = 0; desde < numeros.size(); desde += kBloque) {
         const QList<qlonglong> bloque = numeros.mid(desde, kBloque);
         QSet<qlonglong> en_bloque;
@@ -123,11 +125,15 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
             for (qlonglong n : bloque)
                 if (const auto l = lineas_leidas->constFind(n); l != lineas_leidas->constEnd() && !l->empty()) docs[n].lineas = *l;
         } else {
+            // on MariaDB the figures come as the server's text, which gives the same numbers and
+            // spares the driver's conversion of every value
+            const bool texto = !c.es_sqlite();
             Recordset rs;
             rs.abrir(c,
-                     QStringLiteral("SELECT numero, codart, desc_art, cantidad, dolar_ref, id_cod_alm FROM renventa WHERE tipo_doc = ? "
-                                    "AND numero IN (%1) ORDER BY numero, id_renglon")
-                         .arg(marcas),
+                     QStringLiteral("SELECT numero, codart, desc_art, %1, %2, id_cod_alm FROM renventa WHERE tipo_doc = ? "
+                                    "AND numero IN (%3) ORDER BY numero, id_renglon")
+                         .arg(columna_leida(QStringLiteral("cantidad"), QStringLiteral("cantidad"), texto),
+                              columna_leida(QStringLiteral("dolar_ref"), QStringLiteral("dolar_ref"), texto), marcas),
                      valores({tipo_doc}));
             for (; !rs.eof(); rs.siguiente()) docs[rs.entero_largo(QStringLiteral("numero"))].lineas.push_back(linea_de(rs));
         }

@@ -4,6 +4,7 @@
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/anticipos.h"
@@ -122,18 +123,45 @@ void columnas_comunes(const EncabezadoVenta& e, QStringList& columnas, QVariantL
     poner("dolar", e.dolar);
 }
 
-// The series that owns the control-number pool row and the counter of a new document.
-QString serie_aplicada(const EncabezadoVenta& e)
-{
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT td_aplica FROM tipo_doc WHERE td_tipo = ?"), {e.tipo_doc});
-    const QString aplica = rs.eof() ? QString() : rs.texto(QStringLiteral("td_aplica")).trimmed();
-    return aplica.isEmpty() ? e.tipo_doca : aplica;
-}
+// What saving a header needs of its document type.
+struct HechosTipoVenta {
+    bool nota_cd = false;  // credit or debit note: the first status
+    QString mascara;       // mask_factura
+    bool orden_produccion = false;
+    QString aplica;        // td_aplica, trimmed
+    QString aplica_leida;  // td_aplica as stored
+    bool propia = false;   // control numbers of its own
+    bool nota = false;     // debit, credit or delivery note (without control numbers of its own)
+};
 
-bool es_nota(const QString& tipo)
+// The type's row in one read, its flags compared as the type tests compare them (set is exactly
+// the dialect's true value); a type without a row has every flag clear. With `bloquear` the row
+// is read for update (on MariaDB inside a transaction): the series lock a numbered save takes
+// before it reads the highest number.
+HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false)
 {
-    return es_tipo_doc_nota_debito(tipo) || es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_entrega(tipo);
+    const QString verdadero = QString::number(sesion().dialecto_verdadero);
+    const auto bandera = [&](const char* columna) {
+        return QStringLiteral("CASE WHEN %1 = %2 THEN 1 ELSE 0 END").arg(QLatin1String(columna), verdadero);
+    };
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT %1, %2, %3, %4, %5, td_aplica, mask_factura FROM tipo_doc WHERE td_tipo = ?")
+                     .arg(bandera("td_nc"), bandera("td_nd"), bandera("td_ne"), bandera("td_op"), bandera("td_nci")) +
+                 (bloquear ? bloqueo_lectura() : QString()),
+             {tipo});
+    HechosTipoVenta h;
+    if (rs.eof())
+        return h;
+    const bool nc = a_entero(rs.campo(0)) != 0, nd = a_entero(rs.campo(1)) != 0, ne = a_entero(rs.campo(2)) != 0;
+    h.nota_cd = nc || nd;
+    h.orden_produccion = a_entero(rs.campo(3)) != 0;
+    h.propia = a_entero(rs.campo(4)) != 0;
+    h.nota = !h.propia && (nd || nc || ne);
+    h.aplica_leida = rs.texto(QStringLiteral("td_aplica"));
+    h.aplica = h.aplica_leida.trimmed();
+    const QString mascara = rs.texto(QStringLiteral("mask_factura"));
+    h.mascara = mascara.trimmed().isEmpty() ? QString() : mascara;
+    return h;
 }
 
 // The printed number of `numero` with the type's own mask `mascara_tipo` (its mask_factura).
@@ -173,12 +201,11 @@ void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tip
     poner("usuario", texto(sesion().usuario_login));
 }
 
-void insertar_encabezado(EncabezadoVenta& e)
+void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h)
 {
-    const bool nota = es_tipo_doc_nota_credito(e.tipo_doc) || es_tipo_doc_nota_debito(e.tipo_doc);
     QStringList columnas;
     QVariantList valores;
-    columnas_registro(e, nota, obtener_mascara_factura(e.tipo_doc), columnas, valores);
+    columnas_registro(e, h.nota_cd, h.mascara, columnas, valores);
     conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                             QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
@@ -199,8 +226,6 @@ void completar_registro(const EncabezadoVenta& e, bool orden_produccion)
                                 {e.fecha_emision, e.tipo_doc, e.numero});
     }
 }
-
-void completar_registro(const EncabezadoVenta& e) { completar_registro(e, es_tipo_doc_orden_produccion(e.tipo_doc)); }
 
 // Marking the header's control number used in the pool of its series: the pool row's update
 // (the row of td_nro = numcontrol whose td_serie is `serie`; a note's row passes to its own type)
@@ -235,29 +260,50 @@ MarcaControl marca_control(const EncabezadoVenta& e, const QString& aplicada, bo
     return m;
 }
 
-// What registering a header needs of its document type, read once for many headers.
-struct HechosTipoVenta {
-    bool nota_cd = false;  // credit or debit note: the first status
-    QString mascara;       // mask_factura
-    bool orden_produccion = false;
-    QString aplica;        // td_aplica
-    bool propia = false;   // control numbers of its own
-    bool nota = false;     // debit, credit or delivery note
-};
-
-HechosTipoVenta hechos_tipo_venta(const QString& tipo)
+// The control-number marking of a new header with what its type holds. A save that has just
+// taken the number passes what it knows: `sin_pool_propio` when its own series has no pool rows
+// (nothing there to mark) and `contador` the type whose counter it moved to e.numcontrol (that
+// counter holds the number already).
+void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, bool sin_pool_propio = false,
+                        const QString& contador = QString())
 {
-    HechosTipoVenta h;
-    h.nota_cd = es_tipo_doc_nota_credito(tipo) || es_tipo_doc_nota_debito(tipo);
-    h.mascara = obtener_mascara_factura(tipo);
-    h.orden_produccion = es_tipo_doc_orden_produccion(tipo);
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT td_aplica FROM tipo_doc WHERE td_tipo = ?"), {tipo});
-    h.aplica = rs.eof() ? QString() : rs.texto(QStringLiteral("td_aplica")).trimmed();
-    rs.cerrar();
-    h.propia = es_tipo_doc_control_independiente(tipo);
-    h.nota = !h.propia && es_nota(tipo);
-    return h;
+    const MarcaControl m = marca_control(e, h.aplica.isEmpty() ? e.tipo_doca : h.aplica, h.propia, h.nota);
+    if (!(sin_pool_propio && m.serie == e.tipo_doc))
+        conexion().ejecutar(m.sql, m.valores);
+    if (contador.isNull() || m.dueno != contador)
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, m.dueno});
+}
+
+// guardar_encabezado_venta with the type's facts already read (`conocidos`), else read once when
+// a row is registered.
+bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_control, const HechosTipoVenta* conocidos)
+{
+    Traspaso& t = traspaso();
+    t.auditoria_accion = QStringLiteral("Modificó");
+    if (!solo_insertar) {
+        QStringList columnas;
+        QVariantList valores;
+        columnas_comunes(e, columnas, valores);
+        QString sql = QStringLiteral("UPDATE encventa SET ");
+        for (int i = 0; i < columnas.size(); ++i)
+            sql += columnas[i] + QStringLiteral(" = ?, ");
+        if (!e.fecha_dec_iva.isNull()) {
+            sql += QStringLiteral("fecha_dec_iva = ?, ");
+            valores << a_fecha(e.fecha_dec_iva);
+        }
+        sql += QStringLiteral("usuario = CASE WHEN usuario IS NULL OR usuario = '' THEN ? ELSE usuario END "
+                              "WHERE tipo_doc = ? AND numero = ?");
+        valores << texto(sesion().usuario_login) << e.tipo_doc << e.numero;
+        if (conexion().ejecutar(sql, valores) > 0)
+            return false;
+    }
+    t.auditoria_accion = QStringLiteral("Registró");
+    const HechosTipoVenta h = conocidos ? *conocidos : hechos_tipo_venta(e.tipo_doc);
+    insertar_encabezado(e, h);
+    completar_registro(e, h.orden_produccion);
+    if (marcar_control)
+        marcar_nro_control(e, h);
+    return true;
 }
 
 }  // namespace
@@ -267,16 +313,9 @@ QString numero_impreso_venta(const QString& tipo_doc, int numero)
     return numero_impreso_con_mascara(obtener_mascara_factura(tipo_doc), numero);
 }
 
-void marcar_nro_control_venta(const EncabezadoVenta& e)
-{
-    const QString aplicada = serie_aplicada(e);
-    const bool propia = es_tipo_doc_control_independiente(e.tipo_doc);
-    const MarcaControl m = marca_control(e, aplicada, propia, !propia && es_nota(e.tipo_doc));
-    conexion().ejecutar(m.sql, m.valores);
-    conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, m.dueno});
-}
+void marcar_nro_control_venta(const EncabezadoVenta& e) { marcar_nro_control(e, hechos_tipo_venta(e.tipo_doc)); }
 
-void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
+void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool marcar_control)
 {
     Conexion& c = conexion();
     QHash<QString, HechosTipoVenta> hechos;
@@ -322,6 +361,12 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
             vaciar();
     }
     vaciar();
+    if (!marcar_control) {
+        for (const EncabezadoVenta& e : encabezados)
+            completar_registro(e, de_tipo(e.tipo_doc).orden_produccion);
+        traspaso().auditoria_accion = QStringLiteral("Registró");
+        return;
+    }
     // The pool rows of the headers' control numbers, read once and locked: a header whose
     // number has no row there, or a row of another series, has nothing to mark (td_nro is the
     // key; the series is compared as the server does, without case or trailing blanks).
@@ -334,19 +379,13 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
                 vistos.insert(e.numcontrol);
                 controles << e.numcontrol;
             }
-        constexpr int kPorLectura = 500;
-        for (qsizetype i = 0; i < controles.size(); i += kPorLectura) {
-            const QList<int> parte = controles.mid(i, kPorLectura);
-            QVariantList v;
-            for (int n : parte)
-                v << n;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT td_nro, td_serie FROM tipo_doc_nro WHERE td_nro IN (") +
-                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')' + bloqueo_lectura(),
-                     v);
-            for (; !rs.eof(); rs.siguiente())
-                pool.insert(rs.entero(QStringLiteral("td_nro")), rs.texto(QStringLiteral("td_serie")));
-        }
+        QVariantList v;
+        for (const int n : controles)
+            v << n;
+        leer_por_partes(conexion(), QStringLiteral("SELECT td_nro, td_serie FROM tipo_doc_nro WHERE td_nro IN (%1)") + bloqueo_lectura(),
+                        {}, v, [&](const Recordset& rs) {
+                            pool.insert(rs.entero(QStringLiteral("td_nro")), rs.texto(QStringLiteral("td_serie")));
+                        });
     }
     const auto serie_igual = [](QString a, QString b) {
         while (a.endsWith(u' ')) a.chop(1);
@@ -375,31 +414,7 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados)
 
 bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar, bool marcar_control)
 {
-    Traspaso& t = traspaso();
-    t.auditoria_accion = QStringLiteral("Modificó");
-    if (!solo_insertar) {
-        QStringList columnas;
-        QVariantList valores;
-        columnas_comunes(e, columnas, valores);
-        QString sql = QStringLiteral("UPDATE encventa SET ");
-        for (int i = 0; i < columnas.size(); ++i)
-            sql += columnas[i] + QStringLiteral(" = ?, ");
-        if (!e.fecha_dec_iva.isNull()) {
-            sql += QStringLiteral("fecha_dec_iva = ?, ");
-            valores << a_fecha(e.fecha_dec_iva);
-        }
-        sql += QStringLiteral("usuario = CASE WHEN usuario IS NULL OR usuario = '' THEN ? ELSE usuario END "
-                              "WHERE tipo_doc = ? AND numero = ?");
-        valores << texto(sesion().usuario_login) << e.tipo_doc << e.numero;
-        if (conexion().ejecutar(sql, valores) > 0)
-            return false;
-    }
-    t.auditoria_accion = QStringLiteral("Registró");
-    insertar_encabezado(e);
-    completar_registro(e);
-    if (marcar_control)
-        marcar_nro_control_venta(e);
-    return true;
+    return guardar_encabezado(e, solo_insertar, marcar_control, nullptr);
 }
 
 FilaRenventa fila_renventa(const QString& tipo_doc, int numero, const RenglonVenta& r, const QDate& fecha,
@@ -591,7 +606,7 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
                 por_sentencia = std::max(1, 999 / int(columnas.size()));
         }
         // the lines of one statement belong to one document (their ids are read by it)
-        if (!pendientes.empty() && (filas[pendientes.front()].tipo_doc != f.tipo_doc || filas[pendientes.front()].numero != f.numero))
+        if (leer_ids && !pendientes.empty() && (filas[pendientes.front()].tipo_doc != f.tipo_doc || filas[pendientes.front()].numero != f.numero))
             vaciar();
         valores += v;
         pendientes.push_back(i);
@@ -959,37 +974,44 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
             traspaso().auditoria_accion = accion_antes;
             res.registrado = false;
             if (op.nuevo) {
+                // What the save needs of the document type, read once here, inside the unit of
+                // work (another workstation may change the type between saves); the read takes
+                // the series lock too, before the highest number is read.
+                const HechosTipoVenta h = hechos_tipo_venta(e.tipo_doc, true);
                 // The number: the highest stored + 1, inserted at once; a number another workstation
                 // took in between is refused by the key and the next one is tried.
                 insertar_con_numero_libre(
-                    [&] { return QString::number(ultimo_numero_documento(e.tipo_doc, 1) + 1); },
+                    [&] { return QString::number(ultimo_numero_documento(e.tipo_doc, 1, true) + 1); },
                     [&](const QString& n) {
                         e.numero = n.toInt();
                         if (original.numeroa == 0)
                             e.numeroa = e.numero;
                         e.numcontrol = 0;
-                        insertar_encabezado(e);
+                        insertar_encabezado(e, h);
                     });
                 traspaso().auditoria_accion = QStringLiteral("Registró");
                 res.registrado = true;
-                // The control number: the lowest free one of the type's pool, or the next of its
-                // counter, marked used in this transaction.
+                // The control number: the lowest free one of the type's pool (the pool of the
+                // document's own type), or the next of its counter, marked used in this transaction.
                 traspaso().documento_tipo = e.tipo_doc;
-                if (existe_serie_nro_control_actual()) {
-                    QString serie = e.tipo_doc;
-                    buscar_nro_control_libre_serie(serie);
-                    e.numcontrol = tomar_nro_control_serie(serie, QString::number(e.numero));
+                const bool pool = existe_serie_nro_control_actual();
+                QString contador;  // the type whose counter gave the number
+                if (pool) {
+                    e.numcontrol = tomar_nro_control_serie(e.tipo_doc, QString::number(e.numero));
+                } else if (e.tipo_doca == e.tipo_doc) {
+                    // the document's own type: the series it shares is known already
+                    contador = e.tipo_doca;
+                    e.numcontrol = tomar_nro_control_tipo_doc(contador, h.aplica_leida);
                 } else {
-                    QString aplica = e.tipo_doca;
-                    e.numcontrol = tomar_nro_control_tipo_doc(aplica);
+                    contador = e.tipo_doca;
+                    e.numcontrol = tomar_nro_control_tipo_doc(contador);
                 }
                 if (e.numcontrol == 0)
                     throw RechazoGuardado(QStringLiteral("Ya no existen números de controles para esta serie\n"
                                                          "Vaya al menú configuraciones => tipo de documentos y asignelos"));
-                c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = ? WHERE tipo_doc = ? AND numero = ?"),
-                           {e.numcontrol, e.tipo_doc, e.numero});
-                completar_registro(e);
-                marcar_nro_control_venta(e);
+                // the header's control number is written with its other figures below
+                completar_registro(e, h.orden_produccion);
+                marcar_nro_control(e, h, !pool, contador);
             } else {
                 res.registrado = guardar_encabezado_venta(e);
                 if (res.registrado && e.numcontrol == 0)
@@ -1001,10 +1023,12 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                            {e.cod_obra, e.tipo_doc, e.numero});
             if (op.nuevo && op.abono)
                 aplicar_anticipos_documento(e, op.nombre_cliente, op.titulo_formulario);
-            c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, direnvio = ?, precinto = ?, factor = ?, codven = ?, cho_id = ?, "
-                                      "consignacion = ? WHERE tipo_doc = ? AND numero = ?"),
-                       {e.var_iva, texto(e.direnvio), texto(e.precinto), e.factor, e.codven, e.cho_id,
-                        e.consignacion ? int(sesion().dialecto_verdadero) : 0, e.tipo_doc, e.numero});
+            c.ejecutar(QStringLiteral("UPDATE encventa SET %1var_iva = ?, direnvio = ?, precinto = ?, factor = ?, codven = ?, cho_id = ?, "
+                                      "consignacion = ? WHERE tipo_doc = ? AND numero = ?")
+                           .arg(op.nuevo ? QStringLiteral("numcontrol = ?, ") : QString()),
+                       (op.nuevo ? QVariantList{e.numcontrol} : QVariantList{}) +
+                           QVariantList{e.var_iva, texto(e.direnvio), texto(e.precinto), e.factor, e.codven, e.cho_id,
+                                        e.consignacion ? int(sesion().dialecto_verdadero) : 0, e.tipo_doc, e.numero});
             guardar_igtf_venta(e.tipo_doc, e.numero, QString(), QString());
             for (int id : op.renglones_eliminados)
                 if (id > 0)

@@ -28,7 +28,9 @@ bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar = false, bo
 // Registers new headers in their order as guardar_encabezado_venta(e, true) does each (a taken
 // key fails as a duplicate): what each needs of its type read once, on MariaDB the rows many to
 // a statement, each series' counter written once with the control number of its last header.
-void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados);
+// Without `marcar_control` the headers keep their own control numbers and no series is touched,
+// as guardar_encabezado_venta(e, true, false) leaves them.
+void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool marcar_control = true);
 // The control-number marking of a new header (pool row and counter of its series).
 void marcar_nro_control_venta(const EncabezadoVenta& e);
 // The printed number (num_fact) of a document of the type.
@@ -66,7 +68,8 @@ FilaRenventa fila_renventa(const QString& tipo_doc, int numero, const RenglonVen
 // id after an insert).
 int guardar_renglon_venta(const FilaRenventa& f);
 // Writes the lines in their order as guardar_renglon_venta does, the new ones many to a
-// statement; gives each line's id (0 for every line without `leer_ids`).
+// statement (with `leer_ids`, the lines of one document); gives each line's id (0 for every line
+// without `leer_ids`).
 std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas, bool leer_ids = true);
 // The same without reading the ids back.
 void agregar_renglones_venta(const std::vector<FilaRenventa>& filas);

@@ -699,8 +699,9 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
     if (f.vendedor > 0) titulo += QStringLiteral(" Vendedor: ") + f.nombre_vendedor.trimmed();
     preparar_encabezado_reporte(h, titulo, 1, false, 1, 1, 2, 3, false, 2);
 
-    // the documents with a dollar-priced line (of the warehouse asked), each with all its lines
-    // in line order: one read for the documents and their lines
+    // the documents with a dollar-priced line (of the warehouse asked), in one read; then all
+    // their lines in line order, a block of documents at a time (read with the documents, every
+    // line had its document's conditions checked again)
     QString cond;
     QVariantList vals;
     QString con_dolares = QStringLiteral("EXISTS (SELECT 1 FROM renventa b WHERE a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
@@ -714,15 +715,13 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
     cliente_vendedor(f, QStringLiteral("a"), cond, vals, true);
     const QString sql =
         QStringLiteral(
-            "SELECT a.tipo_doc, a.numero, a.fecha_emision, a.tipo, a.codcli, c.nombre, c.apellido, d.razonsocial, "
-            "r.codart, r.desc_art, r.cantidad, r.dolar_ref, r.id_cod_alm "
-            "FROM encventa a INNER JOIN renventa r ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero "
-            "INNER JOIN clientes d ON a.tipo = d.tipo AND a.codcli = d.codigo INNER JOIN tipo_doc e ON a.tipo_doc = e.td_tipo "
+            "SELECT a.tipo_doc, a.numero, a.fecha_emision, c.nombre, c.apellido, d.razonsocial "
+            "FROM encventa a INNER JOIN clientes d ON a.tipo = d.tipo AND a.codcli = d.codigo INNER JOIN tipo_doc e ON a.tipo_doc = e.td_tipo "
             "LEFT JOIN trabajador c ON a.vendedor = c.id_trabajador WHERE %2 AND e.td_inventario = %1 "
             "AND e.td_pago = 0 AND (COALESCE(a.status, '') NOT IN ('ANULADO', 'CANCELADO', 'PROCESADO') OR a.numero IN "
             "(SELECT x.nro_pre FROM encventa x WHERE x.dnc = 0 AND x.nro_pre IS NOT NULL))")
             .arg(v, con_dolares) +
-        cond + QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero, r.id_renglon");
+        cond + QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero");
     const double tasa = f.tasa;
     const double factor = tasa == 0 ? 1 : tasa;
     // ordered, pending, pending $, pending Bs., paid
@@ -756,32 +755,19 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
         QDate emision;
     };
     std::vector<Doc> docs;
-    QHash<QString, QHash<qlonglong, std::vector<LineaConsignacion>>> lineas;
     for (; !rs.eof(); rs.siguiente()) {
-        const QString tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        const qlonglong numero = rs.entero_largo(QStringLiteral("numero"));
-        if (docs.empty() || docs.back().numero != numero || docs.back().tipo_doc != tipo_doc) {
-            QString vendedor = nombre_completo(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("apellido")));
-            if (vendedor.trimmed().isEmpty()) vendedor = QStringLiteral(" ");
-            docs.push_back({tipo_doc, numero, rs.texto(QStringLiteral("razonsocial")), vendedor, rs.fecha(QStringLiteral("fecha_emision"))});
-        }
-        LineaConsignacion l;
-        l.almacen = rs.entero(QStringLiteral("id_cod_alm"));
-        l.codart = rs.texto(QStringLiteral("codart"));
-        l.desc_art = rs.texto(QStringLiteral("desc_art"));
-        l.cantidad = rs.doble(QStringLiteral("cantidad"));
-        l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
-        lineas[tipo_doc][numero].push_back(l);
+        QString vendedor = nombre_completo(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("apellido")));
+        if (vendedor.trimmed().isEmpty()) vendedor = QStringLiteral(" ");
+        docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")), rs.texto(QStringLiteral("razonsocial")),
+                        vendedor, rs.fecha(QStringLiteral("fecha_emision"))});
     }
     rs.cerrar();
-    // the quantities taken and the payments of every listed document, a block of documents at a time
+    // the lines, the quantities taken and the payments of every listed document, a block of
+    // documents at a time
     QHash<QString, QList<qlonglong>> numeros;
     for (const Doc& d : docs) numeros[d.tipo_doc] << d.numero;
     QHash<QString, QHash<qlonglong, DocumentoConsignacion>> leidos;
-    for (auto it = numeros.cbegin(); it != numeros.cend(); ++it) {
-        const auto& suyas = lineas[it.key()];
-        leidos.insert(it.key(), documentos_consignacion(c, it.key(), it.value(), &suyas));
-    }
+    for (auto it = numeros.cbegin(); it != numeros.cend(); ++it) leidos.insert(it.key(), documentos_consignacion(c, it.key(), it.value()));
     const DocumentoConsignacion vacio;
     for (const Doc& d : docs) {
         const std::pair<const char*, QString> cabeza[] = {{"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", dmy(d.emision)}};

@@ -9,6 +9,8 @@
 
 #include <QColor>
 
+#include <cstring>
+
 namespace morvel {
 
 namespace {
@@ -26,8 +28,9 @@ int agregar_filas(Hoja& h, int n) {
 void celda(Hoja& h, int columna, int fila, const QString& texto, int columnas = 1, int filas = 1, bool centrada = false,
            bool titulo = false) {
     h.escribir_texto(columna, fila, texto);
+    static const char etiqueta = 0;  // each style's centred or title form worked out once
     if (centrada || titulo)
-        h.modificar_estilo(columna, fila, [&](EstiloCelda& e) {
+        h.modificar_estilo(columna, fila, &etiqueta, quint64(centrada) | quint64(titulo) << 1, [&](EstiloCelda& e) {
             if (centrada) {
                 e.alineacion_h = AlineacionH::Centro;
                 e.alineacion_v = AlineacionV::Centro;
@@ -59,9 +62,12 @@ struct AcumuladorMes {
     QString anterior;
     bool vacio = true;
     void agregar(double base, double porc, double stndo, const QString& mascara) {
+        agregar_tasa(base, porc, stndo, formatear_numero(porc, mascara));
+    }
+    // `tasa`: the rate as the mask shows it
+    void agregar_tasa(double base, double porc, double stndo, const QString& tasa) {
         cifras.remuneracion += base;
         cifras.impuesto += base * porc / 100 - stndo;
-        const QString tasa = formatear_numero(porc, mascara);
         if (vacio || (tasa != anterior && !tasas.contains(tasa))) tasas << tasa;
         anterior = tasa;
         vacio = false;
@@ -102,11 +108,28 @@ std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(
     for (const QString sufijo : {QString(), QStringLiteral("2")}) {
         Recordset rs;
         rs.abrir(c, consulta_retenciones_proveedor(sufijo, false), {desde, desde.addYears(1)});
+        // the rows come by supplier, and a year uses few rates: the supplier's months and the
+        // last rate's text are kept from the row before
+        QString proveedor;
+        std::array<AcumuladorMes, 12>* meses = nullptr;
+        double ultima_porc = 0;
+        QString ultima_tasa;
+        bool hay_tasa = false;
         for (; !rs.eof(); rs.siguiente()) {
             const int mes = rs.fecha(QStringLiteral("fecha")).month();
             if (mes < 1) continue;
-            acumulado[rs.texto(QStringLiteral("codprov"))][size_t(mes - 1)].agregar(
-                rs.doble(QStringLiteral("base")), rs.doble(QStringLiteral("porc")), rs.doble(QStringLiteral("stndo")), mascara);
+            const QString codprov = rs.texto(QStringLiteral("codprov"));
+            if (!meses || codprov != proveedor) {
+                proveedor = codprov;
+                meses = &acumulado[codprov];
+            }
+            const double porc = rs.doble(QStringLiteral("porc"));
+            if (!hay_tasa || std::memcmp(&porc, &ultima_porc, sizeof porc) != 0) {
+                ultima_porc = porc;
+                ultima_tasa = formatear_numero(porc, mascara);
+                hay_tasa = true;
+            }
+            (*meses)[size_t(mes - 1)].agregar_tasa(rs.doble(QStringLiteral("base")), porc, rs.doble(QStringLiteral("stndo")), ultima_tasa);
         }
     }
     std::map<QString, std::array<CifrasMesArc, 12>> r;
@@ -225,7 +248,8 @@ void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QS
     celda(h, 9, t, QStringLiteral("NUMERO DE RIF"), 3, 1, true);
     celda(h, 12, t, QStringLiteral("CEDULA DE IDENTIDAD No."), 7, 1, true);
     todos_lados(h, 1, t, 18, t);
-    for (int c = 1; c <= 18; ++c) h.modificar_estilo(c, t, [](EstiloCelda& e) { e.color_fondo = kFondoTitulo; });
+    static const char fondo = 0;
+    for (int c = 1; c <= 18; ++c) h.modificar_estilo(c, t, &fondo, 0, [](EstiloCelda& e) { e.color_fondo = kFondoTitulo; });
     const int p = agregar_filas(h, 2);
     celda(h, 1, p, b.nombre.toUpper(), 8, 2, true);
     celda(h, 9, p, b.rif.isEmpty() ? b.letra + QLatin1Char(' ') + b.numero : b.rif, 3, 2, true);
@@ -368,7 +392,8 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
         h.escribir_numero(2, f, x.remuneracion);
         h.unir(2, f, 2, 1);
         h.escribir_texto(4, f, x.porcentajes);
-        h.modificar_estilo(4, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        static const char derecha = 0, monto = 0;
+        h.modificar_estilo(4, f, &derecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
         h.escribir_numero(5, f, x.impuesto);
         h.unir(5, f, 2, 1);
         remuneracion_acumulada += x.remuneracion;
@@ -377,7 +402,7 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
         h.unir(7, f, 2, 1);
         h.escribir_numero(9, f, impuesto_acumulado);
         h.unir(9, f, 2, 1);
-        for (int c : {2, 5, 7, 9}) h.modificar_estilo(c, f, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
+        for (int c : {2, 5, 7, 9}) h.modificar_estilo(c, f, &monto, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
         todos_lados(h, 1, f, 10, f);
     }
     const QString linea(33, QLatin1Char('_'));

@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -88,8 +90,23 @@ public:
     int cuenta = 0;
 
 private:
+    // One line composed in place (a month holds thousands of details); the value escaped as
+    // toHtmlEscaped does, which leaves a value without <, >, & or " as it is.
     void elemento(const QString& nombre, const QString& valor) {
-        l_ << QLatin1Char('<') + nombre + QLatin1Char('>') + valor.toHtmlEscaped() + QStringLiteral("</") + nombre + QLatin1Char('>');
+        const bool escapar = std::any_of(valor.cbegin(), valor.cend(), [](QChar c) {
+            return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"');
+        });
+        const QString escapado = escapar ? valor.toHtmlEscaped() : valor;
+        QString linea;
+        linea.reserve(2 * nombre.size() + escapado.size() + 5);
+        linea += QLatin1Char('<');
+        linea += nombre;
+        linea += QLatin1Char('>');
+        linea += escapado;
+        linea += QLatin1String("</");
+        linea += nombre;
+        linea += QLatin1Char('>');
+        l_ << linea;
     }
     // The percentage is not rounded: shortest plain form.
     static QString numero_porcentaje(double v) {

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -49,47 +50,93 @@ bool es_anulado(const QString& status) {
     return status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
 }
 
+// The positions of the book query's columns, found once per query: a read by name looks the
+// name up again for every value of every row.
+struct ColumnasLibroCompras {
+    int tipo_doc, fecha_emision, tipo, codigo, razonsocial, num_fact, numcontrol, numeroa, status, td_nc, td_nd, factor, total,
+        texcenta, subtotal, biva_red, biva_adi, tiva, tiva_adi, tiva_red, piva, piva_adi, piva_red, cod_exped, ncre, igtf;
+    explicit ColumnasLibroCompras(const Recordset& rs) {
+        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+        tipo_doc = en("tipo_doc");
+        fecha_emision = en("fecha_emision");
+        tipo = en("tipo");
+        codigo = en("codigo");
+        razonsocial = en("razonsocial");
+        num_fact = en("num_fact");
+        numcontrol = en("numcontrol");
+        numeroa = en("numeroa");
+        status = en("status");
+        td_nc = en("td_nc");
+        td_nd = en("td_nd");
+        factor = en("factor");
+        total = en("total");
+        texcenta = en("texcenta");
+        subtotal = en("subtotal");
+        biva_red = en("biva_red");
+        biva_adi = en("biva_adi");
+        tiva = en("tiva");
+        tiva_adi = en("tiva_adi");
+        tiva_red = en("tiva_red");
+        piva = en("piva");
+        piva_adi = en("piva_adi");
+        piva_red = en("piva_red");
+        cod_exped = en("cod_exped");
+        ncre = en("ncre");
+        igtf = en("IGTF");
+    }
+};
+
+// The withholding columns of a query (the book's or the vouchers').
+struct ColumnasRetencion {
+    int porc_ret_iva, nro_comp_iva, fecha_iva;
+    explicit ColumnasRetencion(const Recordset& rs)
+        : porc_ret_iva(rs.posicion_campo(QStringLiteral("porc_ret_iva"))),
+          nro_comp_iva(rs.posicion_campo(QStringLiteral("nro_comp_iva"))),
+          fecha_iva(rs.posicion_campo(QStringLiteral("fecha_iva"))) {}
+};
+
 // A document read from the book query, with its amounts as the book counts them.
-LineaLibroCompras linea_de(const Recordset& rs) {
+LineaLibroCompras linea_de(const Recordset& rs, const ColumnasLibroCompras& p) {
     LineaLibroCompras l;
-    l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-    l.fecha = rs.fecha(QStringLiteral("fecha_emision"));
-    l.tipo = rs.texto(QStringLiteral("tipo"));
-    l.codigo = rs.texto(QStringLiteral("codigo"));
-    l.razonsocial = rs.texto(QStringLiteral("razonsocial"));
-    l.num_fact = rs.texto(QStringLiteral("num_fact"));
-    l.numcontrol = rs.texto(QStringLiteral("numcontrol"));
-    l.numeroa = rs.texto(QStringLiteral("numeroa"));
-    l.status = rs.texto(QStringLiteral("status"));
-    l.td_nc = rs.entero(QStringLiteral("td_nc")) != 0;
-    l.td_nd = rs.entero(QStringLiteral("td_nd")) != 0;
-    const double factor = rs.doble(QStringLiteral("factor")) > 0 ? rs.doble(QStringLiteral("factor")) : 1.0;
+    l.tipo_doc = a_texto(rs.campo(p.tipo_doc));
+    l.fecha = a_fecha(rs.campo(p.fecha_emision));
+    l.tipo = a_texto(rs.campo(p.tipo));
+    l.codigo = a_texto(rs.campo(p.codigo));
+    l.razonsocial = a_texto(rs.campo(p.razonsocial));
+    l.num_fact = a_texto(rs.campo(p.num_fact));
+    l.numcontrol = a_texto(rs.campo(p.numcontrol));
+    l.numeroa = a_texto(rs.campo(p.numeroa));
+    l.status = a_texto(rs.campo(p.status));
+    l.td_nc = a_entero(rs.campo(p.td_nc)) != 0;
+    l.td_nd = a_entero(rs.campo(p.td_nd)) != 0;
+    const double f = a_doble(rs.campo(p.factor));
+    const double factor = f > 0 ? f : 1.0;
     const bool anulado = es_anulado(l.status);
-    const auto m = [&](const char* col) {
-        const double x = rs.doble(QLatin1String(col));
+    const auto m = [&](int columna) {
+        const double x = a_doble(rs.campo(columna));
         return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x));
     };
-    l.total = m("total");
-    l.texcenta = m("texcenta");
-    l.subtotal = m("subtotal");
-    l.biva_red = m("biva_red");
-    l.biva_adi = m("biva_adi");
-    l.tiva = m("tiva");
-    l.tiva_adi = m("tiva_adi");
-    l.tiva_red = m("tiva_red");
-    l.piva = rs.doble(QStringLiteral("piva"));
-    l.piva_adi = rs.doble(QStringLiteral("piva_adi"));
-    l.piva_red = rs.doble(QStringLiteral("piva_red"));
-    l.cod_exped = rs.texto(QStringLiteral("cod_exped"));
-    l.ncre = rs.entero(QStringLiteral("ncre"));
-    l.igtf = rs.doble(QStringLiteral("IGTF"));
+    l.total = m(p.total);
+    l.texcenta = m(p.texcenta);
+    l.subtotal = m(p.subtotal);
+    l.biva_red = m(p.biva_red);
+    l.biva_adi = m(p.biva_adi);
+    l.tiva = m(p.tiva);
+    l.tiva_adi = m(p.tiva_adi);
+    l.tiva_red = m(p.tiva_red);
+    l.piva = a_doble(rs.campo(p.piva));
+    l.piva_adi = a_doble(rs.campo(p.piva_adi));
+    l.piva_red = a_doble(rs.campo(p.piva_red));
+    l.cod_exped = a_texto(rs.campo(p.cod_exped));
+    l.ncre = a_entero(rs.campo(p.ncre));
+    l.igtf = a_doble(rs.campo(p.igtf));
     return l;
 }
 
-void con_retencion(LineaLibroCompras& l, const Recordset& rs, FechasLibro& fechas) {
-    l.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
-    l.nro_comp_iva = rs.texto(QStringLiteral("nro_comp_iva"));
-    const QDate f = rs.fecha(QStringLiteral("fecha_iva"));
+void con_retencion(LineaLibroCompras& l, const Recordset& rs, const ColumnasRetencion& p, FechasLibro& fechas) {
+    l.porc_ret_iva = a_doble(rs.campo(p.porc_ret_iva));
+    l.nro_comp_iva = a_texto(rs.campo(p.nro_comp_iva));
+    const QDate f = a_fecha(rs.campo(p.fecha_iva));
     l.fecha_comprobante_iva = !l.nro_comp_iva.isEmpty() && f.isValid() ? fechas.texto(f) : QString();
 }
 
@@ -288,9 +335,13 @@ int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o) {
     rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
                                                      sucursal(o.sucursal),
                                      o.desde, o.hasta));
-    for (; !rs.eof(); rs.siguiente()) {
-        lineas.push_back(linea_de(rs));
-        con_retencion(lineas.back(), rs, e.fechas);
+    if (!rs.eof()) {
+        const ColumnasLibroCompras columnas(rs);
+        const ColumnasRetencion retencion(rs);
+        for (; !rs.eof(); rs.siguiente()) {
+            lineas.push_back(linea_de(rs, columnas));
+            con_retencion(lineas.back(), rs, retencion, e.fechas);
+        }
     }
     rs.cerrar();
     hoja.set_filas(9 + int(lineas.size()));
@@ -315,12 +366,16 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
                                      o.desde, o.hasta));
     std::vector<LineaLibroCompras> anteriores;
     std::map<QDate, std::vector<LineaLibroCompras>> por_dia;
-    for (; !rs.eof(); rs.siguiente()) {
-        const LineaLibroCompras l = linea_de(rs);
-        if (l.fecha < o.desde)
-            anteriores.push_back(l);
-        else
-            por_dia[rs.fecha(QStringLiteral("fecha_declaracion"))].push_back(l);
+    if (!rs.eof()) {
+        const ColumnasLibroCompras columnas(rs);
+        const int declaracion = rs.posicion_campo(QStringLiteral("fecha_declaracion"));
+        for (; !rs.eof(); rs.siguiente()) {
+            const LineaLibroCompras l = linea_de(rs, columnas);
+            if (l.fecha < o.desde)
+                anteriores.push_back(l);
+            else
+                por_dia[a_fecha(rs.campo(declaracion))].push_back(l);
+        }
     }
     rs.cerrar();
     // The withholding vouchers of the period: one line per document and rate of its taxed lines
@@ -356,29 +411,40 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
                  QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
                                 "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
                                 "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva ORDER BY a.nro_comp_iva, d.porc_iva"));
+    const std::optional<ColumnasRetencion> retencion =
+        rs.eof() ? std::nullopt : std::optional<ColumnasRetencion>(ColumnasRetencion(rs));
+    // the other columns by position too, found once (none are read when there is no row)
+    const auto posicion = [&rs](const char* nombre) { return rs.eof() ? -1 : rs.posicion_campo(QLatin1String(nombre)); };
+    const int c_tipo_doc = posicion("tipo_doc"), c_fecha_iva = posicion("fecha_iva"), c_tipo = posicion("tipo"),
+              c_codigo = posicion("codigo"), c_nombre = posicion("nombre"), c_numero = posicion("numero"),
+              c_numcontrol = posicion("numcontrol"), c_numeroa = posicion("numeroa"), c_status = posicion("status"),
+              c_factor = posicion("factor"), c_porc_iva = posicion("porc_iva"), c_piva_adi = posicion("piva_adi"),
+              c_iva_tasa = posicion("iva_tasa"), c_tiva_adi = posicion("tiva_adi"), c_tiva_red = posicion("tiva_red"),
+              c_ncre = posicion("ncre");
     for (; !rs.eof(); rs.siguiente()) {
         LineaLibroCompras l;
-        l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        l.fecha = rs.fecha(QStringLiteral("fecha_iva"));
-        l.tipo = rs.texto(QStringLiteral("tipo"));
-        l.codigo = rs.texto(QStringLiteral("codigo"));
-        l.razonsocial = rs.texto(QStringLiteral("nombre"));
-        l.num_fact = rs.texto(QStringLiteral("numero"));
-        l.numcontrol = rs.texto(QStringLiteral("numcontrol"));
-        l.numeroa = rs.texto(QStringLiteral("numeroa"));
-        l.status = rs.texto(QStringLiteral("status"));
+        l.tipo_doc = a_texto(rs.campo(c_tipo_doc));
+        l.fecha = a_fecha(rs.campo(c_fecha_iva));
+        l.tipo = a_texto(rs.campo(c_tipo));
+        l.codigo = a_texto(rs.campo(c_codigo));
+        l.razonsocial = a_texto(rs.campo(c_nombre));
+        l.num_fact = a_texto(rs.campo(c_numero));
+        l.numcontrol = a_texto(rs.campo(c_numcontrol));
+        l.numeroa = a_texto(rs.campo(c_numeroa));
+        l.status = a_texto(rs.campo(c_status));
         std::tie(l.td_nc, l.td_nd) = e.notas(l.tipo_doc);
-        const double factor = rs.doble(QStringLiteral("factor")) > 0 ? rs.doble(QStringLiteral("factor")) : 1.0;
+        const double f = a_doble(rs.campo(c_factor));
+        const double factor = f > 0 ? f : 1.0;
         const bool anulado = es_anulado(l.status);
         const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
-        l.piva = rs.doble(QStringLiteral("porc_iva"));
-        l.piva_adi = rs.doble(QStringLiteral("piva_adi"));
-        l.tiva = m(rs.doble(QStringLiteral("iva_tasa")));
-        l.tiva_adi = m(rs.doble(QStringLiteral("tiva_adi")));
-        l.tiva_red = m(rs.doble(QStringLiteral("tiva_red")));
-        l.ncre = rs.entero(QStringLiteral("ncre"));
+        l.piva = a_doble(rs.campo(c_porc_iva));
+        l.piva_adi = a_doble(rs.campo(c_piva_adi));
+        l.tiva = m(a_doble(rs.campo(c_iva_tasa)));
+        l.tiva_adi = m(a_doble(rs.campo(c_tiva_adi)));
+        l.tiva_red = m(a_doble(rs.campo(c_tiva_red)));
+        l.ncre = a_entero(rs.campo(c_ncre));
         l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
-        con_retencion(l, rs, e.fechas);
+        con_retencion(l, rs, *retencion, e.fechas);
         comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
     }
     rs.cerrar();

@@ -116,42 +116,88 @@ std::vector<FilaVenta> leer_filas(const QString& sql) {
     std::vector<FilaVenta> filas;
     Recordset rs;
     rs.abrir(sql);
+    if (rs.eof()) return filas;
+    // the columns by position, found once: a read by name looks the name up for every value
+    enum Columna {
+        c_ajuste,
+        c_fecha_emision,
+        c_tipo,
+        c_codcli,
+        c_razonsocial,
+        c_tipo_doc,
+        c_tipo_doca,
+        c_status,
+        c_nro_comp_iva,
+        c_mask_factura,
+        c_mask_control,
+        c_numero,
+        c_numeroa,
+        c_num_fact,
+        c_numcontrol,
+        c_factor,
+        c_total,
+        c_texcenta,
+        c_subtotal,
+        c_tiva,
+        c_piva,
+        c_piva_red,
+        c_biva_red,
+        c_biva_adi,
+        c_piva_adi,
+        c_tiva_adi,
+        c_descuento,
+        c_porc_ret_iva,
+        c_igtf,
+        c_td_nc,
+        c_td_nd,
+        c_fecha_iva,
+        c_fecha_dec_iva,
+        kColumnas
+    };
+    static const char* const nombres[kColumnas] = {
+        "ajuste",     "fecha_emision", "tipo",         "codcli",       "razonsocial",  "tipo_doc",  "tipo_doca",
+        "status",     "nro_comp_iva",  "mask_factura", "mask_control", "numero",       "numeroa",   "num_fact",
+        "numcontrol", "factor",        "total",        "texcenta",     "subtotal",     "tiva",      "piva",
+        "piva_red",   "biva_red",      "biva_adi",     "piva_adi",     "tiva_adi",     "descuento", "porc_ret_iva",
+        "IGTF",       "td_nc",         "td_nd",        "fecha_iva",    "fecha_dec_iva"};
+    int p[kColumnas];
+    for (int i = 0; i < kColumnas; ++i) p[i] = rs.posicion_campo(QLatin1String(nombres[i]));
     for (; !rs.eof(); rs.siguiente()) {
         FilaVenta f;
-        f.ajuste = rs.texto(QStringLiteral("ajuste")) == QLatin1String("A");
-        f.emision = rs.fecha(QStringLiteral("fecha_emision"));
+        f.ajuste = a_texto(rs.campo(p[c_ajuste])) == QLatin1String("A");
+        f.emision = a_fecha(rs.campo(p[c_fecha_emision]));
         f.fecha = f.emision;
-        f.tipo = rs.texto(QStringLiteral("tipo"));
-        f.codcli = rs.texto(QStringLiteral("codcli"));
-        f.razonsocial = rs.texto(QStringLiteral("razonsocial"));
-        f.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        f.tipo_doca = rs.texto(QStringLiteral("tipo_doca")).trimmed();
-        f.status = rs.texto(QStringLiteral("status"));
-        f.nro_comp_iva = rs.texto(QStringLiteral("nro_comp_iva"));
-        f.mask_factura = rs.texto(QStringLiteral("mask_factura"));
-        f.mask_control = rs.texto(QStringLiteral("mask_control"));
-        f.numero = rs.campo(QStringLiteral("numero"));
-        f.numeroa = rs.campo(QStringLiteral("numeroa"));
-        f.num_fact = rs.campo(QStringLiteral("num_fact"));
-        f.numcontrol = rs.campo(QStringLiteral("numcontrol"));
-        f.factor = rs.doble(QStringLiteral("factor"));
-        f.total = rs.doble(QStringLiteral("total"));
-        f.texcenta = rs.doble(QStringLiteral("texcenta"));
-        f.subtotal = rs.doble(QStringLiteral("subtotal"));
-        f.tiva = rs.doble(QStringLiteral("tiva"));
-        f.piva = rs.doble(QStringLiteral("piva"));
-        f.piva_red = rs.doble(QStringLiteral("piva_red"));
-        f.biva_red = rs.doble(QStringLiteral("biva_red"));
-        f.biva_adi = rs.doble(QStringLiteral("biva_adi"));
-        f.piva_adi = rs.doble(QStringLiteral("piva_adi"));
-        f.tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
-        f.descuento = rs.doble(QStringLiteral("descuento"));
-        f.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
-        f.igtf = rs.doble(QStringLiteral("IGTF"));
-        f.td_nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        f.td_nd = rs.entero(QStringLiteral("td_nd")) != 0;
-        f.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-        f.fecha_dec_iva = rs.fecha(QStringLiteral("fecha_dec_iva"));
+        f.tipo = a_texto(rs.campo(p[c_tipo]));
+        f.codcli = a_texto(rs.campo(p[c_codcli]));
+        f.razonsocial = a_texto(rs.campo(p[c_razonsocial]));
+        f.tipo_doc = a_texto(rs.campo(p[c_tipo_doc]));
+        f.tipo_doca = a_texto(rs.campo(p[c_tipo_doca])).trimmed();
+        f.status = a_texto(rs.campo(p[c_status]));
+        f.nro_comp_iva = a_texto(rs.campo(p[c_nro_comp_iva]));
+        f.mask_factura = a_texto(rs.campo(p[c_mask_factura]));
+        f.mask_control = a_texto(rs.campo(p[c_mask_control]));
+        f.numero = rs.campo(p[c_numero]);
+        f.numeroa = rs.campo(p[c_numeroa]);
+        f.num_fact = rs.campo(p[c_num_fact]);
+        f.numcontrol = rs.campo(p[c_numcontrol]);
+        f.factor = a_doble(rs.campo(p[c_factor]));
+        f.total = a_doble(rs.campo(p[c_total]));
+        f.texcenta = a_doble(rs.campo(p[c_texcenta]));
+        f.subtotal = a_doble(rs.campo(p[c_subtotal]));
+        f.tiva = a_doble(rs.campo(p[c_tiva]));
+        f.piva = a_doble(rs.campo(p[c_piva]));
+        f.piva_red = a_doble(rs.campo(p[c_piva_red]));
+        f.biva_red = a_doble(rs.campo(p[c_biva_red]));
+        f.biva_adi = a_doble(rs.campo(p[c_biva_adi]));
+        f.piva_adi = a_doble(rs.campo(p[c_piva_adi]));
+        f.tiva_adi = a_doble(rs.campo(p[c_tiva_adi]));
+        f.descuento = a_doble(rs.campo(p[c_descuento]));
+        f.porc_ret_iva = a_doble(rs.campo(p[c_porc_ret_iva]));
+        f.igtf = a_doble(rs.campo(p[c_igtf]));
+        f.td_nc = a_entero(rs.campo(p[c_td_nc])) != 0;
+        f.td_nd = a_entero(rs.campo(p[c_td_nd])) != 0;
+        f.fecha_iva = a_fecha(rs.campo(p[c_fecha_iva]));
+        f.fecha_dec_iva = a_fecha(rs.campo(p[c_fecha_dec_iva]));
         filas.push_back(std::move(f));
     }
     return filas;

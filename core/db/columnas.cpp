@@ -16,7 +16,10 @@ namespace {
 using Tabla = QHash<QString, LimiteTexto>;  // column name in lower case -> limit
 
 QMutex cerrojo;
-QHash<QString, Tabla> tablas;  // "<back end>|<database>|<table>" in lower case
+// "<schema mark>|<table>" in lower case: each connection reads a table's description once per
+// version of the schema it sees (Conexion::marca_esquema changes when it opens and with each
+// change of tables through it). A table without text columns is kept too.
+QHash<QString, Tabla> tablas;
 
 // The width of a type the SQLite file declares: VARCHAR(n) and CHAR(n); TEXT stands for every
 // text type of the server, whose common form holds 65535 characters in latin1.
@@ -41,9 +44,11 @@ int ancho_declarado_sqlite(const QString& tipo)
     return -1;
 }
 
-Tabla leer_tabla(Conexion& c, const QString& tabla)
+// The text columns of the table; `leida` false when the description could not be read.
+Tabla leer_tabla(Conexion& c, const QString& tabla, bool& leida)
 {
     Tabla t;
+    leida = false;
     QSqlQuery q(c.db());
     if (c.es_mysql()) {
         q.prepare(QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME "
@@ -51,6 +56,7 @@ Tabla leer_tabla(Conexion& c, const QString& tabla)
         q.addBindValue(tabla);
         if (!q.exec())
             return t;
+        leida = true;
         while (q.next()) {
             // binary columns (no character set) hold bytes, not text
             if (q.value(1).isNull() || q.value(2).isNull())
@@ -67,6 +73,7 @@ Tabla leer_tabla(Conexion& c, const QString& tabla)
     } else if (c.es_sqlite()) {
         if (!q.exec(QStringLiteral("PRAGMA table_info(") + identificador(tabla, Backend::SQLite) + u')'))
             return t;
+        leida = true;
         while (q.next()) {
             const int ancho = ancho_declarado_sqlite(q.value(2).toString());
             if (ancho > 0)
@@ -93,18 +100,21 @@ namespace {
 // The limits of every text column of the table, read once.
 Tabla limites_tabla(Conexion& c, const QString& tabla)
 {
-    const QString clave = QString::number(static_cast<int>(c.backend())) + u'|' + c.base_datos().toLower() + u'|' +
-                          tabla.toLower();
+    const QString clave = QString::number(c.marca_esquema()) + u'|' + tabla.toLower();
     {
         QMutexLocker l(&cerrojo);
         const auto it = tablas.constFind(clave);
         if (it != tablas.constEnd())
             return *it;
     }
-    const Tabla t = leer_tabla(c, tabla);
+    bool leida;
+    const Tabla t = leer_tabla(c, tabla, leida);
     QMutexLocker l(&cerrojo);
-    if (!t.isEmpty())
+    if (leida) {
+        if (tablas.size() > 4000)  // descriptions of schema versions gone by
+            tablas.clear();
         tablas.insert(clave, t);
+    }
     return t;
 }
 

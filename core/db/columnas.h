@@ -27,8 +27,10 @@ struct LimiteTexto {
 
 // The limit of `tabla`.`columna`. A column that is not text, or that the table lacks, has no
 // width. On MariaDB from the server's catalogue; on SQLite from the declared type, with the
-// character set that every table of the program declares on the server (latin1). The tables'
-// descriptions are read once and kept until olvidar_columnas() (the schema lists call it).
+// character set that every table of the program declares on the server (latin1). A table's
+// description is read once per connection and version of the schema it sees
+// (Conexion::marca_esquema), a table without text columns too, and kept until then or until
+// olvidar_columnas().
 LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna);
 void olvidar_columnas();
 

@@ -102,8 +102,13 @@ void Conexion::marcar_escritura()
     marca_escrituras_ = contador_marcas_escrituras.fetchAndAddRelaxed(1) + 1;
 }
 
+namespace {
+void fijar_zona_horaria();
+}  // namespace
+
 void Conexion::abrir_sqlite(const QString& archivo, bool crear)
 {
+    fijar_zona_horaria();
     cerrar();
     marcar_escritura();
     if (!crear && !QFileInfo::exists(archivo))
@@ -136,8 +141,9 @@ namespace {
 // The MySQL driver turns every DATETIME value it hands over into a local date and time, and
 // while TZ is unset the C library checks the zone file again (a file-system call) for each one:
 // reading many dated rows spends most of its time there. Naming the same default file in TZ
-// keeps the same zone and lets the library read it once. Done once, before the first
-// connection to a server; a TZ the user set is kept.
+// keeps the same zone and lets the library read it once (the program's own local times, such as
+// the time of day a save stamps on each row, gain the same). Done once, before the first
+// connection; a TZ the user set is kept.
 void fijar_zona_horaria()
 {
     static const bool fijada = [] {
@@ -335,30 +341,6 @@ QString quitar_esquema_monedas(const QString& sql)
 
 namespace {
 
-// A text the statement carries as a quoted literal without the driver: one of printable
-// characters only, whose quotes and backslashes are doubled (what the driver's own formatting
-// does to them); any other goes through the driver.
-bool texto_literal_simple(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            return false;
-    return true;
-}
-
-void agregar_texto_literal(QString& r, const QString& t)
-{
-    r += QLatin1Char('\'');
-    for (const QChar c : t) {
-        if (c == QLatin1Char('\''))
-            r += QLatin1Char('\'');
-        else if (c == QLatin1Char('\\'))
-            r += QLatin1Char('\\');
-        r += c;
-    }
-    r += QLatin1Char('\'');
-}
-
 // 'yyyy-MM-dd', written directly for the years of four digits (a batch writes a date or more
 // on each of its rows).
 void agregar_fecha_literal(QString& r, const QDate& d)
@@ -403,8 +385,6 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             const QVariant& v = valores.at(siguiente++);
             if (v.isNull() || sin_fecha(v)) {
                 r += QStringLiteral("NULL");
-            } else if (v.typeId() == QMetaType::QString && backend_ == Backend::MySQL && texto_literal_simple(v.toString())) {
-                agregar_texto_literal(r, v.toString());
             } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::UInt ||
                        v.typeId() == QMetaType::ULongLong) {
                 r += v.toString();

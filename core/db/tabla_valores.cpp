@@ -1,5 +1,9 @@
 #include "core/db/tabla_valores.h"
 
+#include "core/db/recordset.h"
+
+#include <QSet>
+
 namespace morvel {
 
 QString tabla_de_valores(const QStringList& nombres, qsizetype filas)
@@ -14,6 +18,49 @@ QString tabla_de_valores(const QStringList& nombres, qsizetype filas)
     for (qsizetype i = 1; i < filas; ++i)
         sql += otra;
     return sql;
+}
+
+bool claves_exactas_en_lista(const QStringList& claves)
+{
+    QSet<QString> vistas;
+    for (const QString& c : claves) {
+        for (const QChar ch : c)
+            if (ch.unicode() < 0x20 || ch.unicode() > 0x7e)
+                return false;
+        qsizetype fin = c.size();
+        while (fin > 0 && c[fin - 1] == QLatin1Char(' '))
+            --fin;
+        const QString suelta = c.left(fin).toLower();
+        if (vistas.contains(suelta))
+            return false;
+        vistas.insert(suelta);
+    }
+    return true;
+}
+
+QString consultas_unidas(const QString& resto, qsizetype veces)
+{
+    QString sql;
+    sql.reserve((resto.size() + 24) * veces);
+    for (qsizetype i = 0; i < veces; ++i) {
+        if (i > 0)
+            sql += QStringLiteral(" UNION ALL ");
+        sql += QStringLiteral("SELECT ") + QString::number(i) + (i == 0 ? QStringLiteral(" AS n, ") : QStringLiteral(", ")) + resto;
+    }
+    return sql;
+}
+
+void leer_por_partes(Conexion& c, const QString& sql, const QVariantList& fijos, const QVariantList& lista,
+                     const std::function<void(const Recordset&)>& fila)
+{
+    constexpr qsizetype kPorLectura = 500;
+    for (qsizetype i = 0; i < lista.size(); i += kPorLectura) {
+        const QVariantList parte = lista.mid(i, kPorLectura);
+        Recordset rs;
+        rs.abrir(c, sql.arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')), fijos + parte);
+        for (; !rs.eof(); rs.siguiente())
+            fila(rs);
+    }
 }
 
 }  // namespace morvel

@@ -9,6 +9,7 @@
 #include <QImageReader>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -211,7 +212,7 @@ void Hoja::set_columnas(int n) {
 void Hoja::limpiar() {
     datos_.clear();
     uniones_.clear();
-    celdas_unidas_.clear();
+    filas_unidas_.clear();
     extras_.clear();
     anchos_.clear();
     altos_.clear();
@@ -425,9 +426,42 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
     return v;
 }
 
+bool Hoja::sumar_numeros(const Rango& r, double& suma, ValorHoja& error) const {
+    for (int f = r.fila1; f <= r.fila2; ++f) {
+        const std::vector<Celda>* celdas = size_t(f) <= datos_.size() && f >= 1 ? &datos_[size_t(f - 1)].celdas : nullptr;
+        for (int c = r.columna1; c <= r.columna2; ++c) {
+            const Celda* x = celdas && c >= 1 && size_t(c) <= celdas->size() ? &(*celdas)[size_t(c - 1)] : nullptr;
+            if (!x) continue;
+            if (!x->formula) {
+                if (x->tipo == TipoCelda::Numero) suma += x->dato.toDouble();
+                else if (x->tipo == TipoCelda::Fecha) suma += fecha_a_serie(x->dato.toDate());
+                continue;
+            }
+            ValorHoja v = evaluar_celda(c, f);
+            if (v.es_error()) {
+                error = std::move(v);
+                return false;
+            }
+            if (v.tipo == ValorHoja::Tipo::Numero) suma += v.numero;
+        }
+    }
+    return true;
+}
+
 ValorHoja Hoja::valor(int columna, int fila) const { return evaluar_celda(columna, fila); }
 
 double Hoja::numero(int columna, int fila) const {
+    // a stored value is read as it is (a report reads its grid back cell by cell)
+    const Celda* c = celda(columna, fila);
+    if (!c) return 0;
+    if (!c->formula) {
+        switch (c->tipo) {
+        case TipoCelda::Numero: return c->dato.toDouble();
+        case TipoCelda::Fecha: return fecha_a_serie(c->dato.toDate());
+        case TipoCelda::Casilla: return c->dato.toBool() ? 1 : 0;
+        default: return 0;
+        }
+    }
     ValorHoja v = evaluar_celda(columna, fila);
     if (v.tipo == ValorHoja::Tipo::Numero) return v.numero;
     if (v.tipo == ValorHoja::Tipo::Logico) return v.logico ? 1 : 0;
@@ -564,22 +598,26 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
     if (cambio) cambiado(r);
 }
 
+void Hoja::indexar_union(int indice) {
+    const Rango& u = uniones_[size_t(indice)];
+    if (filas_unidas_.size() < size_t(u.fila2)) filas_unidas_.resize(size_t(u.fila2));
+    for (int f = u.fila1; f <= u.fila2; ++f) filas_unidas_[size_t(f - 1)].push_back({u.columna1, u.columna2, indice});
+}
+
+void Hoja::indexar_uniones() {
+    filas_unidas_.clear();
+    for (size_t i = 0; i < uniones_.size(); ++i) indexar_union(int(i));
+}
+
 void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     if (ncolumnas < 1 || nfilas < 1 || (ncolumnas == 1 && nfilas == 1)) return;
     Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
-    // A new span replaces the spans it overlaps; an overlapping span shares a cell with it, so
-    // the cell index finds them without walking every span (a report may hold thousands).
-    // The new span's cells go into the index as they are checked (one look-up each); on the
-    // first one already spanned the whole index is built again below.
-    const int nueva = int(uniones_.size());
+    // A new span replaces the spans it overlaps; an overlapping span covers a row of it, so the
+    // rows' index finds them without walking every span (a report may hold thousands).
     bool cruza = false;
-    for (int f = r.fila1; f <= r.fila2 && !cruza; ++f)
-        for (int c = r.columna1; c <= r.columna2 && !cruza; ++c) {
-            const qsizetype antes = celdas_unidas_.size();
-            int& indice = celdas_unidas_[clave(c, f)];
-            if (celdas_unidas_.size() == antes) cruza = true;
-            else indice = nueva;
-        }
+    for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= filas_unidas_.size(); ++f)
+        for (const TramoUnido& t : filas_unidas_[size_t(f - 1)])
+            if (!(t.columna2 < r.columna1 || t.columna1 > r.columna2)) { cruza = true; break; }
     if (cruza) {
         for (size_t i = 0; i < uniones_.size();) {
             const Rango& u = uniones_[i];
@@ -589,36 +627,28 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
                 ++i;
         }
         uniones_.push_back(r);
-        celdas_unidas_.clear();
-        for (size_t i = 0; i < uniones_.size(); ++i) {
-            const Rango& u = uniones_[i];
-            for (int f = u.fila1; f <= u.fila2; ++f)
-                for (int c = u.columna1; c <= u.columna2; ++c) celdas_unidas_.insert(clave(c, f), int(i));
-        }
+        indexar_uniones();
     } else {
         uniones_.push_back(r);
+        indexar_union(int(uniones_.size()) - 1);
     }
     asegurar_tamano(r.columna2, r.fila2);
     estructura_cambiada();
 }
 
 void Hoja::separar(int columna, int fila) {
-    auto it = celdas_unidas_.constFind(clave(columna, fila));
-    if (it == celdas_unidas_.constEnd()) return;
-    uniones_.erase(uniones_.begin() + it.value());
-    celdas_unidas_.clear();
-    for (size_t i = 0; i < uniones_.size(); ++i) {
-        const Rango& u = uniones_[i];
-        for (int f = u.fila1; f <= u.fila2; ++f)
-            for (int c = u.columna1; c <= u.columna2; ++c) celdas_unidas_.insert(clave(c, f), int(i));
-    }
+    const Rango* u = union_en(columna, fila);
+    if (!u) return;
+    uniones_.erase(uniones_.begin() + (u - uniones_.data()));
+    indexar_uniones();
     estructura_cambiada();
 }
 
 const Rango* Hoja::union_en(int columna, int fila) const {
-    if (celdas_unidas_.isEmpty()) return nullptr;
-    auto it = celdas_unidas_.constFind(clave(columna, fila));
-    return it == celdas_unidas_.constEnd() ? nullptr : &uniones_[size_t(it.value())];
+    if (fila < 1 || size_t(fila) > filas_unidas_.size()) return nullptr;
+    for (const TramoUnido& t : filas_unidas_[size_t(fila - 1)])
+        if (columna >= t.columna1 && columna <= t.columna2) return &uniones_[size_t(t.indice)];
+    return nullptr;
 }
 
 void Hoja::set_ancho_columna(int columna, double caracteres) {
@@ -686,8 +716,21 @@ QFont fuente_estilo(const EstiloCelda& e) {
 struct MedidasFuente {
     QFontMetricsF metricas;
     QHash<QString, double> anchos;
-    QHash<QString, double> altos;  // by room, wrapping and text (alto_texto)
+    // the heights by room and wrapping, then by text (alto_texto): a font meets very few rooms
+    struct Altos {
+        double ancho;
+        bool ajustar;
+        QHash<QString, double> por_texto;
+    };
+    std::vector<Altos> altos;
     double alto_linea = -1;        // one line of plain text (alto_linea), measured on first use
+    // whether each Latin-1 character from 0xA1 is drawn in the font itself (-1: not yet asked)
+    std::array<signed char, 256> propio = filled(-1);
+    static std::array<signed char, 256> filled(signed char v) {
+        std::array<signed char, 256> a{};
+        a.fill(v);
+        return a;
+    }
 };
 
 // Appends the exact value of `x` to a key, as four characters of its bits.
@@ -744,16 +787,15 @@ double medir_texto(const EstiloCelda& e, const QString& texto) { return medir_te
 // widths are.
 double alto_texto(MedidasFuente& m, double ancho, bool ajustar, const QString& texto) {
     constexpr qsizetype kTextosPorFuente = 500000;
-    QString clave;
-    clave.reserve(texto.size() + 5);
-    agregar_bits(clave, ancho);
-    clave += QChar(ajustar ? u'A' : u'a');
-    clave += texto;
-    const auto i = m.altos.constFind(clave);
-    if (i != m.altos.cend()) return *i;
-    if (m.altos.size() >= kTextosPorFuente) m.altos.clear();
+    MedidasFuente::Altos* a = nullptr;
+    for (MedidasFuente::Altos& k : m.altos)
+        if (std::memcmp(&k.ancho, &ancho, sizeof ancho) == 0 && k.ajustar == ajustar) { a = &k; break; }
+    if (!a) a = &m.altos.emplace_back(MedidasFuente::Altos{ancho, ajustar, {}});
+    const auto i = a->por_texto.constFind(texto);
+    if (i != a->por_texto.cend()) return *i;
+    if (a->por_texto.size() >= kTextosPorFuente) a->por_texto.clear();
     const double alto = m.metricas.boundingRect(QRectF(0, 0, ancho, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, texto).height();
-    m.altos.insert(clave, alto);
+    a->por_texto.insert(texto, alto);
     return alto;
 }
 
@@ -765,6 +807,28 @@ double alto_linea(MedidasFuente& m) {
 }
 
 bool ascii_imprimible(QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; }
+
+// Whether a text is one line drawn in the font itself: printable ASCII, and the printable
+// Latin-1 characters (accented letters, "ñ", "º", "¿") that the font holds. Such a text takes
+// the font's line, as plain ASCII does.
+bool una_linea_propia(MedidasFuente& m, const QString& t) {
+    for (const QChar c : t) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7f) continue;
+        if (u < 0xa1 || u > 0xff || u == 0xad) return false;
+        signed char& p = m.propio[u];
+        if (p < 0) p = m.metricas.inFont(c) ? 1 : 0;
+        if (!p) return false;
+    }
+    return true;
+}
+
+// The text a text cell holds, without converting its value.
+const QString& texto_guardado(const QVariant& v, QString& copia) {
+    if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+    copia = v.toString();
+    return copia;
+}
 
 bool ascii_imprimible(const QString& t) {
     for (const QChar c : t)
@@ -870,14 +934,17 @@ double Hoja::alto_necesario_fila(int fila) const {
         }
         const Rango* u = union_en(c, fila);
         if (u && (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1)) continue;
-        // A text that does not wrap takes one line: when it is plain ASCII its height is the
-        // font's line, known without laying it out (nor formatting a number whose format and
-        // separators are plain ASCII: without sections, its text is never empty).
-        if (!e.ajustar && !x.formula &&
-            ((x.tipo == TipoCelda::Numero && p->numero_en_una_linea) ||
-             (x.tipo == TipoCelda::Texto && ascii_imprimible(x.dato.toString())))) {
-            alto = qMax(alto, alto_linea(*p->medidas));
-            continue;
+        // A text that does not wrap takes one line: when all its characters are drawn in the
+        // font itself (plain ASCII, or Latin-1 the font holds) its height is the font's line,
+        // known without laying it out (nor formatting a number whose format and separators are
+        // plain ASCII: without sections, its text is never empty).
+        if (!e.ajustar && !x.formula) {
+            QString copia;
+            if ((x.tipo == TipoCelda::Numero && p->numero_en_una_linea) ||
+                (x.tipo == TipoCelda::Texto && una_linea_propia(*p->medidas, texto_guardado(x.dato, copia)))) {
+                alto = qMax(alto, alto_linea(*p->medidas));
+                continue;
+            }
         }
         double ancho = 0;
         if (u)

@@ -274,6 +274,10 @@ public:
 
     // For the formula engine.
     ValorHoja evaluar_celda(int columna, int fila) const;
+    // Adds to `suma` the numbers of the block's cells in row order, as a sum over the block takes
+    // them (numbers and dates; texts, check boxes and empty cells left out); false at the first
+    // error, given in `error`.
+    bool sumar_numeros(const Rango& r, double& suma, ValorHoja& error) const;
     std::shared_ptr<const NodoFormula> arbol_formula(int columna, int fila) const;
 
 private:
@@ -331,7 +335,13 @@ private:
     DerivadoReciente derivados_recientes_[4];  // the derivations asked for last, tried before the table
     int derivado_reciente_ = 0;
     std::vector<Rango> uniones_;
-    QHash<quint64, int> celdas_unidas_;
+    // The spans by row: for each row, the columns of each span that covers it and the span's
+    // index in uniones_ (a report may hold a hundred thousand spans of a few cells each; a row
+    // holds very few).
+    struct TramoUnido { int columna1, columna2, indice; };
+    std::vector<std::vector<TramoUnido>> filas_unidas_;
+    void indexar_union(int indice);
+    void indexar_uniones();
     QHash<quint64, Extra> extras_;
     QHash<int, double> anchos_;
     QHash<int, double> altos_;

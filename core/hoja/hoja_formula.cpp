@@ -2,6 +2,7 @@
 
 #include <QSet>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -441,6 +442,19 @@ private:
         const auto& a = n.hijos;
         auto cuenta = [&](int minimo, int maximo) { return int(a.size()) >= minimo && int(a.size()) <= maximo; };
         ValorHoja e;
+        if (f == QLatin1String("SUM")) {
+            // A sum of cells and blocks (the totals of every page) adds their numbers as they are
+            // met, in the order the general case collects them.
+            bool solo_celdas = true;
+            for (const auto& h : a)
+                if (h->clase != Nodo::Clase::RangoRef && h->clase != Nodo::Clase::Referencia) { solo_celdas = false; break; }
+            if (solo_celdas) {
+                double s = 0;
+                for (const auto& h : a)
+                    if (!h_.sumar_numeros(h->rango, s, e)) return e;
+                return ValorHoja::de_numero(s);
+            }
+        }
         if (f == QLatin1String("SUM") || f == QLatin1String("MIN") || f == QLatin1String("MAX") || f == QLatin1String("AVERAGE")) {
             std::vector<double> v;
             if (!numeros(n, v, e)) return e;
@@ -559,6 +573,36 @@ qsizetype fin_numero_simple(const QString& t, qsizetype p) {
     return p;
 }
 
+// The value of the plain number t[desde, hasta) (digits with at most one point): correctly
+// rounded, so the same double the full reading's conversion gives. False when too long.
+bool valor_numero_simple(const QString& t, qsizetype desde, qsizetype hasta, double& v) {
+    char b[64];
+    const qsizetype n = hasta - desde;
+    if (n <= 0 || n > qsizetype(sizeof b)) return false;
+    for (qsizetype i = 0; i < n; ++i) b[i] = char(t[desde + i].unicode());
+    return std::from_chars(b, b + n, v).ec == std::errc();
+}
+
+NodoP nodo_numero(double v) {
+    auto n = std::make_shared<Nodo>();
+    n->clase = Nodo::Clase::Numero;
+    n->numero = v;
+    return n;
+}
+
+NodoP nodo_binario(QChar op, NodoP a, NodoP b) {
+    auto n = std::make_shared<Nodo>();
+    n->clase = Nodo::Clase::Binario;
+    switch (op.unicode()) {
+    case '+': n->texto = QStringLiteral("+"); break;
+    case '-': n->texto = QStringLiteral("-"); break;
+    case '*': n->texto = QStringLiteral("*"); break;
+    default: n->texto = QStringLiteral("/"); break;
+    }
+    n->hijos = {std::move(a), std::move(b)};
+    return n;
+}
+
 // Reports write amounts by the thousand as formulas of plain numbers: "=125.5", "=-0.25",
 // "=125.5*1", "=-3/36.5". Such a text, without blanks, is read here into the very tree the
 // full reading builds (a leading minus binds to the first number, the operator joins the two);
@@ -578,38 +622,109 @@ NodoP numeros_simples(const QString& t) {
         fin2 = fin_numero_simple(t, inicio2);
         if (fin2 != t.size()) return nullptr;
     }
-    const auto numero = [&](qsizetype desde, qsizetype hasta) -> NodoP {
-        bool ok = false;
-        const double v = QStringView(t).mid(desde, hasta - desde).toDouble(&ok);
-        if (!ok) return nullptr;
-        auto n = std::make_shared<Nodo>();
-        n->clase = Nodo::Clase::Numero;
-        n->numero = v;
-        return n;
-    };
-    NodoP a = numero(p, fin1);
-    if (!a) return nullptr;
+    double v1 = 0, v2 = 0;
+    if (!valor_numero_simple(t, p, fin1, v1)) return nullptr;
+    if (inicio2 >= 0 && !valor_numero_simple(t, inicio2, fin2, v2)) return nullptr;
+    NodoP a = nodo_numero(v1);
     if (menos) {
         auto u = std::make_shared<Nodo>();
         u->clase = Nodo::Clase::Unario;
-        u->texto = QString(QLatin1Char('-'));
+        u->texto = QStringLiteral("-");
         u->hijos = {std::move(a)};
         a = std::move(u);
     }
     if (inicio2 < 0) return a;
-    NodoP b = numero(inicio2, fin2);
-    if (!b) return nullptr;
+    return nodo_binario(op, std::move(a), nodo_numero(v2));
+}
+
+// A cell reference [$]LETTERS[$]DIGITS at `p` as the full reading takes it (one to three
+// letters, a row from 1); its end, or -1 for anything else. Lower-case letters are left to the
+// full reading.
+qsizetype referencia_simple(const QString& t, qsizetype p, int& columna, int& fila, quint8& absoluto) {
+    absoluto = 0;
+    if (p < t.size() && t[p] == QLatin1Char('$')) { absoluto |= 1; ++p; }
+    const qsizetype c0 = p;
+    columna = 0;
+    while (p < t.size() && t[p].unicode() >= 'A' && t[p].unicode() <= 'Z') columna = columna * 26 + (t[p++].unicode() - 'A' + 1);
+    if (p == c0 || p - c0 > 3) return -1;
+    if (p < t.size() && t[p] == QLatin1Char('$')) { absoluto |= 2; ++p; }
+    const qsizetype f0 = p;
+    qint64 f = 0;
+    while (p < t.size() && t[p].unicode() >= '0' && t[p].unicode() <= '9') f = f * 10 + (t[p++].unicode() - '0');
+    if (p == f0 || p - f0 > 9 || f < 1) return -1;
+    // what the full reading refuses or reads otherwise after a reference
+    if (p < t.size()) {
+        const QChar c = t[p];
+        if (c.isLetterOrNumber() || c == QLatin1Char('(') || c == QLatin1Char('_') || c == QLatin1Char('$') || c == QLatin1Char('.')) return -1;
+    }
+    fila = int(f);
+    return p;
+}
+
+NodoP nodo_referencia(int columna, int fila, quint8 absoluto) {
     auto n = std::make_shared<Nodo>();
-    n->clase = Nodo::Clase::Binario;
-    n->texto = QString(op);
-    n->hijos = {std::move(a), std::move(b)};
+    n->clase = Nodo::Clase::Referencia;
+    n->rango.columna1 = n->rango.columna2 = columna;
+    n->rango.fila1 = n->rango.fila2 = fila;
+    n->absoluto = absoluto;
     return n;
+}
+
+// The formulas reports write on every row and page: references joined by + and - ("=H7+F8-G8",
+// a running balance) and a sum of a block or a cell ("=SUM(L9:L30)"). Such a text, without
+// blanks, is read here into the very tree the full reading builds (the operators join from the
+// left); null for any other text.
+NodoP referencias_simples(const QString& t) {
+    qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
+    if (t.size() - p >= 7 && QStringView(t).mid(p, 4) == QLatin1String("SUM(") && t.endsWith(QLatin1Char(')'))) {
+        int c1, f1;
+        quint8 a1;
+        qsizetype q = referencia_simple(t, p + 4, c1, f1, a1);
+        if (q < 0) return nullptr;
+        NodoP hijo;
+        if (t[q] == QLatin1Char(':')) {
+            int c2, f2;
+            quint8 a2;
+            const qsizetype r = referencia_simple(t, q + 1, c2, f2, a2);
+            if (r != t.size() - 1) return nullptr;
+            auto n = std::make_shared<Nodo>();
+            n->clase = Nodo::Clase::RangoRef;
+            n->rango.columna1 = qMin(c1, c2);
+            n->rango.columna2 = qMax(c1, c2);
+            n->rango.fila1 = qMin(f1, f2);
+            n->rango.fila2 = qMax(f1, f2);
+            n->absoluto = quint8(a1 | a2 << 2);
+            hijo = std::move(n);
+        } else if (q == t.size() - 1) {
+            hijo = nodo_referencia(c1, f1, a1);
+        } else {
+            return nullptr;
+        }
+        auto f = std::make_shared<Nodo>();
+        f->clase = Nodo::Clase::Funcion;
+        f->texto = QStringLiteral("SUM");
+        f->hijos = {std::move(hijo)};
+        return f;
+    }
+    NodoP a;
+    for (;;) {
+        int c, f;
+        quint8 ab;
+        const qsizetype q = referencia_simple(t, p, c, f, ab);
+        if (q < 0) return nullptr;
+        NodoP r = nodo_referencia(c, f, ab);
+        a = a ? nodo_binario(t[p - 1], std::move(a), std::move(r)) : std::move(r);
+        if (q == t.size()) return a;
+        if (t[q] != QLatin1Char('+') && t[q] != QLatin1Char('-')) return nullptr;
+        p = q + 1;
+    }
 }
 
 }  // namespace
 
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
     if (NodoP n = numeros_simples(formula)) return n;
+    if (NodoP n = referencias_simples(formula)) return n;
     try {
         return Analizador(formula).analizar();
     } catch (const ErrorSintaxis& e) {

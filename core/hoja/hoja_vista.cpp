@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -391,6 +392,10 @@ void VistaHoja::ajustar_anchos() {
 VistaHoja::~VistaHoja() = default;
 
 void VistaHoja::aplicar_estructura() {
+    // Bringing the model up to date announces the new structure, which calls this again: that
+    // call has nothing to add to this one (spans, widths and heights would all be worked out twice).
+    if (aplicando_) return;
+    const QScopedValueRollback<bool> dentro(aplicando_, true);
     Hoja& h = modelo_->hoja();
     modelo_->actualizar();
     clearSpans();

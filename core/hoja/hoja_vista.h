@@ -93,6 +93,7 @@ private:
 
     ModeloHoja* modelo_;
     QTableView* congelada_ = nullptr;
+    bool aplicando_ = false;  // inside aplicar_estructura
     class ModeloFilasFijas* modelo_fijas_ = nullptr;
 };
 

@@ -1,6 +1,9 @@
 #include "core/negocio/contabilidad.h"
 
+#include <QHash>
+
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
@@ -9,6 +12,8 @@
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -207,6 +212,73 @@ double total_haber_cuenta_periodo(const QString& cuenta, bool exacta, const QDat
                                   bool con_cierre, int con_reajuste, const QString& banco, int moneda,
                                   const QString& factor) {
     return suma_lineas(1, cuenta, exacta, desde, dia_siguiente(hasta), con_cierre, con_reajuste, banco, moneda, factor, {});
+}
+
+std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cuentas, const QDate& desde, const QDate& hasta,
+                                                          bool con_cierre, int con_reajuste, int moneda, const QString& factor) {
+    const bool tasas = usa_tasas_guardadas(factor, moneda);
+    const Termino t = tasas ? Termino{} : leer_termino(factor);
+    auto columna = [&](const QString& c) { return tasas ? convertido(c) : c; };
+    auto cifra = [&](double suma) { return cero_si_centimos(tasas ? suma : aplicar_termino(suma, t)); };
+    // One account's read, as suma_lineas builds it, asked for every account in one statement:
+    // each part sums its lines as that read alone does.
+    const QString parte = QStringLiteral("SUM(") + columna(QStringLiteral("r.das_debe")) + QStringLiteral("), SUM(") +
+                          columna(QStringLiteral("r.das_haber")) + QLatin1Char(')') + origen_lineas(tasas) +
+                          QStringLiteral(" WHERE r.das_cc_asi = ? AND a.as_fecha >= ? AND a.as_fecha < ?") +
+                          filtros_asiento(con_cierre, con_reajuste);
+    QStringList codigos;
+    for (const QString& c : cuentas) codigos << c.trimmed();
+    const TotalesCuentaPeriodo sin_lineas{cifra(0), cifra(0)};
+    std::vector<TotalesCuentaPeriodo> totales(size_t(cuentas.size()), sin_lineas);
+    // Plain codes are read in one grouped pass over the accounts' lines; a row whose code is not
+    // exactly one of those asked sends the read back to one part per account.
+    if (claves_exactas_en_lista(codigos)) {
+        QHash<QString, qsizetype> lugar;
+        for (qsizetype i = 0; i < codigos.size(); ++i) lugar.insert(codigos[i], i);
+        bool exacta = true;
+        constexpr qsizetype kEnLista = 500;
+        for (qsizetype i = 0; exacta && i < codigos.size(); i += kEnLista) {
+            const qsizetype n = std::min(kEnLista, codigos.size() - i);
+            QVariantList v;
+            if (tasas) v << moneda;
+            for (qsizetype j = 0; j < n; ++j) v << codigos[i + j];
+            v << desde << dia_siguiente(hasta);
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.das_cc_asi, SUM(") + columna(QStringLiteral("r.das_debe")) + QStringLiteral("), SUM(") +
+                         columna(QStringLiteral("r.das_haber")) + QLatin1Char(')') + origen_lineas(tasas) +
+                         QStringLiteral(" WHERE r.das_cc_asi IN (") + QStringList(n, QStringLiteral("?")).join(QLatin1Char(',')) +
+                         QStringLiteral(") AND a.as_fecha >= ? AND a.as_fecha < ?") + filtros_asiento(con_cierre, con_reajuste) +
+                         QStringLiteral(" GROUP BY r.das_cc_asi"),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const auto k = lugar.constFind(a_texto(rs.campo(0)));
+                if (k == lugar.constEnd()) {
+                    exacta = false;
+                    break;
+                }
+                totales[size_t(*k)] = {cifra(a_doble(rs.campo(1))), cifra(a_doble(rs.campo(2)))};
+            }
+        }
+        if (exacta) return totales;
+        totales.assign(size_t(cuentas.size()), sin_lineas);
+    }
+    constexpr qsizetype kPorLectura = 200;
+    for (qsizetype i = 0; i < cuentas.size(); i += kPorLectura) {
+        const qsizetype n = std::min(kPorLectura, cuentas.size() - i);
+        QVariantList v;
+        for (qsizetype j = 0; j < n; ++j) {
+            if (tasas) v << moneda;
+            v << codigos[i + j] << desde << dia_siguiente(hasta);
+        }
+        Recordset rs;
+        rs.abrir(consultas_unidas(parte, n), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            TotalesCuentaPeriodo& x = totales[size_t(i + qsizetype(a_doble(rs.campo(0))))];
+            x.debe = cifra(a_doble(rs.campo(1)));
+            x.haber = cifra(a_doble(rs.campo(2)));
+        }
+    }
+    return totales;
 }
 
 ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta, int moneda, double tasa_fija,

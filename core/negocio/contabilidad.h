@@ -7,6 +7,9 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QStringList>
+
+#include <vector>
 
 namespace morvel {
 
@@ -52,6 +55,15 @@ double total_debe_cuenta_periodo(const QString& cuenta, bool exacta, const QDate
 double total_haber_cuenta_periodo(const QString& cuenta, bool exacta, const QDate& desde, const QDate& hasta,
                                   bool con_cierre, int con_reajuste, const QString& banco, int moneda,
                                   const QString& factor);
+// Debits and credits of several accounts at once, each posted to exactly its code (trimmed),
+// as total_debe_cuenta_periodo and total_haber_cuenta_periodo give them with `exacta` and no
+// bank account: one grouped read instead of two per account. The result follows `cuentas`.
+struct TotalesCuentaPeriodo {
+    double debe = 0;
+    double haber = 0;
+};
+std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cuentas, const QDate& desde, const QDate& hasta,
+                                                          bool con_cierre, int con_reajuste, int moneda, const QString& factor);
 
 // A query with its values bound in order; a caller may append text and values.
 struct ConsultaContable {

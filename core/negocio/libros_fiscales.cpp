@@ -275,7 +275,8 @@ void sumar_en_tasa(size_t desde, bool no_sujeto, double alicuota, double base, d
 {
     auto& r = resumen_libro_fiscal();
     for (size_t i = desde; i < r.size(); ++i) {
-        if (es_no_sujeto(r[i]) == no_sujeto && r[i].alicuota == alicuota) {
+        // the rate first: it rules out most rows without searching their label
+        if (r[i].alicuota == alicuota && es_no_sujeto(r[i]) == no_sujeto) {
             sumar(r[i], base, retenido, iva);
             return;
         }

@@ -13,7 +13,7 @@
 
 namespace morvel {
 
-qlonglong ultimo_numero_documento(const QString& serie, int tipo)
+qlonglong ultimo_numero_documento(const QString& serie, int tipo, bool serie_bloqueada)
 {
     // Text numbers are compared as whole numbers (CAST ... AS UNSIGNED reads "00012" as 12 on
     // both back ends), so 9 does not rank above 12.
@@ -21,7 +21,7 @@ qlonglong ultimo_numero_documento(const QString& serie, int tipo)
     QVariantList valores{serie};
     // The series' row first: a second save of the same series waits here for the first to
     // commit, before either takes the locks of the highest number.
-    if (tipo >= 1 && tipo <= 3)
+    if (tipo >= 1 && tipo <= 3 && !serie_bloqueada)
         bloquear_serie_documento(serie);
     switch (tipo) {
     case 1:

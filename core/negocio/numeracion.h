@@ -11,8 +11,10 @@ namespace morvel {
 // `serie`; 2 `numero` of the purchase documents of that type, read as whole numbers
 // ("00012" is 12); 3 the invoice number `num_fact` of the sales documents of that type, read
 // as whole numbers; 4 the highest note id of `cnotas` (the series is not used). 0 when no
-// document matches, and for any other kind. Database errors reach the caller.
-qlonglong ultimo_numero_documento(const QString& serie, int tipo);
+// document matches, and for any other kind. Database errors reach the caller. With
+// `serie_bloqueada` the caller holds the series' lock already (it read the type's row for update
+// in this transaction) and it is not taken again.
+qlonglong ultimo_numero_documento(const QString& serie, int tipo, bool serie_bloqueada = false);
 
 // The article's description, empty when there is no such article. When it exists its IVA
 // letter is left in traspaso().campo_presupuesto.

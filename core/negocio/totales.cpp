@@ -13,7 +13,9 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace morvel {
@@ -22,34 +24,56 @@ namespace {
 
 double r2(double v) { return redondear(v, 2); }
 
+// A stored purchase line as the header totals read it.
+struct LineaCompra {
+    double monto = 0;  // price x quantity
+    double porc = 0;
+    QString letra;
+};
+
+LineaCompra linea_compra(const Recordset& rs) {
+    LineaCompra l;
+    l.monto = exigir_numero(rs.campo(QStringLiteral("precio"))) * exigir_numero(rs.campo(QStringLiteral("cantidad")));
+    l.letra = rs.texto(QStringLiteral("tipo_iva"));
+    l.porc = exigir_numero(rs.campo(QStringLiteral("porc_iva")));
+    return l;
+}
+
+// The header totals of a purchase document from its lines, in the order of the update's columns
+// (total, subtotal, total_excento, tiva, piva_red, tiva_red, biva_red); `general` is the general
+// rate at the date.
+QVariantList totales_de_compra(const std::vector<LineaCompra>& lineas, double general) {
+    double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0;
+    for (const LineaCompra& l : lineas) {
+        subtotal += l.monto;
+        if (l.letra == QLatin1String("E")) exento += l.monto;
+        if (l.letra != QLatin1String("E") && l.letra != QLatin1String("A") && l.porc < general) {
+            tasa_reducida = l.porc;
+            base_reducida += l.monto;
+            iva_reducido += tasa_reducida * l.monto / 100.0;
+        }
+        iva += l.porc * l.monto / 100.0;
+    }
+    const double piva_red = iva_reducido == 0 ? 0 : r2(tasa_reducida);
+    return {r2(subtotal + iva), r2(subtotal), r2(exento), r2(iva), piva_red, r2(iva_reducido), r2(base_reducida)};
+}
+
+const QString kLineasCompra = QStringLiteral("SELECT precio, cantidad, tipo_iva, porc_iva FROM rencompra "
+                                             "WHERE tipo_doc = ? AND numero = ? AND codprov = ?");
+const QString kTotalesCompra = QStringLiteral("UPDATE enccompra SET total = ?, subtotal = ?, total_excento = ?, tiva = ?, "
+                                              "piva_red = ?, tiva_red = ?, biva_red = ?");
+
 void totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha,
                     bool alicuotas) {
     const double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT precio, cantidad, tipo_iva, porc_iva FROM rencompra "
-                            "WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
-             {tipo, numero, proveedor});
-    double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        const double monto = exigir_numero(rs.campo(QStringLiteral("precio"))) *
-                             exigir_numero(rs.campo(QStringLiteral("cantidad")));
-        const QString letra = rs.texto(QStringLiteral("tipo_iva"));
-        const double porc = exigir_numero(rs.campo(QStringLiteral("porc_iva")));
-        subtotal += monto;
-        if (letra == QLatin1String("E")) exento += monto;
-        if (letra != QLatin1String("E") && letra != QLatin1String("A") && porc < general) {
-            tasa_reducida = porc;
-            base_reducida += monto;
-            iva_reducido += tasa_reducida * monto / 100.0;
-        }
-        iva += porc * monto / 100.0;
+    std::vector<LineaCompra> lineas;
+    {
+        Recordset rs;
+        rs.abrir(kLineasCompra, {tipo, numero, proveedor});
+        for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_compra(rs));
     }
-    rs.cerrar();
-    const double total = r2(subtotal + iva);
-    const double piva_red = iva_reducido == 0 ? 0 : r2(tasa_reducida);
-    QString sql = QStringLiteral("UPDATE enccompra SET total = ?, subtotal = ?, total_excento = ?, tiva = ?, "
-                                 "piva_red = ?, tiva_red = ?, biva_red = ?");
-    QVariantList valores{total, r2(subtotal), r2(exento), r2(iva), piva_red, r2(iva_reducido), r2(base_reducida)};
+    QString sql = kTotalesCompra;
+    QVariantList valores = totales_de_compra(lineas, general);
     if (alicuotas) {
         sql += QStringLiteral(", piva = ?, piva_adi = 0, tiva_adi = 0, biva_adi = 0");
         valores << general;
@@ -69,14 +93,15 @@ struct LineaTotales {
     QString tipo_iva;
 };
 
+// A line of lineas_totales(), its columns by position.
 LineaTotales linea_totales(const Recordset& rs) {
     LineaTotales l;
-    l.precio = exigir_numero(rs.campo(QStringLiteral("precio")));
-    l.cantidad = exigir_numero(rs.campo(QStringLiteral("cantidad")));
-    l.dcto = exigir_numero(rs.campo(QStringLiteral("dcto")));
-    l.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
-    l.porc_iva = exigir_numero(rs.campo(QStringLiteral("porc_iva")));
-    l.porc_dcto = rs.doble(QStringLiteral("porc_dcto"));
+    l.precio = exigir_numero(rs.campo(2));
+    l.cantidad = exigir_numero(rs.campo(3));
+    l.dcto = exigir_numero(rs.campo(4));
+    l.tipo_iva = a_texto(rs.campo(5));
+    l.porc_iva = exigir_numero(rs.campo(6));
+    l.porc_dcto = a_doble(rs.campo(7));
     return l;
 }
 
@@ -121,8 +146,19 @@ QVariantList totales_venta(const std::vector<LineaTotales>& lineas, double gener
     return {total, subtotal, exento, descuento, iva, piva_red, iva_reducido, base_reducida};
 }
 
-const QString kLineasTotales = QStringLiteral("SELECT r.tipo_doc, r.numero, r.precio, r.cantidad, r.dcto, r.tipo_iva, r.porc_iva, e.porc_dcto "
-                                              "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero ");
+// The lines' read up to its condition: tipo_doc, numero, precio, cantidad, dcto, tipo_iva, porc_iva
+// and the header's porc_dcto, in this order; on MariaDB the amounts come as the server's text
+// (the driver's own conversion of each amount costs most of a long read).
+QString lineas_totales(const Conexion& c) {
+    const bool texto = c.es_mysql();
+    return QStringLiteral("SELECT r.tipo_doc, r.numero, %1, %2, %3, r.tipo_iva, %4, %5 "
+                          "FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero ")
+        .arg(columna_leida(QStringLiteral("r.precio"), QStringLiteral("precio"), texto),
+             columna_leida(QStringLiteral("r.cantidad"), QStringLiteral("cantidad"), texto),
+             columna_leida(QStringLiteral("r.dcto"), QStringLiteral("dcto"), texto),
+             columna_leida(QStringLiteral("r.porc_iva"), QStringLiteral("porc_iva"), texto),
+             columna_leida(QStringLiteral("e.porc_dcto"), QStringLiteral("porc_dcto"), texto));
+}
 const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
                                                   "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?");
 
@@ -141,7 +177,7 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
     std::vector<LineaTotales> lineas;
     {
         Recordset rs;
-        rs.abrir(kLineasTotales + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
+        rs.abrir(lineas_totales(conexion()) + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
         for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_totales(rs));
     }
     QVariantList v = totales_venta(lineas, general, [&](const QString& letra) { return porcentaje_iva_vigente(letra, fecha); });
@@ -172,11 +208,11 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
         for (const QString& tipo : tipos) {
             const QVariantList& n = numeros[tipo];
             Recordset rs;
-            rs.abrir(kLineasTotales + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero IN (") +
+            rs.abrir(lineas_totales(c) + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero IN (") +
                          QStringList(n.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") ORDER BY r.numero, r.id_renglon"),
                      QVariantList{tipo} + n);
             for (; !rs.eof(); rs.siguiente())
-                lineas[{rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))}].push_back(linea_totales(rs));
+                lineas[{a_texto(rs.campo(0)), a_entero_largo(rs.campo(1))}].push_back(linea_totales(rs));
         }
         if (c.es_sqlite()) {
             SentenciaPreparada actualizar(c, kActualizarTotales);
@@ -206,6 +242,66 @@ void recalcular_totales_compra(const QString& tipo, const QString& numero, const
 void recalcular_totales_compra_alicuotas(const QString& tipo, const QString& numero, const QString& proveedor,
                                          const QDate& fecha) {
     totales_compra(tipo, numero, proveedor, fecha, true);
+}
+
+void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, const QDate& fecha) {
+    if (documentos.empty()) return;
+    Conexion& c = conexion();
+    const double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
+    const bool sqlite = c.es_sqlite();
+    // SQLite reads one document at a time: the statement is then the same for each and prepared
+    // once, where a long derived table would cost more to prepare than the reads
+    const std::size_t kPorBloque = sqlite ? 1 : 500;
+    std::unique_ptr<SentenciaPreparada> actualizar;
+    if (sqlite)
+        actualizar = std::make_unique<SentenciaPreparada>(c, kTotalesCompra + QStringLiteral(" WHERE tipo_doc = ? AND numero = ? AND codprov = ?"));
+    for (std::size_t inicio = 0; inicio < documentos.size(); inicio += kPorBloque) {
+        const std::size_t fin = std::min(documentos.size(), inicio + kPorBloque);
+        // every document's lines in the order the read of one document gives them (the line id),
+        // matched to the block's documents by the database (which compares the keys its way)
+        std::vector<std::vector<LineaCompra>> lineas(fin - inicio);
+        {
+            // the types and numbers named again as lists of values let the planner measure the
+            // index on them (with stale statistics MariaDB may take the type's index alone)
+            QVariantList v, tipos, numeros;
+            QSet<QString> vistos_tipo, vistos_numero;
+            for (std::size_t i = inicio; i < fin; ++i) {
+                const DocumentoCompraClave& d = documentos[i];
+                v << qlonglong(i - inicio) << d.tipo << d.numero << d.proveedor;
+                if (!vistos_tipo.contains(d.tipo)) vistos_tipo.insert(d.tipo), tipos << d.tipo;
+                if (!vistos_numero.contains(d.numero)) vistos_numero.insert(d.numero), numeros << d.numero;
+            }
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT s.i, r.precio, r.cantidad, r.tipo_iva, r.porc_iva FROM (%1) s INNER JOIN rencompra r ON "
+                                    "r.tipo_doc = s.td AND r.numero = s.nu AND r.codprov = s.cp WHERE r.tipo_doc IN (%2) AND "
+                                    "r.numero IN (%3) ORDER BY s.i, r.id_renglon")
+                         .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp")},
+                                               qsizetype(fin - inicio)),
+                              QStringList(tipos.size(), QStringLiteral("?")).join(u','),
+                              QStringList(numeros.size(), QStringLiteral("?")).join(u',')),
+                     v + tipos + numeros);
+            for (; !rs.eof(); rs.siguiente()) lineas[std::size_t(a_entero(rs.campo(0)))].push_back(linea_compra(rs));
+        }
+        if (sqlite) {
+            for (std::size_t i = inicio; i < fin; ++i) {
+                QVariantList v = totales_de_compra(lineas[i - inicio], general);
+                actualizar->ejecutar(v << documentos[i].tipo << documentos[i].numero << documentos[i].proveedor);
+            }
+            continue;
+        }
+        QVariantList v;
+        for (std::size_t i = inicio; i < fin; ++i)
+            v << documentos[i].tipo << documentos[i].numero << documentos[i].proveedor << totales_de_compra(lineas[i - inicio], general);
+        c.ejecutar(QStringLiteral("UPDATE enccompra t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu AND t.codprov = s.cp "
+                                  "SET t.total = s.t, t.subtotal = s.s, t.total_excento = s.x, t.tiva = s.i, t.piva_red = s.pr, "
+                                  "t.tiva_red = s.ir, t.biva_red = s.br")
+                       .arg(tabla_de_valores({QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp"), QStringLiteral("t"),
+                                              QStringLiteral("s"), QStringLiteral("x"), QStringLiteral("i"), QStringLiteral("pr"),
+                                              QStringLiteral("ir"), QStringLiteral("br")},
+                                             qsizetype(fin - inicio))),
+                   v);
+    }
 }
 
 double total_detalle_cirugia_renglon(const QString& articulo_principal) {

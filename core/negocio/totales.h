@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <vector>
 
 namespace morvel {
 
@@ -24,6 +25,14 @@ void recalcular_totales_compra(const QString& tipo, const QString& numero, const
 // The same, also storing the general rate in piva and clearing the additional-rate fields.
 void recalcular_totales_compra_alicuotas(const QString& tipo, const QString& numero, const QString& proveedor,
                                          const QDate& fecha);
+// A purchase document's key.
+struct DocumentoCompraClave {
+    QString tipo, numero, proveedor;
+};
+// recalcular_totales_compra of each document (the general rate read once), on MariaDB with the
+// lines of 500 documents read at a time and their headers written in one statement per block. A document named twice
+// gets the same figures twice.
+void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, const QDate& fecha);
 
 // Sum of quantity × price of the surgery detail of one principal article of the current document
 // (traspaso().documento_tipo / documento_numero); 0 when none or on a failure (no message).

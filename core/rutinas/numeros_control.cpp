@@ -12,6 +12,36 @@
 
 namespace morvel {
 
+namespace {
+
+// The counter of the type itself, locked for the rest of the transaction on MariaDB.
+int contador_control_tipo_doc(const QString& tipo) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT MAX(td_nro_control) FROM tipo_doc WHERE td_tipo = ?") + bloqueo_lectura(), {tipo});
+    return rs.eof() ? 0 : a_entero(rs.campo(0));
+}
+
+// Takes the next number of the counter; on the first attempt `aplica_leida` (when given) is the
+// type's td_aplica already read.
+int tomar_contador_control(QString& tipo, const QString* aplica_leida) {
+    for (int intento = 0; intento < 100; ++intento) {
+        int actual;
+        if (intento == 0 && aplica_leida) {
+            if (!aplica_leida->trimmed().isEmpty()) tipo = *aplica_leida;
+            actual = contador_control_tipo_doc(tipo);
+        } else {
+            actual = nro_control_actual_tipo_doc(tipo);
+        }
+        const int nuevo = actual + 1;
+        if (conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ? AND COALESCE(td_nro_control, 0) = ?"),
+                                {nuevo, tipo, actual}) > 0)
+            return nuevo;
+    }
+    throw ErrorBD(QStringLiteral("No se pudo tomar el número de control del tipo %1").arg(tipo));
+}
+
+}  // namespace
+
 int nro_control_actual_tipo_doc(QString& tipo) {
     {
         Recordset rs;
@@ -21,9 +51,7 @@ int nro_control_actual_tipo_doc(QString& tipo) {
             if (!aplica.trimmed().isEmpty()) tipo = aplica;
         }
     }
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT MAX(td_nro_control) FROM tipo_doc WHERE td_tipo = ?") + bloqueo_lectura(), {tipo});
-    return rs.eof() ? 0 : a_entero(rs.campo(0));
+    return contador_control_tipo_doc(tipo);
 }
 
 int buscar_nro_control_libre_serie(QString& serie) {
@@ -64,16 +92,9 @@ int tomar_nro_control_serie(const QString& serie, const QString& numero_document
     throw ErrorBD(QStringLiteral("No se pudo tomar un número de control de la serie %1").arg(serie));
 }
 
-int tomar_nro_control_tipo_doc(QString& tipo) {
-    for (int intento = 0; intento < 100; ++intento) {
-        const int actual = nro_control_actual_tipo_doc(tipo);
-        const int nuevo = actual + 1;
-        if (conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ? AND COALESCE(td_nro_control, 0) = ?"),
-                                {nuevo, tipo, actual}) > 0)
-            return nuevo;
-    }
-    throw ErrorBD(QStringLiteral("No se pudo tomar el número de control del tipo %1").arg(tipo));
-}
+int tomar_nro_control_tipo_doc(QString& tipo) { return tomar_contador_control(tipo, nullptr); }
+
+int tomar_nro_control_tipo_doc(QString& tipo, const QString& aplica_leida) { return tomar_contador_control(tipo, &aplica_leida); }
 
 QString leer_siguiente_nro_comprobante_retencion(int tipo) {
     QString sql;

@@ -20,6 +20,9 @@ bool existe_serie_nro_control_actual();
 // type it shares) and returns the new number.
 int tomar_nro_control_serie(const QString& serie, const QString& numero_documento);
 int tomar_nro_control_tipo_doc(QString& tipo);
+// The same when the caller has read the type's td_aplica already (`aplica_leida`, as stored):
+// the first attempt does not read it again.
+int tomar_nro_control_tipo_doc(QString& tipo, const QString& aplica_leida);
 
 // Next voucher number: 0 ISLR (10 digits), 1 IVA sequence (8 digits, the caller puts the
 // "YYYYMM" period in front), 2 municipal (5 digits); "" on failure or another kind.

@@ -6,6 +6,7 @@
 #include "core/db/procedimientos_certificados.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 
@@ -14,6 +15,8 @@
 #include <QFile>
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace morvel {
@@ -22,7 +25,7 @@ namespace {
 
 QString fecha_txt(const QDate& d)
 {
-    return d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString();
+    return fecha_cinta(d);
 }
 
 // A number taken to the nearest whole and zero-filled to `ancho` digits (a longer one is whole).
@@ -30,7 +33,16 @@ QString ceros(double n, int ancho)
 {
     if (!std::isfinite(n))
         n = 0;
-    return QStringLiteral("%1").arg(static_cast<qlonglong>(std::llround(n)), ancho, 10, QLatin1Char('0'));
+    const qlonglong entero = static_cast<qlonglong>(std::llround(n));
+    if (entero < 0 || ancho > 20)
+        return QStringLiteral("%1").arg(entero, ancho, 10, QLatin1Char('0'));
+    char cifras[24];
+    const std::to_chars_result r = std::to_chars(cifras, cifras + sizeof cifras, entero);
+    const int largo = int(r.ptr - cifras);
+    QString t(std::max(largo, ancho), QLatin1Char('0'));
+    for (int i = 0; i < largo; ++i)
+        t[t.size() - largo + i] = QLatin1Char(cifras[i]);
+    return t;
 }
 
 // A text that is a number zero-filled as one; any other text unchanged.
@@ -48,6 +60,25 @@ QString rellenar(const QString& grupo, int ancho)
 }
 
 }  // namespace
+
+QString fecha_cinta(const QDate& d, char separador)
+{
+    if (!d.isValid())
+        return {};
+    int anio = 0, mes = 0, dia = 0;
+    d.getDate(&anio, &mes, &dia);
+    if (anio < 1000 || anio > 9999)
+        return d.toString(separador ? QStringLiteral("dd%1MM%1yyyy").arg(QLatin1Char(separador)) : QStringLiteral("yyyyMMdd"));
+    const char a[4] = {char('0' + anio / 1000), char('0' + anio / 100 % 10), char('0' + anio / 10 % 10), char('0' + anio % 10)};
+    const char m[2] = {char('0' + mes / 10), char('0' + mes % 10)};
+    const char j[2] = {char('0' + dia / 10), char('0' + dia % 10)};
+    if (!separador) {
+        const char t[8] = {a[0], a[1], a[2], a[3], m[0], m[1], j[0], j[1]};
+        return QString::fromLatin1(t, 8);
+    }
+    const char t[10] = {j[0], j[1], separador, m[0], m[1], separador, a[0], a[1], a[2], a[3]};
+    return QString::fromLatin1(t, 10);
+}
 
 QString generarEspacios(qsizetype largo, qsizetype ancho)
 {
@@ -71,6 +102,7 @@ QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo)
     const QString fecha_compra = d.fecha_comp.isValid() ? fecha_txt(d.fecha_comp) : QStringLiteral("YYYYMMDD");
     const QString color = d.codigo_color.trimmed().isEmpty() ? QStringLiteral("SIN COLOR") : d.codigo_color;
     QString r;
+    r.reserve(640);
     r += rellenar(QStringLiteral("MA") + ceros(correlativo, 7) + QStringLiteral("00") + d.cod_marca, 29);
     r += rellenar(d.modelo_txt.left(13), 15);
     r += QString::number(d.ano_mod);
@@ -136,20 +168,29 @@ EmpresaCertificado empresa_certificado()
 namespace {
 
 // What a record reads of a certificate, its model, its container and its colour code. The colour
-// names are unique within a model, so the colour joins at most one row.
-const QString& consulta_registros()
+// names are unique within a model, so the colour joins at most one row. On MariaDB the dates and
+// figures come as the server's text (its driver reads each date-time through the local time zone).
+QString consulta_registros(const QString& union_tipo)
 {
-    static const QString sql = QStringLiteral(
-        "SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
-        "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
-        "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, "
-        "m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, m.puestos, t.rif, t.puerto_entrada, "
-        "t.puerto_entrada_txt, t.dua, t.factura1, t.refeciv, t.f_dua, t.fecha_emision AS fecha_contenedor, t.f_convenio, "
-        "k.codigo AS codigo_color "
-        "FROM certificado c %1 JOIN cert_motos m ON m.id = c.idmoto "
-        "%1 JOIN cert_contenedor t ON t.id = c.plantilla "
-        "LEFT JOIN cert_color k ON k.idmoto = c.idmoto AND k.nombre = c.color_pri ");
-    return sql;
+    const bool t = !conexion().es_sqlite();
+    return QStringLiteral(
+               "SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, %2, %3, "
+               "c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
+               "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, "
+               "m.combustible_txt, %4, %5, %6, m.ejes, m.puestos, t.rif, t.puerto_entrada, "
+               "t.puerto_entrada_txt, t.dua, t.factura1, t.refeciv, %7, %8, %9, "
+               "k.codigo AS codigo_color "
+               "FROM certificado c %1 JOIN cert_motos m ON m.id = c.idmoto "
+               "%1 JOIN cert_contenedor t ON t.id = c.plantilla "
+               "LEFT JOIN cert_color k ON k.idmoto = c.idmoto AND k.nombre = c.color_pri ")
+        .arg(union_tipo, columna_leida(QStringLiteral("c.fecha_emision"), QStringLiteral("fecha_emision"), t),
+             columna_leida(QStringLiteral("c.fecha_comp"), QStringLiteral("fecha_comp"), t),
+             columna_leida(QStringLiteral("m.peso"), QStringLiteral("peso"), t),
+             columna_leida(QStringLiteral("m.carga"), QStringLiteral("carga"), t),
+             columna_leida(QStringLiteral("m.diametro"), QStringLiteral("diametro"), t),
+             columna_leida(QStringLiteral("t.f_dua"), QStringLiteral("f_dua"), t),
+             columna_leida(QStringLiteral("t.fecha_emision"), QStringLiteral("fecha_contenedor"), t),
+             columna_leida(QStringLiteral("t.f_convenio"), QStringLiteral("f_convenio"), t));
 }
 
 // The columns by position, in the order of consulta_registros.
@@ -216,7 +257,7 @@ QList<DatosRegistroCinta> datos_registros_cinta(const QStringList& ids)
     for (qsizetype desde = 0; desde < ids.size(); desde += kGrupoIds) {
         const QStringList grupo = ids.mid(desde, kGrupoIds);
         Recordset rs;
-        rs.abrir(consulta_registros().arg(QStringLiteral("LEFT")) + QStringLiteral("WHERE c.id IN (") + marcas(grupo.size()) +
+        rs.abrir(consulta_registros(QStringLiteral("LEFT")) + QStringLiteral("WHERE c.id IN (") + marcas(grupo.size()) +
                      QLatin1Char(')'),
                  QVariantList(grupo.cbegin(), grupo.cend()));
         for (; !rs.eof(); rs.siguiente()) {
@@ -282,7 +323,7 @@ QList<DatosRegistroCinta> seleccion_cinta(const QDate& desde, const QDate& hasta
 {
     const QString cinta = con_cinta ? QString() : QStringLiteral(" AND c.nro_cinta = 0");
     Recordset rs;
-    rs.abrir(consulta_registros().arg(QStringLiteral("INNER")) +
+    rs.abrir(consulta_registros(QStringLiteral("INNER")) +
                  QStringLiteral("WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ?") + cinta +
                  QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE v.tipo_doc = c.tipo_doc "
                                 "AND v.numero = c.nro_doc)) ORDER BY c.id"),

@@ -37,6 +37,10 @@ struct EmpresaCertificado {
 
 // The spaces that take a text of length `largo` up to `ancho`; none when it is that long or longer.
 QString generarEspacios(qsizetype largo, qsizetype ancho);
+// A date as QDate::toString gives it for "yyyyMMdd" (no separator, year first) or for
+// "dd<sep>MM<sep>yyyy" (day first); empty for an invalid date. The batch writes several dates
+// per certificate.
+QString fecha_cinta(const QDate& d, char separador = 0);
 
 QString registro_cabecera_cinta(const QString& cinta, const QDateTime& momento, const EmpresaCertificado& e);
 QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo);

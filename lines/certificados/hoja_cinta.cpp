@@ -14,8 +14,8 @@ const char* const kEncabezados[] = {
     "FECHA FACT DE ADQUISICION", "NRO DE CERTIFICADO", "AÑO FABRICACION", "NRO FACTURA DE VENTA", "FECHA FACTURA DE VENTA",
     "PUESTOS DEL VEHICULO", "TIPO DE COMBUSTIBLE", "RIF CONCESIONARIO", "NOMBRE CONCESIONARIO", "FACTURA", "FECHA", "TXT"};
 
-QString guiones(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
-QString barras(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+QString guiones(const QDate& d) { return fecha_cinta(d, '-'); }
+QString barras(const QDate& d) { return fecha_cinta(d, '/'); }
 QString numero(double v) { return QString::number(v, 'g', 15); }
 
 }  // namespace
@@ -48,6 +48,7 @@ void agregar_fila_certificado(Hoja& hoja, const DatosRegistroCinta& d, int corre
     // The brand of the batch is the one of its first certificate's model.
     if (f == kPrimeraFilaHojaCinta)
         hoja.escribir_texto(3, 6, d.marca);
+    const QString emision = guiones(d.fecha_emision);
     const QString valores[] = {QString::number(correlativo),
                                d.modelo_txt,
                                QString::number(d.ano_mod),
@@ -63,13 +64,13 @@ void agregar_fila_certificado(Hoja& hoja, const DatosRegistroCinta& d, int corre
                                d.clase_txt,
                                d.tipo_txt,
                                d.uso_txt,
-                               guiones(d.fecha_emision),
+                               emision,
                                d.rif,
                                d.puerto_entrada,
                                d.dua,
                                barras(d.f_dua),
                                d.factura1,
-                               guiones(d.fecha_emision),
+                               emision,
                                d.nro_cert,
                                QString::number(d.ano_fab),
                                d.fact_comp,

@@ -11,7 +11,10 @@
 
 #include <QColor>
 #include <QStringList>
+#include <QHash>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace morvel {
@@ -85,21 +88,22 @@ private:
     void renglon_resumen(const QString& per, const QString& documento, const QString& modulo, double t);
     void totales_seccion();
     void totales_obra();
-    void seccion(const QString& nombre, const QString& sql, const QVariantList& valores, const std::function<void(Recordset&)>& fila);
     void seccion_filas(const QString& nombre, size_t filas, const std::function<void(size_t)>& fila);
     void leer_lineas(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Linea>>& lineas);
+    QString fecha_dmy(const QDate& d);
     void seccion_lineas(const QString& nombre, const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta);
     void leer_ventas();
     void leer_compras();
     void leer_resumen(const QString& sql, const QVariantList& valores, std::map<int, std::vector<Mes>>& meses);
-    void seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra);
+    void seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra, const QString& modulo);
     void leer_ventas_por_mes();
     void leer_compras_por_mes();
+    void leer_mano_obra();
+    void leer_almacen();
 
-    void ventas(int obra);
-    void compras(int obra);
-    void mano_obra(int obra);
-    void almacen(int obra);
+    // One section of a work: its monthly rows (written with `modulo`) or its lines.
+    void seccion_obra(const QString& nombre, const QString& modulo, const std::map<int, std::vector<Mes>>& meses,
+                      const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta);
 
     struct detenido {};
     Hoja& h_;
@@ -115,6 +119,13 @@ private:
     std::map<int, std::vector<Linea>> ventas_, compras_;
     // the monthly sales and purchase sections of every work chosen
     std::map<int, std::vector<Mes>> ventas_mes_, compras_mes_;
+    // the labour and stock sections of every work chosen, line by line or by month
+    std::map<int, std::vector<Linea>> mano_obra_, almacen_;
+    std::map<int, std::vector<Mes>> mano_obra_mes_, almacen_mes_;
+    // each date of the lines as written, formatted once
+    QHash<QDate, QString> fechas_;
+    // the works chosen, as the union of `obras o` takes them
+    std::set<int> elegidas_;
 };
 
 void Constructor::titulo(const QString& texto, bool sin_encabezados)
@@ -155,7 +166,8 @@ void Constructor::renglon_detalle(const QString& descripcion, const QString& doc
     nueva_fila();
     const int f = h_.filas();
     h_.escribir_texto(1, f, descripcion.left(2000));
-    h_.modificar_estilo(1, f, [](EstiloCelda& e) { e.ajustar = true; });
+    static const char ajustada = 0;
+    h_.modificar_estilo(1, f, &ajustada, 0, [](EstiloCelda& e) { e.ajustar = true; });
     h_.escribir_texto(2, f, documento);
     h_.escribir_texto(3, f, fecha);
     const double sub = q * p, iva = q * p * v / 100, tot = (v / 100 + 1) * q * p;
@@ -212,20 +224,6 @@ void Constructor::totales_obra()
     nueva_fila();
 }
 
-void Constructor::seccion(const QString& nombre, const QString& sql, const QVariantList& valores, const std::function<void(Recordset&)>& fila)
-{
-    fila_seccion_ = h_.filas();
-    Recordset rs;
-    rs.abrir(sql, valores);
-    if (rs.eof())
-        return;
-    titulo(nombre, false);
-    for (; !rs.eof(); rs.siguiente())
-        fila(rs);
-    if (h_.filas() != fila_seccion_)
-        totales_seccion();
-}
-
 void Constructor::seccion_filas(const QString& nombre, size_t filas, const std::function<void(size_t)>& fila)
 {
     fila_seccion_ = h_.filas();
@@ -253,14 +251,6 @@ const std::vector<Fila>& filas_de_obra(const std::map<int, std::vector<Fila>>& f
     static const std::vector<Fila> ninguna;
     const auto it = filas.find(obra);
     return it == filas.end() ? ninguna : it->second;
-}
-
-void Constructor::ventas(int obra)
-{
-    if (o_.resumido)
-        seccion_meses(kVentas, ventas_mes_, obra);
-    else
-        seccion_lineas(kVentas, ventas_, obra, true);
 }
 
 // The date and figures of a line as the line sections read them (fecha_emision, cantidad with its
@@ -303,12 +293,12 @@ void Constructor::leer_resumen(const QString& sql, const QVariantList& valores, 
                                                             rs.texto(QStringLiteral("tipo_doc")), rs.doble(QStringLiteral("total"))});
 }
 
-void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra)
+void Constructor::seccion_meses(const QString& nombre, const std::map<int, std::vector<Mes>>& meses, int obra, const QString& modulo)
 {
     const std::vector<Mes>& de_la_obra = filas_de_obra(meses, obra);
     seccion_filas(nombre, de_la_obra.size(), [&](size_t i) {
         const Mes& m = de_la_obra[i];
-        renglon_resumen(periodo(m.mes, m.anio), m.tipo, nombre, m.total);
+        renglon_resumen(periodo(m.mes, m.anio), m.tipo, modulo, m.total);
     });
 }
 
@@ -336,8 +326,16 @@ void Constructor::leer_lineas(const QString& sql, const QVariantList& valores, s
     for (; !rs.eof(); rs.siguiente())
         lineas[rs.entero(QStringLiteral("obra"))].push_back(
             {rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
-             rs.fecha(QStringLiteral("fecha_emision")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
+             fecha_dmy(rs.fecha(QStringLiteral("fecha_emision"))), rs.doble(QStringLiteral("cantidad")),
              rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva"))});
+}
+
+QString Constructor::fecha_dmy(const QDate& d)
+{
+    auto it = fechas_.constFind(d);
+    if (it == fechas_.constEnd())
+        it = fechas_.insert(d, d.toString(QStringLiteral("dd/MM/yyyy")));
+    return *it;
 }
 
 void Constructor::seccion_lineas(const QString& nombre, const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta)
@@ -347,14 +345,6 @@ void Constructor::seccion_lineas(const QString& nombre, const std::map<int, std:
         const Linea& l = de_la_obra[i];
         renglon_detalle(l.descripcion, l.documento, l.fecha, l.cantidad, l.precio, l.porc_iva, venta);
     });
-}
-
-void Constructor::compras(int obra)
-{
-    if (o_.resumido)
-        seccion_meses(kCompras, compras_mes_, obra);
-    else
-        seccion_lineas(kCompras, compras_, obra, false);
 }
 
 // The monthly sums of purchases of every work chosen, by year, month and type, read at once: the
@@ -378,92 +368,135 @@ void Constructor::leer_compras_por_mes()
 }
 
 
-// The purchase lines of every work chosen, read at once (one read per work scanned every purchase
-// line: a line counts for the work of its header and for the work it names itself). Each work's
-// lines are in the order of date, type and number, the lines of one document in the order they
-// were entered; two equal lines of one document are two lines.
+// The purchase lines of every work chosen, read in one pass in the order of date, type, number
+// and line, each put in the list of every work it counts for, so each work's lines keep that
+// order: a line counts for the work it names and for its header's work (once when both are the
+// same); a purchase of an expense relation counts for the relation's work alone, its lines
+// described with the relation's name.
 void Constructor::leer_compras()
 {
-    const QString base = kDesdeCompras;
-    const QString filtro = filtro_compras();
+    compras_.clear();
     const short verdadero = sesion().dialecto_verdadero;
-    const QVariantList v = valores_obras_ + QVariantList{verdadero, verdadero} + valores_rango();
-    const QString campos = QStringLiteral("SELECT %1 AS obra, a.tipo_doc, a.numero, %2 AS descripcion, %3, b.id_renglon ");
-    const QString signo = cifras_linea();
-    const QString linea = QStringLiteral("b.desc_art");
-    // the work of the line; the work of the header when the line names another one; the work of
-    // the header's expense relation
-    const QString sql =
-        campos.arg(QStringLiteral("b.id_obr"), linea, signo) + base + union_obras_.arg(QStringLiteral("o.obr_id = b.id_obr")) +
-        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND ") + filtro + QStringLiteral(" UNION ALL ") +
-        campos.arg(QStringLiteral("a.cod_obra"), linea, signo) + base + union_obras_.arg(QStringLiteral("o.obr_id = a.cod_obra")) +
-        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) = 0 AND (b.id_obr <> a.cod_obra OR b.id_obr IS NULL) AND ") + filtro +
-        QStringLiteral(" UNION ALL ") + campos.arg(QStringLiteral("c.id_obr"), QStringLiteral("CONCAT(b.desc_art, '/', c.descrip_rel)"), signo) +
-        base + QStringLiteral("INNER JOIN rel_gto c ON c.id_rel = a.id_rel ") + union_obras_.arg(QStringLiteral("o.obr_id = c.id_obr")) +
-        QStringLiteral(" WHERE COALESCE(a.id_rel, 0) <> 0 AND ") + filtro + QStringLiteral(" ORDER BY 1, 5, 2, 3, 9");
-    leer_lineas(sql, v + v + v, compras_);
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT b.id_obr, a.cod_obra, c.id_obr AS obra_relacion, COALESCE(a.id_rel, 0) AS id_rel, a.tipo_doc, a.numero, "
+                            "b.desc_art AS descripcion, CONCAT(b.desc_art, '/', c.descrip_rel) AS descripcion_relacion, %1, b.id_renglon ")
+                     .arg(cifras_linea()) +
+                 kDesdeCompras + QStringLiteral("LEFT JOIN rel_gto c ON c.id_rel = a.id_rel WHERE ") + filtro_compras() +
+                 QStringLiteral(" ORDER BY 9, 5, 6, 13"),
+             QVariantList{verdadero, verdadero} + valores_rango());
+    const QString i_obr = QStringLiteral("id_obr"), i_cod = QStringLiteral("cod_obra"), i_rel_obra = QStringLiteral("obra_relacion"),
+                  i_rel = QStringLiteral("id_rel");
+    // the work of a column, when it names one of the works chosen
+    const auto obra = [&](const QString& columna) -> std::optional<int> {
+        if (rs.nulo(columna))
+            return std::nullopt;
+        const int id = rs.entero(columna);
+        return elegidas_.count(id) ? std::optional<int>(id) : std::nullopt;
+    };
+    for (; !rs.eof(); rs.siguiente()) {
+        std::optional<int> primera, segunda;
+        bool de_relacion = false;
+        if (rs.entero(i_rel) != 0) {
+            de_relacion = true;
+            primera = obra(i_rel_obra);
+        } else {
+            primera = obra(i_obr);
+            segunda = obra(i_cod);
+            if (segunda && primera == segunda)
+                segunda.reset();
+        }
+        if (!primera && !segunda)
+            continue;
+        const Linea l{rs.texto(de_relacion ? QStringLiteral("descripcion_relacion") : QStringLiteral("descripcion")),
+                      rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
+                      fecha_dmy(rs.fecha(QStringLiteral("fecha_emision"))), rs.doble(QStringLiteral("cantidad")),
+                      rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva"))};
+        if (primera)
+            compras_[*primera].push_back(l);
+        if (segunda)
+            compras_[*segunda].push_back(l);
+    }
 }
 
-void Constructor::mano_obra(int obra)
+// The payroll labour of every work chosen, read at once: by month, each payroll type's sum per
+// period; line by line, each concept and worker's sum per period.
+void Constructor::leer_mano_obra()
 {
+    mano_obra_.clear();
+    mano_obra_mes_.clear();
     if (!con_nomina_)
         return;
     const short verdadero = sesion().dialecto_verdadero;
     const QString base = QStringLiteral(
-        "FROM trab_nomina tn INNER JOIN trab_tipo_nomina ttn ON ttn.id_tipo_nomina = tn.id_proceso "
-        "INNER JOIN trab_conceptos tc ON tc.Id_tipo_nomina = tn.id_proceso AND tc.id_concepto_nomina = tn.id_concepto "
-        "INNER JOIN obras o ON o.obr_id = tn.id_obr ");
-    const QString filtro = QStringLiteral("WHERE (tc.sueldo_integral = ? OR tc.recibo = ?) AND tc.tipo_movimiento = 'Total' AND tn.id_obr = ?") +
+                             "FROM trab_nomina tn INNER JOIN trab_tipo_nomina ttn ON ttn.id_tipo_nomina = tn.id_proceso "
+                             "INNER JOIN trab_conceptos tc ON tc.Id_tipo_nomina = tn.id_proceso AND tc.id_concepto_nomina = tn.id_concepto ") +
+                         union_obras_.arg(QStringLiteral("o.obr_id = tn.id_obr")) + u' ';
+    const QString filtro = QStringLiteral("WHERE (tc.sueldo_integral = ? OR tc.recibo = ?) AND tc.tipo_movimiento = 'Total'") +
                            rango(QStringLiteral("tn.fecha_inicio"));
-    const QVariantList v = QVariantList{verdadero, verdadero, obra} + valores_rango();
+    const QVariantList v = valores_obras_ + QVariantList{verdadero, verdadero} + valores_rango();
+    Recordset rs;
     if (o_.resumido) {
-        seccion(kManoObra,
-                QStringLiteral("SELECT ttn.descripcion, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base + filtro +
-                    QStringLiteral(" GROUP BY ttn.descripcion, tn.periodo, tn.anio ORDER BY 3, 2, 1"),
-                v, [this](Recordset& rs) {
-                    renglon_resumen(periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))),
-                                    rs.texto(QStringLiteral("descripcion")), QStringLiteral("Nóminas"), rs.doble(QStringLiteral("total")));
-                });
+        rs.abrir(QStringLiteral("SELECT tn.id_obr AS obra, ttn.descripcion, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base + filtro +
+                     QStringLiteral(" GROUP BY tn.id_obr, ttn.descripcion, tn.periodo, tn.anio ORDER BY 1, 4, 3, 2"),
+                 v);
+        for (; !rs.eof(); rs.siguiente())
+            mano_obra_mes_[rs.entero(QStringLiteral("obra"))].push_back({rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio")),
+                                                                        rs.texto(QStringLiteral("descripcion")), rs.doble(QStringLiteral("total"))});
         return;
     }
-    seccion(kManoObra,
-            QStringLiteral("SELECT tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base +
-                QStringLiteral("INNER JOIN trabajador t ON t.id_trabajador = tn.id_trabajador ") + filtro +
-                QStringLiteral(" AND tn.monto <> 0 GROUP BY tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio ORDER BY 5, 4, 1, 2, 3"),
-            v, [this](Recordset& rs) {
-                renglon_detalle(rs.texto(QStringLiteral("descripcion")) + u'/' + rs.texto(QStringLiteral("nombre")) + u' ' + rs.texto(QStringLiteral("apellido")),
-                                periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))), QStringLiteral("-"), 1,
-                                rs.doble(QStringLiteral("total")), 0, false);
-            });
+    rs.abrir(QStringLiteral("SELECT tn.id_obr AS obra, tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio, SUM(tn.monto) AS total ") + base +
+                 QStringLiteral("INNER JOIN trabajador t ON t.id_trabajador = tn.id_trabajador ") + filtro +
+                 QStringLiteral(" AND tn.monto <> 0 GROUP BY tn.id_obr, tc.descripcion, t.nombre, t.apellido, tn.periodo, tn.anio "
+                                "ORDER BY 1, 6, 5, 2, 3, 4"),
+             v);
+    for (; !rs.eof(); rs.siguiente())
+        mano_obra_[rs.entero(QStringLiteral("obra"))].push_back(
+            {rs.texto(QStringLiteral("descripcion")) + u'/' + rs.texto(QStringLiteral("nombre")) + u' ' + rs.texto(QStringLiteral("apellido")),
+             periodo(rs.entero(QStringLiteral("periodo")), rs.entero(QStringLiteral("anio"))), QStringLiteral("-"), 1,
+             rs.doble(QStringLiteral("total")), 0});
 }
 
-void Constructor::almacen(int obra)
+// The stock moved for every work chosen, read at once: by month, its value per month; line by
+// line, each movement line by date and movement, a movement's lines in the order entered.
+void Constructor::leer_almacen()
 {
+    almacen_.clear();
+    almacen_mes_.clear();
     const QString base = QStringLiteral(
                              "FROM det_mov_inv a INNER JOIN enc_mov_inv c ON a.mid_id_mov = c.mi_id AND a.mid_cod_alm = c.mi_cod_alm "
-                             "AND a.mid_tipo_mov = c.mi_tipo_mov INNER JOIN articulos b ON b.codigo = a.mid_cod_art "
-                             "WHERE UPPER(COALESCE(c.mi_status, '')) <> 'ANULADO' AND c.mi_confirmado = -1 AND c.mi_tipo_doc IS NULL "
-                             "AND a.mid_id_obr = ?") +
+                             "AND a.mid_tipo_mov = c.mi_tipo_mov INNER JOIN articulos b ON b.codigo = a.mid_cod_art ") +
+                         union_obras_.arg(QStringLiteral("o.obr_id = a.mid_id_obr")) +
+                         QStringLiteral(" WHERE UPPER(COALESCE(c.mi_status, '')) <> 'ANULADO' AND c.mi_confirmado = -1 AND c.mi_tipo_doc IS NULL") +
                          rango(QStringLiteral("c.mi_fecha"));
-    const QVariantList v = QVariantList{obra} + valores_rango();
+    const QVariantList v = valores_obras_ + valores_rango();
+    Recordset rs;
     if (o_.resumido) {
-        seccion(kAlmacen,
-                QStringLiteral("SELECT MONTH(c.mi_fecha) AS mes, YEAR(c.mi_fecha) AS anio, SUM(c.mi_tipo_mov * a.mid_cantidad * a.mid_precio) AS total ") +
-                    base + QStringLiteral(" GROUP BY YEAR(c.mi_fecha), MONTH(c.mi_fecha) ORDER BY 2, 1"),
-                v, [this](Recordset& rs) {
-                    renglon_resumen(periodo(rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio"))), QStringLiteral("INV"),
-                                    QStringLiteral("Almacen"), rs.doble(QStringLiteral("total")));
-                });
+        rs.abrir(QStringLiteral("SELECT a.mid_id_obr AS obra, MONTH(c.mi_fecha) AS mes, YEAR(c.mi_fecha) AS anio, "
+                                "SUM(c.mi_tipo_mov * a.mid_cantidad * a.mid_precio) AS total ") +
+                     base + QStringLiteral(" GROUP BY a.mid_id_obr, YEAR(c.mi_fecha), MONTH(c.mi_fecha) ORDER BY 1, 3, 2"),
+                 v);
+        for (; !rs.eof(); rs.siguiente())
+            almacen_mes_[rs.entero(QStringLiteral("obra"))].push_back(
+                {rs.entero(QStringLiteral("mes")), rs.entero(QStringLiteral("anio")), QStringLiteral("INV"), rs.doble(QStringLiteral("total"))});
         return;
     }
-    seccion(kAlmacen,
-            QStringLiteral("SELECT a.mid_desc_art, c.mi_id, c.mi_fecha, c.mi_tipo_mov * a.mid_cantidad AS cantidad, a.mid_precio ") + base +
-                QStringLiteral(" ORDER BY c.mi_fecha, c.mi_id"),
-            v, [this](Recordset& rs) {
-                renglon_detalle(rs.texto(QStringLiteral("mid_desc_art")), QStringLiteral("INV ") + rs.texto(QStringLiteral("mi_id")),
-                                rs.fecha(QStringLiteral("mi_fecha")).toString(QStringLiteral("dd/MM/yyyy")), rs.doble(QStringLiteral("cantidad")),
-                                rs.doble(QStringLiteral("mid_precio")), 0, false);
-            });
+    rs.abrir(QStringLiteral("SELECT a.mid_id_obr AS obra, a.mid_desc_art, c.mi_id, c.mi_fecha, c.mi_tipo_mov * a.mid_cantidad AS cantidad, "
+                            "a.mid_precio ") +
+                 base + QStringLiteral(" ORDER BY a.mid_id_obr, c.mi_fecha, c.mi_id, a.mid_id"),
+             v);
+    for (; !rs.eof(); rs.siguiente())
+        almacen_[rs.entero(QStringLiteral("obra"))].push_back(
+            {rs.texto(QStringLiteral("mid_desc_art")), QStringLiteral("INV ") + rs.texto(QStringLiteral("mi_id")), fecha_dmy(rs.fecha(QStringLiteral("mi_fecha"))),
+             rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("mid_precio")), 0});
+}
+
+void Constructor::seccion_obra(const QString& nombre, const QString& modulo, const std::map<int, std::vector<Mes>>& meses,
+                               const std::map<int, std::vector<Linea>>& lineas, int obra, bool venta)
+{
+    if (o_.resumido)
+        seccion_meses(nombre, meses, obra, modulo);
+    else
+        seccion_lineas(nombre, lineas, obra, venta);
 }
 
 void Constructor::construir()
@@ -488,11 +521,14 @@ void Constructor::construir()
         valores_obras_ << o_.obra;
     }
     std::vector<std::pair<int, QString>> obras;
+    elegidas_.clear();
     {
         Recordset rs;
         rs.abrir(sql + QStringLiteral(" ORDER BY obr_id"), valores_obras_);
-        for (; !rs.eof(); rs.siguiente())
+        for (; !rs.eof(); rs.siguiente()) {
             obras.emplace_back(rs.entero(QStringLiteral("obr_id")), rs.texto(QStringLiteral("obr_des")));
+            elegidas_.insert(obras.back().first);
+        }
     }
     con_nomina_ = columna_disponible(QStringLiteral("trab_nomina"), QStringLiteral("id_obr"));
     if (o_.resumido) {
@@ -502,15 +538,17 @@ void Constructor::construir()
         leer_ventas();
         leer_compras();
     }
+    leer_mano_obra();
+    leer_almacen();
     try {
         for (const auto& [id, des] : obras) {
             titulo(des, true);
             fila_obra_ = h_.filas();
             subtotal_ = iva_ = total_ = 0;
-            ventas(id);
-            compras(id);
-            mano_obra(id);
-            almacen(id);
+            seccion_obra(kVentas, kVentas, ventas_mes_, ventas_, id, true);
+            seccion_obra(kCompras, kCompras, compras_mes_, compras_, id, false);
+            seccion_obra(kManoObra, QStringLiteral("Nóminas"), mano_obra_mes_, mano_obra_, id, false);
+            seccion_obra(kAlmacen, QStringLiteral("Almacen"), almacen_mes_, almacen_, id, false);
             if (h_.filas() == fila_obra_) {
                 h_.set_filas(h_.filas() - 1);
                 continue;

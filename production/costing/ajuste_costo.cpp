@@ -26,6 +26,26 @@
 
 namespace morvel {
 
+namespace {
+
+// The condition on the entry headers `e` the list takes its lines from (the period, the warehouse),
+// its values appended to `v`.
+QString condicion_entradas(const FiltroAjusteCosto& f, QVariantList& v) {
+    QString sql = QStringLiteral(
+        "e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
+        "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
+        "AND e.mi_cod_alm NOT IN (SELECT id_alm FROM alm_art WHERE tipo_alm = 2)");
+    if (f.desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
+    if (f.hasta.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);
+    if (f.almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << f.almacen;
+    }
+    return sql;
+}
+
+}  // namespace
+
 std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, bool marcar) {
     QVariantList v;
     QString sql = QStringLiteral(
@@ -33,19 +53,11 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
         "a.descripcion, d.mid_producido FROM det_mov_inv d "
         "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
         "INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab "
-        "INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
-        "WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) "
-        "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
-        "AND e.mi_cod_alm NOT IN (SELECT id_alm FROM alm_art WHERE tipo_alm = 2)");
-    if (f.desde.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), f.desde, v);
-    if (f.hasta.isValid()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), f.hasta, v);
+        "INNER JOIN articulos a ON a.codigo = d.mid_cod_art WHERE ");
+    sql += condicion_entradas(f, v);
     if (!f.buscar.trimmed().isEmpty()) {
         sql += QStringLiteral(" AND ") + condicion_like(QStringLiteral("d.mid_desc_art"));
         v << patron_contiene(f.buscar);
-    }
-    if (f.almacen > 0) {
-        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-        v << f.almacen;
     }
     sql += QStringLiteral(" ORDER BY e.mi_fecha, d.mid_id");
     std::vector<RenglonAjusteCosto> filas;
@@ -66,32 +78,32 @@ std::vector<RenglonAjusteCosto> cargar_ajuste_costo(const FiltroAjusteCosto& f, 
         filas.push_back(r);
     }
     rs.cerrar();
-    // The production costs and the stored charges of the listed lines, a few hundred entries a
-    // query (the related movements are found by their link, which has no index of its own).
+    if (filas.empty()) return filas;
+    // The production costs and the stored charges of the listed lines, each in one grouped read
+    // restricted by the list's own condition on the entries (every entry of the period and
+    // warehouse: those of lines the search leaves out are read and not used).
     QHash<QPair<int, int>, double> costos;
     QHash<int, double> cargos;
-    constexpr int kPorConsulta = 400;
-    for (size_t i = 0; i < filas.size(); i += kPorConsulta) {
-        const size_t fin = std::min(filas.size(), i + kPorConsulta);
-        QStringList marcas;
-        QVariantList movs, lineas;
-        for (size_t j = i; j < fin; ++j) {
-            marcas << QStringLiteral("?");
-            movs << filas[j].mi_id;
-            lineas << filas[j].mid_id;
-        }
+    {
+        QVariantList vc;
+        const QString entradas = condicion_entradas(f, vc);
         Recordset c;
-        c.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv e "
-                               "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                               "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                               "WHERE e.mi_id_rel IN (%1) AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
-                               "GROUP BY e.mi_id_rel, e.mi_cod_alm_rel")
-                    .arg(marcas.join(QLatin1Char(','))),
-                movs);
+        c.abrir(QStringLiteral("SELECT r.mi_id_rel, r.mi_cod_alm_rel, SUM(d.mid_cantidad * d.mid_precio) FROM enc_mov_inv r "
+                               "INNER JOIN det_mov_inv d ON d.mid_id_mov = r.mi_id AND d.mid_cod_alm = r.mi_cod_alm "
+                               "AND d.mid_tipo_mov = r.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = r.mi_cod_alm "
+                               "WHERE (r.mi_status IS NULL OR r.mi_status <> 'ANULADO') AND EXISTS (SELECT 1 FROM enc_mov_inv e "
+                               "WHERE e.mi_id = r.mi_id_rel AND e.mi_cod_alm = r.mi_cod_alm_rel AND ") +
+                    entradas + QStringLiteral(") GROUP BY r.mi_id_rel, r.mi_cod_alm_rel"),
+                vc);
         for (; !c.eof(); c.siguiente()) costos.insert({a_entero(c.campo(0)), a_entero(c.campo(1))}, a_doble(c.campo(2)));
         c.cerrar();
-        c.abrir(QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif WHERE id_mov IN (%1) GROUP BY id_mov").arg(marcas.join(QLatin1Char(','))),
-                lineas);
+        QVariantList vl;
+        const QString lineas = condicion_entradas(f, vl);
+        c.abrir(QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m WHERE m.id_mov IN (SELECT d.mid_id FROM det_mov_inv d "
+                               "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                               "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ") +
+                    lineas + QStringLiteral(") GROUP BY m.id_mov"),
+                vl);
         for (; !c.eof(); c.siguiente()) cargos.insert(a_entero(c.campo(0)), a_doble(c.campo(1)));
     }
     for (RenglonAjusteCosto& r : filas) {
@@ -128,6 +140,52 @@ double cant_presentacion(const QString& articulo) {
 
 namespace {
 
+// cant_presentacion of every article of the list, in a few reads; the codes are matched as that
+// read matches them.
+QHash<QString, double> cantidades_presentacion(const QStringList& articulos) {
+    QHash<QString, double> r;
+    if (claves_exactas_en_lista(articulos)) {
+        for (const QString& a : articulos) r.insert(a, 0);
+        bool exacta = true;
+        constexpr qsizetype kEnLista = 500;
+        for (qsizetype i = 0; exacta && i < articulos.size(); i += kEnLista) {
+            const QVariantList v(articulos.begin() + i, articulos.begin() + std::min(articulos.size(), i + kEnLista));
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT a.codigo, p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre "
+                                    "WHERE a.codigo IN (") +
+                         QStringList(v.size(), QStringLiteral("?")).join(QLatin1Char(',')) + u')',
+                     v);
+            for (; exacta && !rs.eof(); rs.siguiente()) {
+                const QString codigo = a_texto(rs.campo(0));
+                exacta = r.contains(codigo);
+                if (exacta) r.insert(codigo, a_doble(rs.campo(1)));
+            }
+        }
+        if (exacta) return r;
+        r.clear();
+    }
+    constexpr qsizetype kPorLectura = 200;
+    for (qsizetype i = 0; i < articulos.size(); i += kPorLectura) {
+        const qsizetype n = std::min(kPorLectura, articulos.size() - i);
+        QVariantList v;
+        for (qsizetype j = 0; j < n; ++j) v << articulos[i + j];
+        std::vector<bool> leido(static_cast<size_t>(n), false);
+        Recordset rs;
+        rs.abrir(consultas_unidas(QStringLiteral("p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre "
+                                                 "WHERE a.codigo = ?"),
+                                  n),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const qsizetype j = qsizetype(a_entero(rs.campo(0)));
+            if (!leido[size_t(j)]) r.insert(articulos[i + j], a_doble(rs.campo(1)));
+            leido[size_t(j)] = true;
+        }
+        for (qsizetype j = 0; j < n; ++j)
+            if (!leido[size_t(j)]) r.insert(articulos[i + j], 0);
+    }
+    return r;
+}
+
 // The indirect-cost rates as the adjustment reads them: a product's own, or else its warehouse's
 // general ones; each list read once per run (nothing writes them meanwhile).
 class TasasCif {
@@ -150,7 +208,63 @@ public:
         return *i;
     }
 
+    // The own rates of every product of the list, then the general rates of every warehouse of
+    // the list, each group in a few reads. A code is matched by the database as the one-product
+    // read matches it (its collation on a server), so each asked code keeps its own list.
+    void leer_productos(const QStringList& articulos) {
+        if (claves_exactas_en_lista(articulos) &&
+            leer_en_lista(articulos, QStringLiteral("cif_rart"), QString(), [](const QVariant& v) { return a_texto(v); }, productos_))
+            return;
+        leer_grupos(articulos, QStringLiteral("cif_rart = ?"), productos_);
+    }
+    void leer_almacenes(const QList<int>& almacenes) {
+        leer_en_lista(almacenes, QStringLiteral("cif_alm"), QStringLiteral("TRIM(cif_rart) = '' AND "),
+                      [](const QVariant& v) { return a_entero(v); }, almacenes_);
+    }
+
 private:
+    // The rows of every key through "columna IN (...)", given back by the column's value; false,
+    // with nothing kept, when a row's value is not exactly one of the keys.
+    template <typename Clave, typename Leer>
+    static bool leer_en_lista(const QList<Clave>& claves, const QString& columna, const QString& condicion, Leer leer_clave,
+                              QHash<Clave, std::vector<Tasa>>& destino) {
+        QHash<Clave, std::vector<Tasa>> leidas;
+        for (const Clave& c : claves) leidas.insert(c, {});
+        constexpr qsizetype kEnLista = 500;
+        for (qsizetype i = 0; i < claves.size(); i += kEnLista) {
+            QVariantList v;
+            for (qsizetype j = i; j < std::min(claves.size(), i + kEnLista); ++j) v << claves[j];
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT ") + columna + QStringLiteral(" AS clave, cif_art, cif_monto FROM cif WHERE ") + condicion + columna +
+                         QStringLiteral(" IN (") + QStringList(v.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                         QStringLiteral(") ORDER BY cif_id"),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const auto k = leidas.find(leer_clave(rs.campo(0)));
+                if (k == leidas.end()) return false;
+                k->push_back({rs.texto(QStringLiteral("cif_art")), rs.doble(QStringLiteral("cif_monto"))});
+            }
+        }
+        for (auto k = leidas.begin(); k != leidas.end(); ++k) destino.insert(k.key(), std::move(k.value()));
+        return true;
+    }
+    template <typename Clave>
+    static void leer_grupos(const QList<Clave>& claves, const QString& condicion, QHash<Clave, std::vector<Tasa>>& destino) {
+        constexpr qsizetype kPorLectura = 200;
+        for (qsizetype i = 0; i < claves.size(); i += kPorLectura) {
+            const qsizetype n = std::min(kPorLectura, claves.size() - i);
+            QVariantList v;
+            for (qsizetype j = 0; j < n; ++j) v << claves[i + j];
+            std::vector<std::vector<Tasa>> listas(static_cast<size_t>(n));
+            Recordset rs;
+            rs.abrir(consultas_unidas(QStringLiteral("cif_id, cif_art, cif_monto FROM cif WHERE ") + condicion, n) +
+                         QStringLiteral(" ORDER BY n, cif_id"),
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                listas[size_t(a_entero(rs.campo(0)))].push_back({rs.texto(QStringLiteral("cif_art")), rs.doble(QStringLiteral("cif_monto"))});
+            for (qsizetype j = 0; j < n; ++j) destino.insert(claves[i + j], std::move(listas[size_t(j)]));
+        }
+    }
     static std::vector<Tasa> leer(const QString& sql, const QVariant& valor) {
         std::vector<Tasa> r;
         Recordset rs;
@@ -188,15 +302,34 @@ double monto_ajuste(const QString& articulo, int almacen, double cantidad, int m
 
 std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& filas) {
     std::vector<AjusteCif> ajustes;
-    // each article's presentation and each rate list read once for the run
+    // Each article's presentation and each rate list read once for the run, all of them in a
+    // few grouped reads before the lines are worked out.
     TasasCif tasas;
-    QHash<QString, double> presentaciones;
+    QStringList articulos;
+    {
+        QSet<QString> vistos;
+        for (const RenglonAjusteCosto& r : filas)
+            if (r.marcado && !vistos.contains(r.articulo)) {
+                vistos.insert(r.articulo);
+                articulos << r.articulo;
+            }
+    }
+    const QHash<QString, double> presentaciones = cantidades_presentacion(articulos);
+    tasas.leer_productos(articulos);
+    {
+        QList<int> almacenes;
+        QSet<int> vistos;
+        for (const RenglonAjusteCosto& r : filas)
+            if (r.marcado && tasas.del_producto(r.articulo).empty() && !vistos.contains(r.almacen)) {
+                vistos.insert(r.almacen);
+                almacenes << r.almacen;
+            }
+        tasas.leer_almacenes(almacenes);
+    }
     for (RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
         traspaso_produccion().produccion_orden_id = r.mid_id;
-        auto p = presentaciones.find(r.articulo);
-        if (p == presentaciones.end()) p = presentaciones.insert(r.articulo, cant_presentacion(r.articulo));
-        const double q = r.cantidad * *p;
+        const double q = r.cantidad * presentaciones.value(r.articulo);
         r.costo_ajustado = monto_ajuste(tasas, r.articulo, r.almacen, q, r.mid_id, ajustes);
     }
     return ajustes;
@@ -211,17 +344,10 @@ QHash<int, double> cargos_indirectos(Conexion& c, const std::vector<RenglonAjust
     QVariantList ids;
     for (const RenglonAjusteCosto& f : filas)
         if (f.marcado) ids << f.mid_id;
-    constexpr int kPorConsulta = 500;
-    for (qsizetype i = 0; i < ids.size(); i += kPorConsulta) {
-        const QVariantList parte = ids.mid(i, kPorConsulta);
-        Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
-                                "WHERE m.id_mov IN (") +
-                     QStringList(int(parte.size()), QStringLiteral("?")).join(u',') + QStringLiteral(") GROUP BY m.id_mov"),
-                 parte);
-        for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1)));
-    }
+    leer_por_partes(c,
+                    QStringLiteral("SELECT m.id_mov, SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
+                                   "WHERE m.id_mov IN (%1) GROUP BY m.id_mov"),
+                    {}, ids, [&](const Recordset& rs) { r.insert(a_entero(rs.campo(0)), a_doble(rs.campo(1))); });
     return r;
 }
 
@@ -233,26 +359,44 @@ QString clave_suelta(const QString& codigo) {
     return t.toCaseFolded();
 }
 
-// On a server: the repriced lines' prices written and their stored charges deleted many to a
-// statement (a line named twice takes its last price), then the new charges of those lines
-// inserted many to a statement; the charges of any other line, or of a line with two codes the
-// server may take for one, are written one by one as before.
-void escribir_ajuste_agrupado(Conexion& c, const std::vector<std::pair<int, double>>& precios, const std::vector<AjusteCif>& ajustes,
-                              bool procesada) {
+// The repriced lines' new unit prices (line, price; each line once, with the last price given).
+using PreciosLineas = std::vector<std::pair<int, double>>;
+
+// Writes the unit prices of the lines: on SQLite one prepared statement per line, on a server many
+// lines to a statement.
+void escribir_precios(Conexion& c, const PreciosLineas& precios) {
+    if (precios.empty()) return;
+    if (c.es_sqlite()) {
+        SentenciaPreparada precio(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"));
+        for (const auto& [id, p] : precios) precio.ejecutar({p, id});
+        return;
+    }
+    constexpr size_t kPorSentencia = 200;
+    for (size_t i = 0; i < precios.size(); i += kPorSentencia) {
+        const size_t fin = std::min(precios.size(), i + kPorSentencia);
+        QVariantList v;
+        for (size_t j = i; j < fin; ++j) v << precios[j].first << precios[j].second;
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p")
+                       .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("p")}, qsizetype(fin - i))),
+                   v);
+    }
+}
+
+// On a server: the repriced lines' stored charges deleted many to a statement, then the new
+// charges of those lines inserted many to a statement; the charges of any other line, or of a
+// line with two codes the server may take for one, are written one by one as before. (The prices
+// are written by the caller.)
+void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const std::vector<AjusteCif>& ajustes, bool procesada) {
     constexpr int kPorSentencia = 200;
     QSet<int> procesadas;
     for (size_t i = 0; i < precios.size(); i += kPorSentencia) {
         const size_t fin = std::min(precios.size(), i + kPorSentencia);
-        QVariantList v, ids;
+        QVariantList ids;
         for (size_t j = i; j < fin; ++j) {
-            v << precios[j].first << precios[j].second;
             ids << precios[j].first;
             procesadas.insert(precios[j].first);
         }
         const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(u',');
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p")
-                       .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("p")}, ids.size())),
-                   v);
         c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov IN (") + marcas + u')', ids);
     }
     if (!procesada) return;
@@ -293,12 +437,19 @@ void escribir_ajuste_agrupado(Conexion& c, const std::vector<std::pair<int, doub
 // entry as the engine does; an entry repriced during the run is read again by its key before it
 // is used (the value as stored); when the engine would rebuild the average from the lines (the
 // latest entry carries none), or when another routine is installed, it is asked as before.
+//
+// `previos` are unit prices the caller has set for some of the lines but not written yet: each
+// such line is written once, with its re-averaged price, which replaces that one; until then an
+// entry among them counts as priced (the prices given are clearly above 0). Before the database
+// is asked for an article's average, those of its entries are written, so the engine sees what
+// it saw before.
 class HistoriaArticulos {
 public:
     // With `agrupar`, the lines are written many to a statement and a repriced entry is taken with
     // the values the database keeps of what was written (comprobar then checks them against the
     // stored ones); without it each line is written at once and read again when taken.
-    HistoriaArticulos(Conexion& c, bool agrupar) : c_(c), agrupar_(agrupar) {
+    HistoriaArticulos(Conexion& c, bool agrupar, QHash<int, double> previos = {})
+        : c_(c), agrupar_(agrupar), previos_(std::move(previos)) {
         using Motor = double (*)(const QString&, const QDate&, double, double, int, bool, int);
         const Motor* m = costo_promedio_instalado().target<Motor>();
         motor_ = m && *m == &calcular_costo_promedio_anterior;
@@ -370,12 +521,14 @@ public:
             }
         }
         vaciar();
+        escribir_previos(i != articulos_.end() && i->entradas_leidas ? &*i : nullptr);
         return costo_promedio_anterior(articulo, fecha, existencia_previa, precio, mi_id, false, 0);
     }
 
     // Writes the line's new price (the cost over its quantity, kept when that is 0) and average.
     void escribir(int mid_id, double costo, double promedio) {
         ++escrituras_[mid_id];
+        previos_.remove(mid_id);
         if (!agrupar_) {
             repreciar().ejecutar(
                         {costo, promedio, mid_id});
@@ -480,6 +633,7 @@ private:
             e.mi_id = a_entero(rs.campo(1));
             e.dia = dia;
             e.precio = rs.campo(3).isNull() ? 0 : a_doble(rs.campo(3));
+            if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = guardado(*p);
             e.promedio = a_doble(rs.campo(4));
             cantidades_.insert(e.mid_id, a_doble(rs.campo(5)));
             entradas.push_back(e);
@@ -510,6 +664,23 @@ private:
         return *repreciar_;
     }
 
+    // The prices given and not replaced yet, written as they were given: those of the article's
+    // entries read (the only lines of it the engine takes a price from: entries with a quantity),
+    // or all of them.
+    void escribir_previos(const Articulo* a) {
+        if (previos_.isEmpty()) return;
+        PreciosLineas p;
+        if (a) {
+            for (const Entrada& e : a->entradas)
+                if (const auto i = previos_.constFind(e.mid_id); i != previos_.cend()) p.emplace_back(i.key(), i.value());
+        } else {
+            for (auto i = previos_.cbegin(); i != previos_.cend(); ++i) p.emplace_back(i.key(), i.value());
+        }
+        std::sort(p.begin(), p.end());
+        for (const auto& x : p) previos_.remove(x.first);
+        escribir_precios(c_, p);
+    }
+
     void vaciar() {
         if (pendientes_.empty()) return;
         if (c_.es_sqlite()) {
@@ -530,6 +701,7 @@ private:
 
     Conexion& c_;
     bool agrupar_ = false;
+    QHash<int, double> previos_;
     bool motor_ = false;
     QHash<QString, Articulo> articulos_;
     QHash<int, int> escrituras_;  // times each line was written in the run
@@ -545,8 +717,9 @@ private:
 
 namespace {
 
-bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const QHash<int, double>& cargos, bool agrupar) {
-    HistoriaArticulos historia(c, agrupar);
+bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const QHash<int, double>& cargos, bool agrupar,
+                 const QHash<int, double>& previos = {}) {
+    HistoriaArticulos historia(c, agrupar, previos);
     historia.leer(filas);
     for (const RenglonAjusteCosto& r : filas) {
         if (!r.marcado) continue;
@@ -571,22 +744,62 @@ bool repromediar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, cons
 
 }  // namespace
 
-void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) {
-    Conexion& c = conexion();
+namespace {
+
+// The re-averaging of the listed lines, with the unit prices `previos` set for some lines and not
+// written yet: those of a line not listed are written first; each listed one is written once, by
+// its re-averaging, whose price replaces it (they are lines with a quantity and no link to another
+// entry's cost, see procesar_ajuste_costo). Inside a transaction the lines are written in groups;
+// should a stored value differ from the one worked out for it, the run is undone to its start and
+// made again line by line, after the prices set, as when every price was written before the run.
+void recalcular_promedio(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, const PreciosLineas& previos) {
     const QHash<int, double> cargos = cargos_indirectos(c, filas);
-    // Inside a transaction the lines are written in groups; should a stored value differ from the
-    // one worked out for it, the run is undone to its start and made again line by line.
+    QSet<int> listadas;
+    for (const RenglonAjusteCosto& r : filas)
+        if (r.marcado) listadas.insert(r.mid_id);
+    PreciosLineas fuera, dentro;
+    for (const auto& p : previos) (listadas.contains(p.first) ? dentro : fuera).push_back(p);
+    escribir_precios(c, fuera);
     if (!c.en_transaccion()) {
+        escribir_precios(c, dentro);
         repromediar(c, filas, cargos, false);
         return;
     }
+    QHash<int, double> pendientes;
+    for (const auto& [id, precio] : dentro) pendientes.insert(id, precio);
     c.ejecutar(QStringLiteral("SAVEPOINT repromedio"));
-    if (!repromediar(c, filas, cargos, true)) {
+    if (!repromediar(c, filas, cargos, true, pendientes)) {
         c.ejecutar(QStringLiteral("ROLLBACK TO SAVEPOINT repromedio"));
+        escribir_precios(c, dentro);
         repromediar(c, filas, cargos, false);
     }
     c.ejecutar(QStringLiteral("RELEASE SAVEPOINT repromedio"));
 }
+
+// Of the repriced lines, those whose price must be in the database before the lines are listed
+// again and re-averaged: a price that might not be kept as above 0, a line whose re-averaging keeps
+// the price it has (no quantity), and a line of a movement linked to another movement (its price
+// may count in a listed entry's production cost). The others may wait for their re-averaging.
+QSet<int> precios_antes_de_repromediar(Conexion& c, const PreciosLineas& precios) {
+    QSet<int> r;
+    QVariantList ids;
+    for (const auto& [id, precio] : precios) {
+        if (!std::isfinite(precio) || !(precio >= 1e-4))
+            r.insert(id);
+        else
+            ids << id;
+    }
+    leer_por_partes(c,
+                    QStringLiteral("SELECT d.mid_id FROM det_mov_inv d WHERE d.mid_id IN (%1) AND (d.mid_cantidad IS NULL OR "
+                                   "NOT (d.mid_cantidad <> 0) OR EXISTS (SELECT 1 FROM enc_mov_inv e INNER JOIN enc_mov_inv r "
+                                   "ON r.mi_id = e.mi_id_rel WHERE e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm))"),
+                    {}, ids, [&](const Recordset& rs) { r.insert(a_entero(rs.campo(0))); });
+    return r;
+}
+
+}  // namespace
+
+void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) { recalcular_promedio(conexion(), filas, {}); }
 
 void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
                            const FiltroAjusteCosto& f, bool todos) {
@@ -594,10 +807,9 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
     const bool servidor = !c.es_sqlite();
     unidad_de_trabajo(c, [&] {
         bool procesada = false;
-        std::vector<std::pair<int, double>> precios;
+        PreciosLineas precios;
         QHash<int, size_t> posicion;  // of each line in `precios`
-        // (on SQLite the lines are repriced one by one, each statement prepared once)
-        SentenciaPreparada precio(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"));
+        // (on SQLite the charges are deleted one by one, the statement prepared once)
         SentenciaPreparada quitar(c, QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"));
         for (const RenglonAjusteCosto& r : filas) {
             if (!r.marcado) continue;
@@ -606,18 +818,24 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
             const double t = r.total();
             if (!(q > 0 && t > 0)) continue;
             procesada = true;
-            if (servidor) {
-                if (const auto i = posicion.constFind(r.mid_id); i != posicion.cend()) {
-                    precios[*i].second = t / q;
-                } else {
-                    posicion.insert(r.mid_id, precios.size());
-                    precios.emplace_back(r.mid_id, t / q);
-                }
-                continue;
+            if (const auto i = posicion.constFind(r.mid_id); i != posicion.cend()) {
+                precios[*i].second = t / q;
+            } else {
+                posicion.insert(r.mid_id, precios.size());
+                precios.emplace_back(r.mid_id, t / q);
             }
-            precio.ejecutar({t / q, r.mid_id});
-            quitar.ejecutar({r.mid_id});
+            if (!servidor) quitar.ejecutar({r.mid_id});
         }
+        // When every line is re-averaged next, the price of a line its re-averaging writes again
+        // waits for it: each such line is written once.
+        PreciosLineas ahora, despues;
+        if (todos) {
+            const QSet<int> antes = precios_antes_de_repromediar(c, precios);
+            for (const auto& p : precios) (antes.contains(p.first) ? ahora : despues).push_back(p);
+        } else {
+            ahora = precios;
+        }
+        escribir_precios(c, ahora);
         if (servidor) {
             escribir_ajuste_agrupado(c, precios, ajustes, procesada);
         } else if (procesada) {
@@ -628,7 +846,7 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
                 if (n == 0) nuevo.ejecutar({a.id_mov, a.codart, a.monto});
             }
         }
-        if (todos) recalcular_promedio(cargar_ajuste_costo(f, true));
+        if (todos) recalcular_promedio(c, cargar_ajuste_costo(f, true), despues);
     });
 }
 

@@ -22,6 +22,11 @@ double saldo_cuenta_periodo(const QString& cuenta, const QDate& desde, const QDa
 
 namespace {
 
+// Each account's debits and credits of the period as saldo_cuenta_periodo counts them, in one read.
+std::vector<TotalesCuentaPeriodo> totales_periodo(const QStringList& cuentas, const QDate& desde, const QDate& hasta) {
+    return totales_cuentas_periodo(cuentas, desde, hasta, true, 0, 0, QStringLiteral("*1"));
+}
+
 // The movement lines of the period joined to their header, location, warehouse and article.
 QString movimientos_periodo(const QDate& desde, const QDate& hasta, QVariantList& v) {
     QString sql = QStringLiteral("FROM det_mov_inv d "
@@ -67,16 +72,8 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     r.desde = QDate(anio, mes, 1);
     r.hasta = r.desde.addMonths(1).addDays(-1);
     const int dec = int(empresa().empresa_decimales);
-    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : redondear(saldo_cuenta_periodo(cuenta_mo, r.desde, r.hasta), dec);
-    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : redondear(saldo_cuenta_periodo(cuenta_cf, r.desde, r.hasta), dec);
-    if (r.saldo_mo == 0 && r.saldo_cf == 0) {
-        r.aviso = QStringLiteral("No hay información que ajustar");
-        return r;
-    }
-    r.total = std::abs(r.saldo_mo) + std::abs(r.saldo_cf);
-    r.parte_mo = std::abs(r.saldo_mo) / r.total;
-    r.parte_cf = std::abs(r.saldo_cf) / r.total;
-
+    // The month's movements first, so that the two balances and every listed account's are read
+    // together; without a balance to spread the list is not kept.
     agregar_grupo(r, QStringLiteral("a.cc_compra"), QStringLiteral("d.mid_cantidad"),
                   QStringLiteral("e.mi_tipo_mov = -1 AND u.venta <> 0 AND u.compra = 0"));
     agregar_grupo(r, QStringLiteral("w.cc_alm"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
@@ -84,10 +81,36 @@ Reajuste evaluar_reajuste(const QString& cuenta_mo, const QString& cuenta_cf, in
     agregar_grupo(r, QStringLiteral("w.cc_alm"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
                   QStringLiteral("u.produccion <> 0 AND u.venta = 0"));
 
+    // each code asked once, however many rows or roles it has
+    QStringList cuentas;
+    auto lugar = [&](const QString& cuenta) {
+        qsizetype i = cuentas.indexOf(cuenta);
+        if (i < 0) {
+            i = cuentas.size();
+            cuentas << cuenta;
+        }
+        return size_t(i);
+    };
+    const size_t mo = lugar(cuenta_mo), cf = lugar(cuenta_cf);
+    std::vector<size_t> de_fila;
+    for (const FilaReajusteProduccion& f : r.filas) de_fila.push_back(lugar(f.cuenta));
+    const std::vector<TotalesCuentaPeriodo> totales = totales_periodo(cuentas, r.desde, r.hasta);
+    r.saldo_mo = cuenta_mo.isEmpty() ? 0 : redondear(totales[mo].debe - totales[mo].haber, dec);
+    r.saldo_cf = cuenta_cf.isEmpty() ? 0 : redondear(totales[cf].debe - totales[cf].haber, dec);
+    if (r.saldo_mo == 0 && r.saldo_cf == 0) {
+        r.filas.clear();
+        r.aviso = QStringLiteral("No hay información que ajustar");
+        return r;
+    }
+    r.total = std::abs(r.saldo_mo) + std::abs(r.saldo_cf);
+    r.parte_mo = std::abs(r.saldo_mo) / r.total;
+    r.parte_cf = std::abs(r.saldo_cf) / r.total;
+
     double suma = 0;
-    for (FilaReajusteProduccion& f : r.filas) {
+    for (size_t i = 0; i < r.filas.size(); ++i) {
+        FilaReajusteProduccion& f = r.filas[i];
         f.descripcion = buscar_descripcion_cuenta_contable(f.cuenta);
-        f.monto = saldo_cuenta_periodo(f.cuenta, r.desde, r.hasta);
+        f.monto = totales[de_fila[i]].debe - totales[de_fila[i]].haber;
         suma += std::abs(f.monto);
     }
     if (suma == 0) return r;

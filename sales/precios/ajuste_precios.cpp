@@ -7,14 +7,17 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/lectura_importacion.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 #include <vector>
 
@@ -70,13 +73,16 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
     QVariantList v;
     const QString cond = condiciones_filtros(f, v);
     std::vector<FilaPrecio> r;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 AS precio FROM articulos").arg(columna) + cond +
-                    QStringLiteral(" ORDER BY codigo, descripcion"),
-             v);
-    // the brackets of every article listed, read together in their order within each article
-    // (the database compares codes without case, and MariaDB without trailing blanks)
+    // MariaDB sends the amounts as its text (cheaper to read than through the driver's numbers)
     const bool sqlite = c.es_sqlite();
+    Recordset rs;
+    // the code is the table's key (no two alike, as the database compares them): ordered by it
+    // alone, the rows come as by code and description, without a sort of the whole table
+    rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos").arg(columna_leida(columna, QStringLiteral("precio"), !sqlite)) + cond +
+                    QStringLiteral(" ORDER BY codigo"),
+             v);
+    // the brackets of every article listed, read together (the database compares codes without
+    // case, and MariaDB without trailing blanks)
     const auto clave = [sqlite](QString codigo) {
         if (!sqlite)
             while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
@@ -84,36 +90,76 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
     };
     struct Rango {
         double desde, hasta, precio;
+        bool desde_nulo, hasta_nulo;  // a null limit comes before any number, as the database orders it
     };
     QHash<QString, std::vector<Rango>> rangos;
+    qsizetype cuantos_rangos = 0;
     {
+        // Without filters nearly every bracket belongs to a listed article: the whole table is read
+        // (cheaper than matching each row to its article in the server) and the brackets of the
+        // articles left out are never looked up below.
+        const bool sin_filtros = f.grupo.isEmpty() && !f.presentacion && !f.unidad && !f.clasificacion && f.marca.isEmpty();
         Recordset lp;
         lp.abrir(c,
-                 QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio WHERE codart IN (SELECT codigo FROM articulos") + cond +
-                     QStringLiteral(") ORDER BY codart, desde, hasta"),
-                 v);
-        for (; !lp.eof(); lp.siguiente())
-            rangos[clave(lp.texto(QStringLiteral("codart")))].push_back(
-                {lp.doble(QStringLiteral("desde")), lp.doble(QStringLiteral("hasta")), lp.doble(QStringLiteral("precio"))});
+                 QStringLiteral("SELECT codart, %1, %2, %3 FROM lista_precio")
+                         .arg(columna_leida(QStringLiteral("desde"), QStringLiteral("desde"), !sqlite),
+                              columna_leida(QStringLiteral("hasta"), QStringLiteral("hasta"), !sqlite),
+                              columna_leida(QStringLiteral("precio"), QStringLiteral("precio"), !sqlite)) +
+                     (sin_filtros ? QString() : QStringLiteral(" WHERE codart IN (SELECT codigo FROM articulos") + cond + u')'),
+                 sin_filtros ? QVariantList{} : v);
+        // consecutive rows of one article share its key
+        QString codigo_anterior;
+        std::vector<Rango>* lista = nullptr;
+        for (; !lp.eof(); lp.siguiente()) {
+            const QString codigo = a_texto(lp.campo(0));
+            if (!lista || codigo != codigo_anterior) {
+                lista = &rangos[clave(codigo)];
+                codigo_anterior = codigo;
+            }
+            const QVariant desde = lp.campo(1), hasta = lp.campo(2);
+            lista->push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
+            ++cuantos_rangos;
+        }
     }
+    // each article's brackets by their limits (sorted here: cheaper than by the server)
+    const auto antes = [](bool nulo_a, double a, bool nulo_b, double b) { return nulo_a != nulo_b ? nulo_a : !nulo_a && a < b; };
+    for (std::vector<Rango>& lista : rangos)
+        std::stable_sort(lista.begin(), lista.end(), [&](const Rango& x, const Rango& y) {
+            if (antes(x.desde_nulo, x.desde, y.desde_nulo, y.desde)) return true;
+            if (antes(y.desde_nulo, y.desde, x.desde_nulo, x.desde)) return false;
+            return antes(x.hasta_nulo, x.hasta, y.hasta_nulo, y.hasta);
+        });
+    // the bracket limits repeat from article to article: each is written once
+    QHash<quint64, QString> limites;  // by the number's bits (0 and -0 print apart)
+    const auto limite = [&](double x) -> const QString& {
+        const quint64 bits = std::bit_cast<quint64>(x);
+        auto it = limites.constFind(bits);
+        if (it == limites.cend()) it = limites.insert(bits, QString::number(x, 'g', 15));
+        return *it;
+    };
     for (; !rs.eof(); rs.siguiente()) {
         FilaPrecio a;
-        a.codigo = rs.texto(QStringLiteral("codigo"));
-        a.descripcion = rs.texto(QStringLiteral("descripcion"));
-        a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
-        a.precio = rs.doble(QStringLiteral("precio"));
+        a.codigo = a_texto(rs.campo(0));
+        a.descripcion = a_texto(rs.campo(1));
+        a.tipoiva = a_texto(rs.campo(2));
+        a.precio = a_doble(rs.campo(3));
+        if (r.empty()) r.reserve(std::size_t(cuantos_rangos) + 1024);
         r.push_back(a);
+        if (rangos.isEmpty()) continue;
         const auto k = rangos.constFind(clave(a.codigo));
         if (k == rangos.cend()) continue;
         for (const Rango& x : *k) {
-            FilaPrecio b = a;
+            FilaPrecio& b = r.emplace_back();
+            b.codigo = a.codigo;
+            b.tipoiva = a.tipoiva;
             b.rango = true;
             b.desde = x.desde;
             b.hasta = x.hasta;
             b.precio = x.precio;
-            b.descripcion = a.descripcion + QStringLiteral(" desde (") + QString::number(b.desde, 'g', 15) + QStringLiteral(" hasta ") +
-                            QString::number(b.hasta, 'g', 15) + u')';
-            r.push_back(b);
+            const QString& d = limite(b.desde);
+            const QString& h = limite(b.hasta);
+            b.descripcion.reserve(a.descripcion.size() + d.size() + h.size() + 15);
+            b.descripcion.append(a.descripcion).append(QLatin1String(" desde (")).append(d).append(QLatin1String(" hasta ")).append(h).append(u')');
         }
     }
     return r;
@@ -192,13 +238,15 @@ int escribir_precios(Conexion& c, const QString& columna, const std::vector<Prec
             for (const PrecioNuevo& p : precios) n += p.precio != 0;
             return n;
         }
+        // SQLite: each statement prepared once for every price
+        SentenciaPreparada articulo(c, QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna));
+        SentenciaPreparada rango(c, QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"));
         for (const PrecioNuevo& p : precios) {
             if (p.precio == 0) continue;
             if (!p.rango)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
+                articulo.ejecutar({p.precio, p.codigo});
             else
-                c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
-                           {p.precio, p.codigo, p.desde, p.hasta});
+                rango.ejecutar({p.precio, p.codigo, p.desde, p.hasta});
             ++n;
         }
         return n;

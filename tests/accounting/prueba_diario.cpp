@@ -200,6 +200,69 @@ private slots:
         Q_UNUSED(reajuste);
     }
 
+    void totales_de_varias_cuentas_como_cada_una() {
+        // Amounts that do not add up exactly in binary, spread over several entries and days,
+        // a closing and a readjustment entry, entries with and without a stored currency row.
+        vaciar({QStringLiteral("multimonedas")});
+        std::vector<int> ids;
+        for (int i = 0; i < 12; ++i) {
+            const double m = 0.1 * (i + 1) + 1e-5 * i;
+            ids.push_back(asentar(QDate(2024, 2, 1 + i), {{"1101", m, 0}, {"110101", 0.3, 0}, {"4101", 0, m + 0.3}}));
+            asentar(QDate(2024, 2, 1 + i), {{"4101", 0.7, 0}, {"1101", 0, 0.7 / 3}, {"5101", 0, 0.7 - 0.7 / 3}});
+        }
+        asentar(QDate(2024, 1, 31), {{"1101", 99, 0}, {"4101", 0, 99}});
+        const int cierre = asentar(QDate(2024, 2, 20), {{"1101", 7.1, 0}, {"4101", 0, 7.1}}, QStringLiteral("Contabilidad"), true);
+        const int reajuste = asentar(QDate(2024, 2, 21), {{"1101", 5.3, 0}, {"5101", 0, 5.3}}, QStringLiteral("Contabilidad"), false, true);
+        sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
+                           "('t1', 'Contabilidad', ?, 2, 'Divide', 3), ('t2', 'Contabilidad', ?, 2, 'Multiplica', 1.7), "
+                           "('t3', 'Contabilidad', ?, 2, 'Divide', 7), ('t4', 'Ventas', ?, 2, 'Multiplica', 2)"),
+            {ids[0], ids[3], cierre, ids[1]});
+        Q_UNUSED(reajuste);
+        // Repeated, padded and unknown codes, and one with no line in the period.
+        const QStringList cuentas = {QStringLiteral("1101"), QStringLiteral(" 4101 "), QStringLiteral("110101"), QStringLiteral("11"),
+                                     QStringLiteral("1101"), QStringLiteral("3101"), QString(), QStringLiteral("5101")};
+        struct Caso {
+            bool cierre;
+            int reajuste;
+            int moneda;
+            const char* factor;
+        };
+        // Plain codes are read in one grouped pass, the others one part per code.
+        const QStringList simples = {QStringLiteral("1101"), QStringLiteral("4101"), QStringLiteral("110101"), QStringLiteral("11"),
+                                     QStringLiteral("3101"), QStringLiteral("5101")};
+        const QStringList no_ascii = {QStringLiteral("1101"), QStringLiteral("41ñ"), QStringLiteral("5101")};
+        for (const QStringList& lista : {cuentas, simples, no_ascii})
+        for (const Caso& k : {Caso{true, 0, 0, "*1"}, Caso{false, 0, 0, "*1"}, Caso{true, 1, 0, "*1"}, Caso{false, 1, 0, "/3"},
+                              Caso{true, 0, 0, "* 1.5"}, Caso{true, 1, 2, "*1"}, Caso{false, 0, 2, "*1"}}) {
+            const QString factor = QString::fromLatin1(k.factor);
+            const std::vector<TotalesCuentaPeriodo> t =
+                totales_cuentas_periodo(lista, QDate(2024, 2, 1), QDate(2024, 2, 29), k.cierre, k.reajuste, k.moneda, factor);
+            QCOMPARE(t.size(), size_t(lista.size()));
+            for (int i = 0; i < lista.size(); ++i) {
+                const double debe = total_debe_cuenta_periodo(lista[i], true, QDate(2024, 2, 1), QDate(2024, 2, 29), k.cierre, k.reajuste,
+                                                              {}, k.moneda, factor);
+                const double haber = total_haber_cuenta_periodo(lista[i], true, QDate(2024, 2, 1), QDate(2024, 2, 29), k.cierre,
+                                                                k.reajuste, {}, k.moneda, factor);
+                const QByteArray donde = (lista[i] + QLatin1Char(' ') + factor).toUtf8();
+                QVERIFY2(t[size_t(i)].debe == debe, donde.constData());
+                QVERIFY2(t[size_t(i)].haber == haber, donde.constData());
+            }
+        }
+        // The figures themselves, not only their agreement: the padded code is trimmed, the
+        // readjustment entry counts only when asked.
+        const std::vector<TotalesCuentaPeriodo> t =
+            totales_cuentas_periodo(cuentas, QDate(2024, 2, 1), QDate(2024, 2, 29), false, 0, 0, QStringLiteral("*1"));
+        QCOMPARE_MONTO(t[0].debe, 7.80066);
+        QCOMPARE_MONTO(t[0].haber, 2.8);
+        QCOMPARE_MONTO(t[1].debe, 8.4);
+        QCOMPARE_MONTO(t[4].debe, t[0].debe);
+        QCOMPARE(t[3].debe, 0.0);
+        QCOMPARE(t[6].haber, 0.0);
+        QCOMPARE_MONTO(t[7].haber, 5.6);
+        QCOMPARE_MONTO(totales_cuentas_periodo(cuentas, QDate(2024, 2, 1), QDate(2024, 2, 29), false, 1, 0, QStringLiteral("*1"))[7].haber,
+                       5.6 + 5.3);
+    }
+
     void cierre_de_ejercicio() {
         asentar(QDate(2024, 3, 1), {{"1101", 1000, 0}, {"4101", 0, 1000}});
         asentar(QDate(2024, 4, 1), {{"5101", 600, 0}, {"1101", 0, 600}});

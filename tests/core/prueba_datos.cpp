@@ -1,4 +1,5 @@
 #include "core/db/cadena_conexion.h"
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
@@ -111,6 +112,30 @@ private slots:
             }
             QVERIFY(rs.eof());
         }
+    }
+
+    // A table made again wider through the connection takes the values its new columns hold: what
+    // a column holds is read again once the schema changed, and a table without text columns is
+    // described too.
+    void limites_tras_cambiar_la_tabla()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE anchos (k int NOT NULL PRIMARY KEY, a varchar(3))"));
+        c.ejecutar(QStringLiteral("CREATE TABLE solo_numeros (k int NOT NULL PRIMARY KEY, n int)"));
+        QCOMPARE(limite_columna(c, QStringLiteral("solo_numeros"), QStringLiteral("n")).ancho, -1);
+        c.ejecutar(QStringLiteral("UPDATE solo_numeros SET n = 1 WHERE k = ?"), {QStringLiteral("7")});
+        try {
+            c.ejecutar(QStringLiteral("INSERT INTO anchos (k, a) VALUES (1, ?)"), {QStringLiteral("abcdef")});
+            QFAIL("a text wider than its column was written");
+        } catch (const ErrorBD& err) {
+            QCOMPARE(err.mensaje(), QStringLiteral("El campo a admite 3 caracteres"));
+        }
+        c.ejecutar(QStringLiteral("DROP TABLE anchos"));
+        c.ejecutar(QStringLiteral("CREATE TABLE anchos (k int NOT NULL PRIMARY KEY, a varchar(6))"));
+        QCOMPARE(limite_columna(c, QStringLiteral("anchos"), QStringLiteral("a")).ancho, 6);
+        c.ejecutar(QStringLiteral("INSERT INTO anchos (k, a) VALUES (1, ?)"), {QStringLiteral("abcdef")});
+        QCOMPARE(valor_consulta(c, QStringLiteral("SELECT a FROM anchos WHERE k = 1")).toString(), QStringLiteral("abcdef"));
     }
 
     void escalares_y_maximos()

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDialog>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPageLayout>
 #include <QImage>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <cstring>
 
 
@@ -50,6 +52,10 @@ private slots:
     void formulas_siguen_los_cambios();
     void formulas_repetidas_y_desordenadas();
     void numeros_simples_como_la_lectura_completa();
+    void referencias_y_sumas_como_la_lectura_completa();
+    void suma_de_celdas_como_la_general();
+    void muchas_uniones();
+    void alto_de_textos_de_una_linea();
     void saldo_acumulado_largo();
     void formatos_data();
     void formatos();
@@ -219,6 +225,125 @@ void PruebaHoja::numeros_simples_como_la_lectura_completa() {
         const auto completo = analizar_formula(t + QLatin1Char(' '));
         QVERIFY2(rapido->clase != NodoFormula::Clase::Error, qPrintable(t));
         QVERIFY2(mismo_arbol(*rapido, *completo), qPrintable(t));
+    }
+}
+
+void PruebaHoja::referencias_y_sumas_como_la_lectura_completa() {
+    // References joined by + and -, and sums of a block or a cell, are read without the full
+    // reading; a blank at the end sends the same text through the full reading. Both must give
+    // the very same tree, for the texts the short reading takes and for those it leaves.
+    const QStringList textos = {"=H7+F8-G8", "=A1", "=B99-C1-D2+E3", "=$A$1+B$2-$C3", "ZZZ1048576+A1", "=A007+B1",
+                                "=SUM(L9:L30)", "=SUM(L30:L9)", "=SUM(B5:A1)", "=SUM(L9)", "=SUM($L$9:L$30)", "=SUM(A1:$B2)",
+                                // left to the full reading (or refused by both alike)
+                                "=h7+F8", "=A1+-B2", "=A1+1", "=A1*B1", "=A1$", "=A1.5", "=ABCD1+A1", "=A0+B1", "=SUM(A1:B2",
+                                "=SUM(A1:B2)+1", "=SUM(A1,B2)", "=SUM(A1:B)", "=sum(A1:A2)", "=SUM(A1:A2)%", "=A1+", "=A1_",
+                                "=A1+B2(", "=A9999999999", "=SUM(A1:A0)", "=SUM(A1:B2:C3)", "=SUM()", "=A1:B2"};
+    for (const QString& t : textos) {
+        const auto rapido = analizar_formula(t);
+        const auto completo = analizar_formula(t + QLatin1Char(' '));
+        QVERIFY2(mismo_arbol(*rapido, *completo), qPrintable(t));
+    }
+    // the short reading takes the report forms themselves
+    QCOMPARE(analizar_formula(QStringLiteral("=G7+E8-F8"))->clase, NodoFormula::Clase::Binario);
+    QCOMPARE(analizar_formula(QStringLiteral("=SUM(L9:L30)"))->hijos.at(0)->rango, (Rango{12, 9, 12, 30}));
+}
+
+void PruebaHoja::suma_de_celdas_como_la_general() {
+    // A sum of cells and blocks alone adds what the general sum adds (a constant argument sends
+    // it through the general case): numbers only, the first error met, empty cells as nothing.
+    Hoja h;
+    h.escribir_numero(1, 1, 0.1);
+    h.escribir_numero(1, 2, 0.2);
+    h.escribir_texto(1, 3, QStringLiteral("12"));
+    h.escribir_casilla(1, 4, true);
+    h.escribir_numero(1, 5, 1e17);
+    h.escribir_numero(1, 6, -1e17);
+    h.escribir_numero(1, 7, 0.3);
+    h.escribir_formula(2, 1, QStringLiteral("=1/0"));
+    h.escribir_formula(2, 2, QStringLiteral("=A1+A2"));
+    h.escribir_formula(2, 3, QStringLiteral("=\"x\"&A1"));
+    h.escribir_fecha(2, 4, QDate(2025, 3, 1));
+    const QStringList sumas = {"A1:A7", "A7:A1", "A1:A9", "A3:A4", "A1:B1", "B2:B4", "C1:C9", "A1:B7", "A1:A2,A5:A7", "B2,A1:A2",
+                               "A1,A1", "B4:B2,B1"};
+    for (const QString& s : sumas) {
+        h.escribir_formula(4, 1, QStringLiteral("=SUM(%1)").arg(s));
+        h.escribir_formula(4, 2, QStringLiteral("=SUM(%1,0)").arg(s));
+        const ValorHoja a = h.valor(4, 1), b = h.valor(4, 2);
+        QCOMPARE(a.tipo, b.tipo);
+        QCOMPARE(a.texto, b.texto);
+        QVERIFY2(std::memcmp(&a.numero, &b.numero, sizeof(double)) == 0, qPrintable(s));
+    }
+    h.escribir_formula(4, 1, QStringLiteral("=SUM(A1:A7)"));
+    QCOMPARE(h.numero(4, 1), ((0.1 + 0.2) + 1e17 - 1e17) + 0.3);
+    h.escribir_formula(4, 1, QStringLiteral("=SUM(A1:B2)"));
+    QCOMPARE(h.valor(4, 1).texto, QStringLiteral("#DIV/0!"));
+}
+
+void PruebaHoja::muchas_uniones() {
+    // Spans of a long report: each found from any of its cells, an overlapping one replacing
+    // those it covers (wherever they lie among the others), a separated one gone, the rest kept.
+    Hoja h;
+    const int n = 3000;
+    for (int i = 0; i < n; ++i) {
+        const int f = 1 + 3 * i;
+        h.unir(1, f, 3, 2);  // A:C over two rows
+        h.unir(5, f, 2, 1);  // E:F
+        h.unir(5, f + 1, 2, 1);
+    }
+    QCOMPARE(int(h.uniones().size()), 3 * n);
+    QCOMPARE(*h.union_en(3, 3 * 1000 + 2), (Rango{1, 3001, 3, 3002}));
+    QCOMPARE(*h.union_en(6, 3 * 1500 + 2), (Rango{5, 4502, 6, 4502}));
+    QVERIFY(!h.union_en(4, 2));
+    QVERIFY(!h.union_en(1, 3));
+    QVERIFY(!h.union_en(7, 1));
+    QVERIFY(!h.union_en(1, 3 * n + 5));
+    // F1000:F1001 overlaps the spans E1000:F1000 and E1001:F1001 (the 334th block), not A1000:C1001
+    h.unir(6, 1000, 1, 2);
+    QCOMPARE(int(h.uniones().size()), 3 * n - 1);
+    QVERIFY(!h.union_en(5, 1000));
+    QVERIFY(!h.union_en(5, 1001));
+    QCOMPARE(*h.union_en(6, 1001), (Rango{6, 1000, 6, 1001}));
+    QCOMPARE(*h.union_en(2, 1001), (Rango{1, 1000, 3, 1001}));
+    QCOMPARE(*h.union_en(5, 1003), (Rango{5, 1003, 6, 1003}));
+    QCOMPARE(h.uniones().back(), (Rango{6, 1000, 6, 1001}));
+    h.separar(2, 4);  // A4:C5
+    QCOMPARE(int(h.uniones().size()), 3 * n - 2);
+    QVERIFY(!h.union_en(1, 5));
+    QCOMPARE(*h.union_en(1, 7), (Rango{1, 7, 3, 8}));
+    QCOMPARE(*h.union_en(6, 1000), (Rango{6, 1000, 6, 1001}));
+    h.separar(4, 4);  // nothing there
+    QCOMPARE(int(h.uniones().size()), 3 * n - 2);
+    h.limpiar();
+    QVERIFY(!h.union_en(1, 1));
+    QVERIFY(h.uniones().empty());
+}
+
+void PruebaHoja::alto_de_textos_de_una_linea() {
+    // The height a row needs for texts that do not wrap is what laying each text out gives, for
+    // plain ASCII, accented Latin-1 and characters of other scripts alike, in several fonts.
+    const QStringList textos = {"Cliente 12", "Razón Social Ñandú, C.A.", "Nº 12 ¿Sí? ¡Ya! 25º", "Müller & Søn", "Ελλάδα", "中文",
+                                "a\tb", "soft\u00adhyphen", "«»×÷ªµ"};
+    struct Fuente { const char* nombre; double tamano; bool negrita; };
+    for (const Fuente& f : {Fuente{"Arial", 8, false}, Fuente{"Arial", 10, true}, Fuente{"Times New Roman", 12, false},
+                            Fuente{"Courier New", 9, true}}) {
+        for (const QString& t : textos) {
+            Hoja h;
+            h.escribir_texto(1, 1, t);
+            h.modificar_estilo(1, 1, [&](EstiloCelda& e) {
+                e.fuente = QString::fromLatin1(f.nombre);
+                e.tamano = f.tamano;
+                e.negrita = f.negrita;
+            });
+            QImage lienzo(1, 1, QImage::Format_ARGB32);
+            lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+            lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+            QFont fuente(QString::fromLatin1(f.nombre));
+            fuente.setPointSizeF(f.tamano);
+            fuente.setBold(f.negrita);
+            const double esperado =
+                QFontMetricsF(fuente, &lienzo).boundingRect(QRectF(0, 0, Hoja::ancho_en_puntos(Hoja::ancho_predeterminado) - 4, 1e6), 0, t).height();
+            QVERIFY2(h.alto_necesario_fila(1) == esperado, qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(f.nombre), t).arg(h.alto_necesario_fila(1))));
+        }
     }
 }
 

@@ -185,6 +185,50 @@ private slots:
         QCOMPARE(redondear_lejos_de_cero(2.675, 2), 2.68);
         QCOMPARE(redondear_lejos_de_cero(-2.5, 0), -3.0);
     }
+    // Large amounts: from 10^14 units of the last decimal the 15-digit decimal is a whole number
+    // of units, so no value there is a half; below that, halves keep their rule. Compared to the
+    // last bit (QCOMPARE on doubles would let a unit pass at this size).
+    void redondeo_de_montos_grandes()
+    {
+        const struct {
+            double valor;
+            int decimales;
+            bool a_par;
+            double esperado;
+        } casos[] = {
+            // whole numbers of units, once taken for halves
+            {12345678901234.5, 2, false, 12345678901234.5},
+            {-12345678901234.5, 2, false, -12345678901234.5},
+            {9999999999999.99, 2, false, 9999999999999.99},
+            {499999999999000.0, 0, false, 499999999999000.0},
+            {500000000000000.0, 0, false, 500000000000000.0},
+            {499999999999001.0, 0, true, 499999999999001.0},
+            {1234567890123451.0, 0, false, 1234567890123450.0},
+            {499999999.999001, 6, false, 499999999.999001},
+            // a scaled decimal just below its whole number, once kept a unit lower to the even digit
+            {4999999999999.99, 2, true, 4999999999999.99},
+            {4999694824326.49, 2, true, 4999694824326.49},
+            {4999694824514.01, 2, false, 4999694824514.01},
+            {4999694824.27657, 5, true, 4999694824.27657},
+            // below the change: as before
+            {499999999998999.0, 0, false, 499999999998999.0},
+            {499999999999002.0, 0, true, 499999999999002.0},
+            {2499999999999.99, 2, true, 2499999999999.99},
+            {99999999999999.5, 0, false, 100000000000000.0},
+            {99999999999999.5, 0, true, 100000000000000.0},
+            {12345678901.125, 2, true, 12345678901.12},
+            {12345678901.125, 2, false, 12345678901.13},
+            {123456789.0123455, 6, false, 123456789.012345},
+            {1e20, 2, false, 1e20},
+        };
+        for (const auto& k : casos) {
+            const double r = k.a_par ? redondear(k.valor, k.decimales) : redondear_lejos_de_cero(k.valor, k.decimales);
+            QCOMPARE(QString::number(r, 'g', 17), QString::number(k.esperado, 'g', 17));
+        }
+        QCOMPARE(formatear_numero(12345678901234.5, QStringLiteral("#,##0.00")), QStringLiteral("12.345.678.901.234,50"));
+        QCOMPARE(formatear_numero(-499999999999000.0, QStringLiteral("#,##0")), QStringLiteral("-499.999.999.999.000"));
+        QCOMPARE(formatear_decimales(4999999999999.99), QStringLiteral("4.999.999.999.999,99"));
+    }
     void mascaras()
     {
         QCOMPARE(formatear_numero(1234.565, QStringLiteral("###,###.00")), QStringLiteral("1.234,57"));
@@ -212,7 +256,7 @@ private slots:
             const char* texto;
         } montos[] = {{-0.004, "#,##0.00", "0,00"},
                       {-0.005, "#,##0.00", "-0,01"},
-                      {9999999999999.99, "#,##0.00", "10.000.000.000.000,00"},
+                      {9999999999999.99, "#,##0.00", "9.999.999.999.999,99"},
                       {1e20, "#,##0.00", "100.000.000.000.000.000.000,00"},
                       {2.5, "#,##0", "3"},
                       {1.005, "0.00", "1,01"},

@@ -1,5 +1,6 @@
 #include "integration/cargas_consola.h"
 #include "integration/movimientos_lote.h"
+#include "core/negocio/cobros.h"
 #include "tests/integration/apoyo_consola.h"
 
 using namespace morvel;
@@ -257,6 +258,127 @@ private slots:
         QVERIFY2(r.rechazadas.value(0).motivo.contains(QStringLiteral("saldo del documento FA 20, que es 400,00")),
                  qPrintable(r.rechazadas.value(0).motivo));
         QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 2.0);
+    }
+
+    // Each invoice's balance as the payment dialog reads it bounds the file's payments: an earlier
+    // collection, a credit note, withholdings, and what the same file paid before on it. A client
+    // code spelt otherwise in the file is the client the one-code lookup gives.
+    void pagos_contra_saldos()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01'), "
+                   "('V', '1111111-1', 'UNO', 0, 'c02')");
+        c.ejecutar(c.es_sqlite() ? "PRAGMA foreign_keys = OFF" : "SET FOREIGN_KEY_CHECKS = 0");
+        const auto factura = [&](const char* tipo, int numero, double total, double islr, double tiva, double retenido,
+                                 const char* aplica, int numeroa) {
+            c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, porc_ret_iva, "
+                       "total_islr, total_islr2, status, sta_pago, mig, tipo_doca, numeroa) "
+                       "VALUES (?, ?, 'J', '30123456-7', '2024-03-01', ?, ?, ?, ?, ?, 0, 'PENDIENTE', 'PENDIENTE', 0, ?, ?)",
+                       {tipo, numero, total, total, tiva, retenido, islr, aplica, numeroa});
+        };
+        factura("FV", 40, 1000, 10, 160, 75, "FV", 40);  // 1000 - 10 - 120 withheld
+        factura("FV", 41, 500, 0, 0, 0, "FV", 41);
+        factura("FV", 42, 800, 0, 0, 0, "FV", 42);
+        factura("NC", 1, -100, 0, 0, 0, "FV", 42);
+        factura("FV", 43, 1000, 0, 0, 0, "FV", 43);
+        QCOMPARE(insertar_movimiento_pago_lote("CAJA", QDate(2024, 3, 2), "TR", "1", "ABONO", "ACME", 0, {}, {}, "J 30123456-7", {},
+                                               "N/A", 100, "1.1", "FV", 41),
+                 1);
+        QCOMPARE(saldo_documento_venta("FV", 40), 870.0);
+        const auto linea = [](int numero, const char* cliente, const char* monto) {
+            return QStringLiteral("FV;%1;%2;X;15/03/2024;%3;CAJA_PRINCIPAL;1.1.02\r\n").arg(numero).arg(cliente, monto);
+        };
+        // a cent above each balance: every line is refused with the balance the dialog shows
+        ResultadoCarga r = cargar_archivo_consola(
+            CargaConsola::PagosLotes,
+            archivo_carga("pagos_de_mas.txt", linea(40, "C01", "870,01") + linea(41, "C01", "400,01") + linea(42, "C01", "700,01") +
+                                                  linea(43, "C01", "600") + linea(43, "C01", "400,01")),
+            false, false);
+        QCOMPARE(lineas_rechazadas(r), QStringLiteral("1,2,3,5"));
+        for (const auto& [i, saldo] : {std::pair{0, "870,00"}, {1, "400,00"}, {2, "700,00"}, {3, "400,00"}})
+            QVERIFY2(r.rechazadas.value(i).motivo.contains(QStringLiteral("que es %1").arg(saldo)), qPrintable(r.rechazadas.value(i).motivo));
+        QCOMPARE(valor("SELECT COUNT(*) FROM ren_cxc"), 1.0);
+        // the balances exactly, and the second client's code (as MariaDB finds it, without case)
+        const char* segundo = c.es_sqlite() ? "c02" : "C02";
+        r = cargar_archivo_consola(CargaConsola::PagosLotes,
+                                   archivo_carga("pagos.txt", linea(40, "C01", "870") + linea(41, "C01", "400") + linea(42, segundo, "700") +
+                                                                  linea(43, "C01", "600") + linea(43, "C01", "400")),
+                                   false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        for (int n : {40, 41, 42, 43})
+            QCOMPARE(saldo_documento_venta("FV", n), 0.0);
+        QCOMPARE(texto_de("SELECT e.tipo FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.numero = 42") + ' ' +
+                     texto_de("SELECT e.codcli FROM enc_cxc e JOIN ren_cxc r ON r.id_mov = e.id_mov WHERE r.numero = 42"),
+                 buscar_rif(segundo));
+        QCOMPARE(columna_de("SELECT id_mov FROM enc_cxc ORDER BY id_mov"), (QStringList{"1", "2", "3", "4", "5", "6"}));
+    }
+
+    // A row the database refuses while many are written together names its own line, and nothing
+    // of the file stays: headers (a repeated header rewrites the one written before it), lines
+    // and payments.
+    void fallo_de_la_base_nombra_su_linea_data()
+    {
+        QTest::addColumn<int>("carga");
+        QTest::addColumn<QString>("tabla");
+        QTest::addColumn<QString>("contenido");
+        QTest::addColumn<QString>("rechazadas");
+        QString encabezados, lineas, pagos;
+        for (int i = 1; i <= 6; ++i) {
+            QStringList f(29, QStringLiteral("0"));
+            f[0] = "FV"; f[1] = QString::number(i == 6 ? 2 : i); f[2] = "J"; f[3] = "J-30123456-7"; f[4] = QString::number(i);
+            f[5] = "10/01/2024"; f[8] = "100"; f[10] = i == 6 ? "232" : "116"; f[12] = "10/02/2024"; f[13] = "x";
+            f[14] = f[16] = f[21] = f[28] = "NULL"; f[15] = "FV"; f[20] = f[24] = ""; f[25] = "Caracas";
+            encabezados += f.join(';') + "\r\n";
+            lineas += QStringLiteral("FV;%1;A1;Uno;A;%2;10;16;0;10/01/2024\r\n").arg(i <= 3 ? 10 : 11).arg(i);
+            pagos += QStringLiteral("FV;%1;C01;X;15/03/2024;10;CAJA_PRINCIPAL;1.1.02\r\n").arg(i);
+        }
+        QTest::newRow("encabezados") << int(CargaConsola::EncVenta) << "encventa" << encabezados << "3";
+        QTest::newRow("encabezados sin fallo") << int(CargaConsola::EncVenta) << "" << encabezados << "";
+        QTest::newRow("renglones") << int(CargaConsola::RenVenta) << "renventa" << lineas << "3";
+        QTest::newRow("pagos") << int(CargaConsola::PagosLotes) << "ren_cxc" << pagos << "3";
+    }
+    void fallo_de_la_base_nombra_su_linea()
+    {
+        QFETCH(int, carga);
+        QFETCH(QString, tabla);
+        QFETCH(QString, contenido);
+        QFETCH(QString, rechazadas);
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, 'C01')");
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, venta, id) VALUES ('A1', 'UNO', 'INVENTARIO', 1, 1)");
+        c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, porc_ret_iva, total_islr, "
+                   "total_islr2, status, mig) VALUES ('FV', 10, 'J', '30123456-7', '2024-01-10', 0, 0, 0, 0, 0, 0, 'PENDIENTE', 0), "
+                   "('FV', 11, 'J', '30123456-7', '2024-01-10', 0, 0, 0, 0, 0, 0, 'PENDIENTE', 0)");
+        const QString fila = tabla == "encventa" ? "NEW.numcontrol = 3" : tabla == "renventa" ? "NEW.cantidad = 3" : "NEW.numero = 3";
+        if (!tabla.isEmpty()) {
+            if (c.es_sqlite())
+                c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla BEFORE INSERT ON %1 WHEN %2 BEGIN SELECT RAISE(ABORT, 'no'); END")
+                               .arg(tabla, fila));
+            else
+                c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla BEFORE INSERT ON %1 FOR EACH ROW BEGIN IF %2 THEN "
+                                          "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'no'; END IF; END")
+                               .arg(tabla, fila));
+        }
+        const double antes = valor("SELECT COUNT(*) FROM " + QString(carga == int(CargaConsola::RenVenta) ? "renventa" :
+                                                                     carga == int(CargaConsola::PagosLotes) ? "ren_cxc" : "encventa"));
+        const ResultadoCarga r = cargar_archivo_consola(CargaConsola(carga), archivo_carga("carga.txt", contenido), false, false);
+        QCOMPARE(lineas_rechazadas(r), rechazadas);
+        if (rechazadas.isEmpty()) {
+            QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+            QCOMPARE(valor("SELECT COUNT(*) FROM encventa"), 7.0);
+            QCOMPARE(valor("SELECT total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 232.0);
+            QCOMPARE(valor("SELECT numcontrol FROM encventa WHERE tipo_doc = 'FV' AND numero = 2"), 6.0);
+            return;
+        }
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Rechazada));
+        QVERIFY2(r.rechazadas[0].motivo.contains("no"), qPrintable(r.rechazadas[0].motivo));
+        QCOMPARE(r.lineas_aplicadas, 5);
+        QCOMPARE(valor("SELECT COUNT(*) FROM " + QString(carga == int(CargaConsola::RenVenta) ? "renventa" :
+                                                       carga == int(CargaConsola::PagosLotes) ? "ren_cxc" : "encventa")),
+                 antes);
+        QCOMPARE(valor("SELECT COUNT(*) FROM enc_cxc"), 0.0);
     }
 
     // Bills of materials: missing product and component articles are created without blanks; a

@@ -269,6 +269,79 @@ private slots:
         QVERIFY(!documento_ya_inventariado(QStringLiteral("FC"), QStringLiteral("0100"), QStringLiteral("P1"), false));
     }
 
+    // A purchase with lines in two warehouses posted as a run of its own reads its supplier,
+    // type, company setting, warehouses and locations together; what it writes is what a run of
+    // many documents writes: the supplier's address and phones, the confirmation, each line's
+    // own location when it is one of the movement's warehouse (else the warehouse's first for
+    // purchase or production) and its cost centre; a credit-note type goes out; a document
+    // posted already is left alone.
+    void compra_en_dos_almacenes_sola_y_en_lote() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int estante = ubicacion(w1, QStringLiteral("Estante"), 0, 0, 0);
+        const int w2 = almacen(QStringLiteral("Dos"), 0, false);
+        ubicacion(w2, QStringLiteral("Vitrina"), -1, 0, 0);
+        ubicacion(w2, QStringLiteral("Recepción"), 0, 0, sesion().dialecto_verdadero);
+        for (const char* a : {"A", "B", "C"}) articulo(QString::fromLatin1(a));
+        c.ejecutar(QStringLiteral("INSERT INTO centro_costo (descripcion) VALUES ('Taller')"));
+        const qlonglong taller = c.ultimo_id();
+        c.ejecutar(QStringLiteral("UPDATE empresa SET confirmar = 1"));
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'NC'"), {sesion().dialecto_verdadero});
+        compra(QStringLiteral("200"), 0, 0);
+        c.ejecutar(QStringLiteral("UPDATE proveedor SET direccion = 'Calle 9', tel1 = '0212', tel2 = '0414' WHERE codprov = 'P1'"));
+        renglon_compra(QStringLiteral("200"), QStringLiteral("A"), 2, 10, w1, 0);
+        renglon_compra(QStringLiteral("200"), QStringLiteral("B"), 3, 20, w1, 0);
+        renglon_compra(QStringLiteral("200"), QStringLiteral("C"), 1, 5, w2, 0);
+        renglon_compra(QStringLiteral("200"), QStringLiteral("A"), 1, 7, w2, 0);
+        c.ejecutar(QStringLiteral("UPDATE rencompra SET id_ubicacion = ?, id_cc = ? WHERE codart IN ('B', 'C')"), {estante, taller});
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision) VALUES ('NC', '3', 'P1', ?)"), {d5});
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, id_cod_alm) "
+                                  "VALUES ('NC', '3', 'P1', 'A', 'A', 1, 10, ?)"),
+                   {w1});
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_tipo_doc, e.mi_cod_alm, e.mi_tipo_mov, e.mi_dir, e.mi_tel, e.mi_confirmado, d.mid_cod_art, d.mid_cantidad, "
+            "u.descripcion, COALESCE(d.mid_cc, 0) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov "
+            "AND e.mi_cod_alm = d.mid_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion ORDER BY e.mi_id, d.mid_id");
+        const auto filas = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(movimientos);
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos;
+                for (int i = 0; i < 10; ++i) campos << a_texto(rs.campo(i));
+                r << campos.join(QLatin1Char('|'));
+            }
+            return r;
+        };
+        const QString v = QString::number(sesion().dialecto_verdadero), t = QString::number(taller);
+        const QString uno = QString::number(w1), dos = QString::number(w2);
+        const QStringList esperado{
+            "FC|" + uno + "|1|Calle 9|0212 / 0414|" + v + "|A|2|Principal|0",
+            "FC|" + uno + "|1|Calle 9|0212 / 0414|" + v + "|B|3|Estante|" + t,
+            "FC|" + dos + "|1|Calle 9|0212 / 0414|" + v + "|C|1|Recepción|" + t,
+            "FC|" + dos + "|1|Calle 9|0212 / 0414|" + v + "|A|1|Recepción|0",
+            "NC|" + uno + "|-1|Calle 9|0212 / 0414|" + v + "|A|1|Principal|0"};
+        const auto registrar = [&] {
+            QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("200"), QStringLiteral("P1"), false, d5, false, true));
+            QVERIFY(registrar_inventario_documento(QStringLiteral("NC"), QStringLiteral("3"), QStringLiteral("P1"), false, d5, false, true));
+        };
+        registrar();
+        QCOMPARE(filas(), esperado);
+        registrar();
+        QCOMPARE(filas(), esperado);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 2.0);
+
+        // the same documents posted in a run of many
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+        {
+            LoteMovimientos lote;
+            registrar();
+        }
+        QCOMPARE(filas(), esperado);
+    }
+
     void cirugia() {
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();

@@ -447,6 +447,28 @@ private slots:
         sesion().usuario_sede = 0;
         QVERIFY(mes_construido(QDate(2025, 6, 1)));
     }
+    // The cover of an earlier date taken from a later date's cover is the one the balances give for
+    // it when asked alone: before the first month, on a month's first and last day, on the later
+    // date itself, and none from an empty cover.
+    void cobertura_de_una_fecha_anterior() {
+        fijar_reloj(QDateTime(QDate(2025, 7, 15), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        movimiento(d.w1, 1, QDate(2025, 4, 10), "A", 3, 5);
+        movimiento(d.w2, -1, QDate(2025, 6, 12), "A", 1, 5);
+        const CoberturaSaldos mayor = preparar_saldos_inventario(QDate(2025, 6, 30));
+        QVERIFY(mayor.meses > 2);
+        for (const QDate& f : {QDate(2000, 1, 31), QDate(2025, 3, 31), QDate(2025, 4, 1), QDate(2025, 4, 30), QDate(2025, 5, 1), QDate(2025, 5, 31),
+                               QDate(2025, 6, 29), QDate(2025, 6, 30)}) {
+            const CoberturaSaldos derivada = cobertura_anterior(mayor, f), sola = preparar_saldos_inventario(f);
+            const QString que = f.toString(Qt::ISODate);
+            QVERIFY2(derivada.meses == sola.meses, qPrintable(que));
+            if (sola.meses > 0) QVERIFY2(derivada.inicio == sola.inicio && derivada.corte == sola.corte, qPrintable(que));
+        }
+        QCOMPARE(cobertura_anterior(mayor, QDate(2025, 5, 31)).meses, cobertura_anterior(mayor, QDate(2025, 4, 30)).meses + 1);
+        QCOMPARE(cobertura_anterior(mayor, QDate(2000, 1, 31)).meses, 0);
+        QCOMPARE(cobertura_anterior(CoberturaSaldos{}, QDate(2025, 5, 31)).meses, 0);
+    }
     // One article at a date inside a month, after balanced months: the balances before it plus its
     // lines since, the same figure as its lines alone, also for a movement of that month whose
     // header number is below those of the balanced months.

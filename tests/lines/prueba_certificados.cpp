@@ -168,6 +168,15 @@ private slots:
     // The first certificate of a sale is created once with the client; a second one of the same sale
     // has its own id; every value is saved and read back (the tape number is never written by a
     // save); a deleted certificate is gone.
+    // The tape's and the sheet's dates are written without QDate::toString, with the same text.
+    void fechas_de_la_cinta()
+    {
+        for (const QDate& d : {QDate(2025, 3, 1), QDate(1999, 12, 31), QDate(999, 1, 2), QDate(12345, 6, 7), QDate(-44, 3, 15), QDate()}) {
+            QCOMPARE(fecha_cinta(d), d.isValid() ? d.toString(QStringLiteral("yyyyMMdd")) : QString());
+            QCOMPARE(fecha_cinta(d, '-'), d.isValid() ? d.toString(QStringLiteral("dd-MM-yyyy")) : QString());
+            QCOMPARE(fecha_cinta(d, '/'), d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        }
+    }
     void certificado_de_venta_guardado_recargado_y_borrado()
     {
         EmpresaPrueba e(Esquema::Iniciada);

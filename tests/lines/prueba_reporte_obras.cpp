@@ -266,6 +266,82 @@ private slots:
         QCOMPARE(meses, (QStringList{"03/2026|FC|1044", "03/2026|FC|232", "03/2026|FC|116"}));
     }
 
+    // The stock moved for each work, read once for all works: line by line under each work, by
+    // date and movement and a movement's lines in the order entered; by month, one row per
+    // month; an annulled, an unconfirmed and a document's movement count nothing, nor a line of
+    // a work not chosen.
+    void almacen_de_cada_obra()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        int galpon = 0, torre = 0;
+        empresa_con_obras(galpon, torre);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Principal')"));
+        const int alm = static_cast<int>(c.ultimo_id());
+        // id, date, type, status, confirmed, document type
+        const auto movimiento = [&](int id, const QDate& fecha, int tipo, const QString& status, int confirmado, const QVariant& tipo_doc) {
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_status, mi_confirmado, mi_tipo_doc) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                       {id, alm, tipo, fecha, status, confirmado, tipo_doc});
+        };
+        const auto linea = [&](int id, int tipo, const QString& desc, double cantidad, double precio, int obra) {
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_id_obr) VALUES (?, ?, ?, 'A1', ?, ?, ?, ?)"),
+                       {id, alm, tipo, desc, cantidad, precio, obra});
+        };
+        movimiento(5, kDia, -1, QStringLiteral("PROCESADO"), -1, QVariant());
+        linea(5, -1, QStringLiteral("Tubos"), 2, 10, galpon);
+        linea(5, -1, QStringLiteral("Cabillas"), 3, 20, torre);
+        linea(5, -1, QStringLiteral("Alambre"), 1, 5, galpon);
+        movimiento(3, kDia.addDays(-40), 1, QStringLiteral("PROCESADO"), -1, QVariant());  // a return from the work
+        linea(3, 1, QStringLiteral("Tubos"), 1, 10, galpon);
+        movimiento(4, kDia.addDays(-40), -1, QStringLiteral("PROCESADO"), -1, QVariant());
+        linea(4, -1, QStringLiteral("Cemento"), 4, 7, galpon);
+        movimiento(6, kDia, -1, QStringLiteral("ANULADO"), -1, QVariant());
+        linea(6, -1, QStringLiteral("Anulado"), 1, 1, galpon);
+        movimiento(7, kDia, -1, QStringLiteral("PROCESADO"), 0, QVariant());
+        linea(7, -1, QStringLiteral("Sin confirmar"), 1, 1, galpon);
+        movimiento(8, kDia, -1, QStringLiteral("PROCESADO"), -1, QStringLiteral("FV"));
+        linea(8, -1, QStringLiteral("De una venta"), 1, 1, torre);
+
+        Hoja h;
+        OpcionesReporteObras o;
+        o.resumido = false;
+        o.hasta = kDia;
+        // the rows of the stock section of each work: every column's text
+        auto almacen = [&h] {
+            QMap<QString, QStringList> r;
+            QString obra;
+            bool en_almacen = false;
+            for (int f = 1; f <= h.filas(); ++f) {
+                const QString t = h.texto(1, f);
+                if (t == QStringLiteral("Galpón Norte") || t == QStringLiteral("Torre Sur")) {
+                    obra = t;
+                    en_almacen = false;
+                } else if (t == QStringLiteral("Almacén")) {
+                    en_almacen = true;
+                } else if (en_almacen && !t.isEmpty() && t != QStringLiteral("Descripción") && t != QStringLiteral("Périodo")) {
+                    r[obra] << fila(h, f).join(u'|');
+                }
+            }
+            return r;
+        };
+        llenar_reporte_obras(h, o);
+        QCOMPARE(almacen().value("Galpón Norte"),
+                 (QStringList{"Tubos|INV 3|29/01/2026|1|10|10|0|10", "Cemento|INV 4|29/01/2026|-4|7|-28|0|-28",
+                              "Tubos|INV 5|10/03/2026|-2|10|-20|0|-20", "Alambre|INV 5|10/03/2026|-1|5|-5|0|-5"}));
+        QCOMPARE(almacen().value("Torre Sur"), (QStringList{"Cabillas|INV 5|10/03/2026|-3|20|-60|0|-60"}));
+        o.obra = torre;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(almacen().keys(), QStringList{"Torre Sur"});
+
+        o.obra = 0;
+        o.resumido = true;
+        llenar_reporte_obras(h, o);
+        QCOMPARE(almacen().value("Galpón Norte"), (QStringList{"01/2026|INV|Almacen|-18", "03/2026|INV|Almacen|-25"}));
+        QCOMPARE(almacen().value("Torre Sur"), (QStringList{"03/2026|INV|Almacen|-60"}));
+    }
+
     // The window: an empty "Hasta" is refused; the options reach the report.
     void ventana()
     {

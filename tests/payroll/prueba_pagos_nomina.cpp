@@ -231,6 +231,37 @@ private slots:
         QCOMPARE_MONTO(total, 2680);
     }
 
+    // Per account with every kind of row: the positive sums of the concepts' own accounts and of
+    // the workers' additional accounts, the positive loans, then the negative sums of own and
+    // additional accounts, then the negative loans.
+    void resumen_con_cuentas_adicionales_y_prestamos()
+    {
+        Conexion& c = conexion();
+        concepto(906, "BONO", "Asignación", "Total", 6, false, false, QStringLiteral(""), false);
+        concepto(907, "DESCUENTO", "Deducción", "Total", 7, false, false, QStringLiteral(""), false);
+        sql(QStringLiteral("UPDATE trab_conceptos SET cta_adic = 1 WHERE id_concepto_nomina IN (906, 907)"));
+        sql(QStringLiteral("INSERT INTO cta_adicional (cta_id, cta_des) VALUES (1, 'EXTRA')"));
+        sql(QStringLiteral("INSERT INTO trab_cta (trc_trab, trc_cta, trc_cble) VALUES (1, 1, '2.1.50'), (2, 1, '2.1.50'), (3, 1, '2.1.60')"));
+        for (const char* cuenta : {"2.1.50", "2.1.60"})
+            if (contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = ?"), {QString::fromLatin1(cuenta)}) == 0)
+                insertar(QStringLiteral("plan_cuentas"), {{"codigo", QString::fromLatin1(cuenta)}, {"descripcion", QStringLiteral("EXTRA")}});
+        for (int t = 1; t <= 3; ++t) {
+            linea(t, 906, 10.25 * t);
+            linea(t, 907, -3.5 * t);
+        }
+        linea(2, 904, 300);
+        QStringList resumen;
+        for (const RenglonPago& f : listar_resumen_nomina(c, corrida()))
+            resumen << QStringLiteral("%1 %2 %3").arg(f.codigo, f.nombre).arg(f.monto);
+        QCOMPARE(resumen, (QStringList{QStringLiteral("2.1.01 SUELDO 3000"), QStringLiteral("2.1.50 BONO 30.75"),
+                                       QStringLiteral("2.1.60 BONO 30.75"), QStringLiteral("1.3.01 PRESTAMO 300"),
+                                       QStringLiteral("2.1.02 SSO -120"), QStringLiteral("2.1.50 DESCUENTO -10.5"),
+                                       QStringLiteral("2.1.60 DESCUENTO -10.5"), QStringLiteral("1.3.01 PRESTAMO -200")}));
+        sql(QStringLiteral("DELETE FROM trab_cta"));
+        sql(QStringLiteral("DELETE FROM cta_adicional"));
+        sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina IN (906, 907)"));
+    }
+
     void pago_en_lote_data()
     {
         QTest::addColumn<QString>("forma");

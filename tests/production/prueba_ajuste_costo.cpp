@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QPair>
+#include <cmath>
 #include <cstring>
 #include <QDateEdit>
 #include <QPushButton>
@@ -94,6 +95,22 @@ QHash<int, QPair<double, double>> precios_lineas() {
     return r;
 }
 
+// The first line whose price or average differs bit for bit (not within a tolerance) from the
+// expected one; empty when none.
+QString diferencia_de_precios(const QHash<int, QPair<double, double>>& obtenido, const QHash<int, QPair<double, double>>& esperado) {
+    for (auto i = esperado.cbegin(); i != esperado.cend(); ++i) {
+        const QPair<double, double> o = obtenido.value(i.key());
+        if (std::memcmp(&o.first, &i->first, sizeof(double)) != 0 || std::memcmp(&o.second, &i->second, sizeof(double)) != 0)
+            return QStringLiteral("línea %1: %2 / %3 en lugar de %4 / %5")
+                .arg(i.key())
+                .arg(o.first, 0, 'g', 17)
+                .arg(o.second, 0, 'g', 17)
+                .arg(i->first, 0, 'g', 17)
+                .arg(i->second, 0, 'g', 17);
+    }
+    return {};
+}
+
 void poner_precios(const QHash<int, QPair<double, double>>& p) {
     for (auto i = p.cbegin(); i != p.cend(); ++i)
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
@@ -182,6 +199,55 @@ private slots:
         QCOMPARE(int(cargar_ajuste_costo(f, false).size()), 0);
     }
 
+    // The costs and charges the list reads for all its lines together are those each line reads
+    // alone, bit for bit: several consumptions of one entry (one in another warehouse, one
+    // annulled), a consumption linked to the same entry number in another warehouse, an entry
+    // outside the period, several inexact charges of a line, and the search and warehouse filters.
+    void costos_de_la_lista_como_los_de_cada_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        const int tercera = almacen_prod(QStringLiteral("Tercera"));
+        consumo(m.alm, m.e1, QStringLiteral("HAR"), 0.1, 0.3);
+        consumo(m.alm, m.e1, QStringLiteral("GAS"), 0.7, 0.1);
+        const int anulado = movimiento_prod(m.alm, -1, kDia, QStringLiteral("HAR"), 5, 2);
+        const int fuera = movimiento_prod(tercera, -1, kDia, QStringLiteral("HAR"), 0.3, 0.7);
+        const int otro_almacen = movimiento_prod(tercera, -1, kDia, QStringLiteral("HAR"), 11, 13);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ?, mi_status = 'ANULADO' "
+                                           "WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {m.e1, m.alm, anulado, m.alm});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {m.e1, m.alm, fuera, tercera});
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {m.e2, tercera, otro_almacen, tercera});
+        const int viejo = entrada_produccion(m.alm, kDia.addDays(-10), QStringLiteral("PT"), 2, 9);
+        consumo(m.alm, viejo, QStringLiteral("HAR"), 1, 2);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+        for (const auto& [art, monto] : {std::pair{"GAS", 0.1}, std::pair{"LUZ", 0.2}, std::pair{"HAR", 0.7}})
+            conexion().ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"),
+                                {m.l1, QString::fromLatin1(art), monto});
+        conexion().ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, 'GAS', 0.3)"), {m.l2});
+
+        FiltroAjusteCosto busca = filtro();
+        busca.buscar = QStringLiteral("pt2");
+        FiltroAjusteCosto almacen = filtro();
+        almacen.almacen = m.alm;
+        FiltroAjusteCosto amplio = filtro();
+        amplio.desde = kDia.addDays(-20);
+        for (const FiltroAjusteCosto& f : {filtro(), busca, almacen, amplio}) {
+            const std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(f, false);
+            QCOMPARE(int(filas.size()), f.buscar.isEmpty() ? (f.desde == amplio.desde ? 3 : 2) : 1);
+            for (const RenglonAjusteCosto& r : filas) {
+                const double costo = costo_produccion(r.mi_id, r.almacen), cargos = total_ajustado(r.mid_id);
+                QVERIFY2(std::memcmp(&r.costo_produccion, &costo, sizeof(double)) == 0,
+                         qPrintable(QStringLiteral("%1: %2 / %3").arg(r.mid_id).arg(r.costo_produccion, 0, 'g', 17).arg(costo, 0, 'g', 17)));
+                QVERIFY2(std::memcmp(&r.costo_ajustado, &cargos, sizeof(double)) == 0,
+                         qPrintable(QStringLiteral("%1: %2 / %3").arg(r.mid_id).arg(r.costo_ajustado, 0, 'g', 17).arg(cargos, 0, 'g', 17)));
+                if (r.mid_id == m.l1) QVERIFY(std::abs(r.costo_produccion - 6.31) < 1e-9);  // 6 + 0.03 + 0.07 + 0.21
+                if (r.mid_id == m.l2) QCOMPARE(r.costo_produccion, 2.0);
+            }
+        }
+    }
+
     void cargos_repetidos_de_un_articulo() {
         EmpresaPrueba e(Esquema::Completa);
         const Mes m = mes();
@@ -197,6 +263,48 @@ private slots:
         QCOMPARE(valor_prod(QStringLiteral("SELECT monto FROM mov_cif WHERE id_mov = ?"), {m.l2}).toDouble(), 1.0);
         QCOMPARE(linea(QStringLiteral("mid_precio"), m.l1), 2.25);  // re-averaged with the stored charge: (6 + 3) / 4
         QCOMPARE(linea(QStringLiteral("mid_precio"), m.l2), 1.5);
+    }
+
+    // The rates and presentations of all listed products, read together, are those each line reads
+    // alone: plain codes, and then rates stored under a product code in other case or with trailing
+    // spaces (which a server's collation takes as the product's), and a code with a non-ASCII letter.
+    void tasas_de_todos_como_las_de_cada_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        auto comparar = [&](size_t& cargos) {
+            std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+            const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
+            std::vector<AjusteCif> esperado;
+            for (const RenglonAjusteCosto& r : filas) {
+                const double total = monto_ajuste(r.articulo, r.almacen, r.cantidad * cant_presentacion(r.articulo), r.mid_id, esperado);
+                QCOMPARE(r.costo_ajustado, total);
+            }
+            QCOMPARE(a.size(), esperado.size());
+            for (size_t i = 0; i < a.size(); ++i) {
+                QCOMPARE(a[i].id_mov, esperado[i].id_mov);
+                QCOMPARE(a[i].codart, esperado[i].codart);
+                QVERIFY(a[i].monto == esperado[i].monto);
+            }
+            cargos = a.size();
+        };
+        size_t cargos = 0;
+        comparar(cargos);
+        QCOMPARE(cargos, size_t(2));
+        guardar_cif({0, m.alm, {}, QStringLiteral("HAR"), {}, 0.375, QStringLiteral("pt2"), {}});
+        guardar_cif({0, m.alm, {}, QStringLiteral("GAS"), {}, 1.5, QStringLiteral("PT "), {}});
+        comparar(cargos);
+        // SQLite compares codes exactly; the server takes both rows as the products' own.
+        QCOMPARE(cargos, size_t(conexion().es_sqlite() ? 2 : 3));
+        articulo_prod(QStringLiteral("PTÑ"), QStringLiteral("Ñame"), m.alm);
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = (SELECT cod_pre FROM articulos WHERE codigo = 'PT2') "
+                                           "WHERE codigo = ?"),
+                            {QStringLiteral("PTÑ")});
+        entrada_produccion(m.alm, kDia, QStringLiteral("PTÑ"), 3, 5);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+        guardar_cif({0, m.alm, {}, QStringLiteral("GAS"), {}, 0.125, QStringLiteral("PTÑ"), {}});
+        comparar(cargos);
+        QVERIFY(!QTest::currentTestFailed());
+        QVERIFY(cargos >= 3);
     }
 
     // The run reads each article's movements once: every price and average comes out as when each
@@ -241,18 +349,9 @@ private slots:
         const QHash<int, QPair<double, double>> obtenido = precios_lineas();
         QCOMPARE(obtenido.size(), esperado.size());
         int cambiadas = 0;
-        for (auto i = esperado.cbegin(); i != esperado.cend(); ++i) {
-            const QPair<double, double> o = obtenido.value(i.key());
-            // bit for bit, not within a tolerance
-            QVERIFY2(std::memcmp(&o.first, &i->first, sizeof(double)) == 0 && std::memcmp(&o.second, &i->second, sizeof(double)) == 0,
-                     qPrintable(QStringLiteral("línea %1: %2 / %3 en lugar de %4 / %5")
-                                    .arg(i.key())
-                                    .arg(o.first, 0, 'g', 17)
-                                    .arg(o.second, 0, 'g', 17)
-                                    .arg(i->first, 0, 'g', 17)
-                                    .arg(i->second, 0, 'g', 17)));
+        QCOMPARE(diferencia_de_precios(obtenido, esperado), QString());
+        for (auto i = esperado.cbegin(); i != esperado.cend(); ++i)
             if (i->second != antes.value(i.key()).second) ++cambiadas;
-        }
         QVERIFY(cambiadas >= 5);
         // Outside a transaction each line is written at once and read again when taken: the same.
         poner_precios(antes);
@@ -260,6 +359,65 @@ private slots:
         QCOMPARE(precios_lineas(), obtenido);
         // 6 units held at 1, the first entry of PT (4 for 8) and the one of the day before.
         QVERIFY(obtenido.value(m.l1).second > 1);
+    }
+
+    // "Procesar" with every line re-averaged writes each line once: prices, averages and charges
+    // come out as when the new prices were written first and the month was re-averaged after (an
+    // entry of the same day priced only by the new price and taken by an earlier line, one without
+    // average that sends an earlier line to the stock engine, a line without quantity that keeps
+    // its new price, an entry whose price counts in another listed entry's cost, a repriced line
+    // the re-averaging does not list).
+    void procesar_con_repromedio_como_en_dos_pasos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        const auto linea_de = [&](int mov) {
+            return contar_prod(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = 1"), {mov});
+        };
+        const int sin_precio = entrada_produccion(m.alm, kDia, QStringLiteral("PT"), 3, 30);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 0, mid_precio_prom = 3 WHERE mid_id = ?"), {linea_de(sin_precio)});
+        const int sin_promedio = entrada_produccion(m.alm, kDia, QStringLiteral("PT"), 1.7, 34);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 0, mid_precio_prom = 0 WHERE mid_id = ?"), {linea_de(sin_promedio)});
+        const int sin_cantidad = entrada_produccion(m.alm, kDia, QStringLiteral("PT2"), 2, 31);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0 WHERE mid_id = ?"), {linea_de(sin_cantidad)});
+        const int ligada = entrada_produccion(m.alm, kDia, QStringLiteral("PT2"), 1.3, 32);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_tipo_mov = 1"),
+                   {m.e2, m.alm, ligada});
+        const int anterior = entrada_produccion(m.alm, kDia.addDays(-3), QStringLiteral("PT"), 2.2, 33);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+
+        const FiltroAjusteCosto amplio{kDia.addDays(-5), kDia, {}, 0};
+        std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(amplio, true);
+        QCOMPARE(int(filas.size()), 7);
+        const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+        const auto cargos = [] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT id_mov, codart, monto FROM mov_cif ORDER BY id_mov, codart"));
+            for (; !rs.eof(); rs.siguiente())
+                r << QStringLiteral("%1 %2 %3").arg(rs.texto(QStringLiteral("id_mov")), rs.texto(QStringLiteral("codart"))).arg(rs.doble(QStringLiteral("monto")), 0, 'g', 17);
+            return r;
+        };
+
+        procesar_ajuste_costo(filas, a, filtro(), false);
+        reajustar_costo_produccion(cargar_ajuste_costo(filtro(), true));
+        const QHash<int, QPair<double, double>> esperado = precios_lineas();
+        const QStringList cargos_esperados = cargos();
+        QCOMPARE(cargos_esperados.size(), 7);
+
+        poner_precios(antes);
+        c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
+        procesar_ajuste_costo(filas, a, filtro(), true);
+        const QHash<int, QPair<double, double>> obtenido = precios_lineas();
+        QCOMPARE(obtenido.size(), esperado.size());
+        QCOMPARE(diferencia_de_precios(obtenido, esperado), QString());
+        QCOMPARE(cargos(), cargos_esperados);
+        // the cases the fixture meant to build
+        QCOMPARE(obtenido.value(m.l1).second, esperado.value(m.l1).second);
+        QVERIFY(obtenido.value(linea_de(anterior)).first != antes.value(linea_de(anterior)).first);  // repriced, not re-averaged
+        QCOMPARE(obtenido.value(linea_de(anterior)).second, antes.value(linea_de(anterior)).second);
+        QVERIFY(obtenido.value(linea_de(sin_cantidad)).first != antes.value(linea_de(sin_cantidad)).first);
     }
 
     void detalle_quita_un_cargo() {

@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
+#include "inventory/consultas_costo.h"
 #include "core/traspaso_produccion.h"
 #include "production/costo_produccion.h"
 #include "production/formulas.h"
@@ -13,6 +14,7 @@
 
 #include <QComboBox>
 #include <cmath>
+#include <cstring>
 #include <QLineEdit>
 
 using namespace morvel;
@@ -117,6 +119,49 @@ private slots:
         QCOMPARE(h.texto(1, 12), QStringLiteral("Ult. Precio de Venta"));
         QCOMPARE(h.numero(3, 12), 12.0);
         QCOMPARE(h.numero(4, 12), 300.0);
+    }
+
+    // The costs of all the components come out as each article's own queries give them, bit for
+    // bit: quantities that do not add up exactly in binary, several prices on the newest day, an
+    // unconfirmed entry, an entry after the day, another warehouse, a component twice in the bill,
+    // one without entries, and a code of the bill spelt in other capitals.
+    void costos_agrupados_como_por_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Caso c = preparar();
+        Conexion& db = conexion();
+        const QDate h = hoy();
+        const int otro = almacen_prod(QStringLiteral("Otro"));
+        const double cantidades[] = {0.1, 0.7, 2.35, 0.3, 1.9};
+        const double precios[] = {1.1, 2.3, 0.7, 3.3, 0.45};
+        for (int i = 0; i < 5; ++i)
+            movimiento_prod(i % 2 ? otro : c.almacen, 1, h.addDays(-9 + i), QStringLiteral("HAR"), cantidades[i], precios[i]);
+        movimiento_prod(c.almacen, 1, h.addDays(-5), QStringLiteral("SAL"), 0.35, 1.5);
+        movimiento_prod(c.almacen, 1, h.addDays(-5), QStringLiteral("SAL"), 0.15, 0.5);
+        const int sin_confirmar = movimiento_prod(c.almacen, 1, h.addDays(-1), QStringLiteral("AZU"), 3, 9);
+        db.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_tipo_mov = 1"), {sin_confirmar});
+        movimiento_prod(c.almacen, 1, h.addDays(1), QStringLiteral("HAR"), 4, 7);
+        articulo_prod(QStringLiteral("NUEVO"), QStringLiteral("Sin entradas"), c.almacen);
+        db.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, 'HAR', 'otra', 1, 2), "
+                                   "(?, 'NUEVO', 'nuevo', 1, 1)"),
+                    {c.bill, c.bill});
+        db.ejecutar(QStringLiteral("UPDATE rencomponente SET ren_art = 'azu' WHERE ren_com = ? AND ren_art = 'AZU'"), {c.bill});
+
+        Hoja hoja;
+        llenar_costo_produccion(hoja, PeticionCosto{c.bill, QString::number(c.bill), QStringLiteral("Pan"), 25, 0, h});
+        int vistas = 0;
+        for (int f = 8; f <= hoja.filas() && !hoja.texto(1, f).isEmpty(); ++f, ++vistas) {
+            const QString codigo = hoja.texto(1, f);
+            const double esperados[] = {costo_promedio_entradas_a_fecha(codigo, h), ultimo_costo_entrada_a_fecha(codigo, h)};
+            const double obtenidos[] = {hoja.numero(5, f), hoja.numero(7, f)};
+            for (int i = 0; i < 2; ++i)
+                QVERIFY2(std::memcmp(&esperados[i], &obtenidos[i], sizeof(double)) == 0,
+                         qPrintable(QStringLiteral("%1: %2 en lugar de %3").arg(codigo).arg(obtenidos[i], 0, 'g', 17).arg(esperados[i], 0, 'g', 17)));
+        }
+        QCOMPARE(vistas, 5);
+        const QHash<QString, int> r = filas(hoja);
+        QCOMPARE(hoja.numero(7, r.value(QStringLiteral("SAL"))), 1.5);
+        QCOMPARE(hoja.numero(7, r.value(QStringLiteral("azu"))), 4.0);
+        QCOMPARE(hoja.numero(5, r.value(QStringLiteral("NUEVO"))), 0.0);
     }
 
     void existencias_a_mano() {

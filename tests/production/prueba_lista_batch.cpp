@@ -114,6 +114,18 @@ private slots:
         QCOMPARE(p.texto(5, 11), QStringLiteral("Total General"));
         QCOMPARE(p.numero(6, 11), 10.0 + 4 + 6 + 1);
         QCOMPARE(p.numero(7, 11), 10.0);
+
+        // A task's own entries count for the task, under each status the period is read by.
+        const int alm = contar_prod(QStringLiteral("SELECT MIN(id_alm) FROM alm_art"));
+        entrada_produccion(alm, kDia, QStringLiteral("MEZ"), 1.5, x.t1);
+        entrada_produccion(alm, kDia.addDays(-40), QStringLiteral("MEZ"), 0.25, x.t1);
+        l.VerReporte();
+        QCOMPARE(l.lista().numero(7, 3), 1.75);
+        QCOMPARE(l.lista().numero(7, 2), 3.0);
+        l.cmbStatus->setCurrentIndex(l.cmbStatus->findText(QStringLiteral("PROCESADO")));
+        l.VerReporte();
+        QCOMPARE(l.lista().numero(7, 2), 1.75);
+        QCOMPARE(l.lista().numero(8, 2), 4 - 1.75);
     }
 
     void abre_la_orden() {

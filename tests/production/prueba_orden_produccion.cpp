@@ -1,6 +1,7 @@
 // Production orders: lines scaled from the formula, the save of header and lines in one unit of
 // work, the reload with what was used, the checks, the quantity change, the annulment and the
 // status from the produced quantity.
+#include <cmath>
 #include <functional>
 
 #include <QAction>
@@ -28,6 +29,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include <QDialog>
+#include "inventory/existencia_fecha.h"
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
 #include "tests/production/datos_produccion.h"
@@ -157,6 +159,45 @@ private slots:
                      .toDouble(),
                  6.0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = 1")).toDouble(), 150.0);
+    }
+
+    // What each line used is read for all the lines at once; it must be what the stock of the
+    // line's article for the order gives, line by line.
+    void usado_de_todos_los_renglones_como_por_articulo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        articulo_prod(QStringLiteral("SAL"), QStringLiteral("Sal"), b.almacen);
+        OrdenProduccion o = orden(b, 100);
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina otra vez"), 0, 1});  // the same article twice
+        o.renglones.push_back({0, QStringLiteral("SAL"), QStringLiteral("Sal"), 0, 1});              // nothing moved
+        QCOMPARE(guardar_orden_produccion(o), 1);
+        const QDate hoy = QDate::currentDate();
+        const auto del_orden = [&](int almacen, int signo, const QDate& fecha, const QString& art, double cantidad, int op) {
+            const int id = movimiento_prod(almacen, signo, fecha, art, cantidad, 1);
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_nro_op = ? WHERE mi_id = ? AND mi_tipo_mov = ?"), {op, id, signo});
+            return id;
+        };
+        del_orden(b.almacen, -1, hoy.addDays(-3), QStringLiteral("HAR"), 3.3, 1);
+        del_orden(b.almacen, -1, hoy, QStringLiteral("HAR"), 0.1, 1);
+        del_orden(b.almacen, 1, hoy.addDays(-1), QStringLiteral("HAR"), 0.7, 1);        // a return to the warehouse
+        del_orden(b.almacen, -1, hoy.addDays(-2), QStringLiteral("HAR"), 50, 2);        // another order
+        del_orden(b.almacen, -1, hoy.addDays(2), QStringLiteral("HAR"), 40, 1);         // after today
+        const int sin_confirmar = del_orden(b.almacen, -1, hoy, QStringLiteral("HAR"), 30, 1);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_tipo_mov = -1"), {sin_confirmar});
+        del_orden(b.almacen, 1, hoy.addDays(-5), QStringLiteral("MASA"), 2, 1);         // an entry only: used shows it unsigned
+        movimiento_prod(b.almacen, -1, hoy, QStringLiteral("SAL"), 8, 1);               // outside any order
+
+        const auto r = renglones_orden(1);
+        QCOMPARE(int(r.size()), 4);
+        QList<double> esperado;
+        for (const RenglonOrden& l : r) {
+            QCOMPARE(l.usado, std::abs(existencia_articulo_a_fecha(l.ren_art, hoy, 0, 0, {}, 1)));
+            esperado << l.usado;
+        }
+        QCOMPARE(esperado[0], std::abs(-3.3 - 0.1 + 0.7));
+        QCOMPARE(esperado[1], 2.0);
+        QCOMPARE(esperado[2], esperado[0]);
+        QCOMPARE(esperado[3], 0.0);
     }
 
     void rechazos_y_fallos_no_dejan_nada() {

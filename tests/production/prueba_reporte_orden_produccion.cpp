@@ -83,6 +83,13 @@ private slots:
         QCOMPARE(h.texto(2, 17), QStringLiteral("Ana Pérez / Planta"));
         QCOMPARE(h.filas(), 21);
         QVERIFY(h.texto(1, 20).isEmpty());
+        QCOMPARE(h.texto(2, 19), QStringLiteral("Ana Pérez / Planta"));
+        // An entry of a worker no longer on file shows the warehouse alone.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 777 WHERE mi_comentario = 'sin renglones'"));
+        Hoja otra;
+        llenar_reporte_orden_produccion(otra, orden);
+        QCOMPARE(otra.texto(2, 19), QStringLiteral(" / Planta"));
+        QCOMPARE(otra.texto(2, 18), QStringLiteral("Ana Pérez / Planta"));
 
         // An order that does not exist: empty block, no entries.
         Hoja vacia;

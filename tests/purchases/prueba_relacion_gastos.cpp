@@ -5,6 +5,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -130,6 +131,66 @@ private slots:
         EncabezadoRelacion sin_periodo = r.e;
         sin_periodo.fecha_dec = QDate();
         QCOMPARE(validar_relacion_gastos(sin_periodo, r.renglones, false), QStringLiteral("Debe especificar un período de declaración"));
+    }
+
+    void documentos_intercalados_y_lineas_movidas() {
+        // the lines of F-1 are not together: its header takes what its last line says, the dates
+        // of withholdings its first line's, and every document's totals its own lines
+        std::vector<RenglonRelacion> l{linea("FC", "F-1", "A1", 2, 10, "A"), linea("FC", "F-2", "B1", 1, 100, "7%"),
+                                       linea("FC", "F-1", "S1", 1, 30, "E")};
+        l[2].numcontrol = QStringLiteral("00-B");
+        l[2].fecha = kDiaCompra.addDays(2);
+        completar_renglon_relacion(l[2]);
+        QCOMPARE(guardar(relacion(), l), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, numcontrol, ROUND(total, 2), ROUND(subtotal, 2), ROUND(total_excento, 2), "
+                                              "ROUND(tiva, 2) FROM enccompra ORDER BY numero")),
+                 (QStringList{QStringLiteral("F-1|00-B|53.2|50|30|3.2"), QStringLiteral("F-2|00-F-2|107|100|0|7")}));
+        QCOMPARE(a_fecha(valor_consulta(QStringLiteral("SELECT fecha_emision FROM enccompra WHERE numero = 'F-1'"))), kDiaCompra.addDays(2));
+        QCOMPARE(a_fecha(valor_consulta(QStringLiteral("SELECT fecha_iva FROM enccompra WHERE numero = 'F-1'"))), kDiaCompra);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, codart FROM rencompra ORDER BY id_renglon")),
+                 (QStringList{QStringLiteral("F-1|A1"), QStringLiteral("F-2|B1"), QStringLiteral("F-1|S1")}));
+
+        // loaded and saved again with F-2's line moved to a new document, a line added to F-1 and
+        // one edited: F-2 is left without lines and with no total
+        RelacionCargada r = cargar_relacion_gastos(1);
+        QCOMPARE(int(r.renglones.size()), 3);
+        std::vector<RenglonRelacion> otra = r.renglones;
+        for (RenglonRelacion& x : otra) {
+            if (x.numero == QLatin1String("F-2")) x.numero = QStringLiteral("F-4");
+            if (x.codart == QLatin1String("A1")) {
+                x.cantidad = 3;
+                completar_renglon_relacion(x);
+            }
+        }
+        otra.push_back(linea("FC", "F-1", "A1", 1, 5, "A"));
+        QCOMPARE(guardar(r.e, otra), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, ROUND(total, 2), id_rel FROM enccompra ORDER BY numero")),
+                 (QStringList{QStringLiteral("F-1|70.6|1"), QStringLiteral("F-2|0|1"), QStringLiteral("F-4|107|1")}));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, codart, cantidad FROM rencompra ORDER BY numero, codart, cantidad")),
+                 (QStringList{QStringLiteral("F-1|A1|1"), QStringLiteral("F-1|A1|3"), QStringLiteral("F-1|S1|1"),
+                              QStringLiteral("F-4|B1|1")}));
+        // the lines still in their documents kept their ids
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE id_renglon IN (?, ?)"),
+                                {r.renglones[0].id_renglon, r.renglones[1].id_renglon}),
+                 2.0);
+    }
+
+    void marca_de_iva_variable_de_la_empresa() {
+        // with the company's "var_iva" on, a header is marked 1 at a reduced rate and 2 otherwise;
+        // each save reads the setting as it stands then
+        const QString marcas = QStringLiteral("SELECT numero, var_iva FROM enccompra ORDER BY numero");
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET var_iva = 1"));
+        QCOMPARE(guardar(relacion(), lineas_base()), 1);
+        QCOMPARE(filas_compras(marcas), (QStringList{QStringLiteral("F-1|2"), QStringLiteral("F-2|1")}));
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET var_iva = 0"));
+        RelacionCargada r = cargar_relacion_gastos(1);
+        QCOMPARE(guardar(r.e, r.renglones), 1);
+        QCOMPARE(filas_compras(marcas), (QStringList{QStringLiteral("F-1|0"), QStringLiteral("F-2|0")}));
+        conexion().ejecutar(QStringLiteral("UPDATE empresa SET var_iva = 1"));
+        QCOMPARE(guardar(relacion(), {linea("FC", "F-5", "A1", 1, 1, "9%")}), 2);
+        QCOMPARE(guardar(r.e, r.renglones), 1);
+        QCOMPARE(filas_compras(marcas),
+                 (QStringList{QStringLiteral("F-1|2"), QStringLiteral("F-2|1"), QStringLiteral("F-5|1")}));
     }
 
     void declaracion_y_derechos() {

@@ -150,6 +150,25 @@ private slots:
         QCOMPARE(generar_requisicion({{QStringLiteral("B1"), 1}}, 8, QStringLiteral("y"), kDiaCompra), 2);
     }
 
+    // A dispatch counts once for its request however many lines of the article the request holds,
+    // and only against an open request that holds a line of that article: a dispatch to the
+    // annulled request or to a request without the article lowers stock but not the pending quantity.
+    void despachado_por_solicitud_abierta() {
+        linea(1, QStringLiteral("A1"), 1);
+        const QDate antes = kDiaCompra.addDays(-10);
+        movimiento(6, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 2, 4, antes);
+        movimiento(7, d_.almacen, d_.ubicacion, -1, QStringLiteral("B1"), 1, 2, antes);
+        movimiento(8, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 0.5, 2, antes);
+        QCOMPARE(cantidad_despachada_analisis(QStringLiteral("A1")), 3.5);
+        QCOMPARE(cantidad_despachada_analisis(QStringLiteral("B1")), 0.0);
+        const std::vector<ArticuloAnalisis> a = analizar_articulos_solicitados(kDiaCompra);
+        QStringList filas;
+        for (const ArticuloAnalisis& x : a)
+            filas << QStringLiteral("%1|%2|%3|%4").arg(x.codigo).arg(x.solicitado).arg(x.existencia).arg(x.saldo);
+        filas.sort();
+        QCOMPARE(filas, (QStringList{"A1|12.5|3.5|9", "B1|4|3|1"}));
+    }
+
     // The form: "Analizar" lists the article ticked, "Procesar" asks the requester and the comment
     // and generates; leaving "Requisición" without confirming creates nothing.
     void formulario_articulos_requisicion() {

@@ -179,6 +179,43 @@ private slots:
         delete f;
     }
 
+    // Each entry lists its own lines, those without credit first, then by credit, equal credits
+    // in the order they were written; in stored-rate mode by the stored credit too.
+    void lineas_en_el_orden_del_asiento() {
+        const int a = asiento_con(
+            kDia,
+            {linea(QStringLiteral("1101"), 30, 0), linea(QStringLiteral("3101"), 0, 20), linea(QStringLiteral("2101"), 0, 5),
+             linea(QStringLiteral("4101"), 0, 20), linea(QStringLiteral("5202"), 10, 0)},
+            QStringLiteral("Ventas"));
+        const int b = asiento_con(kDia, {linea(QStringLiteral("5101"), 0, 7), linea(QStringLiteral("5301"), 7, 0)},
+                                  QStringLiteral("Contabilidad"));
+        for (int id : {a, b})
+            sql(QStringLiteral(
+                    "INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES (?, 'Contabilidad', ?, 2, "
+                    "'Divide', 4)"),
+                {QStringLiteral("m%1").arg(id), id});
+        const QStringList esperadas{QStringLiteral("1101"), QStringLiteral("5202"), QStringLiteral("2101"),
+                                    QStringLiteral("3101"), QStringLiteral("4101"), QStringLiteral("5301"),
+                                    QStringLiteral("5101")};
+        for (bool tasas : {false, true}) {
+            OpcionesLibroDiario o = opciones(ListadoDiario::Detallado);
+            if (tasas) {
+                o.conversion.modo = ConversionContable::Modo::Tasas;
+                o.conversion.moneda = 2;
+            }
+            Hoja h;
+            generar_libro_diario(conexion(), h, o);
+            QStringList cuentas;
+            for (int f = 1; f <= h.filas(); ++f)
+                if (h.texto(8, f) == QLatin1String("Ventas") || h.texto(8, f) == QLatin1String("Contabilidad"))
+                    cuentas << h.texto(1, f);
+            QCOMPARE(cuentas, esperadas);
+            const int f = fila_de(h, 1, QStringLiteral("3101"));
+            QCOMPARE(h.numero(6, f), tasas ? 5.0 : 20.0);
+            QCOMPARE(h.numero(6, f + 2), tasas ? 11.25 : 45.0);  // the entry's credits
+        }
+    }
+
     // "Resumido" side by side and "Resumido cargos y abonos" in two passes agree on the totals.
     void resumenes() {
         asiento_con(kDia, {linea(QStringLiteral("1101"), 100, 0), linea(QStringLiteral("4101"), 0, 100)}, QStringLiteral("Ventas"));

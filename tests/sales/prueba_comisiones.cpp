@@ -655,14 +655,23 @@ private slots:
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, id) VALUES "
                                   "('P1', 'Uno', 'A', 10, 11, -1, 9001), ('P2', 'Dos', 'A', 20, 21, -1, 9002), "
-                                  "('P3', 'Tres', 'A', 30, 31, -1, 9003)"));
+                                  "('P3', 'Tres', 'A', 30, 31, -1, 9003), ('P4', 'Cuatro', 'A', 40, 41, 0, 9004)"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET marca = 'MP' WHERE codigo IN ('P2', 'P4')"));
         c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('P2', 11, 100, 19), ('P2', 1, 10, 20), "
-                                  "('P3', 1, 5, 30)"));
-        QStringList t;
-        for (const FilaPrecio& x : listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")))
-            if (x.codigo.startsWith(QLatin1Char('P')))
-                t << QStringLiteral("%1|%2|%3|%4|%5").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio);
-        QCOMPARE(t, (QStringList{"P1|0|0|0|11", "P2|0|0|0|21", "P2|1|1|10|20", "P2|1|11|100|19", "P3|0|0|0|31", "P3|1|1|5|30"}));
+                                  "('P3', 1, 5, 30), ('P1', 1, 8, 9), ('p1', 1, 4, 10), ('P4', 1, 2, 40)"));
+        const auto listadas = [&](const FiltrosArticulos& f) {
+            QStringList t;
+            for (const FilaPrecio& x : listar_precios(c, f, QStringLiteral("precio2")))
+                if (x.codigo.startsWith(QLatin1Char('P')))
+                    t << QStringLiteral("%1|%2|%3|%4|%5").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio);
+            return t;
+        };
+        // an article not for sale is left out with its brackets, with or without filters
+        QCOMPARE(listadas({}), (QStringList{"P1|0|0|0|11", "P1|1|1|4|10", "P1|1|1|8|9", "P2|0|0|0|21", "P2|1|1|10|20", "P2|1|11|100|19",
+                                            "P3|0|0|0|31", "P3|1|1|5|30"}));
+        FiltrosArticulos marca;
+        marca.marca = QStringLiteral("MP");
+        QCOMPARE(listadas(marca), (QStringList{"P2|0|0|0|21", "P2|1|1|10|20", "P2|1|11|100|19"}));
         const int n = escribir_precios(c, QStringLiteral("precio2"),
                                        {{QStringLiteral("P1"), 12}, {QStringLiteral("p1"), 13}, {QStringLiteral("P2"), 0},
                                         {QStringLiteral("P2"), 22, true, 1, 10}, {QStringLiteral("P2"), 18, true, 11, 100},

@@ -34,6 +34,36 @@ private slots:
     void init() { guion().reiniciar(); }
     void cleanup() { guion().verificar(); }
 
+    void anuales_de_varios_proveedores_como_mes_a_mes() {
+        // The year read at once for several suppliers, rates changing from one supplier to the
+        // next and back, gives each supplier's months as reading them one by one does.
+        EmpresaConfig e;
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('PC', 'Gamma', 'J', '1'), ('PD', 'Delta', 'J', '2'), "
+                   "('PE', 'Épsilon', 'V', '3')");
+        compra(c, "PC", "1", 1000, 3, 0, QDate(2025, 3, 10), 400, 5, QDate(2025, 3, 12));
+        compra(c, "PC", "2", 200, 5, 0, QDate(2025, 3, 11));
+        compra(c, "PD", "3", 300, 5, 0, QDate(2025, 3, 2));
+        compra(c, "PD", "4", 100, 3, 0, QDate(2025, 3, 3), 50, 3, QDate(2025, 3, 4));
+        compra(c, "PE", "5", 700, 3, 1, QDate(2025, 3, 5));
+        compra(c, "PE", "6", 90, 1.5, 0, QDate(2025, 7, 5));
+        const QString m = "###,###.00";
+        const auto anuales = retenciones_anuales_proveedores(c, 2025, m);
+        QCOMPARE(int(anuales.size()), 3);
+        for (const char* p : {"PC", "PD", "PE"})
+            for (int mes = 1; mes <= 12; ++mes) {
+                const CifrasMesArc uno = calcular_retencion_mes_proveedor(c, p, mes, 2025, m), todos = anuales.at(p)[size_t(mes - 1)];
+                QCOMPARE(todos.remuneracion, uno.remuneracion);
+                QCOMPARE(todos.impuesto, uno.impuesto);
+                QCOMPARE(todos.porcentajes, uno.porcentajes);
+            }
+        QCOMPARE(anuales.at("PC")[2].porcentajes, QStringLiteral("3,00 , 5,00"));
+        QCOMPARE(anuales.at("PD")[2].porcentajes, QStringLiteral("5,00 , 3,00"));
+        QCOMPARE(anuales.at("PE")[2].porcentajes, QStringLiteral("3,00"));
+        QCOMPARE(anuales.at("PE")[2].impuesto, 20.0);
+        QCOMPARE(anuales.at("PE")[6].porcentajes, QStringLiteral("1,50"));
+    }
+
     void cifras_de_un_proveedor_y_de_un_trabajador() {
         EmpresaConfig e;
         Conexion& c = e.conexion();
