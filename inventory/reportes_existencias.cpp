@@ -590,18 +590,20 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
 
     // The articles moved (in the chosen warehouse, in the user's branch), once each.
     QVariantList vc;
-    QString sql = QStringLiteral("SELECT a.codigo, MAX(a.descripcion) AS descripcion, MAX(un.uni_des) AS uni_des FROM articulos a "
-                                 "INNER JOIN det_mov_inv d ON d.mid_cod_art = a.codigo INNER JOIN enc_mov_inv e ON e.mi_id = "
+    // Each article's lines are looked up through their index on the article, up to the first one
+    // found, rather than every line joined and grouped (a subquery of one row, which MariaDB runs
+    // per article; an EXISTS it would turn into a join of all the lines).
+    QString sql = QStringLiteral("SELECT a.codigo, a.descripcion, un.uni_des FROM articulos a LEFT JOIN unidad un ON un.uni_id = "
+                                 "a.cod_uni WHERE (SELECT 1 FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
                                  "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN "
-                                 "alm_art alm ON alm.id_alm = e.mi_cod_alm LEFT JOIN unidad un ON un.uni_id = a.cod_uni WHERE 1 = 1") +
-                  cond_art;
-    vc += va;
+                                 "alm_art alm ON alm.id_alm = e.mi_cod_alm WHERE d.mid_cod_art = a.codigo");
     if (f.almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
         vc << f.almacen;
     }
-    sql += condicion_sede_usuario(QStringLiteral("alm.campus"), vc);
-    sql += QStringLiteral(" GROUP BY a.codigo ORDER BY a.codigo");
+    sql += condicion_sede_usuario(QStringLiteral("alm.campus"), vc) + QStringLiteral(" LIMIT 1) IS NOT NULL") + cond_art;
+    vc += va;
+    sql += QStringLiteral(" ORDER BY a.codigo");
     // Each article's total over its warehouses (in the chosen one only), its rows summed in order;
     // codes compared without letter case.
     QHash<QString, double> totales;

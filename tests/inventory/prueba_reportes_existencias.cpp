@@ -161,6 +161,7 @@ private slots:
         articulo(QStringLiteral("A"));
         articulo(QStringLiteral("B"));
         articulo(QStringLiteral("C"));
+        articulo(QStringLiteral("D"));  // never moved: never listed
         movimiento(a1, 1, QDate(2025, 3, 1), QStringLiteral("A"), 5, 1);
         movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("A"), 2, 1);
         movimiento(a3, 1, QDate(2025, 3, 1), QStringLiteral("A"), 1, 1);
@@ -183,6 +184,13 @@ private slots:
         QCOMPARE(llenar_productos_por_almacen(h, f), 3);
         QCOMPARE(h.texto(2, 8), QStringLiteral("B"));
         QCOMPARE(h.numero(6, 10), 2.0);
+        // One warehouse: the articles moved in it, with stock or without.
+        f.almacen = a2;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 2);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("A"));
+        QCOMPARE(h.texto(2, 8), QStringLiteral("B"));
+        QCOMPARE(h.numero(5, 7), 2.0);
+        f.almacen = 0;
         // One article: only the warehouses where it holds stock.
         f.codigo = QStringLiteral("B");
         f.incluir_cero = false;
