@@ -3,8 +3,10 @@
 // at the size asked and at ten times fewer rows.
 //   bench_reporte [rows]   (default 100000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report's sheet to compare two builds.
 #include "app/frm_rep_auditoria.h"
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_xlsx.h"
@@ -120,6 +122,7 @@ void medir(Conexion& c, const char* nombre, int filas, const QString& carpeta) {
     ResultadoReporte r = ResultadoReporte::Fallido;
     const double t_marco = banco::medir_ms([&] { r = f.construir(); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("marco: F5, consulta y hoja (%1 filas)").arg(f.filas_construidas())), t_marco);
+    banco::volcar_hoja(f.hoja(), QStringLiteral("%1.auditoria%2").arg(QLatin1String(nombre)).arg(filas));
     // the raw floor: the report's rows as a bare SELECT of the columns it shows
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                               banco::leer_filas(c, QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora "

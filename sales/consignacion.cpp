@@ -62,13 +62,24 @@ AbonoEspecial abono_de(const Recordset& rs) {
 
 namespace {
 
-LineaConsignacion linea_de(const Recordset& rs) {
+// The positions of a line's columns in a read, looked up once for all its rows.
+struct ColumnasLinea {
+    int almacen, codart, desc_art, cantidad, dolar_ref;
+    explicit ColumnasLinea(const Recordset& rs)
+        : almacen(rs.posicion_campo(QStringLiteral("id_cod_alm"))),
+          codart(rs.posicion_campo(QStringLiteral("codart"))),
+          desc_art(rs.posicion_campo(QStringLiteral("desc_art"))),
+          cantidad(rs.posicion_campo(QStringLiteral("cantidad"))),
+          dolar_ref(rs.posicion_campo(QStringLiteral("dolar_ref"))) {}
+};
+
+LineaConsignacion linea_de(const Recordset& rs, const ColumnasLinea& k) {
     LineaConsignacion l;
-    l.almacen = rs.entero(QStringLiteral("id_cod_alm"));
-    l.codart = rs.texto(QStringLiteral("codart"));
-    l.desc_art = rs.texto(QStringLiteral("desc_art"));
-    l.cantidad = rs.doble(QStringLiteral("cantidad"));
-    l.dolar_ref = rs.doble(QStringLiteral("dolar_ref"));
+    l.almacen = a_entero(rs.campo(k.almacen));
+    l.codart = a_texto(rs.campo(k.codart));
+    l.desc_art = a_texto(rs.campo(k.desc_art));
+    l.cantidad = a_doble(rs.campo(k.cantidad));
+    l.dolar_ref = a_doble(rs.campo(k.dolar_ref));
     return l;
 }
 
@@ -97,7 +108,10 @@ std::vector<LineaConsignacion> lineas_consignacion(Conexion& c, const QString& t
              QStringLiteral("SELECT codart, desc_art, cantidad, dolar_ref, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
                             "ORDER BY id_renglon"),
              {tipo_doc, numero});
-    for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_de(rs));
+    if (!rs.eof()) {
+        const ColumnasLinea k(rs);
+        for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_de(rs, k));
+    }
     rs.cerrar();
     if (lineas.empty()) return lineas;
     repartir_tomadas(lineas, tomadas_por_articulo(c, tipo_doc, numero, toma));
@@ -135,7 +149,21 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
                          .arg(columna_leida(QStringLiteral("cantidad"), QStringLiteral("cantidad"), texto),
                               columna_leida(QStringLiteral("dolar_ref"), QStringLiteral("dolar_ref"), texto), marcas),
                      valores({tipo_doc}));
-            for (; !rs.eof(); rs.siguiente()) docs[rs.entero_largo(QStringLiteral("numero"))].lineas.push_back(linea_de(rs));
+            if (!rs.eof()) {
+                const ColumnasLinea k(rs);
+                const int numero = rs.posicion_campo(QStringLiteral("numero"));
+                // the lines come by number: each document is looked up once
+                qlonglong anterior = 0;
+                std::vector<LineaConsignacion>* destino = nullptr;
+                for (; !rs.eof(); rs.siguiente()) {
+                    const qlonglong n = a_entero_largo(rs.campo(numero));
+                    if (!destino || n != anterior) {
+                        destino = &docs[n].lineas;
+                        anterior = n;
+                    }
+                    destino->push_back(linea_de(rs, k));
+                }
+            }
         }
         // What the linked documents took, by article: a document linked to the note both ways
         // counts once for it.

@@ -40,16 +40,19 @@ int escribir_titulos(Hoja& h, const std::vector<Titulo>& t, bool fijar) {
     const int fila = h.filas();
     const int n = int(t.size());
     if (h.columnas() < n) h.set_columnas(n);
+    // (a report repeats its heading row for every group: each style change is worked out once)
+    static const char derecha = 0, cabeza = 0;
     for (int i = 0; i < n; ++i) {
         if (t[size_t(i)].ancho > 0) h.set_ancho_columna(i + 1, t[size_t(i)].ancho);
         escribir_celda_texto(h, i + 1, fila, QString::fromUtf8(t[size_t(i)].texto), true, 10, false, false, t[size_t(i)].centro,
                              false);
-        if (t[size_t(i)].derecha) h.modificar_estilo(i + 1, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        if (t[size_t(i)].derecha) h.modificar_estilo(i + 1, fila, &derecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
-    h.modificar_estilo(Rango{1, fila, h.columnas(), fila}, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.color_fondo = kLuz3D;
-    });
+    for (int c = 1; c <= h.columnas(); ++c)
+        h.modificar_estilo(c, fila, &cabeza, 0, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = kLuz3D;
+        });
     h.set_bordes(Rango{1, fila, h.columnas(), fila}, EstiloBorde::Fino, false, QColor(Qt::black));
     if (fijar) h.set_filas_fijas(fila);
     return fila;
@@ -62,7 +65,8 @@ void texto(Hoja& h, int c, int f, const QString& t, bool negrita = false, bool c
 void numero(Hoja& h, int c, int f, double v, bool negrita = false) { escribir_celda_numero(h, c, f, v, negrita, 10, false, false); }
 
 void negrita_fila(Hoja& h, int f) {
-    h.modificar_estilo(Rango{1, f, h.columnas(), f}, [](EstiloCelda& e) { e.negrita = true; });
+    static const char etiqueta = 0;
+    for (int c = 1; c <= h.columnas(); ++c) h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.negrita = true; });
 }
 
 void fila_subtitulo(Hoja& h, const QString& subtitulo) {
