@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 #include <QLineEdit>
 
 namespace morvel {
@@ -44,6 +45,57 @@ QString hora_y_minutos(const QDateTime& t) {
                            char('0' + h.minute() % 10)};
     return QString::fromLatin1(texto, 5);
 }
+
+// The "HH:mm" of each stored date-time as a_fecha_hora reads it, in the local time zone. Building
+// that local date-time costs more than the rest of a row, and it keeps the time it is given except
+// inside a gap of the zone (a clock put forward): a text "yyyy-MM-dd HH:mm:ss" of a day whose
+// local clock runs its whole 24 hours without a change of offset gives its own hours and minutes.
+// Every other value, and every day with a change, goes through a_fecha_hora.
+class HorasLocales {
+public:
+    QString operator()(const QVariant& v) {
+        if (v.typeId() == QMetaType::QString) {
+            const QString s = v.toString().trimmed();
+            int n[6];
+            if (leer(s, n)) {
+                const QDate d(n[0], n[1], n[2]);
+                if (d.isValid() && QTime(n[3], n[4], n[5]).isValid() && dia_sin_cambio(d)) return s.mid(11, 5);
+            }
+        }
+        return hora_y_minutos(a_fecha_hora(v));
+    }
+
+private:
+    // year, month, day, hours, minutes and seconds of "yyyy-MM-dd HH:mm:ss" ("T" allowed between
+    // date and time, anything after the seconds)
+    static bool leer(const QString& s, int* n) {
+        if (s.size() < 19 || s.at(4) != u'-' || s.at(7) != u'-' || (s.at(10) != u' ' && s.at(10) != u'T') || s.at(13) != u':' ||
+            s.at(16) != u':')
+            return false;
+        const int desde[6] = {0, 5, 8, 11, 14, 17}, largo[6] = {4, 2, 2, 2, 2, 2};
+        for (int i = 0; i < 6; ++i) {
+            n[i] = 0;
+            for (int k = desde[i]; k < desde[i] + largo[i]; ++k) {
+                const char16_t ch = s.at(k).unicode();
+                if (ch < u'0' || ch > u'9') return false;
+                n[i] = n[i] * 10 + (ch - u'0');
+            }
+        }
+        return true;
+    }
+    bool dia_sin_cambio(const QDate& d) {
+        auto it = dias_.constFind(d);
+        if (it == dias_.constEnd()) {
+            const QTime cero(0, 0);
+            const QDateTime inicio(d, cero), medio(d, QTime(12, 0)), fin(d.addDays(1), cero);
+            const bool entero = inicio.time() == cero && fin.time() == cero && inicio.secsTo(fin) == 86400 &&
+                                inicio.offsetFromUtc() == medio.offsetFromUtc() && medio.offsetFromUtc() == fin.offsetFromUtc();
+            it = dias_.insert(d, entero);
+        }
+        return it.value();
+    }
+    QHash<QDate, bool> dias_;
+};
 
 }  // namespace
 
@@ -81,6 +133,9 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, con
     Recordset rs;
     rs.abrir(c, sql, v);
     const QString formato_fecha = QStringLiteral("dd/mm/yyyy");
+    // (the date cells' format as Hoja::set_formato gives it, worked out once per style)
+    static const char con_formato = 0;
+    HorasLocales hora;
     int fila = 6;
     for (; !rs.eof(); rs.siguiente()) {
         h.set_filas(++fila);
@@ -89,8 +144,8 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, con
         h.escribir_texto(3, fila, a_texto(rs.campo(2)));
         h.escribir_texto(4, fila, a_texto(rs.campo(3)));
         h.escribir_fecha(5, fila, a_fecha(rs.campo(4)));
-        h.set_formato(5, fila, formato_fecha);
-        h.escribir_texto(6, fila, hora_y_minutos(a_fecha_hora(rs.campo(5))));
+        h.modificar_estilo(5, fila, &con_formato, 0, [&](EstiloCelda& e) { e.formato = formato_fecha; });
+        h.escribir_texto(6, fila, hora(rs.campo(5)));
         if (avanzar && !avanzar()) break;
     }
     return fila - 6;

@@ -15,6 +15,7 @@
 #include "core/secretos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "tests/config/apoyo_config.h"
 
 #include <QAction>
@@ -28,7 +29,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimeZone>
 #include <QTreeWidget>
+#include <ctime>
 #include <functional>
 
 using namespace morvel;
@@ -89,6 +92,7 @@ private slots:
     void finalizar_desde_la_agenda() { SIN_ERROR_BD(finalizar_agenda_formulario()); }
     void notas_compartidas() { SIN_ERROR_BD(notas()); }
     void reporte_de_auditoria() { SIN_ERROR_BD(auditoria()); }
+    void reporte_de_auditoria_horas_de_la_zona_local() { SIN_ERROR_BD(auditoria_horas_de_la_zona_local()); }
     void formulario_de_usuarios() { SIN_ERROR_BD(formulario()); }
     void almacen_del_usuario_cargado() { SIN_ERROR_BD(almacen_usuario()); }
     void copia_a_otra_empresa() {
@@ -507,6 +511,38 @@ private:
                  contar("SELECT COUNT(*) FROM permisologia WHERE codigo = '600'"));
         QCOMPARE(contar("SELECT COUNT(*) FROM " + base + ".td_vend WHERE tv_codigo = '600'"), 1);
         c().ejecutar("DROP DATABASE " + base);
+    }
+
+    // The hours shown are those of the stored date-time read in the local zone: its own time,
+    // except inside the hour a clock is put forward, which the local date-time moves past.
+    void auditoria_horas_de_la_zona_local() {
+        if (!QTimeZone(QByteArray("America/New_York")).isValid()) QSKIP("no America/New_York zone on this machine");
+        struct Zona {
+            const bool habia = qEnvironmentVariableIsSet("TZ");
+            const QByteArray antes = qgetenv("TZ");
+            Zona() { qputenv("TZ", "America/New_York"), tzset(); }
+            ~Zona() { habia ? qputenv("TZ", antes) : qunsetenv("TZ"), tzset(); }
+        } zona;
+        c().ejecutar("DELETE FROM trab_auditoria");
+        const QStringList horas = {"2025-03-08 02:30:00", "2025-03-09 02:30:00", "2025-03-09 01:59:59", "2025-03-09 03:00:00",
+                                   "2025-11-02 01:30:00", "2025-03-10 23:59:59", "2025-03-09T02:05:00"};
+        for (int i = 0; i < horas.size(); ++i)
+            c().ejecutar("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                         "VALUES ('Ana', 'pc', ?, 'Ventas', ?, ?)",
+                         {QString::number(i), horas[i].left(10), horas[i]});
+        Hoja h;
+        QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2025, 3, 1), QDate(2025, 12, 31)}), int(horas.size()));
+        // what the local date-time of each text gives (inside the gap, not the text's own time)
+        const auto local = [](const QString& t) {
+            const QDateTime x = a_fecha_hora(t);
+            return x.isValid() ? x.toString("HH:mm") : QString();
+        };
+        QVERIFY(local(horas[1]) != "02:30");
+        for (int fila = 7; fila < 7 + horas.size(); ++fila) {
+            const int i = h.texto(3, fila).toInt();
+            QCOMPARE(h.texto(6, fila), local(horas[i]));
+            if (i != 1 && i != 6) QCOMPARE(h.texto(6, fila), horas[i].mid(11, 5));
+        }
     }
 
     void auditoria() {
