@@ -325,22 +325,16 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
             it = hechos.insert(tipo, hechos_tipo_venta(tipo));
         return *it;
     };
-    // the rows in their order, many to a statement on MariaDB, one prepared statement on SQLite
-    const int por_sentencia = c.es_sqlite() ? 1 : 100;
+    // the rows in their order, many to a statement (on SQLite within its 999 values; each text
+    // is prepared once per connection)
+    int por_sentencia = 100;
     QString cabecera, fila;
     QVariantList valores;
     int pendientes = 0;
-    std::unique_ptr<SentenciaPreparada> preparada;
     const auto vaciar = [&] {
         if (pendientes == 0)
             return;
-        if (c.es_sqlite()) {
-            if (!preparada)
-                preparada = std::make_unique<SentenciaPreparada>(c, cabecera + fila);
-            preparada->ejecutar(valores);
-        } else {
-            c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
-        }
+        c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
         valores.clear();
         pendientes = 0;
     };
@@ -352,9 +346,10 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
         const QString esta = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
         if (esta != cabecera) {
             vaciar();
-            preparada.reset();
             cabecera = esta;
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+            if (c.es_sqlite())
+                por_sentencia = std::max(1, 999 / int(columnas.size()));
         }
         valores += v;
         if (++pendientes >= por_sentencia)
