@@ -328,6 +328,7 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
     // the rows in their order, many to a statement (on SQLite within its 999 values; each text
     // is prepared once per connection)
     int por_sentencia = 100;
+    QStringList columnas_cabecera;
     QString cabecera, fila;
     QVariantList valores;
     int pendientes = 0;
@@ -343,10 +344,10 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
         QStringList columnas;
         QVariantList v;
         columnas_registro(e, h.nota_cd, h.mascara, columnas, v);
-        const QString esta = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
-        if (esta != cabecera) {
+        if (columnas != columnas_cabecera || cabecera.isEmpty()) {
             vaciar();
-            cabecera = esta;
+            columnas_cabecera = columnas;
+            cabecera = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
             if (c.es_sqlite())
                 por_sentencia = std::max(1, 999 / int(columnas.size()));
