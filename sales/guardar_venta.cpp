@@ -351,6 +351,7 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
             if (c.es_sqlite())
                 por_sentencia = std::max(1, 999 / int(columnas.size()));
+            valores.reserve(qsizetype(por_sentencia) * columnas.size());
         }
         valores += v;
         if (++pendientes >= por_sentencia)
@@ -600,6 +601,7 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
             if (c.es_sqlite())
                 por_sentencia = std::max(1, 999 / int(columnas.size()));
+            valores.reserve(qsizetype(por_sentencia) * columnas.size());
         }
         // the lines of one statement belong to one document (their ids are read by it)
         if (leer_ids && !pendientes.empty() && (filas[pendientes.front()].tipo_doc != f.tipo_doc || filas[pendientes.front()].numero != f.numero))
