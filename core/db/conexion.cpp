@@ -114,6 +114,12 @@ QString texto_fecha_hora(const QDateTime& m)
     return r;
 }
 
+// The SQLite library's handle of a QSQLITE connection.
+sqlite3* manejador_sqlite(const QSqlDatabase& db)
+{
+    return *static_cast<sqlite3* const*>(db.driver()->handle().constData());
+}
+
 QString texto_error(const QSqlError& e)
 {
     QString t = e.databaseText().trimmed();
@@ -172,8 +178,7 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     }
     backend_ = Backend::SQLite;
     archivo_sqlite_ = archivo;
-    auto* handle = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
-    registrar_funciones_mysql(handle);
+    registrar_funciones_mysql(manejador_sqlite(db_));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -469,11 +474,6 @@ void Conexion::comprobar_conflicto(const QString& sql) const
 }
 
 namespace {
-
-sqlite3* manejador_sqlite(const QSqlDatabase& db)
-{
-    return *static_cast<sqlite3* const*>(db.driver()->handle().constData());
-}
 
 // An error of the SQLite library as the SQL module reports it: the library's message, and its
 // code as the native code.

@@ -154,8 +154,8 @@ private:
 };
 
 // A statement run many times with different values (the lines of a batch). On SQLite it is
-// prepared once per connection and run again with each set of values; on MariaDB each run is one round trip
-// with its values in the text (as Conexion::ejecutar). Errors as Conexion::ejecutar.
+// prepared once per connection and run again with each set of values; on MariaDB each run is one
+// round trip with its values in the text (as Conexion::ejecutar). Errors as Conexion::ejecutar.
 class SentenciaPreparada {
 public:
     SentenciaPreparada(Conexion& c, QString sql);
