@@ -325,22 +325,17 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
             it = hechos.insert(tipo, hechos_tipo_venta(tipo));
         return *it;
     };
-    // the rows in their order, many to a statement on MariaDB, one prepared statement on SQLite
-    const int por_sentencia = c.es_sqlite() ? 1 : 100;
+    // the rows in their order, many to a statement (on SQLite within its 999 values; each text
+    // is prepared once per connection)
+    int por_sentencia = 100;
+    QStringList columnas_cabecera;
     QString cabecera, fila;
     QVariantList valores;
     int pendientes = 0;
-    std::unique_ptr<SentenciaPreparada> preparada;
     const auto vaciar = [&] {
         if (pendientes == 0)
             return;
-        if (c.es_sqlite()) {
-            if (!preparada)
-                preparada = std::make_unique<SentenciaPreparada>(c, cabecera + fila);
-            preparada->ejecutar(valores);
-        } else {
-            c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
-        }
+        c.ejecutar(cabecera + QStringList(pendientes, fila).join(u','), valores);
         valores.clear();
         pendientes = 0;
     };
@@ -349,12 +344,14 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
         QStringList columnas;
         QVariantList v;
         columnas_registro(e, h.nota_cd, h.mascara, columnas, v);
-        const QString esta = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
-        if (esta != cabecera) {
+        if (columnas != columnas_cabecera || cabecera.isEmpty()) {
             vaciar();
-            preparada.reset();
-            cabecera = esta;
+            columnas_cabecera = columnas;
+            cabecera = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+            if (c.es_sqlite())
+                por_sentencia = std::max(1, 999 / int(columnas.size()));
+            valores.reserve(qsizetype(por_sentencia) * columnas.size());
         }
         valores += v;
         if (++pendientes >= por_sentencia)
@@ -604,6 +601,7 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
             if (c.es_sqlite())
                 por_sentencia = std::max(1, 999 / int(columnas.size()));
+            valores.reserve(qsizetype(por_sentencia) * columnas.size());
         }
         // the lines of one statement belong to one document (their ids are read by it)
         if (leer_ids && !pendientes.empty() && (filas[pendientes.front()].tipo_doc != f.tipo_doc || filas[pendientes.front()].numero != f.numero))

@@ -6,6 +6,7 @@
 #include "core/db/mantenimiento.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <memory>
@@ -67,6 +69,55 @@ bool sin_fecha(const QVariant& v)
 {
     return (v.typeId() == QMetaType::QDate && !v.toDate().isValid()) ||
            (v.typeId() == QMetaType::QDateTime && !v.toDateTime().isValid());
+}
+
+// "yyyy-MM-dd" and "yyyy-MM-dd HH:mm:ss" as QDate::toString and QDateTime::toString write them,
+// written directly for the years of four digits (a batch binds a date or more on each row).
+bool anio_de_cuatro_cifras(const QDate& d)
+{
+    return d.year() >= 1000 && d.year() <= 9999;
+}
+
+void agregar_fecha(QString& r, const QDate& d)
+{
+    const int anio = d.year(), mes = d.month(), dia = d.day();
+    const char16_t t[10] = {char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+                            char16_t(u'0' + anio % 10),   u'-',
+                            char16_t(u'0' + mes / 10),    char16_t(u'0' + mes % 10),          u'-',
+                            char16_t(u'0' + dia / 10),    char16_t(u'0' + dia % 10)};
+    r.append(reinterpret_cast<const QChar*>(t), 10);
+}
+
+QString texto_fecha(const QDate& d)
+{
+    if (!anio_de_cuatro_cifras(d))
+        return d.toString(QStringLiteral("yyyy-MM-dd"));
+    QString r;
+    r.reserve(10);
+    agregar_fecha(r, d);
+    return r;
+}
+
+QString texto_fecha_hora(const QDateTime& m)
+{
+    const QDate d = m.date();
+    if (!anio_de_cuatro_cifras(d))
+        return m.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    const QTime h = m.time();
+    QString r;
+    r.reserve(19);
+    agregar_fecha(r, d);
+    const int hora = h.hour(), minuto = h.minute(), segundo = h.second();
+    const char16_t t[9] = {u' ', char16_t(u'0' + hora / 10), char16_t(u'0' + hora % 10), u':', char16_t(u'0' + minuto / 10),
+                           char16_t(u'0' + minuto % 10), u':', char16_t(u'0' + segundo / 10), char16_t(u'0' + segundo % 10)};
+    r.append(reinterpret_cast<const QChar*>(t), 9);
+    return r;
+}
+
+// The SQLite library's handle of a QSQLITE connection.
+sqlite3* manejador_sqlite(const QSqlDatabase& db)
+{
+    return *static_cast<sqlite3* const*>(db.driver()->handle().constData());
 }
 
 QString texto_error(const QSqlError& e)
@@ -127,8 +178,7 @@ void Conexion::abrir_sqlite(const QString& archivo, bool crear)
     }
     backend_ = Backend::SQLite;
     archivo_sqlite_ = archivo;
-    auto* handle = *static_cast<sqlite3* const*>(db_.driver()->handle().constData());
-    registrar_funciones_mysql(handle);
+    registrar_funciones_mysql(manejador_sqlite(db_));
     QSqlQuery q(db_);
     q.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
@@ -276,9 +326,9 @@ QVariant Conexion::valor_para_enlazar(const QVariant& v) const
     // text comparisons with date literals give the same answers on both back ends.
     switch (v.typeId()) {
     case QMetaType::QDate:
-        return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        return texto_fecha(v.toDate());
     case QMetaType::QDateTime:
-        return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        return texto_fecha_hora(v.toDateTime());
     case QMetaType::QTime:
         return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::Bool:
@@ -341,21 +391,15 @@ QString quitar_esquema_monedas(const QString& sql)
 
 namespace {
 
-// 'yyyy-MM-dd', written directly for the years of four digits (a batch writes a date or more
-// on each of its rows).
+// 'yyyy-MM-dd' between quotes.
 void agregar_fecha_literal(QString& r, const QDate& d)
 {
-    const int anio = d.year(), mes = d.month(), dia = d.day();
-    if (anio < 1000 || anio > 9999) {
-        r += QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
-        return;
-    }
-    const char16_t t[12] = {u'\'',
-                            char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
-                            char16_t(u'0' + anio % 10),   u'-',
-                            char16_t(u'0' + mes / 10),    char16_t(u'0' + mes % 10),          u'-',
-                            char16_t(u'0' + dia / 10),    char16_t(u'0' + dia % 10),          u'\''};
-    r.append(reinterpret_cast<const QChar*>(t), 12);
+    r += QLatin1Char('\'');
+    if (anio_de_cuatro_cifras(d))
+        agregar_fecha(r, d);
+    else
+        r += d.toString(QStringLiteral("yyyy-MM-dd"));
+    r += QLatin1Char('\'');
 }
 
 }  // namespace
@@ -391,8 +435,7 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
             } else if (v.typeId() == QMetaType::QDate) {
                 agregar_fecha_literal(r, v.toDate());
             } else if (v.typeId() == QMetaType::QDateTime) {
-                r += QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
-                     QLatin1Char('\'');
+                r += QLatin1Char('\'') + texto_fecha_hora(v.toDateTime()) + QLatin1Char('\'');
             } else if (v.typeId() == QMetaType::Bool) {
                 r += v.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
             } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
@@ -432,6 +475,220 @@ void Conexion::comprobar_conflicto(const QString& sql) const
 
 namespace {
 
+// An error of the SQLite library as the SQL module reports it: the library's message, and its
+// code as the native code.
+QSqlError error_sqlite(sqlite3* h, const char* texto, QSqlError::ErrorType tipo, int codigo)
+{
+    return QSqlError(QCoreApplication::translate("QSQLiteResult", texto),
+                     QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))), tipo, QString::number(codigo));
+}
+
+// A statement with values written on an SQLite connection, prepared and run on the driver's own
+// handle. The SQL module binds each value under a name it builds for it (":0", ":1", ...), which
+// in a batch of wide rows costs more than running the statement; here each value is bound by its
+// position, with the module's rules: a null value, null text or null bytes as Null, text as
+// UTF-16, whole numbers and doubles as such, bytes as a blob. A statement with named parameters,
+// or run with a value of another kind, goes through the module's own binding.
+class SentenciaSqlite {
+public:
+    SentenciaSqlite(const QSqlDatabase& db, const QString& texto) : db_(db), texto_(texto), h_(manejador_sqlite(db))
+    {
+        if (con_nombres(texto)) {
+            // the module turns each ":name" into a "?" of its own before preparing
+            anonimos_ = false;
+            lista_ = preparar_modulo();
+            return;
+        }
+        const void* cola = nullptr;
+        const int res = sqlite3_prepare16_v2(h_, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s_, &cola);
+        if (res != SQLITE_OK) {
+            error_ = error_sqlite(h_, "Unable to execute statement", QSqlError::StatementError, res);
+            finalizar();
+            return;
+        }
+        if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty()) {
+            error_ = error_sqlite(h_, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE);
+            finalizar();
+            return;
+        }
+        lista_ = true;
+        parametros_ = s_ ? sqlite3_bind_parameter_count(s_) : 0;
+        for (int i = 1; i <= parametros_ && anonimos_; ++i)
+            anonimos_ = sqlite3_bind_parameter_name(s_, i) == nullptr;
+    }
+    ~SentenciaSqlite() { finalizar(); }
+    SentenciaSqlite(const SentenciaSqlite&) = delete;
+    SentenciaSqlite& operator=(const SentenciaSqlite&) = delete;
+
+    // False when it could not be prepared (error() tells why).
+    bool lista() const { return lista_; }
+    const QSqlError& error() const { return error_; }
+    // Runs it with the values, each bound as Conexion::valor_para_enlazar converts it; false with
+    // error() on failure. It is left reset, holding no lock.
+    bool ejecutar(const Conexion& c, const QVariantList& valores, int& filas)
+    {
+        if (!anonimos_ || !std::all_of(valores.cbegin(), valores.cend(), enlazable))
+            return ejecutar_modulo(c, valores, filas);
+        int res = sqlite3_reset(s_);
+        if (res != SQLITE_OK) {
+            error_ = error_sqlite(h_, "Unable to reset statement", QSqlError::ConnectionError, res);
+            return false;
+        }
+        if (parametros_ != valores.size()) {
+            error_ = QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
+                               QSqlError::StatementError);
+            return false;
+        }
+        for (int i = 0; i < parametros_ && res == SQLITE_OK; ++i)
+            res = enlazar(c, i + 1, valores.at(i));
+        if (res != SQLITE_OK) {
+            error_ = error_sqlite(h_, "Unable to bind parameters", QSqlError::StatementError, res);
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+            return false;
+        }
+        res = sqlite3_step(s_);
+        bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
+        if (!ok) {
+            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT) {
+                // the generic code: the reset gives the specific one and its message
+                res = sqlite3_reset(s_);
+                error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
+            } else {
+                error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
+            }
+        }
+        filas = sqlite3_changes(h_);
+        sqlite3_reset(s_);
+        sqlite3_clear_bindings(s_);  // the texts bound are the caller's
+        return ok;
+    }
+
+private:
+    static bool nulo(const QVariant& v)
+    {
+        return v.isNull() || (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull()) ||
+               (v.typeId() == QMetaType::QByteArray && static_cast<const QByteArray*>(v.constData())->isNull());
+    }
+    // The kinds bound here: those the module binds by the rules above, and the dates, times and
+    // booleans that valor_para_enlazar turns into them.
+    static bool enlazable(const QVariant& v)
+    {
+        if (nulo(v))
+            return true;
+        switch (v.typeId()) {
+        case QMetaType::QString:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::Double:
+        case QMetaType::QByteArray:
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::QTime:
+        case QMetaType::Bool:
+            return true;
+        default:
+            return false;
+        }
+    }
+    int enlazar(const Conexion& c, int i, const QVariant& v)
+    {
+        if (nulo(v))
+            return sqlite3_bind_null(s_, i);
+        switch (v.typeId()) {
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+        case QMetaType::QTime:
+        case QMetaType::Bool: {
+            const QVariant e = c.valor_para_enlazar(v);
+            if (nulo(e))
+                return sqlite3_bind_null(s_, i);
+            if (e.typeId() == QMetaType::Int)
+                return sqlite3_bind_int(s_, i, *static_cast<const int*>(e.constData()));
+            const QString* t = static_cast<const QString*>(e.constData());
+            return sqlite3_bind_text16(s_, i, t->utf16(), int(t->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QString: {
+            const QString* t = static_cast<const QString*>(v.constData());
+            return sqlite3_bind_text16(s_, i, t->utf16(), int(t->size() * sizeof(QChar)), SQLITE_STATIC);
+        }
+        case QMetaType::Int:
+            return sqlite3_bind_int(s_, i, *static_cast<const int*>(v.constData()));
+        case QMetaType::UInt:
+            return sqlite3_bind_int64(s_, i, *static_cast<const uint*>(v.constData()));
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(s_, i, *static_cast<const qlonglong*>(v.constData()));
+        case QMetaType::Double:
+            return sqlite3_bind_double(s_, i, *static_cast<const double*>(v.constData()));
+        default: {
+            const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+            return sqlite3_bind_blob(s_, i, b->constData(), int(b->size()), SQLITE_STATIC);
+        }
+        }
+    }
+    // Whether the module would read a parameter name in the text: a colon outside quotes and
+    // brackets (any such colon, so that a text it reads differently stays with the module).
+    static bool con_nombres(const QString& texto)
+    {
+        QChar cierre;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            const QChar c = texto.at(i);
+            if (!cierre.isNull()) {
+                if (c == cierre)
+                    cierre = QChar();
+            } else if (c == u'\'' || c == u'"' || c == u'`') {
+                cierre = c;
+            } else if (c == u'[') {
+                cierre = u']';
+            } else if (c == u':') {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool preparar_modulo()
+    {
+        modulo_ = std::make_unique<QSqlQuery>(db_);
+        if (modulo_->prepare(texto_))
+            return true;
+        error_ = modulo_->lastError();
+        modulo_.reset();
+        return false;
+    }
+    bool ejecutar_modulo(const Conexion& c, const QVariantList& valores, int& filas)
+    {
+        if (!modulo_ && !preparar_modulo())
+            return false;
+        for (int i = 0; i < valores.size(); ++i)
+            modulo_->bindValue(i, c.valor_para_enlazar(valores.at(i)));
+        const bool ok = modulo_->exec();
+        if (!ok)
+            error_ = modulo_->lastError();
+        filas = modulo_->numRowsAffected();
+        modulo_->finish();
+        if (!ok)
+            modulo_.reset();
+        return ok;
+    }
+    void finalizar()
+    {
+        if (s_)
+            sqlite3_finalize(s_);
+        s_ = nullptr;
+    }
+
+    QSqlDatabase db_;
+    QString texto_;
+    sqlite3* h_;
+    sqlite3_stmt* s_ = nullptr;
+    std::unique_ptr<QSqlQuery> modulo_;
+    QSqlError error_;
+    int parametros_ = 0;
+    bool lista_ = false;
+    bool anonimos_ = true;
+};
+
 // The statements with values that each SQLite connection has prepared, by their text: a batch runs
 // the same INSERT or UPDATE once per row, and preparing it (compiling the table's triggers and
 // foreign keys with it) costs more than running it. Each is kept reset, holding no lock; the
@@ -439,7 +696,7 @@ namespace {
 // trip) and are not kept.
 struct SentenciasPreparadas {
     QMutex mutex;
-    QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> por_conexion;
+    QHash<QString, QHash<QString, std::shared_ptr<SentenciaSqlite>>> por_conexion;
     // The reads with values not in use, by connection and text (Conexion::tomar_lectura): a
     // connection has an entry from its first read until it closes.
     QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> lecturas;
@@ -455,7 +712,8 @@ constexpr qsizetype kSentenciasPorConexion = 200;
 
 // `sql` as the caller gave it; `texto` makes it what the back end receives (when it is prepared).
 template <class Texto>
-std::shared_ptr<QSqlQuery> sentencia_preparada(const QString& conexion, const QSqlDatabase& db, const QString& sql, Texto texto, bool& ok)
+std::shared_ptr<SentenciaSqlite> sentencia_preparada(const QString& conexion, const QSqlDatabase& db, const QString& sql, Texto texto,
+                                                     bool& ok)
 {
     SentenciasPreparadas& s = sentencias_preparadas();
     {
@@ -467,8 +725,8 @@ std::shared_ptr<QSqlQuery> sentencia_preparada(const QString& conexion, const QS
             return *i;
         }
     }
-    auto q = std::make_shared<QSqlQuery>(db);
-    ok = q->prepare(texto());
+    auto q = std::make_shared<SentenciaSqlite>(db, texto());
+    ok = q->lista();
     if (!ok)
         return q;
     QMutexLocker l(&s.mutex);
@@ -490,7 +748,8 @@ void olvidar_sentencia(const QString& conexion, const QString& sql)
 
 void olvidar_sentencias(const QString& conexion)
 {
-    QHash<QString, std::shared_ptr<QSqlQuery>> propias, lecturas;
+    QHash<QString, std::shared_ptr<SentenciaSqlite>> propias;
+    QHash<QString, std::shared_ptr<QSqlQuery>> lecturas;
     SentenciasPreparadas& s = sentencias_preparadas();
     {
         QMutexLocker l(&s.mutex);
@@ -586,20 +845,15 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
         // a typed text no column can hold compares as Null instead of making the server refuse
         ok = q.exec(con_valores(sql, valores_comparables(sql, valores)));
     } else {
-        const std::shared_ptr<QSqlQuery> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
-        if (ok) {
-            for (int i = 0; i < valores.size(); ++i)
-                p->bindValue(i, valor_para_enlazar(valores[i]));
-            ok = p->exec();
-        }
+        const std::shared_ptr<SentenciaSqlite> p = sentencia_preparada(nombre_, db_, sql, [&] { return adaptar(sql); }, ok);
+        int filas = 0;
+        if (ok)
+            ok = p->ejecutar(*this, valores, filas);
         if (!ok) {
-            const QSqlError e = p->lastError();
-            p->finish();
+            const QSqlError e = p->error();
             olvidar_sentencia(nombre_, sql);
             lanzar(e, sql);
         }
-        const int filas = p->numRowsAffected();
-        p->finish();
         ultimo_error_.clear();
         return filas;
     }
@@ -609,43 +863,14 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
     return q.numRowsAffected();
 }
 
-struct SentenciaPreparada::Preparada {
-    explicit Preparada(const QSqlDatabase& db) : q(db) {}
-    QSqlQuery q;
-    bool lista = false;
-};
-
 SentenciaPreparada::SentenciaPreparada(Conexion& c, QString sql) : c_(c), sql_(std::move(sql)) {}
 
-SentenciaPreparada::~SentenciaPreparada() { delete p_; }
+SentenciaPreparada::~SentenciaPreparada() = default;
 
+// On SQLite the statement is the one the connection keeps prepared for its text (Conexion::ejecutar).
 int SentenciaPreparada::ejecutar(const QVariantList& valores)
 {
-    if (!c_.es_sqlite() || valores.isEmpty())
-        return c_.ejecutar(sql_, valores);
-    if (!c_.abierta())
-        throw ErrorBD(QStringLiteral("La conexión con la base de datos no está abierta"), sql_, true);
-    c_.marcar_escritura();
-    c_.comprobar_conflicto(sql_);
-    for (const QVariant& v : valores)
-        if ((v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) && !std::isfinite(v.toDouble()))
-            throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sql_);
-    if (!c_.en_modo_listas())
-        if (const QString m = revisar_sentencia(c_, sql_, valores); !m.isEmpty())
-            throw ErrorBD(m, sql_);
-    if (!p_)
-        p_ = new Preparada(c_.db_);
-    if (!p_->lista) {
-        if (!p_->q.prepare(c_.adaptar(sql_)))
-            c_.lanzar(p_->q.lastError(), sql_);
-        p_->lista = true;
-    }
-    for (int i = 0; i < valores.size(); ++i)
-        p_->q.bindValue(i, c_.valor_para_enlazar(valores.at(i)));
-    if (!p_->q.exec())
-        c_.lanzar(p_->q.lastError(), sql_);
-    c_.ultimo_error_.clear();
-    return p_->q.numRowsAffected();
+    return c_.ejecutar(sql_, valores);
 }
 
 bool Conexion::intentar(const QString& sql, const QVariantList& valores, int* filas)

@@ -154,8 +154,8 @@ private:
 };
 
 // A statement run many times with different values (the lines of a batch). On SQLite it is
-// prepared once and run again with each set of values; on MariaDB each run is one round trip
-// with its values in the text (as Conexion::ejecutar). Errors as Conexion::ejecutar.
+// prepared once per connection and run again with each set of values; on MariaDB each run is one
+// round trip with its values in the text (as Conexion::ejecutar). Errors as Conexion::ejecutar.
 class SentenciaPreparada {
 public:
     SentenciaPreparada(Conexion& c, QString sql);
@@ -168,8 +168,6 @@ public:
 private:
     Conexion& c_;
     QString sql_;
-    struct Preparada;
-    Preparada* p_ = nullptr;
 };
 
 // The lenient mode of the statement lists for as long as it lives.

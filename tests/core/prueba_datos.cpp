@@ -7,8 +7,11 @@
 #include "tests/support/morvel_test.h"
 
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
+#include <QSqlQuery>
 #include <cstring>
+#include <limits>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -324,6 +327,131 @@ private slots:
         rs.cerrar();
         rs.abrir(QStringLiteral("SELECT id FROM textos WHERE texto = ?"), {valores[3]});
         QCOMPARE(rs.entero(QStringLiteral("id")), 3);
+    }
+
+    // Every kind of value a statement binds is stored as the SQL module's own binding stores it
+    // (kind and bytes), through a statement run once or again and again, and a refused statement
+    // fails with the message the module gives.
+    void valores_enlazados()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        const QString nulos = QString::fromUtf16(u"a\0b", 3);
+        QVariantList valores{QVariant(), QVariant(QMetaType(QMetaType::Int)), QVariant(QMetaType(QMetaType::QString)),
+                                   QString(), QStringLiteral(""), QStringLiteral("Harina PAN"), QStringLiteral("año ñandú €"),
+                                   QString::fromUtf8("\xe4\xb8\xad\xf0\x9f\x98\x80"), nulos, QStringLiteral(" 12 "), 0, -7,
+                                   std::numeric_limits<int>::max(), std::numeric_limits<int>::min(), qlonglong(-9007199254740993LL),
+                                   4294967295u, qulonglong(18446744073709551615ULL), 0.1, -0.0, 1e300, 5e-324, 2.0 / 3, 16.0,
+                                   1.1f, true, false, QVariant(QMetaType(QMetaType::Bool)), QDate(2024, 3, 5), QDate(),
+                                   QDateTime(QDate(2024, 3, 5), QTime(8, 30, 15, 250)), QDateTime(), QTime(8, 30, 15), QTime(),
+                                   QDate(999, 12, 31), QDate(10000, 1, 1), QDateTime(QDate(999, 1, 2), QTime(23, 4, 5)),
+                                   QByteArray("\x00\xff", 2), QByteArray(), QByteArray("")};
+        if (c.es_sqlite())  // kinds the module binds as their text
+            valores << QChar(u'ñ') << QVariant::fromValue<short>(5) << QVariant::fromValue<qint8>(-3);
+        const QString tipo = c.es_sqlite() ? QString() : QStringLiteral(" longblob");
+        for (const char* t : {"ref", "una", "lote"})
+            c.ejecutar(QStringLiteral("CREATE TABLE enl_%1 (id int NOT NULL PRIMARY KEY, v%2)").arg(QLatin1String(t), tipo));
+        const QString insertar = QStringLiteral("INSERT INTO enl_%1 (id, v) VALUES (?, ?)");
+        SentenciaPreparada lote(c, insertar.arg(QLatin1String("lote")));
+        for (int i = 0; i < valores.size(); ++i) {
+            const QVariant& v = valores[i];
+            if (c.es_sqlite()) {
+                // the module's own binding, as a plain query does it
+                QSqlQuery q(c.db());
+                QVERIFY(q.prepare(insertar.arg(QLatin1String("ref"))));
+                q.bindValue(0, i);
+                q.bindValue(1, c.valor_para_enlazar(v));
+                QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+            } else {
+                c.ejecutar(c.con_valores(insertar.arg(QLatin1String("ref")), {i, v}));
+            }
+            QCOMPARE(c.ejecutar(insertar.arg(QLatin1String("una")), {i, v}), 1);
+            QCOMPARE(lote.ejecutar({i, v}), 1);
+        }
+        auto filas = [&](const char* t) {
+            QStringList r;
+            QSqlQuery q(c.db());
+            const QString tipo_guardado = c.es_sqlite() ? QStringLiteral("typeof(v)") : QStringLiteral("ISNULL(v)");
+            if (!q.exec(QStringLiteral("SELECT id, v, %1 FROM enl_%2 ORDER BY id").arg(tipo_guardado, QLatin1String(t))))
+                return QStringList{q.lastError().text()};
+            while (q.next()) {
+                const QVariant v = q.value(1);
+                QString bytes;
+                if (v.typeId() == QMetaType::Double) {
+                    const double d = v.toDouble();
+                    quint64 b;
+                    std::memcpy(&b, &d, sizeof b);
+                    bytes = QString::number(b, 16);
+                } else if (v.typeId() == QMetaType::QByteArray) {
+                    bytes = QString::fromLatin1(v.toByteArray().toHex());
+                } else {
+                    bytes = QString::fromLatin1(v.toString().toUtf8().toHex());
+                }
+                r << QStringLiteral("%1 %2 %3 %4 %5")
+                         .arg(q.value(0).toInt())
+                         .arg(q.value(2).toString(), QString::fromLatin1(v.metaType().name()))
+                         .arg(v.isNull())
+                         .arg(bytes);
+            }
+            return r;
+        };
+        const QStringList referencia = filas("ref");
+        QCOMPARE(referencia.size(), valores.size());
+        QCOMPARE(filas("una"), referencia);
+        QCOMPARE(filas("lote"), referencia);
+        QVERIFY(referencia[3].contains(QLatin1String(" null ")) || c.es_mysql());    // a null text is Null
+        QVERIFY(!referencia[4].contains(QLatin1String(" null ")));                     // an empty one is not
+
+        // refusals: the same message the module gives for the same statement and values, and
+        // the statement still runs afterwards
+        if (!c.es_sqlite())
+            return;
+        const QList<QPair<QString, QVariantList>> rechazos{
+            {insertar.arg(QLatin1String("una")), {1, 2}},                          // a key already stored
+            {QStringLiteral("INSERT INTO enl_una (id, v) VALUES (?, ?)"), {1}},    // too few values
+            {QStringLiteral("INSERT INTO enl_una (id, v) VALUES (?, ?)"), {900, 1, 2}},  // too many
+            {QStringLiteral("INSERT INTO enl_una (id, v) VALUES (?, :v)"), {901, 1}},    // a named one
+            {QStringLiteral("INSERT INTO enl_una (id, v) VALUES (?, ?) x"), {902, 1}},   // no statement
+            {QStringLiteral("INSERT INTO no_existe (id) VALUES (?)"), {1}},
+            {QStringLiteral("INSERT INTO enl_una (id, v) VALUES (?, 1); SELECT ?"), {903, 1}},
+            {QStringLiteral("UPDATE enl_una SET id = ? WHERE id = ?"), {QVariant(), 5}},  // Null key
+        };
+        for (const auto& [sql, v] : rechazos) {
+            QString esperado;
+            bool ok = false;
+            {
+                Transaccion t(c);
+                QSqlQuery q(c.db());
+                ok = q.prepare(sql);
+                if (ok) {
+                    for (int i = 0; i < v.size(); ++i)
+                        q.bindValue(i, c.valor_para_enlazar(v[i]));
+                    ok = q.exec();
+                }
+                if (!ok) {
+                    esperado = q.lastError().databaseText().trimmed();
+                    if (esperado.isEmpty())
+                        esperado = q.lastError().driverText().trimmed();
+                }
+            }
+            for (int vez = 0; vez < 2; ++vez) {
+                Transaccion t(c);
+                try {
+                    if (vez)
+                        SentenciaPreparada(c, sql).ejecutar(v);
+                    else
+                        c.ejecutar(sql, v);
+                    QVERIFY2(ok, qPrintable(sql));
+                } catch (const ErrorBD& error) {
+                    QVERIFY2(!ok, qPrintable(sql));
+                    QCOMPARE(error.mensaje(), esperado);
+                    QCOMPARE(error.sql(), sql);
+                    QVERIFY(!error.conflicto());
+                }
+            }
+        }
+        QCOMPARE(c.ejecutar(insertar.arg(QLatin1String("una")), {1000, 1}), 1);
+        QCOMPARE(c.ejecutar(QStringLiteral("UPDATE enl_una SET v = ? WHERE id >= ?"), {2, 0}), valores.size() + 1);
     }
 
     void pool_de_recordsets()
