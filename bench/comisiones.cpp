@@ -19,6 +19,8 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QSqlError>
+#include <QSqlQuery>
 
 using namespace morvel;
 
@@ -183,6 +185,29 @@ void suelo_escribir_precios(Conexion& c, const std::vector<PrecioNuevo>& precios
     c.ejecutar(QStringLiteral("DROP TABLE suelo_precios"));
 }
 
+// On SQLite, the writes themselves: the same prices written again to their rows by two bare
+// UPDATEs prepared once, inside one transaction. Each price rewrites a row of the wide articles
+// table or of the brackets, which the INSERT floor above does not.
+double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        QSqlQuery articulo(c.db()), rango(c.db());
+        articulo.prepare(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna));
+        rango.prepare(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"));
+        for (const PrecioNuevo& p : precios) {
+            QSqlQuery& q = p.rango ? rango : articulo;
+            q.bindValue(0, p.precio);
+            q.bindValue(1, p.codigo);
+            if (p.rango) {
+                q.bindValue(2, p.desde);
+                q.bindValue(3, p.hasta);
+            }
+            if (!q.exec()) throw ErrorBD(q.lastError().text());
+        }
+        t.confirmar();
+    });
+}
+
 void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int articulos) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa, %1 facturas, %2 vendedores, %3 artículos").arg(facturas).arg(vendedores).arg(articulos)),
                     banco::medir_ms([&] { preparar(c, facturas, vendedores, articulos); }));
@@ -242,6 +267,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),
                     banco::medir_ms([&] { escribir_precios(c, QStringLiteral("precio2"), nuevos); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+    if (c.es_sqlite()) banco::imprimir(nombre, "    los mismos UPDATE simples, preparados una vez", suelo_actualizar_precios(c, QStringLiteral("precio2"), nuevos));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/correlativos.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -22,6 +23,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace morvel {
@@ -76,15 +79,15 @@ void por_bloques(std::size_t filas, std::size_t por_sentencia, const std::functi
 }
 
 // The rows that `sql` finds for the keys `claves` (each a row of the derived table %1 with its
-// position `i` and the columns `nombres`; `extra` bound after them), 500 keys to a statement on
-// MariaDB: the database matches the keys as it compares them.
+// position `i` and the columns `nombres`; `antes` bound before them and `extra` after them), 500
+// keys to a statement on MariaDB: the database matches the keys as it compares them.
 std::vector<QVariantList> leer_por_claves(Conexion& c, const QStringList& nombres, const std::vector<QVariantList>& claves,
-                                          const QString& sql, const QVariantList& extra = {}) {
+                                          const QString& sql, const QVariantList& extra = {}, const QVariantList& antes = {}) {
     std::vector<QVariantList> r;
     // SQLite runs one key at a time: the statement is then the same for every key and prepared
     // once, where a long derived table would cost more to prepare than the reads
     por_bloques(claves.size(), c.es_sqlite() ? 1 : 500, [&](std::size_t inicio, std::size_t n) {
-        QVariantList v;
+        QVariantList v = antes;
         for (std::size_t i = inicio; i < inicio + n; ++i) v << qlonglong(i) << claves[i];
         v << extra;
         Recordset rs;
@@ -172,13 +175,28 @@ const QStringList kColumnasLinea{QStringLiteral("var_iva"),      QStringLiteral(
                                  QStringLiteral("piva"),         QStringLiteral("tipo_doca"),         QStringLiteral("numeroa"),
                                  QStringLiteral("cod_obra")};
 
-// One document of the list: its first and last line, its supplier and whether it is stored.
+// One document of the list: its first and last line, its supplier, whether it is stored and
+// whether lines of its key are.
 struct DocumentoLista {
     const RenglonRelacion* primera = nullptr;
     const RenglonRelacion* ultima = nullptr;
     QString tipo, codigo, direccion;  // of the supplier
     bool existe = false;
+    bool con_lineas = false;
 };
+
+// Whether a quantity, price or rate written to rencompra is read back as the same number, so that
+// the totals of lines just written are those a read of them would give: SQLite keeps the number
+// (but not the sign of a zero); MariaDB's columns are DOUBLE(15,5) and keep five decimals.
+bool se_lee_igual(bool sqlite, double x) {
+    if (!std::isfinite(x) || (x == 0 && std::signbit(x))) return false;
+    return sqlite || (std::abs(x) < 1e10 && QString::number(x, 'f', 5).toDouble() == x);
+}
+
+// The IVA letter a line is stored with ("7%" and "9%" are letter A at their rate).
+QString letra_guardada(const RenglonRelacion& r) {
+    return (r.tipo_iva == QLatin1String("7%") || r.tipo_iva == QLatin1String("9%")) ? QStringLiteral("A") : r.tipo_iva;
+}
 
 }  // namespace
 
@@ -209,16 +227,22 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
         // the document they name, read for the whole list
         std::vector<QVariantList> claves;
         for (const DocumentoLista& d : documentos) claves.push_back({d.primera->tipo_doc, d.primera->numero, d.primera->codprov});
-        for (DocumentoLista& d : documentos) d.tipo = d.codigo = d.direccion = QString(), d.existe = false;
+        for (DocumentoLista& d : documentos) d.tipo = d.codigo = d.direccion = QString(), d.existe = d.con_lineas = false;
         const QStringList nombres_clave{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("cp")};
-        // the company's "var_iva" setting comes with them, read again by every save
+        // the company's "var_iva" setting and the general rate at the totals' date come with them,
+        // read again by every save
         QVariant opcion_var_iva;
+        double general = 0;
         for (const QVariantList& f : leer_por_claves(
                  c, nombres_clave, claves,
-                 QStringLiteral("SELECT s.i, p.codprov, p.tipo, p.codigo, p.direccion, e.tipo_doc, (SELECT var_iva FROM empresa LIMIT 1) "
-                                "FROM (%1) s LEFT JOIN proveedor p ON p.codprov = s.cp LEFT JOIN enccompra e ON e.tipo_doc = s.td AND "
-                                "e.numero = s.nu AND e.codprov = s.cp"))) {
+                 QStringLiteral("SELECT s.i, p.codprov, p.tipo, p.codigo, p.direccion, e.tipo_doc, (SELECT var_iva FROM empresa LIMIT 1), (") +
+                     consulta_porcentaje_iva() +
+                     QStringLiteral("), EXISTS (SELECT 1 FROM rencompra r WHERE r.tipo_doc = s.td AND r.numero = s.nu AND r.codprov = s.cp) "
+                                    "FROM (%1) s LEFT JOIN proveedor p ON p.codprov = s.cp LEFT JOIN enccompra e ON e.tipo_doc = s.td AND "
+                                    "e.numero = s.nu AND e.codprov = s.cp"),
+                 {}, {QStringLiteral("A"), fecha_totales})) {
             if (!f[6].isNull()) opcion_var_iva = f[6];
+            general = a_doble(f[7]);
             DocumentoLista& d = documentos[std::size_t(a_entero(f[0]))];
             if (!f[1].isNull()) {
                 d.tipo = a_texto(f[2]);
@@ -226,6 +250,7 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
                 d.direccion = a_texto(f[4]);
             }
             if (!f[5].isNull()) d.existe = true;
+            d.con_lineas = a_entero(f[8]) != 0;
         }
         // without a company row or with the setting unset the routine that reads it alone answers
         // (and warns of the unset value); an empty list needs no setting
@@ -266,22 +291,6 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
                 documento_viejo.insert(a_entero(f[0]), viejo);
             }
 
-        // documents whose totals must be rebuilt: every document of the list, and the old
-        // document of a saved line moved to another one, in the order the lines name them
-        std::vector<DocumentoCompraClave> recalcular;
-        QSet<QString> vistos;
-        auto anotar = [&](const RenglonRelacion& d) {
-            if (!vistos.contains(clave_documento(d))) {
-                vistos.insert(clave_documento(d));
-                recalcular.push_back({d.tipo_doc, d.numero, d.codprov});
-            }
-        };
-        for (std::size_t i = 0; i < renglones.size(); ++i) {
-            anotar(renglones[i]);
-            if (renglones[i].id_renglon > 0 && !en_su_sitio[i])
-                if (const auto v = documento_viejo.constFind(renglones[i].id_renglon); v != documento_viejo.cend()) anotar(*v);
-        }
-
         // the headers: what each takes from its last line
         const auto de_linea = [&](const DocumentoLista& d) {
             const RenglonRelacion& r = *d.ultima;
@@ -292,6 +301,20 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
         };
         std::vector<const DocumentoLista*> existentes, nuevos;
         for (const DocumentoLista& d : documentos) (d.existe ? existentes : nuevos).push_back(&d);
+        // A new document whose key holds no stored line gets exactly its lines of the list, in
+        // list order (the order of their ids): its totals are worked out here and written with it
+        // when every amount is stored as it is (`sin_releer`); any other document's lines are read
+        // back below.
+        std::vector<std::vector<LineaTotalesCompra>> lineas_documento(documentos.size());
+        std::vector<char> sin_releer(documentos.size(), 0);
+        for (std::size_t k = 0; k < documentos.size(); ++k) sin_releer[k] = !documentos[k].existe && !documentos[k].con_lineas;
+        for (std::size_t i = 0; i < renglones.size(); ++i) {
+            const RenglonRelacion& r = renglones[i];
+            const std::size_t k = documento_de[i];
+            if (!se_lee_igual(sqlite, r.cantidad) || !se_lee_igual(sqlite, r.precio) || !se_lee_igual(sqlite, r.porc_iva)) sin_releer[k] = 0;
+            lineas_documento[k].push_back({r.precio * r.cantidad, r.porc_iva, letra_guardada(r)});
+        }
+        const auto totales = [&](const DocumentoLista& d) { return totales_de_compra(lineas_documento[std::size_t(&d - documentos.data())], general); };
         if (sqlite) {
             SentenciaPreparada u(c, QStringLiteral("UPDATE enccompra SET var_iva = ?, fecha_declaracion = ?, tipo = ?, codcli = ?, "
                                                    "numcontrol = ?, fecha_emision = ?, subtotal = 0, total = 0, tiva = 0, direccion = ?, "
@@ -319,20 +342,24 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
             });
         }
         // a new document takes its remaining columns from its first line
-        const QString fila_nueva = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 0, 0, ?, ?, ?, 0, ?, ?, ?, ?, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, "
-                                                  "?, ?, ?, ?, '', ?, CURTIME())");
+        // and its totals from its lines (total, subtotal, total_excento, tiva, piva_red, tiva_red,
+        // biva_red), rebuilt below from the stored lines where they are not final
+        const QString fila_nueva = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'PENDIENTE', 0, 0, 0, 0, 0, 0, 0, "
+                                                  "?, ?, ?, ?, '', ?, ?, ?, ?, CURTIME())");
         const auto valores_nuevo = [&](const DocumentoLista& d) {
             const RenglonRelacion& p = *d.primera;
             const QVariantList l = de_linea(d);
-            return QVariantList{p.tipo_doc, p.numero, p.codprov, l[0],  l[1],  l[2],  l[3],  l[4],  l[5],  l[6],  l[7],
-                                l[8],       l[9],     l[10],     l[11], l[12], fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha),
-                                fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha), id};
+            const QVariantList t = totales(d);
+            return QVariantList{p.tipo_doc, p.numero, p.codprov, l[0], l[1], l[2], l[3], l[4], l[5], t[1], t[0], t[3], l[6], l[7],
+                                l[8],       t[2],     l[9],      l[10], l[11], l[12], fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha),
+                                fecha_o_nulo(p.fecha), fecha_o_nulo(p.fecha), id, t[4], t[5], t[6]};
         };
         const QString insertar_encabezados =
             QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, var_iva, fecha_declaracion, tipo, codcli, numcontrol, "
                            "fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, total_excento, piva, "
                            "tipo_doca, numeroa, cod_obra, status, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, ret_stndo, "
-                           "descuento, total_islr, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, nro_comp_islr, id_rel, hr) VALUES ");
+                           "descuento, total_islr, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, nro_comp_islr, id_rel, "
+                           "piva_red, tiva_red, biva_red, hr) VALUES ");
         por_bloques(nuevos.size(), sqlite ? 50 : kFilasPorSentencia, [&](std::size_t inicio, std::size_t n) {
             QVariantList v;
             for (std::size_t i = inicio; i < inicio + n; ++i) v << valores_nuevo(*nuevos[i]);
@@ -341,7 +368,9 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
             } catch (const ErrorBD& error) {
                 if (error.conflicto() || error.conexion_perdida()) throw;
                 // two documents of the list that the database takes for one (a number or code
-                // differing in letter case): the first is written and the next ones rewrite it
+                // differing in letter case): the first is written and the next ones rewrite it,
+                // and each then holds the lines of both
+                std::fill(sin_releer.begin(), sin_releer.end(), 0);
                 for (std::size_t i = inicio; i < inicio + n; ++i) {
                     const DocumentoLista& d = *nuevos[i];
                     const QVariantList l = de_linea(d);
@@ -364,9 +393,6 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
             const int cc_linea = r.cc.trimmed().toInt(&es_numero);
             return es_numero ? QVariant(cc_linea) : e.id_cc > 0 ? QVariant(e.id_cc) : QVariant();
         };
-        const auto letra = [](const RenglonRelacion& r) {
-            return (r.tipo_iva == QLatin1String("7%") || r.tipo_iva == QLatin1String("9%")) ? QStringLiteral("A") : r.tipo_iva;
-        };
         std::vector<const RenglonRelacion*> en_sitio, nuevas;
         QVariantList borrar;
         for (std::size_t i = 0; i < renglones.size(); ++i) {
@@ -379,7 +405,7 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
             nuevas.push_back(&r);
         }
         const auto valores_linea = [&](const RenglonRelacion& r) {
-            return QVariantList{centro(r), r.desc_art, fecha_o_nulo(r.fecha), letra(r), r.cantidad, r.precio, r.porc_iva};
+            return QVariantList{centro(r), r.desc_art, fecha_o_nulo(r.fecha), letra_guardada(r), r.cantidad, r.precio, r.porc_iva};
         };
         if (sqlite) {
             SentenciaPreparada u(c, QStringLiteral("UPDATE rencompra SET id_cc = ?, desc_art = ?, fecha = ?, tipo_iva = ?, cantidad = ?, "
@@ -412,7 +438,7 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
             QVariantList v;
             for (std::size_t i = inicio; i < inicio + n; ++i) {
                 const RenglonRelacion& r = *nuevas[i];
-                v << r.tipo_doc << r.numero << r.codprov << r.codart << r.desc_art << letra(r) << r.cantidad << r.precio << r.porc_iva
+                v << r.tipo_doc << r.numero << r.codprov << r.codart << r.desc_art << letra_guardada(r) << r.cantidad << r.precio << r.porc_iva
                   << fecha_o_nulo(r.fecha) << centro(r);
             }
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
@@ -420,7 +446,23 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
                            QStringList(qsizetype(n), QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?)")).join(u','),
                        v);
         });
-        recalcular_totales_compras(recalcular, fecha_totales);
+        // documents whose totals are rebuilt from their stored lines: those of the list not worked
+        // out above, and the old document of a saved line moved to another one, in the order the
+        // lines name them
+        std::vector<DocumentoCompraClave> recalcular;
+        QSet<QString> vistos;
+        auto anotar = [&](const RenglonRelacion& d) {
+            if (!vistos.contains(clave_documento(d))) {
+                vistos.insert(clave_documento(d));
+                recalcular.push_back({d.tipo_doc, d.numero, d.codprov});
+            }
+        };
+        for (std::size_t i = 0; i < renglones.size(); ++i) {
+            if (!sin_releer[documento_de[i]]) anotar(renglones[i]);
+            if (renglones[i].id_renglon > 0 && !en_su_sitio[i])
+                if (const auto v = documento_viejo.constFind(renglones[i].id_renglon); v != documento_viejo.cend()) anotar(*v);
+        }
+        recalcular_totales_compras(recalcular, general);
         registrar_auditoria(c, sesion().usuario_nombre,
                             QStringLiteral("Registró ") + caption + QStringLiteral(" Nro ") + QString::number(id) + QLatin1Char(' ') +
                                 e.descrip,

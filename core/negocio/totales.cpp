@@ -24,38 +24,12 @@ namespace {
 
 double r2(double v) { return redondear(v, 2); }
 
-// A stored purchase line as the header totals read it.
-struct LineaCompra {
-    double monto = 0;  // price x quantity
-    double porc = 0;
-    QString letra;
-};
-
-LineaCompra linea_compra(const Recordset& rs) {
-    LineaCompra l;
+LineaTotalesCompra linea_compra(const Recordset& rs) {
+    LineaTotalesCompra l;
     l.monto = exigir_numero(rs.campo(QStringLiteral("precio"))) * exigir_numero(rs.campo(QStringLiteral("cantidad")));
     l.letra = rs.texto(QStringLiteral("tipo_iva"));
     l.porc = exigir_numero(rs.campo(QStringLiteral("porc_iva")));
     return l;
-}
-
-// The header totals of a purchase document from its lines, in the order of the update's columns
-// (total, subtotal, total_excento, tiva, piva_red, tiva_red, biva_red); `general` is the general
-// rate at the date.
-QVariantList totales_de_compra(const std::vector<LineaCompra>& lineas, double general) {
-    double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0;
-    for (const LineaCompra& l : lineas) {
-        subtotal += l.monto;
-        if (l.letra == QLatin1String("E")) exento += l.monto;
-        if (l.letra != QLatin1String("E") && l.letra != QLatin1String("A") && l.porc < general) {
-            tasa_reducida = l.porc;
-            base_reducida += l.monto;
-            iva_reducido += tasa_reducida * l.monto / 100.0;
-        }
-        iva += l.porc * l.monto / 100.0;
-    }
-    const double piva_red = iva_reducido == 0 ? 0 : r2(tasa_reducida);
-    return {r2(subtotal + iva), r2(subtotal), r2(exento), r2(iva), piva_red, r2(iva_reducido), r2(base_reducida)};
 }
 
 const QString kLineasCompra = QStringLiteral("SELECT precio, cantidad, tipo_iva, porc_iva FROM rencompra "
@@ -66,7 +40,7 @@ const QString kTotalesCompra = QStringLiteral("UPDATE enccompra SET total = ?, s
 void totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha,
                     bool alicuotas) {
     const double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
-    std::vector<LineaCompra> lineas;
+    std::vector<LineaTotalesCompra> lineas;
     {
         Recordset rs;
         rs.abrir(kLineasCompra, {tipo, numero, proveedor});
@@ -84,6 +58,22 @@ void totales_compra(const QString& tipo, const QString& numero, const QString& p
 }
 
 }  // namespace
+
+QVariantList totales_de_compra(const std::vector<LineaTotalesCompra>& lineas, double general) {
+    double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0;
+    for (const LineaTotalesCompra& l : lineas) {
+        subtotal += l.monto;
+        if (l.letra == QLatin1String("E")) exento += l.monto;
+        if (l.letra != QLatin1String("E") && l.letra != QLatin1String("A") && l.porc < general) {
+            tasa_reducida = l.porc;
+            base_reducida += l.monto;
+            iva_reducido += tasa_reducida * l.monto / 100.0;
+        }
+        iva += l.porc * l.monto / 100.0;
+    }
+    const double piva_red = iva_reducido == 0 ? 0 : r2(tasa_reducida);
+    return {r2(subtotal + iva), r2(subtotal), r2(exento), r2(iva), piva_red, r2(iva_reducido), r2(base_reducida)};
+}
 
 namespace {
 
@@ -246,8 +236,12 @@ void recalcular_totales_compra_alicuotas(const QString& tipo, const QString& num
 
 void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, const QDate& fecha) {
     if (documentos.empty()) return;
+    recalcular_totales_compras(documentos, porcentaje_iva_vigente(QStringLiteral("A"), fecha));
+}
+
+void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, double general) {
+    if (documentos.empty()) return;
     Conexion& c = conexion();
-    const double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
     const bool sqlite = c.es_sqlite();
     // SQLite reads one document at a time: the statement is then the same for each and prepared
     // once, where a long derived table would cost more to prepare than the reads
@@ -259,7 +253,7 @@ void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documen
         const std::size_t fin = std::min(documentos.size(), inicio + kPorBloque);
         // every document's lines in the order the read of one document gives them (the line id),
         // matched to the block's documents by the database (which compares the keys its way)
-        std::vector<std::vector<LineaCompra>> lineas(fin - inicio);
+        std::vector<std::vector<LineaTotalesCompra>> lineas(fin - inicio);
         {
             // the types and numbers named again as lists of values let the planner measure the
             // index on them (with stale statistics MariaDB may take the type's index alone)

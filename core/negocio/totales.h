@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariantList>
 #include <vector>
 
 namespace morvel {
@@ -33,6 +34,18 @@ struct DocumentoCompraClave {
 // lines of 500 documents read at a time and their headers written in one statement per block. A document named twice
 // gets the same figures twice.
 void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, const QDate& fecha);
+// The same with the general rate at the date given (`general`, read by the caller).
+void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, double general);
+// A purchase line as the header totals take it: price x quantity, IVA letter and percentage.
+struct LineaTotalesCompra {
+    double monto = 0;
+    double porc = 0;
+    QString letra;
+};
+// The header figures that recalcular_totales_compra writes for a document whose lines, in the
+// order of their ids, are `lineas`, at the general rate `general`: total, subtotal,
+// total_excento, tiva, piva_red, tiva_red, biva_red, in this order.
+QVariantList totales_de_compra(const std::vector<LineaTotalesCompra>& lineas, double general);
 
 // Sum of quantity × price of the surgery detail of one principal article of the current document
 // (traspaso().documento_tipo / documento_numero); 0 when none or on a failure (no message).

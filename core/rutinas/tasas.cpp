@@ -30,11 +30,14 @@ std::optional<QVariant> columna_retencion(int id, int tipo, const QString& colum
 
 }  // namespace
 
+QString consulta_porcentaje_iva() {
+    return primera_fila(QStringLiteral("valor FROM iva WHERE Tipoiva = ? AND DATE(fechad) <= ? ORDER BY fechad DESC, Id DESC"));
+}
+
 double leer_porcentaje_iva(const QString& letra, const QDate& fecha) {
     if (letra == QLatin1String("E")) return 0;
     Recordset rs;
-    rs.abrir(primera_fila(QStringLiteral("valor FROM iva WHERE Tipoiva = ? AND DATE(fechad) <= ? ORDER BY fechad DESC, Id DESC")),
-             {letra, fecha});
+    rs.abrir(consulta_porcentaje_iva(), {letra, fecha});
     return rs.eof() ? 0 : a_doble(rs.campo(0));
 }
 

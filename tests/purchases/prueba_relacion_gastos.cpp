@@ -6,6 +6,7 @@
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/totales.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -173,6 +174,48 @@ private slots:
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE id_renglon IN (?, ?)"),
                                 {r.renglones[0].id_renglon, r.renglones[1].id_renglon}),
                  2.0);
+    }
+
+    void totales_como_leidos_de_sus_lineas() {
+        // the general rate at the totals' date is not the lines' one (B is then reduced, C not);
+        // amounts that MariaDB's columns round, thirds, negative ones and two documents the
+        // database takes for one: every header ends as rebuilt from its stored lines alone
+        conexion().ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', ?, 12)"), {QDate(2025, 3, 20)});
+        const QDate totales(2025, 3, 25);
+        const QString cifras = QStringLiteral("SELECT numero, total, subtotal, total_excento, tiva, piva_red, tiva_red, biva_red "
+                                              "FROM enccompra ORDER BY numero");
+        const auto como_releidas = [&] {
+            const QStringList guardadas = filas_compras(cifras);
+            for (const QString& n : filas_compras(QStringLiteral("SELECT numero FROM enccompra")))
+                recalcular_totales_compra(QStringLiteral("FC"), n, QStringLiteral("P001"), totales);
+            QCOMPARE(guardadas, filas_compras(cifras));
+        };
+        std::vector<RenglonRelacion> l{linea("FC", "F-1", "A1", 2, 10.5, "A"), linea("FC", "F-2", "A1", 3, 1.0 / 3, "A"),
+                                       linea("FC", "F-1", "S1", 1, 30, "E"),   linea("FC", "F-1", "B1", 3, 7.25, "B"),
+                                       linea("FC", "F-2", "B1", 0.7, 12.3456789, "B"), linea("FC", "F-3", "A1", 1.5, -5.25, "A"),
+                                       linea("FC", "F-3", "B1", 1, 100, "7%"), linea("FC", "F-3", "S1", 2, 4.1, "C"),
+                                       linea("FC", "F-5", "S1", 1, 0.125004, "E")};
+        QCOMPARE(guardar_relacion_gastos(relacion(), l, totales, QStringLiteral("Relación de Gastos")), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, ROUND(total, 2), ROUND(tiva, 2), ROUND(total_excento, 2), "
+                                              "ROUND(piva_red, 2), ROUND(tiva_red, 2), ROUND(biva_red, 2) FROM enccompra WHERE numero = 'F-1'")),
+                 QStringList{QStringLiteral("F-1|77.85|5.1|30|8|1.74|21.75")});
+        como_releidas();
+
+        // saved again with a line moved to a new document and one added to a stored document
+        RelacionCargada r = cargar_relacion_gastos(1);
+        for (RenglonRelacion& x : r.renglones)
+            if (x.tipo_iva == QLatin1String("C")) x.numero = QStringLiteral("F-4");
+        r.renglones.push_back(linea("FC", "F-2", "A1", 1, 0.1, "A"));
+        QCOMPARE(guardar_relacion_gastos(r.e, r.renglones, totales, QStringLiteral("Relación de Gastos")), 1);
+        QCOMPARE(filas_compras(QStringLiteral("SELECT numero, ROUND(total, 2) FROM enccompra WHERE numero IN ('F-3', 'F-4') ORDER BY numero")),
+                 (QStringList{QStringLiteral("F-3|97.86"), QStringLiteral("F-4|10.74")}));
+        como_releidas();
+
+        QCOMPARE(guardar_relacion_gastos(relacion(), {linea("FC", "G-1", "A1", 1, 10, "A"), linea("FC", "g-1", "A1", 2, 5.5, "A")}, totales,
+                                         QStringLiteral("Relación de Gastos")),
+                 2);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT ROUND(total, 2) FROM enccompra WHERE numero = 'G-1'")), 24.36);
+        como_releidas();
     }
 
     void marca_de_iva_variable_de_la_empresa() {
