@@ -112,11 +112,11 @@ struct FilaVenta {
     QDate fecha_iva, fecha_dec_iva;
 };
 
-std::vector<FilaVenta> leer_filas(const QString& sql) {
-    std::vector<FilaVenta> filas;
+// Appends the rows of one statement of the book.
+void leer_filas(const QString& sql, std::vector<FilaVenta>& filas) {
     Recordset rs;
     rs.abrir(sql);
-    if (rs.eof()) return filas;
+    if (rs.eof()) return;
     // the columns by position, found once: a read by name looks the name up for every value
     enum Columna {
         c_ajuste,
@@ -200,6 +200,12 @@ std::vector<FilaVenta> leer_filas(const QString& sql) {
         f.fecha_dec_iva = a_fecha(rs.campo(p[c_fecha_dec_iva]));
         filas.push_back(std::move(f));
     }
+}
+
+// The rows of the book's statements, one statement's after the other's.
+std::vector<FilaVenta> leer_filas(const QStringList& sentencias) {
+    std::vector<FilaVenta> filas;
+    for (const QString& sql : sentencias) leer_filas(sql, filas);
     return filas;
 }
 
@@ -212,15 +218,9 @@ QString condicion_sucursal(int sucursal) {
     return sucursal > 0 ? QStringLiteral(" AND tipo_doc.campus = %1").arg(sucursal) : QString();
 }
 
-// Documents issued in the period ("R") and earlier documents withheld in it ("A").
-QString sql_libro(const OpcionesLibroVentas& o) {
-    const Sesion& s = sesion();
-    const QString suc = condicion_sucursal(o.sucursal);
-    const QString regular = entre(QStringLiteral("encventa.fecha_emision"), o.desde, o.hasta) + suc;
-    const QString ajuste = QStringLiteral(" AND encventa.fecha_emision < ") + s.fecha_sql(o.desde) +
-                           entre(QStringLiteral("encventa.fecha_iva"), o.desde, o.hasta) +
-                           QStringLiteral(" AND encventa.porc_ret_iva > 0") + suc;
-    return armar_sql_libro_ventas(o.tipo_doc, regular, ajuste, o.desde, o.hasta);
+// Earlier documents withheld in the period ("A"), then documents issued in it ("R").
+QStringList sql_libro(const OpcionesLibroVentas& o) {
+    return armar_sql_partes_libro_ventas(o.tipo_doc, o.desde, o.hasta, condicion_sucursal(o.sucursal));
 }
 
 // How a line is written (the two orders differ in a few cells).

@@ -77,7 +77,7 @@ const ColumnaLibroVentas kColumnasLibroVentas[] = {
 // once by document and joined (a subquery run for every document costs the server more than
 // the rest of the read); on SQLite each document sums its own rows.
 QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, const QString& condicion, const QDate& desde,
-                           const QDate& hasta)
+                           const QDate& hasta, bool como_texto = false)
 {
     const Sesion& s = sesion();
     const bool agrupado = !conexion().es_sqlite();
@@ -87,17 +87,23 @@ QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, co
         if (nombre == QLatin1String("ajuste"))
             columnas << QStringLiteral("'%1' AS ajuste").arg(ajuste);
         else if (nombre == QLatin1String("IGTF"))
-            columnas << (agrupado ? QStringLiteral("ifnull(igtf.suma, 0) AS IGTF")
+            columnas << (agrupado ? columna_leida(QStringLiteral("ifnull(igtf.suma, 0)"), nombre, como_texto)
                                   : QStringLiteral("ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE "
                                                    "factura_igtf.fi_td = encventa.tipo_doc AND factura_igtf.fi_nro = encventa.numero "
                                                    "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0) AS IGTF")
                                         .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1))));
+        else if (como_texto && c.dato)
+            columnas << columna_leida(QLatin1String(c.expresion), nombre, true);
         else
             columnas << QLatin1String(c.expresion);
     }
+    // Read as text, the part is a statement of its own that MariaDB orders by the documents'
+    // columns alone: the documents lead its joins (by STRAIGHT_JOIN) and are sorted before the
+    // others are joined to them.
+    const QString union_tablas = como_texto ? QStringLiteral("STRAIGHT_JOIN") : QStringLiteral("INNER JOIN");
     QString desde_tablas = QStringLiteral(
-        "(encventa INNER JOIN clientes ON clientes.tipo = encventa.tipo AND clientes.codigo = encventa.codcli) "
-        "INNER JOIN tipo_doc ON tipo_doc.td_tipo = encventa.tipo_doc");
+        "(encventa %1 clientes ON clientes.tipo = encventa.tipo AND clientes.codigo = encventa.codcli) "
+        "%1 tipo_doc ON tipo_doc.td_tipo = encventa.tipo_doc").arg(union_tablas);
     if (agrupado)
         desde_tablas = QLatin1Char('(') + desde_tablas +
                        QStringLiteral(") LEFT JOIN (SELECT fi_td, fi_nro, SUM(fi_adic) AS suma FROM factura_igtf WHERE fi_fecha >= %1 "
@@ -108,13 +114,18 @@ QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, co
            QStringLiteral(" WHERE %1tipo_doc.td_fiscal = %2").arg(filtro_tipo, verdadero()) + condicion;
 }
 
+// The condition of a book of one document type ("" for every fiscal type).
+QString filtro_tipo_libro_ventas(const QString& tipo_doc)
+{
+    return tipo_doc.isEmpty() ? QString() : QStringLiteral("encventa.tipo_doc = ") + literal_texto(tipo_doc) + QStringLiteral(" AND ");
+}
+
 }  // namespace
 
 QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion_regular,
                                const QString& condicion_ajuste, const QDate& desde, const QDate& hasta)
 {
-    const QString filtro =
-        tipo_doc.isEmpty() ? QString() : QStringLiteral("encventa.tipo_doc = ") + literal_texto(tipo_doc) + QStringLiteral(" AND ");
+    const QString filtro = filtro_tipo_libro_ventas(tipo_doc);
     // The two parts never share a row (one holds documents issued in the period, the other earlier
     // ones) and each row is one document, so they are united without looking for repeated rows.
     // The order is the issue date and control number, its ties broken by the book's columns in
@@ -148,6 +159,43 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
         columnas << columna_leida(QStringLiteral("u.") + QLatin1String(c.nombre), QLatin1String(c.nombre), c.dato);
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + union_partes +
            QStringLiteral(") u") + orden_libro;
+}
+
+QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
+                                          const QString& condicion_extra)
+{
+    const Sesion& s = sesion();
+    const auto entre = [&](const char* columna) {
+        return QStringLiteral(" AND %1 >= %2 AND %1 < %3")
+            .arg(QLatin1String(columna), s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+    };
+    const QString regular = entre("encventa.fecha_emision") + condicion_extra;
+    const QString ajuste = QStringLiteral(" AND encventa.fecha_emision < ") + s.fecha_sql(desde) + entre("encventa.fecha_iva") +
+                           QStringLiteral(" AND encventa.porc_ret_iva > 0") + condicion_extra;
+    if (!columnas_como_texto())
+        return {armar_sql_libro_ventas(tipo_doc, regular, ajuste, desde, hasta)};
+    // On MariaDB each part is read by a statement of its own, ordered by the server: united
+    // first, every row of the book went through a temporary table to be sorted, then again to
+    // be made text, which cost the server about as much as reading the rows. Every adjustment
+    // row was issued before the period and every regular one inside it, so the united rows in
+    // the book's order are the adjustment part's rows in order, then the regular part's. The
+    // client's name is left out of the order: documents of the same client type and code join
+    // the same client (its key compares as the order does), so it never breaks a tie.
+    const QString filtro = filtro_tipo_libro_ventas(tipo_doc);
+    QStringList orden;
+    for (const char* n : {"fecha_emision", "numcontrol"})
+        orden << QStringLiteral("encventa.") + QLatin1String(n);
+    for (const ColumnaLibroVentas& c : kColumnasLibroVentas) {
+        const QLatin1String n(c.nombre);
+        if (n == QLatin1String("fecha_emision") || n == QLatin1String("numcontrol") || n == QLatin1String("razonsocial"))
+            continue;
+        orden << QLatin1String(c.expresion);
+        if (n == QLatin1String("numero"))
+            break;
+    }
+    const QString orden_libro = QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
+    return {parte_libro_ventas(QStringLiteral("A"), filtro, ajuste, desde, hasta, true) + orden_libro,
+            parte_libro_ventas(QStringLiteral("R"), filtro, regular, desde, hasta, true) + orden_libro};
 }
 
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -26,6 +27,12 @@ struct EstiloCelda;
 // sum of `fi_adic` of the document's rows of `factura_igtf` dated inside the period.
 QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion_regular,
                                const QString& condicion_ajuste, const QDate& desde, const QDate& hasta);
+// The book of the period from `desde` to `hasta` (the documents issued in it, and the earlier
+// ones withheld in it with porc_ret_iva above 0) as the statements that read it: their rows, one
+// statement's after the other's, are the rows of armar_sql_libro_ventas in its order.
+// `condicion_extra` (with its own " AND ") is added to both parts.
+QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
+                                          const QString& condicion_extra = {});
 
 // Purchase book: one row per purchase document, in the columns factor, fecha_emision, tipo,
 // codigo, razonsocial, tipo_doc, num_fact, numcontrol, total, texcenta, subtotal, tiva, piva,

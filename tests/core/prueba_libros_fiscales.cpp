@@ -298,6 +298,69 @@ private slots:
         QCOMPARE(filas.join(QLatin1Char(' ')), QStringLiteral("FV27 FV28 FV31 NC29 FV30"));
     }
 
+    // The book read by its parts gives the rows of the united query, in its order, value for
+    // value: ties of one day and control number across clients, factors and amounts, a client
+    // code written in another case, an earlier document withheld in the month, a credit note,
+    // an annulled document and IGTF rows of the month and of another month.
+    void libro_ventas_por_partes_como_unido()
+    {
+        const QDate dia(2024, 6, 14);
+        insertar_cliente(QStringLiteral("J"), QStringLiteral("abc"), QStringLiteral("minúsculas"));
+        struct Doc {
+            const char* tipo_doc;
+            int numero;
+            const char* tipo;
+            const char* codcli;
+            QDate emision;
+            int control;
+            double total;
+            QVariant fecha_iva;
+        };
+        const Doc docs[] = {{"FV", 61, "J", "111", dia, 9, 116, {}},         {"FV", 62, "V", "222", dia, 9, 116, {}},
+                            {"FV", 63, "J", "abc", dia, 9, 116, {}},         {"FV", 64, "J", "ABC", dia, 9, 116, {}},
+                            {"NC", 65, "J", "111", dia, 9, 116, {}},         {"FV", 66, "J", "111", dia, 9, 58, {}},
+                            {"FV", 67, "J", "111", dia, 8, 116, QVariant(dia)}, {"FV", 68, "V", "222", dia.addDays(-20), 3, 116,
+                                                                              QVariant(dia.addDays(2))},
+                            {"FV", 69, "V", "222", dia.addDays(-40), 2, 116, QVariant(dia)}};
+        for (const Doc& d : docs)
+            insertar_venta({QLatin1String(d.tipo_doc), d.numero, QLatin1String(d.tipo), QLatin1String(d.codcli), d.emision, d.control,
+                            100, 0, d.total - 100, d.total, d.fecha_iva.isNull() ? 0.0 : 75.0, d.fecha_iva});
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET factor = 2 WHERE numero = 62"));
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE numero = 66"));
+        insertar_igtf(QStringLiteral("FV"), 61, {}, {}, 1.5, dia);
+        insertar_igtf(QStringLiteral("FV"), 61, {}, {}, 2.25, dia.addDays(1));
+        insertar_igtf(QStringLiteral("FV"), 63, {}, {}, 7, dia.addDays(-30));
+        const QDate desde(2024, 6, 1), hasta(2024, 6, 30);
+        const auto filas = [](const QStringList& sentencias) {
+            QStringList r;
+            for (const QString& sentencia : sentencias) {
+                Recordset rs;
+                rs.abrir(sentencia);
+                for (; !rs.eof(); rs.siguiente()) {
+                    QStringList valores;
+                    for (int i = 0; i < rs.cantidad_campos(); ++i)
+                        valores << rs.nombre_campo(i).toLower() + QLatin1Char('=') +
+                                       (rs.campo(i).isNull() ? QStringLiteral("<nulo>") : rs.campo(i).toString());
+                    r << valores.join(QLatin1Char('|'));
+                }
+            }
+            return r;
+        };
+        const QStringList unido = filas({armar_sql_libro_ventas(
+            {}, QStringLiteral(" AND encventa.fecha_emision >= '2024-06-01' AND encventa.fecha_emision < '2024-07-01'"),
+            QStringLiteral(" AND encventa.fecha_emision < '2024-06-01' AND encventa.fecha_iva >= '2024-06-01' "
+                           "AND encventa.fecha_iva < '2024-07-01' AND encventa.porc_ret_iva > 0"),
+            desde, hasta)});
+        const QStringList partes = filas(armar_sql_partes_libro_ventas({}, desde, hasta));
+        conexion().ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_nro >= 61 AND fi_nro <= 69"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM encventa WHERE numero >= 61 AND numero <= 69"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM clientes WHERE codigo = 'abc'"));
+        QVERIFY(unido.size() >= 8);
+        QCOMPARE(partes, unido);
+        // one type only
+        QCOMPARE(filas(armar_sql_partes_libro_ventas(QStringLiteral("NC"), kDesde, kHasta)).size(), 1);
+    }
+
     void libro_compras_del_mes()
     {
         Recordset rs;
