@@ -160,10 +160,16 @@ struct Pendientes {
     std::vector<QVariantList> lineas;
     std::vector<ArticuloPendiente> articulos;
     QHash<QString, size_t> por_articulo;
+    QSet<QString> plegados;  // the articles of the lines waiting, by their loosest key (codigo_plegado)
+    // The ids the lines waiting took when written, in the order given, for a caller that asked
+    // for them (RenglonesJuntos(true)).
+    bool con_ids = false;
+    std::vector<int> ids;
     void vaciar() {
         lineas.clear();
         articulos.clear();
         por_articulo.clear();
+        plegados.clear();
     }
 };
 
@@ -189,6 +195,16 @@ struct FigurasLote {
     std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
 };
+
+// A code as the database may compare it at its loosest: without letter case, accents or
+// trailing spaces. Two codes asked together that fold alike are not read together.
+QString codigo_plegado(const QString& codigo) {
+    QString k;
+    for (const QChar ch : codigo.normalized(QString::NormalizationForm_D))
+        if (!ch.isMark()) k += ch.toUpper();
+    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    return k;
+}
 
 FigurasLote& figuras_lote() {
     static FigurasLote f;
@@ -252,8 +268,19 @@ void escribir_juntos() {
         // journal, line after line.)
         const QString fila = QLatin1Char('(') + marcas(lineas.front().size()) + QLatin1Char(')');
         const size_t por_sentencia = c.es_sqlite() ? 50 : 200;
-        for (size_t desde = 0; desde < lineas.size(); desde += por_sentencia) {
-            const size_t hasta = std::min(lineas.size(), desde + por_sentencia);
+        // (a line's movement: number, warehouse and direction)
+        const auto mismo_movimiento = [](const QVariantList& a, const QVariantList& b) {
+            return a_entero(a[0]) == a_entero(b[0]) && a_entero(a[1]) == a_entero(b[1]) && a_entero(a[23]) == a_entero(b[23]);
+        };
+        for (size_t desde = 0, hasta = 0; desde < lineas.size(); desde = hasta) {
+            hasta = std::min(lineas.size(), desde + por_sentencia);
+            // the lines of one statement belong to one movement when their ids are read
+            if (p.con_ids)
+                for (size_t i = desde + 1; i < hasta; ++i)
+                    if (!mismo_movimiento(lineas[i], lineas[desde])) {
+                        hasta = i;
+                        break;
+                    }
             QString sql = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas);
             QVariantList v;
             for (size_t i = desde; i < hasta; ++i) {
@@ -262,6 +289,26 @@ void escribir_juntos() {
                 v += lineas[i];
             }
             c.ejecutar(sql, v);
+            if (!p.con_ids) continue;
+            const int n = int(hasta - desde);
+            if (c.es_sqlite()) {
+                // the statement held the write lock: its rows took the numbers after the last one
+                // given, one each, the last of them the connection's last id
+                const int ultimo = int(c.ultimo_id());
+                for (int k = 0; k < n; ++k) p.ids.push_back(ultimo - n + 1 + k);
+            } else {
+                // this transaction's own lines of the movement from the statement's first id on:
+                // the server numbers a statement's rows in their order
+                const QVariantList& l = lineas[desde];
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ? "
+                                        "AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %1")
+                             .arg(n),
+                         {l[0], l[1], l[23]});
+                int k = 0;
+                for (; k < n && !rs.eof(); ++k, rs.siguiente()) p.ids.push_back(rs.entero(QStringLiteral("mid_id")));
+                if (k < n) throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones del movimiento %1").arg(a_entero(l[0])));
+            }
         }
     }
     if (c.es_sqlite()) {
@@ -295,6 +342,13 @@ void escribir_juntos() {
     }
 }
 
+// Writes the lines waiting when one of them is of the article (as the database may compare codes),
+// before something reads the article's movements, stock or average; the others may go on waiting.
+void escribir_juntos_de(const QString& codigo) {
+    const Pendientes& p = figuras_lote().pendientes;
+    if (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo))) escribir_juntos();
+}
+
 // The key under which the database finds an article's row: codes compare without letter case,
 // and on MariaDB without trailing spaces.
 QString clave_pendiente(const QString& codigo) {
@@ -320,7 +374,7 @@ bool lleva_hora(const QVariant& v) {
 void leer_entradas(FigurasArticulo& a) {
     if (a.entradas_leidas) return;
     a.entradas_leidas = true;
-    escribir_juntos();
+    escribir_juntos_de(a.codigo);
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
@@ -395,7 +449,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // The lines of a batch fall on many days, and the stock today is asked after every
             // line: the article's days up to the later of the two are read once.
             if (!figuras->diario_leido && fecha.isValid()) {
-                escribir_juntos();
+                escribir_juntos_de(r.mid_cod_art);
                 figuras->diario_leido = true;
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
@@ -411,7 +465,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 return q;
             }
         }
-        escribir_juntos();
+        escribir_juntos_de(r.mid_cod_art);
         QVariantList v;
         const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
         Recordset rs;
@@ -423,7 +477,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     auto costo_anterior = [&](double existencia_previa) {
         if (figuras)
             if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
-        escribir_juntos();
+        escribir_juntos_de(r.mid_cod_art);
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
@@ -477,7 +531,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
             promedio = anterior;
             if (promedio == 0) {
-                escribir_juntos();
+                escribir_juntos_de(r.mid_cod_art);
                 promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
@@ -492,6 +546,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
         if (juntar) {
             pendientes.lineas.push_back(std::move(v));
+            pendientes.plegados.insert(codigo_plegado(r.mid_cod_art));
             id = ++figuras_lote().provisional;
         } else {
             c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detalle, columnas, marcas(v.size())), v);
@@ -665,19 +720,12 @@ LoteMovimientos::~LoteMovimientos() {
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
 
-namespace {
-
-// A code as the database may compare it at its loosest: without letter case, accents or
-// trailing spaces. Two codes asked together that fold alike are not read together.
-QString codigo_plegado(const QString& codigo) {
-    QString k;
-    for (const QChar ch : codigo.normalized(QString::NormalizationForm_D))
-        if (!ch.isMark()) k += ch.toUpper();
-    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
-    return k;
+double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha) {
+    if (FigurasArticulo* a = figuras_de(codigo))
+        if (const std::optional<double> c = ultima_entrada(*a, fecha, 0)) return *c;
+    escribir_juntos_de(codigo);
+    return calcular_costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0);
 }
-
-}  // namespace
 
 void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha) {
     FigurasLote& f = figuras_lote();
@@ -918,11 +966,13 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     }
 }
 
-RenglonesJuntos::RenglonesJuntos() {
+RenglonesJuntos::RenglonesJuntos(bool con_ids) {
     FigurasLote& f = figuras_lote();
     if (!f.activo || f.pendientes.juntos > 0) return;
     f.pendientes.vaciar();
     f.pendientes.juntos = 1;
+    f.pendientes.con_ids = con_ids;
+    f.pendientes.ids.clear();
     propio_ = true;
 }
 
@@ -931,10 +981,17 @@ RenglonesJuntos::~RenglonesJuntos() {
     Pendientes& p = figuras_lote().pendientes;
     p.juntos = 0;
     p.vaciar();
+    p.con_ids = false;
+    p.ids.clear();
 }
 
-void RenglonesJuntos::escribir() {
-    if (propio_) unidad_de_trabajo(conexion(), [] { escribir_juntos(); });
+std::vector<int> RenglonesJuntos::escribir() {
+    if (!propio_) return {};
+    Pendientes& p = figuras_lote().pendientes;
+    unidad_de_trabajo(conexion(), [] { escribir_juntos(); });
+    std::vector<int> ids = std::move(p.ids);
+    p.ids.clear();
+    return ids;
 }
 
 void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {
