@@ -136,6 +136,10 @@ struct FigurasArticulo {
     // Valid: `entradas` holds, besides the lines written in the run, only the latest priced entry
     // on or before this day, so it answers for this day alone.
     QDate entradas_dia;
+    // The stored average (articulos.pro_costo) read for the lines waiting together
+    // (LoteMovimientos::leer_costos), valid while the RenglonesJuntos of number `costo_juntos` lives.
+    double costo_guardado = 0;
+    quint64 costo_juntos = 0;
 };
 
 // The movement header last written while a batch runs: its lines need its confirmation and date.
@@ -165,6 +169,9 @@ struct Pendientes {
     // for them (RenglonesJuntos(true)).
     bool con_ids = false;
     std::vector<int> ids;
+    quint64 numero = 0;  // of the RenglonesJuntos alive
+    // The articles (by their loosest key) whose stored average a line changed while it lives.
+    QSet<QString> plegados_con_costo;
     void vaciar() {
         lineas.clear();
         articulos.clear();
@@ -531,8 +538,13 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
             promedio = anterior;
             if (promedio == 0) {
-                escribir_juntos_de(r.mid_cod_art);
-                promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
+                if (juntar && figuras->costo_juntos == pendientes.numero && !pendientes.plegados_con_costo.contains(codigo_plegado(r.mid_cod_art))) {
+                    // (read for the lines together, and no line changed it since)
+                    promedio = figuras->costo_guardado;
+                } else {
+                    escribir_juntos_de(r.mid_cod_art);
+                    promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
+                }
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
@@ -595,6 +607,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     r.mid_porc, r.mid_merma, id});
     }
     // The stored stock, as of today, and a new average in one statement.
+    if (costo_nuevo && pendientes.juntos > 0) pendientes.plegados_con_costo.insert(codigo_plegado(r.mid_cod_art));
     const QString costo = costo_nuevo ? QStringLiteral("pro_costo = ?, ") : QString();
     QVariantList v;
     if (costo_nuevo) v << *costo_nuevo;
@@ -719,6 +732,52 @@ LoteMovimientos::~LoteMovimientos() {
 }
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
+
+void LoteMovimientos::leer_costos(const QStringList& codigos) {
+    FigurasLote& f = figuras_lote();
+    Pendientes& p = f.pendientes;
+    if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    // The articles to read, by their loose key; a key shared by two of them is left out.
+    QHash<QString, FigurasArticulo*> por_clave;
+    QSet<QString> dudosas;
+    for (const QString& codigo : codigos) {
+        FigurasArticulo* a = figuras_de(codigo);
+        if (!a) continue;
+        const QString k = codigo_plegado(codigo);
+        const auto i = por_clave.constFind(k);
+        if (i != por_clave.cend() && *i != a) dudosas.insert(k);
+        por_clave.insert(k, a);
+    }
+    for (const QString& k : std::as_const(dudosas)) por_clave.remove(k);
+    if (por_clave.isEmpty()) return;
+    QStringList marcas;
+    QVariantList v;
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        escribir_juntos_de(a->codigo);
+        marcas << QStringLiteral("?");
+        v << texto_sql(a->codigo);
+    }
+    // Each article takes the value its own read would find: that of its one row, 0 without any.
+    // A row of no article (a looser comparison) leaves every value to the lines, and an article
+    // with two rows is left to its lines.
+    QHash<FigurasArticulo*, QVariant> costos;
+    QSet<FigurasArticulo*> repetidos;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", "))), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = rs.texto(QStringLiteral("codigo"));
+        FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
+        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
+        if (costos.contains(a)) repetidos.insert(a);
+        costos.insert(a, rs.campo(QStringLiteral("pro_costo")));
+    }
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (repetidos.contains(a)) continue;
+        a->costo_guardado = a_doble(costos.value(a));
+        a->costo_juntos = p.numero;
+    }
+}
 
 double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha) {
     if (FigurasArticulo* a = figuras_de(codigo))
@@ -973,6 +1032,9 @@ RenglonesJuntos::RenglonesJuntos(bool con_ids) {
     f.pendientes.juntos = 1;
     f.pendientes.con_ids = con_ids;
     f.pendientes.ids.clear();
+    static quint64 juntos = 0;
+    f.pendientes.numero = ++juntos;
+    f.pendientes.plegados_con_costo.clear();
     propio_ = true;
 }
 
@@ -983,6 +1045,8 @@ RenglonesJuntos::~RenglonesJuntos() {
     p.vaciar();
     p.con_ids = false;
     p.ids.clear();
+    p.numero = 0;
+    p.plegados_con_costo.clear();
 }
 
 std::vector<int> RenglonesJuntos::escribir() {

@@ -165,6 +165,11 @@ public:
     // A one-document run on MariaDB, which hands nothing on, reads of the priced entries only each
     // article's latest on or before `fecha` (the only one its lines ask for).
     static void leer_articulos(const QStringList& codigos, const QDate& fecha);
+    // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
+    // of these articles, which the exit lines that wait then take instead of reading it each;
+    // good while the guard lives (a line that changes an article's average sends that article's
+    // later lines back to the read).
+    static void leer_costos(const QStringList& codigos);
     // The stock engine's average cost of the article before the day (calcular_costo_promedio_anterior
     // with no stock before, price 0 and no movement left out), from what the running batch keeps
     // when it knows it (as the line writer takes it); else asked, after writing the lines waiting

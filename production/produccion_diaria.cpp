@@ -124,6 +124,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         for (const MaterialProduccion& m : p.materiales)
             if (!m.codigo.trimmed().isEmpty() && m.mid_id == 0) codigos << m.codigo;
         LoteMovimientos::leer_articulos(codigos, p.fecha);
+        LoteMovimientos::leer_costos(codigos);
     }
     const bool motor = propio && costo_del_motor();
     std::vector<MaterialProduccion*> esperan;  // the rows whose lines wait, in the order written
