@@ -96,13 +96,32 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         if (u == ubicaciones.cend()) u = ubicaciones.insert(almacen, ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion));
         return *u;
     };
+    // On MariaDB the rows are one run of the stock engine: their articles' figures are read at
+    // once, and the new rows' lines written together with the ids they take, instead of several
+    // round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
+    // it; inside another run they are written as that run writes them.)
+    std::optional<LoteMovimientos> lote;
+    std::optional<RenglonesJuntos> juntos;
+    const bool propio = !conexion().es_sqlite() && LoteMovimientos::en_curso() == 0;
+    const auto codigos = [&](bool nuevas) {
+        QStringList c;
+        for (const MaterialProduccion& m : p.materiales)
+            if (!m.codigo.trimmed().isEmpty() && (!nuevas || m.mid_id == 0)) c << m.codigo;
+        return c;
+    };
+    if (propio) {
+        lote.emplace(true);
+        LoteMovimientos::leer_articulos(codigos(false), p.fecha);
+    }
+    const bool motor = propio && costo_del_motor();
+    const auto costo = [&](const MaterialProduccion& m) { return motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m); };
     for (MaterialProduccion& m : p.materiales) {
         if (m.codigo.trimmed().isEmpty()) continue;
         if (m.mid_id == 0) {
             if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
             continue;
         }
-        const double u = costo_material(p, m);
+        const double u = costo(m);
         total += u * m.cantidad;
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
@@ -110,23 +129,13 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
     }
     if (almacenes.isEmpty()) return total;
-    // On MariaDB the new rows are one run of the stock engine: their articles' figures are read
-    // at once and their lines written together, with the ids they take, instead of several round
-    // trips for each line. (SQLite, whose statements cost no round trip, gains nothing by it;
-    // inside another run they are written as that run writes them.)
-    std::optional<LoteMovimientos> lote;
-    std::optional<RenglonesJuntos> juntos;
-    const bool propio = !conexion().es_sqlite() && LoteMovimientos::en_curso() == 0;
     if (propio) {
-        lote.emplace(true);
         juntos.emplace(true);
-        QStringList codigos;
-        for (const MaterialProduccion& m : p.materiales)
-            if (!m.codigo.trimmed().isEmpty() && m.mid_id == 0) codigos << m.codigo;
-        LoteMovimientos::leer_articulos(codigos, p.fecha);
-        LoteMovimientos::leer_costos(codigos);
+        // (a saved line rewritten left its article to be read again)
+        const QStringList nuevas = codigos(true);
+        LoteMovimientos::leer_articulos(nuevas, p.fecha);
+        LoteMovimientos::leer_costos(nuevas);
     }
-    const bool motor = propio && costo_del_motor();
     std::vector<MaterialProduccion*> esperan;  // the rows whose lines wait, in the order written
     for (int almacen : almacenes) {
         t.movimiento_inventario_id = 0;
@@ -142,7 +151,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         const int salida = t.movimiento_inventario_id;
         for (MaterialProduccion& m : p.materiales) {
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
-            const double u = motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m);
+            const double u = costo(m);
             total += u * m.cantidad;
             m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
             m.mi_id = salida;
