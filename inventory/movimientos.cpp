@@ -733,23 +733,33 @@ LoteMovimientos::~LoteMovimientos() {
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
 
-void LoteMovimientos::leer_costos(const QStringList& codigos) {
-    FigurasLote& f = figuras_lote();
-    Pendientes& p = f.pendientes;
-    if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
-    const bool mysql = !conexion().es_sqlite();
-    // The articles to read, by their loose key; a key shared by two of them is left out.
+namespace {
+
+// The batch's articles of these codes to read, by their loose key, leaving out those `leido`
+// says are read already and any key shared by two of them.
+QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bool (*leido)(const FigurasArticulo&)) {
     QHash<QString, FigurasArticulo*> por_clave;
     QSet<QString> dudosas;
     for (const QString& codigo : codigos) {
         FigurasArticulo* a = figuras_de(codigo);
-        if (!a) continue;
+        if (!a || leido(*a)) continue;
         const QString k = codigo_plegado(codigo);
         const auto i = por_clave.constFind(k);
         if (i != por_clave.cend() && *i != a) dudosas.insert(k);
         por_clave.insert(k, a);
     }
     for (const QString& k : std::as_const(dudosas)) por_clave.remove(k);
+    return por_clave;
+}
+
+}  // namespace
+
+void LoteMovimientos::leer_costos(const QStringList& codigos) {
+    FigurasLote& f = figuras_lote();
+    Pendientes& p = f.pendientes;
+    if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, [](const FigurasArticulo&) { return false; });
     if (por_clave.isEmpty()) return;
     QStringList marcas;
     QVariantList v;
@@ -790,19 +800,8 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     FigurasLote& f = figuras_lote();
     if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
     const bool mysql = !conexion().es_sqlite();
-    // The articles to read, by their loose key; a key shared by two of them is left out.
-    QHash<QString, FigurasArticulo*> por_clave;
-    QSet<QString> dudosas;
-    for (const QString& codigo : codigos) {
-        FigurasArticulo* a = figuras_de(codigo);
-        if (!a) continue;
-        if (a->diario_leido && a->entradas_leidas) continue;
-        const QString k = codigo_plegado(codigo);
-        const auto i = por_clave.constFind(k);
-        if (i != por_clave.cend() && *i != a) dudosas.insert(k);
-        por_clave.insert(k, a);
-    }
-    for (const QString& k : dudosas) por_clave.remove(k);
+    const QHash<QString, FigurasArticulo*> por_clave =
+        articulos_a_leer(codigos, [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; });
     if (por_clave.isEmpty()) return;
     escribir_juntos();
     // A row belongs to the article whose key is its own as the database compares codes; a row of
