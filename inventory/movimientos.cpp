@@ -170,6 +170,9 @@ struct Pendientes {
     bool con_ids = false;
     std::vector<int> ids;
     quint64 numero = 0;  // of the RenglonesJuntos alive
+    // The articles whose stored stock a rewritten line left to be summed from their lines, with the
+    // day of that sum, in the order met: summed when the lines waiting are written.
+    std::vector<std::pair<QString, QDate>> sumas;
     // The articles (by their loosest key) whose stored average a line changed while it lives.
     QSet<QString> plegados_con_costo;
     void vaciar() {
@@ -177,6 +180,7 @@ struct Pendientes {
         articulos.clear();
         por_articulo.clear();
         plegados.clear();
+        sumas.clear();
     }
 };
 
@@ -260,9 +264,10 @@ QString marcas(qsizetype n) {
 // few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty()) return;
+    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty()) return;
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
+    const std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
     p.vaciar();
     Conexion& c = conexion();
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
@@ -317,6 +322,30 @@ void escribir_juntos() {
                 if (k < n) throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones del movimiento %1").arg(a_entero(l[0])));
             }
         }
+    }
+    // The stock of the articles of rewritten lines, each summed as its own statement sums it (the
+    // articles of waiting lines come after: a line waiting of such an article came later).
+    constexpr size_t kSumasPorSentencia = 100;
+    for (size_t desde = 0; desde < sumas.size(); desde += c.es_sqlite() ? 1 : kSumasPorSentencia) {
+        const size_t hasta = c.es_sqlite() ? desde + 1 : std::min(sumas.size(), desde + kSumasPorSentencia);
+        if (hasta == desde + 1) {
+            QVariantList v;
+            const QString suma = consulta_existencia_total(sumas[desde].first, sumas[desde].second, v);
+            v << sumas[desde].first;
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = ?").arg(suma), v);
+            continue;
+        }
+        QString casos, lista;
+        QVariantList v, vl;
+        for (size_t i = desde; i < hasta; ++i) {
+            QVariantList w;
+            const QString suma = consulta_existencia_total(sumas[i].first, sumas[i].second, w);
+            casos += QStringLiteral(" WHEN codigo = ? THEN COALESCE((%1), 0)").arg(suma);
+            v << sumas[i].first << w;
+            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            vl << sumas[i].first;
+        }
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista), v + vl);
     }
     if (c.es_sqlite()) {
         for (const ArticuloPendiente& a : articulos) {
@@ -448,7 +477,13 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // the article's movements must find them.
     Pendientes& pendientes = figuras_lote().pendientes;
     const bool juntar = figuras && pendientes.juntos > 0 && r.mid_id == 0;
-    if (!juntar) escribir_juntos();
+    // A line rewritten while lines wait leaves its article's stock to be summed with them; it
+    // first writes those of its own article.
+    const bool reescrita = r.mid_id != 0 && pendientes.juntos > 0 && !corporativa;
+    if (reescrita)
+        escribir_juntos_de(r.mid_cod_art);
+    else if (!juntar)
+        escribir_juntos();
     auto existencia = [&](const QDate& fecha) {
         if (figuras) {
             auto it = figuras->existencias.find(fecha);
@@ -593,7 +628,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
-        escribir_juntos();
+        if (!reescrita) escribir_juntos();
         if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
         c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
@@ -634,6 +669,20 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     if (juntar) {
         escribir_juntos();
         id = 0;
+    }
+    if (reescrita && !costo_nuevo) {
+        // (two codes the database may take for one article are summed one after the other)
+        const QString k = codigo_plegado(r.mid_cod_art);
+        bool otro = false;
+        for (const auto& [codigo, dia] : pendientes.sumas)
+            if (codigo != r.mid_cod_art && codigo_plegado(codigo) == k) otro = true;
+        if (otro) escribir_juntos();
+        bool ya = false;
+        for (const auto& [codigo, dia] : pendientes.sumas)
+            if (codigo == r.mid_cod_art && dia == hoy()) ya = true;
+        if (!ya) pendientes.sumas.emplace_back(r.mid_cod_art, hoy());
+        pendientes.plegados.insert(k);
+        return id;
     }
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;

@@ -97,8 +97,8 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         return *u;
     };
     // On MariaDB the rows are one run of the stock engine: their articles' figures are read at
-    // once, and the new rows' lines written together with the ids they take, instead of several
-    // round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
+    // once, the new rows' lines written together with the ids they take and the stock of the
+    // saved ones summed together, instead of several round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
     // it; inside another run they are written as that run writes them.)
     std::optional<LoteMovimientos> lote;
     std::optional<RenglonesJuntos> juntos;
@@ -111,6 +111,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     };
     if (propio) {
         lote.emplace(true);
+        juntos.emplace(true);
         LoteMovimientos::leer_articulos(codigos(false), p.fecha);
     }
     const bool motor = propio && costo_del_motor();
@@ -128,9 +129,11 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.movimiento_signo = -1;
         guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
     }
-    if (almacenes.isEmpty()) return total;
+    if (almacenes.isEmpty()) {
+        if (juntos) juntos->escribir();
+        return total;
+    }
     if (propio) {
-        juntos.emplace(true);
         // (a saved line rewritten left its article to be read again)
         const QStringList nuevas = codigos(true);
         LoteMovimientos::leer_articulos(nuevas, p.fecha);

@@ -1,6 +1,7 @@
 // Daily production runs: the product entry at the cost of its materials, one exit per material
 // warehouse linked to the entry, the operators, the order's real end date and status, the
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -731,6 +732,33 @@ private slots:
                 QVERIFY2(guardada == lineas, qPrintable(QStringLiteral("%1: %2 / %3").arg(c).arg(guardada, 0, 'g', 17).arg(lineas, 0, 'g', 17)));
                 QVERIFY(costo_guardado(c) == promedios.value(c));
             }
+        }
+
+        // Saved again: the saved lines are rewritten in place and their articles' stock summed
+        // again, a new row takes a new line.
+        ProduccionDiaria p = corrida(x, 3);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.1, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.7, x.b},
+                        {QStringLiteral("HAR"), QStringLiteral("Harina"), 2.3, x.a}};
+        guardar_produccion_diaria(p);
+        std::vector<int> ids;
+        for (const MaterialProduccion& m : p.materiales) ids.push_back(m.mid_id);
+        p.materiales[0].cantidad = 0.45;
+        p.materiales[1].cantidad = 0.15;
+        p.materiales.push_back({QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.3, x.c});
+        guardar_produccion_diaria(p);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            QCOMPARE(p.materiales[i].mid_id, ids[i]);
+            QVERIFY(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ids[i]}).toDouble() ==
+                    p.materiales[i].cantidad);
+        }
+        QVERIFY(p.materiales[3].mid_id > *std::max_element(ids.begin(), ids.end()));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id = ?"), {p.materiales[3].mid_id}).toString(),
+                 QStringLiteral("LEV"));
+        for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("LEV")}) {
+            const double guardada = existencia_guardada(c);
+            const double lineas = existencia_total_articulo_a_fecha(c, QDate::currentDate());
+            QVERIFY2(guardada == lineas, qPrintable(QStringLiteral("%1: %2 / %3").arg(c).arg(guardada, 0, 'g', 17).arg(lineas, 0, 'g', 17)));
         }
     }
 
