@@ -984,7 +984,8 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     bool propia = false;
     for (const QVariantList& v : f.pendientes.lineas)
         if (a_entero(v[0]) == mi_id && a_entero(v[1]) == mi_cod_alm && a_entero(v[23]) == mi_tipo_mov) propia = true;
-    if (propia || !conexion().en_transaccion()) antes_de_cambiar();
+    // (a stock left to be summed would be summed after the annulment: it is summed first)
+    if (propia || !conexion().en_transaccion() || !f.pendientes.sumas.empty()) antes_de_cambiar();
     if (!f.activo || f.articulos.empty()) return;
     // the movement's lines: by article kept, its exact code and the ids of its lines
     struct Afectado {
