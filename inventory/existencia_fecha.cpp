@@ -390,8 +390,18 @@ CoberturaSaldos cobertura_articulo(const QDate& fecha) {
     const QDate corte = fecha.isValid() ? QDate(siguiente.year(), siguiente.month(), 1) : QDate();
     if (r.conexion == &c && r.base == c.base_datos() && r.corte == corte) return r.cobertura;
     r = CoberturaReciente{};
+    // Preparing the balances looks the triggers up first: on MariaDB a cover found counts as a
+    // look at them, from before it began, so the asks that follow within kVigenciaDisparadoresMs
+    // do not look again. (SQLite's looks also need the schema's version, read with the figure.)
+    QElapsedTimer desde;
+    desde.start();
+    const quint64 marca = c.marca_esquema();
     const CoberturaSaldos cob = preparar_saldos_inventario(fecha);
     if (cob.meses > 0) r = CoberturaReciente{&c, c.base_datos(), cob.corte, cob};
+    if (cob.meses > 0 && !c.es_sqlite() && marca != 0 && c.marca_esquema() == marca) {
+        disparadores_vistos.marca = marca;
+        disparadores_vistos.visto = desde;
+    }
     return cob;
 }
 

@@ -136,6 +136,10 @@ struct FigurasArticulo {
     // Valid: `entradas` holds, besides the lines written in the run, only the latest priced entry
     // on or before this day, so it answers for this day alone.
     QDate entradas_dia;
+    // The stored average (articulos.pro_costo) read for the lines waiting together
+    // (LoteMovimientos::leer_costos), valid while the RenglonesJuntos of number `costo_juntos` lives.
+    double costo_guardado = 0;
+    quint64 costo_juntos = 0;
 };
 
 // The movement header last written while a batch runs: its lines need its confirmation and date.
@@ -160,10 +164,23 @@ struct Pendientes {
     std::vector<QVariantList> lineas;
     std::vector<ArticuloPendiente> articulos;
     QHash<QString, size_t> por_articulo;
+    QSet<QString> plegados;  // the articles of the lines waiting, by their loosest key (codigo_plegado)
+    // The ids the lines waiting took when written, in the order given, for a caller that asked
+    // for them (RenglonesJuntos(true)).
+    bool con_ids = false;
+    std::vector<int> ids;
+    quint64 numero = 0;  // of the RenglonesJuntos alive
+    // The articles whose stored stock a rewritten line left to be summed from their lines, with the
+    // day of that sum, in the order met: summed when the lines waiting are written.
+    std::vector<std::pair<QString, QDate>> sumas;
+    // The articles (by their loosest key) whose stored average a line changed while it lives.
+    QSet<QString> plegados_con_costo;
     void vaciar() {
         lineas.clear();
         articulos.clear();
         por_articulo.clear();
+        plegados.clear();
+        sumas.clear();
     }
 };
 
@@ -189,6 +206,16 @@ struct FigurasLote {
     std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
 };
+
+// A code as the database may compare it at its loosest: without letter case, accents or
+// trailing spaces. Two codes asked together that fold alike are not read together.
+QString codigo_plegado(const QString& codigo) {
+    QString k;
+    for (const QChar ch : codigo.normalized(QString::NormalizationForm_D))
+        if (!ch.isMark()) k += ch.toUpper();
+    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    return k;
+}
 
 FigurasLote& figuras_lote() {
     static FigurasLote f;
@@ -237,9 +264,10 @@ QString marcas(qsizetype n) {
 // few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty()) return;
+    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty()) return;
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
+    const std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
     p.vaciar();
     Conexion& c = conexion();
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
@@ -252,8 +280,19 @@ void escribir_juntos() {
         // journal, line after line.)
         const QString fila = QLatin1Char('(') + marcas(lineas.front().size()) + QLatin1Char(')');
         const size_t por_sentencia = c.es_sqlite() ? 50 : 200;
-        for (size_t desde = 0; desde < lineas.size(); desde += por_sentencia) {
-            const size_t hasta = std::min(lineas.size(), desde + por_sentencia);
+        // (a line's movement: number, warehouse and direction)
+        const auto mismo_movimiento = [](const QVariantList& a, const QVariantList& b) {
+            return a_entero(a[0]) == a_entero(b[0]) && a_entero(a[1]) == a_entero(b[1]) && a_entero(a[23]) == a_entero(b[23]);
+        };
+        for (size_t desde = 0, hasta = 0; desde < lineas.size(); desde = hasta) {
+            hasta = std::min(lineas.size(), desde + por_sentencia);
+            // the lines of one statement belong to one movement when their ids are read
+            if (p.con_ids)
+                for (size_t i = desde + 1; i < hasta; ++i)
+                    if (!mismo_movimiento(lineas[i], lineas[desde])) {
+                        hasta = i;
+                        break;
+                    }
             QString sql = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas);
             QVariantList v;
             for (size_t i = desde; i < hasta; ++i) {
@@ -262,7 +301,51 @@ void escribir_juntos() {
                 v += lineas[i];
             }
             c.ejecutar(sql, v);
+            if (!p.con_ids) continue;
+            const int n = int(hasta - desde);
+            if (c.es_sqlite()) {
+                // the statement held the write lock: its rows took the numbers after the last one
+                // given, one each, the last of them the connection's last id
+                const int ultimo = int(c.ultimo_id());
+                for (int k = 0; k < n; ++k) p.ids.push_back(ultimo - n + 1 + k);
+            } else {
+                // this transaction's own lines of the movement from the statement's first id on:
+                // the server numbers a statement's rows in their order
+                const QVariantList& l = lineas[desde];
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ? "
+                                        "AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %1")
+                             .arg(n),
+                         {l[0], l[1], l[23]});
+                int k = 0;
+                for (; k < n && !rs.eof(); ++k, rs.siguiente()) p.ids.push_back(rs.entero(QStringLiteral("mid_id")));
+                if (k < n) throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones del movimiento %1").arg(a_entero(l[0])));
+            }
         }
+    }
+    // The stock of the articles of rewritten lines, each summed as its own statement sums it (the
+    // articles of waiting lines come after: a line waiting of such an article came later).
+    constexpr size_t kSumasPorSentencia = 100;
+    for (size_t desde = 0; desde < sumas.size(); desde += c.es_sqlite() ? 1 : kSumasPorSentencia) {
+        const size_t hasta = c.es_sqlite() ? desde + 1 : std::min(sumas.size(), desde + kSumasPorSentencia);
+        if (hasta == desde + 1) {
+            QVariantList v;
+            const QString suma = consulta_existencia_total(sumas[desde].first, sumas[desde].second, v);
+            v << sumas[desde].first;
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = ?").arg(suma), v);
+            continue;
+        }
+        QString casos, lista;
+        QVariantList v, vl;
+        for (size_t i = desde; i < hasta; ++i) {
+            QVariantList w;
+            const QString suma = consulta_existencia_total(sumas[i].first, sumas[i].second, w);
+            casos += QStringLiteral(" WHEN codigo = ? THEN COALESCE((%1), 0)").arg(suma);
+            v << sumas[i].first << w;
+            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            vl << sumas[i].first;
+        }
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista), v + vl);
     }
     if (c.es_sqlite()) {
         for (const ArticuloPendiente& a : articulos) {
@@ -295,6 +378,13 @@ void escribir_juntos() {
     }
 }
 
+// Writes the lines waiting when one of them is of the article (as the database may compare codes),
+// before something reads the article's movements, stock or average; the others may go on waiting.
+void escribir_juntos_de(const QString& codigo) {
+    const Pendientes& p = figuras_lote().pendientes;
+    if (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo))) escribir_juntos();
+}
+
 // The key under which the database finds an article's row: codes compare without letter case,
 // and on MariaDB without trailing spaces.
 QString clave_pendiente(const QString& codigo) {
@@ -320,7 +410,7 @@ bool lleva_hora(const QVariant& v) {
 void leer_entradas(FigurasArticulo& a) {
     if (a.entradas_leidas) return;
     a.entradas_leidas = true;
-    escribir_juntos();
+    escribir_juntos_de(a.codigo);
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
@@ -387,7 +477,13 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // the article's movements must find them.
     Pendientes& pendientes = figuras_lote().pendientes;
     const bool juntar = figuras && pendientes.juntos > 0 && r.mid_id == 0;
-    if (!juntar) escribir_juntos();
+    // A line rewritten while lines wait leaves its article's stock to be summed with them; it
+    // first writes those of its own article.
+    const bool reescrita = r.mid_id != 0 && pendientes.juntos > 0 && !corporativa;
+    if (reescrita)
+        escribir_juntos_de(r.mid_cod_art);
+    else if (!juntar)
+        escribir_juntos();
     auto existencia = [&](const QDate& fecha) {
         if (figuras) {
             auto it = figuras->existencias.find(fecha);
@@ -395,7 +491,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // The lines of a batch fall on many days, and the stock today is asked after every
             // line: the article's days up to the later of the two are read once.
             if (!figuras->diario_leido && fecha.isValid()) {
-                escribir_juntos();
+                escribir_juntos_de(r.mid_cod_art);
                 figuras->diario_leido = true;
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
@@ -411,7 +507,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 return q;
             }
         }
-        escribir_juntos();
+        escribir_juntos_de(r.mid_cod_art);
         QVariantList v;
         const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
         Recordset rs;
@@ -423,7 +519,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     auto costo_anterior = [&](double existencia_previa) {
         if (figuras)
             if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
-        escribir_juntos();
+        escribir_juntos_de(r.mid_cod_art);
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
@@ -477,8 +573,13 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
             promedio = anterior;
             if (promedio == 0) {
-                escribir_juntos();
-                promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
+                if (juntar && figuras->costo_juntos == pendientes.numero && !pendientes.plegados_con_costo.contains(codigo_plegado(r.mid_cod_art))) {
+                    // (read for the lines together, and no line changed it since)
+                    promedio = figuras->costo_guardado;
+                } else {
+                    escribir_juntos_de(r.mid_cod_art);
+                    promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);
+                }
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
@@ -492,6 +593,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
         if (juntar) {
             pendientes.lineas.push_back(std::move(v));
+            pendientes.plegados.insert(codigo_plegado(r.mid_cod_art));
             id = ++figuras_lote().provisional;
         } else {
             c.ejecutar(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(detalle, columnas, marcas(v.size())), v);
@@ -526,7 +628,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
-        escribir_juntos();
+        if (!reescrita) escribir_juntos();
         if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
         c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
@@ -540,6 +642,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     r.mid_porc, r.mid_merma, id});
     }
     // The stored stock, as of today, and a new average in one statement.
+    if (costo_nuevo && pendientes.juntos > 0) pendientes.plegados_con_costo.insert(codigo_plegado(r.mid_cod_art));
     const QString costo = costo_nuevo ? QStringLiteral("pro_costo = ?, ") : QString();
     QVariantList v;
     if (costo_nuevo) v << *costo_nuevo;
@@ -566,6 +669,20 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     if (juntar) {
         escribir_juntos();
         id = 0;
+    }
+    if (reescrita && !costo_nuevo) {
+        // (two codes the database may take for one article are summed one after the other)
+        const QString k = codigo_plegado(r.mid_cod_art);
+        bool otro = false;
+        for (const auto& [codigo, dia] : pendientes.sumas)
+            if (codigo != r.mid_cod_art && codigo_plegado(codigo) == k) otro = true;
+        if (otro) escribir_juntos();
+        bool ya = false;
+        for (const auto& [codigo, dia] : pendientes.sumas)
+            if (codigo == r.mid_cod_art && dia == hoy()) ya = true;
+        if (!ya) pendientes.sumas.emplace_back(r.mid_cod_art, hoy());
+        pendientes.plegados.insert(k);
+        return id;
     }
     const QString suma = consulta_existencia_total(r.mid_cod_art, hoy(), v, base);
     v << r.mid_cod_art;
@@ -667,35 +784,73 @@ quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lot
 
 namespace {
 
-// A code as the database may compare it at its loosest: without letter case, accents or
-// trailing spaces. Two codes asked together that fold alike are not read together.
-QString codigo_plegado(const QString& codigo) {
-    QString k;
-    for (const QChar ch : codigo.normalized(QString::NormalizationForm_D))
-        if (!ch.isMark()) k += ch.toUpper();
-    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
-    return k;
-}
-
-}  // namespace
-
-void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha) {
-    FigurasLote& f = figuras_lote();
-    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
-    const bool mysql = !conexion().es_sqlite();
-    // The articles to read, by their loose key; a key shared by two of them is left out.
+// The batch's articles of these codes to read, by their loose key, leaving out those `leido`
+// says are read already and any key shared by two of them.
+QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bool (*leido)(const FigurasArticulo&)) {
     QHash<QString, FigurasArticulo*> por_clave;
     QSet<QString> dudosas;
     for (const QString& codigo : codigos) {
         FigurasArticulo* a = figuras_de(codigo);
-        if (!a) continue;
-        if (a->diario_leido && a->entradas_leidas) continue;
+        if (!a || leido(*a)) continue;
         const QString k = codigo_plegado(codigo);
         const auto i = por_clave.constFind(k);
         if (i != por_clave.cend() && *i != a) dudosas.insert(k);
         por_clave.insert(k, a);
     }
-    for (const QString& k : dudosas) por_clave.remove(k);
+    for (const QString& k : std::as_const(dudosas)) por_clave.remove(k);
+    return por_clave;
+}
+
+}  // namespace
+
+void LoteMovimientos::leer_costos(const QStringList& codigos) {
+    FigurasLote& f = figuras_lote();
+    Pendientes& p = f.pendientes;
+    if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, [](const FigurasArticulo&) { return false; });
+    if (por_clave.isEmpty()) return;
+    QStringList marcas;
+    QVariantList v;
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        escribir_juntos_de(a->codigo);
+        marcas << QStringLiteral("?");
+        v << texto_sql(a->codigo);
+    }
+    // Each article takes the value its own read would find: that of its one row, 0 without any.
+    // A row of no article (a looser comparison) leaves every value to the lines, and an article
+    // with two rows is left to its lines.
+    QHash<FigurasArticulo*, QVariant> costos;
+    QSet<FigurasArticulo*> repetidos;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", "))), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = rs.texto(QStringLiteral("codigo"));
+        FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
+        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
+        if (costos.contains(a)) repetidos.insert(a);
+        costos.insert(a, rs.campo(QStringLiteral("pro_costo")));
+    }
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (repetidos.contains(a)) continue;
+        a->costo_guardado = a_doble(costos.value(a));
+        a->costo_juntos = p.numero;
+    }
+}
+
+double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha) {
+    if (FigurasArticulo* a = figuras_de(codigo))
+        if (const std::optional<double> c = ultima_entrada(*a, fecha, 0)) return *c;
+    escribir_juntos_de(codigo);
+    return calcular_costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0);
+}
+
+void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha) {
+    FigurasLote& f = figuras_lote();
+    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    const QHash<QString, FigurasArticulo*> por_clave =
+        articulos_a_leer(codigos, [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; });
     if (por_clave.isEmpty()) return;
     escribir_juntos();
     // A row belongs to the article whose key is its own as the database compares codes; a row of
@@ -829,7 +984,8 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     bool propia = false;
     for (const QVariantList& v : f.pendientes.lineas)
         if (a_entero(v[0]) == mi_id && a_entero(v[1]) == mi_cod_alm && a_entero(v[23]) == mi_tipo_mov) propia = true;
-    if (propia || !conexion().en_transaccion()) antes_de_cambiar();
+    // (a stock left to be summed would be summed after the annulment: it is summed first)
+    if (propia || !conexion().en_transaccion() || !f.pendientes.sumas.empty()) antes_de_cambiar();
     if (!f.activo || f.articulos.empty()) return;
     // the movement's lines: by article kept, its exact code and the ids of its lines
     struct Afectado {
@@ -918,11 +1074,16 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     }
 }
 
-RenglonesJuntos::RenglonesJuntos() {
+RenglonesJuntos::RenglonesJuntos(bool con_ids) {
     FigurasLote& f = figuras_lote();
     if (!f.activo || f.pendientes.juntos > 0) return;
     f.pendientes.vaciar();
     f.pendientes.juntos = 1;
+    f.pendientes.con_ids = con_ids;
+    f.pendientes.ids.clear();
+    static quint64 juntos = 0;
+    f.pendientes.numero = ++juntos;
+    f.pendientes.plegados_con_costo.clear();
     propio_ = true;
 }
 
@@ -931,10 +1092,19 @@ RenglonesJuntos::~RenglonesJuntos() {
     Pendientes& p = figuras_lote().pendientes;
     p.juntos = 0;
     p.vaciar();
+    p.con_ids = false;
+    p.ids.clear();
+    p.numero = 0;
+    p.plegados_con_costo.clear();
 }
 
-void RenglonesJuntos::escribir() {
-    if (propio_) unidad_de_trabajo(conexion(), [] { escribir_juntos(); });
+std::vector<int> RenglonesJuntos::escribir() {
+    if (!propio_) return {};
+    Pendientes& p = figuras_lote().pendientes;
+    unidad_de_trabajo(conexion(), [] { escribir_juntos(); });
+    std::vector<int> ids = std::move(p.ids);
+    p.ids.clear();
+    return ids;
 }
 
 void guardar_encabezado_movimiento(const EncabezadoMovimiento& e) {

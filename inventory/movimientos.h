@@ -19,6 +19,7 @@
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/db/conexion.h"
 
@@ -164,6 +165,16 @@ public:
     // A one-document run on MariaDB, which hands nothing on, reads of the priced entries only each
     // article's latest on or before `fecha` (the only one its lines ask for).
     static void leer_articulos(const QStringList& codigos, const QDate& fecha);
+    // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
+    // of these articles, which the exit lines that wait then take instead of reading it each;
+    // good while the guard lives (a line that changes an article's average sends that article's
+    // later lines back to the read).
+    static void leer_costos(const QStringList& codigos);
+    // The stock engine's average cost of the article before the day (calcular_costo_promedio_anterior
+    // with no stock before, price 0 and no movement left out), from what the running batch keeps
+    // when it knows it (as the line writer takes it); else asked, after writing the lines waiting
+    // when one of them is of the article.
+    static double costo_anterior(const QString& codigo, const QDate& fecha);
 
 private:
     bool propio_ = false;
@@ -175,17 +186,23 @@ private:
 // them one at a time. What must see the lines first writes them before it runs: the line
 // writer itself before it reads movements, olvidar() before anything else changes them. So
 // between writing lines and escribir() the caller only reads and writes what is not movements
-// and their articles' stock and average (documents, headers, locations, settings). The line
-// writer returns 0 for a line that waits. The caller calls escribir() before its unit of work
-// ends; what still waits when it dies is dropped (its unit of work is failing). Outside a batch,
-// or inside another one, it changes nothing.
+// and their articles' stock and average (documents, headers, locations, settings). A line waits
+// until escribir() unless something reads movements, stock or average of its own article first
+// (as the database compares codes) or a line that cannot wait comes. The line writer returns 0
+// for a line that waits. The caller calls escribir() before its unit of work ends; what still
+// waits when it dies is dropped (its unit of work is failing). Outside a batch, or inside another
+// one, it changes nothing.
 class RenglonesJuntos {
 public:
-    RenglonesJuntos();
+    // `con_ids`: escribir() gives back the ids the waiting lines took (a statement then holds the
+    // lines of one movement; on MariaDB their ids cost a read per statement).
+    explicit RenglonesJuntos(bool con_ids = false);
     ~RenglonesJuntos();
     RenglonesJuntos(const RenglonesJuntos&) = delete;
     RenglonesJuntos& operator=(const RenglonesJuntos&) = delete;
-    void escribir();
+    // Writes what waits. With `con_ids`, the ids of every line that waited since the guard was
+    // made, in the order given; otherwise (and outside a batch or inside another guard) empty.
+    std::vector<int> escribir();
 
 private:
     bool propio_ = false;

@@ -18,6 +18,9 @@
 #include <QHash>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 namespace morvel {
 
 namespace {
@@ -73,6 +76,14 @@ double costo_material(const ProduccionDiaria& p, const MaterialProduccion& m) {
     return costo_promedio_anterior(m.codigo, p.fecha, 0, 0, 0, false, 0);
 }
 
+// Whether the average cost routine installed is the stock engine's own, whose figures a batch of
+// the line writer keeps.
+bool costo_del_motor() {
+    using Motor = double (*)(const QString&, const QDate&, double, double, int, bool, int);
+    const Motor* m = costo_promedio_instalado().target<Motor>();
+    return m && *m == &calcular_costo_promedio_anterior;
+}
+
 // The consumption exits; returns the cost of all the materials.
 double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada) {
     Traspaso& t = traspaso();
@@ -85,19 +96,50 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         if (u == ubicaciones.cend()) u = ubicaciones.insert(almacen, ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion));
         return *u;
     };
+    // On MariaDB the rows are one run of the stock engine: their articles' figures are read at
+    // once, the new rows' lines written together with the ids they take and the stock of the
+    // saved ones summed together, instead of several round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
+    // it; inside another run they are written as that run writes them.)
+    std::optional<LoteMovimientos> lote;
+    std::optional<RenglonesJuntos> juntos;
+    const bool propio = !conexion().es_sqlite() && LoteMovimientos::en_curso() == 0;
+    const auto codigos = [&](bool nuevas) {
+        QStringList c;
+        for (const MaterialProduccion& m : p.materiales)
+            if (!m.codigo.trimmed().isEmpty() && (!nuevas || m.mid_id == 0)) c << m.codigo;
+        return c;
+    };
+    if (propio) {
+        lote.emplace(true);
+        juntos.emplace(true);
+        LoteMovimientos::leer_articulos(codigos(false), p.fecha);
+    }
+    const bool motor = propio && costo_del_motor();
+    const auto costo = [&](const MaterialProduccion& m) { return motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m); };
     for (MaterialProduccion& m : p.materiales) {
         if (m.codigo.trimmed().isEmpty()) continue;
         if (m.mid_id == 0) {
             if (!almacenes.contains(m.almacen)) almacenes << m.almacen;
             continue;
         }
-        const double u = costo_material(p, m);
+        const double u = costo(m);
         total += u * m.cantidad;
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
         t.movimiento_signo = -1;
         guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
     }
+    if (almacenes.isEmpty()) {
+        if (juntos) juntos->escribir();
+        return total;
+    }
+    if (propio) {
+        // (a saved line rewritten left its article to be read again)
+        const QStringList nuevas = codigos(true);
+        LoteMovimientos::leer_articulos(nuevas, p.fecha);
+        LoteMovimientos::leer_costos(nuevas);
+    }
+    std::vector<MaterialProduccion*> esperan;  // the rows whose lines wait, in the order written
     for (int almacen : almacenes) {
         t.movimiento_inventario_id = 0;
         t.movimiento_signo = -1;
@@ -112,11 +154,18 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         const int salida = t.movimiento_inventario_id;
         for (MaterialProduccion& m : p.materiales) {
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
-            const double u = costo_material(p, m);
+            const double u = costo(m);
             total += u * m.cantidad;
             m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
             m.mi_id = salida;
+            if (m.mid_id == 0) esperan.push_back(&m);
         }
+    }
+    if (juntos) {
+        const std::vector<int> ids = juntos->escribir();
+        if (ids.size() != esperan.size())
+            throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones de consumo"));
+        for (size_t i = 0; i < ids.size(); ++i) esperan[i]->mid_id = ids[i];
     }
     return total;
 }

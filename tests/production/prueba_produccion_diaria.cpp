@@ -1,6 +1,7 @@
 // Daily production runs: the product entry at the cost of its materials, one exit per material
 // warehouse linked to the entry, the operators, the order's real end date and status, the
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
+#include <algorithm>
 #include <functional>
 
 #include <QApplication>
@@ -16,6 +17,8 @@
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/negocio/existencias.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/permisos.h"
@@ -667,6 +670,96 @@ private slots:
                  QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración"));
         nueva.fecha = kDia.addMonths(1);
         QCOMPARE(validar_produccion_diaria(nueva), QString());
+    }
+
+    // The new consumption lines are written together: each row keeps the id of its own line, the
+    // lines take their ids in the order written (warehouse by warehouse), every line its article's
+    // cost, and the articles' stored stock is the sum of their lines, with fractional quantities,
+    // an article twice in a warehouse and once in two, and one without a priced entry.
+    void lineas_de_consumo_juntas() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("LEV"), QStringLiteral("Levadura"), x.a);
+        movimiento_prod(x.a, 1, kDia.addDays(-3), QStringLiteral("HAR"), 0.3, 2.5);
+        movimiento_prod(x.a, 1, kDia.addDays(-2), QStringLiteral("LEV"), 5.5, 0);
+        movimiento_prod(x.b, 1, kDia.addDays(2), QStringLiteral("SAL"), 0.35, 3);
+        const auto existencia_guardada = [](const QString& codigo) {
+            return valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+        };
+        const auto costo_guardado = [](const QString& codigo) {
+            return valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+        };
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            ProduccionDiaria p = corrida(x, 3);
+            p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.1, x.a},
+                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.7, x.b},
+                            {QStringLiteral("HAR"), QStringLiteral("Harina"), 2.3, x.a},
+                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.2, x.c},
+                            {QStringLiteral("LEV"), QStringLiteral("Levadura"), 1.05, x.a}};
+            // the order the lines are written in: warehouse by warehouse as first met
+            const std::vector<size_t> orden{0, 2, 4, 1, 3};
+            QHash<QString, double> costos, promedios;
+            for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("LEV")}) {
+                costos.insert(c, costo_promedio_anterior(c, kDia, 0, 0, 0, false, 0));
+                promedios.insert(c, costo_guardado(c));
+            }
+            double total = 0;
+            for (size_t i : orden) total += costos.value(p.materiales[i].codigo) * p.materiales[i].cantidad;
+            const ResultadoProduccion r = guardar_produccion_diaria(p);
+            QVERIFY(r.costo_materiales == total);
+            int anterior = r.mid_id;
+            for (size_t i : orden) {
+                const MaterialProduccion& m = p.materiales[i];
+                QVERIFY2(m.mid_id > anterior, qPrintable(QStringLiteral("vuelta %1, fila %2").arg(vuelta).arg(i)));
+                anterior = m.mid_id;
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_cantidad, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_precio FROM det_mov_inv "
+                                        "WHERE mid_id = ?"),
+                         {m.mid_id});
+                QVERIFY(!rs.eof());
+                QCOMPARE(rs.texto(QStringLiteral("mid_cod_art")), m.codigo);
+                QVERIFY(rs.doble(QStringLiteral("mid_cantidad")) == m.cantidad);
+                QCOMPARE(rs.entero(QStringLiteral("mid_id_mov")), m.mi_id);
+                QCOMPARE(rs.entero(QStringLiteral("mid_cod_alm")), m.almacen);
+                QCOMPARE(rs.entero(QStringLiteral("mid_tipo_mov")), -1);
+                QVERIFY(rs.doble(QStringLiteral("mid_precio")) == costos.value(m.codigo));
+            }
+            QCOMPARE(p.materiales[0].mi_id, p.materiales[4].mi_id);
+            QCOMPARE(salidas(r.mi_id), 3);
+            for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("LEV")}) {
+                const double guardada = existencia_guardada(c);
+                const double lineas = existencia_total_articulo_a_fecha(c, QDate::currentDate());
+                QVERIFY2(guardada == lineas, qPrintable(QStringLiteral("%1: %2 / %3").arg(c).arg(guardada, 0, 'g', 17).arg(lineas, 0, 'g', 17)));
+                QVERIFY(costo_guardado(c) == promedios.value(c));
+            }
+        }
+
+        // Saved again: the saved lines are rewritten in place and their articles' stock summed
+        // again, a new row takes a new line.
+        ProduccionDiaria p = corrida(x, 3);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.1, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.7, x.b},
+                        {QStringLiteral("HAR"), QStringLiteral("Harina"), 2.3, x.a}};
+        guardar_produccion_diaria(p);
+        std::vector<int> ids;
+        for (const MaterialProduccion& m : p.materiales) ids.push_back(m.mid_id);
+        p.materiales[0].cantidad = 0.45;
+        p.materiales[1].cantidad = 0.15;
+        p.materiales.push_back({QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.3, x.c});
+        guardar_produccion_diaria(p);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            QCOMPARE(p.materiales[i].mid_id, ids[i]);
+            QVERIFY(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ids[i]}).toDouble() ==
+                    p.materiales[i].cantidad);
+        }
+        QVERIFY(p.materiales[3].mid_id > *std::max_element(ids.begin(), ids.end()));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id = ?"), {p.materiales[3].mid_id}).toString(),
+                 QStringLiteral("LEV"));
+        for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("LEV")}) {
+            const double guardada = existencia_guardada(c);
+            const double lineas = existencia_total_articulo_a_fecha(c, QDate::currentDate());
+            QVERIFY2(guardada == lineas, qPrintable(QStringLiteral("%1: %2 / %3").arg(c).arg(guardada, 0, 'g', 17).arg(lineas, 0, 'g', 17)));
+        }
     }
 
     void material_quitado_sale_con_el_guardado() {
