@@ -2,16 +2,20 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "production/rutinas_produccion.h"
 
 #include <QColor>
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QTime>
 #include <QVariantList>
 
@@ -489,7 +493,46 @@ int titulos_continua(Hoja& h) {
                         15);
 }
 
-void componentes_consumidos(Hoja& h, const LineaContinua& l) {
+// A component an exit movement related to a production entry consumed.
+struct Consumido {
+    QString codigo, descripcion, unidad;
+    double cantidad = 0;
+    int merma = 0;
+};
+using ClaveEntrada = QPair<int, int>;  // mi_id, mi_cod_alm
+
+// The components the exit movements related to the listed entries consumed, by entry and in the
+// order of their movements and lines: one read for every entry of the run.
+QHash<ClaveEntrada, std::vector<Consumido>> componentes_de_entradas(const std::vector<LineaContinua>& lineas) {
+    QHash<ClaveEntrada, std::vector<Consumido>> consumos;
+    QSet<ClaveEntrada> claves;
+    QSet<int> vistas;
+    QVariantList ids;
+    for (const LineaContinua& l : lineas) {
+        claves.insert(ClaveEntrada(l.mi_id, l.mi_cod_alm));
+        if (!vistas.contains(l.mi_id)) {
+            vistas.insert(l.mi_id);
+            ids << l.mi_id;
+        }
+    }
+    leer_por_partes(conexion(),
+                    QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des "
+                                   "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                   "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
+                                   "INNER JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
+                                   "WHERE e.mi_id_rel IN (%1) ORDER BY e.mi_id, d.mid_id"),
+                    {}, ids, [&](const Recordset& rs) {
+                        if (rs.nulo(QStringLiteral("mi_cod_alm_rel"))) return;
+                        const ClaveEntrada k(rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel")));
+                        if (!claves.contains(k)) return;
+                        consumos[k].push_back(Consumido{rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")),
+                                                        rs.texto(QStringLiteral("uni_des")), rs.doble(QStringLiteral("mid_cantidad")),
+                                                        rs.entero(QStringLiteral("mid_merma"))});
+                    });
+    return consumos;
+}
+
+void componentes_consumidos(Hoja& h, const std::vector<Consumido>& consumidos) {
     agregar_fila_hoja(h);
     int f = h.filas();
     h.escribir_texto(1, f, QStringLiteral("Código"));
@@ -501,25 +544,17 @@ void componentes_consumidos(Hoja& h, const LineaContinua& l) {
     h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
     negrita_fila(h, f, 9, true);
 
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des FROM det_mov_inv d "
-                            "INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                            "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                            "INNER JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
-                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? ORDER BY e.mi_id, d.mid_id"),
-             {l.mi_id, l.mi_cod_alm});
     double total = 0;
-    for (; !rs.eof(); rs.siguiente()) {
+    for (const Consumido& x : consumidos) {
         agregar_fila_hoja(h);
         f = h.filas();
-        const double cantidad = rs.doble(QStringLiteral("mid_cantidad"));
-        total += cantidad;
-        h.escribir_texto(1, f, rs.texto(QStringLiteral("mid_cod_art")));
-        h.escribir_texto(3, f, rs.texto(QStringLiteral("mid_desc_art")));
-        h.escribir_texto(7, f, rs.texto(QStringLiteral("uni_des")));
-        numero(h, 8, f, cantidad);
+        total += x.cantidad;
+        h.escribir_texto(1, f, x.codigo);
+        h.escribir_texto(3, f, x.descripcion);
+        h.escribir_texto(7, f, x.unidad);
+        numero(h, 8, f, x.cantidad);
         derecha(h, 8, f);
-        h.escribir_texto(9, f, rs.entero(QStringLiteral("mid_merma")) != 0 ? QStringLiteral("si") : QStringLiteral("No"));
+        h.escribir_texto(9, f, x.merma != 0 ? QStringLiteral("si") : QStringLiteral("No"));
         h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
     }
     agregar_fila_hoja(h);
@@ -580,6 +615,8 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
 
     AltoFilas altos;
     if (plano) {
+        QHash<ClaveEntrada, std::vector<Consumido>> consumos;
+        if (f.componentes) consumos = componentes_de_entradas(lineas);
         if (!f.componentes) {
             titulos_continua(h);
             h.set_filas_fijas(6);
@@ -599,7 +636,7 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
             numero(h, 14, r, 0);
             entero(h, 15, r, l.mi_id);
             altos.ajustar(h, r, l.nombre + QChar(1) + recurso);
-            if (f.componentes) componentes_consumidos(h, l);
+            if (f.componentes) componentes_consumidos(h, consumos.value(ClaveEntrada(l.mi_id, l.mi_cod_alm)));
         }
         fila_totales(h, 11, {12, 13, 14}, 7, columnas);
         return;
