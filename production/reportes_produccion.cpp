@@ -2,12 +2,10 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
-#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
-#include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "production/rutinas_produccion.h"
@@ -19,6 +17,7 @@
 #include <QTime>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -95,8 +94,8 @@ void entero(Hoja& h, int c, int f, double v) { numero(h, c, f, v, QStringLiteral
 
 void fecha(Hoja& h, int c, int f, const QDate& d) {
     if (!d.isValid()) return;
+    con_formato(h, c, f, kFormatos[4]);  // first: the date then finds its format set
     h.escribir_fecha(c, f, d);
-    con_formato(h, c, f, kFormatos[4]);
 }
 
 void derecha(Hoja& h, int c, int f) {
@@ -551,37 +550,43 @@ struct Consumido {
     QString codigo, descripcion, unidad;
     double cantidad = 0;
     int merma = 0;
+    qlonglong movimiento = 0, renglon = 0;  // mi_id and mid_id of the exit: the order they are shown in
 };
 using ClaveEntrada = QPair<int, int>;  // mi_id, mi_cod_alm
 
 // The components the exit movements related to the listed entries consumed, by entry and in the
-// order of their movements and lines: one read for every entry of the run.
-QHash<ClaveEntrada, std::vector<Consumido>> componentes_de_entradas(const std::vector<LineaContinua>& lineas) {
+// order of their movements and lines, in one read for every entry of the run: the exits related
+// to the entries of `entradas` (conditions on the entries `p`, which take in every listed one),
+// kept for the listed entries only. The exits lead, each finding its entry by the entry's key
+// (SQLite keeps a CROSS JOIN's order; led by the entries, it read every exit again for each).
+QHash<ClaveEntrada, std::vector<Consumido>> componentes_de_entradas(const std::vector<LineaContinua>& lineas, const Condiciones& entradas) {
     QHash<ClaveEntrada, std::vector<Consumido>> consumos;
     QSet<ClaveEntrada> claves;
-    QSet<int> vistas;
-    QVariantList ids;
-    for (const LineaContinua& l : lineas) {
-        claves.insert(ClaveEntrada(l.mi_id, l.mi_cod_alm));
-        if (!vistas.contains(l.mi_id)) {
-            vistas.insert(l.mi_id);
-            ids << l.mi_id;
-        }
+    for (const LineaContinua& l : lineas) claves.insert(ClaveEntrada(l.mi_id, l.mi_cod_alm));
+    if (claves.isEmpty()) return consumos;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT s.mi_id_rel, s.mi_cod_alm_rel, s.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, "
+                            "u.uni_des FROM enc_mov_inv s CROSS JOIN enc_mov_inv p ON p.mi_id = s.mi_id_rel AND p.mi_cod_alm = s.mi_cod_alm_rel "
+                            "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id AND d.mid_cod_alm = s.mi_cod_alm AND d.mid_tipo_mov = s.mi_tipo_mov "
+                            "INNER JOIN alm_art w ON w.id_alm = s.mi_cod_alm INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                            "LEFT JOIN unidad u ON u.uni_id = a.cod_uni WHERE 1 = 1") +
+                 entradas.sql,
+             entradas.valores);
+    const Posiciones pos(rs);
+    const int p_rel = pos("mi_id_rel"), p_alm = pos("mi_cod_alm_rel"), p_mov = pos("mi_id"), p_id = pos("mid_id"), p_art = pos("mid_cod_art"),
+              p_des = pos("mid_desc_art"), p_cant = pos("mid_cantidad"), p_merma = pos("mid_merma"), p_uni = pos("uni_des");
+    for (; !rs.eof(); rs.siguiente()) {
+        const ClaveEntrada k(a_entero(rs.campo(p_rel)), a_entero(rs.campo(p_alm)));
+        if (!claves.contains(k)) continue;
+        consumos[k].push_back(Consumido{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_texto(rs.campo(p_uni)), a_doble(rs.campo(p_cant)),
+                                        a_entero(rs.campo(p_merma)), a_entero_largo(rs.campo(p_mov)), a_entero_largo(rs.campo(p_id))});
     }
-    leer_por_partes(conexion(),
-                    QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des "
-                                   "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                   "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                                   "INNER JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
-                                   "WHERE e.mi_id_rel IN (%1) ORDER BY e.mi_id, d.mid_id"),
-                    {}, ids, [&](const Recordset& rs) {
-                        if (rs.nulo(QStringLiteral("mi_cod_alm_rel"))) return;
-                        const ClaveEntrada k(rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel")));
-                        if (!claves.contains(k)) return;
-                        consumos[k].push_back(Consumido{rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")),
-                                                        rs.texto(QStringLiteral("uni_des")), rs.doble(QStringLiteral("mid_cantidad")),
-                                                        rs.entero(QStringLiteral("mid_merma"))});
-                    });
+    // (sorted here: the server's sort of every line cost more than the rest of the read; mid_id
+    // is the lines' key, so there are no ties)
+    for (std::vector<Consumido>& v : consumos)
+        std::sort(v.begin(), v.end(), [](const Consumido& a, const Consumido& b) {
+            return a.movimiento != b.movimiento ? a.movimiento < b.movimiento : a.renglon < b.renglon;
+        });
     return consumos;
 }
 
@@ -624,10 +629,20 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
     Condiciones c;
     c.sql = QStringLiteral(" AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) AND e.mi_tipo_mov = 1");
     const bool con_trabajador = !f.trabajador.trimmed().isEmpty(), con_articulo = !f.codigo.trimmed().isEmpty();
-    if (con_trabajador) c.agregar(QStringLiteral("e.mi_id_trab = ?"), valor_codigo(f.trabajador));
+    // the same conditions on the entries alone (p), for the read of their consumed components
+    Condiciones entradas;
+    entradas.sql = QStringLiteral(" AND (p.mi_nro_op > 0 OR p.mi_batch > 0 OR p.mi_prod <> 0) AND p.mi_tipo_mov = 1");
+    if (con_trabajador) {
+        c.agregar(QStringLiteral("e.mi_id_trab = ?"), valor_codigo(f.trabajador));
+        entradas.agregar(QStringLiteral("p.mi_id_trab = ?"), valor_codigo(f.trabajador));
+    }
     if (con_articulo) c.agregar(QStringLiteral("d.mid_cod_art = ?"), f.codigo);
     periodo(c, QStringLiteral("e.mi_fecha"), f.desde, f.hasta);
-    if (!f.estado.isEmpty()) c.agregar(QStringLiteral("e.mi_status = ?"), f.estado);
+    periodo(entradas, QStringLiteral("p.mi_fecha"), f.desde, f.hasta);
+    if (!f.estado.isEmpty()) {
+        c.agregar(QStringLiteral("e.mi_status = ?"), f.estado);
+        entradas.agregar(QStringLiteral("p.mi_status = ?"), f.estado);
+    }
     if (f.grupo < 0 || f.grupo > 2) return;
     const bool plano = f.grupo == 0, por_trabajador = f.grupo == 1;
     const int columnas = plano ? 15 : 14;
@@ -674,7 +689,7 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
     AltoFilas altos;
     if (plano) {
         QHash<ClaveEntrada, std::vector<Consumido>> consumos;
-        if (f.componentes) consumos = componentes_de_entradas(lineas);
+        if (f.componentes) consumos = componentes_de_entradas(lineas, entradas);
         if (!f.componentes) {
             titulos_continua(h);
             h.set_filas_fijas(6);
@@ -773,10 +788,11 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
         QString codigo, descripcion;
         double cantidad = 0;
         int merma = 0;
+        qlonglong movimiento = 0, renglon = 0;  // mi_id and mid_id: the order of the lines read
     };
     using Clave = QPair<int, int>;
     std::vector<Produccion> producciones;
-    QHash<Clave, Linea> producto;
+    QHash<Clave, Linea> producto;  // the first line (lowest mid_id) of each production entry
     QHash<Clave, std::vector<Linea>> consumos;
     using ClaveReceta = QPair<QPair<int, int>, QString>;  // formula, merma, componente
     QHash<ClaveReceta, double> recetas;                    // the first quantity
@@ -791,37 +807,47 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
                                 rs.fecha(QStringLiteral("mi_fecha"))});
     rs.cerrar();
     if (producciones.empty()) return;
-    rs.abrir(QStringLiteral("SELECT d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM det_mov_inv d "
+    // (the lines' order is kept in memory: the server's sort of every line cost more than the rest)
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM det_mov_inv d "
                             "INNER JOIN enc_mov_inv p ON d.mid_id_mov = p.mi_id AND d.mid_cod_alm = p.mi_cod_alm "
                             "AND d.mid_tipo_mov = p.mi_tipo_mov WHERE 1 = 1") +
-                 c.sql + QStringLiteral(" ORDER BY d.mid_id"),
+                 c.sql,
              c.valores);
     {
         const Posiciones pos(rs);
-        const int p_mov = pos("mid_id_mov"), p_alm = pos("mid_cod_alm"), p_art = pos("mid_cod_art"), p_des = pos("mid_desc_art"),
-                  p_cant = pos("mid_cantidad");
+        const int p_id = pos("mid_id"), p_mov = pos("mid_id_mov"), p_alm = pos("mid_cod_alm"), p_art = pos("mid_cod_art"),
+                  p_des = pos("mid_desc_art"), p_cant = pos("mid_cantidad");
         for (; !rs.eof(); rs.siguiente()) {
             const Clave k(a_entero(rs.campo(p_mov)), a_entero(rs.campo(p_alm)));
-            if (producto.contains(k)) continue;
-            producto.insert(k, Linea{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_doble(rs.campo(p_cant)), 0});
+            const qlonglong renglon = a_entero_largo(rs.campo(p_id));
+            const auto it = producto.constFind(k);
+            if (it != producto.constEnd() && it->renglon < renglon) continue;
+            producto.insert(k, Linea{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_doble(rs.campo(p_cant)), 0, 0, renglon});
         }
     }
     rs.cerrar();
-    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma") + desde_p +
+    // each entry's consumed lines by exit movement and line (mid_id is the lines' key: no ties)
+    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, e.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma") +
+                 desde_p +
                  QStringLiteral("INNER JOIN enc_mov_inv e ON e.mi_id_rel = p.mi_id AND e.mi_cod_alm_rel = p.mi_cod_alm "
                                 "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
                                 "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE 1 = 1") +
-                 c.sql + QStringLiteral(" ORDER BY e.mi_id, d.mid_id"),
+                 c.sql,
              c.valores);
     {
         const Posiciones pos(rs);
-        const int p_rel = pos("mi_id_rel"), p_alm = pos("mi_cod_alm_rel"), p_art = pos("mid_cod_art"), p_des = pos("mid_desc_art"),
-                  p_cant = pos("mid_cantidad"), p_merma = pos("mid_merma");
+        const int p_rel = pos("mi_id_rel"), p_alm = pos("mi_cod_alm_rel"), p_mov = pos("mi_id"), p_id = pos("mid_id"), p_art = pos("mid_cod_art"),
+                  p_des = pos("mid_desc_art"), p_cant = pos("mid_cantidad"), p_merma = pos("mid_merma");
         for (; !rs.eof(); rs.siguiente())
             consumos[Clave(a_entero(rs.campo(p_rel)), a_entero(rs.campo(p_alm)))].push_back(
-                Linea{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_doble(rs.campo(p_cant)), a_entero(rs.campo(p_merma))});
+                Linea{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_doble(rs.campo(p_cant)), a_entero(rs.campo(p_merma)),
+                      a_entero_largo(rs.campo(p_mov)), a_entero_largo(rs.campo(p_id))});
     }
     rs.cerrar();
+    for (std::vector<Linea>& v : consumos)
+        std::sort(v.begin(), v.end(), [](const Linea& a, const Linea& b) {
+            return a.movimiento != b.movimiento ? a.movimiento < b.movimiento : a.renglon < b.renglon;
+        });
     rs.abrir(QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM rencomponente r WHERE r.ren_cant > 0 "
                             "AND r.ren_com IN (SELECT p.mi_batch FROM enc_mov_inv p WHERE 1 = 1") +
                  c.sql + QStringLiteral(") ORDER BY r.ren_id"),
@@ -888,8 +914,10 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
             const double requerido =
                 recetas.value(ClaveReceta({p.formula, std::abs(l.merma)}, l.codigo), 0) * producido;
             const double diferencia = requerido - l.cantidad;
-            if (!costos.contains(l.codigo)) costos.insert(l.codigo, costo_promedio_anterior(l.codigo, f.hasta, 0, 0, 0, false, 0));
-            const double costo = costos.value(l.codigo);
+            auto costo_it = costos.constFind(l.codigo);
+            if (costo_it == costos.constEnd())
+                costo_it = costos.insert(l.codigo, costo_promedio_anterior(l.codigo, f.hasta, 0, 0, 0, false, 0));
+            const double costo = *costo_it;
             const double costo_total = diferencia < 0 ? costo * diferencia : 0;
             const double dolar = costo_total / f.dolar;
             total_costo += costo_total;
