@@ -29,7 +29,18 @@ namespace {
 const QColor kClaro3D(227, 227, 227);
 const QString kFormatoNumero = QStringLiteral("#,##0.00");
 
-QString dma(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// "dd/MM/yyyy" of a date as QDate::toString gives it; a year of four digits is written without
+// the format parser (a report writes one or two dates a row).
+QString dma(const QDate& d) {
+    if (!d.isValid()) return QString();
+    const int a = d.year(), m = d.month(), dia = d.day();
+    if (a < 1000 || a > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const QChar texto[] = {QChar(u'0' + dia / 10),     QChar(u'0' + dia % 10),    QChar(u'/'),
+                           QChar(u'0' + m / 10),       QChar(u'0' + m % 10),      QChar(u'/'),
+                           QChar(u'0' + a / 1000),     QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10),
+                           QChar(u'0' + a % 10)};
+    return QString(texto, 10);
+}
 
 // A time of day as the back ends return it (a time, or "HH:MM:SS" text, or a date and time).
 QTime hora(const QVariant& v) {
@@ -147,11 +158,19 @@ struct Titulo {
     bool derecha = false;
     double ancho = -1;  // -1: the sheet's default
 };
+// A title's text, made once per title (a grouped report writes the same titles for every group).
+const QString& texto_titulo(const char* texto) {
+    static QHash<const char*, QString> textos;
+    auto it = textos.constFind(texto);
+    if (it == textos.constEnd()) it = textos.insert(texto, QString::fromUtf8(texto));
+    return *it;
+}
+
 int fila_titulos(Hoja& h, const std::vector<Titulo>& titulos, int columnas) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     for (const Titulo& t : titulos) {
-        h.escribir_texto(t.columna, f, QString::fromUtf8(t.texto));
+        h.escribir_texto(t.columna, f, texto_titulo(t.texto));
         if (t.derecha) derecha(h, t.columna, f);
         if (t.ancho >= 0) h.set_ancho_columna(t.columna, t.ancho);
         if (t.ancho == 0) h.ocultar_columna(t.columna);
@@ -802,9 +821,13 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
     rs.abrir(QStringLiteral("SELECT p.mi_id, p.mi_cod_alm, p.mi_batch, p.mi_fecha FROM enc_mov_inv p WHERE 1 = 1") + c.sql +
                  QStringLiteral(" ORDER BY p.mi_fecha, p.mi_id"),
              c.valores);
-    for (; !rs.eof(); rs.siguiente())
-        producciones.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), rs.entero(QStringLiteral("mi_batch")),
-                                rs.fecha(QStringLiteral("mi_fecha"))});
+    {
+        const Posiciones pos(rs);
+        const int p_id = pos("mi_id"), p_alm = pos("mi_cod_alm"), p_batch = pos("mi_batch"), p_fecha = pos("mi_fecha");
+        for (; !rs.eof(); rs.siguiente())
+            producciones.push_back(
+                {a_entero(rs.campo(p_id)), a_entero(rs.campo(p_alm)), a_entero(rs.campo(p_batch)), a_fecha(rs.campo(p_fecha))});
+    }
     rs.cerrar();
     if (producciones.empty()) return;
     // (the lines' order is kept in memory: the server's sort of every line cost more than the rest)
@@ -866,9 +889,11 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
             e.negrita = negrita;
         });
     };
+    // (the number's format and the figure's style given in one change)
     auto cifra = [&h, &formato](int col, int f, double v, bool negrita = false) {
-        numero(h, col, f, v, formato);
-        h.modificar_estilo(col, f, &etiqueta_cifra, negrita, [negrita](EstiloCelda& e) {
+        h.escribir_numero(col, f, v);
+        h.modificar_estilo(col, f, &etiqueta_cifra, negrita, [negrita, &formato](EstiloCelda& e) {
+            e.formato = formato;
             e.tamano = 10;
             e.negrita = negrita;
             e.alineacion_h = AlineacionH::Derecha;
