@@ -158,7 +158,8 @@ struct Titulo {
     bool derecha = false;
     double ancho = -1;  // -1: the sheet's default
 };
-// A title's text, made once per title (a grouped report writes the same titles for every group).
+// A title's text, made once per title (a grouped report writes the same titles for every group);
+// the titles are literals, named by their address.
 const QString& texto_titulo(const char* texto) {
     static QHash<const char*, QString> textos;
     auto it = textos.constFind(texto);
