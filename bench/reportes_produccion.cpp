@@ -1,11 +1,14 @@
 // Production reports: the labour report grouped by worker over 20,000 labour records (workers,
-// tasks and machines joined, one query) and components versus produced over 1,000 productions
+// tasks and machines joined, one query), components versus produced over 1,000 productions
 // of 5 consumed components each (related lines, recipes and first lines read in grouped
-// queries, the average cost once per component); at the sizes asked and at ten times fewer, each
-// beside the raw SQL of the rows it reads.
+// queries, the average cost once per component) and the continuous production of those entries
+// with the components each consumed; at the sizes asked and at ten times fewer, each beside the
+// raw SQL of the rows it reads.
 //   bench_reportes_produccion [labour records] [productions]   (default 20000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every sheet, and the other layouts of each report.
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -15,6 +18,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+
+#include <functional>
 
 using namespace morvel;
 
@@ -68,13 +73,15 @@ void preparar(Conexion& c, int registros, int producciones) {
                    {QStringLiteral("C%1").arg(i), i, i});
     {
         banco::Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_batch, mi_prod, "
-                                          "mi_tarea, mi_id_rel, mi_cod_alm_rel) VALUES "),
-                        10);
+                                          "mi_tarea, mi_id_rel, mi_cod_alm_rel, mi_id_trab, mi_hini, mi_hfin, mi_comentario) VALUES "),
+                        14);
         for (int p = 0; p < producciones; ++p) {
             const int entrada = 2 + p;
             const QDate fecha = kDia.addDays(-(p % 30));
-            enc.agregar({entrada, 1, 1, fecha, -1, 1, -1, 1 + p % 10, QVariant(), QVariant()});
-            enc.agregar({1000000 + p, 1, -1, fecha, -1, QVariant(), 0, QVariant(), entrada, 1});
+            enc.agregar({entrada, 1, 1, fecha, -1, 1, -1, 1 + p % 10, QVariant(), QVariant(), 1 + p % 40,
+                         p % 4 == 0 ? QVariant() : QVariant(QStringLiteral("07:00:00")), p % 4 == 0 ? QVariant() : QVariant(QStringLiteral("15:30:00")),
+                         QStringLiteral("corrida")});
+            enc.agregar({1000000 + p, 1, -1, fecha, -1, QVariant(), 0, QVariant(), entrada, 1, QVariant(), QVariant(), QVariant(), QVariant()});
         }
     }
     {
@@ -118,6 +125,35 @@ void suelo_componentes(Conexion& c, const QDate& desde, const QDate& hasta) {
                                         "WHERE mid_tipo_mov = 1 GROUP BY mid_cod_art"));
 }
 
+// The raw floor of continuous production with its components: the period's production entries
+// with their lines, workers, articles and tasks, and the lines of the exit movements related to
+// them with their articles' units, as bare SELECTs.
+void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_id_trab, e.mi_hini, e.mi_hfin, e.mi_comentario, t.nombre, t.apellido, "
+                                        "a.descripcion, k.cla_des, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
+                                        "ON a.codigo = d.mid_cod_art INNER JOIN clasificacion k ON k.cla_id = e.mi_tarea WHERE e.mi_prod = -1 AND "
+                                        "e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id"),
+                      {desde, hasta});
+    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des FROM enc_mov_inv s "
+                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                                        "LEFT JOIN unidad u ON u.uni_id = a.cod_uni WHERE s.mi_id_rel IS NOT NULL AND s.mi_fecha >= ? AND "
+                                        "s.mi_fecha <= ?"),
+                      {desde, hasta});
+}
+
+// With MORVEL_BENCH_VOLCADO set: the sheet `h` and each other layout of the reports, written out.
+void volcar(const char* nombre, const Hoja& h, const QString& parte, const std::function<void(Hoja&, int)>& otra, int variantes) {
+    if (qEnvironmentVariable("MORVEL_BENCH_VOLCADO").isEmpty()) return;
+    const QString base = QString::fromLatin1(nombre) + QLatin1Char('_') + parte;
+    banco::volcar_hoja(h, base);
+    for (int v = 0; v < variantes; ++v) {
+        Hoja otra_hoja;
+        otra(otra_hoja, v);
+        banco::volcar_hoja(otra_hoja, base + QLatin1Char('_') + QString::number(v));
+    }
+}
+
 void medir(Conexion& c, const char* nombre, int registros, int producciones) {
     preparar(c, registros, producciones);
     Hoja h;
@@ -129,6 +165,13 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
                     banco::medir_ms([&] { reporte_mano_obra(h, f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }));
     if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
+    const QString tamano = QString::number(registros);
+    volcar(nombre, h, QStringLiteral("mano_obra_") + tamano, [&](Hoja& o, int v) {
+        FiltroListadoProduccion g = f;
+        g.grupo = v == 0 ? 0 : 2;
+        if (v == 2) g.trabajador = QStringLiteral("7");
+        reporte_mano_obra(o, g);
+    }, 3);
     FiltroComponentesProducido fc;
     fc.desde = kDia.addDays(-60);
     fc.hasta = kDia;
@@ -136,6 +179,26 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
                     banco::medir_ms([&] { reporte_componentes_producido(h, fc); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_componentes(c, kDia.addDays(-60), kDia); }));
     if (h.filas() < 5 + producciones * 8) std::fprintf(stderr, "hoja de componentes incorrecta: %d filas\n", h.filas());
+    volcar(nombre, h, QStringLiteral("componentes_") + tamano, [&](Hoja& o, int v) {
+        FiltroComponentesProducido g = fc;
+        if (v == 0) g.tarea = 3;
+        else g.produccion = 5;
+        reporte_componentes_producido(o, g);
+    }, 2);
+    FiltroListadoProduccion fp;
+    fp.desde = kDia.addDays(-60);
+    fp.hasta = kDia;
+    fp.componentes = true;
+    banco::imprimir(nombre, qPrintable(QStringLiteral("producción continua con sus componentes, %1 producciones").arg(producciones)),
+                    banco::medir_ms([&] { reporte_produccion_continua(h, fp); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-60), kDia); }));
+    if (h.filas() < 5 + producciones * 10) std::fprintf(stderr, "hoja de producción continua incorrecta: %d filas\n", h.filas());
+    volcar(nombre, h, QStringLiteral("continua_") + tamano, [&](Hoja& o, int v) {
+        FiltroListadoProduccion g = fp;
+        g.componentes = v == 0;
+        g.grupo = v;
+        reporte_produccion_continua(o, g);
+    }, 3);
 }
 
 }  // namespace

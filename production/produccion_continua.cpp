@@ -70,26 +70,33 @@ std::vector<FilaContinua> leer_produccion_continua(const FiltroContinua& f) {
     std::vector<FilaContinua> filas;
     Recordset rs;
     rs.abrir(sql, v);
+    // every field looked up by name once, then read by position on each row
+    const auto pos = [&rs](const char* nombre) { return rs.posicion_campo(QString::fromLatin1(nombre)); };
+    const int p_id = pos("mi_id"), p_alm = pos("mi_cod_alm"), p_fecha = pos("mi_fecha"), p_trab = pos("mi_id_trab"), p_nombre = pos("nombre"),
+              p_apellido = pos("apellido"), p_codigo = pos("mid_cod_art"), p_descripcion = pos("descripcion"), p_producido = pos("mid_producido"),
+              p_cantidad = pos("mid_cantidad"), p_vcto = pos("mid_fecha_vcto"), p_primera = pos("primera"), p_op = pos("mi_nro_op"),
+              p_batch = pos("mi_batch"), p_op_batch = pos("op_batch"), p_uuid = pos("mi_uuid"), p_hini = pos("mi_hini"), p_hfin = pos("mi_hfin"),
+              p_comentario = pos("mi_comentario");
     for (; !rs.eof(); rs.siguiente()) {
         FilaContinua r;
-        r.mi_id = rs.entero(QStringLiteral("mi_id"));
-        r.almacen = rs.entero(QStringLiteral("mi_cod_alm"));
-        r.fecha = a_fecha(rs.campo(QStringLiteral("mi_fecha")));
-        r.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
-        r.nombre = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
-        r.codigo = rs.texto(QStringLiteral("mid_cod_art"));
-        r.descripcion = rs.texto(QStringLiteral("descripcion"));
-        r.producido = rs.doble(QStringLiteral("mid_producido"));
-        r.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
-        r.vencimiento = a_fecha(rs.campo(QStringLiteral("mid_fecha_vcto")));
-        r.renglon = rs.entero(QStringLiteral("primera"));
-        r.orden = rs.entero(QStringLiteral("mi_nro_op"));
-        r.formula = rs.entero(QStringLiteral("mi_batch"));
-        if (r.formula <= 0) r.formula = rs.entero(QStringLiteral("op_batch"));
-        r.uuid = rs.texto(QStringLiteral("mi_uuid"));
-        r.hora_inicio = hora(rs.campo(QStringLiteral("mi_hini")));
-        r.hora_fin = hora(rs.campo(QStringLiteral("mi_hfin")));
-        r.comentario = rs.texto(QStringLiteral("mi_comentario"));
+        r.mi_id = a_entero(rs.campo(p_id));
+        r.almacen = a_entero(rs.campo(p_alm));
+        r.fecha = a_fecha(rs.campo(p_fecha));
+        r.trabajador = a_entero(rs.campo(p_trab));
+        r.nombre = a_texto(rs.campo(p_nombre)) + QLatin1Char(' ') + a_texto(rs.campo(p_apellido));
+        r.codigo = a_texto(rs.campo(p_codigo));
+        r.descripcion = a_texto(rs.campo(p_descripcion));
+        r.producido = a_doble(rs.campo(p_producido));
+        r.cantidad = a_doble(rs.campo(p_cantidad));
+        r.vencimiento = a_fecha(rs.campo(p_vcto));
+        r.renglon = a_entero(rs.campo(p_primera));
+        r.orden = a_entero(rs.campo(p_op));
+        r.formula = a_entero(rs.campo(p_batch));
+        if (r.formula <= 0) r.formula = a_entero(rs.campo(p_op_batch));
+        r.uuid = a_texto(rs.campo(p_uuid));
+        r.hora_inicio = hora(rs.campo(p_hini));
+        r.hora_fin = hora(rs.campo(p_hfin));
+        r.comentario = a_texto(rs.campo(p_comentario));
         filas.push_back(r);
     }
     return filas;

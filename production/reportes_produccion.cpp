@@ -12,9 +12,12 @@
 
 #include <QColor>
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QTime>
 #include <QVariantList>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <vector>
@@ -26,7 +29,18 @@ namespace {
 const QColor kClaro3D(227, 227, 227);
 const QString kFormatoNumero = QStringLiteral("#,##0.00");
 
-QString dma(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// "dd/MM/yyyy" of a date as QDate::toString gives it; a year of four digits is written without
+// the format parser (a report writes one or two dates a row).
+QString dma(const QDate& d) {
+    if (!d.isValid()) return QString();
+    const int a = d.year(), m = d.month(), dia = d.day();
+    if (a < 1000 || a > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const QChar texto[] = {QChar(u'0' + dia / 10),     QChar(u'0' + dia % 10),    QChar(u'/'),
+                           QChar(u'0' + m / 10),       QChar(u'0' + m % 10),      QChar(u'/'),
+                           QChar(u'0' + a / 1000),     QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10),
+                           QChar(u'0' + a % 10)};
+    return QString(texto, 10);
+}
 
 // A time of day as the back ends return it (a time, or "HH:MM:SS" text, or a date and time).
 QTime hora(const QVariant& v) {
@@ -57,25 +71,59 @@ void encabezado(Hoja& h, const QString& titulo, int columnas, bool logo) {
     else preparar_encabezado_reporte(h, titulo, 1, false, 0, 0, 0, 0, false, 2);
 }
 
+// "HH:mm" of a time, as QTime::toString gives it (a null text for an invalid time), without its
+// format parser.
+QString hh_mm(const QTime& t) {
+    if (!t.isValid()) return QString();
+    const int h = t.hour(), m = t.minute();
+    const QChar texto[] = {QChar(u'0' + h / 10), QChar(u'0' + h % 10), QChar(u':'), QChar(u'0' + m / 10), QChar(u'0' + m % 10)};
+    return QString(texto, 5);
+}
+
+// The style changes these reports give cells by the thousand, each worked out once per sheet and
+// style (Hoja::estilo_derivado). The number and date formats are named by their place here; any
+// other format is set the plain way.
+const QString kFormatos[] = {kFormatoNumero, QStringLiteral("0"), QStringLiteral("#,##0.0000"), QStringLiteral("#,##0.000"),
+                             QStringLiteral("dd/mm/yyyy")};
+
+void con_formato(Hoja& h, int c, int f, const QString& formato) {
+    static const char etiqueta = 0;
+    for (quint64 i = 0; i < std::size(kFormatos); ++i)
+        if (kFormatos[i] == formato) {
+            h.modificar_estilo(c, f, &etiqueta, i, [i](EstiloCelda& e) { e.formato = kFormatos[i]; });
+            return;
+        }
+    h.set_formato(c, f, formato);
+}
+
 void numero(Hoja& h, int c, int f, double v, const QString& formato = kFormatoNumero) {
     h.escribir_numero(c, f, v);
-    h.set_formato(c, f, formato);
+    con_formato(h, c, f, formato);
 }
 
 void entero(Hoja& h, int c, int f, double v) { numero(h, c, f, v, QStringLiteral("0")); }
 
 void fecha(Hoja& h, int c, int f, const QDate& d) {
     if (!d.isValid()) return;
+    con_formato(h, c, f, kFormatos[4]);  // first: the date then finds its format set
     h.escribir_fecha(c, f, d);
-    h.set_formato(c, f, QStringLiteral("dd/mm/yyyy"));
 }
 
-void derecha(Hoja& h, int c, int f) { h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; }); }
+void derecha(Hoja& h, int c, int f) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+}
+
+void centro(Hoja& h, int c, int f) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+}
 
 // A multi-line text of at most 2000 characters over `span` cells of the row.
 void multilinea(Hoja& h, int c, int f, int span, const QString& t) {
+    static const char etiqueta = 0;
     if (span > 1) h.unir(c, f, span, 1);
-    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.ajustar = true; });
+    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.ajustar = true; });
     h.escribir_texto(c, f, t.left(2000));
 }
 
@@ -95,10 +143,12 @@ private:
 };
 
 void negrita_fila(Hoja& h, int f, int columnas, bool fondo) {
-    h.modificar_estilo(Rango{1, f, columnas, f}, [fondo](EstiloCelda& e) {
-        e.negrita = true;
-        if (fondo) e.color_fondo = kClaro3D;
-    });
+    static const char etiqueta = 0;
+    for (int c = 1; c <= columnas; ++c)
+        h.modificar_estilo(c, f, &etiqueta, fondo, [fondo](EstiloCelda& e) {
+            e.negrita = true;
+            if (fondo) e.color_fondo = kClaro3D;
+        });
 }
 
 // A column-header row: the texts by column, bold on the 3-D light colour.
@@ -108,11 +158,20 @@ struct Titulo {
     bool derecha = false;
     double ancho = -1;  // -1: the sheet's default
 };
+// A title's text, made once per title (a grouped report writes the same titles for every group);
+// the titles are literals, named by their address.
+const QString& texto_titulo(const char* texto) {
+    static QHash<const char*, QString> textos;
+    auto it = textos.constFind(texto);
+    if (it == textos.constEnd()) it = textos.insert(texto, QString::fromUtf8(texto));
+    return *it;
+}
+
 int fila_titulos(Hoja& h, const std::vector<Titulo>& titulos, int columnas) {
     agregar_fila_hoja(h);
     const int f = h.filas();
     for (const Titulo& t : titulos) {
-        h.escribir_texto(t.columna, f, QString::fromUtf8(t.texto));
+        h.escribir_texto(t.columna, f, texto_titulo(t.texto));
         if (t.derecha) derecha(h, t.columna, f);
         if (t.ancho >= 0) h.set_ancho_columna(t.columna, t.ancho);
         if (t.ancho == 0) h.ocultar_columna(t.columna);
@@ -170,6 +229,17 @@ void periodo(Condiciones& c, const QString& columna, const std::optional<QDate>&
     if (hasta) c.agregar(columna + QStringLiteral(" < ?"), hasta->addDays(1));
 }
 
+// The position of a field of an open read, by its name (Recordset::posicion_campo): a long loop
+// reads its fields by position instead of looking each name up on every row.
+class Posiciones {
+public:
+    explicit Posiciones(const Recordset& rs) : rs_(rs) {}
+    int operator()(const char* nombre) const { return rs_.posicion_campo(QString::fromLatin1(nombre)); }
+
+private:
+    const Recordset& rs_;
+};
+
 QString nombre_completo(const Recordset& rs) {
     return rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
 }
@@ -192,8 +262,8 @@ void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) 
     multilinea(h, 4, f, 3, r.nombre);
     multilinea(h, 7, f, 2, r.maquina);
     entero(h, 9, f, r.orden);
-    h.escribir_texto(10, f, r.hi.toString(QStringLiteral("HH:mm")));
-    h.escribir_texto(11, f, r.hf.toString(QStringLiteral("HH:mm")));
+    h.escribir_texto(10, f, hh_mm(r.hi));
+    h.escribir_texto(11, f, hh_mm(r.hf));
     numero(h, 12, f, horas_trabajadas(r.hi, r.hf));
     numero(h, 13, f, r.cp);
     numero(h, 14, f, r.cd);
@@ -209,8 +279,8 @@ void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajado
     const QString recurso = por_trabajador ? r.maquina : QString::number(r.trabajador) + QLatin1Char(' ') + r.nombre;
     multilinea(h, 4, f, 3, recurso);
     entero(h, 7, f, r.orden);
-    h.escribir_texto(8, f, r.hi.toString(QStringLiteral("HH:mm")));
-    h.escribir_texto(9, f, r.hf.toString(QStringLiteral("HH:mm")));
+    h.escribir_texto(8, f, hh_mm(r.hi));
+    h.escribir_texto(9, f, hh_mm(r.hf));
     numero(h, 10, f, horas_trabajadas(r.hi, r.hf));
     numero(h, 11, f, r.cp);
     numero(h, 12, f, r.cd);
@@ -267,24 +337,30 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
                             "INNER JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE 1 = 1") +
                  c.sql + orden,
              c.valores);
-    auto leer = [&rs] {
+    // every field looked up by name once, then read by position on each row
+    const Posiciones pos(rs);
+    const int p_id = pos("mo_id"), p_fecha = pos("mo_fecha"), p_trab = pos("mo_trab"), p_cla = pos("cla_id"), p_cla_des = pos("cla_des"),
+              p_nombre = pos("nombre"), p_apellido = pos("apellido"), p_maq = pos("mo_maq"), p_maq_des = pos("maq_des"), p_op = pos("mo_op"),
+              p_hi = pos("mo_hi"), p_hf = pos("mo_hf"), p_cp = pos("mo_cp"), p_cd = pos("mo_cd"), p_lote = pos("mo_lote"),
+              p_vcto = pos("mo_vcto"), p_obser = pos("mo_obser");
+    auto leer = [&] {
         RegistroManoObra r;
-        r.id = rs.entero(QStringLiteral("mo_id"));
-        r.fecha = rs.fecha(QStringLiteral("mo_fecha"));
-        r.trabajador = rs.entero(QStringLiteral("mo_trab"));
-        r.tarea = rs.entero(QStringLiteral("cla_id"));
-        r.tarea_des = rs.texto(QStringLiteral("cla_des"));
-        r.nombre = nombre_completo(rs);
-        const QVariant maq = rs.campo(QStringLiteral("mo_maq"));
-        r.maquina = (maq.isNull() ? QString() : a_texto(maq)) + QLatin1Char(' ') + rs.texto(QStringLiteral("maq_des"));
-        r.orden = rs.entero(QStringLiteral("mo_op"));
-        r.hi = hora(rs.campo(QStringLiteral("mo_hi")));
-        r.hf = hora(rs.campo(QStringLiteral("mo_hf")));
-        r.cp = rs.doble(QStringLiteral("mo_cp"));
-        r.cd = rs.doble(QStringLiteral("mo_cd"));
-        r.lote = rs.texto(QStringLiteral("mo_lote"));
-        r.vencimiento = rs.fecha(QStringLiteral("mo_vcto"));
-        r.obser = rs.texto(QStringLiteral("mo_obser"));
+        r.id = a_entero(rs.campo(p_id));
+        r.fecha = a_fecha(rs.campo(p_fecha));
+        r.trabajador = a_entero(rs.campo(p_trab));
+        r.tarea = a_entero(rs.campo(p_cla));
+        r.tarea_des = a_texto(rs.campo(p_cla_des));
+        r.nombre = a_texto(rs.campo(p_nombre)) + QLatin1Char(' ') + a_texto(rs.campo(p_apellido));
+        const QVariant maq = rs.campo(p_maq);
+        r.maquina = (maq.isNull() ? QString() : a_texto(maq)) + QLatin1Char(' ') + a_texto(rs.campo(p_maq_des));
+        r.orden = a_entero(rs.campo(p_op));
+        r.hi = hora(rs.campo(p_hi));
+        r.hf = hora(rs.campo(p_hf));
+        r.cp = a_doble(rs.campo(p_cp));
+        r.cd = a_doble(rs.campo(p_cd));
+        r.lote = a_texto(rs.campo(p_lote));
+        r.vencimiento = a_fecha(rs.campo(p_vcto));
+        r.obser = a_texto(rs.campo(p_obser));
         return r;
     };
 
@@ -468,8 +544,8 @@ struct LineaContinua {
 };
 
 void horas_continua(Hoja& h, int c, int f, const LineaContinua& l) {
-    h.escribir_texto(c, f, l.hi.isValid() ? l.hi.toString(QStringLiteral("HH:mm")) : QStringLiteral("N/A"));
-    h.escribir_texto(c + 1, f, l.hf.isValid() ? l.hf.toString(QStringLiteral("HH:mm")) : QStringLiteral("N/A"));
+    h.escribir_texto(c, f, l.hi.isValid() ? hh_mm(l.hi) : QStringLiteral("N/A"));
+    h.escribir_texto(c + 1, f, l.hf.isValid() ? hh_mm(l.hf) : QStringLiteral("N/A"));
     if (l.hi.isValid() && l.hf.isValid()) numero(h, c + 2, f, horas_trabajadas(l.hi, l.hf));
 }
 
@@ -489,7 +565,52 @@ int titulos_continua(Hoja& h) {
                         15);
 }
 
-void componentes_consumidos(Hoja& h, const LineaContinua& l) {
+// A component an exit movement related to a production entry consumed.
+struct Consumido {
+    QString codigo, descripcion, unidad;
+    double cantidad = 0;
+    int merma = 0;
+    qlonglong movimiento = 0, renglon = 0;  // mi_id and mid_id of the exit: the order they are shown in
+};
+using ClaveEntrada = QPair<int, int>;  // mi_id, mi_cod_alm
+
+// The components the exit movements related to the listed entries consumed, by entry and in the
+// order of their movements and lines, in one read for every entry of the run: the exits related
+// to the entries of `entradas` (conditions on the entries `p`, which take in every listed one),
+// kept for the listed entries only. The exits lead, each finding its entry by the entry's key
+// (SQLite keeps a CROSS JOIN's order; led by the entries, it read every exit again for each).
+QHash<ClaveEntrada, std::vector<Consumido>> componentes_de_entradas(const std::vector<LineaContinua>& lineas, const Condiciones& entradas) {
+    QHash<ClaveEntrada, std::vector<Consumido>> consumos;
+    QSet<ClaveEntrada> claves;
+    for (const LineaContinua& l : lineas) claves.insert(ClaveEntrada(l.mi_id, l.mi_cod_alm));
+    if (claves.isEmpty()) return consumos;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT s.mi_id_rel, s.mi_cod_alm_rel, s.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, "
+                            "u.uni_des FROM enc_mov_inv s CROSS JOIN enc_mov_inv p ON p.mi_id = s.mi_id_rel AND p.mi_cod_alm = s.mi_cod_alm_rel "
+                            "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id AND d.mid_cod_alm = s.mi_cod_alm AND d.mid_tipo_mov = s.mi_tipo_mov "
+                            "INNER JOIN alm_art w ON w.id_alm = s.mi_cod_alm INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                            "LEFT JOIN unidad u ON u.uni_id = a.cod_uni WHERE 1 = 1") +
+                 entradas.sql,
+             entradas.valores);
+    const Posiciones pos(rs);
+    const int p_rel = pos("mi_id_rel"), p_alm = pos("mi_cod_alm_rel"), p_mov = pos("mi_id"), p_id = pos("mid_id"), p_art = pos("mid_cod_art"),
+              p_des = pos("mid_desc_art"), p_cant = pos("mid_cantidad"), p_merma = pos("mid_merma"), p_uni = pos("uni_des");
+    for (; !rs.eof(); rs.siguiente()) {
+        const ClaveEntrada k(a_entero(rs.campo(p_rel)), a_entero(rs.campo(p_alm)));
+        if (!claves.contains(k)) continue;
+        consumos[k].push_back(Consumido{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_texto(rs.campo(p_uni)), a_doble(rs.campo(p_cant)),
+                                        a_entero(rs.campo(p_merma)), a_entero_largo(rs.campo(p_mov)), a_entero_largo(rs.campo(p_id))});
+    }
+    // (sorted here: the server's sort of every line cost more than the rest of the read; mid_id
+    // is the lines' key, so there are no ties)
+    for (std::vector<Consumido>& v : consumos)
+        std::sort(v.begin(), v.end(), [](const Consumido& a, const Consumido& b) {
+            return a.movimiento != b.movimiento ? a.movimiento < b.movimiento : a.renglon < b.renglon;
+        });
+    return consumos;
+}
+
+void componentes_consumidos(Hoja& h, const std::vector<Consumido>& consumidos) {
     agregar_fila_hoja(h);
     int f = h.filas();
     h.escribir_texto(1, f, QStringLiteral("Código"));
@@ -498,29 +619,21 @@ void componentes_consumidos(Hoja& h, const LineaContinua& l) {
     h.escribir_texto(8, f, QStringLiteral("Cantidad"));
     derecha(h, 8, f);
     h.escribir_texto(9, f, QStringLiteral("Merma"));
-    h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    centro(h, 9, f);
     negrita_fila(h, f, 9, true);
 
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma, u.uni_des FROM det_mov_inv d "
-                            "INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                            "AND d.mid_tipo_mov = e.mi_tipo_mov INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                            "INNER JOIN articulos a ON a.codigo = d.mid_cod_art LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
-                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? ORDER BY e.mi_id, d.mid_id"),
-             {l.mi_id, l.mi_cod_alm});
     double total = 0;
-    for (; !rs.eof(); rs.siguiente()) {
+    for (const Consumido& x : consumidos) {
         agregar_fila_hoja(h);
         f = h.filas();
-        const double cantidad = rs.doble(QStringLiteral("mid_cantidad"));
-        total += cantidad;
-        h.escribir_texto(1, f, rs.texto(QStringLiteral("mid_cod_art")));
-        h.escribir_texto(3, f, rs.texto(QStringLiteral("mid_desc_art")));
-        h.escribir_texto(7, f, rs.texto(QStringLiteral("uni_des")));
-        numero(h, 8, f, cantidad);
+        total += x.cantidad;
+        h.escribir_texto(1, f, x.codigo);
+        h.escribir_texto(3, f, x.descripcion);
+        h.escribir_texto(7, f, x.unidad);
+        numero(h, 8, f, x.cantidad);
         derecha(h, 8, f);
-        h.escribir_texto(9, f, rs.entero(QStringLiteral("mid_merma")) != 0 ? QStringLiteral("si") : QStringLiteral("No"));
-        h.modificar_estilo(9, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        h.escribir_texto(9, f, x.merma != 0 ? QStringLiteral("si") : QStringLiteral("No"));
+        centro(h, 9, f);
     }
     agregar_fila_hoja(h);
     f = h.filas();
@@ -536,10 +649,20 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
     Condiciones c;
     c.sql = QStringLiteral(" AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR e.mi_prod <> 0) AND e.mi_tipo_mov = 1");
     const bool con_trabajador = !f.trabajador.trimmed().isEmpty(), con_articulo = !f.codigo.trimmed().isEmpty();
-    if (con_trabajador) c.agregar(QStringLiteral("e.mi_id_trab = ?"), valor_codigo(f.trabajador));
+    // the same conditions on the entries alone (p), for the read of their consumed components
+    Condiciones entradas;
+    entradas.sql = QStringLiteral(" AND (p.mi_nro_op > 0 OR p.mi_batch > 0 OR p.mi_prod <> 0) AND p.mi_tipo_mov = 1");
+    if (con_trabajador) {
+        c.agregar(QStringLiteral("e.mi_id_trab = ?"), valor_codigo(f.trabajador));
+        entradas.agregar(QStringLiteral("p.mi_id_trab = ?"), valor_codigo(f.trabajador));
+    }
     if (con_articulo) c.agregar(QStringLiteral("d.mid_cod_art = ?"), f.codigo);
     periodo(c, QStringLiteral("e.mi_fecha"), f.desde, f.hasta);
-    if (!f.estado.isEmpty()) c.agregar(QStringLiteral("e.mi_status = ?"), f.estado);
+    periodo(entradas, QStringLiteral("p.mi_fecha"), f.desde, f.hasta);
+    if (!f.estado.isEmpty()) {
+        c.agregar(QStringLiteral("e.mi_status = ?"), f.estado);
+        entradas.agregar(QStringLiteral("p.mi_status = ?"), f.estado);
+    }
     if (f.grupo < 0 || f.grupo > 2) return;
     const bool plano = f.grupo == 0, por_trabajador = f.grupo == 1;
     const int columnas = plano ? 15 : 14;
@@ -558,28 +681,35 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
                  c.sql + orden,
              c.valores);
     std::vector<LineaContinua> lineas;
+    const Posiciones pos(rs);
+    const int p_id = pos("mi_id"), p_alm = pos("mi_cod_alm"), p_fecha = pos("mi_fecha"), p_trab = pos("mi_id_trab"), p_op = pos("mi_nro_op"),
+              p_hi = pos("mi_hini"), p_hf = pos("mi_hfin"), p_comentario = pos("mi_comentario"), p_nombre = pos("nombre"),
+              p_apellido = pos("apellido"), p_descripcion = pos("descripcion"), p_tarea = pos("cla_des"), p_codigo = pos("mid_cod_art"),
+              p_vcto = pos("mid_fecha_vcto"), p_cantidad = pos("mid_cantidad");
     for (; !rs.eof(); rs.siguiente()) {
         LineaContinua l;
-        l.mi_id = rs.entero(QStringLiteral("mi_id"));
-        l.mi_cod_alm = rs.entero(QStringLiteral("mi_cod_alm"));
-        l.fecha = rs.fecha(QStringLiteral("mi_fecha"));
-        l.trabajador = rs.entero(QStringLiteral("mi_id_trab"));
-        l.orden = rs.entero(QStringLiteral("mi_nro_op"));
-        l.hi = hora(rs.campo(QStringLiteral("mi_hini")));
-        l.hf = hora(rs.campo(QStringLiteral("mi_hfin")));
-        l.comentario = rs.texto(QStringLiteral("mi_comentario"));
-        l.nombre = nombre_completo(rs);
-        l.descripcion = rs.texto(QStringLiteral("descripcion"));
-        l.tarea = rs.texto(QStringLiteral("cla_des"));
-        l.codigo = rs.texto(QStringLiteral("mid_cod_art"));
-        l.vencimiento = rs.fecha(QStringLiteral("mid_fecha_vcto"));
-        l.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
+        l.mi_id = a_entero(rs.campo(p_id));
+        l.mi_cod_alm = a_entero(rs.campo(p_alm));
+        l.fecha = a_fecha(rs.campo(p_fecha));
+        l.trabajador = a_entero(rs.campo(p_trab));
+        l.orden = a_entero(rs.campo(p_op));
+        l.hi = hora(rs.campo(p_hi));
+        l.hf = hora(rs.campo(p_hf));
+        l.comentario = a_texto(rs.campo(p_comentario));
+        l.nombre = a_texto(rs.campo(p_nombre)) + QLatin1Char(' ') + a_texto(rs.campo(p_apellido));
+        l.descripcion = a_texto(rs.campo(p_descripcion));
+        l.tarea = a_texto(rs.campo(p_tarea));
+        l.codigo = a_texto(rs.campo(p_codigo));
+        l.vencimiento = a_fecha(rs.campo(p_vcto));
+        l.cantidad = a_doble(rs.campo(p_cantidad));
         lineas.push_back(l);
     }
     rs.cerrar();
 
     AltoFilas altos;
     if (plano) {
+        QHash<ClaveEntrada, std::vector<Consumido>> consumos;
+        if (f.componentes) consumos = componentes_de_entradas(lineas, entradas);
         if (!f.componentes) {
             titulos_continua(h);
             h.set_filas_fijas(6);
@@ -599,7 +729,7 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
             numero(h, 14, r, 0);
             entero(h, 15, r, l.mi_id);
             altos.ajustar(h, r, l.nombre + QChar(1) + recurso);
-            if (f.componentes) componentes_consumidos(h, l);
+            if (f.componentes) componentes_consumidos(h, consumos.value(ClaveEntrada(l.mi_id, l.mi_cod_alm)));
         }
         fila_totales(h, 11, {12, 13, 14}, 7, columnas);
         return;
@@ -678,67 +808,93 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
         QString codigo, descripcion;
         double cantidad = 0;
         int merma = 0;
+        qlonglong movimiento = 0, renglon = 0;  // mi_id and mid_id: the order of the lines read
     };
     using Clave = QPair<int, int>;
     std::vector<Produccion> producciones;
-    QHash<Clave, Linea> producto;
+    QHash<Clave, Linea> producto;  // the first line (lowest mid_id) of each production entry
     QHash<Clave, std::vector<Linea>> consumos;
-    QHash<QString, double> recetas;  // "formula|merma|componente" -> the first quantity
+    using ClaveReceta = QPair<QPair<int, int>, QString>;  // formula, merma, componente
+    QHash<ClaveReceta, double> recetas;                    // the first quantity
     QHash<QString, double> costos;
     const QString desde_p = QStringLiteral(" FROM enc_mov_inv p ");
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT p.mi_id, p.mi_cod_alm, p.mi_batch, p.mi_fecha FROM enc_mov_inv p WHERE 1 = 1") + c.sql +
                  QStringLiteral(" ORDER BY p.mi_fecha, p.mi_id"),
              c.valores);
-    for (; !rs.eof(); rs.siguiente())
-        producciones.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), rs.entero(QStringLiteral("mi_batch")),
-                                rs.fecha(QStringLiteral("mi_fecha"))});
-    rs.cerrar();
-    if (producciones.empty()) return;
-    rs.abrir(QStringLiteral("SELECT d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM det_mov_inv d "
-                            "INNER JOIN enc_mov_inv p ON d.mid_id_mov = p.mi_id AND d.mid_cod_alm = p.mi_cod_alm "
-                            "AND d.mid_tipo_mov = p.mi_tipo_mov WHERE 1 = 1") +
-                 c.sql + QStringLiteral(" ORDER BY d.mid_id"),
-             c.valores);
-    for (; !rs.eof(); rs.siguiente()) {
-        const Clave k(rs.entero(QStringLiteral("mid_id_mov")), rs.entero(QStringLiteral("mid_cod_alm")));
-        if (producto.contains(k)) continue;
-        producto.insert(k, Linea{rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")),
-                                 rs.doble(QStringLiteral("mid_cantidad")), 0});
+    {
+        const Posiciones pos(rs);
+        const int p_id = pos("mi_id"), p_alm = pos("mi_cod_alm"), p_batch = pos("mi_batch"), p_fecha = pos("mi_fecha");
+        for (; !rs.eof(); rs.siguiente())
+            producciones.push_back(
+                {a_entero(rs.campo(p_id)), a_entero(rs.campo(p_alm)), a_entero(rs.campo(p_batch)), a_fecha(rs.campo(p_fecha))});
     }
     rs.cerrar();
-    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma") + desde_p +
+    if (producciones.empty()) return;
+    // (the lines' order is kept in memory: the server's sort of every line cost more than the rest)
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM det_mov_inv d "
+                            "INNER JOIN enc_mov_inv p ON d.mid_id_mov = p.mi_id AND d.mid_cod_alm = p.mi_cod_alm "
+                            "AND d.mid_tipo_mov = p.mi_tipo_mov WHERE 1 = 1") +
+                 c.sql,
+             c.valores);
+    {
+        const Posiciones pos(rs);
+        const int p_id = pos("mid_id"), p_mov = pos("mid_id_mov"), p_alm = pos("mid_cod_alm"), p_art = pos("mid_cod_art"),
+                  p_des = pos("mid_desc_art"), p_cant = pos("mid_cantidad");
+        for (; !rs.eof(); rs.siguiente()) {
+            const Clave k(a_entero(rs.campo(p_mov)), a_entero(rs.campo(p_alm)));
+            const qlonglong renglon = a_entero_largo(rs.campo(p_id));
+            const auto it = producto.constFind(k);
+            if (it != producto.constEnd() && it->renglon < renglon) continue;
+            producto.insert(k, Linea{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_doble(rs.campo(p_cant)), 0, 0, renglon});
+        }
+    }
+    rs.cerrar();
+    // each entry's consumed lines by exit movement and line (mid_id is the lines' key: no ties)
+    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, e.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma") +
+                 desde_p +
                  QStringLiteral("INNER JOIN enc_mov_inv e ON e.mi_id_rel = p.mi_id AND e.mi_cod_alm_rel = p.mi_cod_alm "
                                 "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
                                 "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE 1 = 1") +
-                 c.sql + QStringLiteral(" ORDER BY e.mi_id, d.mid_id"),
+                 c.sql,
              c.valores);
-    for (; !rs.eof(); rs.siguiente())
-        consumos[Clave(rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel")))].push_back(
-            Linea{rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")), rs.doble(QStringLiteral("mid_cantidad")),
-                  rs.entero(QStringLiteral("mid_merma"))});
+    {
+        const Posiciones pos(rs);
+        const int p_rel = pos("mi_id_rel"), p_alm = pos("mi_cod_alm_rel"), p_mov = pos("mi_id"), p_id = pos("mid_id"), p_art = pos("mid_cod_art"),
+                  p_des = pos("mid_desc_art"), p_cant = pos("mid_cantidad"), p_merma = pos("mid_merma");
+        for (; !rs.eof(); rs.siguiente())
+            consumos[Clave(a_entero(rs.campo(p_rel)), a_entero(rs.campo(p_alm)))].push_back(
+                Linea{a_texto(rs.campo(p_art)), a_texto(rs.campo(p_des)), a_doble(rs.campo(p_cant)), a_entero(rs.campo(p_merma)),
+                      a_entero_largo(rs.campo(p_mov)), a_entero_largo(rs.campo(p_id))});
+    }
     rs.cerrar();
+    for (std::vector<Linea>& v : consumos)
+        std::sort(v.begin(), v.end(), [](const Linea& a, const Linea& b) {
+            return a.movimiento != b.movimiento ? a.movimiento < b.movimiento : a.renglon < b.renglon;
+        });
     rs.abrir(QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM rencomponente r WHERE r.ren_cant > 0 "
                             "AND r.ren_com IN (SELECT p.mi_batch FROM enc_mov_inv p WHERE 1 = 1") +
                  c.sql + QStringLiteral(") ORDER BY r.ren_id"),
              c.valores);
     for (; !rs.eof(); rs.siguiente()) {
-        const QString k = QStringLiteral("%1|%2|%3").arg(rs.entero(QStringLiteral("ren_com"))).arg(rs.entero(QStringLiteral("ren_merma")))
-                              .arg(rs.texto(QStringLiteral("ren_art")));
+        const ClaveReceta k({rs.entero(QStringLiteral("ren_com")), rs.entero(QStringLiteral("ren_merma"))}, rs.texto(QStringLiteral("ren_art")));
         if (!recetas.contains(k)) recetas.insert(k, rs.doble(QStringLiteral("ren_cant")));
     }
     rs.cerrar();
 
+    static const char etiqueta_texto = 0, etiqueta_cifra = 0;
     auto texto = [&h](int col, int f, const QString& t, bool negrita = false) {
         h.escribir_texto(col, f, t);
-        h.modificar_estilo(col, f, [negrita](EstiloCelda& e) {
+        h.modificar_estilo(col, f, &etiqueta_texto, negrita, [negrita](EstiloCelda& e) {
             e.tamano = 10;
             e.negrita = negrita;
         });
     };
+    // (the number's format and the figure's style given in one change)
     auto cifra = [&h, &formato](int col, int f, double v, bool negrita = false) {
-        numero(h, col, f, v, formato);
-        h.modificar_estilo(col, f, [negrita](EstiloCelda& e) {
+        h.escribir_numero(col, f, v);
+        h.modificar_estilo(col, f, &etiqueta_cifra, negrita, [negrita, &formato](EstiloCelda& e) {
+            e.formato = formato;
             e.tamano = 10;
             e.negrita = negrita;
             e.alineacion_h = AlineacionH::Derecha;
@@ -775,17 +931,19 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
                               {8, "Costo Total", true},
                               {9, "Dolar", true}},
                              9);
-            h.modificar_estilo(3, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+            centro(h, 3, r);
         }
         double total_costo = 0, total_dolar = 0;
         for (const Linea& l : *it) {
             agregar_fila_hoja(h);
             const int r = h.filas();
             const double requerido =
-                recetas.value(QStringLiteral("%1|%2|%3").arg(p.formula).arg(std::abs(l.merma)).arg(l.codigo), 0) * producido;
+                recetas.value(ClaveReceta({p.formula, std::abs(l.merma)}, l.codigo), 0) * producido;
             const double diferencia = requerido - l.cantidad;
-            if (!costos.contains(l.codigo)) costos.insert(l.codigo, costo_promedio_anterior(l.codigo, f.hasta, 0, 0, 0, false, 0));
-            const double costo = costos.value(l.codigo);
+            auto costo_it = costos.constFind(l.codigo);
+            if (costo_it == costos.constEnd())
+                costo_it = costos.insert(l.codigo, costo_promedio_anterior(l.codigo, f.hasta, 0, 0, 0, false, 0));
+            const double costo = *costo_it;
             const double costo_total = diferencia < 0 ? costo * diferencia : 0;
             const double dolar = costo_total / f.dolar;
             total_costo += costo_total;
@@ -793,7 +951,7 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
             texto(1, r, l.codigo);
             texto(2, r, l.descripcion);
             texto(3, r, l.merma != 0 ? QStringLiteral("Si") : QStringLiteral("-"));
-            h.modificar_estilo(3, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+            centro(h, 3, r);
             cifra(4, r, requerido);
             cifra(5, r, l.cantidad);
             cifra(6, r, diferencia);

@@ -317,6 +317,80 @@ private slots:
         QCOMPARE(h.filas(), 9);
     }
 
+    // The consumed components of every listed entry come from one read: each entry gets the lines
+    // of the exits related to it in its own warehouse, by exit movement and line key (not by the
+    // order they were written), under each of its listed lines; an exit related to the entry's
+    // number in another warehouse, or without a warehouse, is no one's.
+    void componentes_consumidos_por_entrada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Planta p = planta();
+        const int otro = almacen_prod(QStringLiteral("Terminados"));
+        const int p1 = produccion(p, QDate(2026, 5, 10), 10, 5, 21, {}, {}, p.formula);
+        const int p2 = produccion(p, QDate(2026, 5, 11), 4, 6, 22, {}, {}, p.formula);
+        consumo(p, p1, QDate(2026, 5, 10), QStringLiteral("C1"), 25, 0);
+        consumo(p, p2, QDate(2026, 5, 11), QStringLiteral("C1"), 8, 0);
+        consumo(p, p1, QDate(2026, 5, 10), QStringLiteral("C2"), 3, -1);
+        // p1's first exit gets a second line whose key is below its first line's (and above the
+        // key of p1's second exit's line)
+        const int x1 = contar_prod(QStringLiteral("SELECT MIN(mi_id) FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_tipo_mov = -1"), {p1});
+        ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_id = 500 WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = -1"), {x1, p.alm});
+        ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                "mid_merma) VALUES (400, ?, ?, -1, 'C2', 'C2', 7, 0)"),
+                 {x1, p.alm});
+        // p1's number in another warehouse, and without one
+        const int x3 = movimiento_prod(p.alm, -1, QDate(2026, 5, 10), QStringLiteral("C1"), 90, 0);
+        ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"), {p1, otro, x3, p.alm});
+        const int x4 = movimiento_prod(p.alm, -1, QDate(2026, 5, 10), QStringLiteral("C1"), 91, 0);
+        ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = NULL WHERE mi_id = ? AND mi_cod_alm = ?"), {p1, x4, p.alm});
+        // p1 lists two lines of its product
+        ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad) "
+                                "VALUES (?, ?, 1, 'PT', 'PT', 2)"),
+                 {p1, p.alm});
+
+        Hoja h;
+        FiltroListadoProduccion f = periodo_mayo(0);
+        f.componentes = true;
+        reporte_produccion_continua(h, f);
+        const QStringList consumos_p1{"C2 7.00", "C1 25.00", "C2 3.00", "Total: 35.00"};
+        auto bloque = [&](int desde, int filas) {
+            QStringList r;
+            for (int i = desde; i < desde + filas; ++i) {
+                const QString codigo = h.texto(1, i).isEmpty() ? h.texto(7, i) : h.texto(1, i);
+                r << codigo + QLatin1Char(' ') + h.texto(8, i);
+            }
+            return r;
+        };
+        // titles (6), the line (7), the components' titles (8), three components and the total, an empty row
+        QCOMPARE(h.numero(15, 7), double(p1));
+        QCOMPARE(h.texto(13, 7), QStringLiteral("10.00"));
+        QCOMPARE(bloque(9, 4), consumos_p1);
+        QCOMPARE(h.numero(15, 15), double(p1));
+        QCOMPARE(h.texto(13, 15), QStringLiteral("2.00"));
+        QCOMPARE(bloque(17, 4), consumos_p1);
+        QCOMPARE(h.numero(15, 23), double(p2));
+        QCOMPARE(bloque(25, 2), (QStringList{"C1 8.00", "Total: 8.00"}));
+        QCOMPARE(h.filas(), 28);
+
+        // one worker's entries: the other entry's components are not shown
+        f.trabajador = QStringLiteral("6");
+        reporte_produccion_continua(h, f);
+        QCOMPARE(h.numero(15, 7), double(p2));
+        QCOMPARE(bloque(9, 2), (QStringList{"C1 8.00", "Total: 8.00"}));
+        QCOMPARE(h.filas(), 12);
+
+        // components against produced: the entry's product is its first line by key, the
+        // consumed lines in the same order
+        FiltroComponentesProducido fc;
+        fc.desde = kDesde;
+        fc.hasta = kHasta;
+        fc.produccion = p1;
+        reporte_componentes_producido(h, fc);
+        QCOMPARE(fila(h, 7, {1, 2}), (QStringList{"Cantidad", "10.000"}));
+        QCOMPARE(fila(h, 9, {1, 5}), (QStringList{"C2", "7.000"}));
+        QCOMPARE(fila(h, 10, {1, 5}), (QStringList{"C1", "25.000"}));
+        QCOMPARE(fila(h, 11, {1, 5}), (QStringList{"C2", "3.000"}));
+    }
+
     void componentes_contra_receta() {
         EmpresaPrueba e(Esquema::Completa);
         const Planta p = planta();
