@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace morvel {
@@ -724,6 +725,12 @@ struct MedidasFuente {
     };
     std::vector<Altos> altos;
     double alto_linea = -1;        // one line of plain text (alto_linea), measured on first use
+    // Whether the ten digits are drawn alike: each as wide as "0", and every pair of digits as
+    // wide as "00" (-1: not yet measured). Then a text's width does not depend on which digits
+    // it holds, only on where, as long as each character next to a digit kerns with every digit
+    // as with "0" (`junto_digitos`, by Latin-1 character; -1: not yet measured).
+    signed char digitos = -1;
+    std::array<signed char, 256> junto_digitos = filled(-1);
     // whether each Latin-1 character from 0xA1 is drawn in the font itself (-1: not yet asked)
     std::array<signed char, 256> propio = filled(-1);
     static std::array<signed char, 256> filled(signed char v) {
@@ -771,13 +778,78 @@ MedidasFuente& medidas_fuente(const EstiloCelda& e) {
     return *m;
 }
 
+bool es_digito(char16_t u) { return u >= u'0' && u <= u'9'; }
+
+bool digitos_iguales(MedidasFuente& m) {
+    if (m.digitos < 0) {
+        const double uno = m.metricas.horizontalAdvance(QStringLiteral("0"));
+        const double dos = m.metricas.horizontalAdvance(QStringLiteral("00"));
+        bool iguales = true;
+        for (char16_t a = u'0'; a <= u'9' && iguales; ++a) {
+            iguales = m.metricas.horizontalAdvance(QString(QChar(a))) == uno;
+            for (char16_t b = u'0'; b <= u'9' && iguales; ++b) {
+                const QChar par[2] = {QChar(a), QChar(b)};
+                iguales = m.metricas.horizontalAdvance(QString(par, 2)) == dos;
+            }
+        }
+        m.digitos = iguales ? 1 : 0;
+    }
+    return m.digitos == 1;
+}
+
+// Whether `c` (printable Latin-1, not a digit) kerns with every digit on either side as with "0".
+bool neutro_junto_a_digitos(MedidasFuente& m, char16_t c) {
+    signed char& r = m.junto_digitos[c];
+    if (r < 0) {
+        const QChar antes[2] = {QChar(c), QChar(u'0')}, despues[2] = {QChar(u'0'), QChar(c)};
+        const double a0 = m.metricas.horizontalAdvance(QString(antes, 2)), d0 = m.metricas.horizontalAdvance(QString(despues, 2));
+        bool neutro = true;
+        for (char16_t d = u'1'; d <= u'9' && neutro; ++d) {
+            const QChar a[2] = {QChar(c), QChar(d)}, b[2] = {QChar(d), QChar(c)};
+            neutro = m.metricas.horizontalAdvance(QString(a, 2)) == a0 && m.metricas.horizontalAdvance(QString(b, 2)) == d0;
+        }
+        r = neutro ? 1 : 0;
+    }
+    return r == 1;
+}
+
+// The text with each digit written as "0" in `clave`, when the font draws it as wide as the text
+// itself (printable Latin-1 only, every neighbour of a digit checked): numbers, dates and
+// document numbers of a report then share a few widths instead of one layout each. False when
+// the text holds no digit or may not be written so.
+bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave) {
+    const qsizetype n = texto.size();
+    const QChar* t = texto.constData();
+    clave.resize(n);
+    QChar* k = clave.data();
+    bool hay = false, anterior_digito = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = t[i].unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
+        const bool digito = es_digito(u);
+        if (digito) {
+            if (!hay && !digitos_iguales(m)) return false;
+            hay = true;
+            if (i > 0 && !anterior_digito && !neutro_junto_a_digitos(m, t[i - 1].unicode())) return false;
+            k[i] = QChar(u'0');
+        } else {
+            if (anterior_digito && !neutro_junto_a_digitos(m, u)) return false;
+            k[i] = t[i];
+        }
+        anterior_digito = digito;
+    }
+    return hay;
+}
+
 double medir_texto(MedidasFuente& m, const QString& texto) {
     constexpr qsizetype kTextosPorFuente = 500000;
-    const auto i = m.anchos.constFind(texto);
+    thread_local QString ceros;  // never shared: the table keeps copies of it
+    const QString& clave = con_digitos_en_cero(m, texto, ceros) ? ceros : texto;
+    const auto i = m.anchos.constFind(clave);
     if (i != m.anchos.cend()) return *i;
     if (m.anchos.size() >= kTextosPorFuente) m.anchos.clear();
-    const double ancho = m.metricas.horizontalAdvance(texto);
-    m.anchos.insert(texto, ancho);
+    const double ancho = m.metricas.horizontalAdvance(clave);
+    m.anchos.insert(QString(clave.constData(), clave.size()), ancho);
     return ancho;
 }
 
@@ -857,27 +929,90 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
         if (!sin_textos && g.hoja == this && g.generacion == generacion_ && g.columna == columna && g.filas_max == filas_max)
             return g.todos;
     }
-    const int ultima_columna = ultima_columna_usada();
+    int ultima_columna = -1;  // worked out when a text runs over its cell
+    const double propio = ancho_en_puntos(ancho_columna(columna));
     const int filas = qMin(filas_, filas_max);
     double necesario = 0, necesario_sin_textos = 0;
-    QHash<int, MedidasFuente*> medidas;
+    // The measured room (with the inner margins) of each number and date met, by style and value:
+    // a column repeats them, and formatting one costs more than finding it again. A text is kept
+    // by the font's own table. -1: an empty text.
+    struct Clave {
+        int estilo;
+        TipoCelda tipo;
+        quint64 valor;
+        bool operator==(const Clave& o) const { return estilo == o.estilo && tipo == o.tipo && valor == o.valor; }
+    };
+    struct HashClave {
+        size_t operator()(const Clave& k) const { return size_t(qHashMulti(0, k.estilo, quint8(k.tipo), k.valor)); }
+    };
+    std::unordered_map<Clave, double, HashClave> medidos;
+    int estilo_medidas = -1;
+    MedidasFuente* medidas = nullptr;
+    const auto medir = [&](int ie, const EstiloCelda& e, const QString& s) {
+        if (ie != estilo_medidas) {
+            medidas = &medidas_fuente(e);
+            estilo_medidas = ie;
+        }
+        return medir_texto(*medidas, s) + 4;  // the cell's inner margins
+    };
+    const bool hay_ocultas = !filas_ocultas_.isEmpty();
     for (int f = 1; f <= filas; ++f) {
-        if (fila_oculta(f)) continue;
-        const TipoCelda t = tipo(columna, f);
+        const Celda* x = celda(columna, f);
+        if (!x) continue;
+        const TipoCelda t = x->tipo;
         if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
+        if (hay_ocultas && fila_oculta(f)) continue;
         if (union_en(columna, f)) continue;
-        const int ie = indice_estilo(columna, f);
+        const int ie = x->estilo;
         const EstiloCelda& e = estilo_por_indice(ie);
         if (e.ajustar) continue;
-        const bool es_texto = valor(columna, f).tipo == ValorHoja::Tipo::Texto;
-        const QString s = texto(columna, f);
-        if (s.isEmpty()) continue;
-        MedidasFuente*& m = medidas[ie];
-        if (!m) m = &medidas_fuente(e);
-        double ancho = medir_texto(*m, s) + 4;  // the cell's inner margins
+        bool es_texto;
+        double ancho;
+        if (!x->formula && t == TipoCelda::Texto) {
+            es_texto = true;
+            QString copia;
+            const QString& s = texto_guardado(x->dato, copia);
+            if (s.isEmpty()) continue;
+            ancho = medir(ie, e, s);
+        } else {
+            // a number or a date as stored, or a formula's result
+            ValorHoja v;
+            Clave k{ie, t, 0};
+            if (x->formula) {
+                v = evaluar_celda(columna, f);
+                es_texto = v.tipo == ValorHoja::Tipo::Texto;
+                if (v.tipo == ValorHoja::Tipo::Numero) std::memcpy(&k.valor, &v.numero, sizeof(double));
+                k.tipo = v.tipo == ValorHoja::Tipo::Numero ? TipoCelda::Numero : TipoCelda::Vacia;
+            } else {
+                es_texto = false;
+                if (t == TipoCelda::Numero) {
+                    const double n = x->dato.toDouble();
+                    std::memcpy(&k.valor, &n, sizeof n);
+                } else {
+                    k.valor = quint64(x->dato.toDate().toJulianDay());
+                }
+            }
+            if (k.tipo == TipoCelda::Vacia) {
+                const QString s = texto(columna, f);
+                if (s.isEmpty()) continue;
+                ancho = medir(ie, e, s);
+            } else {
+                auto it = medidos.find(k);
+                if (it == medidos.end()) {
+                    const QString s = texto(columna, f);
+                    it = medidos.emplace(k, s.isEmpty() ? -1.0 : medir(ie, e, s)).first;
+                }
+                ancho = it->second;
+                if (ancho < 0) continue;
+            }
+        }
+        // a cell narrower than what is already needed changes nothing (running over cells only
+        // takes room away)
+        if (ancho <= necesario && (es_texto || ancho <= necesario_sin_textos)) continue;
         const bool izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && es_texto);
-        if (izquierda) {
-            for (int k = columna + 1; k <= ultima_columna && ancho > ancho_en_puntos(ancho_columna(columna)); ++k) {
+        if (izquierda && ancho > propio) {
+            if (ultima_columna < 0) ultima_columna = ultima_columna_usada();
+            for (int k = columna + 1; k <= ultima_columna && ancho > propio; ++k) {
                 if (tipo(k, f) != TipoCelda::Vacia || union_en(k, f)) break;
                 ancho -= ancho_en_puntos(ancho_columna(k));
             }
