@@ -77,22 +77,30 @@ int Hoja::registrar_estilo(const EstiloCelda& e) {
     return i;
 }
 
+Hoja::DerivadoReciente& Hoja::derivado_directo(const ClaveDerivado& k) {
+    constexpr size_t kRanuras = 1024;
+    if (derivados_directos_.empty()) derivados_directos_.resize(kRanuras);
+    quint64 x = quint64(quintptr(k.etiqueta)) ^ (k.variante * 0x9E3779B97F4A7C15ull) ^ (quint64(quint32(k.indice)) * 0xC2B2AE3D27D4EB4Full);
+    x ^= x >> 29;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 32;
+    return derivados_directos_[size_t(x) & (kRanuras - 1)];
+}
+
 int Hoja::buscar_derivado(int indice, const void* etiqueta, quint64 variante) {
     const ClaveDerivado k{etiqueta, variante, indice};
-    for (const DerivadoReciente& r : derivados_recientes_)
-        if (r.clave == k) return r.resultado;
+    DerivadoReciente& d = derivado_directo(k);
+    if (d.clave == k) return d.resultado;
     const auto it = derivados_.constFind(k);
     if (it == derivados_.cend()) return -1;
-    derivados_recientes_[derivado_reciente_] = {k, *it};
-    derivado_reciente_ = (derivado_reciente_ + 1) % int(std::size(derivados_recientes_));
+    d = {k, *it};
     return *it;
 }
 
 void Hoja::guardar_derivado(int indice, const void* etiqueta, quint64 variante, int resultado) {
     const ClaveDerivado k{etiqueta, variante, indice};
     derivados_.insert(k, resultado);
-    derivados_recientes_[derivado_reciente_] = {k, resultado};
-    derivado_reciente_ = (derivado_reciente_ + 1) % int(std::size(derivados_recientes_));
+    derivado_directo(k) = {k, resultado};
 }
 
 void Hoja::set_indice_estilo(int columna, int fila, int indice) {
@@ -167,6 +175,11 @@ void Hoja::asegurar_tamano(int columna, int fila) {
 Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     if (columna < 1 || fila < 1) return nullptr;
     if (!crear) return const_cast<Celda*>(static_cast<const Hoja*>(this)->celda(columna, fila));
+    // a cell that exists lies within the sheet's size (shrinking drops the cells beyond it)
+    if (size_t(fila) <= datos_.size()) {
+        auto& c = datos_[size_t(fila - 1)].celdas;
+        if (size_t(columna) <= c.size()) return &c[size_t(columna - 1)];
+    }
     asegurar_tamano(columna, fila);
     if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
     auto& c = datos_[size_t(fila - 1)].celdas;
@@ -213,7 +226,8 @@ void Hoja::set_columnas(int n) {
 void Hoja::limpiar() {
     datos_.clear();
     uniones_.clear();
-    filas_unidas_.clear();
+    primer_tramo_.clear();
+    tramos_.clear();
     extras_.clear();
     anchos_.clear();
     altos_.clear();
@@ -567,19 +581,28 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
     Borde borde{b, color};
     // A cell's new style depends only on its old one and on which sides of the block it lies:
     // each pair is worked out once per sheet (a bordered report has as many cells as rows times
-    // columns, and gives many blocks the same borders).
+    // columns, and gives many blocks the same borders), and a run of cells alike looks it up once.
     static const char etiqueta = 0;
     // the line names the change when its colour is none or plain 8-bit RGB (what the reports
     // use); another colour is applied without the table
     const bool nombrable = !color.isValid() || (color.spec() == QColor::Rgb && color == QColor::fromRgba(color.rgba()));
     const quint64 linea = quint64(quint8(b)) << 4 | quint64(color.isValid()) << 12 | quint64(color.isValid() ? color.rgba() : 0u) << 13;
-    bool cambio = false;
-    for (int f = r.fila1; f <= r.fila2; ++f)
-        for (int c = r.columna1; c <= r.columna2; ++c) {
+    const int c1 = qMax(1, r.columna1), f1 = qMax(1, r.fila1);
+    if (r.columna2 < c1 || r.fila2 < f1) return;
+    asegurar_tamano(r.columna2, r.fila2);
+    if (datos_.size() < size_t(r.fila2)) datos_.resize(size_t(r.fila2));
+    int ultimo_estilo = -1, ultimo_resultado = 0;  // the last change worked out, for a run of cells alike
+    quint64 ultimos_lados = 0;
+    for (int f = f1; f <= r.fila2; ++f) {
+        std::vector<Celda>& celdas = datos_[size_t(f - 1)].celdas;
+        if (celdas.size() < size_t(r.columna2)) {
+            if (celdas.capacity() < size_t(columnas_)) celdas.reserve(size_t(columnas_));
+            celdas.resize(size_t(r.columna2));
+        }
+        for (int c = c1; c <= r.columna2; ++c) {
             const bool izquierda = rejilla || c == r.columna1, derecha = rejilla || c == r.columna2;
             const bool arriba = rejilla || f == r.fila1, abajo = rejilla || f == r.fila2;
-            Celda* x = celda(c, f, true);
-            if (!x) continue;
+            Celda& x = celdas[size_t(c - 1)];
             const quint64 lados = quint64(izquierda) | quint64(derecha) << 1 | quint64(arriba) << 2 | quint64(abajo) << 3;
             const auto bordear = [&](EstiloCelda& e) {
                 if (izquierda) e.izquierda = borde;
@@ -588,25 +611,35 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
                 if (abajo) e.abajo = borde;
             };
             if (nombrable) {
-                x->estilo = estilo_derivado(x->estilo, &etiqueta, linea | lados, bordear);
+                if (x.estilo != ultimo_estilo || lados != ultimos_lados) {
+                    ultimo_estilo = x.estilo;
+                    ultimos_lados = lados;
+                    ultimo_resultado = estilo_derivado(x.estilo, &etiqueta, linea | lados, bordear);
+                }
+                x.estilo = ultimo_resultado;
             } else {
-                EstiloCelda e = estilos_[size_t(x->estilo)];
+                EstiloCelda e = estilos_[size_t(x.estilo)];
                 bordear(e);
-                x->estilo = registrar_estilo(e);
+                x.estilo = registrar_estilo(e);
             }
-            cambio = true;
         }
-    if (cambio) cambiado(r);
+    }
+    cambiado(r);
 }
 
 void Hoja::indexar_union(int indice) {
     const Rango& u = uniones_[size_t(indice)];
-    if (filas_unidas_.size() < size_t(u.fila2)) filas_unidas_.resize(size_t(u.fila2));
-    for (int f = u.fila1; f <= u.fila2; ++f) filas_unidas_[size_t(f - 1)].push_back({u.columna1, u.columna2, indice});
+    if (primer_tramo_.size() < size_t(u.fila2)) primer_tramo_.resize(size_t(u.fila2), -1);
+    for (int f = u.fila1; f <= u.fila2; ++f) {
+        int& primero = primer_tramo_[size_t(f - 1)];
+        tramos_.push_back({u.columna1, u.columna2, indice, primero});
+        primero = int(tramos_.size()) - 1;
+    }
 }
 
 void Hoja::indexar_uniones() {
-    filas_unidas_.clear();
+    primer_tramo_.clear();
+    tramos_.clear();
     for (size_t i = 0; i < uniones_.size(); ++i) indexar_union(int(i));
 }
 
@@ -616,9 +649,11 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     // A new span replaces the spans it overlaps; an overlapping span covers a row of it, so the
     // rows' index finds them without walking every span (a report may hold thousands).
     bool cruza = false;
-    for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= filas_unidas_.size(); ++f)
-        for (const TramoUnido& t : filas_unidas_[size_t(f - 1)])
+    for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= primer_tramo_.size(); ++f)
+        for (int i = primer_tramo_[size_t(f - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
+            const TramoUnido& t = tramos_[size_t(i)];
             if (!(t.columna2 < r.columna1 || t.columna1 > r.columna2)) { cruza = true; break; }
+        }
     if (cruza) {
         for (size_t i = 0; i < uniones_.size();) {
             const Rango& u = uniones_[i];
@@ -646,9 +681,11 @@ void Hoja::separar(int columna, int fila) {
 }
 
 const Rango* Hoja::union_en(int columna, int fila) const {
-    if (fila < 1 || size_t(fila) > filas_unidas_.size()) return nullptr;
-    for (const TramoUnido& t : filas_unidas_[size_t(fila - 1)])
+    if (fila < 1 || size_t(fila) > primer_tramo_.size()) return nullptr;
+    for (int i = primer_tramo_[size_t(fila - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
+        const TramoUnido& t = tramos_[size_t(i)];
         if (columna >= t.columna1 && columna <= t.columna2) return &uniones_[size_t(t.indice)];
+    }
     return nullptr;
 }
 
