@@ -945,31 +945,21 @@ bool ascii_imprimible(const QString& t) {
     return true;
 }
 
-// The print layout asks each column for the room of its numbers, then at once for the room of
-// all its texts: both are measured in the first pass, and the second figure kept for that ask.
-struct AnchoGuardado {
-    const void* hoja = nullptr;
-    quint64 generacion = 0;
-    int columna = 0, filas_max = 0;
-    double todos = 0;
-};
-thread_local AnchoGuardado ancho_guardado;
-
 }  // namespace
 
 double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
 
 double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos) const {
-    if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return 0;
-    {
-        const AnchoGuardado g = std::exchange(ancho_guardado, AnchoGuardado{});
-        if (!sin_textos && g.hoja == this && g.generacion == generacion_ && g.columna == columna && g.filas_max == filas_max)
-            return g.todos;
-    }
+    const AnchosColumna a = anchos_columna(columna, filas_max);
+    return sin_textos ? a.sin_textos : a.todos;
+}
+
+Hoja::AnchosColumna Hoja::anchos_columna(int columna, int filas_max) const {
+    if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return {};
     int ultima_columna = -1;  // worked out when a text runs over its cell
     const double propio = ancho_en_puntos(ancho_columna(columna));
     const int filas = qMin(filas_, filas_max);
-    double necesario = 0, necesario_sin_textos = 0;
+    double necesario = 0, necesario_sin_textos = 0, mayor_texto = 0;
     // The measured room (with the inner margins) of each number and date met, by style and value:
     // a column repeats them, and formatting one costs more than finding it again. A text is kept
     // by the font's own table. -1: an empty text.
@@ -990,7 +980,7 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
             medidas = &medidas_fuente(e);
             estilo_medidas = ie;
         }
-        return medir_texto(*medidas, s) + 4;  // the cell's inner margins
+        return medir_texto(*medidas, s);
     };
     const bool hay_ocultas = !filas_ocultas_.isEmpty();
     for (int f = 1; f <= filas; ++f) {
@@ -1010,7 +1000,9 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
             QString copia;
             const QString& s = texto_guardado(x->dato, copia);
             if (s.isEmpty()) continue;
-            ancho = medir(ie, e, s);
+            const double crudo = medir(ie, e, s);
+            mayor_texto = qMax(mayor_texto, crudo);
+            ancho = crudo + 4;  // the cell's inner margins
         } else {
             // a number or a date as stored, or a formula's result
             ValorHoja v;
@@ -1032,12 +1024,12 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
             if (k.tipo == TipoCelda::Vacia) {
                 const QString s = texto(columna, f);
                 if (s.isEmpty()) continue;
-                ancho = medir(ie, e, s);
+                ancho = medir(ie, e, s) + 4;
             } else {
                 auto it = medidos.find(k);
                 if (it == medidos.end()) {
                     const QString s = texto(columna, f);
-                    it = medidos.emplace(k, s.isEmpty() ? -1.0 : medir(ie, e, s)).first;
+                    it = medidos.emplace(k, s.isEmpty() ? -1.0 : medir(ie, e, s) + 4).first;
                 }
                 ancho = it->second;
                 if (ancho < 0) continue;
@@ -1057,9 +1049,7 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
         necesario = qMax(necesario, ancho);
         if (!es_texto) necesario_sin_textos = qMax(necesario_sin_textos, ancho);
     }
-    if (!sin_textos) return necesario;
-    ancho_guardado = AnchoGuardado{this, generacion_, columna, filas_max, necesario};
-    return necesario_sin_textos;
+    return {necesario_sin_textos, necesario, mayor_texto};
 }
 
 void Hoja::set_titulo_columna(int columna, const QString& titulo) {

@@ -226,6 +226,13 @@ public:
     // With `sin_textos` only the numbers, dates and results that are not texts count (what
     // cannot wrap).
     double ancho_necesario_columna(int columna, int filas_max = 3000, bool sin_textos = false) const;
+    // Both figures of ancho_necesario_columna at once, and the width in points of the widest
+    // plain text of those cells (a text cell, not a formula's result), without margins and
+    // before it runs over its neighbours.
+    struct AnchosColumna {
+        double sin_textos = 0, todos = 0, mayor_texto = 0;
+    };
+    AnchosColumna anchos_columna(int columna, int filas_max = 3000) const;
     // Width in points of a text in the font of a cell's style, measured at 72 dots per inch.
     double ancho_texto(const EstiloCelda& e, const QString& texto) const;
 
