@@ -44,13 +44,15 @@ QByteArray imagen_png(int ancho, int alto) {
 
 // The width of a text in a style's font laid out by the font engine itself, at 72 dots per inch.
 double ancho_exacto(const EstiloCelda& e, const QString& texto) {
-    QImage lienzo(1, 1, QImage::Format_ARGB32);
-    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
-    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
-    QFont f(e.fuente);
+    static QImage lienzo = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        const int puntos_por_metro = int(std::lround(72 / 0.0254));
+        i.setDotsPerMeterX(puntos_por_metro);
+        i.setDotsPerMeterY(puntos_por_metro);
+        return i;
+    }();
+    QFont f(e.fuente, -1, e.negrita ? QFont::Bold : QFont::Normal, e.cursiva);
     f.setPointSizeF(e.tamano);
-    f.setBold(e.negrita);
-    f.setItalic(e.cursiva);
     return QFontMetricsF(f, &lienzo).horizontalAdvance(texto);
 }
 
