@@ -39,17 +39,39 @@ QStringList secciones(const QString& f) {
     return r;
 }
 
-// |v| (finite, not zero) with 15 significant digits, "d.dddddddddddddde+XX", as QString::number
-// (v, 'e', 14) writes it. Both round correctly; they differ only on an exact half, which that one
-// rounds up: a value whose 16th digit is a 5 (possibly such a half) is left to it.
-std::string cifras_significativas(double v) {
+// |v| (finite, not zero) with 15 significant digits, as QString::number(v, 'e', 14) writes them:
+// `mant` the digits, `exp` the power of ten of the first. Both round correctly; they differ
+// only on an exact half, which that one rounds up: a value whose 16th digit is a 5 (possibly
+// such a half) is left to it. Any other 16th digit rounds the 16 correctly rounded digits to
+// the 15 correctly rounded ones.
+void cifras_significativas(double v, char (&mant)[15], int& exp) {
     char b[64];
-    const auto r16 = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 15);
+    const auto r16 = std::to_chars(b, b + sizeof b - 1, v, std::chars_format::scientific, 15);
     const char* e16 = std::find(b, r16.ptr, 'e');
-    if (r16.ec != std::errc() || e16 == r16.ptr || *(e16 - 1) == '5') return QString::number(v, 'e', 14).toStdString();
-    const auto r15 = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
-    if (r15.ec != std::errc()) return QString::number(v, 'e', 14).toStdString();
-    return std::string(b, size_t(r15.ptr - b));
+    if (r16.ec != std::errc() || e16 - b != 17 || *(e16 - 1) == '5') {
+        const QByteArray q = QString::number(v, 'e', 14).toLatin1();  // d.dddddddddddddde+XX
+        const qsizetype pe = q.indexOf('e');
+        int n = 0;
+        for (qsizetype i = 0; i < pe && n < 15; ++i)
+            if (q[i] != '.') mant[n++] = q[i];
+        while (n < 15) mant[n++] = '0';
+        exp = std::atoi(q.constData() + pe + 1);
+        return;
+    }
+    *r16.ptr = '\0';  // to_chars writes no end
+    exp = std::atoi(e16 + 1);
+    mant[0] = b[0];
+    for (int i = 1; i < 15; ++i) mant[i] = b[i + 1];
+    if (b[16] > '5') {
+        int i = 14;
+        for (; i >= 0 && mant[i] == '9'; --i) mant[i] = '0';
+        if (i >= 0) {
+            ++mant[i];
+        } else {
+            mant[0] = '1';
+            ++exp;
+        }
+    }
 }
 
 // Decimal digits of |v| rounded to 15 significant digits, then to `decimales` places
@@ -61,21 +83,17 @@ void digitos(double v, int decimales, std::string& entero, std::string& fraccion
         fraccion.assign(size_t(qMax(0, decimales)), '0');
         return;
     }
-    const std::string e = cifras_significativas(v);  // d.dddddddddddddde+XX
-    const size_t pe = e.find('e');
-    const int exp = std::atoi(e.c_str() + pe + 1);
-    std::string mant;
-    mant.reserve(pe);
-    for (size_t i = 0; i < pe; ++i)
-        if (e[i] != '.') mant += e[i];  // 15 digits, value = 0.mant * 10^(exp+1)
-    int punto = exp + 1;                 // digits before the decimal point
+    char mant[15];  // value = 0.mant * 10^(exp+1)
+    int exp = 0;
+    cifras_significativas(v, mant, exp);
+    int punto = exp + 1;  // digits before the decimal point
     std::string todos;
     if (punto <= 0) {
         todos.assign(size_t(-punto), '0');
-        todos += mant;
+        todos.append(mant, 15);
         punto = 0;
     } else {
-        todos = mant;
+        todos.assign(mant, 15);
         if (int(todos.size()) < punto) todos.append(size_t(punto) - todos.size(), '0');
     }
     // todos: digits, with `punto` of them before the point
