@@ -7,6 +7,7 @@
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_xlsx.h"
@@ -24,6 +25,25 @@
 using namespace morvel;
 
 namespace {
+
+// The print layout of a sheet (column widths, row heights and each page's rows and columns)
+// written to MORVEL_BENCH_VOLCADO/NAME.txt when the variable is set.
+void volcar_paginas(const Hoja& h, const ImpresionHoja& imp, const QString& nombre) {
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre)) return;
+    QTextStream s(&f);
+    s << "escala " << banco::bits_doble(imp.escala()) << '\n';
+    for (int c = 1; c <= h.columnas(); ++c) s << "columna " << c << ' ' << banco::bits_doble(imp.ancho_columna_impresion(c)) << '\n';
+    for (int r = 1; r <= h.filas(); ++r) s << "fila " << r << ' ' << banco::bits_doble(imp.alto_fila_impresion(r)) << '\n';
+    int n = 0;
+    for (const ImpresionHoja::Pagina& p : imp.paginar()) {
+        s << "página " << ++n << " filas";
+        for (const int r : p.filas) s << ' ' << r;
+        s << " columnas";
+        for (const int c : p.columnas) s << ' ' << c;
+        s << '\n';
+    }
+}
 
 // A per-worker report of `filas` rows built through the report helpers as the report forms do:
 // sized, headed, grown one row at a time, a total row, locked. Then the same number of rows is
@@ -127,6 +147,7 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     int paginas = 0;
     banco::imprimir("hoja", "paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
     std::printf("%-8s   %d páginas\n", "hoja", paginas);
+    volcar_paginas(h, imp, QStringLiteral("hoja_%1_paginas").arg(filas));
     banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
     if (!exportar) return paginas > 0;
 

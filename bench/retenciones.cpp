@@ -63,6 +63,13 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                         d = escribir_declaracion_islr(c, 3, 2025, dir.path(), QStringLiteral("J-12345678-9"));
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  details written", d.detalles);
+    {
+        QFile volcado;
+        if (banco::abrir_volcado(volcado, QStringLiteral("%1_%2_declaracion").arg(QLatin1String(backend)).arg(documentos))) {
+            QFile archivo(d.ruta);
+            if (archivo.open(QIODevice::ReadOnly)) volcado.write(archivo.readAll());
+        }
+    }
     // the raw floor: the month's withheld documents with their suppliers and concepts, and the
     // workers' withholdings of the month with their tax numbers
     banco::imprimir_suelo(backend, banco::medir_ms([&] {

@@ -74,6 +74,29 @@ QString decodificar_texto(const QByteArray& bytes, CodigoPagina pagina)
     return r;
 }
 
+namespace {
+
+// Appends `texto` in the code page to `destino` (UTF-8 aside).
+void agregar_codificado(QByteArray& destino, const QString& texto, CodigoPagina pagina)
+{
+    const qsizetype inicio = destino.size();
+    destino.resize(inicio + texto.size());
+    char* r = destino.data() + inicio;
+    qsizetype n = 0;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
+            ++i;  // one character outside the code page
+        if (pagina == CodigoPagina::Iso88591)
+            r[n++] = !c.isSurrogate() && c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?';
+        else
+            r[n++] = c.isSurrogate() ? '?' : byte_1252(c.unicode());
+    }
+    destino.truncate(inicio + n);
+}
+
+}  // namespace
+
 QByteArray codificar_texto(const QString& texto, CodigoPagina pagina)
 {
     if (pagina == CodigoPagina::Utf8) {
@@ -81,16 +104,7 @@ QByteArray codificar_texto(const QString& texto, CodigoPagina pagina)
         return e.encode(texto);
     }
     QByteArray r;
-    r.reserve(texto.size());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (c.isHighSurrogate() && i + 1 < texto.size() && texto[i + 1].isLowSurrogate())
-            ++i;  // one character outside the code page
-        if (pagina == CodigoPagina::Iso88591)
-            r.append(!c.isSurrogate() && c.unicode() <= 0xFF ? static_cast<char>(c.unicode()) : '?');
-        else
-            r.append(c.isSurrogate() ? '?' : byte_1252(c.unicode()));
-    }
+    agregar_codificado(r, texto, pagina);
     return r;
 }
 
@@ -161,10 +175,23 @@ bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, Codi
             *error = f.errorString();
         return false;
     }
+    // the lines are written a block at a time (a declaration holds tens of thousands of them)
+    constexpr qsizetype kBloque = 1 << 20;
+    QByteArray bloque;
+    bloque.reserve(kBloque + 4096);
     for (const QString& l : lineas) {
-        f.write(codificar_texto(l, pagina));
-        f.write("\r\n", 2);
+        if (pagina == CodigoPagina::Utf8)
+            bloque += codificar_texto(l, pagina);
+        else
+            agregar_codificado(bloque, l, pagina);
+        bloque += "\r\n";
+        if (bloque.size() >= kBloque) {
+            f.write(bloque);
+            bloque.resize(0);
+        }
     }
+    if (!bloque.isEmpty())
+        f.write(bloque);
     if (!f.commit()) {
         if (error)
             *error = f.errorString();

@@ -3,9 +3,11 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 
 #include <QColor>
 
@@ -79,12 +81,17 @@ struct AcumuladorMes {
     }
 };
 
-// The withholdings of one concept dated in [desde, hasta), by supplier, date and number.
-QString consulta_retenciones_proveedor(const QString& sufijo, bool un_proveedor) {
-    return QStringLiteral("SELECT codprov, fecha_islr%1 AS fecha, total_islr%1 AS base, porc_ret_islr%1 AS porc, ret_stndo%1 AS stndo "
-                          "FROM enccompra WHERE %2fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
-                          "AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
-        .arg(sufijo, un_proveedor ? QStringLiteral("codprov = ? AND ") : QString());
+// The withholdings of one concept dated in [desde, hasta), by supplier, date and number. With
+// `como_texto` the date and the figures come as the server's text, which gives the same values
+// and spares the driver's conversion of each (MariaDB).
+QString consulta_retenciones_proveedor(const QString& sufijo, bool un_proveedor, bool como_texto = false) {
+    const auto columna = [&](const char* expresion, const char* nombre) {
+        return columna_leida(QLatin1String(expresion) + sufijo, QLatin1String(nombre), como_texto);
+    };
+    return QStringLiteral("SELECT codprov, %3, %4, %5, %6 FROM enccompra WHERE %2fecha_islr%1 >= ? AND fecha_islr%1 < ? "
+                          "AND porc_ret_islr%1 > 0 AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
+        .arg(sufijo, un_proveedor ? QStringLiteral("codprov = ? AND ") : QString(), columna("fecha_islr", "fecha"),
+             columna("total_islr", "base"), columna("porc_ret_islr", "porc"), columna("ret_stndo", "stndo"));
 }
 
 }  // namespace
@@ -107,7 +114,7 @@ std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(
     // first the first withholdings of every month, then the second ones, as month by month
     for (const QString sufijo : {QString(), QStringLiteral("2")}) {
         Recordset rs;
-        rs.abrir(c, consulta_retenciones_proveedor(sufijo, false), {desde, desde.addYears(1)});
+        rs.abrir(c, consulta_retenciones_proveedor(sufijo, false, !c.es_sqlite()), {desde, desde.addYears(1)});
         // the rows come by supplier, and a year uses few rates: the supplier's months and the
         // last rate's text are kept from the row before
         QString proveedor;
@@ -115,21 +122,26 @@ std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(
         double ultima_porc = 0;
         QString ultima_tasa;
         bool hay_tasa = false;
+        if (rs.eof()) continue;
+        // the columns by position: a year holds thousands of rows
+        const int p_fecha = rs.posicion_campo(QStringLiteral("fecha")), p_codprov = rs.posicion_campo(QStringLiteral("codprov"));
+        const int p_porc = rs.posicion_campo(QStringLiteral("porc")), p_base = rs.posicion_campo(QStringLiteral("base"));
+        const int p_stndo = rs.posicion_campo(QStringLiteral("stndo"));
         for (; !rs.eof(); rs.siguiente()) {
-            const int mes = rs.fecha(QStringLiteral("fecha")).month();
+            const int mes = a_fecha(rs.campo(p_fecha)).month();
             if (mes < 1) continue;
-            const QString codprov = rs.texto(QStringLiteral("codprov"));
+            const QString codprov = a_texto(rs.campo(p_codprov));
             if (!meses || codprov != proveedor) {
                 proveedor = codprov;
                 meses = &acumulado[codprov];
             }
-            const double porc = rs.doble(QStringLiteral("porc"));
+            const double porc = a_doble(rs.campo(p_porc));
             if (!hay_tasa || std::memcmp(&porc, &ultima_porc, sizeof porc) != 0) {
                 ultima_porc = porc;
                 ultima_tasa = formatear_numero(porc, mascara);
                 hay_tasa = true;
             }
-            (*meses)[size_t(mes - 1)].agregar_tasa(rs.doble(QStringLiteral("base")), porc, rs.doble(QStringLiteral("stndo")), ultima_tasa);
+            (*meses)[size_t(mes - 1)].agregar_tasa(a_doble(rs.campo(p_base)), porc, a_doble(rs.campo(p_stndo)), ultima_tasa);
         }
     }
     std::map<QString, std::array<CifrasMesArc, 12>> r;

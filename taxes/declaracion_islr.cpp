@@ -9,6 +9,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -41,7 +42,16 @@ QString sin_guiones_ni_puntos(const QString& t) {
 }
 
 // A missing date (or the empty date 1900-01-01 of a NOT NULL column) gives an empty element.
-QString fecha_texto(const QDate& d) { return d.isValid() && d.year() > 1900 ? d.toString(kFormatoFecha) : QString(); }
+QString fecha_texto(const QDate& d) {
+    if (!d.isValid() || d.year() <= 1900) return QString();
+    if (d.year() > 9999) return d.toString(kFormatoFecha);
+    // dd/MM/yyyy written in place (a month holds thousands of details)
+    const int dia = d.day(), mes = d.month(), anio = d.year();
+    const QChar t[10] = {QChar(u'0' + dia / 10), QChar(u'0' + dia % 10), QChar(u'/'), QChar(u'0' + mes / 10), QChar(u'0' + mes % 10),
+                         QChar(u'/'), QChar(u'0' + anio / 1000), QChar(u'0' + anio / 100 % 10), QChar(u'0' + anio / 10 % 10),
+                         QChar(u'0' + anio % 10)};
+    return QString(t, 10);
+}
 
 // The control number of the second concept: the last 8 characters of a longer number, as an
 // 8-digit number; a value that is not a number loses leading characters until it is one.
@@ -176,30 +186,35 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
         if (concepto == 1) valores << desde << hasta;
         Recordset rs;
         rs.abrir(c, consulta_compras(concepto), valores);
+        if (rs.eof()) continue;
+        // the columns by position: a month holds thousands of documents
+        const auto p = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+        const int p_ptipo = p("ptipo"), p_pcodigo = p("pcodigo"), p_tipo = p("tipo"), p_codcli = p("codcli"), p_numero = p("numero");
+        const int p_control = p("numcontrol"), p_cod = p("cod"), p_fecha = p("fecha"), p_base = p("base"), p_porc = p("porc");
         for (; !rs.eof(); rs.siguiente()) {
-            const QString ptipo = rs.texto(QStringLiteral("ptipo"));
-            const QString rif = !ptipo.isEmpty() ? ptipo + rs.texto(QStringLiteral("pcodigo"))
-                                                 : rs.texto(QStringLiteral("tipo")) + rs.texto(QStringLiteral("codcli"));
-            const QString numero = rs.texto(QStringLiteral("numero")).trimmed();
+            const QString ptipo = a_texto(rs.campo(p_ptipo));
+            const QString rif = !ptipo.isEmpty() ? ptipo + a_texto(rs.campo(p_pcodigo))
+                                                 : a_texto(rs.campo(p_tipo)) + a_texto(rs.campo(p_codcli));
+            const QString numero = a_texto(rs.campo(p_numero)).trimmed();
             const QString factura = numero_factura_declaracion(numero);
             QString control;
             bool control_ok = true;
             if (concepto == 1) {
-                control = rs.texto(QStringLiteral("numcontrol")).trimmed();
+                control = a_texto(rs.campo(p_control)).trimmed();
                 if (control.isEmpty()) control = QStringLiteral("0");
                 control = sin_guiones(control);
             } else {
-                control_ok = control_segundo_concepto(rs.campo(QStringLiteral("numcontrol")), control);
+                control_ok = control_segundo_concepto(rs.campo(p_control), control);
             }
             if (factura.isEmpty() || !control_ok) {
                 r.error = QStringLiteral("Verifique la factura ") + numero + QStringLiteral(" del proveedor ") + rif;
                 return r;
             }
-            QString codigo = rs.texto(QStringLiteral("cod"));
+            QString codigo = a_texto(rs.campo(p_cod));
             if (codigo.trimmed().isEmpty())
                 codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
-            w.detalle(sin_guiones_ni_puntos(rif), factura, control, fecha_texto(rs.fecha(QStringLiteral("fecha"))), codigo,
-                      rs.doble(QStringLiteral("base")), rs.doble(QStringLiteral("porc")));
+            w.detalle(sin_guiones_ni_puntos(rif), factura, control, fecha_texto(a_fecha(rs.campo(p_fecha))), codigo,
+                      a_doble(rs.campo(p_base)), a_doble(rs.campo(p_porc)));
         }
     }
 

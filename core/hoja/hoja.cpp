@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 
 namespace morvel {
@@ -76,22 +77,30 @@ int Hoja::registrar_estilo(const EstiloCelda& e) {
     return i;
 }
 
+Hoja::DerivadoReciente& Hoja::derivado_directo(const ClaveDerivado& k) {
+    constexpr size_t kRanuras = 1024;
+    if (derivados_directos_.empty()) derivados_directos_.resize(kRanuras);
+    quint64 x = quint64(quintptr(k.etiqueta)) ^ (k.variante * 0x9E3779B97F4A7C15ull) ^ (quint64(quint32(k.indice)) * 0xC2B2AE3D27D4EB4Full);
+    x ^= x >> 29;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 32;
+    return derivados_directos_[size_t(x) & (kRanuras - 1)];
+}
+
 int Hoja::buscar_derivado(int indice, const void* etiqueta, quint64 variante) {
     const ClaveDerivado k{etiqueta, variante, indice};
-    for (const DerivadoReciente& r : derivados_recientes_)
-        if (r.clave == k) return r.resultado;
+    DerivadoReciente& d = derivado_directo(k);
+    if (d.clave == k) return d.resultado;
     const auto it = derivados_.constFind(k);
     if (it == derivados_.cend()) return -1;
-    derivados_recientes_[derivado_reciente_] = {k, *it};
-    derivado_reciente_ = (derivado_reciente_ + 1) % int(std::size(derivados_recientes_));
+    d = {k, *it};
     return *it;
 }
 
 void Hoja::guardar_derivado(int indice, const void* etiqueta, quint64 variante, int resultado) {
     const ClaveDerivado k{etiqueta, variante, indice};
     derivados_.insert(k, resultado);
-    derivados_recientes_[derivado_reciente_] = {k, resultado};
-    derivado_reciente_ = (derivado_reciente_ + 1) % int(std::size(derivados_recientes_));
+    derivado_directo(k) = {k, resultado};
 }
 
 void Hoja::set_indice_estilo(int columna, int fila, int indice) {
@@ -166,6 +175,11 @@ void Hoja::asegurar_tamano(int columna, int fila) {
 Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     if (columna < 1 || fila < 1) return nullptr;
     if (!crear) return const_cast<Celda*>(static_cast<const Hoja*>(this)->celda(columna, fila));
+    // a cell that exists lies within the sheet's size (shrinking drops the cells beyond it)
+    if (size_t(fila) <= datos_.size()) {
+        auto& c = datos_[size_t(fila - 1)].celdas;
+        if (size_t(columna) <= c.size()) return &c[size_t(columna - 1)];
+    }
     asegurar_tamano(columna, fila);
     if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
     auto& c = datos_[size_t(fila - 1)].celdas;
@@ -212,7 +226,8 @@ void Hoja::set_columnas(int n) {
 void Hoja::limpiar() {
     datos_.clear();
     uniones_.clear();
-    filas_unidas_.clear();
+    primer_tramo_.clear();
+    tramos_.clear();
     extras_.clear();
     anchos_.clear();
     altos_.clear();
@@ -566,19 +581,28 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
     Borde borde{b, color};
     // A cell's new style depends only on its old one and on which sides of the block it lies:
     // each pair is worked out once per sheet (a bordered report has as many cells as rows times
-    // columns, and gives many blocks the same borders).
+    // columns, and gives many blocks the same borders), and a run of cells alike looks it up once.
     static const char etiqueta = 0;
     // the line names the change when its colour is none or plain 8-bit RGB (what the reports
     // use); another colour is applied without the table
     const bool nombrable = !color.isValid() || (color.spec() == QColor::Rgb && color == QColor::fromRgba(color.rgba()));
     const quint64 linea = quint64(quint8(b)) << 4 | quint64(color.isValid()) << 12 | quint64(color.isValid() ? color.rgba() : 0u) << 13;
-    bool cambio = false;
-    for (int f = r.fila1; f <= r.fila2; ++f)
-        for (int c = r.columna1; c <= r.columna2; ++c) {
+    const int c1 = qMax(1, r.columna1), f1 = qMax(1, r.fila1);
+    if (r.columna2 < c1 || r.fila2 < f1) return;
+    asegurar_tamano(r.columna2, r.fila2);
+    if (datos_.size() < size_t(r.fila2)) datos_.resize(size_t(r.fila2));
+    int ultimo_estilo = -1, ultimo_resultado = 0;  // the last change worked out, for a run of cells alike
+    quint64 ultimos_lados = 0;
+    for (int f = f1; f <= r.fila2; ++f) {
+        std::vector<Celda>& celdas = datos_[size_t(f - 1)].celdas;
+        if (celdas.size() < size_t(r.columna2)) {
+            if (celdas.capacity() < size_t(columnas_)) celdas.reserve(size_t(columnas_));
+            celdas.resize(size_t(r.columna2));
+        }
+        for (int c = c1; c <= r.columna2; ++c) {
             const bool izquierda = rejilla || c == r.columna1, derecha = rejilla || c == r.columna2;
             const bool arriba = rejilla || f == r.fila1, abajo = rejilla || f == r.fila2;
-            Celda* x = celda(c, f, true);
-            if (!x) continue;
+            Celda& x = celdas[size_t(c - 1)];
             const quint64 lados = quint64(izquierda) | quint64(derecha) << 1 | quint64(arriba) << 2 | quint64(abajo) << 3;
             const auto bordear = [&](EstiloCelda& e) {
                 if (izquierda) e.izquierda = borde;
@@ -587,25 +611,35 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
                 if (abajo) e.abajo = borde;
             };
             if (nombrable) {
-                x->estilo = estilo_derivado(x->estilo, &etiqueta, linea | lados, bordear);
+                if (x.estilo != ultimo_estilo || lados != ultimos_lados) {
+                    ultimo_estilo = x.estilo;
+                    ultimos_lados = lados;
+                    ultimo_resultado = estilo_derivado(x.estilo, &etiqueta, linea | lados, bordear);
+                }
+                x.estilo = ultimo_resultado;
             } else {
-                EstiloCelda e = estilos_[size_t(x->estilo)];
+                EstiloCelda e = estilos_[size_t(x.estilo)];
                 bordear(e);
-                x->estilo = registrar_estilo(e);
+                x.estilo = registrar_estilo(e);
             }
-            cambio = true;
         }
-    if (cambio) cambiado(r);
+    }
+    cambiado(r);
 }
 
 void Hoja::indexar_union(int indice) {
     const Rango& u = uniones_[size_t(indice)];
-    if (filas_unidas_.size() < size_t(u.fila2)) filas_unidas_.resize(size_t(u.fila2));
-    for (int f = u.fila1; f <= u.fila2; ++f) filas_unidas_[size_t(f - 1)].push_back({u.columna1, u.columna2, indice});
+    if (primer_tramo_.size() < size_t(u.fila2)) primer_tramo_.resize(size_t(u.fila2), -1);
+    for (int f = u.fila1; f <= u.fila2; ++f) {
+        int& primero = primer_tramo_[size_t(f - 1)];
+        tramos_.push_back({u.columna1, u.columna2, indice, primero});
+        primero = int(tramos_.size()) - 1;
+    }
 }
 
 void Hoja::indexar_uniones() {
-    filas_unidas_.clear();
+    primer_tramo_.clear();
+    tramos_.clear();
     for (size_t i = 0; i < uniones_.size(); ++i) indexar_union(int(i));
 }
 
@@ -615,9 +649,11 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     // A new span replaces the spans it overlaps; an overlapping span covers a row of it, so the
     // rows' index finds them without walking every span (a report may hold thousands).
     bool cruza = false;
-    for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= filas_unidas_.size(); ++f)
-        for (const TramoUnido& t : filas_unidas_[size_t(f - 1)])
+    for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= primer_tramo_.size(); ++f)
+        for (int i = primer_tramo_[size_t(f - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
+            const TramoUnido& t = tramos_[size_t(i)];
             if (!(t.columna2 < r.columna1 || t.columna1 > r.columna2)) { cruza = true; break; }
+        }
     if (cruza) {
         for (size_t i = 0; i < uniones_.size();) {
             const Rango& u = uniones_[i];
@@ -645,9 +681,11 @@ void Hoja::separar(int columna, int fila) {
 }
 
 const Rango* Hoja::union_en(int columna, int fila) const {
-    if (fila < 1 || size_t(fila) > filas_unidas_.size()) return nullptr;
-    for (const TramoUnido& t : filas_unidas_[size_t(fila - 1)])
+    if (fila < 1 || size_t(fila) > primer_tramo_.size()) return nullptr;
+    for (int i = primer_tramo_[size_t(fila - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
+        const TramoUnido& t = tramos_[size_t(i)];
         if (columna >= t.columna1 && columna <= t.columna2) return &uniones_[size_t(t.indice)];
+    }
     return nullptr;
 }
 
@@ -724,6 +762,12 @@ struct MedidasFuente {
     };
     std::vector<Altos> altos;
     double alto_linea = -1;        // one line of plain text (alto_linea), measured on first use
+    // Whether the ten digits are drawn alike: each as wide as "0", and every pair of digits as
+    // wide as "00" (-1: not yet measured). Then a text's width does not depend on which digits
+    // it holds, only on where, as long as each character next to a digit kerns with every digit
+    // as with "0" (`junto_digitos`, by Latin-1 character; -1: not yet measured).
+    signed char digitos = -1;
+    std::array<signed char, 256> junto_digitos = filled(-1);
     // whether each Latin-1 character from 0xA1 is drawn in the font itself (-1: not yet asked)
     std::array<signed char, 256> propio = filled(-1);
     static std::array<signed char, 256> filled(signed char v) {
@@ -771,13 +815,78 @@ MedidasFuente& medidas_fuente(const EstiloCelda& e) {
     return *m;
 }
 
+bool es_digito(char16_t u) { return u >= u'0' && u <= u'9'; }
+
+bool digitos_iguales(MedidasFuente& m) {
+    if (m.digitos < 0) {
+        const double uno = m.metricas.horizontalAdvance(QStringLiteral("0"));
+        const double dos = m.metricas.horizontalAdvance(QStringLiteral("00"));
+        bool iguales = true;
+        for (char16_t a = u'0'; a <= u'9' && iguales; ++a) {
+            iguales = m.metricas.horizontalAdvance(QString(QChar(a))) == uno;
+            for (char16_t b = u'0'; b <= u'9' && iguales; ++b) {
+                const QChar par[2] = {QChar(a), QChar(b)};
+                iguales = m.metricas.horizontalAdvance(QString(par, 2)) == dos;
+            }
+        }
+        m.digitos = iguales ? 1 : 0;
+    }
+    return m.digitos == 1;
+}
+
+// Whether `c` (printable Latin-1, not a digit) kerns with every digit on either side as with "0".
+bool neutro_junto_a_digitos(MedidasFuente& m, char16_t c) {
+    signed char& r = m.junto_digitos[c];
+    if (r < 0) {
+        const QChar antes[2] = {QChar(c), QChar(u'0')}, despues[2] = {QChar(u'0'), QChar(c)};
+        const double a0 = m.metricas.horizontalAdvance(QString(antes, 2)), d0 = m.metricas.horizontalAdvance(QString(despues, 2));
+        bool neutro = true;
+        for (char16_t d = u'1'; d <= u'9' && neutro; ++d) {
+            const QChar a[2] = {QChar(c), QChar(d)}, b[2] = {QChar(d), QChar(c)};
+            neutro = m.metricas.horizontalAdvance(QString(a, 2)) == a0 && m.metricas.horizontalAdvance(QString(b, 2)) == d0;
+        }
+        r = neutro ? 1 : 0;
+    }
+    return r == 1;
+}
+
+// The text with each digit written as "0" in `clave`, when the font draws it as wide as the text
+// itself (printable Latin-1 only, every neighbour of a digit checked): numbers, dates and
+// document numbers of a report then share a few widths instead of one layout each. False when
+// the text holds no digit or may not be written so.
+bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave) {
+    const qsizetype n = texto.size();
+    const QChar* t = texto.constData();
+    clave.resize(n);
+    QChar* k = clave.data();
+    bool hay = false, anterior_digito = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = t[i].unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
+        const bool digito = es_digito(u);
+        if (digito) {
+            if (!hay && !digitos_iguales(m)) return false;
+            hay = true;
+            if (i > 0 && !anterior_digito && !neutro_junto_a_digitos(m, t[i - 1].unicode())) return false;
+            k[i] = QChar(u'0');
+        } else {
+            if (anterior_digito && !neutro_junto_a_digitos(m, u)) return false;
+            k[i] = t[i];
+        }
+        anterior_digito = digito;
+    }
+    return hay;
+}
+
 double medir_texto(MedidasFuente& m, const QString& texto) {
     constexpr qsizetype kTextosPorFuente = 500000;
-    const auto i = m.anchos.constFind(texto);
+    thread_local QString ceros;  // never shared: the table keeps copies of it
+    const QString& clave = con_digitos_en_cero(m, texto, ceros) ? ceros : texto;
+    const auto i = m.anchos.constFind(clave);
     if (i != m.anchos.cend()) return *i;
     if (m.anchos.size() >= kTextosPorFuente) m.anchos.clear();
-    const double ancho = m.metricas.horizontalAdvance(texto);
-    m.anchos.insert(texto, ancho);
+    const double ancho = m.metricas.horizontalAdvance(clave);
+    m.anchos.insert(QString(clave.constData(), clave.size()), ancho);
     return ancho;
 }
 
@@ -836,48 +945,103 @@ bool ascii_imprimible(const QString& t) {
     return true;
 }
 
-// The print layout asks each column for the room of its numbers, then at once for the room of
-// all its texts: both are measured in the first pass, and the second figure kept for that ask.
-struct AnchoGuardado {
-    const void* hoja = nullptr;
-    quint64 generacion = 0;
-    int columna = 0, filas_max = 0;
-    double todos = 0;
-};
-thread_local AnchoGuardado ancho_guardado;
-
 }  // namespace
 
 double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
 
 double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos) const {
-    if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return 0;
-    {
-        const AnchoGuardado g = std::exchange(ancho_guardado, AnchoGuardado{});
-        if (!sin_textos && g.hoja == this && g.generacion == generacion_ && g.columna == columna && g.filas_max == filas_max)
-            return g.todos;
-    }
-    const int ultima_columna = ultima_columna_usada();
+    const AnchosColumna a = anchos_columna(columna, filas_max);
+    return sin_textos ? a.sin_textos : a.todos;
+}
+
+Hoja::AnchosColumna Hoja::anchos_columna(int columna, int filas_max) const {
+    if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return {};
+    int ultima_columna = -1;  // worked out when a text runs over its cell
+    const double propio = ancho_en_puntos(ancho_columna(columna));
     const int filas = qMin(filas_, filas_max);
-    double necesario = 0, necesario_sin_textos = 0;
-    QHash<int, MedidasFuente*> medidas;
+    double necesario = 0, necesario_sin_textos = 0, mayor_texto = 0;
+    // The measured room (with the inner margins) of each number and date met, by style and value:
+    // a column repeats them, and formatting one costs more than finding it again. A text is kept
+    // by the font's own table. -1: an empty text.
+    struct Clave {
+        int estilo;
+        TipoCelda tipo;
+        quint64 valor;
+        bool operator==(const Clave& o) const { return estilo == o.estilo && tipo == o.tipo && valor == o.valor; }
+    };
+    struct HashClave {
+        size_t operator()(const Clave& k) const { return size_t(qHashMulti(0, k.estilo, quint8(k.tipo), k.valor)); }
+    };
+    std::unordered_map<Clave, double, HashClave> medidos;
+    int estilo_medidas = -1;
+    MedidasFuente* medidas = nullptr;
+    const auto medir = [&](int ie, const EstiloCelda& e, const QString& s) {
+        if (ie != estilo_medidas) {
+            medidas = &medidas_fuente(e);
+            estilo_medidas = ie;
+        }
+        return medir_texto(*medidas, s);
+    };
+    const bool hay_ocultas = !filas_ocultas_.isEmpty();
     for (int f = 1; f <= filas; ++f) {
-        if (fila_oculta(f)) continue;
-        const TipoCelda t = tipo(columna, f);
+        const Celda* x = celda(columna, f);
+        if (!x) continue;
+        const TipoCelda t = x->tipo;
         if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
+        if (hay_ocultas && fila_oculta(f)) continue;
         if (union_en(columna, f)) continue;
-        const int ie = indice_estilo(columna, f);
+        const int ie = x->estilo;
         const EstiloCelda& e = estilo_por_indice(ie);
         if (e.ajustar) continue;
-        const bool es_texto = valor(columna, f).tipo == ValorHoja::Tipo::Texto;
-        const QString s = texto(columna, f);
-        if (s.isEmpty()) continue;
-        MedidasFuente*& m = medidas[ie];
-        if (!m) m = &medidas_fuente(e);
-        double ancho = medir_texto(*m, s) + 4;  // the cell's inner margins
+        bool es_texto;
+        double ancho;
+        if (!x->formula && t == TipoCelda::Texto) {
+            es_texto = true;
+            QString copia;
+            const QString& s = texto_guardado(x->dato, copia);
+            if (s.isEmpty()) continue;
+            const double crudo = medir(ie, e, s);
+            mayor_texto = qMax(mayor_texto, crudo);
+            ancho = crudo + 4;  // the cell's inner margins
+        } else {
+            // a number or a date as stored, or a formula's result
+            ValorHoja v;
+            Clave k{ie, t, 0};
+            if (x->formula) {
+                v = evaluar_celda(columna, f);
+                es_texto = v.tipo == ValorHoja::Tipo::Texto;
+                if (v.tipo == ValorHoja::Tipo::Numero) std::memcpy(&k.valor, &v.numero, sizeof(double));
+                k.tipo = v.tipo == ValorHoja::Tipo::Numero ? TipoCelda::Numero : TipoCelda::Vacia;
+            } else {
+                es_texto = false;
+                if (t == TipoCelda::Numero) {
+                    const double n = x->dato.toDouble();
+                    std::memcpy(&k.valor, &n, sizeof n);
+                } else {
+                    k.valor = quint64(x->dato.toDate().toJulianDay());
+                }
+            }
+            if (k.tipo == TipoCelda::Vacia) {
+                const QString s = texto(columna, f);
+                if (s.isEmpty()) continue;
+                ancho = medir(ie, e, s) + 4;
+            } else {
+                auto it = medidos.find(k);
+                if (it == medidos.end()) {
+                    const QString s = texto(columna, f);
+                    it = medidos.emplace(k, s.isEmpty() ? -1.0 : medir(ie, e, s) + 4).first;
+                }
+                ancho = it->second;
+                if (ancho < 0) continue;
+            }
+        }
+        // a cell narrower than what is already needed changes nothing (running over cells only
+        // takes room away)
+        if (ancho <= necesario && (es_texto || ancho <= necesario_sin_textos)) continue;
         const bool izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && es_texto);
-        if (izquierda) {
-            for (int k = columna + 1; k <= ultima_columna && ancho > ancho_en_puntos(ancho_columna(columna)); ++k) {
+        if (izquierda && ancho > propio) {
+            if (ultima_columna < 0) ultima_columna = ultima_columna_usada();
+            for (int k = columna + 1; k <= ultima_columna && ancho > propio; ++k) {
                 if (tipo(k, f) != TipoCelda::Vacia || union_en(k, f)) break;
                 ancho -= ancho_en_puntos(ancho_columna(k));
             }
@@ -885,9 +1049,7 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
         necesario = qMax(necesario, ancho);
         if (!es_texto) necesario_sin_textos = qMax(necesario_sin_textos, ancho);
     }
-    if (!sin_textos) return necesario;
-    ancho_guardado = AnchoGuardado{this, generacion_, columna, filas_max, necesario};
-    return necesario_sin_textos;
+    return {necesario_sin_textos, necesario, mayor_texto};
 }
 
 void Hoja::set_titulo_columna(int columna, const QString& titulo) {

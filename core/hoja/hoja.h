@@ -226,6 +226,13 @@ public:
     // With `sin_textos` only the numbers, dates and results that are not texts count (what
     // cannot wrap).
     double ancho_necesario_columna(int columna, int filas_max = 3000, bool sin_textos = false) const;
+    // Both figures of ancho_necesario_columna at once, and the width in points of the widest
+    // plain text of those cells (a text cell, not a formula's result), without margins and
+    // before it runs over its neighbours.
+    struct AnchosColumna {
+        double sin_textos = 0, todos = 0, mayor_texto = 0;
+    };
+    AnchosColumna anchos_columna(int columna, int filas_max = 3000) const;
     // Width in points of a text in the font of a cell's style, measured at 72 dots per inch.
     double ancho_texto(const EstiloCelda& e, const QString& texto) const;
 
@@ -331,15 +338,20 @@ private:
     int buscar_derivado(int indice, const void* etiqueta, quint64 variante);
     void guardar_derivado(int indice, const void* etiqueta, quint64 variante, int resultado);
     QHash<ClaveDerivado, int> derivados_;
+    // The derivations met, each in a slot of its own by a quick hash, tried before the table
+    // (a bordered report asks for thousands of them, a few hundred distinct).
     struct DerivadoReciente { ClaveDerivado clave{nullptr, 0, -1}; int resultado = 0; };
-    DerivadoReciente derivados_recientes_[4];  // the derivations asked for last, tried before the table
-    int derivado_reciente_ = 0;
+    std::vector<DerivadoReciente> derivados_directos_;
+    DerivadoReciente& derivado_directo(const ClaveDerivado& k);
     std::vector<Rango> uniones_;
     // The spans by row: for each row, the columns of each span that covers it and the span's
     // index in uniones_ (a report may hold a hundred thousand spans of a few cells each; a row
     // holds very few).
-    struct TramoUnido { int columna1, columna2, indice; };
-    std::vector<std::vector<TramoUnido>> filas_unidas_;
+    // Kept as one list per row, linked through `siguiente` in a single table (-1 ends a list):
+    // the spans of a row never overlap, so their order does not matter.
+    struct TramoUnido { int columna1, columna2, indice, siguiente; };
+    std::vector<int> primer_tramo_;     // by row: its first span, or -1
+    std::vector<TramoUnido> tramos_;
     void indexar_union(int indice);
     void indexar_uniones();
     QHash<quint64, Extra> extras_;

@@ -3,8 +3,13 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace morvel {
 
@@ -34,77 +39,95 @@ QStringList secciones(const QString& f) {
     return r;
 }
 
-// |v| (finite, not zero) with 15 significant digits, "d.dddddddddddddde+XX", as QString::number
-// (v, 'e', 14) writes it. Both round correctly; they differ only on an exact half, which that one
-// rounds up: a value whose 16th digit is a 5 (possibly such a half) is left to it.
-QString cifras_significativas(double v) {
+// |v| (finite, not zero) with 15 significant digits, as QString::number(v, 'e', 14) writes them:
+// `mant` the digits, `exp` the power of ten of the first. Both round correctly; they differ
+// only on an exact half, which that one rounds up: a value whose 16th digit is a 5 (possibly
+// such a half) is left to it. Any other 16th digit rounds the 16 correctly rounded digits to
+// the 15 correctly rounded ones.
+void cifras_significativas(double v, char (&mant)[15], int& exp) {
     char b[64];
-    const auto r16 = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 15);
+    const auto r16 = std::to_chars(b, b + sizeof b - 1, v, std::chars_format::scientific, 15);
     const char* e16 = std::find(b, r16.ptr, 'e');
-    if (r16.ec != std::errc() || e16 == r16.ptr || *(e16 - 1) == '5') return QString::number(v, 'e', 14);
-    const auto r15 = std::to_chars(b, b + sizeof b, v, std::chars_format::scientific, 14);
-    if (r15.ec != std::errc()) return QString::number(v, 'e', 14);
-    return QString::fromLatin1(b, r15.ptr - b);
+    if (r16.ec != std::errc() || e16 - b != 17 || *(e16 - 1) == '5') {
+        const QByteArray q = QString::number(v, 'e', 14).toLatin1();  // d.dddddddddddddde+XX
+        const qsizetype pe = q.indexOf('e');
+        int n = 0;
+        for (qsizetype i = 0; i < pe && n < 15; ++i)
+            if (q[i] != '.') mant[n++] = q[i];
+        while (n < 15) mant[n++] = '0';
+        exp = std::atoi(q.constData() + pe + 1);
+        return;
+    }
+    *r16.ptr = '\0';  // to_chars writes no end
+    exp = std::atoi(e16 + 1);
+    mant[0] = b[0];
+    for (int i = 1; i < 15; ++i) mant[i] = b[i + 1];
+    if (b[16] > '5') {
+        int i = 14;
+        for (; i >= 0 && mant[i] == '9'; --i) mant[i] = '0';
+        if (i >= 0) {
+            ++mant[i];
+        } else {
+            mant[0] = '1';
+            ++exp;
+        }
+    }
 }
 
 // Decimal digits of |v| rounded to 15 significant digits, then to `decimales` places
-// with halves away from zero. Returns integer and fraction digit texts.
-void digitos(double v, int decimales, QString& entero, QString& fraccion) {
+// with halves away from zero. Gives the integer and fraction digits.
+void digitos(double v, int decimales, std::string& entero, std::string& fraccion) {
     v = std::fabs(v);
     if (v == 0 || !std::isfinite(v)) {
-        entero = QStringLiteral("0");
-        fraccion = QString(decimales, QLatin1Char('0'));
+        entero = "0";
+        fraccion.assign(size_t(qMax(0, decimales)), '0');
         return;
     }
-    QString e = cifras_significativas(v);  // d.dddddddddddddde+XX
-    int pe = e.indexOf(QLatin1Char('e'));
-    int exp = e.mid(pe + 1).toInt();
-    QString mant = e.left(pe);
-    mant.remove(QLatin1Char('.'));  // 15 digits, value = 0.mant * 10^(exp+1)
-    int punto = exp + 1;            // digits before the decimal point
-    QString todos;
+    char mant[15];  // value = 0.mant * 10^(exp+1)
+    int exp = 0;
+    cifras_significativas(v, mant, exp);
+    int punto = exp + 1;  // digits before the decimal point
+    std::string todos;
     if (punto <= 0) {
-        todos = QString(-punto, QLatin1Char('0')) + mant;
+        todos.assign(size_t(-punto), '0');
+        todos.append(mant, 15);
         punto = 0;
     } else {
-        todos = mant;
-        if (todos.size() < punto) todos += QString(punto - todos.size(), QLatin1Char('0'));
+        todos.assign(mant, 15);
+        if (int(todos.size()) < punto) todos.append(size_t(punto) - todos.size(), '0');
     }
     // todos: digits, with `punto` of them before the point
-    int necesarios = punto + decimales;
-    if (todos.size() < necesarios) todos += QString(necesarios - todos.size(), QLatin1Char('0'));
-    bool subir = todos.size() > necesarios && todos[necesarios].digitValue() >= 5;
-    todos.truncate(necesarios);
+    const int necesarios = punto + decimales;
+    if (int(todos.size()) < necesarios) todos.append(size_t(necesarios) - todos.size(), '0');
+    const bool subir = int(todos.size()) > necesarios && todos[size_t(necesarios)] >= '5';
+    todos.resize(size_t(qMax(0, necesarios)));
     if (subir) {
-        int i = todos.size() - 1;
+        int i = int(todos.size()) - 1;
         for (; i >= 0; --i) {
-            if (todos[i] == QLatin1Char('9')) {
-                todos[i] = QLatin1Char('0');
+            if (todos[size_t(i)] == '9') {
+                todos[size_t(i)] = '0';
             } else {
-                todos[i] = QChar(todos[i].unicode() + 1);
+                ++todos[size_t(i)];
                 break;
             }
         }
         if (i < 0) {
-            todos.prepend(QLatin1Char('1'));
+            todos.insert(todos.begin(), '1');
             ++punto;
         }
     }
-    entero = todos.left(punto);
-    fraccion = todos.mid(punto);
-    while (entero.size() > 1 && entero[0] == QLatin1Char('0')) entero.remove(0, 1);
-    if (entero.isEmpty()) entero = QStringLiteral("0");
+    const size_t p = qMin(size_t(punto), todos.size());
+    size_t cero = 0;  // leading zeros of the integer part, one digit kept
+    while (cero + 1 < p && todos[cero] == '0') ++cero;
+    entero = p == 0 ? std::string("0") : todos.substr(cero, p - cero);
+    fraccion = todos.substr(p);
 }
 
-QString con_miles(const QString& entero, QChar miles) {
-    QString r;
-    int n = entero.size();
-    for (int i = 0; i < n; ++i) {
-        r += entero[i];
-        int quedan = n - 1 - i;
-        if (quedan > 0 && quedan % 3 == 0) r += miles;
-    }
-    return r;
+void digitos(double v, int decimales, QString& entero, QString& fraccion) {
+    std::string e, f;
+    digitos(v, decimales, e, f);
+    entero = QString::fromLatin1(e.data(), qsizetype(e.size()));
+    fraccion = QString::fromLatin1(f.data(), qsizetype(f.size()));
 }
 
 QString formato_general(double v, QChar decimal) {
@@ -209,36 +232,91 @@ SeccionNumero analizar(const QString& s) {
 
 }  // namespace
 
+namespace {
+
+// A format code taken apart once: a report formats thousands of amounts with the same few codes.
+struct FormatoAnalizado {
+    enum class Clase : quint8 { General, Fecha, Numero } clase = Clase::General;
+    QString recortado;                 // the code without surrounding blanks
+    std::vector<SeccionNumero> secciones;
+    std::vector<bool> con_punto;       // each section holds a "."
+};
+
+const FormatoAnalizado& formato_analizado(const QString& formato) {
+    struct Reciente {
+        QString formato;
+        std::shared_ptr<const FormatoAnalizado> analizado;
+    };
+    thread_local std::array<Reciente, 8> recientes;
+    thread_local size_t siguiente = 0;
+    for (const Reciente& r : recientes)
+        if (r.analizado && r.formato == formato) return *r.analizado;
+    auto a = std::make_shared<FormatoAnalizado>();
+    a->recortado = formato.trimmed();
+    const QString& f = a->recortado;
+    if (f.isEmpty() || f.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 || f == QLatin1String("@")) {
+        a->clase = FormatoAnalizado::Clase::General;
+    } else if (es_formato_fecha(f)) {
+        a->clase = FormatoAnalizado::Clase::Fecha;
+    } else {
+        a->clase = FormatoAnalizado::Clase::Numero;
+        const QStringList sec = secciones(f);
+        for (qsizetype i = 0; i < sec.size() && i < 3; ++i) {
+            a->secciones.push_back(analizar(sec[i]));
+            a->con_punto.push_back(sec[i].contains(QLatin1Char('.')));
+        }
+    }
+    Reciente& r = recientes[siguiente];
+    siguiente = (siguiente + 1) % recientes.size();
+    r = Reciente{formato, std::move(a)};
+    return *r.analizado;
+}
+
+}  // namespace
+
 QString formatear_numero_hoja(double valor, const QString& formato, QChar decimal, QChar miles) {
     if (!std::isfinite(valor)) return QStringLiteral("#NUM!");
-    QString f = formato.trimmed();
-    if (f.isEmpty() || f.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 || f == QLatin1String("@"))
-        return formato_general(valor, decimal);
-    if (es_formato_fecha(f)) return formatear_fecha_hoja(serie_a_fecha(valor), f);
-    QStringList sec = secciones(f);
-    QString elegida = sec[0];
+    const FormatoAnalizado& fa = formato_analizado(formato);
+    if (fa.clase == FormatoAnalizado::Clase::General) return formato_general(valor, decimal);
+    if (fa.clase == FormatoAnalizado::Clase::Fecha) return formatear_fecha_hoja(serie_a_fecha(valor), fa.recortado);
+    size_t elegida = 0;
     bool signo = valor < 0;
-    if (valor < 0 && sec.size() >= 2) {
-        elegida = sec[1];
+    if (valor < 0 && fa.secciones.size() >= 2) {
+        elegida = 1;
         signo = false;  // the negative section writes its own sign or brackets
-    } else if (valor == 0 && sec.size() >= 3) {
-        elegida = sec[2];
+    } else if (valor == 0 && fa.secciones.size() >= 3) {
+        elegida = 2;
     }
-    SeccionNumero s = analizar(elegida);
+    const SeccionNumero& s = fa.secciones[elegida];
     if (!s.hay_digitos) return s.prefijo + s.sufijo;
     double v = valor;
     for (int i = 0; i < s.porcentajes; ++i) v *= 100;
-    QString ent, fr;
+    std::string ent, fr;
     digitos(v, s.max_decimales, ent, fr);
-    while (fr.size() > s.min_decimales && fr.endsWith(QLatin1Char('0'))) fr.chop(1);
-    if (ent == QLatin1String("0") && s.min_enteros == 0) ent.clear();
-    while (ent.size() < s.min_enteros) ent.prepend(QLatin1Char('0'));
-    bool es_cero = ent.count(QLatin1Char('0')) == ent.size() && fr.count(QLatin1Char('0')) == fr.size();
-    QString num = s.miles ? con_miles(ent, miles) : ent;
-    if (!fr.isEmpty() || (s.max_decimales > 0 && s.min_decimales > 0)) num += decimal + fr;
-    else if (s.max_decimales > 0 && fr.isEmpty() && elegida.contains(QLatin1Char('.'))) num += decimal;
-    if (num.isEmpty()) num = QStringLiteral("0");
-    return (signo && !es_cero ? QStringLiteral("-") : QString()) + s.prefijo + num + s.sufijo;
+    while (int(fr.size()) > s.min_decimales && !fr.empty() && fr.back() == '0') fr.pop_back();
+    if (ent == "0" && s.min_enteros == 0) ent.clear();
+    if (int(ent.size()) < s.min_enteros) ent.insert(0, size_t(s.min_enteros) - ent.size(), '0');
+    const bool es_cero = ent.find_first_not_of('0') == std::string::npos && fr.find_first_not_of('0') == std::string::npos;
+    QString r;
+    r.reserve(s.prefijo.size() + s.sufijo.size() + qsizetype(ent.size() + ent.size() / 3 + fr.size()) + 3);
+    if (signo && !es_cero) r += QLatin1Char('-');
+    r += s.prefijo;
+    const qsizetype inicio = r.size();
+    const size_t n = ent.size();
+    for (size_t i = 0; i < n; ++i) {
+        r += QLatin1Char(ent[i]);
+        const size_t quedan = n - 1 - i;
+        if (s.miles && quedan > 0 && quedan % 3 == 0) r += miles;
+    }
+    if (!fr.empty() || (s.max_decimales > 0 && s.min_decimales > 0)) {
+        r += decimal;
+        r += QLatin1String(fr.data(), qsizetype(fr.size()));
+    } else if (s.max_decimales > 0 && fr.empty() && fa.con_punto[elegida]) {
+        r += decimal;
+    }
+    if (r.size() == inicio) r += QLatin1Char('0');
+    r += s.sufijo;
+    return r;
 }
 
 bool es_formato_fecha(const QString& formato) {

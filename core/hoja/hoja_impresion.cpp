@@ -108,13 +108,18 @@ void ImpresionHoja::preparar() const {
     // Each column gets the room its texts need (never less than the sheet gives it).
     // `minimo`: the sheet's width or what its numbers and dates need (they cannot wrap).
     std::vector<double> base(size_t(ultima) + 1, 0.0), minimo(size_t(ultima) + 1, 0.0), necesario(size_t(ultima) + 1, 0.0);
+    // the widest plain text of each column, measured on its first kFilasMedidas rows
+    constexpr int kFilasMedidas = 1 << 20;
+    std::vector<double> mayor_texto(size_t(ultima) + 1, 0.0);
     double total_base = 0, total_minimo = 0, total_necesario = 0;
     for (int col = 1; col <= ultima; ++col) {
         if (hoja_.columna_oculta(col)) continue;
         base[size_t(col)] = Hoja::ancho_en_puntos(hoja_.ancho_columna(col));
         if (base[size_t(col)] > 0) {
-            minimo[size_t(col)] = qMax(base[size_t(col)], hoja_.ancho_necesario_columna(col, 1 << 20, true));
-            necesario[size_t(col)] = qMax(minimo[size_t(col)], hoja_.ancho_necesario_columna(col, 1 << 20));
+            const Hoja::AnchosColumna a = hoja_.anchos_columna(col, kFilasMedidas);
+            minimo[size_t(col)] = qMax(base[size_t(col)], a.sin_textos);
+            necesario[size_t(col)] = qMax(minimo[size_t(col)], a.todos);
+            mayor_texto[size_t(col)] = a.mayor_texto;
         }
         total_base += base[size_t(col)];
         total_minimo += minimo[size_t(col)];
@@ -156,6 +161,8 @@ void ImpresionHoja::preparar() const {
                 const EstiloCelda& e = hoja_.estilo(col, f);
                 const double w = anchos_[size_t(col)] - 4;
                 if (w <= 0) continue;
+                // every plain text of the column fits: none of them to measure
+                if (!e.ajustar && f <= kFilasMedidas && mayor_texto[size_t(col)] <= w + 0.5) continue;
                 const QString t = hoja_.texto(col, f);
                 if (!e.ajustar) {
                     const double a = hoja_.ancho_texto(e, t);

@@ -42,6 +42,20 @@ QByteArray imagen_png(int ancho, int alto) {
     return b;
 }
 
+// The width of a text in a style's font laid out by the font engine itself, at 72 dots per inch.
+double ancho_exacto(const EstiloCelda& e, const QString& texto) {
+    static QImage lienzo = [] {
+        QImage i(1, 1, QImage::Format_ARGB32);
+        const int puntos_por_metro = int(std::lround(72 / 0.0254));
+        i.setDotsPerMeterX(puntos_por_metro);
+        i.setDotsPerMeterY(puntos_por_metro);
+        return i;
+    }();
+    QFont f(e.fuente, -1, e.negrita ? QFont::Bold : QFont::Normal, e.cursiva);
+    f.setPointSizeF(e.tamano);
+    return QFontMetricsF(f, &lienzo).horizontalAdvance(texto);
+}
+
 }  // namespace
 
 class PruebaHoja : public QObject {
@@ -71,6 +85,8 @@ private slots:
     void impresion_sin_cortes();
     void xlsx_con_celdas_tipadas();
     void columna_oculta_no_desborda();
+    void anchos_de_textos_con_cifras();
+    void ancho_de_columna_como_celda_por_celda();
 };
 
 void PruebaHoja::formulas_data() {
@@ -836,3 +852,89 @@ void PruebaHoja::columna_oculta_no_desborda() {
         QCOMPARE(texto.contains(QStringLiteral("OCULTO")), caso == Columna::Visible);
     }
 }
+
+// Texts that differ only in their digits may share a measure: each must still be as wide as the
+// font engine lays it out, in fonts with and without equal digits, next to letters that kern,
+// punctuation, accents and characters outside Latin-1, whichever of the texts is measured first.
+void PruebaHoja::anchos_de_textos_con_cifras() {
+    const QStringList textos = {
+        QStringLiteral("FV-100000"),       QStringLiteral("1.234.567,89"), QStringLiteral("(1.000,00)"),
+        QStringLiteral("-0,50"),           QStringLiteral("11/11/2011"),   QStringLiteral("T1 V7 Y4 AV1"),
+        QStringLiteral("Nº 123 1º 2ª"),    QStringLiteral("Año 2025"),     QStringLiteral("7, 1. 4' 1\" 1/4"),
+        QStringLiteral("1€ 2€"),           QStringLiteral("x²1 ½3 ¼"),     QStringLiteral("Ω1 δ2"),
+        QStringLiteral("ff1 fi2 fl3"),     QStringLiteral("\t1"),          QStringLiteral("0000000000"),
+    };
+    const char* const fuentes[] = {"Arial", "Courier New", "Times New Roman", "DejaVu Serif"};
+    for (const char* fuente : fuentes)
+        for (const bool negrita : {false, true}) {
+            EstiloCelda e;
+            e.fuente = QString::fromLatin1(fuente);
+            e.tamano = negrita ? 11.5 : 8;
+            e.negrita = negrita;
+            e.cursiva = !negrita;
+            const Hoja h;
+            for (const QString& t : textos)
+                // the text, then the same with each digit turned, then again: first measured or not
+                for (int vuelta = 0; vuelta < 3; ++vuelta) {
+                    QString v = t;
+                    for (QChar& c : v)
+                        if (c.isDigit() && c.unicode() < 0x80) c = QChar(u'0' + (c.digitValue() + 3 * (vuelta % 2) + 7 * (vuelta / 2)) % 10);
+                    QVERIFY2(h.ancho_texto(e, v) == ancho_exacto(e, v), qPrintable(e.fuente + QLatin1Char(' ') + v));
+                }
+        }
+}
+
+// The room of a column, worked out with each number and date measured once per style and value,
+// is what measuring every cell one by one gives: repeated values in several styles and formats,
+// dates, formulas giving numbers, texts and errors, formats with empty sections, texts running
+// over empty cells, spans, wrapped cells and hidden rows.
+void PruebaHoja::ancho_de_columna_como_celda_por_celda() {
+    Hoja h;
+    const QString formatos[] = {QStringLiteral("#,##0.00"), QStringLiteral("0"), QStringLiteral("0;-0;;@"), QString(), QStringLiteral("dd/mm/yyyy")};
+    for (int f = 1; f <= 120; ++f) {
+        const QString& formato = formatos[f % 5];
+        switch (f % 7) {
+        case 0: h.escribir_numero(2, f, (f % 4) * 1234.5); break;
+        case 1: h.escribir_numero(2, f, f % 3 == 0 ? 0 : -98765.4321); break;
+        case 2: h.escribir_fecha(2, f, QDate(2025, 1 + f % 12, 1 + f % 28)); break;
+        case 3: h.escribir_formula(2, f, f % 2 ? QStringLiteral("=B%1*3").arg(f - 1) : QStringLiteral("=1/0")); break;
+        case 4: h.escribir_texto(2, f, QStringLiteral("Texto largo de la fila %1 que pasa a la derecha").arg(f)); break;
+        case 5: h.escribir_formula(2, f, QStringLiteral("=\"Cifra \"&B%1").arg(f - 2)); break;
+        default: h.escribir_numero(2, f, 1e6 * (f % 3)); break;
+        }
+        h.set_formato(2, f, formato);
+        if (f % 11 == 0) h.modificar_estilo(2, f, [](EstiloCelda& e) { e.negrita = true; e.tamano = 12; });
+        if (f % 13 == 0) h.modificar_estilo(2, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Izquierda; });
+        if (f % 17 == 0) h.modificar_estilo(2, f, [](EstiloCelda& e) { e.ajustar = true; });
+        if (f % 3 == 0) h.escribir_texto(3, f, QStringLiteral("x"));
+        if (f % 19 == 0) h.unir(2, f, 2, 1);
+        if (f % 23 == 0) h.ocultar_fila(f);
+    }
+    h.escribir_texto(4, 1, QStringLiteral("fin"));
+    h.set_ancho_columna(3, 3);
+    // one cell after another, as the sheet measured them before
+    const auto uno_por_uno = [&](bool sin_textos) {
+        double necesario = 0, sin = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            const TipoCelda t = h.tipo(2, f);
+            if (h.fila_oculta(f) || t == TipoCelda::Vacia || h.union_en(2, f) || h.estilo(2, f).ajustar) continue;
+            const bool es_texto = h.valor(2, f).tipo == ValorHoja::Tipo::Texto;
+            const QString s = h.texto(2, f);
+            if (s.isEmpty()) continue;
+            double ancho = ancho_exacto(h.estilo(2, f), s) + 4;
+            const AlineacionH a = h.estilo(2, f).alineacion_h;
+            if (a == AlineacionH::Izquierda || (a == AlineacionH::General && es_texto))
+                for (int k = 3; k <= h.ultima_columna_usada() && ancho > Hoja::ancho_en_puntos(h.ancho_columna(2)); ++k) {
+                    if (h.tipo(k, f) != TipoCelda::Vacia || h.union_en(k, f)) break;
+                    ancho -= Hoja::ancho_en_puntos(h.ancho_columna(k));
+                }
+            necesario = qMax(necesario, ancho);
+            if (!es_texto) sin = qMax(sin, ancho);
+        }
+        return sin_textos ? sin : necesario;
+    };
+    QCOMPARE(h.ancho_necesario_columna(2, 1000, true), uno_por_uno(true));
+    QCOMPARE(h.ancho_necesario_columna(2, 1000), uno_por_uno(false));
+}
+
+

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <memory>
 
+#include <cstring>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -47,16 +49,21 @@ private slots:
         compra(c, "PD", "4", 100, 3, 0, QDate(2025, 3, 3), 50, 3, QDate(2025, 3, 4));
         compra(c, "PE", "5", 700, 3, 1, QDate(2025, 3, 5));
         compra(c, "PE", "6", 90, 1.5, 0, QDate(2025, 7, 5));
+        // figures with cents that no binary number holds exactly, read as the server's text on
+        // MariaDB by the yearly read: to the last bit as the month's own read
+        compra(c, "PE", "7", 1234.57, 2.75, 0.35, QDate(2025, 8, 1), 0.1, 1.15, QDate(2025, 8, 2));
+        compra(c, "PE", "8", 99999999.99, 0.01, 0.07, QDate(2025, 8, 30));
         const QString m = "###,###.00";
         const auto anuales = retenciones_anuales_proveedores(c, 2025, m);
         QCOMPARE(int(anuales.size()), 3);
         for (const char* p : {"PC", "PD", "PE"})
             for (int mes = 1; mes <= 12; ++mes) {
                 const CifrasMesArc uno = calcular_retencion_mes_proveedor(c, p, mes, 2025, m), todos = anuales.at(p)[size_t(mes - 1)];
-                QCOMPARE(todos.remuneracion, uno.remuneracion);
-                QCOMPARE(todos.impuesto, uno.impuesto);
+                QVERIFY(std::memcmp(&todos.remuneracion, &uno.remuneracion, sizeof(double)) == 0);
+                QVERIFY(std::memcmp(&todos.impuesto, &uno.impuesto, sizeof(double)) == 0);
                 QCOMPARE(todos.porcentajes, uno.porcentajes);
             }
+        QVERIFY(anuales.at("PE")[7].remuneracion == (1234.57 + 99999999.99) + 0.1);
         QCOMPARE(anuales.at("PC")[2].porcentajes, QStringLiteral("3,00 , 5,00"));
         QCOMPARE(anuales.at("PD")[2].porcentajes, QStringLiteral("5,00 , 3,00"));
         QCOMPARE(anuales.at("PE")[2].porcentajes, QStringLiteral("3,00"));
