@@ -8,6 +8,7 @@
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QSqlQuery>
+#include <memory>
 
 namespace morvel {
 
@@ -97,17 +98,19 @@ bool cabe_en_juego(char32_t caracter, JuegoCaracteres juego)
 
 namespace {
 
-// The limits of every text column of the table, read once.
-Tabla limites_tabla(Conexion& c, const QString& tabla)
+// The limits of every text column of the table, read once; `leida` false when the description
+// could not be read (nothing is kept then).
+Tabla limites_tabla(Conexion& c, const QString& tabla, bool& leida)
 {
     const QString clave = QString::number(c.marca_esquema()) + u'|' + tabla.toLower();
     {
         QMutexLocker l(&cerrojo);
         const auto it = tablas.constFind(clave);
-        if (it != tablas.constEnd())
+        if (it != tablas.constEnd()) {
+            leida = true;
             return *it;
+        }
     }
-    bool leida;
     const Tabla t = leer_tabla(c, tabla, leida);
     QMutexLocker l(&cerrojo);
     if (leida) {
@@ -118,6 +121,14 @@ Tabla limites_tabla(Conexion& c, const QString& tabla)
     return t;
 }
 
+Tabla limites_tabla(Conexion& c, const QString& tabla)
+{
+    bool leida;
+    return limites_tabla(c, tabla, leida);
+}
+
+void olvidar_planes();
+
 }  // namespace
 
 LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
@@ -127,8 +138,11 @@ LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& col
 
 void olvidar_columnas()
 {
-    QMutexLocker l(&cerrojo);
-    tablas.clear();
+    {
+        QMutexLocker l(&cerrojo);
+        tablas.clear();
+    }
+    olvidar_planes();
 }
 
 QString revisar_texto(const QString& valor, const QString& etiqueta, const LimiteTexto& limite)
@@ -139,7 +153,7 @@ QString revisar_texto(const QString& valor, const QString& etiqueta, const Limit
         const qsizetype desde = i;
         if (QChar::isHighSurrogate(u) && i + 1 < valor.size() && valor.at(i + 1).isLowSurrogate())
             u = QChar::surrogateToUcs4(valor.at(i), valor.at(++i));
-        if (!cabe_en_juego(u, limite.juego))
+        if (u >= 0x80 && !cabe_en_juego(u, limite.juego))  // every set holds ASCII
             return QStringLiteral("El campo %1 no admite el carácter \"%2\"")
                 .arg(etiqueta, valor.mid(desde, i - desde + 1));
         ++caracteres;
@@ -361,6 +375,29 @@ DestinoSentencia leer_destino(const QString& sql)
 QMutex cerrojo_sentencias;
 QHash<QString, DestinoSentencia> sentencias;
 
+// What the check of one statement text works out for the connection and version of the schema
+// that `marca` names (Conexion::marca_esquema, unique to both): the bound positions written to a
+// text column of the table, in order, with that column and its limit, so that each run of the
+// statement checks its texts against them without looking a column up.
+struct PlanSentencia {
+    quint64 marca = 0;
+    qsizetype valores = -1;  // the values the statement binds; -1: it is not checked
+    QList<qsizetype> posiciones;
+    QStringList columnas;
+    QList<LimiteTexto> limites;
+};
+
+QMutex cerrojo_planes;
+QHash<QString, std::shared_ptr<const PlanSentencia>> planes;  // statement text -> its last plan
+quint64 planes_olvidados = 0;  // a plan worked out while they were forgotten is not kept
+
+void olvidar_planes()
+{
+    QMutexLocker l(&cerrojo_planes);
+    planes.clear();
+    ++planes_olvidados;
+}
+
 DestinoSentencia destino(const QString& sql)
 {
     {
@@ -407,28 +444,73 @@ QString etiqueta_columna(const QString& columna)
     return columna;
 }
 
+namespace {
+
+// The plan of `sql` for the connection as its schema is now, worked out once.
+std::shared_ptr<const PlanSentencia> plan_sentencia(Conexion& c, const QString& sql)
+{
+    const quint64 marca = c.marca_esquema();
+    quint64 olvidados;
+    {
+        QMutexLocker l(&cerrojo_planes);
+        const auto it = planes.constFind(sql);
+        if (it != planes.constEnd() && (*it)->marca == marca)
+            return *it;
+        olvidados = planes_olvidados;
+    }
+    auto p = std::make_shared<PlanSentencia>();
+    p->marca = marca;
+    const DestinoSentencia d = destino(sql);
+    if (!d.tabla.isEmpty()) {
+        bool leida;
+        const Tabla limites = limites_tabla(c, d.tabla, leida);
+        for (qsizetype i = 0; i < d.columnas.size(); ++i) {
+            if (d.columnas[i].isEmpty())
+                continue;
+            const auto limite = limites.constFind(d.columnas[i]);
+            if (limite == limites.constEnd())
+                continue;
+            p->posiciones.append(i);
+            p->columnas.append(d.columnas[i]);
+            p->limites.append(*limite);
+        }
+        p->valores = d.columnas.size();
+        // a description that could not be read is asked for again by the next run
+        if (!leida)
+            return p;
+    }
+    QMutexLocker l(&cerrojo_planes);
+    if (olvidados != planes_olvidados)
+        return p;
+    if (planes.size() > 4000)  // statements written with their values in the text
+        planes.clear();
+    planes.insert(sql, p);
+    return p;
+}
+
+}  // namespace
+
 QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& valores)
 {
     bool hay_texto = false;
     for (const QVariant& v : valores)
-        hay_texto = hay_texto || (v.typeId() == QMetaType::QString && !v.isNull() && !v.toString().isEmpty());
+        if (v.typeId() == QMetaType::QString && !v.isNull() && !v.toString().isEmpty()) {
+            hay_texto = true;
+            break;
+        }
     if (!hay_texto)
         return {};
-    const DestinoSentencia d = destino(sql);
-    if (d.tabla.isEmpty() || d.columnas.size() != valores.size())
+    const std::shared_ptr<const PlanSentencia> p = plan_sentencia(c, sql);
+    if (p->valores != valores.size())
         return {};
-    const Tabla limites = limites_tabla(c, d.tabla);
-    for (qsizetype i = 0; i < valores.size(); ++i) {
-        const QVariant& v = valores[i];
-        if (d.columnas[i].isEmpty() || v.isNull() || v.typeId() != QMetaType::QString)
-            continue;
-        const auto limite = limites.constFind(d.columnas[i]);
-        if (limite == limites.constEnd())
+    for (qsizetype k = 0; k < p->posiciones.size(); ++k) {
+        const QVariant& v = valores[p->posiciones[k]];
+        if (v.isNull() || v.typeId() != QMetaType::QString)
             continue;
         // the column's label only for the message: most texts fit
         const QString texto = v.toString();
-        if (!revisar_texto(texto, d.columnas[i], *limite).isEmpty())
-            return revisar_texto(texto, etiqueta_columna(d.columnas[i]), *limite);
+        if (!revisar_texto(texto, p->columnas[k], p->limites[k]).isEmpty())
+            return revisar_texto(texto, etiqueta_columna(p->columnas[k]), p->limites[k]);
     }
     return {};
 }

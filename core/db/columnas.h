@@ -59,7 +59,9 @@ QString revisar_fila(Conexion& c, const QString& tabla, const QStringList& colum
 // a plain column ("INSERT INTO t (a, b) VALUES (?, ?)", "UPDATE t SET a = ?, b = ? WHERE ..."),
 // each column named by etiqueta_columna; empty when all fit or the statement is of another kind.
 // Values bound inside an expression, other statements and tables the database does not describe
-// are not checked. The shape of each statement text is read once and kept.
+// are not checked. The shape of each statement text is read once and kept, and with it, once per
+// connection and version of the schema (Conexion::marca_esquema) and until olvidar_columnas(), the
+// limit of each bound position, so that each run of a batch checks its texts against those.
 QString revisar_sentencia(Conexion& c, const QString& sql, const QVariantList& valores);
 // The statement with the contents of its quoted texts and comments blanked out (same length), for
 // reading its shape and its "?" markers.

@@ -139,6 +139,30 @@ private slots:
         QCOMPARE(limite_columna(c, QStringLiteral("anchos"), QStringLiteral("a")).ancho, 6);
         c.ejecutar(QStringLiteral("INSERT INTO anchos (k, a) VALUES (1, ?)"), {QStringLiteral("abcdef")});
         QCOMPARE(valor_consulta(c, QStringLiteral("SELECT a FROM anchos WHERE k = 1")).toString(), QStringLiteral("abcdef"));
+
+        // another workstation widens the column: once the descriptions kept are forgotten, this
+        // connection checks the statement it ran before against the new width; each connection
+        // checks the same text against the width it sees
+        const QString fila = QStringLiteral("INSERT INTO anchos (k, a) VALUES (?, ?)");
+        const auto mensaje = [&](Conexion& cn, int k, const QString& a) {
+            try {
+                cn.ejecutar(fila, {k, a});
+                return QString();
+            } catch (const ErrorBD& err) {
+                return err.mensaje();
+            }
+        };
+        QCOMPARE(mensaje(c, 2, QStringLiteral("abcdefghi")), QStringLiteral("El campo a admite 6 caracteres"));
+        Conexion otra;
+        abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        otra.ejecutar(QStringLiteral("DROP TABLE anchos"));
+        otra.ejecutar(QStringLiteral("CREATE TABLE anchos (k int NOT NULL PRIMARY KEY, a varchar(9))"));
+        olvidar_columnas();
+        QCOMPARE(mensaje(c, 2, QStringLiteral("abcdefghi")), QString());
+        QCOMPARE(mensaje(otra, 3, QStringLiteral("abcdefghij")), QStringLiteral("El campo a admite 9 caracteres"));
+        QCOMPARE(mensaje(otra, 3, QStringLiteral("abcdefgh")), QString());
+        QCOMPARE(mensaje(c, 4, QStringLiteral("abcdefghij")), QStringLiteral("El campo a admite 9 caracteres"));
+        QCOMPARE(valor_consulta(c, QStringLiteral("SELECT COUNT(*) FROM anchos")).toInt(), 2);
     }
 
     void escalares_y_maximos()
