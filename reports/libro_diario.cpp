@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace morvel {
 
@@ -115,13 +116,23 @@ struct LineaDiario {
     double debe = 0, haber = 0;
     double orden_haber = 0;  // the stored credit, which orders the lines of an entry
     int registro = 0;
+    int asiento = 0;
+};
+
+// The lines of the entries listed, in one array sorted by entry, and where each entry's run of
+// lines starts and ends. One array instead of one per entry: the small arrays growing line by
+// line among the texts read left the heap in pieces that freeing the report's sheet afterwards
+// paid for.
+struct LineasDiario {
+    std::vector<LineaDiario> lineas;
+    QHash<int, std::pair<size_t, size_t>> por_asiento;
 };
 
 // The lines of every entry listed, grouped by entry, each entry's lines in their order (credit,
 // then the line's key). The server sorting the joined lines of a period by the entries' order
 // cost about as much as reading them; within one entry that order is the credit and the key,
 // compared here as the server compares them (numbers both).
-QHash<int, std::vector<LineaDiario>> lineas_por_asiento(Conexion& c, const OpcionesLibroDiario& o, const FiltroAsientos& f) {
+LineasDiario lineas_por_asiento(Conexion& c, const OpcionesLibroDiario& o, const FiltroAsientos& f) {
     const ConversionContable& cv = o.conversion;
     QVariantList vl = f.valores;
     const QString tasas = union_tasas(cv, vl);
@@ -143,7 +154,7 @@ QHash<int, std::vector<LineaDiario>> lineas_por_asiento(Conexion& c, const Opcio
                                                                      QStringLiteral("orden_haber"), como_texto)
                               : QString()),
         vl);
-    QHash<int, std::vector<LineaDiario>> r;
+    LineasDiario r;
     if (rs.eof()) return r;
     const auto en = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
     const int c_id = en("das_id"), c_registro = en("das_registro"), c_cuenta = en("das_cc_asi"),
@@ -163,12 +174,20 @@ QHash<int, std::vector<LineaDiario>> lineas_por_asiento(Conexion& c, const Opcio
         l.haber = a_doble(rs.campo(c_haber));
         l.orden_haber = orden_aparte ? a_doble(rs.campo(c_orden)) : l.haber;
         l.registro = a_entero(rs.campo(c_registro));
-        r[a_entero(rs.campo(c_id))].push_back(std::move(l));
+        l.asiento = a_entero(rs.campo(c_id));
+        r.lineas.push_back(std::move(l));
     }
-    for (auto& lineas : r)
-        std::stable_sort(lineas.begin(), lineas.end(), [](const LineaDiario& x, const LineaDiario& y) {
-            return x.orden_haber != y.orden_haber ? x.orden_haber < y.orden_haber : x.registro < y.registro;
-        });
+    // by entry; within one by credit and key, equal ones as read
+    std::stable_sort(r.lineas.begin(), r.lineas.end(), [](const LineaDiario& x, const LineaDiario& y) {
+        if (x.asiento != y.asiento) return x.asiento < y.asiento;
+        return x.orden_haber != y.orden_haber ? x.orden_haber < y.orden_haber : x.registro < y.registro;
+    });
+    for (size_t i = 0; i < r.lineas.size();) {
+        size_t fin = i + 1;
+        while (fin < r.lineas.size() && r.lineas[fin].asiento == r.lineas[i].asiento) ++fin;
+        r.por_asiento.insert(r.lineas[i].asiento, {i, fin});
+        i = fin;
+    }
     return r;
 }
 
@@ -185,7 +204,7 @@ QString clave_parte(const QString& modulo, const LineaDiario& l) {
 void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::function<bool()>& avanzar) {
     const ConversionContable& cv = o.conversion;
     const FiltroAsientos f = filtro_asientos(o, true, true);
-    const QHash<int, std::vector<LineaDiario>> lineas = lineas_por_asiento(c, o, f);
+    const LineasDiario lineas = lineas_por_asiento(c, o, f);
     const bool como_texto = !c.es_sqlite();
     Recordset asientos;
     asientos.abrir(c,
@@ -196,7 +215,6 @@ void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::fu
                    f.valores);
     int fila = 6;
     QString clave;
-    const std::vector<LineaDiario> ninguna;
     for (; !asientos.eof(); asientos.siguiente()) {
         const int id = asientos.entero(QStringLiteral("as_id"));
         const QString modulo = asientos.texto(QStringLiteral("as_modulo"));
@@ -205,8 +223,10 @@ void detallado(Conexion& c, Hoja& h, const OpcionesLibroDiario& o, const std::fu
                                                         asientos.fecha(QStringLiteral("as_fecha")), fila, true, 5, cv);
         fila = titulos + 1;
         double debe = 0, haber = 0;
-        const auto suyas = lineas.constFind(id);
-        for (const LineaDiario& l : suyas == lineas.cend() ? ninguna : *suyas) {
+        const auto suyas = lineas.por_asiento.constFind(id);
+        const auto [desde, hasta] = suyas == lineas.por_asiento.cend() ? std::pair<size_t, size_t>{0, 0} : *suyas;
+        for (size_t i = desde; i < hasta; ++i) {
+            const LineaDiario& l = lineas.lineas[i];
             debe += l.debe;
             haber += l.haber;
             clave = clave_parte(modulo, l);
