@@ -82,6 +82,12 @@ void preparar(Conexion& c, int ventas, int compras) {
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
                                       "VALUES ('BC', ?, ?, NULL, ?, 1, ?, ?)"),
                        {numero, prov, QString::fromLatin1(letra), precio, porc});
+        // some documents with more lines at one rate, whose sums depend on their order
+        if (i % 10 == 3)
+            for (const auto& [letra, precio] : {std::pair{"A", 0.1}, std::pair{"A", 0.7}, std::pair{"A", 1e7 + 0.3}, std::pair{"C", 0.3}})
+                c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                                          "VALUES ('BC', ?, ?, NULL, ?, 3, ?, 16)"),
+                           {numero, prov, QString::fromLatin1(letra), precio});
     }
     t.confirmar();
 }
@@ -198,10 +204,20 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     f.compras = true;
     f.desde = kDesde;
     f.hasta = kHasta;
-    size_t filas = 0;
+    ResumenIva resumen;
     banco::imprimir(backend, "IVA withholding summary of the purchases", banco::medir_ms([&] {
-                        filas = leer_resumen_retenciones_iva(c, f).filas.size();
+                        resumen = leer_resumen_retenciones_iva(c, f);
                     }));
+    const size_t filas = resumen.filas.size();
+    if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_resumen_retenciones").arg(QLatin1String(backend)).arg(ventas))) {
+        QTextStream s(&v);
+        for (const FilaResumenIva& x : resumen.filas)
+            s << x.fecha_documento.toString(Qt::ISODate) << '|' << x.fecha_iva.toString(Qt::ISODate) << '|' << x.tipo_doc << '|'
+              << x.numero << '|' << x.control << '|' << x.rif << '|' << x.nombre << '|' << x.retencion << '|'
+              << banco::bits_doble(x.porc_retencion) << '|' << banco::bits_doble(x.porc_iva) << '|' << banco::bits_doble(x.retenido)
+              << '|' << x.comprobante << '|' << x.proveedor << '|' << x.voucher_anulado << '\n';
+        s << banco::bits_doble(resumen.total) << '\n';
+    }
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
     QTemporaryDir dir;
@@ -213,6 +229,11 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
+    // the file's bytes as written
+    if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {
+        QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta));
+        if (archivo.open(QIODevice::ReadOnly)) v.write(archivo.readAll());
+    }
 }
 
 }  // namespace

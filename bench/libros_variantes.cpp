@@ -62,6 +62,12 @@ void preparar(Conexion& c, int ventas, int compras) {
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, tipo_iva, porc_iva, precio, cantidad) "
                                       "VALUES (?, ?, ?, ?, ?, ?, 1)"),
                        {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, QLatin1String(letra), porc, precio});
+        // some documents with more lines at one rate, one of them under another letter
+        if (i % 10 == 3)
+            for (const auto& [letra, precio] : {std::pair{"A", 0.1}, std::pair{"A", 0.7}, std::pair{"C", 0.3}})
+                c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, tipo_iva, porc_iva, precio, cantidad) "
+                                          "VALUES (?, ?, ?, ?, 16, ?, 3)"),
+                           {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, QLatin1String(letra), precio});
     }
     t.confirmar();
 }

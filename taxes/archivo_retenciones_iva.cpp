@@ -7,6 +7,7 @@
 #include "core/entorno.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 #include "core/ui/interfaz.h"
 #include "taxes/resumen_retenciones_iva.h"
 
@@ -21,7 +22,9 @@ namespace {
 QString sin_guiones_ni_puntos(const QString& t) { return QString(t).remove(QLatin1Char('-')).remove(QLatin1Char('.')); }
 
 // One row per purchase document and (rate, letter) of its taxed lines, a document's rows
-// together and by rate ascending.
+// together and by rate ascending. The group is the order's key: the document's own columns and
+// its IVA supplier's (by its key) are the same on every line of the document, so the server sorts
+// once for the groups and the order.
 const QString kConsulta = QStringLiteral(
     "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
     "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov AS eprov, e.tipo AS etipo, "
@@ -30,9 +33,7 @@ const QString kConsulta = QStringLiteral(
     "FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
     "LEFT JOIN proveedor e ON e.codprov = a.proviva "
     "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-    "GROUP BY a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
-    "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov, e.tipo, e.codigo, "
-    "d.porc_iva, d.tipo_iva "
+    "GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva "
     "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva");
 
 struct Grupo {
@@ -71,34 +72,41 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     // read every purchase line before the withholding dates.
     rs.abrir(c, kConsulta.arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")),
              {desde, hasta.addDays(1)});
+    // the columns by position: the loop reads every one of them on each of the period's rows
+    const auto col = [&rs](const char* nombre) { return rs.posicion_campo(QString::fromLatin1(nombre)); };
+    const int c_tipo_doc = col("tipo_doc"), c_numero = col("numero"), c_codprov = col("codprov"), c_emision = col("fecha_emision"),
+              c_tipo = col("tipo"), c_codcli = col("codcli"), c_eprov = col("eprov"), c_etipo = col("etipo"),
+              c_ecodigo = col("ecodigo"), c_control = col("numcontrol"), c_numeroa = col("numeroa"),
+              c_comprobante = col("nro_comp_iva"), c_exento = col("total_excento"), c_porc_ret = col("porc_ret_iva"),
+              c_piva_adi = col("piva_adi"), c_tiva_adi = col("tiva_adi"), c_tipo_iva = col("tipo_iva"),
+              c_porc_iva = col("porc_iva"), c_base = col("base"), c_iva = col("iva"), c_total = col("total");
+    const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
+    const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
     while (!rs.eof()) {
         // The header of the document, then its rate groups.
-        const QString tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        const QString numero = rs.texto(QStringLiteral("numero"));
-        const QString codprov = rs.texto(QStringLiteral("codprov"));
-        const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
-        const QString rif = sin_guiones_ni_puntos(rs.campo(QStringLiteral("eprov")).isNull()
-                                                      ? rs.texto(QStringLiteral("tipo")) + rs.texto(QStringLiteral("codcli"))
-                                                      : rs.texto(QStringLiteral("etipo")) + rs.texto(QStringLiteral("ecodigo")));
-        QString control = rs.texto(QStringLiteral("numcontrol"));
+        const QString tipo_doc = texto(c_tipo_doc);
+        const QString numero = texto(c_numero);
+        const QString codprov = texto(c_codprov);
+        const QDate emision = a_fecha(rs.campo(c_emision));
+        const QString rif = sin_guiones_ni_puntos(rs.campo(c_eprov).isNull() ? texto(c_tipo) + texto(c_codcli)
+                                                                               : texto(c_etipo) + texto(c_ecodigo));
+        QString control = texto(c_control);
         if (control.trimmed().isEmpty()) control = QStringLiteral("0");
         QString clase = QStringLiteral("01");
         if (debitos.contains(tipo_doc)) clase = QStringLiteral("02");
         if (creditos.contains(tipo_doc)) clase = QStringLiteral("03");
-        const QString afectado = clase == QStringLiteral("01") ? QStringLiteral("0") : rs.texto(QStringLiteral("numeroa"));
-        const QString comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
-        const double exento = rs.doble(QStringLiteral("total_excento"));
-        const double porc_ret = rs.doble(QStringLiteral("porc_ret_iva"));
-        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
-        const double tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
+        const QString afectado = clase == QStringLiteral("01") ? QStringLiteral("0") : texto(c_numeroa);
+        const QString comprobante = texto(c_comprobante);
+        const double exento = doble(c_exento);
+        const double porc_ret = doble(c_porc_ret);
+        const double piva_adi = doble(c_piva_adi);
+        const double tiva_adi = doble(c_tiva_adi);
 
         std::vector<Grupo> grupos;
         QSet<double> tasas;
-        for (; !rs.eof() && rs.texto(QStringLiteral("tipo_doc")) == tipo_doc && rs.texto(QStringLiteral("numero")) == numero &&
-               rs.texto(QStringLiteral("codprov")) == codprov;
+        for (; !rs.eof() && texto(c_tipo_doc) == tipo_doc && texto(c_numero) == numero && texto(c_codprov) == codprov;
              rs.siguiente()) {
-            Grupo g{rs.texto(QStringLiteral("tipo_iva")), rs.doble(QStringLiteral("porc_iva")), rs.doble(QStringLiteral("base")),
-                    rs.doble(QStringLiteral("iva")), rs.doble(QStringLiteral("total"))};
+            Grupo g{texto(c_tipo_iva), doble(c_porc_iva), doble(c_base), doble(c_iva), doble(c_total)};
             tasas.insert(g.alicuota);
             grupos.push_back(g);
         }

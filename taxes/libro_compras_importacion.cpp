@@ -619,6 +619,12 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             "a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, a.numcontrol, a.numeroa, "
             "l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, "
             "a.cod_expor, a.fecha_imp, c.td_nc, c.td_nd, a.status");
+        // Grouped by the order's own key: the columns of the document, its supplier and type (each
+        // by its key) are the same on all its lines, so the server sorts once. The letter settles
+        // two letters at one rate.
+        static const QString kGrupoYOrden = QStringLiteral(
+            "GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva "
+            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva");
         // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
         // planner may start from the vouchers and suppliers and join every pair of them.
         const QString unir = conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
@@ -631,8 +637,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
                                     "%1 proveedor b ON b.codprov = a.codprov ").arg(unir) + QStringLiteral(
                                     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                     "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                    "AND COALESCE(a.porc_ret_iva, 0) <> 0 GROUP BY ") +
-                     grupo + QStringLiteral(" ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC"),
+                                    "AND COALESCE(a.porc_ret_iva, 0) <> 0 ") + kGrupoYOrden,
                  {desde_v, hasta_v});
         for (; !rs.eof(); rs.siguiente()) {
             Retencion r;

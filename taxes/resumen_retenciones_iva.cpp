@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 
 #include <QVariantList>
 
@@ -94,32 +95,42 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
         sql += QStringLiteral(" AND b.ret_porc = ?");
         v << *f.porc_retencion;
     }
+    // One row per document and (rate, letter), grouped by the order's own key: the document's
+    // columns and those of its supplier, withholding and IVA supplier (each by its key) are the
+    // same on all its lines, so the server sorts once. The letter settles two letters at one rate.
     sql += QStringLiteral(
-        " GROUP BY a.tipo_doc, a.numero, a.codprov, c.tipo, c.codigo, a.numcontrol, c.nombre, a.porc_ret_iva, b.ret_descripcion, "
-        "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, e.tipo, e.codigo, "
-        "e.nombre ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva");
+        " GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva "
+        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva");
     Recordset rs;
     rs.abrir(c, sql, v);
+    // the columns by position: each of the period's rows reads all of them
+    const auto col = [&rs](const char* nombre) { return rs.posicion_campo(QString::fromLatin1(nombre)); };
+    const int c_emision = col("fecha_emision"), c_fecha_iva = col("fecha_iva"), c_tipo_doc = col("tipo_doc"),
+              c_numero = col("numero"), c_control = col("numcontrol"), c_ecodigo = col("ecodigo"), c_etipo = col("etipo"),
+              c_tipo = col("tipo"), c_codigo = col("codigo"), c_enombre = col("enombre"), c_nombre = col("nombre"),
+              c_retencion = col("ret_descripcion"), c_porc_ret = col("porc_ret_iva"), c_comprobante = col("nro_comp_iva"),
+              c_codprov = col("codprov"), c_tipo_iva = col("tipo_iva"), c_porc_iva = col("porc_iva"),
+              c_piva_adi = col("piva_adi"), c_tiva_adi = col("tiva_adi"), c_retenido = col("retenido"), c_status = col("status");
+    const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
+    const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
     for (; !rs.eof(); rs.siguiente()) {
         FilaResumenIva x;
-        x.fecha_documento = rs.fecha(QStringLiteral("fecha_emision"));
-        x.fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
-        x.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        x.numero = rs.texto(QStringLiteral("numero"));
-        x.control = rs.texto(QStringLiteral("numcontrol"));
-        const bool por_iva = !rs.campo(QStringLiteral("ecodigo")).isNull();
-        x.rif = por_iva ? rs.texto(QStringLiteral("etipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("ecodigo"))
-                        : rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo"));
-        x.nombre = rs.texto(por_iva ? QStringLiteral("enombre") : QStringLiteral("nombre"));
-        x.retencion = rs.texto(QStringLiteral("ret_descripcion"));
-        x.porc_retencion = rs.doble(QStringLiteral("porc_ret_iva"));
-        x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
-        x.proveedor = rs.texto(QStringLiteral("codprov"));
-        const bool letra_a = rs.texto(QStringLiteral("tipo_iva")).compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
-        x.porc_iva = rs.doble(QStringLiteral("porc_iva")) + (letra_a ? rs.doble(QStringLiteral("piva_adi")) : 0);
-        const double adicional = letra_a ? redondear(x.porc_retencion * rs.doble(QStringLiteral("tiva_adi")) / 100, 3) : 0;
-        x.retenido = cifra_documento_reporte(rs.doble(QStringLiteral("retenido")) + adicional, rs.texto(QStringLiteral("status")),
-                                             creditos.contains(x.tipo_doc));
+        x.fecha_documento = a_fecha(rs.campo(c_emision));
+        x.fecha_iva = a_fecha(rs.campo(c_fecha_iva));
+        x.tipo_doc = texto(c_tipo_doc);
+        x.numero = texto(c_numero);
+        x.control = texto(c_control);
+        const bool por_iva = !rs.campo(c_ecodigo).isNull();
+        x.rif = por_iva ? texto(c_etipo) + QLatin1Char(' ') + texto(c_ecodigo) : texto(c_tipo) + QLatin1Char(' ') + texto(c_codigo);
+        x.nombre = texto(por_iva ? c_enombre : c_nombre);
+        x.retencion = texto(c_retencion);
+        x.porc_retencion = doble(c_porc_ret);
+        x.comprobante = texto(c_comprobante);
+        x.proveedor = texto(c_codprov);
+        const bool letra_a = texto(c_tipo_iva).compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
+        x.porc_iva = doble(c_porc_iva) + (letra_a ? doble(c_piva_adi) : 0);
+        const double adicional = letra_a ? redondear(x.porc_retencion * doble(c_tiva_adi) / 100, 3) : 0;
+        x.retenido = cifra_documento_reporte(doble(c_retenido) + adicional, texto(c_status), creditos.contains(x.tipo_doc));
         r.filas.push_back(x);
     }
     // Annulled vouchers among the purchases, all by voucher number.

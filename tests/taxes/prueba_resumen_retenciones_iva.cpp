@@ -154,6 +154,35 @@ private slots:
         QVERIFY(liquidacion_retenciones_iva(c, QDate(2024, 6, 1), QDate(2024, 6, 30)).empty());
         Q_UNUSED(f);
     }
+
+    // Two letters at one rate in one purchase: a row for each, the letters in order whatever the
+    // order of the lines, each row the sum of its letter's lines.
+    void dos_letras_a_una_tasa() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('Retención 75%', 75)");
+        const int ret = static_cast<int>(c.ultimo_id());
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
+        const QDate dia(2024, 5, 3);
+        for (const char* numero : {"F-2", "F-1"})
+            c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
+                       "piva_adi, tiva_adi, fecha_emision, fecha_iva, fecha_islr2) "
+                       "VALUES ('FC', ?, 'P1', 'J', '301', 'PROCESADO', '0001', ?, 75, 0, 0, ?, ?, ?)",
+                       {numero, ret, dia, dia, QDate(1900, 1, 1)});
+        const struct {
+            const char *numero, *letra;
+            double precio;
+        } renglones[] = {{"F-2", "C", 40}, {"F-2", "A", 100}, {"F-1", "C", 30}, {"F-2", "A", 200}, {"F-1", "A", 100}, {"F-1", "A", 50}};
+        for (const auto& r : renglones)
+            c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                       "VALUES ('FC', ?, 'P1', NULL, ?, 1, ?, 16)",
+                       {r.numero, r.letra, r.precio});
+        const ResumenIva r = leer_resumen_retenciones_iva(c, {true, dia, dia});
+        QCOMPARE(lista(r), QString("FC F-1|J 301|Uno|0001|P1|16|18\n"
+                                   "FC F-1|J 301|Uno|0001|P1|16|3.6\n"
+                                   "FC F-2|J 301|Uno|0001|P1|16|36\n"
+                                   "FC F-2|J 301|Uno|0001|P1|16|4.8"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaResumenRetencionesIva)
