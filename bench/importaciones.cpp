@@ -196,6 +196,12 @@ void medir(const char* nombre, int cantidad, int lineas) {
                     banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));
     std::printf("%-8s %d importaciones recalculadas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo_recalculo);
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT mid_id, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, mid_precio_prom, "
+                             "mid_id_ubicacion FROM det_mov_inv ORDER BY mid_id",
+                             "SELECT mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_status, mi_motivo, mi_fecha_anul, mi_nro_fc, mi_tipo_doc, "
+                             "mi_cod_prov FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
+                             "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"});
 }
 
 }  // namespace

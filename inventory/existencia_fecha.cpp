@@ -1033,9 +1033,8 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     r.por_almacen_ = f.por_almacen;
     auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); };
     // A few articles are reached through the articles' index, a bounded number in each statement;
-    // for many it is quicker to read every line once and keep theirs.
+    // a list that needs more than one statement is quicker read as every line once, keeping theirs.
     constexpr qsizetype kTramo = 500;
-    constexpr qsizetype kMuchos = 2 * kTramo;
     QSet<QString> con_entrada;
     // The articles with a priced entering line on the date itself, in any warehouse (read once),
     // each key (clave_codigo_existencia) with a stored spelling.
@@ -1062,7 +1061,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
         for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
     };
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
-        if (f.articulos.isEmpty() || f.articulos.size() > kMuchos) {
+        if (f.articulos.isEmpty() || f.articulos.size() > kTramo) {
             sumar_grupo(f, {}, cob, fila, con_entrada);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;

@@ -855,9 +855,17 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     escribir_juntos();
     // A row belongs to the article whose key is its own as the database compares codes; a row of
     // none (a looser comparison) leaves every figure to the lines.
+    // (the rows come article after article: the last code's answer is kept)
+    QString ultimo_codigo;
+    FigurasArticulo* ultimo = nullptr;
+    bool hay_ultimo = false;
     const auto articulo_de = [&](const QString& codigo) -> FigurasArticulo* {
+        if (hay_ultimo && codigo == ultimo_codigo) return ultimo;
         FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
-        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return nullptr;
+        if (a && clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) a = nullptr;
+        ultimo_codigo = codigo;
+        ultimo = a;
+        hay_ultimo = true;
         return a;
     };
     QStringList diario, entradas;
@@ -915,11 +923,11 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         }
         Recordset rs;
         rs.abrir(sql, v);
+        // (columns by position: mid_cod_art, mid_id, mid_precio_prom, mi_fecha, mi_id)
         for (; !rs.eof(); rs.siguiente()) {
-            FigurasArticulo* a = articulo_de(rs.texto(QStringLiteral("mid_cod_art")));
+            FigurasArticulo* a = articulo_de(a_texto(rs.campo(0)));
             if (!a) return;
-            leidas.push_back({a, rs.campo(QStringLiteral("mi_fecha")), rs.entero(QStringLiteral("mid_id")), rs.entero(QStringLiteral("mi_id")),
-                              rs.doble(QStringLiteral("mid_precio_prom"))});
+            leidas.push_back({a, rs.campo(3), a_entero(rs.campo(1)), a_entero(rs.campo(4)), a_doble(rs.campo(2))});
         }
     }
     for (FigurasArticulo* a : std::as_const(por_clave)) {

@@ -174,7 +174,7 @@ void comparar_todo(const Datos& d, const QList<QDate>& fechas) {
     lista.fecha = ultima;
     lista.articulos = QStringList{"b", "D", "Z"};
     comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
-    for (int i = 0; i < 1200; ++i) lista.articulos << QStringLiteral("X%1").arg(i);  // many: read at once, then kept
+    for (int i = 0; i < 600; ++i) lista.articulos << QStringLiteral("X%1").arg(i);  // more than one statement: read at once, then kept
     comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
     FiltroExistencias grupo = todos;
     grupo.fecha = ultima;
