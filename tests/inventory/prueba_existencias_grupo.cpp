@@ -176,6 +176,8 @@ void comparar_todo(const Datos& d, const QList<QDate>& fechas) {
     comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
     for (int i = 0; i < 600; ++i) lista.articulos << QStringLiteral("X%1").arg(i);  // more than one statement: read at once, then kept
     comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
+    lista.articulos << QStringLiteral("B");  // asked twice, once in another spelling: counted once
+    comparar(lista, almacenes, [](const QString& a) { return a == "B" || a == "D"; });
     FiltroExistencias grupo = todos;
     grupo.fecha = ultima;
     grupo.grupo = QStringLiteral("G1");
