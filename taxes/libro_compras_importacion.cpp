@@ -307,8 +307,10 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
                                         double tasa_general) {
     const bool anulado = d.status.compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
     const auto m = [&](double x) { return anulado ? 0.0 : (d.td_nc ? -qAbs(x) : qAbs(x)); };
+    // The same few changes on every row, each worked out once per style.
+    static const char centrado = 0, ajustado = 0, izquierda = 0;
     const auto centro = [&](int c, int f) {
-        hoja.modificar_estilo(c, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
+        hoja.modificar_estilo(c, f, &centrado, 0, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
     };
     const bool nota = d.td_nc || d.td_nd;
     int f = e.fila_actual;
@@ -320,10 +322,10 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
     hoja.escribir_texto(3, f, d.cod_exped.trimmed().isEmpty() ? d.tipo + QLatin1Char('-') + d.codigo : d.cod_exped);
     centro(3, f);
     hoja.escribir_texto(4, f, d.razonsocial.left(2000));
-    hoja.modificar_estilo(4, f, [](EstiloCelda& s) { s.ajustar = true; });
+    hoja.modificar_estilo(4, f, &ajustado, 0, [](EstiloCelda& s) { s.ajustar = true; });
     if (!nota) hoja.escribir_texto(5, f, d.numero);
     hoja.escribir_texto(6, f, d.numcontrol);
-    hoja.modificar_estilo(6, f, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
+    hoja.modificar_estilo(6, f, &izquierda, 0, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
     if (d.td_nd) hoja.escribir_texto(7, f, d.numero);
     if (d.td_nc) hoja.escribir_texto(8, f, d.numero);
     hoja.escribir_texto(9, f, tipo_transaccion_libro(anulado ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"), d.td_nc, d.td_nd));

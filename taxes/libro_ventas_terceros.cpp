@@ -10,6 +10,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 namespace morvel {
 
@@ -55,8 +56,20 @@ QString en_mascara(const QString& numero, const QString& mascara) {
     return ok && !mascara.isEmpty() ? formatear_numero(n, mascara) : numero;
 }
 
+// The alignments and wrapping of the book's rows, each change worked out once per style.
 void centrar(Hoja& h, int c, int f) {
-    h.modificar_estilo(c, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    static const char etiqueta = 0;
+    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+}
+
+void a_la_derecha(Hoja& h, int c, int f) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+}
+
+void ajustado(Hoja& h, int c, int f) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.ajustar = true; });
 }
 
 }  // namespace
@@ -138,50 +151,68 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     hoja.set_filas(8 + cantidad);
     ResultadoLibroTerceros r;
     FechasLibro fechas;
+    // The fields by position, looked up once (the same in both forms of the query).
+    struct Campo {
+        const Recordset& rs;
+        int i;
+        QVariant v() const { return rs.campo(i); }
+    };
+    const auto campo = [&](const char* nombre) { return Campo{rs, rs.posicion_campo(QLatin1String(nombre))}; };
+    const Campo c_ajuste = campo("ajuste"), c_contado = campo("contado"), c_td_nc = campo("td_nc"), c_td_nd = campo("td_nd"),
+                c_td_ne = campo("td_ne"), c_status = campo("status"), c_subtotal = campo("subtotal"),
+                c_biva_red = campo("biva_red"), c_piva_red = campo("piva_red"), c_piva = campo("piva"),
+                c_num_fact = campo("num_fact"), c_fecha_emision = campo("fecha_emision"), c_tipo = campo("tipo"),
+                c_codcli = campo("codcli"), c_razonsocial = campo("razonsocial"), c_numcontrol = campo("numcontrol"),
+                c_numero = campo("numero"), c_numeroa = campo("numeroa"), c_fecha_iva = campo("fecha_iva"),
+                c_porc_ret_iva = campo("porc_ret_iva"), c_tipo_doc = campo("tipo_doc"), c_piva_adi = campo("piva_adi"),
+                c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
+                c_nro_comp_iva = campo("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
+                c_texcenta = campo("texcenta");
+    const auto texto = [](const Campo& c) { return a_texto(c.v()); };
+    const auto doble = [](const Campo& c) { return a_doble(c.v()); };
+    const auto fecha = [](const Campo& c) { return a_fecha(c.v()); };
     int f = 8;
     for (; !rs.eof(); rs.siguiente()) {
         ++f;
         ++r.documentos;
         if (hoja.filas() < f) hoja.set_filas(f);
-        const bool ajuste = rs.texto(QStringLiteral("ajuste")) == QLatin1String("A");
-        const bool terceros = rs.entero(QStringLiteral("contado")) != 0;
-        const bool nc = rs.doble(QStringLiteral("td_nc")) != 0, nd = rs.doble(QStringLiteral("td_nd")) != 0,
-                   ne = rs.doble(QStringLiteral("td_ne")) != 0;
-        const QString status = rs.texto(QStringLiteral("status"));
+        const bool ajuste = texto(c_ajuste) == QLatin1String("A");
+        const bool terceros = a_entero(c_contado.v()) != 0;
+        const bool nc = doble(c_td_nc) != 0, nd = doble(c_td_nd) != 0,
+                   ne = doble(c_td_ne) != 0;
+        const QString status = texto(c_status);
         const bool anulado = status.trimmed().toUpper() == QLatin1String("ANULADO");
         // As the book counts it: zero when annulled, negative on a credit note.
-        const auto cifra = [&](const char* campo) {
-            return ajuste ? 0.0 : cifra_documento_reporte(rs.doble(QLatin1String(campo)), status, nc);
-        };
-        const double subtotal = rs.doble(QStringLiteral("subtotal"));
+        const auto cifra = [&](const Campo& c) { return ajuste ? 0.0 : cifra_documento_reporte(doble(c), status, nc); };
+        const double subtotal = doble(c_subtotal);
         const double tasa =
-            rs.doble(QStringLiteral("biva_red")) == subtotal ? rs.doble(QStringLiteral("piva_red")) : rs.doble(QStringLiteral("piva"));
-        const QString num_fact = en_mascara(rs.texto(QStringLiteral("num_fact")), emp.empresa_mask_factura);
+            doble(c_biva_red) == subtotal ? doble(c_piva_red) : doble(c_piva);
+        const QString num_fact = en_mascara(texto(c_num_fact), emp.empresa_mask_factura);
 
         hoja.escribir_numero(1, f, r.documentos);
         centrar(hoja, 1, f);
-        hoja.escribir_texto(2, f, fechas.texto(rs.fecha(QStringLiteral("fecha_emision"))));
-        hoja.escribir_texto(3, f, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
-        hoja.escribir_texto(4, f, anulado ? QStringLiteral("**ANULADO**") : rs.texto(QStringLiteral("razonsocial")).left(2000));
-        hoja.modificar_estilo(4, f, [](EstiloCelda& e) { e.ajustar = true; });
+        hoja.escribir_texto(2, f, fechas.texto(fecha(c_fecha_emision)));
+        hoja.escribir_texto(3, f, texto(c_tipo) + QLatin1Char('-') + texto(c_codcli));
+        hoja.escribir_texto(4, f, anulado ? QStringLiteral("**ANULADO**") : texto(c_razonsocial).left(2000));
+        ajustado(hoja, 4, f);
         if (!ajuste) {
             if (!nc && !nd && !ne) hoja.escribir_texto(5, f, num_fact);
-            hoja.escribir_texto(6, f, en_mascara(rs.texto(QStringLiteral("numcontrol")), emp.empresa_mask_control));
-            hoja.modificar_estilo(6, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            hoja.escribir_texto(6, f, en_mascara(texto(c_numcontrol), emp.empresa_mask_control));
+            a_la_derecha(hoja, 6, f);
         }
         if (nd) hoja.escribir_texto(7, f, num_fact);
         if (nc) hoja.escribir_texto(8, f, num_fact);
         hoja.escribir_texto(9, f, tipo_transaccion_libro(status, nc, nd));
         centrar(hoja, 9, f);
         if (ajuste)
-            hoja.escribir_texto(10, f, formatear_numero(rs.doble(QStringLiteral("numero")), QStringLiteral("000000")));
+            hoja.escribir_texto(10, f, formatear_numero(doble(c_numero), QStringLiteral("000000")));
         else if (nc || nd)
-            hoja.escribir_texto(10, f, formatear_numero(rs.doble(QStringLiteral("numeroa")), QStringLiteral("000000")));
-        hoja.escribir_numero(11, f, cifra("total"));
-        hoja.escribir_numero(12, f, cifra("texcenta"));
-        const QDate fecha_iva = rs.fecha(QStringLiteral("fecha_iva"));
+            hoja.escribir_texto(10, f, formatear_numero(doble(c_numeroa), QStringLiteral("000000")));
+        hoja.escribir_numero(11, f, cifra(c_total));
+        hoja.escribir_numero(12, f, cifra(c_texcenta));
+        const QDate fecha_iva = fecha(c_fecha_iva);
         const bool retenida = fecha_iva.isValid() && fecha_iva >= desde && fecha_iva <= hasta;
-        const double porc = rs.doble(QStringLiteral("porc_ret_iva"));
+        const double porc = doble(c_porc_ret_iva);
         const auto retencion = [&](double iva) {
             if (!retenida) return 0.0;
             const double v = cifra_documento_reporte(iva * porc / 100, status, nc);
@@ -196,25 +227,25 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
             hoja.escribir_numero(17, fila, terceros ? tasa_parte : 0);
             hoja.escribir_numero(18, fila, terceros ? iva : 0);
             hoja.escribir_numero(19, fila, retencion(tiva_parte));
-            hoja.escribir_texto(20, fila, rs.texto(QStringLiteral("tipo_doc")));
+            hoja.escribir_texto(20, fila, texto(c_tipo_doc));
         };
         // The part at the additional rate on a row of its own below the general part (a document
         // of that part alone shows it on its row).
-        const double piva_adi = rs.doble(QStringLiteral("piva_adi"));
-        const double tiva = rs.doble(QStringLiteral("tiva")), tiva_adi = piva_adi > 0 ? rs.doble(QStringLiteral("tiva_adi")) : 0;
-        const double base_adi = piva_adi > 0 ? cifra("biva_adi") : 0, iva_adi = piva_adi > 0 ? cifra("tiva_adi") : 0;
-        const bool general = piva_adi <= 0 || redondear(subtotal - rs.doble(QStringLiteral("biva_adi")), 2) != 0 ||
+        const double piva_adi = doble(c_piva_adi);
+        const double tiva = doble(c_tiva), tiva_adi = piva_adi > 0 ? doble(c_tiva_adi) : 0;
+        const double base_adi = piva_adi > 0 ? cifra(c_biva_adi) : 0, iva_adi = piva_adi > 0 ? cifra(c_tiva_adi) : 0;
+        const bool general = piva_adi <= 0 || redondear(subtotal - doble(c_biva_adi), 2) != 0 ||
                              redondear(tiva - tiva_adi, 2) != 0;
         if (general)
-            parte(f, cifra("subtotal") - base_adi, tasa, cifra("tiva") - iva_adi, tiva - tiva_adi);
+            parte(f, cifra(c_subtotal) - base_adi, tasa, cifra(c_tiva) - iva_adi, tiva - tiva_adi);
         else
             parte(f, base_adi, piva_adi, iva_adi, tiva_adi);
-        const QString comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
+        const QString comprobante = texto(c_nro_comp_iva);
         if (retenida && porc > 0) {
             hoja.escribir_texto(21, f, comprobante);
             centrar(hoja, 21, f);
             if (!comprobante.trimmed().isEmpty())
-                hoja.escribir_texto(22, f, fechas.texto(rs.fecha(QStringLiteral("fecha_dec_iva"))));
+                hoja.escribir_texto(22, f, fechas.texto(fecha(c_fecha_dec_iva)));
         }
         hoja.set_alto_fila(f, hoja.alto_necesario_fila(f) + 2);
         if (general && piva_adi > 0) {
