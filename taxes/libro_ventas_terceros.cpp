@@ -51,9 +51,10 @@ QString leidas_como_texto(const QString& partes) {
 
 // The invoice or control number in the company's mask; a number that is not one stays as it is.
 QString en_mascara(const QString& numero, const QString& mascara) {
+    if (mascara.isEmpty()) return numero;
     bool ok = false;
     const double n = numero.trimmed().toDouble(&ok);
-    return ok && !mascara.isEmpty() ? formatear_numero(n, mascara) : numero;
+    return ok ? formatear_numero(n, mascara) : numero;
 }
 
 // The alignments and wrapping of the book's rows, each change worked out once per style.
