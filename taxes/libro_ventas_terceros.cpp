@@ -140,8 +140,6 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
         v_ret << tipo_doc;
         v_per << tipo_doc;
     }
-    const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + kDesde + retencion + filtro, v_ret) +
-                             doble_consulta(QStringLiteral("SELECT COUNT(*)") + kDesde + periodo + filtro, v_per));
     const QString partes = kColumnas + QStringLiteral("'A' AS ajuste") + kDesde + retencion + filtro + QStringLiteral(" UNION ALL ") +
                            kColumnas + QStringLiteral("'R' AS ajuste") + kDesde + periodo + filtro;
     Recordset rs;
@@ -149,7 +147,8 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
              v_ret + v_per);
 
     const AjustesEmpresa& emp = empresa();
-    hoja.set_filas(8 + cantidad);
+    // The sheet grows with the rows (each document takes one or two): counting them first would
+    // read the period twice more.
     ResultadoLibroTerceros r;
     FechasLibro fechas;
     // The fields by position, looked up once (the same in both forms of the query).
