@@ -388,29 +388,48 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
     // On MariaDB the dates and amounts come as the server's text (the driver's conversion of each
     // one costs more than the rest of the row).
     const bool texto = !conexion().es_sqlite();
+    // On MariaDB the lines are grouped in a statement of its own and made text over its rows:
+    // made inside it, the text of every value would be kept in a wide column of the temporary
+    // table that groups them, which cost the server about as much as the rest of the read.
     const auto leida = [&](const char* expresion, const char* nombre) {
-        return columna_leida(QLatin1String(expresion), QLatin1String(nombre), texto);
+        return columna_leida(texto ? QStringLiteral("u.") + QLatin1String(nombre) : QLatin1String(expresion), QLatin1String(nombre),
+                             texto);
     };
-    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, ") + leida("a.fecha_iva", "fecha_iva") +
-             QStringLiteral(", a.nro_comp_iva, ") +
-             QStringList{leida("a.porc_ret_iva", "porc_ret_iva"), leida("a.piva_adi", "piva_adi"), leida("a.tiva_adi", "tiva_adi"),
-                         leida("a.tiva_red", "tiva_red"), leida("a.ncre", "ncre"), leida("a.factor", "factor")}
-                 .join(QStringLiteral(", ")) +
-             QStringLiteral(", a.status, b.tipo, b.codigo, b.nombre, ") + leida("d.porc_iva", "porc_iva") + QStringLiteral(", ") +
-             leida("SUM(d.precio * d.cantidad * d.porc_iva / 100)", "iva_tasa") +
-             QStringLiteral(
-                 " FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
-                 "AND d.codprov = a.codprov) %1 proveedor b ON b.codprov = a.codprov) "
-                 "%1 tipo_doc c ON c.td_tipo = a.tipo_doc "
-                 "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
-                 // The period's vouchers lead the join (MariaDB by STRAIGHT_JOIN): its planner may
-                 // otherwise read every purchase line first, or lead by the suppliers and group the
-                 // lines of all their purchases through a temporary table.
-                 .arg(conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")) +
-                 entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
-                 QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
-                                "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
-                                "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva ORDER BY a.nro_comp_iva, d.porc_iva"));
+    const auto nombrada = [&](const char* expresion, const char* nombre) {
+        return texto ? QLatin1String(expresion) + QStringLiteral(" AS ") + QLatin1String(nombre) : leida(expresion, nombre);
+    };
+    const QString agrupada =
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, ") + nombrada("a.fecha_iva", "fecha_iva") +
+        QStringLiteral(", a.nro_comp_iva, ") +
+        QStringList{nombrada("a.porc_ret_iva", "porc_ret_iva"), nombrada("a.piva_adi", "piva_adi"), nombrada("a.tiva_adi", "tiva_adi"),
+                    nombrada("a.tiva_red", "tiva_red"), nombrada("a.ncre", "ncre"), nombrada("a.factor", "factor")}
+            .join(QStringLiteral(", ")) +
+        QStringLiteral(", a.status, b.tipo, b.codigo, b.nombre, ") + nombrada("d.porc_iva", "porc_iva") + QStringLiteral(", ") +
+        nombrada("SUM(d.precio * d.cantidad * d.porc_iva / 100)", "iva_tasa") +
+        QStringLiteral(
+            " FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+            "AND d.codprov = a.codprov) %1 proveedor b ON b.codprov = a.codprov) "
+            "%1 tipo_doc c ON c.td_tipo = a.tipo_doc "
+            "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
+            // The period's vouchers lead the join (MariaDB by STRAIGHT_JOIN): its planner may
+            // otherwise read every purchase line first, or lead by the suppliers and group the
+            // lines of all their purchases through a temporary table.
+            .arg(texto ? QStringLiteral("STRAIGHT_JOIN") : QStringLiteral("INNER JOIN")) +
+        entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
+        QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
+                       "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
+                       "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva");
+    if (!texto)
+        rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, d.porc_iva"));
+    else
+        rs.abrir(QStringLiteral("SELECT u.tipo_doc, u.numero, u.numcontrol, u.numeroa, ") + leida("", "fecha_iva") +
+                 QStringLiteral(", u.nro_comp_iva, ") +
+                 QStringList{leida("", "porc_ret_iva"), leida("", "piva_adi"), leida("", "tiva_adi"), leida("", "tiva_red"),
+                             leida("", "ncre"), leida("", "factor")}
+                     .join(QStringLiteral(", ")) +
+                 QStringLiteral(", u.status, u.tipo, u.codigo, u.nombre, ") + leida("", "porc_iva") + QStringLiteral(", ") +
+                 leida("", "iva_tasa") + QStringLiteral(" FROM (") + agrupada +
+                 QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.porc_iva"));
     const std::optional<ColumnasRetencion> retencion =
         rs.eof() ? std::nullopt : std::optional<ColumnasRetencion>(ColumnasRetencion(rs));
     // the other columns by position too, found once (none are read when there is no row)
