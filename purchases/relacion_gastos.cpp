@@ -273,23 +273,21 @@ int guardar_relacion_gastos(const EncabezadoRelacion& e, const std::vector<Rengl
             en_su_sitio[pos_guardadas[std::size_t(a_entero(f[0]))]] = 1;
         // a saved line moved to another document leaves its old document of this relation, whose
         // totals are rebuilt too
-        std::vector<QVariantList> movidas;
+        QVariantList movidas;
         for (std::size_t i = 0; i < renglones.size(); ++i)
-            if (renglones[i].id_renglon > 0 && !en_su_sitio[i]) movidas.push_back({renglones[i].id_renglon});
+            if (renglones[i].id_renglon > 0 && !en_su_sitio[i]) movidas << renglones[i].id_renglon;
         QHash<int, RenglonRelacion> documento_viejo;  // by line id
-        if (!movidas.empty())
-            for (const QVariantList& f :
-                 leer_por_claves(c, {QStringLiteral("id")}, movidas,
-                                 QStringLiteral("SELECT r.id_renglon, r.tipo_doc, r.numero, r.codprov FROM (%1) s INNER JOIN rencompra r "
-                                                "ON r.id_renglon = s.id INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND "
-                                                "e.numero = r.numero AND e.codprov = r.codprov WHERE e.id_rel = ?"),
-                                 {id})) {
-                RenglonRelacion viejo;
-                viejo.tipo_doc = a_texto(f[1]);
-                viejo.numero = a_texto(f[2]);
-                viejo.codprov = a_texto(f[3]);
-                documento_viejo.insert(a_entero(f[0]), viejo);
-            }
+        leer_por_partes(c,
+                        QStringLiteral("SELECT r.id_renglon, r.tipo_doc, r.numero, r.codprov FROM rencompra r INNER JOIN enccompra e "
+                                       "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
+                                       "WHERE e.id_rel = ? AND r.id_renglon IN (%1)"),
+                        {id}, movidas, [&](const Recordset& rs) {
+                            RenglonRelacion viejo;
+                            viejo.tipo_doc = a_texto(rs.campo(1));
+                            viejo.numero = a_texto(rs.campo(2));
+                            viejo.codprov = a_texto(rs.campo(3));
+                            documento_viejo.insert(a_entero(rs.campo(0)), viejo);
+                        });
 
         // the headers: what each takes from its last line
         const auto de_linea = [&](const DocumentoLista& d) {
