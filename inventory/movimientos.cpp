@@ -527,9 +527,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // (read once per description while a batch runs)
     int id_cc = 0;
     if (FigurasLote& f = figuras_lote(); f.activo && !corporativa) {
-        const auto i = f.centros_costo.constFind(r.descripcion_centro_costo);
-        id_cc = i != f.centros_costo.cend() ? *i : centro_costo_por_descripcion(base, r.descripcion_centro_costo);
-        f.centros_costo.insert(r.descripcion_centro_costo, id_cc);
+        auto i = f.centros_costo.constFind(r.descripcion_centro_costo);
+        if (i == f.centros_costo.cend())
+            i = f.centros_costo.insert(r.descripcion_centro_costo, centro_costo_por_descripcion(base, r.descripcion_centro_costo));
+        id_cc = *i;
     } else {
         id_cc = centro_costo_por_descripcion(base, r.descripcion_centro_costo);
     }
