@@ -590,6 +590,12 @@ CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& nume
     return c;
 }
 
+// The warehouses of a purchase's stock lines (bound: type, number, supplier).
+QString almacenes_de_compra() {
+    return QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE "
+                          "r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND a.tipoart = 'Inventario'");
+}
+
 // The warehouses of the purchase's stock lines, as almacenes_documento gives them, read with
 // whether each exists and its first location for purchases or production, which the posting
 // then does not look up again.
@@ -601,8 +607,7 @@ std::vector<QVariant> almacenes_compra(Posteo& p, const QString& tipo_doc, const
         .arg(sesion().primera_fila(QStringLiteral("x.id_alm FROM alm_art x WHERE x.id_alm = g.id_cod_alm")),
              sesion().primera_fila(QStringLiteral("u.id_ubicacion FROM ubicacion u WHERE u.id_almacen = g.id_cod_alm AND "
                                                   "(u.compra = %1 OR u.produccion = %1) ORDER BY u.id_ubicacion").arg(v)),
-             QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE "
-                            "r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND a.tipoart = 'Inventario'"),
+             almacenes_de_compra(),
              sesion().primera_fila(QStringLiteral("n.id_ubicacion FROM ubicacion n WHERE n.descripcion = w.ubicacion AND "
                                                   "n.id_almacen = w.id_cod_alm ORDER BY n.id_ubicacion")));
     std::vector<QVariant> lista;
@@ -627,10 +632,7 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
     // (a run of many documents has its warehouses' look-ups kept already)
     const std::vector<QVariant> almacenes =
         cabecera.sola ? almacenes_compra(p, tipo_doc, numero, proveedor)
-                      : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a "
-                                                           "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
-                                                           "AND r.codprov = ? AND a.tipoart = 'Inventario'"),
-                                            {tipo_doc, numero, proveedor});
+                      : almacenes_documento(almacenes_de_compra(), {tipo_doc, numero, proveedor});
     for (const QVariant& alm : almacenes) {
         p.abrir_movimiento(alm);
         const int almacen = traspaso().almacen_actual;
