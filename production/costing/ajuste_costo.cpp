@@ -147,20 +147,15 @@ QHash<QString, double> cantidades_presentacion(const QStringList& articulos) {
     if (claves_exactas_en_lista(articulos)) {
         for (const QString& a : articulos) r.insert(a, 0);
         bool exacta = true;
-        constexpr qsizetype kEnLista = 500;
-        for (qsizetype i = 0; exacta && i < articulos.size(); i += kEnLista) {
-            const QVariantList v(articulos.begin() + i, articulos.begin() + std::min(articulos.size(), i + kEnLista));
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT a.codigo, p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre "
-                                    "WHERE a.codigo IN (") +
-                         QStringList(v.size(), QStringLiteral("?")).join(QLatin1Char(',')) + u')',
-                     v);
-            for (; exacta && !rs.eof(); rs.siguiente()) {
-                const QString codigo = a_texto(rs.campo(0));
-                exacta = r.contains(codigo);
-                if (exacta) r.insert(codigo, a_doble(rs.campo(1)));
-            }
-        }
+        leer_por_partes(conexion(),
+                        QStringLiteral("SELECT a.codigo, p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre "
+                                       "WHERE a.codigo IN (%1)"),
+                        {}, QVariantList(articulos.begin(), articulos.end()), [&](const Recordset& rs) {
+                            if (!exacta) return;
+                            const QString codigo = a_texto(rs.campo(0));
+                            exacta = r.contains(codigo);
+                            if (exacta) r.insert(codigo, a_doble(rs.campo(1)));
+                        });
         if (exacta) return r;
         r.clear();
     }
@@ -229,22 +224,22 @@ private:
     static bool leer_en_lista(const QList<Clave>& claves, const QString& columna, const QString& condicion, Leer leer_clave,
                               QHash<Clave, std::vector<Tasa>>& destino) {
         QHash<Clave, std::vector<Tasa>> leidas;
-        for (const Clave& c : claves) leidas.insert(c, {});
-        constexpr qsizetype kEnLista = 500;
-        for (qsizetype i = 0; i < claves.size(); i += kEnLista) {
-            QVariantList v;
-            for (qsizetype j = i; j < std::min(claves.size(), i + kEnLista); ++j) v << claves[j];
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT ") + columna + QStringLiteral(" AS clave, cif_art, cif_monto FROM cif WHERE ") + condicion + columna +
-                         QStringLiteral(" IN (") + QStringList(v.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
-                         QStringLiteral(") ORDER BY cif_id"),
-                     v);
-            for (; !rs.eof(); rs.siguiente()) {
-                const auto k = leidas.find(leer_clave(rs.campo(0)));
-                if (k == leidas.end()) return false;
-                k->push_back({rs.texto(QStringLiteral("cif_art")), rs.doble(QStringLiteral("cif_monto"))});
-            }
+        QVariantList v;
+        for (const Clave& c : claves) {
+            leidas.insert(c, {});
+            v << c;
         }
+        bool exacta = true;
+        leer_por_partes(conexion(),
+                        QStringLiteral("SELECT ") + columna + QStringLiteral(" AS clave, cif_art, cif_monto FROM cif WHERE ") + condicion +
+                            columna + QStringLiteral(" IN (%1) ORDER BY cif_id"),
+                        {}, v, [&](const Recordset& rs) {
+                            if (!exacta) return;
+                            const auto k = leidas.find(leer_clave(rs.campo(0)));
+                            exacta = k != leidas.end();
+                            if (exacta) k->push_back({rs.texto(QStringLiteral("cif_art")), rs.doble(QStringLiteral("cif_monto"))});
+                        });
+        if (!exacta) return false;
         for (auto k = leidas.begin(); k != leidas.end(); ++k) destino.insert(k.key(), std::move(k.value()));
         return true;
     }
