@@ -192,26 +192,23 @@ int generar_requisicion(const std::vector<LineaNuevaRequisicion>& lineas, int tr
     const QString usuario = texto_columna(sesion().usuario_nombre);
     const QString comen = texto_columna(comentario);
     return unidad_de_trabajo(c, [&] {
-        auto insertar = [&](int numero, const LineaNuevaRequisicion& l) {
-            c.ejecutar(QStringLiteral("INSERT INTO requisicion (req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, "
-                                      "req_user) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                       {numero, fecha, l.articulo, l.saldo, trabajador, comen, usuario});
-        };
-        const int numero = insertar_con_numero_libre([] { return QString::number(siguiente_requisicion()); },
-                                                     [&](const QString& n) { insertar(n.toInt(), lineas.front()); })
-                               .toInt();
-        // the other lines many to a statement, and the open request lines of every article tied
-        // to the requisition together
-        constexpr size_t kPorSentencia = 200;
-        for (size_t inicio = 1; inicio < lineas.size(); inicio += kPorSentencia) {
-            const size_t fin = std::min(lineas.size(), inicio + kPorSentencia);
+        // the lines from `inicio` to `fin` in one statement
+        auto insertar = [&](int numero, size_t inicio, size_t fin) {
             QVariantList v;
             for (size_t i = inicio; i < fin; ++i) v << numero << fecha << lineas[i].articulo << lineas[i].saldo << trabajador << comen << usuario;
             c.ejecutar(QStringLiteral("INSERT INTO requisicion (req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, "
                                       "req_user) VALUES ") +
                            QStringList(qsizetype(fin - inicio), QStringLiteral("(?, ?, ?, ?, ?, ?, ?)")).join(u','),
                        v);
-        }
+        };
+        const int numero = insertar_con_numero_libre([] { return QString::number(siguiente_requisicion()); },
+                                                     [&](const QString& n) { insertar(n.toInt(), 0, 1); })
+                               .toInt();
+        // the other lines many to a statement, and the open request lines of every article tied
+        // to the requisition together
+        constexpr size_t kPorSentencia = 200;
+        for (size_t inicio = 1; inicio < lineas.size(); inicio += kPorSentencia)
+            insertar(numero, inicio, std::min(lineas.size(), inicio + kPorSentencia));
         for (size_t inicio = 0; inicio < lineas.size(); inicio += 500) {
             const size_t fin = std::min(lineas.size(), inicio + 500);
             QVariantList v{numero};
