@@ -19,7 +19,6 @@
 #include <QHash>
 #include <algorithm>
 #include <map>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -391,12 +390,13 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
     // On MariaDB the lines are grouped in a statement of its own and made text over its rows:
     // made inside it, the text of every value would be kept in a wide column of the temporary
     // table that groups them, which cost the server about as much as the rest of the read.
-    const auto leida = [&](const char* expresion, const char* nombre) {
-        return columna_leida(texto ? QStringLiteral("u.") + QLatin1String(nombre) : QLatin1String(expresion), QLatin1String(nombre),
-                             texto);
-    };
+    // a column of the grouped statement, named; on MariaDB the outer statement reads it as text
     const auto nombrada = [&](const char* expresion, const char* nombre) {
-        return texto ? QLatin1String(expresion) + QStringLiteral(" AS ") + QLatin1String(nombre) : leida(expresion, nombre);
+        return texto ? QLatin1String(expresion) + QStringLiteral(" AS ") + QLatin1String(nombre)
+                     : columna_leida(QLatin1String(expresion), QLatin1String(nombre), false);
+    };
+    const auto leida = [](const char* nombre) {
+        return columna_leida(QStringLiteral("u.") + QLatin1String(nombre), QLatin1String(nombre), true);
     };
     const QString agrupada =
         QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, ") + nombrada("a.fecha_iva", "fecha_iva") +
@@ -422,49 +422,50 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
     if (!texto)
         rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, d.porc_iva"));
     else
-        rs.abrir(QStringLiteral("SELECT u.tipo_doc, u.numero, u.numcontrol, u.numeroa, ") + leida("", "fecha_iva") +
+        rs.abrir(QStringLiteral("SELECT u.tipo_doc, u.numero, u.numcontrol, u.numeroa, ") + leida("fecha_iva") +
                  QStringLiteral(", u.nro_comp_iva, ") +
-                 QStringList{leida("", "porc_ret_iva"), leida("", "piva_adi"), leida("", "tiva_adi"), leida("", "tiva_red"),
-                             leida("", "ncre"), leida("", "factor")}
+                 QStringList{leida("porc_ret_iva"), leida("piva_adi"), leida("tiva_adi"), leida("tiva_red"),
+                             leida("ncre"), leida("factor")}
                      .join(QStringLiteral(", ")) +
-                 QStringLiteral(", u.status, u.tipo, u.codigo, u.nombre, ") + leida("", "porc_iva") + QStringLiteral(", ") +
-                 leida("", "iva_tasa") + QStringLiteral(" FROM (") + agrupada +
+                 QStringLiteral(", u.status, u.tipo, u.codigo, u.nombre, ") + leida("porc_iva") + QStringLiteral(", ") +
+                 leida("iva_tasa") + QStringLiteral(" FROM (") + agrupada +
                  QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.porc_iva"));
-    const std::optional<ColumnasRetencion> retencion =
-        rs.eof() ? std::nullopt : std::optional<ColumnasRetencion>(ColumnasRetencion(rs));
-    // the other columns by position too, found once (none are read when there is no row)
-    const auto posicion = [&rs](const char* nombre) { return rs.eof() ? -1 : rs.posicion_campo(QLatin1String(nombre)); };
-    const int c_tipo_doc = posicion("tipo_doc"), c_fecha_iva = posicion("fecha_iva"), c_tipo = posicion("tipo"),
-              c_codigo = posicion("codigo"), c_nombre = posicion("nombre"), c_numero = posicion("numero"),
-              c_numcontrol = posicion("numcontrol"), c_numeroa = posicion("numeroa"), c_status = posicion("status"),
-              c_factor = posicion("factor"), c_porc_iva = posicion("porc_iva"), c_piva_adi = posicion("piva_adi"),
-              c_iva_tasa = posicion("iva_tasa"), c_tiva_adi = posicion("tiva_adi"), c_tiva_red = posicion("tiva_red"),
-              c_ncre = posicion("ncre");
-    for (; !rs.eof(); rs.siguiente()) {
-        LineaLibroCompras l;
-        l.tipo_doc = a_texto(rs.campo(c_tipo_doc));
-        l.fecha = a_fecha(rs.campo(c_fecha_iva));
-        l.tipo = a_texto(rs.campo(c_tipo));
-        l.codigo = a_texto(rs.campo(c_codigo));
-        l.razonsocial = a_texto(rs.campo(c_nombre));
-        l.num_fact = a_texto(rs.campo(c_numero));
-        l.numcontrol = a_texto(rs.campo(c_numcontrol));
-        l.numeroa = a_texto(rs.campo(c_numeroa));
-        l.status = a_texto(rs.campo(c_status));
-        std::tie(l.td_nc, l.td_nd) = e.notas(l.tipo_doc);
-        const double f = a_doble(rs.campo(c_factor));
-        const double factor = f > 0 ? f : 1.0;
-        const bool anulado = es_anulado(l.status);
-        const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
-        l.piva = a_doble(rs.campo(c_porc_iva));
-        l.piva_adi = a_doble(rs.campo(c_piva_adi));
-        l.tiva = m(a_doble(rs.campo(c_iva_tasa)));
-        l.tiva_adi = m(a_doble(rs.campo(c_tiva_adi)));
-        l.tiva_red = m(a_doble(rs.campo(c_tiva_red)));
-        l.ncre = a_entero(rs.campo(c_ncre));
-        l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
-        con_retencion(l, rs, *retencion, e.fechas);
-        comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
+    if (!rs.eof()) {
+        // the columns by position, found once
+        const ColumnasRetencion retencion(rs);
+        const auto posicion = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+        const int c_tipo_doc = posicion("tipo_doc"), c_fecha_iva = posicion("fecha_iva"), c_tipo = posicion("tipo"),
+                  c_codigo = posicion("codigo"), c_nombre = posicion("nombre"), c_numero = posicion("numero"),
+                  c_numcontrol = posicion("numcontrol"), c_numeroa = posicion("numeroa"), c_status = posicion("status"),
+                  c_factor = posicion("factor"), c_porc_iva = posicion("porc_iva"), c_piva_adi = posicion("piva_adi"),
+                  c_iva_tasa = posicion("iva_tasa"), c_tiva_adi = posicion("tiva_adi"), c_tiva_red = posicion("tiva_red"),
+                  c_ncre = posicion("ncre");
+        for (; !rs.eof(); rs.siguiente()) {
+            LineaLibroCompras l;
+            l.tipo_doc = a_texto(rs.campo(c_tipo_doc));
+            l.fecha = a_fecha(rs.campo(c_fecha_iva));
+            l.tipo = a_texto(rs.campo(c_tipo));
+            l.codigo = a_texto(rs.campo(c_codigo));
+            l.razonsocial = a_texto(rs.campo(c_nombre));
+            l.num_fact = a_texto(rs.campo(c_numero));
+            l.numcontrol = a_texto(rs.campo(c_numcontrol));
+            l.numeroa = a_texto(rs.campo(c_numeroa));
+            l.status = a_texto(rs.campo(c_status));
+            std::tie(l.td_nc, l.td_nd) = e.notas(l.tipo_doc);
+            const double f = a_doble(rs.campo(c_factor));
+            const double factor = f > 0 ? f : 1.0;
+            const bool anulado = es_anulado(l.status);
+            const auto m = [&](double x) { return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x)); };
+            l.piva = a_doble(rs.campo(c_porc_iva));
+            l.piva_adi = a_doble(rs.campo(c_piva_adi));
+            l.tiva = m(a_doble(rs.campo(c_iva_tasa)));
+            l.tiva_adi = m(a_doble(rs.campo(c_tiva_adi)));
+            l.tiva_red = m(a_doble(rs.campo(c_tiva_red)));
+            l.ncre = a_entero(rs.campo(c_ncre));
+            l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
+            con_retencion(l, rs, retencion, e.fechas);
+            comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
+        }
     }
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0") +

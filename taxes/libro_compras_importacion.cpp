@@ -617,7 +617,8 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
     };
     std::vector<Retencion> retenciones;
     {
-        const QString grupo = QStringLiteral(
+        // the columns read (the grouped query's key and the values alike on each group's lines)
+        const QString columnas = QStringLiteral(
             "a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, a.numcontrol, a.numeroa, "
             "l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, "
             "a.cod_expor, a.fecha_imp, c.td_nc, c.td_nd, a.status");
@@ -631,7 +632,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         // planner may start from the vouchers and suppliers and join every pair of them.
         const QString unir = conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT ") + grupo +
+        rs.abrir(QStringLiteral("SELECT ") + columnas +
                      QStringLiteral(", SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) "
                                     "FROM enccompra a %1 ret_iva r ON r.ret_id = a.ret_iva "
                                     "%1 rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
