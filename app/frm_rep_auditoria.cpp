@@ -37,15 +37,6 @@ void encabezado(Hoja& h) {
     h.set_filas_fijas(6);
 }
 
-// "HH:mm" of a date-time, empty for none.
-QString hora_y_minutos(const QDateTime& t) {
-    if (!t.isValid()) return {};
-    const QTime h = t.time();
-    const char texto[5] = {char('0' + h.hour() / 10), char('0' + h.hour() % 10), ':', char('0' + h.minute() / 10),
-                           char('0' + h.minute() % 10)};
-    return QString::fromLatin1(texto, 5);
-}
-
 // The "HH:mm" of each stored date-time as a_fecha_hora reads it, in the local time zone. Building
 // that local date-time costs more than the rest of a row, and it keeps the time it is given except
 // inside a gap of the zone (a clock put forward): a text "yyyy-MM-dd HH:mm:ss" of a day whose
@@ -62,7 +53,7 @@ public:
                 if (d.isValid() && QTime(n[3], n[4], n[5]).isValid() && dia_sin_cambio(d)) return s.mid(11, 5);
             }
         }
-        return hora_y_minutos(a_fecha_hora(v));
+        return a_fecha_hora(v).toString(QStringLiteral("HH:mm"));
     }
 
 private:

@@ -190,15 +190,23 @@ QString clave_comparada(QString tipo, qint64 numero)
     return tipo.toUpper() + QChar(0x1f) + QString::number(numero);
 }
 
+// The values of a set, for a grouped read.
+template <typename T>
+QVariantList lista_valores(const QSet<T>& valores)
+{
+    QVariantList lista;
+    for (const T& v : valores)
+        lista << v;
+    return lista;
+}
+
 // The numbers of the stored sales documents of each type among those given (the type as the file
 // writes it, compared by the database as a one-document read compares it).
 QSet<QPair<QString, int>> ventas_existentes(Conexion& c, const QHash<QString, QSet<int>>& numeros)
 {
     QSet<QPair<QString, int>> r;
     for (auto t = numeros.cbegin(); t != numeros.cend(); ++t) {
-        QVariantList lista;
-        for (int n : t.value())
-            lista << n;
+        const QVariantList lista = lista_valores(t.value());
         const QString tipo = t.key();
         leer_por_partes(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (%1)"), {tipo}, lista,
                         [&](const Recordset& rs) { r.insert({tipo, int(rs.campo(0).toLongLong())}); });
@@ -225,14 +233,6 @@ QHash<QString, QSet<int>> documentos_archivo(const QList<LineaImportacion>& line
         }
     }
     return numeros;
-}
-
-QVariantList lista_valores(const QSet<QString>& textos)
-{
-    QVariantList lista;
-    for (const QString& t : textos)
-        lista << t;
-    return lista;
 }
 
 // Writes a load's pending rows together inside a savepoint. When that fails with an error that
@@ -456,9 +456,7 @@ void CargaPagos::leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo
     // the invoices: stored or not, and their debt when nothing else makes up their balance
     QSet<QPair<QString, int>> solos;
     for (auto t = numeros.cbegin(); t != numeros.cend(); ++t) {
-        QVariantList lista;
-        for (int n : t.value())
-            lista << n;
+        const QVariantList lista = lista_valores(t.value());
         const QString tipo = t.key();
         const auto aparte = [&](const Recordset& rs) { solos.insert({tipo, int(rs.campo(0).toLongLong())}); };
         leer_por_partes(c,

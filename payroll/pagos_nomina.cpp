@@ -308,18 +308,19 @@ std::vector<RenglonPago> listar_resumen_nomina(Conexion& c, const SeleccionNomin
     };
     agregar(propias, true);
     agregar(adicionales, true);
-    consultar(r, QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {},
-              QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional,
+    // (these conditions are on the concept alone)
+    const QString de_prestamos = QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional;
+    consultar(r, QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), {}, de_prestamos,
               QStringLiteral("b.cc_pre, k.cc_pasivo, k.descripcion, b.Id_trabajador"), QStringLiteral(" HAVING SUM(n.monto) > 0"),
-              prestamos, QStringLiteral(" AND (k.interes <> 0 OR k.prestamo <> 0 OR k.anticipo <> 0)") + sin_adicional);
+              prestamos, de_prestamos);
     agregar(propias, false);
     agregar(adicionales, false);
     // negative loan sums, on the worker's loan account
-    consultar(r, QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"), {},
-              QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional,
+    const QString de_prestamos_negativos = QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional;
+    consultar(r, QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"), {}, de_prestamos_negativos,
               QStringLiteral("b.cc_pre, k.descripcion, b.Id_trabajador"),
               QStringLiteral(" HAVING SUM(n.monto) < 0 ORDER BY SUM(n.monto) DESC"), por_cuenta(QStringLiteral("cc_pre")),
-              QStringLiteral(" AND k.prestamo <> 0 AND k.cc_pasivo IS NOT NULL") + sin_adicional);
+              de_prestamos_negativos);
     return r;
 }
 

@@ -118,8 +118,7 @@ std::vector<LineaConsignacion> lineas_consignacion(Conexion& c, const QString& t
     return lineas;
 }
 
-QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros,
-                                                                const QHash<qlonglong, std::vector<LineaConsignacion>>* lineas_leidas) {
+QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros) {
     const short v = sesion().dialecto_verdadero;
     QHash<qlonglong, DocumentoConsignacion> docs;
     // SQLite prepares and binds a statement of many values in a time that grows faster than their
@@ -135,10 +134,7 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
         }
         const QString marcas = QStringList(lista.size(), QStringLiteral("?")).join(u',');
         const auto valores = [&](QVariantList antes, const QVariantList& despues = {}) { return antes + lista + despues; };
-        if (lineas_leidas) {
-            for (qlonglong n : bloque)
-                if (const auto l = lineas_leidas->constFind(n); l != lineas_leidas->constEnd() && !l->empty()) docs[n].lineas = *l;
-        } else {
+        {
             // on MariaDB the figures come as the server's text, which gives the same numbers and
             // spares the driver's conversion of every value
             const bool texto = !c.es_sqlite();

@@ -64,11 +64,8 @@ struct DocumentoConsignacion {
     std::vector<LineaConsignacion> lineas;
     EstadoConsignacion abonado;  // abonos and notas only
 };
-// With `lineas_leidas` the lines of each number (in line order) come from the caller, who read
-// them already; they are not read again.
-QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(
-    Conexion& c, const QString& tipo_doc, const QList<qlonglong>& numeros,
-    const QHash<qlonglong, std::vector<LineaConsignacion>>* lineas_leidas = nullptr);
+QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, const QString& tipo_doc,
+                                                                const QList<qlonglong>& numeros);
 
 // ---- special payments
 struct AbonoEspecial {

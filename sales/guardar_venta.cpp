@@ -996,13 +996,11 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 QString contador;  // the type whose counter gave the number
                 if (pool) {
                     e.numcontrol = tomar_nro_control_serie(e.tipo_doc, QString::number(e.numero));
-                } else if (e.tipo_doca == e.tipo_doc) {
-                    // the document's own type: the series it shares is known already
-                    contador = e.tipo_doca;
-                    e.numcontrol = tomar_nro_control_tipo_doc(contador, h.aplica_leida);
                 } else {
+                    // of the document's own type, the series it shares is known already
                     contador = e.tipo_doca;
-                    e.numcontrol = tomar_nro_control_tipo_doc(contador);
+                    e.numcontrol = e.tipo_doca == e.tipo_doc ? tomar_nro_control_tipo_doc(contador, h.aplica_leida)
+                                                             : tomar_nro_control_tipo_doc(contador);
                 }
                 if (e.numcontrol == 0)
                     throw RechazoGuardado(QStringLiteral("Ya no existen números de controles para esta serie\n"
