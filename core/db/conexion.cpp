@@ -539,13 +539,10 @@ public:
         res = sqlite3_step(s_);
         bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
         if (!ok) {
-            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT) {
-                // the generic code: the reset gives the specific one and its message
+            // the generic code: the reset gives the specific one and its message
+            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
                 res = sqlite3_reset(s_);
-                error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
-            } else {
-                error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
-            }
+            error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
         }
         filas = sqlite3_changes(h_);
         sqlite3_reset(s_);
