@@ -851,8 +851,6 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 
 SentenciaPreparada::SentenciaPreparada(Conexion& c, QString sql) : c_(c), sql_(std::move(sql)) {}
 
-SentenciaPreparada::~SentenciaPreparada() = default;
-
 // On SQLite the statement is the one the connection keeps prepared for its text (Conexion::ejecutar).
 int SentenciaPreparada::ejecutar(const QVariantList& valores)
 {
