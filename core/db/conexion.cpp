@@ -80,6 +80,10 @@ bool anio_de_cuatro_cifras(const QDate& d)
 
 void agregar_fecha(QString& r, const QDate& d)
 {
+    if (!anio_de_cuatro_cifras(d)) {
+        r += d.toString(QStringLiteral("yyyy-MM-dd"));
+        return;
+    }
     const int anio = d.year(), mes = d.month(), dia = d.day();
     const char16_t t[10] = {char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
                             char16_t(u'0' + anio % 10),   u'-',
@@ -90,8 +94,6 @@ void agregar_fecha(QString& r, const QDate& d)
 
 QString texto_fecha(const QDate& d)
 {
-    if (!anio_de_cuatro_cifras(d))
-        return d.toString(QStringLiteral("yyyy-MM-dd"));
     QString r;
     r.reserve(10);
     agregar_fecha(r, d);
@@ -389,21 +391,6 @@ QString quitar_esquema_monedas(const QString& sql)
     return r;
 }
 
-namespace {
-
-// 'yyyy-MM-dd' between quotes.
-void agregar_fecha_literal(QString& r, const QDate& d)
-{
-    r += QLatin1Char('\'');
-    if (anio_de_cuatro_cifras(d))
-        agregar_fecha(r, d);
-    else
-        r += d.toString(QStringLiteral("yyyy-MM-dd"));
-    r += QLatin1Char('\'');
-}
-
-}  // namespace
-
 QString Conexion::con_valores(const QString& sql, const QVariantList& valores) const
 {
     QString r;
@@ -433,7 +420,9 @@ QString Conexion::con_valores(const QString& sql, const QVariantList& valores) c
                        v.typeId() == QMetaType::ULongLong) {
                 r += v.toString();
             } else if (v.typeId() == QMetaType::QDate) {
-                agregar_fecha_literal(r, v.toDate());
+                r += QLatin1Char('\'');
+                agregar_fecha(r, v.toDate());
+                r += QLatin1Char('\'');
             } else if (v.typeId() == QMetaType::QDateTime) {
                 r += QLatin1Char('\'') + texto_fecha_hora(v.toDateTime()) + QLatin1Char('\'');
             } else if (v.typeId() == QMetaType::Bool) {
@@ -550,13 +539,10 @@ public:
         res = sqlite3_step(s_);
         bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
         if (!ok) {
-            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT) {
-                // the generic code: the reset gives the specific one and its message
+            // the generic code: the reset gives the specific one and its message
+            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
                 res = sqlite3_reset(s_);
-                error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
-            } else {
-                error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
-            }
+            error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
         }
         filas = sqlite3_changes(h_);
         sqlite3_reset(s_);
@@ -864,8 +850,6 @@ int Conexion::ejecutar(const QString& sql, const QVariantList& valores)
 }
 
 SentenciaPreparada::SentenciaPreparada(Conexion& c, QString sql) : c_(c), sql_(std::move(sql)) {}
-
-SentenciaPreparada::~SentenciaPreparada() = default;
 
 // On SQLite the statement is the one the connection keeps prepared for its text (Conexion::ejecutar).
 int SentenciaPreparada::ejecutar(const QVariantList& valores)

@@ -121,7 +121,6 @@ public:
 
 private:
     friend class Recordset;
-    friend class SentenciaPreparada;
     void comprobar_mysql();
     [[noreturn]] void lanzar(const QSqlError& e, const QString& sql);
     // After a lock conflict inside a transaction (which the server may have rolled back
@@ -159,7 +158,6 @@ private:
 class SentenciaPreparada {
 public:
     SentenciaPreparada(Conexion& c, QString sql);
-    ~SentenciaPreparada();
     SentenciaPreparada(const SentenciaPreparada&) = delete;
     SentenciaPreparada& operator=(const SentenciaPreparada&) = delete;
     // Returns the number of rows it changed.

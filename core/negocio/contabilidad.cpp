@@ -222,10 +222,10 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
     auto cifra = [&](double suma) { return cero_si_centimos(tasas ? suma : aplicar_termino(suma, t)); };
     // One account's read, as suma_lineas builds it, asked for every account in one statement:
     // each part sums its lines as that read alone does.
-    const QString parte = QStringLiteral("SUM(") + columna(QStringLiteral("r.das_debe")) + QStringLiteral("), SUM(") +
-                          columna(QStringLiteral("r.das_haber")) + QLatin1Char(')') + origen_lineas(tasas) +
-                          QStringLiteral(" WHERE r.das_cc_asi = ? AND a.as_fecha >= ? AND a.as_fecha < ?") +
-                          filtros_asiento(con_cierre, con_reajuste);
+    const QString sumas = QStringLiteral("SUM(") + columna(QStringLiteral("r.das_debe")) + QStringLiteral("), SUM(") +
+                          columna(QStringLiteral("r.das_haber")) + QLatin1Char(')') + origen_lineas(tasas);
+    const QString filtros = filtros_asiento(con_cierre, con_reajuste);
+    const QString parte = sumas + QStringLiteral(" WHERE r.das_cc_asi = ? AND a.as_fecha >= ? AND a.as_fecha < ?") + filtros;
     QStringList codigos;
     for (const QString& c : cuentas) codigos << c.trimmed();
     const TotalesCuentaPeriodo sin_lineas{cifra(0), cifra(0)};
@@ -244,11 +244,9 @@ std::vector<TotalesCuentaPeriodo> totales_cuentas_periodo(const QStringList& cue
             for (qsizetype j = 0; j < n; ++j) v << codigos[i + j];
             v << desde << dia_siguiente(hasta);
             Recordset rs;
-            rs.abrir(QStringLiteral("SELECT r.das_cc_asi, SUM(") + columna(QStringLiteral("r.das_debe")) + QStringLiteral("), SUM(") +
-                         columna(QStringLiteral("r.das_haber")) + QLatin1Char(')') + origen_lineas(tasas) +
-                         QStringLiteral(" WHERE r.das_cc_asi IN (") + QStringList(n, QStringLiteral("?")).join(QLatin1Char(',')) +
-                         QStringLiteral(") AND a.as_fecha >= ? AND a.as_fecha < ?") + filtros_asiento(con_cierre, con_reajuste) +
-                         QStringLiteral(" GROUP BY r.das_cc_asi"),
+            rs.abrir(QStringLiteral("SELECT r.das_cc_asi, ") + sumas + QStringLiteral(" WHERE r.das_cc_asi IN (") +
+                         QStringList(n, QStringLiteral("?")).join(QLatin1Char(',')) +
+                         QStringLiteral(") AND a.as_fecha >= ? AND a.as_fecha < ?") + filtros + QStringLiteral(" GROUP BY r.das_cc_asi"),
                      v);
             for (; !rs.eof(); rs.siguiente()) {
                 const auto k = lugar.constFind(a_texto(rs.campo(0)));

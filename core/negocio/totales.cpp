@@ -234,11 +234,6 @@ void recalcular_totales_compra_alicuotas(const QString& tipo, const QString& num
     totales_compra(tipo, numero, proveedor, fecha, true);
 }
 
-void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, const QDate& fecha) {
-    if (documentos.empty()) return;
-    recalcular_totales_compras(documentos, porcentaje_iva_vigente(QStringLiteral("A"), fecha));
-}
-
 void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, double general) {
     if (documentos.empty()) return;
     Conexion& c = conexion();

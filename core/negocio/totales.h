@@ -30,11 +30,9 @@ void recalcular_totales_compra_alicuotas(const QString& tipo, const QString& num
 struct DocumentoCompraClave {
     QString tipo, numero, proveedor;
 };
-// recalcular_totales_compra of each document (the general rate read once), on MariaDB with the
-// lines of 500 documents read at a time and their headers written in one statement per block. A document named twice
-// gets the same figures twice.
-void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, const QDate& fecha);
-// The same with the general rate at the date given (`general`, read by the caller).
+// recalcular_totales_compra of each document at the general rate `general` (read once by the
+// caller at the date), on MariaDB with the lines of 500 documents read at a time and their
+// headers written in one statement per block. A document named twice gets the same figures twice.
 void recalcular_totales_compras(const std::vector<DocumentoCompraClave>& documentos, double general);
 // A purchase line as the header totals take it: price x quantity, IVA letter and percentage.
 struct LineaTotalesCompra {
