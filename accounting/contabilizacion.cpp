@@ -489,17 +489,6 @@ bool existe_cuenta_plan(Conexion& c, const QString& cuenta) {
     return existe;
 }
 
-QString fecha_lista(const QDate& fecha) {
-    if (!fecha.isValid() || fecha.year() < 1000 || fecha.year() > 9999) return fecha.toString(QStringLiteral("dd/MM/yyyy"));
-    // Written directly: a list writes one or more dates for each of its rows.
-    const int anio = fecha.year(), mes = fecha.month(), dia = fecha.day();
-    const char16_t t[10] = {char16_t(u'0' + dia / 10),   char16_t(u'0' + dia % 10),          u'/',
-                            char16_t(u'0' + mes / 10),   char16_t(u'0' + mes % 10),          u'/',
-                            char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
-                            char16_t(u'0' + anio % 10)};
-    return QString(reinterpret_cast<const QChar*>(t), 10);
-}
-
 QString cifra_lista(double v) {
     // A whole amount (most of them: zero withholdings, round totals) needs no general formatting.
     if (v == std::trunc(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) return QString::number(qlonglong(v));

@@ -217,8 +217,6 @@ private:
 QString cuenta_iva_del_lote(Conexion& c, const QString& tipo, int lado);
 QString contrapartida_del_lote(Conexion& c, quint8 clase, const QString& clave);
 QString descripcion_cuenta_del_lote(Conexion& c, const QString& cuenta);
-// "dd/MM/yyyy", the date form of the list.
-QString fecha_lista(const QDate& fecha);
 // An amount of a hidden column of the list: its shortest form of 15 significant digits, with a
 // decimal point ("1160", "2.5").
 QString cifra_lista(double v);

@@ -12,6 +12,7 @@
 #include "core/db/recordset.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/valores.h"
 #include "inventory/almacenes.h"
 
 #include <QHash>
@@ -81,7 +82,7 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         f.columnas[1] = QString::number(id);
         f.columnas[2] = rs.texto(QStringLiteral("desc_alm"));
         if (clase != kOrdinario) f.columnas[2] += QLatin1Char('/') + rs.texto(QStringLiteral("mi_comentario"));
-        f.columnas[3] = fecha_lista(fecha_de(rs.campo(QStringLiteral("mi_fecha"))));
+        f.columnas[3] = fecha_dma(fecha_de(rs.campo(QStringLiteral("mi_fecha"))));
         f.columnas[4] = kModulo;
         f.columnas[5] = QString::number(redondear(std::fabs(monto), 5), 'f', 5);
         f.columnas[6] = tipo_mov == -1 ? cuenta : QString();

@@ -10,6 +10,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 #include <cmath>
 
@@ -90,7 +91,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
     }
     const Aporte x = leer_aporte(rs, fila.clave.value(2).toInt() > 0 ? fila.clave.value(2).toInt() : p.mes);
     k.fecha = x.fecha;
-    k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_lista(x.fecha);
+    k.descripcion = QStringLiteral("ASIENTO DIARIO DE APORTES DEL DIA ") + fecha_dma(x.fecha);
     k.mm_monto = x.monto;
     k.mm_id_asiento = x.id;
 
@@ -124,7 +125,7 @@ void listar_conceptos_especiales_pendientes(Conexion& c, const PeriodoContable& 
         f.columnas[0] = QStringLiteral("AP");
         f.columnas[1] = QString::number(x.id);
         f.columnas[2] = x.descripcion;
-        f.columnas[3] = fecha_lista(x.fecha);
+        f.columnas[3] = fecha_dma(x.fecha);
         f.columnas[4] = QStringLiteral("Aportes");
         f.columnas[5] = formatear_numero(x.monto, empresa().formato_numero);
         f.columnas[7] = QString::number(x.trabajador);

@@ -94,7 +94,7 @@ FilaPendiente fila_movimiento(const Recordset& rs, bool ingreso) {
         f.columnas[7] = texto_o_vacio(rs, "codprov");
         f.columnas[9] = texto_o_vacio(rs, "banco_ing");
     }
-    f.columnas[3] = fecha_lista(fecha_de(rs.campo(QStringLiteral("fecha"))));
+    f.columnas[3] = fecha_dma(fecha_de(rs.campo(QStringLiteral("fecha"))));
     f.columnas[5] = formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero);
     f.columnas[6] = texto_o_vacio(rs, "banco");
     f.columnas[11] = QString::number(id);
@@ -273,7 +273,7 @@ ComprobanteContable armar_banco(Conexion& c, const FilaPendiente& fila, bool ing
     k.fecha = m.fecha;
     k.descripcion = (ingreso ? QStringLiteral("ASIENTO DIARIO DE INGRESOS BANCOS DEL DIA ")
                              : QStringLiteral("ASIENTO DIARIO DE EGRESOS BANCOS DEL DIA ")) +
-                    fecha_lista(k.fecha);
+                    fecha_dma(k.fecha);
     k.texto_documento = m.tipo_mov + QLatin1Char(' ') + m.nro_mov;
     k.tipo = m.tipo;
     k.codigo = m.codcli;

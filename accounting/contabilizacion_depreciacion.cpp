@@ -7,6 +7,7 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 
 namespace morvel {
 
@@ -114,7 +115,7 @@ void listar_depreciacion_pendiente(Conexion& c, const PeriodoContable& p, std::v
         f.columnas[0] = QStringLiteral("AF");
         f.columnas[1] = q.articulo;
         f.columnas[2] = q.descripcion;
-        f.columnas[3] = fecha_lista(q.fecha);
+        f.columnas[3] = fecha_dma(q.fecha);
         f.columnas[4] = QStringLiteral("Depreciación");
         f.columnas[5] = formatear_numero(q.monto, empresa().formato_numero);
         f.columnas[6] = q.debe;

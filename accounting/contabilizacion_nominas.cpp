@@ -9,6 +9,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 
 namespace morvel {
 
@@ -137,7 +138,7 @@ void listar_nominas_pendientes(Conexion& c, const PeriodoContable& p, std::vecto
         f.columnas[0] = QStringLiteral("PN");
         f.columnas[1] = QString::number(proceso);
         f.columnas[2] = rotulo_pago(rs.texto(QStringLiteral("Nombre")), rs.texto(QStringLiteral("Apellido")), inicio);
-        f.columnas[3] = fecha_lista(inicio);
+        f.columnas[3] = fecha_dma(inicio);
         f.columnas[4] = QStringLiteral("Nóminas");
         f.columnas[5] = formatear_numero(rs.doble(QStringLiteral("total")), empresa().formato_numero);
         f.columnas[6] = rs.texto(QStringLiteral("cc_cxp"));

@@ -11,6 +11,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 #include <QHash>
 #include <algorithm>
@@ -134,7 +135,7 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
                 f.columnas[0] = tipo;
                 f.columnas[1] = numero;
                 f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
-                f.columnas[3] = fecha_lista(fecha);
+                f.columnas[3] = fecha_dma(fecha);
                 f.columnas[4] = QLatin1String(k.marca);
                 f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
                 f.columnas[6] = con.cuenta;
@@ -175,7 +176,7 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
             f.columnas[0] = rs.texto(QStringLiteral("tipo_doc"));
             f.columnas[1] = numero;
             f.columnas[2] = rs.texto(QStringLiteral("razonsocial"));
-            f.columnas[3] = fecha_lista(fecha);
+            f.columnas[3] = fecha_dma(fecha);
             f.columnas[4] = QStringLiteral("*IMPUESTO MUNICIPAL*");
             f.columnas[5] = monto_lista(rs.doble(QStringLiteral("monto_ret")));
             f.columnas[6] = con.cuenta;
@@ -271,7 +272,7 @@ FilaPendiente fila_documento(Conexion& c, const DocumentoVenta& d, double cobrad
     f.columnas[0] = d.tipo;
     f.columnas[1] = d.numero;
     f.columnas[2] = d.cliente;
-    f.columnas[3] = fecha_lista(d.emision);
+    f.columnas[3] = fecha_dma(d.emision);
     f.columnas[4] = d.vence.isValid() && d.vence == d.emision ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
     f.columnas[5] = monto_lista(d.total + d.igtf);
     f.columnas[6] = monto_lista(d.tiva);

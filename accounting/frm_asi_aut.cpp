@@ -18,6 +18,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -390,7 +391,7 @@ void FrmAsiAut::mostrar_reajuste(const EstadoReajuste& e) {
     for (const FilaReajuste& r : e.filas) {
         const int i = fpLista->rowCount();
         fpLista->insertRow(i);
-        const QStringList celdas{fecha_lista(r.fecha),
+        const QStringList celdas{fecha_dma(r.fecha),
                                  r.documento,
                                  formatear_decimales(r.cantidad, 2),
                                  formatear_decimales(r.precio, 2),

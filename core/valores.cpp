@@ -165,6 +165,18 @@ QDateTime a_fecha_hora(const QVariant& v)
     return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
 }
 
+QString fecha_dma(const QDate& d)
+{
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999)
+        return d.toString(QStringLiteral("dd/MM/yyyy"));
+    const int anio = d.year(), mes = d.month(), dia = d.day();
+    const char16_t t[10] = {char16_t(u'0' + dia / 10),    char16_t(u'0' + dia % 10),         u'/',
+                            char16_t(u'0' + mes / 10),    char16_t(u'0' + mes % 10),         u'/',
+                            char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+                            char16_t(u'0' + anio % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 10);
+}
+
 QDate a_fecha(const QVariant& v)
 {
     if (v.typeId() == QMetaType::QDate)

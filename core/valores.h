@@ -16,6 +16,10 @@ bool a_bandera(const QVariant& v);         // flag columns: non-zero is true
 QDate a_fecha(const QVariant& v);          // QDate, QDateTime or "yyyy-MM-dd[ HH:mm:ss]" text
 QDateTime a_fecha_hora(const QVariant& v);
 
+// "dd/MM/yyyy" as QDate::toString gives it ("" for an invalid date); a year of four digits is
+// written without the format parser (lists and reports write a date or more on every row).
+QString fecha_dma(const QDate& d);
+
 // "Caja Chica" from "CAJA CHICA": every word with its first letter in capitals, the rest small.
 QString nombre_propio(const QString& texto);
 

@@ -29,19 +29,6 @@ namespace {
 const QColor kClaro3D(227, 227, 227);
 const QString kFormatoNumero = QStringLiteral("#,##0.00");
 
-// "dd/MM/yyyy" of a date as QDate::toString gives it; a year of four digits is written without
-// the format parser (a report writes one or two dates a row).
-QString dma(const QDate& d) {
-    if (!d.isValid()) return QString();
-    const int a = d.year(), m = d.month(), dia = d.day();
-    if (a < 1000 || a > 9999) return d.toString(QStringLiteral("dd/MM/yyyy"));
-    const QChar texto[] = {QChar(u'0' + dia / 10),     QChar(u'0' + dia % 10),    QChar(u'/'),
-                           QChar(u'0' + m / 10),       QChar(u'0' + m % 10),      QChar(u'/'),
-                           QChar(u'0' + a / 1000),     QChar(u'0' + a / 100 % 10), QChar(u'0' + a / 10 % 10),
-                           QChar(u'0' + a % 10)};
-    return QString(texto, 10);
-}
-
 // A time of day as the back ends return it (a time, or "HH:MM:SS" text, or a date and time).
 QTime hora(const QVariant& v) {
     if (v.isNull()) return {};
@@ -285,7 +272,7 @@ void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajado
     numero(h, 11, f, r.cp);
     numero(h, 12, f, r.cd);
     entero(h, 13, f, r.id);
-    const QString observacion = (r.lote + QLatin1Char(' ') + dma(r.vencimiento) + QLatin1Char(' ') + r.obser).trimmed();
+    const QString observacion = (r.lote + QLatin1Char(' ') + fecha_dma(r.vencimiento) + QLatin1Char(' ') + r.obser).trimmed();
     multilinea(h, 14, f, 1, observacion);
     altos.ajustar(h, f, recurso + QChar(1) + observacion);
 }
@@ -759,7 +746,7 @@ void reporte_produccion_continua(Hoja& h, const FiltroListadoProduccion& f) {
         numero(h, 11, r, l.cantidad);
         numero(h, 12, r, 0);
         entero(h, 13, r, l.mi_id);
-        const QString observacion = (dma(l.vencimiento) + QLatin1Char(' ') + l.comentario).trimmed();
+        const QString observacion = (fecha_dma(l.vencimiento) + QLatin1Char(' ') + l.comentario).trimmed();
         multilinea(h, 14, r, 1, observacion);
         altos.ajustar(h, r, recurso + QChar(1) + observacion);
     }
@@ -919,7 +906,7 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
             texto(1, r, QStringLiteral("Cantidad"));
             cifra(2, r, producido);
             texto(6, r, QStringLiteral("Fecha"));
-            texto(7, r, dma(p.fecha));
+            texto(7, r, fecha_dma(p.fecha));
             r = fila_titulos(h,
                              {{1, "Código"},
                               {2, "Descripción"},
@@ -1148,7 +1135,7 @@ void reporte_productos_terminados(Hoja& h, const FiltroProductosTerminados& f, c
         const int r = h.filas();
         h.escribir_texto(1, r, m.producto);
         h.modificar_estilo(1, r, [](EstiloCelda& e) { e.negrita = true; });
-        const QString textos[] = {QStringLiteral("Fecha: ") + dma(m.fecha) + QStringLiteral("  Orden Nro: ") + QString::number(m.id),
+        const QString textos[] = {QStringLiteral("Fecha: ") + fecha_dma(m.fecha) + QStringLiteral("  Orden Nro: ") + QString::number(m.id),
                                   QStringLiteral("A producir: ") + formatear_numero(m.cantidad, mascara),
                                   QStringLiteral("Producidas: ") + formatear_numero(prod_m, mascara),
                                   QStringLiteral("Pendientes: ") + formatear_numero(m.cantidad - prod_m, mascara)};
@@ -1252,7 +1239,7 @@ void reporte_articulos_despachados(Hoja& h, const FiltroArticulosDespachados& f)
         suma += cantidad;
         agregar_fila_hoja(h);
         const int f2 = h.filas();
-        h.escribir_texto(1, f2, dma(rs.fecha(QStringLiteral("fecha"))));
+        h.escribir_texto(1, f2, fecha_dma(rs.fecha(QStringLiteral("fecha"))));
         h.escribir_texto(2, f2, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
         numero(h, 3, f2, cantidad);
         h.escribir_texto(4, f2, rs.nulo(QStringLiteral("pre_numero"))

@@ -25,8 +25,6 @@ namespace morvel {
 
 namespace {
 
-QString fecha_dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 void inventario_cirugia(const DocumentoInventarioVenta& d)
 {
     if (empresa().empresa_medico == 0 && empresa().empresa_clinica == 0)

@@ -20,7 +20,6 @@ namespace morvel {
 
 namespace {
 
-const QString kFormatoFecha = QStringLiteral("dd/MM/yyyy");
 
 // A number as the workstation reads one, with either separator: sign, digits, separators,
 // blanks around.
@@ -44,13 +43,7 @@ QString sin_guiones_ni_puntos(const QString& t) {
 // A missing date (or the empty date 1900-01-01 of a NOT NULL column) gives an empty element.
 QString fecha_texto(const QDate& d) {
     if (!d.isValid() || d.year() <= 1900) return QString();
-    if (d.year() > 9999) return d.toString(kFormatoFecha);
-    // dd/MM/yyyy written in place (a month holds thousands of details)
-    const int dia = d.day(), mes = d.month(), anio = d.year();
-    const QChar t[10] = {QChar(u'0' + dia / 10), QChar(u'0' + dia % 10), QChar(u'/'), QChar(u'0' + mes / 10), QChar(u'0' + mes % 10),
-                         QChar(u'/'), QChar(u'0' + anio / 1000), QChar(u'0' + anio / 100 % 10), QChar(u'0' + anio / 10 % 10),
-                         QChar(u'0' + anio % 10)};
-    return QString(t, 10);
+    return fecha_dma(d);
 }
 
 // The control number of the second concept: the last 8 characters of a longer number, as an
