@@ -152,15 +152,8 @@ int main(int argc, char** argv) {
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1}) {
         const int n = std::max(1, filas / parte);
-        {
-            QTemporaryDir base;
-            Conexion& c = sesion().conexion;
-            c.abrir_sqlite(QDir(base.path()).filePath(QStringLiteral("bench.db")), true);
-            medir(c, "sqlite", n, dir.path());
-            c.cerrar();
-        }
-        banco::en_base_mariadb(sesion().conexion, QStringLiteral("pvnbench_reporte"),
-                               [&] { medir(sesion().conexion, "mariadb", n, dir.path()); });
+        banco::en_cada_base(sesion().conexion, QStringLiteral("reporte"),
+                            [&](const char* base) { medir(sesion().conexion, base, n, dir.path()); });
     }
     instalar_interfaz(nullptr);
     return 0;

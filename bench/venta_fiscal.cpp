@@ -21,7 +21,6 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
-#include <QCryptographicHash>
 
 using namespace morvel;
 
@@ -151,25 +150,6 @@ void suelo_cargar(Conexion& c, int numero)
                       {numero});
 }
 
-// The md5 of every value of every row that `sql` reads, in its order.
-QByteArray md5_filas(Conexion& c, const QString& sql)
-{
-    QCryptographicHash h(QCryptographicHash::Md5);
-    Recordset rs;
-    rs.abrir(c, sql);
-    for (; !rs.eof(); rs.siguiente()) {
-        for (int i = 0; i < rs.cantidad_campos(); ++i) {
-            const QVariant v = rs.campo(i);
-            h.addData(v.isNull() ? QByteArrayLiteral("<null>")
-                                 : v.typeId() == QMetaType::Double ? QByteArray::number(v.toDouble(), 'g', 17)
-                                                                   : v.toString().toUtf8());
-            h.addData(QByteArrayLiteral("|"));
-        }
-        h.addData(QByteArrayLiteral("\n"));
-    }
-    return h.result().toHex();
-}
-
 void imprimir_filas(Conexion& c, const char* nombre)
 {
     if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_FILAS"))
@@ -178,7 +158,7 @@ void imprimir_filas(Conexion& c, const char* nombre)
                             "SELECT * FROM tipo_doc ORDER BY td_tipo", "SELECT * FROM tipo_doc_nro ORDER BY td_serie, td_nro",
                             "SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora FROM trab_auditoria "
                             "ORDER BY ta_fecha, ta_hora, ta_accion"})
-        std::printf("%-8s filas %s  %s\n", nombre, md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
+        std::printf("%-8s filas %s  %s\n", nombre, banco::md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
 }
 
 void medir(Conexion& c, const char* nombre, int cantidad)

@@ -212,12 +212,11 @@ private slots:
         }
         asentar(QDate(2024, 1, 31), {{"1101", 99, 0}, {"4101", 0, 99}});
         const int cierre = asentar(QDate(2024, 2, 20), {{"1101", 7.1, 0}, {"4101", 0, 7.1}}, QStringLiteral("Contabilidad"), true);
-        const int reajuste = asentar(QDate(2024, 2, 21), {{"1101", 5.3, 0}, {"5101", 0, 5.3}}, QStringLiteral("Contabilidad"), false, true);
+        asentar(QDate(2024, 2, 21), {{"1101", 5.3, 0}, {"5101", 0, 5.3}}, QStringLiteral("Contabilidad"), false, true);
         sql(QStringLiteral("INSERT INTO multimonedas (id, modulo, id_mov, mm_con, mm_fac, mm_valor) VALUES "
                            "('t1', 'Contabilidad', ?, 2, 'Divide', 3), ('t2', 'Contabilidad', ?, 2, 'Multiplica', 1.7), "
                            "('t3', 'Contabilidad', ?, 2, 'Divide', 7), ('t4', 'Ventas', ?, 2, 'Multiplica', 2)"),
             {ids[0], ids[3], cierre, ids[1]});
-        Q_UNUSED(reajuste);
         // Repeated, padded and unknown codes, and one with no line in the period.
         const QStringList cuentas = {QStringLiteral("1101"), QStringLiteral(" 4101 "), QStringLiteral("110101"), QStringLiteral("11"),
                                      QStringLiteral("1101"), QStringLiteral("3101"), QString(), QStringLiteral("5101")};
