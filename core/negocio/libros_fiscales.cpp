@@ -14,14 +14,10 @@ namespace morvel {
 
 namespace {
 
-// A text value written into a composed statement.
+// A text value written into a composed statement, as the connection's driver quotes it.
 QString literal_texto(const QString& valor)
 {
-    QString v = valor;
-    if (conexion().es_mysql())
-        v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    v.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
+    return conexion().con_valores(QStringLiteral("?"), {valor});
 }
 
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
