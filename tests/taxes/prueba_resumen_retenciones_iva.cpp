@@ -81,6 +81,14 @@ Fixture cargar(Conexion& c) {
     return f;
 }
 
+// A 75 % IVA withholding (its id) and the supplier P1.
+int retencion_y_proveedor(Conexion& c) {
+    c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('Retención 75%', 75)");
+    const int ret = static_cast<int>(c.ultimo_id());
+    c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
+    return ret;
+}
+
 QString lista(const ResumenIva& r) {
     QStringList l;
     for (const FilaResumenIva& x : r.filas)
@@ -163,9 +171,7 @@ private slots:
     void dos_letras_a_una_tasa() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('Retención 75%', 75)");
-        const int ret = static_cast<int>(c.ultimo_id());
-        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
+        const int ret = retencion_y_proveedor(c);
         const QDate dia(2024, 5, 3);
         for (const char* numero : {"F-2", "F-1"})
             c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
@@ -192,9 +198,7 @@ private slots:
     void cifras_con_decimales_como_las_lineas() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('Retención 75%', 75)");
-        const int ret = static_cast<int>(c.ultimo_id());
-        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
+        const int ret = retencion_y_proveedor(c);
         const QDate dia(2024, 5, 3);
         c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
                    "piva_adi, tiva_adi, total_excento, fecha_emision, fecha_iva, fecha_islr2) "
