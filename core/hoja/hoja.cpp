@@ -770,6 +770,13 @@ struct MedidasFuente {
     std::array<signed char, 256> junto_digitos = filled(-1);
     // whether each Latin-1 character from 0xA1 is drawn in the font itself (-1: not yet asked)
     std::array<signed char, 256> propio = filled(-1);
+    // the texts measured last with their widths (as keys of `anchos`), tried before it
+    struct Reciente {
+        QString texto;
+        double ancho = 0;
+    };
+    Reciente recientes[4];
+    size_t siguiente_reciente = 0;
     static std::array<signed char, 256> filled(signed char v) {
         std::array<signed char, 256> a{};
         a.fill(v);
@@ -856,37 +863,53 @@ bool neutro_junto_a_digitos(MedidasFuente& m, char16_t c) {
 // the text holds no digit or may not be written so.
 bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave) {
     const qsizetype n = texto.size();
-    const QChar* t = texto.constData();
+    const char16_t* t = reinterpret_cast<const char16_t*>(texto.constData());
+    qsizetype i = 0;
+    while (i < n && !es_digito(t[i])) ++i;
+    if (i == n || !digitos_iguales(m)) return false;
+    const auto neutro = [&m](char16_t c) {
+        const signed char r = m.junto_digitos[c];
+        return r >= 0 ? r == 1 : neutro_junto_a_digitos(m, c);
+    };
     clave.resize(n);
-    QChar* k = clave.data();
-    bool hay = false, anterior_digito = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = t[i].unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
-        const bool digito = es_digito(u);
-        if (digito) {
-            if (!hay && !digitos_iguales(m)) return false;
-            hay = true;
-            if (i > 0 && !anterior_digito && !neutro_junto_a_digitos(m, t[i - 1].unicode())) return false;
-            k[i] = QChar(u'0');
+    char16_t* k = reinterpret_cast<char16_t*>(clave.data());
+    bool anterior_digito = false;
+    for (i = 0; i < n; ++i) {
+        const char16_t u = t[i];
+        if (es_digito(u)) {
+            if (i > 0 && !anterior_digito && !neutro(t[i - 1])) return false;
+            k[i] = u'0';
+            anterior_digito = true;
         } else {
-            if (anterior_digito && !neutro_junto_a_digitos(m, u)) return false;
-            k[i] = t[i];
+            if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
+            if (anterior_digito && !neutro(u)) return false;
+            k[i] = u;
+            anterior_digito = false;
         }
-        anterior_digito = digito;
     }
-    return hay;
+    return true;
 }
 
 double medir_texto(MedidasFuente& m, const QString& texto) {
     constexpr qsizetype kTextosPorFuente = 500000;
     thread_local QString ceros;  // never shared: the table keeps copies of it
     const QString& clave = con_digitos_en_cero(m, texto, ceros) ? ceros : texto;
+    // the texts measured last, compared before the table is searched
+    for (const MedidasFuente::Reciente& r : m.recientes)
+        if (r.texto.size() == clave.size() && std::memcmp(r.texto.constData(), clave.constData(), size_t(clave.size()) * sizeof(QChar)) == 0)
+            return r.ancho;
+    MedidasFuente::Reciente& nuevo = m.recientes[m.siguiente_reciente];
+    m.siguiente_reciente = (m.siguiente_reciente + 1) % std::size(m.recientes);
     const auto i = m.anchos.constFind(clave);
-    if (i != m.anchos.cend()) return *i;
+    if (i != m.anchos.cend()) {
+        nuevo = {i.key(), *i};
+        return *i;
+    }
     if (m.anchos.size() >= kTextosPorFuente) m.anchos.clear();
     const double ancho = m.metricas.horizontalAdvance(clave);
-    m.anchos.insert(QString(clave.constData(), clave.size()), ancho);
+    const QString copia(clave.constData(), clave.size());
+    m.anchos.insert(copia, ancho);
+    nuevo = {copia, ancho};
     return ancho;
 }
 
@@ -1037,9 +1060,8 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
             bool es_numero = false;
             double n = 0;
             Clave c{ie, kValor, 0};
-            ValorHoja v;
             if (x->formula) {
-                v = evaluar_celda(columna, f);
+                const ValorHoja v = evaluar_celda(columna, f);
                 es_texto = v.tipo == ValorHoja::Tipo::Texto;
                 es_numero = v.tipo == ValorHoja::Tipo::Numero;
                 n = v.numero;
@@ -1047,7 +1069,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                 es_texto = false;
                 if (x->tipo == TipoCelda::Numero) {
                     es_numero = true;
-                    n = x->dato.toDouble();
+                    n = x->dato.typeId() == QMetaType::Double ? *static_cast<const double*>(x->dato.constData()) : x->dato.toDouble();
                 } else {
                     c.clase = kFecha;
                     c.valor = quint64(x->dato.toDate().toJulianDay());

@@ -249,6 +249,9 @@ const FormatoAnalizado& formato_analizado(const QString& formato) {
     };
     thread_local std::array<Reciente, 8> recientes;
     thread_local size_t siguiente = 0;
+    // the same code is most often the same string, shared
+    for (const Reciente& r : recientes)
+        if (r.analizado && r.formato.constData() == formato.constData() && r.formato.size() == formato.size()) return *r.analizado;
     for (const Reciente& r : recientes)
         if (r.analizado && r.formato == formato) return *r.analizado;
     auto a = std::make_shared<FormatoAnalizado>();
