@@ -84,6 +84,7 @@ private slots:
     void encabezados_y_anchos_en_pantalla();
     void impresion_sin_cortes();
     void xlsx_con_celdas_tipadas();
+    void textos_como_valores();
     void columna_oculta_no_desborda();
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
@@ -811,6 +812,36 @@ void PruebaHoja::xlsx_con_celdas_tipadas() {
     QCOMPARE(c.value(QStringLiteral("A2")).valor.toDouble(), 199.0);
     QVERIFY(c.value(QStringLiteral("A2")).formula.isEmpty());
     for (const CeldaXlsx& x : c) QVERIFY(x.valor != QStringLiteral("(Nuevo)"));
+}
+
+// Which texts the export writes as numbers or dates: blanks around them are left out; letters,
+// other signs, digits of other scripts, impossible dates and texts over 30 characters stay texts.
+void PruebaHoja::textos_como_valores() {
+    const struct {
+        QString texto;
+        bool valor;
+        double numero;  // the day serial for a date
+        const char* formato;
+    } casos[] = {
+        {QStringLiteral("  1.234,50 "), true, 1234.5, "#,##0.00"},
+        {QStringLiteral("\t18/12/2025\n"), true, 46009, "dd/mm/yyyy"},
+        {QStringLiteral("\u00a0-,5"), true, -0.5, "#,##0.0"},
+        {QStringLiteral("12.345"), true, 12345, "#,##0"},
+        {QStringLiteral("1.234,50 Bs"), false, 0, ""},
+        {QStringLiteral("31/02/2025"), false, 0, ""},
+        {QStringLiteral("1,5-"), false, 0, ""},
+        {QStringLiteral("12-05-2025"), false, 0, ""},
+        {QString::fromUtf8("\u0661\u0662,\u0665"), false, 0, ""},
+        {QStringLiteral("   "), false, 0, ""},
+        {QStringLiteral("1.000.000.000.000.000.000.000,00"), false, 0, ""},
+    };
+    for (const auto& k : casos) {
+        ValorTipado v;
+        QVERIFY2(texto_como_valor(k.texto, v) == k.valor, qPrintable(k.texto));
+        if (!k.valor) continue;
+        QCOMPARE(v.es_fecha ? fecha_a_serie(v.fecha) : v.numero, k.numero);
+        QCOMPARE(v.formato, QString::fromLatin1(k.formato));
+    }
 }
 
 // The text of a hidden or zero-width column shows nowhere: it does not run over the empty cell at
