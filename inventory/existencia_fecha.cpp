@@ -595,7 +595,10 @@ ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, 
     // date and movement)
     for (; !rs.eof(); rs.siguiente()) {
         if (!rs.campo(2).isNull()) {
-            if (a_entero(rs.campo(3)) != 1) enteras = false;
+            if (a_entero(rs.campo(3)) != 1) {
+                enteras = false;
+                r.fraccionarios << a_texto(rs.campo(0));
+            }
             movido += std::fabs(a_doble(rs.campo(4)));
             r.dias.push_back({a_texto(rs.campo(0)), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
         }

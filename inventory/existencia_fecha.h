@@ -109,6 +109,7 @@ struct ExistenciasYEntradas {
     bool exactas = false;
     std::vector<ExistenciaDiaArticulo> dias;  // when exactas
     std::vector<UltimaEntradaArticulo> entradas;
+    QStringList fraccionarios;  // the codes (as stored) of counted lines that are not whole
 };
 ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha);
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the

@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -880,9 +881,23 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     // article only its latest priced entry on or before the document's date, as the line's cost
     // lookup finds it first: read with the stock by day in one pass over the articles' movements,
     // the days taken from that pass when its sums are exact (whole quantities), else read apart.
-    const bool solo_ultima = f.un_documento && !conexion().es_sqlite();
+    // (an article of the database found with fractional quantities is read apart from then on,
+    // as its one pass would be followed by that read: which way is taken never changes a figure)
+    struct Fraccionarios {
+        const Conexion* conexion = nullptr;
+        QString base;
+        QSet<QString> codigos;  // by their loosest key
+    };
+    static Fraccionarios fraccionarios;
+    Conexion& cx = conexion();
+    if (fraccionarios.conexion != &cx || fraccionarios.base != cx.base_datos()) fraccionarios = Fraccionarios{&cx, cx.base_datos(), {}};
+    const bool solo_ultima = f.un_documento && !cx.es_sqlite();
     std::optional<ExistenciasYEntradas> juntas;
-    if (solo_ultima && !diario.isEmpty() && diario == entradas) juntas = existencias_y_ultimas_entradas(diario, hasta, fecha);
+    if (solo_ultima && !diario.isEmpty() && diario == entradas &&
+        std::none_of(diario.cbegin(), diario.cend(), [](const QString& c) { return fraccionarios.codigos.contains(codigo_plegado(c)); })) {
+        juntas = existencias_y_ultimas_entradas(diario, hasta, fecha);
+        for (const QString& c : std::as_const(juntas->fraccionarios)) fraccionarios.codigos.insert(codigo_plegado(c));
+    }
     const std::vector<ExistenciaDiaArticulo> filas =
         juntas && juntas->exactas ? std::move(juntas->dias) : existencias_totales_por_dia_articulos(diario, hasta);
     QHash<FigurasArticulo*, std::map<QDate, double>> dias;
