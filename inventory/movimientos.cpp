@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iterator>
@@ -947,9 +948,32 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     }
     // (read in full before any article takes them)
     const QDate hasta = std::max(fecha, hoy()).addYears(1);
+    // A one-document run on a server, which keeps nothing for the next document, needs of each
+    // article only its latest priced entry on or before the document's date, as the line's cost
+    // lookup finds it first: read with the stock by day in one pass over the articles' movements,
+    // the days taken from that pass when its sums are exact (whole quantities), else read apart.
+    // (an article of the database found with fractional quantities is read apart from then on,
+    // as its one pass would be followed by that read: which way is taken never changes a figure)
+    struct Fraccionarios {
+        const Conexion* conexion = nullptr;
+        QString base;
+        QSet<QString> codigos;  // by their loosest key
+    };
+    static Fraccionarios fraccionarios;
+    Conexion& cx = conexion();
+    if (fraccionarios.conexion != &cx || fraccionarios.base != cx.base_datos()) fraccionarios = Fraccionarios{&cx, cx.base_datos(), {}};
+    const bool solo_ultima = f.un_documento && !cx.es_sqlite();
+    std::optional<ExistenciasYEntradas> juntas;
+    if (solo_ultima && !diario.isEmpty() && diario == entradas &&
+        std::none_of(diario.cbegin(), diario.cend(), [](const QString& c) { return fraccionarios.codigos.contains(codigo_plegado(c)); })) {
+        juntas = existencias_y_ultimas_entradas(diario, hasta, fecha);
+        for (const QString& c : std::as_const(juntas->fraccionarios)) fraccionarios.codigos.insert(codigo_plegado(c));
+    }
+    const std::vector<ExistenciaDiaArticulo> filas =
+        juntas && juntas->exactas ? std::move(juntas->dias) : existencias_totales_por_dia_articulos(diario, hasta);
     QHash<FigurasArticulo*, std::map<QDate, double>> dias;
     QSet<FigurasArticulo*> sin_dias;
-    for (const ExistenciaDiaArticulo& fila : existencias_totales_por_dia_articulos(diario, hasta)) {
+    for (const ExistenciaDiaArticulo& fila : filas) {
         FigurasArticulo* a = articulo_de(fila.codigo);
         if (!a) return;
         if (!fila.dia.isValid()) sin_dias.insert(a);
@@ -962,7 +986,13 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         double promedio;
     };
     std::vector<Entrada> leidas;
-    if (!entradas.isEmpty()) {
+    if (juntas) {
+        for (const UltimaEntradaArticulo& e : juntas->entradas) {
+            FigurasArticulo* a = articulo_de(e.codigo);
+            if (!a) return;
+            leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
+        }
+    } else if (!entradas.isEmpty()) {
         QStringList marcas;
         QVariantList v;
         for (const QString& c : entradas) {
@@ -975,10 +1005,6 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                                            "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1");
         // (SQLite: each article by its own index, as the line's read)
         QString sql;
-        // A one-document run on a server, which keeps nothing for the next document, needs of
-        // each article only its latest priced entry on or before the document's date, as the
-        // line's cost lookup finds it first.
-        const bool solo_ultima = f.un_documento && !conexion().es_sqlite();
         if (solo_ultima) {
             // (each article's entries numbered in the lookup's order, in one sort for all of them)
             const QString orden = QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n");
