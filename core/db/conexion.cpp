@@ -584,7 +584,19 @@ private:
         if (nulo(v))
             return sqlite3_bind_null(s_, i);
         switch (v.typeId()) {
-        case QMetaType::QDate:
+        case QMetaType::QDate: {
+            // a date of a four-digit year written straight as the bytes of valor_para_enlazar's text
+            const QDate* d = static_cast<const QDate*>(v.constData());
+            if (d->isValid() && anio_de_cuatro_cifras(*d)) {
+                const int anio = d->year(), mes = d->month(), dia = d->day();
+                const char t[10] = {char('0' + anio / 1000), char('0' + anio / 100 % 10), char('0' + anio / 10 % 10),
+                                    char('0' + anio % 10),   '-',
+                                    char('0' + mes / 10),    char('0' + mes % 10),          '-',
+                                    char('0' + dia / 10),    char('0' + dia % 10)};
+                return sqlite3_bind_text(s_, i, t, 10, SQLITE_TRANSIENT);
+            }
+            [[fallthrough]];
+        }
         case QMetaType::QDateTime:
         case QMetaType::QTime:
         case QMetaType::Bool: {
