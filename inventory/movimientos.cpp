@@ -176,7 +176,12 @@ struct Pendientes {
     std::vector<std::pair<QString, QDate>> sumas;
     // The articles (by their loosest key) whose stored average a line changed while it lives.
     QSet<QString> plegados_con_costo;
+    // Movements (number, warehouse, direction) whose lines' annulment (quantity and price 0)
+    // waits, in the order given, written before the lines waiting; their articles are in
+    // `plegados`.
+    std::vector<std::array<int, 3>> anulados;
     void vaciar() {
+        anulados.clear();
         lineas.clear();
         articulos.clear();
         por_articulo.clear();
@@ -216,6 +221,8 @@ struct FigurasLote {
         std::optional<std::vector<ExistenciaDiaArticulo>> dias;
     };
     std::map<std::array<int, 3>, AnulacionLeida> anulaciones;
+    // The movement antes_de_anular last read the lines of, with their articles by their loosest key.
+    std::optional<std::pair<std::array<int, 3>, QSet<QString>>> anulacion_vista;
     const Conexion* anulaciones_conexion = nullptr;
     quint64 anulaciones_transaccion = 0;
 };
@@ -280,12 +287,24 @@ QString marcas(qsizetype n) {
 // few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty()) return;
+    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.anulados.empty()) return;
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
     const std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
+    const std::vector<std::array<int, 3>> anulados = std::move(p.anulados);
     p.vaciar();
     Conexion& c = conexion();
+    // The annulled movements' lines first, many movements to a statement (each by its key).
+    constexpr size_t kAnuladosPorSentencia = 100;
+    for (size_t desde = 0; desde < anulados.size(); desde += kAnuladosPorSentencia) {
+        QStringList condiciones;
+        QVariantList v;
+        for (size_t i = desde; i < std::min(anulados.size(), desde + kAnuladosPorSentencia); ++i) {
+            condiciones << QStringLiteral("(mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?)");
+            v << anulados[i][0] << anulados[i][1] << anulados[i][2];
+        }
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE ") + condiciones.join(QStringLiteral(" OR ")), v);
+    }
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
     if (!lineas.empty()) {
         // Each line's texts are checked against their columns as a statement of its own would be.
@@ -1066,6 +1085,21 @@ void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& mo
     f.anulaciones_transaccion = c.numero_transaccion();
 }
 
+bool LoteMovimientos::anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
+    FigurasLote& f = figuras_lote();
+    Pendientes& p = f.pendientes;
+    std::optional<std::pair<std::array<int, 3>, QSet<QString>>> vista = std::move(f.anulacion_vista);
+    f.anulacion_vista.reset();
+    // (SQLite reads every line for keys joined by OR: one statement per movement there costs no
+    // more than writing it at once)
+    if (!f.activo || p.juntos == 0 || !conexion().en_transaccion() || conexion().es_sqlite() || !vista ||
+        vista->first != std::array<int, 3>{mi_id, mi_cod_alm, mi_tipo_mov})
+        return false;
+    p.anulados.push_back(vista->first);
+    p.plegados.unite(vista->second);
+    return true;
+}
+
 void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
     FigurasLote& f = figuras_lote();
     // Lines waiting of other movements may go on waiting: the annulment changes this movement's
@@ -1075,6 +1109,7 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
         if (a_entero(v[0]) == mi_id && a_entero(v[1]) == mi_cod_alm && a_entero(v[23]) == mi_tipo_mov) propia = true;
     // (a stock left to be summed would be summed after the annulment: it is summed first)
     if (propia || !conexion().en_transaccion() || !f.pendientes.sumas.empty()) antes_de_cambiar();
+    f.anulacion_vista.reset();
     // (what was read of the movement beforehand, in this transaction)
     std::optional<FigurasLote::AnulacionLeida> leida;
     if (const auto i = f.anulaciones.find({mi_id, mi_cod_alm, mi_tipo_mov}); i != f.anulaciones.end()) {
@@ -1101,6 +1136,9 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                 leida->lineas.push_back({a_fecha(rs.campo(QStringLiteral("mi_fecha"))), rs.entero(QStringLiteral("mid_id"))});
             }
         }
+        QSet<QString> plegados;
+        for (const auto& [codigo, cantidad] : leida->codigos) plegados.insert(codigo_plegado(codigo));
+        f.anulacion_vista.emplace(std::array<int, 3>{mi_id, mi_cod_alm, mi_tipo_mov}, std::move(plegados));
         for (size_t n = 0; n < leida->lineas.size(); ++n) {
             const QString& codigo = leida->codigos[n].first;
             const ClaveEntrada& linea = leida->lineas[n];

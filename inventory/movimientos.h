@@ -162,6 +162,11 @@ public:
     // themselves. Each is taken by that movement's annulment alone, in the same transaction, and
     // is good while only its annulment changes that movement's lines and header.
     static void leer_anulaciones(const std::vector<std::array<int, 3>>& movimientos);
+    // Inside a RenglonesJuntos of the batch, just after antes_de_anular of this movement: the
+    // annulment of its lines (quantity and price 0) waits and is written with the lines waiting,
+    // before them, as they are (whatever must see those lines' articles first writes it), on
+    // MariaDB. False when it does not wait: the caller then writes it.
+    static bool anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tipo_mov);
     // The running batch: a number of its own, 0 while none runs.
     static quint64 en_curso();
     // Reads at once, for those of the articles not read yet, what the line writer reads of each
