@@ -1034,7 +1034,8 @@ void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& mo
     FigurasLote& f = figuras_lote();
     f.anulaciones.clear();
     Conexion& c = conexion();
-    if (!f.activo || movimientos.empty() || !c.en_transaccion()) return;
+    // (SQLite: a statement of many grouped parts costs more to prepare than each part alone)
+    if (!f.activo || movimientos.empty() || !c.en_transaccion() || c.es_sqlite()) return;
     std::vector<std::array<int, 3>> lista;
     for (const std::array<int, 3>& m : movimientos)
         if (f.anulaciones.emplace(m, FigurasLote::AnulacionLeida{}).second) lista.push_back(m);
