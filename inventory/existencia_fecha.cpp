@@ -5,6 +5,7 @@
 #include "core/db/conexion.h"
 #include "core/db/mantenimiento.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
@@ -620,6 +621,31 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+    return filas;
+}
+
+std::vector<ExistenciaDiaMovimiento> existencias_totales_por_dia_movimientos(const std::vector<std::array<int, 3>>& movimientos,
+                                                                            const QDate& hasta) {
+    std::vector<ExistenciaDiaMovimiento> filas;
+    // (each movement its own part of one statement, read as its own statement reads it)
+    constexpr size_t kPorSentencia = 200;
+    for (size_t desde = 0; desde < movimientos.size(); desde += kPorSentencia) {
+        const size_t n = std::min(movimientos.size() - desde, kPorSentencia);
+        QVariantList v, una;
+        const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
+                                                         {0, 0, 0}, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "),
+                                                         una);
+        for (size_t i = desde; i < desde + n; ++i) {
+            QVariantList w = una;
+            w[0] = movimientos[i][0], w[1] = movimientos[i][1], w[2] = movimientos[i][2];
+            v += w;
+        }
+        Recordset rs;
+        rs.abrir(consultas_unidas(sql.mid(QStringLiteral("SELECT ").size()), qsizetype(n)), v);
+        // (columns by position: n, mid_cod_art, mi_fecha, the sum)
+        for (; !rs.eof(); rs.siguiente())
+            filas.push_back({int(desde) + a_entero(rs.campo(0)), {a_texto(rs.campo(1)), dia_comparable(rs.campo(2)), a_doble(rs.campo(3))}});
+    }
     return filas;
 }
 

@@ -17,6 +17,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -115,6 +116,14 @@ ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, 
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
 // stock by day counts them (a day invalid when that stored date is not a plain date).
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta);
+// The same of several movements (number, warehouse, direction) in one statement: the rows of
+// each movement read exactly as its own read gives them, with the movement's place in the list.
+struct ExistenciaDiaMovimiento {
+    int movimiento = 0;
+    ExistenciaDiaArticulo fila;
+};
+std::vector<ExistenciaDiaMovimiento> existencias_totales_por_dia_movimientos(const std::vector<std::array<int, 3>>& movimientos,
+                                                                            const QDate& hasta);
 // The day of a stored movement date as the stock queries' day comparisons take it; invalid when
 // the stored text is not a date written year first (it compares by its characters).
 QDate dia_de_movimiento_comparable(const QVariant& fecha);

@@ -14,8 +14,35 @@
 
 namespace morvel {
 
-int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos) {
+namespace {
+
+// Annuls these movements (number, warehouse, direction), in order; with `juntar`, their lines'
+// annulment waits with the lines a batch's RenglonesJuntos keeps waiting when it may.
+void anular(const std::vector<QVariantList>& movimientos, const QString& motivo, bool juntar) {
     Conexion& c = conexion();
+    for (const QVariantList& k : movimientos) {
+        // Only the articles of the annulled lines change: what a batch kept of them is brought
+        // forward, and of the others stays.
+        LoteMovimientos::antes_de_anular(k[0].toInt(), k[1].toInt(), k[2].toInt());
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
+                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                   {hoy(), motivo, k[0], k[1], k[2]});
+        if (juntar && LoteMovimientos::anular_lineas_juntas(k[0].toInt(), k[1].toInt(), k[2].toInt())) continue;
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
+                                  "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
+                   k);
+    }
+}
+
+}  // namespace
+
+void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo) {
+    std::vector<QVariantList> claves;
+    for (const std::array<int, 3>& m : movimientos) claves.push_back({m[0], m[1], m[2]});
+    anular(claves, motivo, true);
+}
+
+int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos) {
     QString sql = d.es_venta()
                       ? QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")
                       : QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
@@ -29,17 +56,7 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
         rs.abrir(sql, clave);
         for (; !rs.eof(); rs.siguiente()) movimientos.push_back({rs.campo(0), rs.campo(1), rs.campo(2)});
     }
-    for (const QVariantList& k : movimientos) {
-        // Only the articles of the annulled lines change: what a batch kept of them is brought
-        // forward, and of the others stays.
-        LoteMovimientos::antes_de_anular(k[0].toInt(), k[1].toInt(), k[2].toInt());
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                   {hoy(), motivo, k[0], k[1], k[2]});
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
-                                  "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
-                   k);
-    }
+    anular(movimientos, motivo, false);
     return int(movimientos.size());
 }
 

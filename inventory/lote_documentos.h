@@ -5,7 +5,9 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <functional>
+#include <vector>
 
 namespace morvel {
 
@@ -22,6 +24,10 @@ struct DocumentoInventario {
 // annulment date today, status "ANULADO", the reason given, and their lines' quantity and price
 // set to 0. Runs in the caller's transaction; errors reach the caller. Returns the movements.
 int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos = false);
+// The same of movements already found (number, warehouse, direction), in the order given. Inside
+// a batch whose lines wait together (RenglonesJuntos) their lines' annulment waits with them: the
+// caller then reads the movements' lines only through the stock engine until they are written.
+void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo);
 
 // Runs `registrar(i)` for i from 0 to cantidad - 1, in order, a block of documents in each unit
 // of work: a document that fails is rolled back whole (the others of its block are posted again

@@ -2,6 +2,7 @@
 
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/rutinas/correlativos.h"
@@ -183,7 +184,12 @@ struct Pendientes {
     bool juntar_reescritas = false;
     std::vector<QVariantList> reescritas;
     QSet<int> ids_reescritos;
+    // Movements (number, warehouse, direction) whose lines' annulment (quantity and price 0)
+    // waits, in the order given, written before the lines waiting; their articles are in
+    // `plegados`.
+    std::vector<std::array<int, 3>> anulados;
     void vaciar() {
+        anulados.clear();
         reescritas.clear();
         ids_reescritos.clear();
         lineas.clear();
@@ -215,7 +221,24 @@ struct FigurasLote {
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
+    // What antes_de_anular reads of movements about to be annulled, read beforehand
+    // (LoteMovimientos::leer_anulaciones) in transaction `anulaciones_transaccion` of
+    // `anulaciones_conexion`: by movement, its lines (code, quantity, movement date and line id)
+    // and, unless it must be asked, the stock its lines add by day up to kHastaAnulaciones.
+    struct AnulacionLeida {
+        std::vector<std::pair<QString, double>> codigos;
+        std::vector<ClaveEntrada> lineas;
+        std::optional<std::vector<ExistenciaDiaArticulo>> dias;
+    };
+    std::map<std::array<int, 3>, AnulacionLeida> anulaciones;
+    // The movement antes_de_anular last read the lines of, with their articles by their loosest key.
+    std::optional<std::pair<std::array<int, 3>, QSet<QString>>> anulacion_vista;
+    const Conexion* anulaciones_conexion = nullptr;
+    quint64 anulaciones_transaccion = 0;
 };
+
+// The last day the stock by day of movements about to be annulled is read up to.
+const QDate kHastaAnulaciones(9000, 1, 1);
 
 // A code as the database may compare it at its loosest: without letter case, accents or
 // trailing spaces. Two codes asked together that fold alike are not read together.
@@ -327,13 +350,25 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
 // few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.reescritas.empty()) return;
+    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.reescritas.empty() && p.anulados.empty()) return;
     const std::vector<QVariantList> reescritas = std::move(p.reescritas);
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
     const std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
+    const std::vector<std::array<int, 3>> anulados = std::move(p.anulados);
     p.vaciar();
     Conexion& c = conexion();
+    // The annulled movements' lines first, many movements to a statement (each by its key).
+    constexpr size_t kAnuladosPorSentencia = 100;
+    for (size_t desde = 0; desde < anulados.size(); desde += kAnuladosPorSentencia) {
+        QStringList condiciones;
+        QVariantList v;
+        for (size_t i = desde; i < std::min(anulados.size(), desde + kAnuladosPorSentencia); ++i) {
+            condiciones << QStringLiteral("(mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?)");
+            v << anulados[i][0] << anulados[i][1] << anulados[i][2];
+        }
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE ") + condiciones.join(QStringLiteral(" OR ")), v);
+    }
     // (each was written at once before: they come before the lines that waited meanwhile)
     if (!reescritas.empty()) escribir_reescritas(c, reescritas);
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
@@ -806,6 +841,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.pendientes = Pendientes{};
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
+    f.anulaciones.clear();
     propio_ = true;
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
     figuras_guardadas.reset();
@@ -851,6 +887,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.centros_costo.clear();
     f.pendientes = Pendientes{};
     f.ultimo_numero.reset();
+    f.anulaciones.clear();
 }
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
@@ -1064,6 +1101,7 @@ void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
     figuras_lote().cabecera.reset();
+    figuras_lote().anulaciones.clear();
 }
 
 void LoteMovimientos::olvidar(const QString& articulo) {
@@ -1081,7 +1119,84 @@ QStringList claves_articulo(const QString& codigo) {
     return k;
 }
 
+// The lines of a movement about to be annulled, with its date (bound: the movement's key twice),
+// after SELECT.
+const QString kLineasAnuladas = QStringLiteral(
+    "d.mid_id, d.mid_cod_art, e.mi_fecha, d.mid_cantidad FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON e.mi_id = ? AND "
+    "e.mi_cod_alm = ? AND e.mi_tipo_mov = ? WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?");
+
 }  // namespace
+
+void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& movimientos) {
+    FigurasLote& f = figuras_lote();
+    f.anulaciones.clear();
+    Conexion& c = conexion();
+    // (SQLite: a statement of many grouped parts costs more to prepare than each part alone)
+    if (!f.activo || movimientos.empty() || !c.en_transaccion() || c.es_sqlite()) return;
+    std::vector<std::array<int, 3>> lista;
+    for (const std::array<int, 3>& m : movimientos)
+        if (f.anulaciones.emplace(m, FigurasLote::AnulacionLeida{}).second) lista.push_back(m);
+    // Each movement's lines and its stock by day, each movement a part of one statement read as
+    // its own statement reads it.
+    constexpr size_t kPorSentencia = 200;
+    for (size_t desde = 0; desde < lista.size(); desde += kPorSentencia) {
+        const size_t n = std::min(lista.size() - desde, kPorSentencia);
+        QVariantList v;
+        for (size_t i = desde; i < desde + n; ++i)
+            for (int k = 0; k < 2; ++k) v << lista[i][0] << lista[i][1] << lista[i][2];
+        Recordset rs;
+        rs.abrir(consultas_unidas(kLineasAnuladas, qsizetype(n)), v);
+        // (columns by position: n, mid_id, mid_cod_art, mi_fecha, mid_cantidad)
+        for (; !rs.eof(); rs.siguiente()) {
+            FigurasLote::AnulacionLeida& a = f.anulaciones[lista[desde + size_t(a_entero(rs.campo(0)))]];
+            a.codigos.emplace_back(a_texto(rs.campo(2)), a_doble(rs.campo(4)));
+            a.lineas.push_back({a_fecha(rs.campo(3)), a_entero(rs.campo(1))});
+        }
+    }
+    for (const ExistenciaDiaMovimiento& fila : existencias_totales_por_dia_movimientos(lista, kHastaAnulaciones)) {
+        FigurasLote::AnulacionLeida& a = f.anulaciones[lista[size_t(fila.movimiento)]];
+        if (!a.dias) a.dias.emplace();
+        a.dias->push_back(fila.fila);
+    }
+    // The stock by day is asked again at the annulment when a read up to another day could give
+    // other rows or sums: a day that is not a plain date, or two lines of one article (as the
+    // database may compare codes) one of whose quantities is not whole, summed in an order the
+    // plan chooses.
+    const auto entero = [](double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; };
+    for (auto& [clave, a] : f.anulaciones) {
+        if (!a.dias) a.dias.emplace();
+        bool dudoso = false;
+        for (const ExistenciaDiaArticulo& fila : *a.dias)
+            if (!fila.dia.isValid()) dudoso = true;
+        QHash<QString, int> lineas;
+        bool fraccion = false;
+        for (const auto& [codigo, cantidad] : a.codigos) {
+            ++lineas[codigo_plegado(codigo)];
+            if (!entero(cantidad)) fraccion = true;
+        }
+        if (fraccion)
+            for (const int veces : std::as_const(lineas))
+                if (veces > 1) dudoso = true;
+        if (dudoso) a.dias.reset();
+    }
+    f.anulaciones_conexion = &c;
+    f.anulaciones_transaccion = c.numero_transaccion();
+}
+
+bool LoteMovimientos::anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
+    FigurasLote& f = figuras_lote();
+    Pendientes& p = f.pendientes;
+    std::optional<std::pair<std::array<int, 3>, QSet<QString>>> vista = std::move(f.anulacion_vista);
+    f.anulacion_vista.reset();
+    // (SQLite reads every line for keys joined by OR: one statement per movement there costs no
+    // more than writing it at once)
+    if (!f.activo || p.juntos == 0 || !conexion().en_transaccion() || conexion().es_sqlite() || !vista ||
+        vista->first != std::array<int, 3>{mi_id, mi_cod_alm, mi_tipo_mov})
+        return false;
+    p.anulados.push_back(vista->first);
+    p.plegados.unite(vista->second);
+    return true;
+}
 
 void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
     FigurasLote& f = figuras_lote();
@@ -1092,6 +1207,15 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
         if (a_entero(v[0]) == mi_id && a_entero(v[1]) == mi_cod_alm && a_entero(v[23]) == mi_tipo_mov) propia = true;
     // (a stock left to be summed would be summed after the annulment: it is summed first)
     if (propia || !conexion().en_transaccion() || !f.pendientes.sumas.empty()) antes_de_cambiar();
+    f.anulacion_vista.reset();
+    // (what was read of the movement beforehand, in this transaction)
+    std::optional<FigurasLote::AnulacionLeida> leida;
+    if (const auto i = f.anulaciones.find({mi_id, mi_cod_alm, mi_tipo_mov}); i != f.anulaciones.end()) {
+        const Conexion& c = conexion();
+        if (f.anulaciones_conexion == &c && c.en_transaccion() && f.anulaciones_transaccion == c.numero_transaccion())
+            leida = std::move(i->second);
+        f.anulaciones.erase(i);
+    }
     if (!f.activo || f.articulos.empty()) return;
     // the movement's lines: by article kept, its exact code and the ids of its lines
     struct Afectado {
@@ -1101,13 +1225,21 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     std::map<QString, Afectado> afectados;  // by upper-case code
     QStringList dudosos;
     {
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_cod_art, e.mi_fecha FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON e.mi_id = ? AND "
-                                "e.mi_cod_alm = ? AND e.mi_tipo_mov = ? WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
-                 {mi_id, mi_cod_alm, mi_tipo_mov, mi_id, mi_cod_alm, mi_tipo_mov});
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
-            const ClaveEntrada linea{a_fecha(rs.campo(QStringLiteral("mi_fecha"))), rs.entero(QStringLiteral("mid_id"))};
+        if (!leida) {
+            leida.emplace();
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT ") + kLineasAnuladas, {mi_id, mi_cod_alm, mi_tipo_mov, mi_id, mi_cod_alm, mi_tipo_mov});
+            for (; !rs.eof(); rs.siguiente()) {
+                leida->codigos.emplace_back(rs.texto(QStringLiteral("mid_cod_art")), 0.0);
+                leida->lineas.push_back({a_fecha(rs.campo(QStringLiteral("mi_fecha"))), rs.entero(QStringLiteral("mid_id"))});
+            }
+        }
+        QSet<QString> plegados;
+        for (const auto& [codigo, cantidad] : leida->codigos) plegados.insert(codigo_plegado(codigo));
+        f.anulacion_vista.emplace(std::array<int, 3>{mi_id, mi_cod_alm, mi_tipo_mov}, std::move(plegados));
+        for (size_t n = 0; n < leida->lineas.size(); ++n) {
+            const QString& codigo = leida->codigos[n].first;
+            const ClaveEntrada& linea = leida->lineas[n];
             // (on MariaDB a code with trailing spaces is the same article)
             for (const QString& k : claves_articulo(codigo)) {
                 const auto i = f.articulos.find(k);
@@ -1157,7 +1289,15 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     if (!hasta.isValid()) return;
     // (a whole sum taken off a whole one is exactly the sum read again without it)
     const auto entero = [](double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; };
-    for (const ExistenciaDiaArticulo& fila : existencias_totales_por_dia_movimiento(mi_id, mi_cod_alm, mi_tipo_mov, hasta)) {
+    // (read beforehand up to a later day: the days up to `hasta` are those the read gives)
+    std::vector<ExistenciaDiaArticulo> dias;
+    if (leida->dias && hasta <= kHastaAnulaciones) {
+        for (const ExistenciaDiaArticulo& fila : *leida->dias)
+            if (fila.dia <= hasta) dias.push_back(fila);
+    } else {
+        dias = existencias_totales_por_dia_movimiento(mi_id, mi_cod_alm, mi_tipo_mov, hasta);
+    }
+    for (const ExistenciaDiaArticulo& fila : dias) {
         for (const QString& k : claves_articulo(fila.codigo)) {
             const auto i = afectados.find(k);
             if (i == afectados.end() || i->second.articulo->codigo != fila.codigo) continue;

@@ -16,6 +16,7 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <array>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -156,6 +157,16 @@ public:
     // exactly (a code spelt otherwise, a date that is not a plain date, a sum not whole) is
     // dropped instead. Call it before the movement's lines change.
     static void antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov);
+    // Reads at once, for movements (number, warehouse, direction) about to be annulled in this
+    // transaction, what antes_de_anular reads of each, so that their annulments read nothing
+    // themselves. Each is taken by that movement's annulment alone, in the same transaction, and
+    // is good while only its annulment changes that movement's lines and header.
+    static void leer_anulaciones(const std::vector<std::array<int, 3>>& movimientos);
+    // Inside a RenglonesJuntos of the batch, just after antes_de_anular of this movement: the
+    // annulment of its lines (quantity and price 0) waits and is written with the lines waiting,
+    // before them, as they are (whatever must see those lines' articles first writes it), on
+    // MariaDB. False when it does not wait: the caller then writes it.
+    static bool anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tipo_mov);
     // The running batch: a number of its own, 0 while none runs.
     static quint64 en_curso();
     // Reads at once, for those of the articles not read yet, what the line writer reads of each

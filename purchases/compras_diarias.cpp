@@ -4,6 +4,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -14,8 +15,11 @@
 #include "core/valores.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
+#include "inventory/movimientos.h"
 
 #include <QHash>
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace morvel {
@@ -279,18 +283,89 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
     std::vector<FilaCompraDiaria> filas;
     for (const FilaCompraDiaria& f : lista)
         if (f.inventario().contains(QLatin1String("Verificar"))) filas.push_back(f);
+    // What each document's repair would read of its own, read for a block of documents at once in
+    // its unit of work: its stock movements not annulled (and what their annulment reads of
+    // them) and the date of its first stock line.
+    struct Leido {
+        quint64 transaccion = 0;
+        bool movimientos_leidos = false;
+        std::vector<std::array<int, 3>> movimientos;
+        bool fecha_leida = false;
+        std::optional<QDate> fecha;
+    };
+    std::vector<Leido> leidos(filas.size());
+    Conexion& c = conexion();
+    const auto preparar = [&](int desde, int hasta) {
+        // (each document a part of one statement, read as its own statement reads it)
+        constexpr int kPorSentencia = 100;
+        for (int inicio = desde; inicio < hasta; inicio += kPorSentencia) {
+            const int fin = std::min(hasta, inicio + kPorSentencia);
+            QVariantList v;
+            for (int i = inicio; i < fin; ++i) {
+                leidos[size_t(i)] = Leido{};
+                leidos[size_t(i)].transaccion = c.numero_transaccion();
+                const FilaCompraDiaria& f = filas[size_t(i)];
+                v << f.tipo_doc << f.numero << f.codprov;
+            }
+            Recordset rs;
+            rs.abrir(consultas_unidas(QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
+                                                     "AND mi_cod_prov = ? AND COALESCE(mi_status, '') <> 'ANULADO'"),
+                                      fin - inicio),
+                     v);
+            for (; !rs.eof(); rs.siguiente())
+                leidos[size_t(inicio + a_entero(rs.campo(0)))].movimientos.push_back(
+                    {a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_entero(rs.campo(3))});
+            rs.cerrar();
+            rs.abrir(consultas_unidas(QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
+                                                     "AND id_cod_alm IS NOT NULL"),
+                                      fin - inicio),
+                     v);
+            for (; !rs.eof(); rs.siguiente()) {
+                Leido& l = leidos[size_t(inicio + a_entero(rs.campo(0)))];
+                l.fecha_leida = true;
+                if (!rs.campo(1).isNull()) l.fecha = a_fecha(rs.campo(1));
+            }
+            rs.cerrar();
+        }
+        // A movement found for two documents (keys the database takes for one) is asked again at
+        // each one's annulment, as is a document without any (another document of keys the
+        // database takes for its own may post one before it).
+        QHash<QString, int> veces;
+        const auto clave = [](const std::array<int, 3>& m) { return QStringLiteral("%1 %2 %3").arg(m[0]).arg(m[1]).arg(m[2]); };
+        for (int i = desde; i < hasta; ++i)
+            for (const std::array<int, 3>& m : leidos[size_t(i)].movimientos) ++veces[clave(m)];
+        std::vector<std::array<int, 3>> anulados;
+        for (int i = desde; i < hasta; ++i) {
+            Leido& l = leidos[size_t(i)];
+            l.movimientos_leidos = !l.movimientos.empty();
+            for (const std::array<int, 3>& m : l.movimientos)
+                if (veces.value(clave(m)) > 1) l.movimientos_leidos = false;
+            if (l.movimientos_leidos) anulados.insert(anulados.end(), l.movimientos.begin(), l.movimientos.end());
+        }
+        LoteMovimientos::leer_anulaciones(anulados);
+    };
     return registrar_documentos_en_lote(
         int(filas.size()),
         [&](int i) {
             const FilaCompraDiaria& f = filas[size_t(i)];
+            const Leido& l = leidos[size_t(i)];
+            const bool leido = l.transaccion == c.numero_transaccion() && c.en_transaccion();
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
-            anular_movimientos_documento({f.tipo_doc, f.numero, f.codprov},
-                                         QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            const QString motivo = QStringLiteral("Descuadre al momento de registrar en el inventario");
+            if (leido && l.movimientos_leidos)
+                anular_movimientos(l.movimientos, motivo);
+            else
+                anular_movimientos_documento({f.tipo_doc, f.numero, f.codprov}, motivo);
             std::optional<QDate> fecha;
+            if (leido && l.fecha_leida) {
+                // (no stock line: nothing to post)
+                if (!l.fecha) return true;
+                fecha = l.fecha;
+            }
             registrar_movimientos(f.tipo_doc, f.numero, f.codprov, fecha);
             return true;
         },
-        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true);
+        [&](int i) { return filas[size_t(i)].tipo_doc + QLatin1Char(' ') + filas[size_t(i)].numero; }, true, {}, preparar);
 }
 
 }  // namespace morvel

@@ -218,7 +218,7 @@ private slots:
         QVERIFY(registrar_inventario_documento(QStringLiteral("NR"), QStringLiteral("N-3"), QStringLiteral("P001"), false,
                                                kDiaCompra.addDays(-5), false, true));
 
-        // Tampered postings repaired in one run (dates out of order, a credit note, a quantity
+        // Tampered postings repaired in one run (dates out of order, a credit note, quantities
         // with decimals) leave the same movements, averages and stock as repairing them one
         // document at a time: each way is tried in a transaction rolled back afterwards.
         const QString recalculados = QStringLiteral(
@@ -231,6 +231,10 @@ private slots:
                                                "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('N-1', 'N-5', '9'))"));
             conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.5 WHERE mid_cod_art = 'B1' AND "
                                                "mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc = 'N-3')"));
+            // (and one of the two lines of A1 of a note: the stock its annulment takes off is read again)
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.25 WHERE mid_id = (SELECT MAX(d.mid_id) "
+                                               "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov WHERE "
+                                               "e.mi_nro_fc = 'N-2' AND d.mid_cod_art = 'A1')"));
             const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
             int hechos = 0;
             if (en_lote)
@@ -245,7 +249,7 @@ private slots:
             return std::pair{hechos, filas};
         };
         const auto uno_a_uno = recalcular(false);
-        QCOMPARE(uno_a_uno.first, 4);
+        QCOMPARE(uno_a_uno.first, 5);
         QCOMPARE(uno_a_uno.second.mid(uno_a_uno.second.size() - 2), (QStringList{"0", "0"}));
         QCOMPARE(recalcular(true), uno_a_uno);
 
