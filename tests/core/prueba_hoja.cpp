@@ -280,10 +280,11 @@ void PruebaHoja::formulas_compactas_como_su_arbol() {
     h.escribir_formula(1, 8, QStringLiteral("=\"x\"&A1"));
     h.escribir_numero(1, 9, -1e308);
     h.escribir_numero(1, 10, 1e308);
+    h.escribir_formula(1, 11, QStringLiteral("=A3*1"));
     const QStringList textos = {"=0", "=-0", "=7", "=-7.125", "=0.1+0.2", "=-5-3", "=5/0", "=-0/5", "=0.005/36.5", "=3*0.1",
                                 "=123456789012.345678*1", "=A1", "=A1+A2", "=A2-A1+A1", "=A1+A3", "=A1+A4", "=A4+A5-A6", "=A7+A1",
                                 "=A1+A7", "=A8-A7", "=A8", "=A20", "=A20-A1", "=B1+B2", "=B7+A1", "=A9-A10", "=A10+A10",
-                                "=$A$1+A$2-$A1+A2", "=A5", "=C5-A1"};
+                                "=$A$1+A$2-$A1+A2", "=A5", "=C5-A1", "=A7+A11", "=A11-A7", "=A1+A11+A7"};
     // written in column B, and again in column C above what they read, so that some read one another
     for (int i = 0; i < textos.size(); ++i) {
         h.escribir_formula(2, i + 1, textos[i]);
@@ -423,21 +424,18 @@ void PruebaHoja::saldo_acumulado_largo() {
     h.escribir_formula(3, 1, QStringLiteral("=SUM(B1:B%1)").arg(n));
     QCOMPARE(h.numero(3, 1), double(n) * (n + 1) / 2);
     // the same balance written from the bottom up, some lines written twice and some turned
-    // into numbers and back into formulas: still computed row after row, not one deep chain
+    // into numbers and back into formulas: still computed row after row, not as one chain
+    // deeper than the evaluation allows
     h.escribir_formula(5, 1, QStringLiteral("=A1"));
     for (int f = n; f >= 2; --f) h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
     for (int f = 2; f <= n; f += 7) {
         h.escribir_numero(5, f, 0);
-        if (f % 2) h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
+        h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
     }
     for (int f = n; f >= 2; f -= 11) h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
-    double esperado = 0;
-    for (int f = 1; f <= n; ++f) {
-        const bool numero = f >= 2 && (f - 2) % 7 == 0 && f % 2 == 0 && (n - f) % 11 != 0;
-        esperado = numero ? 0 : esperado + 1;
-    }
-    QCOMPARE(h.numero(5, n), esperado);
-    QVERIFY(h.es_formula(5, n - 11) && !h.es_formula(5, 30) && h.es_formula(5, 9));
+    h.escribir_numero(5, 3, 0);
+    QCOMPARE(h.numero(5, n), double(n - 3));
+    QVERIFY(h.es_formula(5, n - 11) && !h.es_formula(5, 3) && h.es_formula(5, 9));
 }
 
 void PruebaHoja::formatos_data() {
