@@ -168,6 +168,13 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
     return ms;
 }
 
+// (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
+void huellas(Conexion& c, const char* nombre) {
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                             "SELECT * FROM articulos ORDER BY codigo"});
+}
+
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
@@ -199,6 +206,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
+    huellas(c, nombre);
     // The same posting document by document, outside a run, each document in its own unit of
     // work: the first documents of the list, on empty stock. (On MariaDB each document reads its
     // articles' movements again; on SQLite a document goes on from what the previous one read
@@ -218,6 +226,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         // (each document commits on its own; beside it, the same rows written in one transaction)
         banco::imprimir_suelo(nombre, suelo_uno);
         banco::imprimir(nombre, "    el mismo SQL en una sola transacción", suelo_lote);
+        huellas(c, nombre);
     }
 
     DocumentoCompra d;

@@ -2,7 +2,8 @@
 // (texts, numbers with formats, dates, a running-balance formula, borders), then
 // evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF, at the rows
 // asked and at ten times fewer. The fill and the pagination are printed beside the same cells
-// written as plain numbers.
+// written as plain numbers, the export beside the same cells written as plain numbers straight
+// through the workbook library.
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
@@ -18,6 +19,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <xlsxwriter.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -159,6 +162,18 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
                     }));
     std::printf("%-8s   %s, %lld bytes%s\n", "hoja", ok ? "ok" : "FALLÓ", static_cast<long long>(QFileInfo(xlsx).size()),
                 ok ? "" : qPrintable(QStringLiteral(": ") + error));
+    // the floor: as many cells, plain numbers, written row by row in constant memory as the
+    // export writes a sheet this long
+    const QByteArray simple = QFile::encodeName(QDir(carpeta).filePath(QStringLiteral("bench_hoja_simple.xlsx")));
+    banco::imprimir("hoja", "  valores simples en el libro (el suelo)", banco::medir_ms([&] {
+                        lxw_workbook_options o{};
+                        o.constant_memory = LXW_TRUE;
+                        lxw_workbook* wb = workbook_new_opt(simple.constData(), &o);
+                        lxw_worksheet* ws = workbook_add_worksheet(wb, "Bench");
+                        for (int f = 0; f < filas + 3; ++f)
+                            for (int c = 0; c < 8; ++c) worksheet_write_number(ws, lxw_row_t(f), lxw_col_t(c), f + c, nullptr);
+                        workbook_close(wb);
+                    }));
 
     const QString pdf = QDir(carpeta).filePath(QStringLiteral("bench_hoja.pdf"));
     RangoImpresion r;

@@ -226,6 +226,10 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     banco::imprimir_suelo(nombre, suelo_carga);
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo ") + que), banco::medir_ms([&] { guardar_produccion_diaria(leida); }));
     banco::imprimir_suelo(nombre, suelo_guardado);
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
+                             "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
+                             "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab"});
     {
         traspaso().movimiento_inventario_id = p.mi_id;
         traspaso().almacen_actual = 1;

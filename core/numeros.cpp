@@ -359,10 +359,34 @@ QString formatear_numero(double valor, const QString& mascara)
 
 namespace {
 
+// A whole number of at most 15 digits with an optional sign, the form most fields of a file
+// take: its value is exact, the one the text's reading gives. False for any other text.
+bool leer_entero_corto(QStringView t, double& valor)
+{
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t.front() == u'-';
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+'))
+        i = 1;
+    const qsizetype cifras = t.size() - i;
+    if (cifras < 1 || cifras > 15)
+        return false;
+    qint64 n = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t ch = t.at(i).unicode();
+        if (ch < u'0' || ch > u'9')
+            return false;
+        n = n * 10 + (ch - u'0');
+    }
+    valor = negativo ? -double(n) : double(n);
+    return true;
+}
+
 // The number of `texto` when it is written whole in one of the two forms (the dot form with an
 // exponent when `exponente`); false otherwise.
 bool leer_numero_escrito(const QString& texto, bool regional, bool exponente, double& valor)
 {
+    if (leer_entero_corto(QStringView(texto).trimmed(), valor))
+        return true;
     static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     static const QRegularExpression cientifico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     static const QRegularExpression coma(QStringLiteral("^[+-]?(\\d{1,3}(\\.\\d{3})+|\\d+)?,\\d*$"));

@@ -554,6 +554,63 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
     return filas;
 }
 
+ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha) {
+    ExistenciasYEntradas r;
+    if (codigos.isEmpty()) return r;
+    // Every line of the articles up to `hasta` joined to its header as the stock joins it; the
+    // lines the stock counts (a confirmed header, an existing warehouse and location: the inner
+    // joins of the stock query) summed by day, with whether each is whole and how much the stock
+    // moves; the priced entries ranked by date and line id in a key of fixed width, whose highest
+    // line is then read by its id.
+    const QString contada = QStringLiteral("e.mi_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
+    QVariantList v;
+    const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    QStringList marcas;
+    for (const QString& c : codigos) {
+        marcas << QStringLiteral("?");
+        v << texto_sql(c);
+    }
+    const QString lineas = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+    const QString sql =
+        QStringLiteral(
+            "SELECT h.mid_cod_art, h.mi_fecha, h.q, h.entera, h.magnitud, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
+            "e2.mi_id FROM (SELECT g.*, MAX(g.k) OVER (PARTITION BY g.mid_cod_art) AS kmax FROM (SELECT d.mid_cod_art, e.mi_fecha, "
+            "SUM(CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, "
+            "MIN(CASE WHEN %1 THEN d.mid_cantidad = FLOOR(d.mid_cantidad) END) AS entera, "
+            "SUM(CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END) AS magnitud, "
+            "MAX(CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 "
+            "THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k "
+            "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+            "AND e.mi_tipo_mov = d.mid_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
+            "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art IN (%3) AND %4 "
+            "GROUP BY d.mid_cod_art, e.mi_fecha) g) h "
+            "LEFT JOIN det_mov_inv d2 ON h.k = h.kmax AND d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED) "
+            "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
+            .arg(contada, entrada, marcas.join(QStringLiteral(", ")), lineas);
+    Recordset rs;
+    rs.abrir(sql, v);
+    bool enteras = true;
+    double movido = 0;
+    // (columns by position: code, date, sum, whole, moved, then the entry's code, line id, average,
+    // date and movement)
+    for (; !rs.eof(); rs.siguiente()) {
+        if (!rs.campo(2).isNull()) {
+            if (a_entero(rs.campo(3)) != 1) {
+                enteras = false;
+                r.fraccionarios << a_texto(rs.campo(0));
+            }
+            movido += std::fabs(a_doble(rs.campo(4)));
+            r.dias.push_back({a_texto(rs.campo(0)), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+        }
+        if (!rs.campo(6).isNull())
+            r.entradas.push_back({a_texto(rs.campo(5)), a_entero(rs.campo(6)), a_doble(rs.campo(7)), rs.campo(8), a_entero(rs.campo(9))});
+    }
+    // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
+    r.exactas = enteras && movido < 1e15;
+    if (!r.exactas) r.dias.clear();
+    return r;
+}
+
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta) {
     QVariantList v;
     const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),

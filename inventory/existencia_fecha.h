@@ -14,6 +14,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include <map>
@@ -89,6 +90,28 @@ struct ExistenciaDiaArticulo {
     double cantidad = 0;
 };
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const QStringList& codigos, const QDate& hasta);
+// The stock by day of several articles (as existencias_totales_por_dia_articulos up to `hasta`)
+// and each one's latest priced entry on or before `fecha` (the first the cost lookup finds: latest
+// movement date, then highest line id), in one pass over their movements (a server's statement;
+// not for SQLite). The days are given only when every line the stock counts holds a whole
+// quantity and the whole stock moved stays far below 2^53: each day's sum, and the stock summed
+// from the days in any order, is then exact, the very figure of the grouped read. Otherwise
+// `exactas` is false and the caller reads the days with existencias_totales_por_dia_articulos.
+// Errors reach the caller (ErrorBD).
+struct UltimaEntradaArticulo {
+    QString codigo;  // the line's own code
+    int mid_id = 0;
+    double precio_prom = 0;
+    QVariant fecha;  // the movement's date as stored
+    int mi_id = 0;
+};
+struct ExistenciasYEntradas {
+    bool exactas = false;
+    std::vector<ExistenciaDiaArticulo> dias;  // when exactas
+    std::vector<UltimaEntradaArticulo> entradas;
+    QStringList fraccionarios;  // the codes (as stored) of counted lines that are not whole
+};
+ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha);
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
 // stock by day counts them (a day invalid when that stored date is not a plain date).
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta);

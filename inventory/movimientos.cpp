@@ -18,8 +18,10 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -175,7 +177,15 @@ struct Pendientes {
     std::vector<std::pair<QString, QDate>> sumas;
     // The articles (by their loosest key) whose stored average a line changed while it lives.
     QSet<QString> plegados_con_costo;
+    // On MariaDB, for a guard that asked for it (RenglonesJuntos(…, true)): the saved lines
+    // rewritten while it lives wait too, each as the values of its own UPDATE (reescritura()), the
+    // line's id last, and are written many to a statement before the other waiting lines.
+    bool juntar_reescritas = false;
+    std::vector<QVariantList> reescritas;
+    QSet<int> ids_reescritos;
     void vaciar() {
+        reescritas.clear();
+        ids_reescritos.clear();
         lineas.clear();
         articulos.clear();
         por_articulo.clear();
@@ -258,18 +268,74 @@ QString marcas(qsizetype n) {
     return m;
 }
 
+// The columns a saved line is rewritten with, in the order of its values (the line's id after them).
+const char* const kColumnasReescritura[] = {
+    "mid_id_mov", "mid_cod_alm", "mid_cod_art", "mid_desc_art", "mid_cc", "mid_cantidad", "mid_cant_pre",
+    "mid_cod_pre", "mid_precio", "mid_producido", "mid_id_ubicacion", "mid_nro_lote", "mid_fecha_vcto", "mid_alerta",
+    "mid_porc_vta", "mid_precio_vta", "mid_id_obr", "mid_ajuste", "mid_existencia", "mid_porc", "mid_merma"};
+constexpr int kValoresReescritura = int(std::size(kColumnasReescritura)) + 1;
+
+// The UPDATE of one saved line of the table `detalle`.
+QString reescritura(const QString& detalle) {
+    QString sql = QStringLiteral("UPDATE ") + detalle + QStringLiteral(" SET ");
+    for (size_t i = 0; i < std::size(kColumnasReescritura); ++i) {
+        if (i > 0) sql += QStringLiteral(", ");
+        sql += QLatin1String(kColumnasReescritura[i]) + QStringLiteral(" = ?");
+    }
+    return sql + QStringLiteral(" WHERE mid_id = ?");
+}
+
+// Rewrites saved lines (the values of reescritura() each) on MariaDB, many to a statement: the
+// lines joined to a table of their values by id. Each line's values are checked first as its own
+// statement checks them, with the same message; an id appears once in a statement, so each line
+// ends with the values it was given.
+void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
+    const QString una = reescritura(QStringLiteral("det_mov_inv"));
+    for (const QVariantList& v : filas) {
+        for (const QVariant& x : v)
+            if ((x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Float) && !std::isfinite(x.toDouble()))
+                throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), una);
+        if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
+    }
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
+        QString tabla, asignaciones;
+        QVariantList v;
+        for (size_t i = desde; i < hasta; ++i) {
+            tabla += i == desde ? QStringLiteral("SELECT ") : QStringLiteral(" UNION ALL SELECT ");
+            // (the id first, then the values)
+            const QVariantList& f = filas[i];
+            v << f.back();
+            tabla += i == desde ? QStringLiteral("? AS i") : QStringLiteral("?");
+            for (int k = 0; k + 1 < kValoresReescritura; ++k) {
+                v << f[k];
+                tabla += i == desde ? QStringLiteral(", ? AS c%1").arg(k) : QStringLiteral(", ?");
+            }
+        }
+        for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
+            if (k > 0) asignaciones += QStringLiteral(", ");
+            asignaciones += QStringLiteral("d.%1 = v.c%2").arg(QLatin1String(kColumnasReescritura[k])).arg(k);
+        }
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") + tabla + QStringLiteral(") v ON d.mid_id = v.i SET ") + asignaciones, v);
+    }
+}
+
 // Writes the waiting lines and then the stock and average each of their articles ends with: the
 // same rows, in the same order, and the same final figures as writing them one at a time: many
 // lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
 // few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty()) return;
+    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.reescritas.empty()) return;
+    const std::vector<QVariantList> reescritas = std::move(p.reescritas);
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
     const std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
     p.vaciar();
     Conexion& c = conexion();
+    // (each was written at once before: they come before the lines that waited meanwhile)
+    if (!reescritas.empty()) escribir_reescritas(c, reescritas);
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
     if (!lineas.empty()) {
         // Each line's texts are checked against their columns as a statement of its own would be.
@@ -380,9 +446,13 @@ void escribir_juntos() {
 
 // Writes the lines waiting when one of them is of the article (as the database may compare codes),
 // before something reads the article's movements, stock or average; the others may go on waiting.
-void escribir_juntos_de(const QString& codigo) {
+// A saved line rewritten that waits may have left another article: while one waits, everything
+// waiting is written first (`solo_del_articulo`: the line writer about to rewrite another line of
+// the article, which reads nothing, writes only when one of the article waits).
+void escribir_juntos_de(const QString& codigo, bool solo_del_articulo = false) {
     const Pendientes& p = figuras_lote().pendientes;
-    if (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo))) escribir_juntos();
+    if ((!solo_del_articulo && !p.reescritas.empty()) || (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo))))
+        escribir_juntos();
 }
 
 // The key under which the database finds an article's row: codes compare without letter case,
@@ -481,7 +551,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     // first writes those of its own article.
     const bool reescrita = r.mid_id != 0 && pendientes.juntos > 0 && !corporativa;
     if (reescrita)
-        escribir_juntos_de(r.mid_cod_art);
+        escribir_juntos_de(r.mid_cod_art, true);
     else if (!juntar)
         escribir_juntos();
     auto existencia = [&](const QDate& fecha) {
@@ -632,15 +702,17 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         if (!reescrita) escribir_juntos();
         if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
-        c.ejecutar(QStringLiteral("UPDATE %1 SET mid_id_mov = ?, mid_cod_alm = ?, mid_cod_art = ?, mid_desc_art = ?, mid_cc = ?, "
-                                  "mid_cantidad = ?, mid_cant_pre = ?, mid_cod_pre = ?, mid_precio = ?, mid_producido = ?, "
-                                  "mid_id_ubicacion = ?, mid_nro_lote = ?, mid_fecha_vcto = ?, mid_alerta = ?, mid_porc_vta = ?, "
-                                  "mid_precio_vta = ?, mid_id_obr = ?, mid_ajuste = ?, mid_existencia = ?, mid_porc = ?, "
-                                  "mid_merma = ? WHERE mid_id = ?")
-                       .arg(detalle),
-                   {mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio, r.mid_producido,
-                    ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste, r.mid_existencia,
-                    r.mid_porc, r.mid_merma, id});
+        QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio,
+                       r.mid_producido, ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste,
+                       r.mid_existencia, r.mid_porc, r.mid_merma, id};
+        if (reescrita && pendientes.juntar_reescritas && c.es_mysql()) {
+            // (a line rewritten twice: the first values are written before the second wait)
+            if (pendientes.ids_reescritos.contains(id)) escribir_juntos();
+            pendientes.ids_reescritos.insert(id);
+            pendientes.reescritas.push_back(std::move(v));
+        } else {
+            c.ejecutar(reescritura(detalle), v);
+        }
     }
     // The stored stock, as of today, and a new average in one statement.
     if (costo_nuevo && pendientes.juntos > 0) pendientes.plegados_con_costo.insert(codigo_plegado(r.mid_cod_art));
@@ -876,9 +948,32 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     }
     // (read in full before any article takes them)
     const QDate hasta = std::max(fecha, hoy()).addYears(1);
+    // A one-document run on a server, which keeps nothing for the next document, needs of each
+    // article only its latest priced entry on or before the document's date, as the line's cost
+    // lookup finds it first: read with the stock by day in one pass over the articles' movements,
+    // the days taken from that pass when its sums are exact (whole quantities), else read apart.
+    // (an article of the database found with fractional quantities is read apart from then on,
+    // as its one pass would be followed by that read: which way is taken never changes a figure)
+    struct Fraccionarios {
+        const Conexion* conexion = nullptr;
+        QString base;
+        QSet<QString> codigos;  // by their loosest key
+    };
+    static Fraccionarios fraccionarios;
+    Conexion& cx = conexion();
+    if (fraccionarios.conexion != &cx || fraccionarios.base != cx.base_datos()) fraccionarios = Fraccionarios{&cx, cx.base_datos(), {}};
+    const bool solo_ultima = f.un_documento && !cx.es_sqlite();
+    std::optional<ExistenciasYEntradas> juntas;
+    if (solo_ultima && !diario.isEmpty() && diario == entradas &&
+        std::none_of(diario.cbegin(), diario.cend(), [](const QString& c) { return fraccionarios.codigos.contains(codigo_plegado(c)); })) {
+        juntas = existencias_y_ultimas_entradas(diario, hasta, fecha);
+        for (const QString& c : std::as_const(juntas->fraccionarios)) fraccionarios.codigos.insert(codigo_plegado(c));
+    }
+    const std::vector<ExistenciaDiaArticulo> filas =
+        juntas && juntas->exactas ? std::move(juntas->dias) : existencias_totales_por_dia_articulos(diario, hasta);
     QHash<FigurasArticulo*, std::map<QDate, double>> dias;
     QSet<FigurasArticulo*> sin_dias;
-    for (const ExistenciaDiaArticulo& fila : existencias_totales_por_dia_articulos(diario, hasta)) {
+    for (const ExistenciaDiaArticulo& fila : filas) {
         FigurasArticulo* a = articulo_de(fila.codigo);
         if (!a) return;
         if (!fila.dia.isValid()) sin_dias.insert(a);
@@ -891,7 +986,13 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         double promedio;
     };
     std::vector<Entrada> leidas;
-    if (!entradas.isEmpty()) {
+    if (juntas) {
+        for (const UltimaEntradaArticulo& e : juntas->entradas) {
+            FigurasArticulo* a = articulo_de(e.codigo);
+            if (!a) return;
+            leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
+        }
+    } else if (!entradas.isEmpty()) {
         QStringList marcas;
         QVariantList v;
         for (const QString& c : entradas) {
@@ -904,10 +1005,6 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
                                            "d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1");
         // (SQLite: each article by its own index, as the line's read)
         QString sql;
-        // A one-document run on a server, which keeps nothing for the next document, needs of
-        // each article only its latest priced entry on or before the document's date, as the
-        // line's cost lookup finds it first.
-        const bool solo_ultima = f.un_documento && !conexion().es_sqlite();
         if (solo_ultima) {
             // (each article's entries numbered in the lookup's order, in one sort for all of them)
             const QString orden = QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n");
@@ -1083,12 +1180,13 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     }
 }
 
-RenglonesJuntos::RenglonesJuntos(bool con_ids) {
+RenglonesJuntos::RenglonesJuntos(bool con_ids, bool reescritas) {
     FigurasLote& f = figuras_lote();
     if (!f.activo || f.pendientes.juntos > 0) return;
     f.pendientes.vaciar();
     f.pendientes.juntos = 1;
     f.pendientes.con_ids = con_ids;
+    f.pendientes.juntar_reescritas = reescritas;
     f.pendientes.ids.clear();
     static quint64 juntos = 0;
     f.pendientes.numero = ++juntos;
@@ -1102,6 +1200,7 @@ RenglonesJuntos::~RenglonesJuntos() {
     p.juntos = 0;
     p.vaciar();
     p.con_ids = false;
+    p.juntar_reescritas = false;
     p.ids.clear();
     p.numero = 0;
     p.plegados_con_costo.clear();

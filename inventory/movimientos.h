@@ -195,8 +195,10 @@ private:
 class RenglonesJuntos {
 public:
     // `con_ids`: escribir() gives back the ids the waiting lines took (a statement then holds the
-    // lines of one movement; on MariaDB their ids cost a read per statement).
-    explicit RenglonesJuntos(bool con_ids = false);
+    // lines of one movement; on MariaDB their ids cost a read per statement). `reescritas`: on
+    // MariaDB the saved lines rewritten wait too, and are written many to a statement first; what
+    // reads movements through the line writer writes them before it reads.
+    explicit RenglonesJuntos(bool con_ids = false, bool reescritas = false);
     ~RenglonesJuntos();
     RenglonesJuntos(const RenglonesJuntos&) = delete;
     RenglonesJuntos& operator=(const RenglonesJuntos&) = delete;

@@ -111,7 +111,8 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     };
     if (propio) {
         lote.emplace(true);
-        juntos.emplace(true);
+        // (the saved lines a re-save rewrites wait with the new ones)
+        juntos.emplace(true, true);
         LoteMovimientos::leer_articulos(codigos(false), p.fecha);
     }
     const bool motor = propio && costo_del_motor();

@@ -166,15 +166,35 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
         QHash<qlonglong, QHash<QString, double>> tomadas;
         {
             Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT b.tipo_doc, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart, SUM(ABS(r.cantidad)) AS tomada "
-                                    "FROM encventa b INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero "
-                                    "WHERE ((b.tipo_doca = ? AND b.numeroa IN (%1) AND b.tipo_doc <> b.tipo_doca) OR (b.td_pre = ? "
-                                    "AND b.nro_pre IN (%1))) AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
-                                    "AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 "
-                                    "GROUP BY b.tipo_doc, b.numero, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart")
-                         .arg(marcas),
-                     valores({tipo_doc}, QVariantList{tipo_doc} + lista));
+            if (c.es_sqlite()) {
+                rs.abrir(c,
+                         QStringLiteral("SELECT b.tipo_doc, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart, SUM(ABS(r.cantidad)) AS tomada "
+                                        "FROM encventa b INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero "
+                                        "WHERE ((b.tipo_doca = ? AND b.numeroa IN (%1) AND b.tipo_doc <> b.tipo_doca) OR (b.td_pre = ? "
+                                        "AND b.nro_pre IN (%1))) AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
+                                        "AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 "
+                                        "GROUP BY b.tipo_doc, b.numero, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart")
+                             .arg(marcas),
+                         valores({tipo_doc}, QVariantList{tipo_doc} + lista));
+            } else {
+                // MariaDB scans every header for the two links joined by OR: each link is read
+                // through its own index, the documents linked by the note's reference first and
+                // then those linked by their origin alone, in the order of the groups as one read
+                // gives them
+                const QString por_nota = QStringLiteral("b.tipo_doca = ? AND b.numeroa IN (%1) AND b.tipo_doc <> b.tipo_doca").arg(marcas);
+                const QString por_origen = QStringLiteral("b.td_pre = ? AND b.nro_pre IN (%1)").arg(marcas);
+                const QString lectura =
+                    QStringLiteral("SELECT b.tipo_doc, b.numero AS numero_b, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart, "
+                                   "SUM(ABS(r.cantidad)) AS tomada FROM encventa b INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc "
+                                   "AND r.numero = b.numero WHERE %1 AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
+                                   "AND COALESCE(b.td_pre, '') <> '' AND b.dnc <> 0 "
+                                   "GROUP BY b.tipo_doc, b.numero, b.tipo_doca, b.numeroa, b.td_pre, b.nro_pre, r.codart");
+                rs.abrir(c,
+                         QStringLiteral("SELECT * FROM (") + lectura.arg(por_nota) + QStringLiteral(" UNION ALL ") +
+                             lectura.arg(por_origen + QStringLiteral(" AND NOT COALESCE(") + por_nota + QStringLiteral(", 0)")) +
+                             QStringLiteral(") u ORDER BY tipo_doc, numero_b, tipo_doca, numeroa, td_pre, nro_pre, codart"),
+                         valores({tipo_doc}, valores({tipo_doc}, valores({tipo_doc}))));
+            }
             for (; !rs.eof(); rs.siguiente()) {
                 const QString b_tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const double tomada = rs.doble(QStringLiteral("tomada"));

@@ -56,15 +56,17 @@ public:
     explicit RechazoGuardado(const QString& m) : ErrorBD(m) {}
 };
 
-// The columns that a rewrite and a registration both write, with their values.
-void columnas_comunes(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores)
+// The columns that a rewrite and a registration both write, with their values (the names left
+// out without `columnas`: they are always the same ones, in the same order).
+void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantList& valores)
 {
     const bool servicio = traspaso().empresa_flag_servicio != 0;
     const QString paciente = a_texto(e.paciente);
     const bool sin_paciente = e.paciente.isNull() || paciente.trimmed().isEmpty();
     const QDate fecha_islr2 = e.fecha_islr2.isValid() ? e.fecha_islr2 : e.fecha_emision;
     auto poner = [&](const char* c, const QVariant& v) {
-        columnas << QString::fromLatin1(c);
+        if (columnas)
+            *columnas << QString::fromLatin1(c);
         valores << v;
     };
     poner("tipo", texto(e.tipo));
@@ -176,16 +178,18 @@ QString numero_impreso_con_mascara(const QString& mascara_tipo, int numero)
 }
 
 // The columns and values of a new header; `nota` for a credit or debit note's type and
-// `mascara_tipo` its type's mask.
-void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tipo, QStringList& columnas, QVariantList& valores)
+// `mascara_tipo` its type's mask (the names left out without `columnas`).
+void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tipo, QStringList* columnas, QVariantList& valores)
 {
     if (e.fecha_dec_iva.isNull())
         e.fecha_dec_iva = e.fecha_iva.isValid() ? e.fecha_iva : e.fecha_emision;
-    columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero");
+    if (columnas)
+        *columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero");
     valores << e.tipo_doc << e.numero;
     columnas_comunes(e, columnas, valores);
     auto poner = [&](const char* c, const QVariant& v) {
-        columnas << QString::fromLatin1(c);
+        if (columnas)
+            *columnas << QString::fromLatin1(c);
         valores << v;
     };
     poner("status", nota ? QStringLiteral("CANCELADO") : QStringLiteral("PENDIENTE"));
@@ -205,7 +209,7 @@ void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h)
 {
     QStringList columnas;
     QVariantList valores;
-    columnas_registro(e, h.nota_cd, h.mascara, columnas, valores);
+    columnas_registro(e, h.nota_cd, h.mascara, &columnas, valores);
     conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                             QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
@@ -283,7 +287,7 @@ bool guardar_encabezado(EncabezadoVenta& e, bool solo_insertar, bool marcar_cont
     if (!solo_insertar) {
         QStringList columnas;
         QVariantList valores;
-        columnas_comunes(e, columnas, valores);
+        columnas_comunes(e, &columnas, valores);
         QString sql = QStringLiteral("UPDATE encventa SET ");
         for (int i = 0; i < columnas.size(); ++i)
             sql += columnas[i] + QStringLiteral(" = ?, ");
@@ -328,7 +332,6 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
     // the rows in their order, many to a statement (on SQLite within its 999 values; each text
     // is prepared once per connection)
     int por_sentencia = 100;
-    QStringList columnas_cabecera;
     QString cabecera, fila;
     QVariantList valores;
     int pendientes = 0;
@@ -341,19 +344,18 @@ void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool
     };
     for (EncabezadoVenta& e : encabezados) {
         const HechosTipoVenta& h = de_tipo(e.tipo_doc);
-        QStringList columnas;
-        QVariantList v;
-        columnas_registro(e, h.nota_cd, h.mascara, columnas, v);
-        if (columnas != columnas_cabecera || cabecera.isEmpty()) {
-            vaciar();
-            columnas_cabecera = columnas;
+        // every header has the same columns: their names are taken from the first
+        if (cabecera.isEmpty()) {
+            QStringList columnas;
+            columnas_registro(e, h.nota_cd, h.mascara, &columnas, valores);
             cabecera = QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
             if (c.es_sqlite())
                 por_sentencia = std::max(1, 999 / int(columnas.size()));
             valores.reserve(qsizetype(por_sentencia) * columnas.size());
+        } else {
+            columnas_registro(e, h.nota_cd, h.mascara, nullptr, valores);
         }
-        valores += v;
         if (++pendientes >= por_sentencia)
             vaciar();
     }
@@ -476,11 +478,13 @@ QVariant vencimiento(const QVariant& v)
     return d.isValid() ? QVariant(d) : QVariant();
 }
 
-// The columns the rewrite and the insert of a line share (renventa, or ren_cir when `cirugia`).
-void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList& columnas, QVariantList& valores)
+// The columns the rewrite and the insert of a line share (renventa, or ren_cir when `cirugia`;
+// the names left out without `columnas`).
+void columnas_renglon(const FilaRenventa& f, bool cirugia, QStringList* columnas, QVariantList& valores)
 {
     auto poner = [&](const char* c, const QVariant& v) {
-        columnas << QString::fromLatin1(c);
+        if (columnas)
+            *columnas << QString::fromLatin1(c);
         valores << v;
     };
     poner("codart", f.codart);
@@ -518,7 +522,7 @@ int escribir_renglon(const FilaRenventa& f, bool cirugia, bool leer_id = true)
     const QString tabla = cirugia ? QStringLiteral("ren_cir") : QStringLiteral("renventa");
     QStringList columnas;
     QVariantList valores;
-    columnas_renglon(f, cirugia, columnas, valores);
+    columnas_renglon(f, cirugia, &columnas, valores);
     if (!f.es_nuevo && f.id_renglon > 0) {
         QString sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ");
         for (const QString& c : columnas)
@@ -591,12 +595,12 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
             ids[i] = escribir_renglon(f, false, leer_ids);
             continue;
         }
-        QStringList columnas;
-        QVariantList v;
-        columnas_renglon(f, false, columnas, v);
-        columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("fecha") << QStringLiteral("cant_alm");
-        v << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
+        // every new line has the same columns: their names are taken from the first
         if (cabecera.isEmpty()) {
+            QStringList columnas;
+            QVariantList v;
+            columnas_renglon(f, false, &columnas, v);
+            columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("fecha") << QStringLiteral("cant_alm");
             cabecera = QStringLiteral("INSERT INTO renventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
             fila = QLatin1Char('(') + QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
             if (c.es_sqlite())
@@ -606,7 +610,8 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
         // the lines of one statement belong to one document (their ids are read by it)
         if (leer_ids && !pendientes.empty() && (filas[pendientes.front()].tipo_doc != f.tipo_doc || filas[pendientes.front()].numero != f.numero))
             vaciar();
-        valores += v;
+        columnas_renglon(f, false, nullptr, valores);
+        valores << f.tipo_doc << f.numero << f.fecha << (f.cant_alm == 0 ? f.cantidad : f.cant_alm);
         pendientes.push_back(i);
         if (int(pendientes.size()) >= por_sentencia)
             vaciar();
@@ -828,7 +833,7 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
                                                        {QStringLiteral("direccion"), QStringLiteral("Dirección")}};
         QStringList columnas;
         QVariantList valores;
-        columnas_comunes(e, columnas, valores);
+        columnas_comunes(e, &columnas, valores);
         QString m = revisar_fila(conexion(), QStringLiteral("encventa"), columnas, valores, etiquetas);
         for (std::size_t i = 0; m.isEmpty() && i < doc.renglones.size(); ++i)
             m = revisar_textos(conexion(), QStringLiteral("renventa"),

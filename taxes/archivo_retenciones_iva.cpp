@@ -13,6 +13,7 @@
 
 #include <QSet>
 
+#include <charconv>
 #include <cmath>
 
 namespace morvel {
@@ -25,16 +26,29 @@ QString sin_guiones_ni_puntos(const QString& t) { return QString(t).remove(QLati
 // together and by rate ascending. The group is the order's key: the document's own columns and
 // its IVA supplier's (by its key) are the same on every line of the document, so the server sorts
 // once for the groups and the order.
-const QString kConsulta = QStringLiteral(
-    "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
-    "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov AS eprov, e.tipo AS etipo, "
-    "e.codigo AS ecodigo, d.porc_iva, d.tipo_iva, SUM(d.precio * d.cantidad) AS base, "
-    "SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva, SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total "
-    "FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
-    "LEFT JOIN proveedor e ON e.codprov = a.proviva "
-    "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-    "GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva "
-    "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva");
+QString consulta(const Conexion& c) {
+    return consulta_agrupada_cifras_texto(
+        c,
+        {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("a.fecha_emision"),
+         QStringLiteral("a.tipo"), QStringLiteral("a.codcli"), QStringLiteral("a.numcontrol"), QStringLiteral("a.numeroa"),
+         QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.total_excento"), QStringLiteral("a.porc_ret_iva"),
+         QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("e.codprov AS eprov"),
+         QStringLiteral("e.tipo AS etipo"), QStringLiteral("e.codigo AS ecodigo"), QStringLiteral("d.porc_iva"),
+         QStringLiteral("d.tipo_iva"), QStringLiteral("SUM(d.precio * d.cantidad) AS base"),
+         QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva"),
+         QStringLiteral("SUM(d.precio * d.cantidad * (1 + d.porc_iva / 100)) AS total")},
+        // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): its planner may
+        // otherwise read every purchase line before the withholding dates.
+        QStringLiteral(" FROM enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                       "LEFT JOIN proveedor e ON e.codprov = a.proviva "
+                       "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                       "GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
+            .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")),
+        {QStringLiteral("fecha_emision"), QStringLiteral("total_excento"), QStringLiteral("porc_ret_iva"),
+         QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"), QStringLiteral("porc_iva"), QStringLiteral("base"),
+         QStringLiteral("iva"), QStringLiteral("total")},
+        QStringLiteral("a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"));
+}
 
 struct Grupo {
     QString tipo_iva;
@@ -51,7 +65,26 @@ QString nombre_archivo_retenciones_iva(const QString& carpeta, const QDate& hast
 }
 
 QString monto_archivo_retenciones_iva(double valor) {
-    QString t = QString::number(std::abs(redondear(valor, 2)), 'f', 2);
+    const double redondeado = std::abs(redondear(valor, 2));
+    // The digits of a rounded amount below 10^13 written directly: a rounded value there is never
+    // a half of its last two decimals, so every exact rounding of it gives the same two.
+    if (redondeado < 1e13) {
+        char digitos[32];
+        const auto [fin, error] = std::to_chars(digitos, digitos + sizeof digitos, redondeado, std::chars_format::fixed, 2);
+        if (error == std::errc()) {
+            const char* ultimo = fin;
+            while (ultimo[-1] == '0') --ultimo;
+            if (ultimo[-1] == '.') --ultimo;
+            const char* primero = digitos;
+            if (ultimo - primero > 1 && primero[0] == '0' && primero[1] == '.') ++primero;
+            QString t;
+            t.reserve(ultimo - primero + 1);
+            t += QLatin1Char(' ');
+            t += QLatin1String(primero, ultimo);
+            return t;
+        }
+    }
+    QString t = QString::number(redondeado, 'f', 2);
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
     if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
     return QLatin1Char(' ') + t;
@@ -68,10 +101,7 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     const QString tab(QLatin1Char('\t'));
 
     Recordset rs;
-    // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): its planner may otherwise
-    // read every purchase line before the withholding dates.
-    rs.abrir(c, kConsulta.arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")),
-             {desde, hasta.addDays(1)});
+    rs.abrir(c, consulta(c), {desde, hasta.addDays(1)});
     // the columns by position: the loop reads every one of them on each of the period's rows
     const auto col = [&rs](const char* nombre) { return rs.posicion_campo(QString::fromLatin1(nombre)); };
     const int c_tipo_doc = col("tipo_doc"), c_numero = col("numero"), c_codprov = col("codprov"), c_emision = col("fecha_emision"),
@@ -82,12 +112,23 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
               c_porc_iva = col("porc_iva"), c_base = col("base"), c_iva = col("iva"), c_total = col("total");
     const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
     const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
+    // the rows come by issue date: each date is written once
+    QDate fecha;
+    QString fecha_texto;
+    bool con_fecha = false;
+    std::vector<Grupo> grupos;
+    QSet<double> tasas;
     while (!rs.eof()) {
         // The header of the document, then its rate groups.
         const QString tipo_doc = texto(c_tipo_doc);
         const QString numero = texto(c_numero);
         const QString codprov = texto(c_codprov);
         const QDate emision = a_fecha(rs.campo(c_emision));
+        if (!con_fecha || emision != fecha) {
+            fecha = emision;
+            fecha_texto = emision.toString(QStringLiteral("yyyy-MM-dd"));
+            con_fecha = true;
+        }
         const QString rif = sin_guiones_ni_puntos(rs.campo(c_eprov).isNull() ? texto(c_tipo) + texto(c_codcli)
                                                                                : texto(c_etipo) + texto(c_ecodigo));
         QString control = texto(c_control);
@@ -102,8 +143,8 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
         const double piva_adi = doble(c_piva_adi);
         const double tiva_adi = doble(c_tiva_adi);
 
-        std::vector<Grupo> grupos;
-        QSet<double> tasas;
+        grupos.clear();
+        tasas.clear();
         for (; !rs.eof() && texto(c_tipo_doc) == tipo_doc && texto(c_numero) == numero && texto(c_codprov) == codprov;
              rs.siguiente()) {
             Grupo g{texto(c_tipo_iva), doble(c_porc_iva), doble(c_base), doble(c_iva), doble(c_total)};
@@ -117,23 +158,19 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
             const bool principal = tasas.size() == 1 || g.tipo_iva.compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
             const double total = g.total + (principal ? exento + tiva_adi : 0);
             const double retenido = (g.iva + (principal ? tiva_adi : 0)) * porc_ret / 100;
-            const QStringList campos{agente,
-                                     periodo,
-                                     emision.toString(QStringLiteral("yyyy-MM-dd")),
-                                     QStringLiteral("C"),
-                                     clase,
-                                     rif,
-                                     numero,
-                                     control,
-                                     monto_archivo_retenciones_iva(total),
-                                     monto_archivo_retenciones_iva(g.base),
-                                     monto_archivo_retenciones_iva(retenido),
-                                     afectado,
-                                     comprobante,
-                                     monto_archivo_retenciones_iva(principal ? exento : 0),
-                                     monto_archivo_retenciones_iva(g.alicuota + (principal ? piva_adi : 0)),
-                                     QStringLiteral("0")};
-            r.lineas << campos.join(tab);
+            QString linea;
+            linea.reserve(160);
+            for (const QString& campo : {agente, periodo, fecha_texto, QStringLiteral("C"), clase, rif, numero, control,
+                                         monto_archivo_retenciones_iva(total), monto_archivo_retenciones_iva(g.base),
+                                         monto_archivo_retenciones_iva(retenido), afectado, comprobante,
+                                         monto_archivo_retenciones_iva(principal ? exento : 0),
+                                         monto_archivo_retenciones_iva(g.alicuota + (principal ? piva_adi : 0))})
+            {
+                linea += campo;
+                linea += tab;
+            }
+            linea += QLatin1Char('0');
+            r.lineas << linea;
         }
     }
     if (r.lineas.isEmpty()) {

@@ -399,7 +399,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         return columna_leida(QStringLiteral("u.") + QLatin1String(nombre), QLatin1String(nombre), true);
     };
     const QString agrupada =
-        QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.numeroa, ") + nombrada("a.fecha_iva", "fecha_iva") +
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, ") + nombrada("a.fecha_iva", "fecha_iva") +
         QStringLiteral(", a.nro_comp_iva, ") +
         QStringList{nombrada("a.porc_ret_iva", "porc_ret_iva"), nombrada("a.piva_adi", "piva_adi"), nombrada("a.tiva_adi", "tiva_adi"),
                     nombrada("a.tiva_red", "tiva_red"), nombrada("a.ncre", "ncre"), nombrada("a.factor", "factor")}
@@ -419,8 +419,10 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
                        "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
                        "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva");
+    // Documents that share a voucher and a rate follow their key (the order SQLite's grouping gave
+    // them), so both back ends list them alike.
     if (!texto)
-        rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, d.porc_iva"));
+        rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov"));
     else
         rs.abrir(QStringLiteral("SELECT u.tipo_doc, u.numero, u.numcontrol, u.numeroa, ") + leida("fecha_iva") +
                  QStringLiteral(", u.nro_comp_iva, ") +
@@ -429,7 +431,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
                      .join(QStringLiteral(", ")) +
                  QStringLiteral(", u.status, u.tipo, u.codigo, u.nombre, ") + leida("porc_iva") + QStringLiteral(", ") +
                  leida("iva_tasa") + QStringLiteral(" FROM (") + agrupada +
-                 QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.porc_iva"));
+                 QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.porc_iva, u.tipo_doc, u.numero, u.codprov"));
     if (!rs.eof()) {
         // the columns by position, found once
         const ColumnasRetencion retencion(rs);

@@ -454,17 +454,21 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
         condicion = QStringLiteral("AND ((c.td_fiscal <> 0 AND c.td_nc = 0) OR (c.td_nc <> 0 AND ") + mes("fecha_emision") +
                     QStringLiteral(" = ") + mes("fecha_declaracion") + QStringLiteral("))");
     }
-    const int cantidad = int(doble_consulta(QStringLiteral("SELECT COUNT(*)") + union_ + condicion, v));
-    Recordset rs;
-    rs.abrir(select_documento() + union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"), v);
-    hoja.set_filas(9 + cantidad);
+    // The documents are read first, so that the sheet is sized for them before their rows are
+    // written (without counting them in a statement of their own).
+    std::vector<DocumentoLibroCompras> leidos;
+    {
+        Recordset rs;
+        rs.abrir(select_documento() + union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"), v);
+        for (; !rs.eof(); rs.siguiente()) leidos.push_back(leer_documento(rs));
+    }
+    hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
     EstadoLibroComprasImp e;
     e.fila_actual = 10;
     int primera_pagina = 10, en_pagina = 0, documentos = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        DocumentoLibroCompras d = leer_documento(rs);
+    for (DocumentoLibroCompras& d : leidos) {
         d.iva_retenible = d.tiva;
         auto t = tasas.constFind(d.fecha);
         if (t == tasas.cend()) t = tasas.insert(d.fecha, porcentaje_iva_vigente(QStringLiteral("A"), d.fecha));
@@ -617,31 +621,59 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
     };
     std::vector<Retencion> retenciones;
     {
-        // the columns read (the grouped query's key and the values alike on each group's lines)
-        const QString columnas = QStringLiteral(
-            "a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, a.numcontrol, a.numeroa, "
-            "l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, "
-            "a.cod_expor, a.fecha_imp, c.td_nc, c.td_nd, a.status");
+        // the columns read (the grouped query's key and the values alike on each group's lines),
+        // `dato` on a date or an amount
+        static const struct {
+            const char* expresion;
+            bool dato;
+        } kColumnas[] = {
+            {"a.tipo_doc", false},   {"a.numero", false},       {"a.codprov", false},   {"a.fecha_iva", true},
+            {"b.tipo", false},       {"b.codigo", false},       {"b.nombre", false},    {"a.numcontrol", false},
+            {"a.numeroa", false},    {"l.tipo_iva", false},     {"l.porc_iva", true},   {"a.piva_adi", true},
+            {"a.tiva_adi", true},    {"a.porc_ret_iva", true},  {"a.nro_comp_iva", false}, {"a.ncre", true},
+            {"a.cod_exped", false},  {"a.cod_expor", false},    {"a.fecha_imp", true},  {"c.td_nc", true},
+            {"c.td_nd", true},       {"a.status", false},
+        };
+        // On MariaDB the dates and amounts are read as the server's text, made over the grouped
+        // rows by a statement around the grouping one (its driver's conversion of each date and
+        // amount costs more than the rest of the row; made inside the grouping, every text would
+        // be kept in a wide column of its temporary table).
+        const bool texto = !conexion().es_sqlite();
+        QStringList columnas, leidas;
+        for (const auto& c : kColumnas) {
+            const QString e = QLatin1String(c.expresion), nombre = e.mid(2);
+            columnas << e;
+            leidas << columna_leida(QStringLiteral("u.") + nombre, nombre, c.dato);
+        }
+        leidas << columna_leida(QStringLiteral("u.iva"), QStringLiteral("iva"), true);
         // Grouped by the order's own key: the columns of the document, its supplier and type (each
         // by its key) are the same on all its lines, so the server sorts once. The letter settles
         // two letters at one rate.
-        static const QString kGrupoYOrden = QStringLiteral(
-            "GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva "
-            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva");
+        static const QString kGrupo =
+            QStringLiteral(" GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva");
         // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
         // planner may start from the vouchers and suppliers and join every pair of them.
-        const QString unir = conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
+        const QString unir = texto ? QStringLiteral("STRAIGHT_JOIN") : QStringLiteral("INNER JOIN");
+        const QString agrupada =
+            QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+            QStringLiteral(", SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) AS iva "
+                           "FROM enccompra a %1 ret_iva r ON r.ret_id = a.ret_iva "
+                           "%1 rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
+                           "AND l.codprov = a.codprov "
+                           "%1 proveedor b ON b.codprov = a.codprov ").arg(unir) + QStringLiteral(
+                           "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                           "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                           "AND COALESCE(a.porc_ret_iva, 0) <> 0") + kGrupo;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT ") + columnas +
-                     QStringLiteral(", SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) "
-                                    "FROM enccompra a %1 ret_iva r ON r.ret_id = a.ret_iva "
-                                    "%1 rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
-                                    "AND l.codprov = a.codprov "
-                                    "%1 proveedor b ON b.codprov = a.codprov ").arg(unir) + QStringLiteral(
-                                    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                    "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                    "AND COALESCE(a.porc_ret_iva, 0) <> 0 ") + kGrupoYOrden,
-                 {desde_v, hasta_v});
+        if (!texto)
+            rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, "
+                                               "l.tipo_iva"),
+                     {desde_v, hasta_v});
+        else
+            rs.abrir(QStringLiteral("SELECT ") + leidas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + agrupada +
+                         QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.tipo_doc, u.numero, u.codprov, "
+                                        "u.porc_iva DESC, u.tipo_iva"),
+                     {desde_v, hasta_v});
         for (; !rs.eof(); rs.siguiente()) {
             Retencion r;
             DocumentoLibroCompras& d = r.d;

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/valores.h"
@@ -77,30 +78,37 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
             r.filas.push_back(x);
         }
     }
-    QString sql = QStringLiteral(
-        "SELECT a.tipo_doc, a.numero, a.codprov, c.tipo, c.codigo, a.numcontrol, c.nombre, a.porc_ret_iva, b.ret_descripcion, "
-        "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, "
-        "e.tipo AS etipo, e.codigo AS ecodigo, e.nombre AS enombre, "
-        "SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido "
-        "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+    QString resto = QStringLiteral(
+        " FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
         "INNER JOIN ret_iva b ON a.ret_iva = b.ret_id INNER JOIN proveedor c ON a.codprov = c.codprov "
         "LEFT JOIN proveedor e ON e.codprov = a.proviva "
         "WHERE d.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva <> 0");
     QVariantList v{f.desde, f.hasta.addDays(1)};
     if (!f.codigo.trimmed().isEmpty()) {
-        sql += QStringLiteral(" AND a.codprov = ?");
+        resto += QStringLiteral(" AND a.codprov = ?");
         v << f.codigo;
     }
     if (f.porc_retencion) {
-        sql += QStringLiteral(" AND b.ret_porc = ?");
+        resto += QStringLiteral(" AND b.ret_porc = ?");
         v << *f.porc_retencion;
     }
     // One row per document and (rate, letter), grouped by the order's own key: the document's
     // columns and those of its supplier, withholding and IVA supplier (each by its key) are the
     // same on all its lines, so the server sorts once. The letter settles two letters at one rate.
-    sql += QStringLiteral(
-        " GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva "
-        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva");
+    resto += QStringLiteral(" GROUP BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva");
+    const QString sql = consulta_agrupada_cifras_texto(
+        c,
+        {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("c.tipo"),
+         QStringLiteral("c.codigo"), QStringLiteral("a.numcontrol"), QStringLiteral("c.nombre"), QStringLiteral("a.porc_ret_iva"),
+         QStringLiteral("b.ret_descripcion"), QStringLiteral("a.fecha_emision"), QStringLiteral("a.fecha_iva"),
+         QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.status"),
+         QStringLiteral("d.porc_iva"), QStringLiteral("d.tipo_iva"), QStringLiteral("e.tipo AS etipo"),
+         QStringLiteral("e.codigo AS ecodigo"), QStringLiteral("e.nombre AS enombre"),
+         QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100) AS retenido")},
+        resto,
+        {QStringLiteral("porc_ret_iva"), QStringLiteral("fecha_emision"), QStringLiteral("fecha_iva"), QStringLiteral("piva_adi"),
+         QStringLiteral("tiva_adi"), QStringLiteral("porc_iva"), QStringLiteral("retenido")},
+        QStringLiteral("a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"));
     Recordset rs;
     rs.abrir(c, sql, v);
     // the columns by position: each of the period's rows reads all of them
@@ -139,6 +147,26 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
 }
 
 }  // namespace
+
+QString consulta_agrupada_cifras_texto(const Conexion& c, const QStringList& columnas, const QString& resto,
+                                       const QStringList& cifras, const QString& orden) {
+    if (c.es_sqlite())
+        return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + resto + QStringLiteral(" ORDER BY ") + orden;
+    const auto nombre = [](const QString& columna) {
+        const qsizetype como = columna.lastIndexOf(QLatin1String(" AS "));
+        return como >= 0 ? columna.mid(como + 4) : columna.mid(columna.lastIndexOf(QLatin1Char('.')) + 1);
+    };
+    QStringList afuera;
+    for (const QString& columna : columnas) {
+        const QString n = nombre(columna);
+        afuera << (cifras.contains(n) ? columna_leida(QStringLiteral("u.") + n, n, true) : QStringLiteral("u.") + n);
+    }
+    QStringList orden_afuera;
+    for (const QString& columna : orden.split(QStringLiteral(", "))) orden_afuera << QStringLiteral("u.") + nombre(columna);
+    return QStringLiteral("SELECT ") + afuera.join(QStringLiteral(", ")) + QStringLiteral(" FROM (SELECT ") +
+           columnas.join(QStringLiteral(", ")) + resto + QStringLiteral(" ORDER BY NULL) u ORDER BY ") +
+           orden_afuera.join(QStringLiteral(", "));
+}
 
 QSet<QString> tipos_doc_con_bandera(Conexion& c, const QString& columna) {
     QSet<QString> tipos;

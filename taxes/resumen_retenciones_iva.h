@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -58,5 +59,15 @@ std::vector<ElementoLiquidacionIva> liquidacion_retenciones_iva(Conexion& c, con
 
 // The codes of tipo_doc whose flag column (td_nc, td_nd ...) is set.
 QSet<QString> tipos_doc_con_bandera(Conexion& c, const QString& columna);
+
+// A grouped read of purchases whose rows are one per group: "SELECT " + `columnas` (each
+// `expresion` or `expresion AS nombre`) + `resto` (from FROM to GROUP BY) + " ORDER BY " + `orden`
+// (columns written as `a.nombre`, each also a column of the list by that name). On SQLite that is
+// the statement. On MariaDB the grouped statement is read through an outer one that sends the
+// columns named in `cifras` (dates and amounts) as the server's text, ordered by the same names:
+// the driver's conversion of those values costs more than the rest of the row, and made text
+// inside the grouped statement they would widen the temporary table that groups the lines.
+QString consulta_agrupada_cifras_texto(const Conexion& c, const QStringList& columnas, const QString& resto,
+                                       const QStringList& cifras, const QString& orden);
 
 }  // namespace morvel

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <string>
 
 namespace morvel {
 
@@ -583,7 +584,19 @@ private:
         if (nulo(v))
             return sqlite3_bind_null(s_, i);
         switch (v.typeId()) {
-        case QMetaType::QDate:
+        case QMetaType::QDate: {
+            // a date of a four-digit year written straight as the bytes of valor_para_enlazar's text
+            const QDate* d = static_cast<const QDate*>(v.constData());
+            if (d->isValid() && anio_de_cuatro_cifras(*d)) {
+                const int anio = d->year(), mes = d->month(), dia = d->day();
+                const char t[10] = {char('0' + anio / 1000), char('0' + anio / 100 % 10), char('0' + anio / 10 % 10),
+                                    char('0' + anio % 10),   '-',
+                                    char('0' + mes / 10),    char('0' + mes % 10),          '-',
+                                    char('0' + dia / 10),    char('0' + dia % 10)};
+                return sqlite3_bind_text(s_, i, t, 10, SQLITE_TRANSIENT);
+            }
+            [[fallthrough]];
+        }
         case QMetaType::QDateTime:
         case QMetaType::QTime:
         case QMetaType::Bool: {
@@ -592,13 +605,10 @@ private:
                 return sqlite3_bind_null(s_, i);
             if (e.typeId() == QMetaType::Int)
                 return sqlite3_bind_int(s_, i, *static_cast<const int*>(e.constData()));
-            const QString* t = static_cast<const QString*>(e.constData());
-            return sqlite3_bind_text16(s_, i, t->utf16(), int(t->size() * sizeof(QChar)), SQLITE_TRANSIENT);
+            return enlazar_texto(i, *static_cast<const QString*>(e.constData()), SQLITE_TRANSIENT);
         }
-        case QMetaType::QString: {
-            const QString* t = static_cast<const QString*>(v.constData());
-            return sqlite3_bind_text16(s_, i, t->utf16(), int(t->size() * sizeof(QChar)), SQLITE_STATIC);
-        }
+        case QMetaType::QString:
+            return enlazar_texto(i, *static_cast<const QString*>(v.constData()), SQLITE_STATIC);
         case QMetaType::Int:
             return sqlite3_bind_int(s_, i, *static_cast<const int*>(v.constData()));
         case QMetaType::UInt:
@@ -612,6 +622,21 @@ private:
             return sqlite3_bind_blob(s_, i, b->constData(), int(b->size()), SQLITE_STATIC);
         }
         }
+    }
+    // A text of plain ASCII is bound as the UTF-8 the file stores (the same bytes), which spares
+    // SQLite converting it from UTF-16 at each step; any other text is bound as UTF-16 (`destino`
+    // tells whether SQLite must copy it).
+    int enlazar_texto(int i, const QString& t, sqlite3_destructor_type destino)
+    {
+        const qsizetype n = t.size();
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+        ascii_.resize(size_t(n));
+        qsizetype k = 0;
+        for (; k < n && u[k] < 0x80; ++k)
+            ascii_[size_t(k)] = char(u[k]);
+        if (k == n)
+            return sqlite3_bind_text(s_, i, ascii_.data(), int(n), SQLITE_TRANSIENT);
+        return sqlite3_bind_text16(s_, i, u, int(n * sizeof(QChar)), destino);
     }
     // Whether the module would read a parameter name in the text: a colon outside quotes and
     // brackets (any such colon, so that a text it reads differently stays with the module).
@@ -669,6 +694,7 @@ private:
     sqlite3* h_;
     sqlite3_stmt* s_ = nullptr;
     std::unique_ptr<QSqlQuery> modulo_;
+    std::string ascii_;  // the last ASCII text bound, as bytes
     QSqlError error_;
     int parametros_ = 0;
     bool lista_ = false;

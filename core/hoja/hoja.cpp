@@ -846,6 +846,13 @@ struct MedidasFuente {
     std::array<signed char, 256> junto_digitos = filled(-1);
     // whether each Latin-1 character from 0xA1 is drawn in the font itself (-1: not yet asked)
     std::array<signed char, 256> propio = filled(-1);
+    // the texts measured last with their widths (as keys of `anchos`), tried before it
+    struct Reciente {
+        QString texto;
+        double ancho = 0;
+    };
+    Reciente recientes[4];
+    size_t siguiente_reciente = 0;
     static std::array<signed char, 256> filled(signed char v) {
         std::array<signed char, 256> a{};
         a.fill(v);
@@ -932,37 +939,53 @@ bool neutro_junto_a_digitos(MedidasFuente& m, char16_t c) {
 // the text holds no digit or may not be written so.
 bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave) {
     const qsizetype n = texto.size();
-    const QChar* t = texto.constData();
+    const char16_t* t = reinterpret_cast<const char16_t*>(texto.constData());
+    qsizetype i = 0;
+    while (i < n && !es_digito(t[i])) ++i;
+    if (i == n || !digitos_iguales(m)) return false;
+    const auto neutro = [&m](char16_t c) {
+        const signed char r = m.junto_digitos[c];
+        return r >= 0 ? r == 1 : neutro_junto_a_digitos(m, c);
+    };
     clave.resize(n);
-    QChar* k = clave.data();
-    bool hay = false, anterior_digito = false;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t u = t[i].unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
-        const bool digito = es_digito(u);
-        if (digito) {
-            if (!hay && !digitos_iguales(m)) return false;
-            hay = true;
-            if (i > 0 && !anterior_digito && !neutro_junto_a_digitos(m, t[i - 1].unicode())) return false;
-            k[i] = QChar(u'0');
+    char16_t* k = reinterpret_cast<char16_t*>(clave.data());
+    bool anterior_digito = false;
+    for (i = 0; i < n; ++i) {
+        const char16_t u = t[i];
+        if (es_digito(u)) {
+            if (i > 0 && !anterior_digito && !neutro(t[i - 1])) return false;
+            k[i] = u'0';
+            anterior_digito = true;
         } else {
-            if (anterior_digito && !neutro_junto_a_digitos(m, u)) return false;
-            k[i] = t[i];
+            if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
+            if (anterior_digito && !neutro(u)) return false;
+            k[i] = u;
+            anterior_digito = false;
         }
-        anterior_digito = digito;
     }
-    return hay;
+    return true;
 }
 
 double medir_texto(MedidasFuente& m, const QString& texto) {
     constexpr qsizetype kTextosPorFuente = 500000;
     thread_local QString ceros;  // never shared: the table keeps copies of it
     const QString& clave = con_digitos_en_cero(m, texto, ceros) ? ceros : texto;
+    // the texts measured last, compared before the table is searched
+    for (const MedidasFuente::Reciente& r : m.recientes)
+        if (r.texto.size() == clave.size() && std::memcmp(r.texto.constData(), clave.constData(), size_t(clave.size()) * sizeof(QChar)) == 0)
+            return r.ancho;
+    MedidasFuente::Reciente& nuevo = m.recientes[m.siguiente_reciente];
+    m.siguiente_reciente = (m.siguiente_reciente + 1) % std::size(m.recientes);
     const auto i = m.anchos.constFind(clave);
-    if (i != m.anchos.cend()) return *i;
+    if (i != m.anchos.cend()) {
+        nuevo = {i.key(), *i};
+        return *i;
+    }
     if (m.anchos.size() >= kTextosPorFuente) m.anchos.clear();
     const double ancho = m.metricas.horizontalAdvance(clave);
-    m.anchos.insert(QString(clave.constData(), clave.size()), ancho);
+    const QString copia(clave.constData(), clave.size());
+    m.anchos.insert(copia, ancho);
+    nuevo = {copia, ancho};
     return ancho;
 }
 
@@ -1030,102 +1053,167 @@ double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos
     return sin_textos ? a.sin_textos : a.todos;
 }
 
-Hoja::AnchosColumna Hoja::anchos_columna(int columna, int filas_max) const {
-    if (columna < 1 || columna > columnas_ || columna_oculta(columna)) return {};
-    int ultima_columna = -1;  // worked out when a text runs over its cell
-    const double propio = ancho_en_puntos(ancho_columna(columna));
-    const int filas = qMin(filas_, filas_max);
-    double necesario = 0, necesario_sin_textos = 0, mayor_texto = 0;
+Hoja::AnchosColumna Hoja::anchos_columna(int columna, int filas_max) const { return anchos_columnas({columna}, filas_max)[0]; }
+
+std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& columnas, int filas_max) const {
+    std::vector<AnchosColumna> r(columnas.size());
     // The measured room (with the inner margins) of each number and date met, by style and value:
-    // a column repeats them, and formatting one costs more than finding it again. A text is kept
-    // by the font's own table. -1: an empty text.
+    // a column repeats them, and formatting one costs more than finding it again. A number whose
+    // text has a known shape (forma_numero_hoja) is kept by its shape instead, when its font
+    // draws every digit alike: all the numbers of that shape are then as wide (a running balance
+    // has a different value on every row, and a handful of shapes). A text is kept by the font's
+    // own table. -1: an empty text.
+    enum : quint8 { kValor, kFecha, kForma };
     struct Clave {
         int estilo;
-        TipoCelda tipo;
+        quint8 clase;
         quint64 valor;
-        bool operator==(const Clave& o) const { return estilo == o.estilo && tipo == o.tipo && valor == o.valor; }
+        bool operator==(const Clave& o) const { return estilo == o.estilo && clase == o.clase && valor == o.valor; }
     };
     struct HashClave {
-        size_t operator()(const Clave& k) const { return size_t(qHashMulti(0, k.estilo, quint8(k.tipo), k.valor)); }
+        size_t operator()(const Clave& k) const { return size_t(qHashMulti(0, k.estilo, k.clase, k.valor)); }
     };
-    std::unordered_map<Clave, double, HashClave> medidos;
-    int estilo_medidas = -1;
-    MedidasFuente* medidas = nullptr;
-    const auto medir = [&](int ie, const EstiloCelda& e, const QString& s) {
-        if (ie != estilo_medidas) {
-            medidas = &medidas_fuente(e);
-            estilo_medidas = ie;
-        }
-        return medir_texto(*medidas, s);
+    struct Columna {
+        int columna = 0;
+        bool medir = false;
+        double propio = 0, necesario = 0, necesario_sin_textos = 0, mayor_texto = 0;
+        std::unordered_map<Clave, double, HashClave> medidos;
+        int estilo_medidas = -1;
+        MedidasFuente* medidas = nullptr;
+        // the last plain text measured: a text written many times over is often one shared string
+        const QChar* ultimo_texto = nullptr;
+        qsizetype ultimo_largo = -1;
+        int ultimo_estilo = -1;
+        double ultimo_ancho = 0;
+        std::vector<int> formulas;  // rows of the formulas to measure, after the other cells
     };
+    std::vector<Columna> cols(columnas.size());
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        Columna& k = cols[i];
+        k.columna = columnas[i];
+        k.medir = k.columna >= 1 && k.columna <= columnas_ && !columna_oculta(k.columna);
+        if (k.medir) k.propio = ancho_en_puntos(ancho_columna(k.columna));
+    }
+    int ultima_columna = -1;  // worked out when a text runs over its cell
+    thread_local QString ceros;
     const bool hay_ocultas = !filas_ocultas_.isEmpty();
-    for (int f = 1; f <= filas; ++f) {
-        const Celda* x = celda(columna, f);
-        if (!x) continue;
-        const TipoCelda t = x->tipo;
-        if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
-        if (hay_ocultas && fila_oculta(f)) continue;
-        if (union_en(columna, f)) continue;
+    // One cell of a column (its text, or a number or date as stored, or a formula's result).
+    const auto medir_celda = [&](Columna& k, int f, const Celda* x) {
+        const int columna = k.columna;
         const int ie = x->estilo;
         const EstiloCelda& e = estilo_por_indice(ie);
-        if (e.ajustar) continue;
+        if (e.ajustar) return;
+        const auto fuente = [&]() -> MedidasFuente& {
+            if (ie != k.estilo_medidas) {
+                k.medidas = &medidas_fuente(e);
+                k.estilo_medidas = ie;
+            }
+            return *k.medidas;
+        };
         bool es_texto;
         double ancho;
-        if (!x->formula && t == TipoCelda::Texto) {
+        if (!x->formula && x->tipo == TipoCelda::Texto) {
             es_texto = true;
             QString copia;
             const QString& s = texto_guardado(x->dato, copia);
-            if (s.isEmpty()) continue;
-            const double crudo = medir(ie, e, s);
-            mayor_texto = qMax(mayor_texto, crudo);
-            ancho = crudo + 4;  // the cell's inner margins
-        } else {
-            // a number or a date as stored, or a formula's result
-            ValorHoja v;
-            Clave k{ie, t, 0};
-            if (x->formula) {
-                v = evaluar_celda(columna, f);
-                es_texto = v.tipo == ValorHoja::Tipo::Texto;
-                if (v.tipo == ValorHoja::Tipo::Numero) std::memcpy(&k.valor, &v.numero, sizeof(double));
-                k.tipo = v.tipo == ValorHoja::Tipo::Numero ? TipoCelda::Numero : TipoCelda::Vacia;
+            if (s.isEmpty()) return;
+            double crudo;
+            if (s.constData() == k.ultimo_texto && s.size() == k.ultimo_largo && ie == k.ultimo_estilo && copia.isNull()) {
+                crudo = k.ultimo_ancho;
             } else {
-                es_texto = false;
-                if (t == TipoCelda::Numero) {
-                    const double n = x->dato.toDouble();
-                    std::memcpy(&k.valor, &n, sizeof n);
-                } else {
-                    k.valor = quint64(x->dato.toDate().toJulianDay());
+                crudo = medir_texto(fuente(), s);
+                if (copia.isNull()) {
+                    k.ultimo_texto = s.constData();
+                    k.ultimo_largo = s.size();
+                    k.ultimo_estilo = ie;
+                    k.ultimo_ancho = crudo;
                 }
             }
-            if (k.tipo == TipoCelda::Vacia) {
-                const QString s = texto(columna, f);
-                if (s.isEmpty()) continue;
-                ancho = medir(ie, e, s) + 4;
+            k.mayor_texto = qMax(k.mayor_texto, crudo);
+            ancho = crudo + 4;  // the cell's inner margins
+        } else {
+            // what texto() of the cell gives
+            bool es_numero = false;
+            double n = 0;
+            Clave c{ie, kValor, 0};
+            if (x->formula) {
+                const ValorHoja v = evaluar_celda(columna, f);
+                es_texto = v.tipo == ValorHoja::Tipo::Texto;
+                es_numero = v.tipo == ValorHoja::Tipo::Numero;
+                n = v.numero;
             } else {
-                auto it = medidos.find(k);
-                if (it == medidos.end()) {
-                    const QString s = texto(columna, f);
-                    it = medidos.emplace(k, s.isEmpty() ? -1.0 : medir(ie, e, s) + 4).first;
+                es_texto = false;
+                if (x->tipo == TipoCelda::Numero) {
+                    es_numero = true;
+                    n = x->dato.typeId() == QMetaType::Double ? *static_cast<const double*>(x->dato.constData()) : x->dato.toDouble();
+                } else {
+                    c.clase = kFecha;
+                    c.valor = quint64(x->dato.toDate().toJulianDay());
                 }
-                ancho = it->second;
-                if (ancho < 0) continue;
+            }
+            if (es_numero) {
+                if (const quint32 forma = forma_numero_hoja(n, e.formato)) {
+                    c.clase = kForma;
+                    c.valor = forma;
+                } else {
+                    std::memcpy(&c.valor, &n, sizeof n);
+                }
+            }
+            if (!es_numero && c.clase != kFecha) {
+                const QString s = texto(columna, f);
+                if (s.isEmpty()) return;
+                ancho = medir_texto(fuente(), s) + 4;
+            } else {
+                auto it = k.medidos.find(c);
+                if (it != k.medidos.end()) {
+                    ancho = it->second;
+                } else {
+                    const QString s = es_numero ? formatear_numero_hoja(n, e.formato, decimal_, miles_)
+                                                : formatear_fecha_hoja(x->dato.toDate(), e.formato);
+                    ancho = s.isEmpty() ? -1.0 : medir_texto(fuente(), s) + 4;
+                    // a shape stands for its numbers only when the font measures them with their
+                    // digits as "0"
+                    if (c.clase != kForma || con_digitos_en_cero(fuente(), s, ceros)) k.medidos.emplace(c, ancho);
+                }
+                if (ancho < 0) return;
             }
         }
         // a cell narrower than what is already needed changes nothing (running over cells only
         // takes room away)
-        if (ancho <= necesario && (es_texto || ancho <= necesario_sin_textos)) continue;
+        if (ancho <= k.necesario && (es_texto || ancho <= k.necesario_sin_textos)) return;
         const bool izquierda = e.alineacion_h == AlineacionH::Izquierda || (e.alineacion_h == AlineacionH::General && es_texto);
-        if (izquierda && ancho > propio) {
+        if (izquierda && ancho > k.propio) {
             if (ultima_columna < 0) ultima_columna = ultima_columna_usada();
-            for (int k = columna + 1; k <= ultima_columna && ancho > propio; ++k) {
-                if (tipo(k, f) != TipoCelda::Vacia || union_en(k, f)) break;
-                ancho -= ancho_en_puntos(ancho_columna(k));
+            for (int c = columna + 1; c <= ultima_columna && ancho > k.propio; ++c) {
+                if (tipo(c, f) != TipoCelda::Vacia || union_en(c, f)) break;
+                ancho -= ancho_en_puntos(ancho_columna(c));
             }
         }
-        necesario = qMax(necesario, ancho);
-        if (!es_texto) necesario_sin_textos = qMax(necesario_sin_textos, ancho);
+        k.necesario = qMax(k.necesario, ancho);
+        if (!es_texto) k.necesario_sin_textos = qMax(k.necesario_sin_textos, ancho);
+    };
+    // The rows once for every column. The formulas are measured afterwards, column after column
+    // and down each, so that they are computed in the order they always were.
+    const int filas = qMin(qMin(filas_, filas_max), int(datos_.size()));
+    for (int f = 1; f <= filas; ++f) {
+        if (hay_ocultas && fila_oculta(f)) continue;
+        const std::vector<Celda>& fila = datos_[size_t(f - 1)].celdas;
+        for (Columna& k : cols) {
+            if (!k.medir || size_t(k.columna) > fila.size()) continue;
+            const Celda* x = &fila[size_t(k.columna - 1)];
+            const TipoCelda t = x->tipo;
+            if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla) continue;
+            if (union_en(k.columna, f)) continue;
+            if (x->formula) k.formulas.push_back(f);
+            else medir_celda(k, f, x);
+        }
     }
-    return {necesario_sin_textos, necesario, mayor_texto};
+    for (size_t i = 0; i < cols.size(); ++i) {
+        Columna& k = cols[i];
+        for (const int f : k.formulas) medir_celda(k, f, &datos_[size_t(f - 1)].celdas[size_t(k.columna - 1)]);
+        r[i] = {k.necesario_sin_textos, k.necesario, k.mayor_texto};
+    }
+    return r;
 }
 
 void Hoja::set_titulo_columna(int columna, const QString& titulo) {

@@ -289,6 +289,8 @@ public:
         double sin_textos = 0, todos = 0, mayor_texto = 0;
     };
     AnchosColumna anchos_columna(int columna, int filas_max = 3000) const;
+    // anchos_columna of several columns (in their order) in one pass over the rows.
+    std::vector<AnchosColumna> anchos_columnas(const std::vector<int>& columnas, int filas_max = 3000) const;
     // Width in points of a text in the font of a cell's style, measured at 72 dots per inch.
     double ancho_texto(const EstiloCelda& e, const QString& texto) const;
 

@@ -249,6 +249,9 @@ const FormatoAnalizado& formato_analizado(const QString& formato) {
     };
     thread_local std::array<Reciente, 8> recientes;
     thread_local size_t siguiente = 0;
+    // the same code is most often the same string, shared
+    for (const Reciente& r : recientes)
+        if (r.analizado && r.formato.constData() == formato.constData() && r.formato.size() == formato.size()) return *r.analizado;
     for (const Reciente& r : recientes)
         if (r.analizado && r.formato == formato) return *r.analizado;
     auto a = std::make_shared<FormatoAnalizado>();
@@ -317,6 +320,30 @@ QString formatear_numero_hoja(double valor, const QString& formato, QChar decima
     if (r.size() == inicio) r += QLatin1Char('0');
     r += s.sufijo;
     return r;
+}
+
+quint32 forma_numero_hoja(double valor, const QString& formato) {
+    if (!std::isfinite(valor)) return 0;
+    const double v = std::fabs(valor);
+    if (v < 1 || v >= 1e15) return 0;
+    const FormatoAnalizado& fa = formato_analizado(formato);
+    if (fa.clase != FormatoAnalizado::Clase::Numero) return 0;
+    // the section and the sign as formatear_numero_hoja chooses them (the value is not zero)
+    const bool negativa = valor < 0 && fa.secciones.size() >= 2;
+    const SeccionNumero& s = fa.secciones[negativa ? 1 : 0];
+    if (!s.hay_digitos || s.porcentajes > 0 || s.min_decimales != s.max_decimales || s.max_decimales > 9) return 0;
+    // Whole digits of v: digitos() rounds to 15 significant digits, then to the decimals, both
+    // monotonically, so a value from 10^m keeps at least m + 1 digits; it may only reach 10^(m+1)
+    // from within half a unit of the last decimal (plus the 15-digit rounding) below it: such
+    // values are left out, with a wide margin.
+    static constexpr double potencias[16] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    static constexpr double medias[10] = {0.5, 0.05, 0.005, 5e-4, 5e-5, 5e-6, 5e-7, 5e-8, 5e-9, 5e-10};
+    int m = 0;
+    while (m < 14 && v >= potencias[m + 1]) ++m;
+    const double techo = potencias[m + 1];
+    if (v >= techo - (2 * medias[s.max_decimales] + techo * 1e-13)) return 0;
+    const quint32 signo = valor < 0 && !negativa ? 1 : 0;
+    return 1u << 31 | quint32(negativa) << 8 | signo << 7 | quint32(m + 1);
 }
 
 bool es_formato_fecha(const QString& formato) {

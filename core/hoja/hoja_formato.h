@@ -11,6 +11,13 @@ namespace morvel {
 QString formatear_numero_hoja(double valor, const QString& formato, QChar decimal = QLatin1Char(','),
                               QChar miles = QLatin1Char('.'));
 QString formatear_fecha_hoja(const QDate& fecha, const QString& formato);
+// What the text formatear_numero_hoja gives for `valor` looks like apart from which digits it
+// holds, when that is sure without writing it: two values with the same non-zero shape in the
+// same format are written with the same characters but for the digits, at the same places
+// (the section used, the sign shown and the count of whole digits). 0 when it cannot be told
+// so cheaply (the General, date or percent formats, a varying count of decimals, values under 1
+// or of 15 digits and more, and those that rounding may carry to one more whole digit).
+quint32 forma_numero_hoja(double valor, const QString& formato);
 // True when the format code shows a date (it has day, month or year parts).
 bool es_formato_fecha(const QString& formato);
 

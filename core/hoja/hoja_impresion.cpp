@@ -112,15 +112,21 @@ void ImpresionHoja::preparar() const {
     constexpr int kFilasMedidas = 1 << 20;
     std::vector<double> mayor_texto(size_t(ultima) + 1, 0.0);
     double total_base = 0, total_minimo = 0, total_necesario = 0;
+    std::vector<int> medidas;  // the columns shown with room: measured in one pass over the rows
     for (int col = 1; col <= ultima; ++col) {
         if (hoja_.columna_oculta(col)) continue;
         base[size_t(col)] = Hoja::ancho_en_puntos(hoja_.ancho_columna(col));
-        if (base[size_t(col)] > 0) {
-            const Hoja::AnchosColumna a = hoja_.anchos_columna(col, kFilasMedidas);
-            minimo[size_t(col)] = qMax(base[size_t(col)], a.sin_textos);
-            necesario[size_t(col)] = qMax(minimo[size_t(col)], a.todos);
-            mayor_texto[size_t(col)] = a.mayor_texto;
-        }
+        if (base[size_t(col)] > 0) medidas.push_back(col);
+    }
+    const std::vector<Hoja::AnchosColumna> anchos = hoja_.anchos_columnas(medidas, kFilasMedidas);
+    for (size_t i = 0; i < medidas.size(); ++i) {
+        const size_t col = size_t(medidas[i]);
+        const Hoja::AnchosColumna& a = anchos[i];
+        minimo[col] = qMax(base[col], a.sin_textos);
+        necesario[col] = qMax(minimo[col], a.todos);
+        mayor_texto[col] = a.mayor_texto;
+    }
+    for (int col = 1; col <= ultima; ++col) {
         total_base += base[size_t(col)];
         total_minimo += minimo[size_t(col)];
         total_necesario += necesario[size_t(col)];
@@ -153,10 +159,19 @@ void ImpresionHoja::preparar() const {
     // Rows whose texts wrap in a column narrower than they are grow to show every line.
     const int filas = qMax(hoja_.ultima_fila_usada(), hoja_.filas());
     altos_.assign(size_t(filas) + 1, 0.0);
+    // Without a wrapping style, a column whose every plain text fits holds nothing to measure on
+    // its first kFilasMedidas rows.
+    bool hay_ajuste = false;
+    for (int i = 0; i < hoja_.cantidad_estilos() && !hay_ajuste; ++i) hay_ajuste = hoja_.estilo_por_indice(i).ajustar;
+    std::vector<int> todas, revisar;  // revisar: the columns whose texts may grow a row
+    for (int col = 1; col <= ultima && col <= hoja_.columnas(); ++col) {
+        todas.push_back(col);
+        if (hay_ajuste || mayor_texto[size_t(col)] > anchos_[size_t(col)] - 4 + 0.5) revisar.push_back(col);
+    }
     for (int f = 1; f <= filas; ++f) {
         double h = hoja_.alto_fila(f);
         if (!hoja_.fila_oculta(f))
-            for (int col = 1; col <= ultima && col <= hoja_.columnas(); ++col) {
+            for (const int col : f <= kFilasMedidas ? revisar : todas) {
                 if (hoja_.tipo(col, f) != TipoCelda::Texto || hoja_.union_en(col, f)) continue;
                 const EstiloCelda& e = hoja_.estilo(col, f);
                 const double w = anchos_[size_t(col)] - 4;

@@ -85,9 +85,11 @@ private slots:
     void encabezados_y_anchos_en_pantalla();
     void impresion_sin_cortes();
     void xlsx_con_celdas_tipadas();
+    void textos_como_valores();
     void columna_oculta_no_desborda();
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
+    void forma_de_numeros_como_su_texto();
 };
 
 void PruebaHoja::formulas_data() {
@@ -872,6 +874,36 @@ void PruebaHoja::xlsx_con_celdas_tipadas() {
     for (const CeldaXlsx& x : c) QVERIFY(x.valor != QStringLiteral("(Nuevo)"));
 }
 
+// Which texts the export writes as numbers or dates: blanks around them are left out; letters,
+// other signs, digits of other scripts, impossible dates and texts over 30 characters stay texts.
+void PruebaHoja::textos_como_valores() {
+    const struct {
+        QString texto;
+        bool valor;
+        double numero;  // the day serial for a date
+        const char* formato;
+    } casos[] = {
+        {QStringLiteral("  1.234,50 "), true, 1234.5, "#,##0.00"},
+        {QStringLiteral("\t18/12/2025\n"), true, 46009, "dd/mm/yyyy"},
+        {QStringLiteral("\u00a0-,5"), true, -0.5, "#,##0.0"},
+        {QStringLiteral("12.345"), true, 12345, "#,##0"},
+        {QStringLiteral("1.234,50 Bs"), false, 0, ""},
+        {QStringLiteral("31/02/2025"), false, 0, ""},
+        {QStringLiteral("1,5-"), false, 0, ""},
+        {QStringLiteral("12-05-2025"), false, 0, ""},
+        {QString::fromUtf8("\u0661\u0662,\u0665"), false, 0, ""},
+        {QStringLiteral("   "), false, 0, ""},
+        {QStringLiteral("1.000.000.000.000.000.000.000,00"), false, 0, ""},
+    };
+    for (const auto& k : casos) {
+        ValorTipado v;
+        QVERIFY2(texto_como_valor(k.texto, v) == k.valor, qPrintable(k.texto));
+        if (!k.valor) continue;
+        QCOMPARE(v.es_fecha ? fecha_a_serie(v.fecha) : v.numero, k.numero);
+        QCOMPARE(v.formato, QString::fromLatin1(k.formato));
+    }
+}
+
 // The text of a hidden or zero-width column shows nowhere: it does not run over the empty cell at
 // its right, neither on screen nor on paper; a visible column's text does.
 void PruebaHoja::columna_oculta_no_desborda() {
@@ -951,6 +983,10 @@ void PruebaHoja::anchos_de_textos_con_cifras() {
 void PruebaHoja::ancho_de_columna_como_celda_por_celda() {
     Hoja h;
     const QString formatos[] = {QStringLiteral("#,##0.00"), QStringLiteral("0"), QStringLiteral("0;-0;;@"), QString(), QStringLiteral("dd/mm/yyyy")};
+    // column 5: a running balance and amounts about to gain a whole digit, in several formats
+    const QString formatos_saldo[] = {QStringLiteral("#,##0.00"), QStringLiteral("#,##0.00;(#,##0.00)"), QStringLiteral("0.0##"),
+                                      QStringLiteral("#,##0"), QStringLiteral("0%")};
+    const double montos[] = {9.994, 9.995, 99.99499999, -999.995, 9999.5, 0.004, 99999999999999.99, 1e15 - 1};
     for (int f = 1; f <= 120; ++f) {
         const QString& formato = formatos[f % 5];
         switch (f % 7) {
@@ -969,22 +1005,26 @@ void PruebaHoja::ancho_de_columna_como_celda_por_celda() {
         if (f % 3 == 0) h.escribir_texto(3, f, QStringLiteral("x"));
         if (f % 19 == 0) h.unir(2, f, 2, 1);
         if (f % 23 == 0) h.ocultar_fila(f);
+        if (f % 8 == 0) h.escribir_numero(5, f, montos[(f / 8) % 8] * (f % 16 == 0 ? -1 : 1));
+        else h.escribir_formula(5, f, f == 1 ? QStringLiteral("=-7.5") : QStringLiteral("=E%1*1.9+B%2*0").arg(f - 1).arg(f));
+        h.set_formato(5, f, formatos_saldo[f % 5]);
+        if (f % 9 == 0) h.modificar_estilo(5, f, [](EstiloCelda& e) { e.fuente = QStringLiteral("Times New Roman"); });
     }
     h.escribir_texto(4, 1, QStringLiteral("fin"));
     h.set_ancho_columna(3, 3);
     // one cell after another, as the sheet measured them before
-    const auto uno_por_uno = [&](bool sin_textos) {
+    const auto uno_por_uno = [&](int c, bool sin_textos) {
         double necesario = 0, sin = 0;
         for (int f = 1; f <= h.filas(); ++f) {
-            const TipoCelda t = h.tipo(2, f);
-            if (h.fila_oculta(f) || t == TipoCelda::Vacia || h.union_en(2, f) || h.estilo(2, f).ajustar) continue;
-            const bool es_texto = h.valor(2, f).tipo == ValorHoja::Tipo::Texto;
-            const QString s = h.texto(2, f);
+            const TipoCelda t = h.tipo(c, f);
+            if (h.fila_oculta(f) || t == TipoCelda::Vacia || h.union_en(c, f) || h.estilo(c, f).ajustar) continue;
+            const bool es_texto = h.valor(c, f).tipo == ValorHoja::Tipo::Texto;
+            const QString s = h.texto(c, f);
             if (s.isEmpty()) continue;
-            double ancho = ancho_exacto(h.estilo(2, f), s) + 4;
-            const AlineacionH a = h.estilo(2, f).alineacion_h;
+            double ancho = ancho_exacto(h.estilo(c, f), s) + 4;
+            const AlineacionH a = h.estilo(c, f).alineacion_h;
             if (a == AlineacionH::Izquierda || (a == AlineacionH::General && es_texto))
-                for (int k = 3; k <= h.ultima_columna_usada() && ancho > Hoja::ancho_en_puntos(h.ancho_columna(2)); ++k) {
+                for (int k = c + 1; k <= h.ultima_columna_usada() && ancho > Hoja::ancho_en_puntos(h.ancho_columna(c)); ++k) {
                     if (h.tipo(k, f) != TipoCelda::Vacia || h.union_en(k, f)) break;
                     ancho -= Hoja::ancho_en_puntos(h.ancho_columna(k));
                 }
@@ -993,8 +1033,66 @@ void PruebaHoja::ancho_de_columna_como_celda_por_celda() {
         }
         return sin_textos ? sin : necesario;
     };
-    QCOMPARE(h.ancho_necesario_columna(2, 1000, true), uno_por_uno(true));
-    QCOMPARE(h.ancho_necesario_columna(2, 1000), uno_por_uno(false));
+    QCOMPARE(h.ancho_necesario_columna(2, 1000, true), uno_por_uno(2, true));
+    QCOMPARE(h.ancho_necesario_columna(2, 1000), uno_por_uno(2, false));
+    // several columns in one pass: each as measured alone
+    const std::vector<Hoja::AnchosColumna> juntas = h.anchos_columnas({2, 3, 5, 6}, 1000);
+    QCOMPARE(int(juntas.size()), 4);
+    const int columnas[] = {2, 3, 5, 6};
+    for (int i = 0; i < 4; ++i) {
+        const int c = columnas[i];
+        QCOMPARE(juntas[size_t(i)].sin_textos, uno_por_uno(c, true));
+        QCOMPARE(juntas[size_t(i)].todos, uno_por_uno(c, false));
+        QCOMPARE(juntas[size_t(i)].mayor_texto, h.anchos_columna(c, 1000).mayor_texto);
+    }
+    QVERIFY(juntas[2].todos > 0);
+    QCOMPARE(juntas[3].todos, 0.0);  // beyond the sheet
+}
+
+// Numbers of the same shape in a format are written alike but for their digits: amounts on
+// either side of each power of ten, of the rounding that adds a whole digit, and of the signs,
+// in formats with a negative section, no decimals, varying decimals and percents.
+void PruebaHoja::forma_de_numeros_como_su_texto() {
+    // each format, and whether most amounts have a shape in it (otherwise none has)
+    const struct {
+        QString formato;
+        bool con_forma;
+    } casos[] = {{QStringLiteral("#,##0.00"), true},         {QStringLiteral("0"), true},
+                 {QStringLiteral("#,##0.00;(#,##0.00)"), true}, {QStringLiteral("#,##0.000"), true},
+                 {QStringLiteral("\"Bs \"#,##0.00"), true},     {QStringLiteral("000000"), true},
+                 {QStringLiteral("0;-0;;@"), true},             {QStringLiteral("0.0##"), false},
+                 {QStringLiteral("0%"), false},                 {QString(), false},
+                 {QStringLiteral("dd/mm/yyyy"), false}};
+    const double desvios[] = {-1, -0.5, -0.0051, -0.005, -0.0049999, -0.0005, -1e-9, 0, 1e-9, 0.004, 0.5, 3.25};
+    std::vector<double> valores;
+    for (int k = 0; k <= 15; ++k)
+        for (const double d : desvios) {
+            const double v = std::pow(10.0, k) + d;
+            valores.push_back(v);
+            valores.push_back(-v);
+        }
+    for (int i = 0; i < 300; ++i) valores.push_back(std::ldexp(double((i * 2654435761u) % 1000003u), i % 40) / 997.0);
+    const auto en_ceros = [](QString t) {
+        for (QChar& c : t)
+            if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+        return t;
+    };
+    for (const auto& caso : casos) {
+        const QString& formato = caso.formato;
+        QHash<quint32, QString> por_forma;
+        int con_forma = 0;
+        for (const double v : valores) {
+            const quint32 forma = forma_numero_hoja(v, formato);
+            if (!forma) continue;
+            ++con_forma;
+            const QString texto = en_ceros(formatear_numero_hoja(v, formato));
+            const auto it = por_forma.constFind(forma);
+            if (it == por_forma.cend()) por_forma.insert(forma, texto);
+            else QVERIFY2(*it == texto, qPrintable(formato + QLatin1Char(' ') + QString::number(v, 'g', 17) + QLatin1Char(' ') + texto));
+        }
+        if (caso.con_forma) QVERIFY2(con_forma > int(valores.size()) / 2, qPrintable(formato));
+        else QVERIFY2(con_forma == 0, qPrintable(formato));
+    }
 }
 
 

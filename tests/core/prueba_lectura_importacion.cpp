@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 using namespace morvel;
 
 namespace {
@@ -125,6 +127,13 @@ private slots:
             {"1234.56", true, true, true, false, 1234.56},
             {"1.234", true, true, true, true, 1.234},  // 1234 in the grouped form
             {"000123", true, true, true, true, 123},
+            {" +7 ", true, true, true, true, 7},
+            {"-42", true, true, true, true, -42},
+            {"123456789012345", true, true, true, true, 123456789012345.0},
+            {"9007199254740993", true, true, true, true, 9007199254740992.0},  // past 15 digits, rounded as the text reads
+            {"+", false, false, false, false, 0},
+            {"-", false, false, false, false, 0},
+            {"7-", false, false, false, false, 0},
             {"1e-05", true, false, false, false, 1e-05},  // as QString::number writes it; no file has it
             {"nan", false, false, false, false, 0},
             {"inf", false, false, false, false, 0},
@@ -150,6 +159,7 @@ private slots:
             QVERIFY2(leer_numero_archivo(t, FormatoNumero::Agrupado, v) == k.agrupado, k.texto);
         }
         double v = 0;
+        QVERIFY(leer_numero_regional(QStringLiteral("-0"), v) && v == 0 && std::signbit(v));
         QVERIFY(leer_numero_archivo(QStringLiteral("1.234"), FormatoNumero::Agrupado, v) && v == 1234);
         QVERIFY(leer_numero_archivo(QStringLiteral("-1.250,50"), FormatoNumero::Agrupado, v) && v == -1250.5);
     }

@@ -4,11 +4,14 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
 #include "inventory/movimientos.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -340,6 +343,86 @@ private slots:
             registrar();
         }
         QCOMPARE(filas(), esperado);
+    }
+
+    // A purchase posted alone takes, over a varied history, the stock and average a run of many
+    // documents takes (and the plain queries give): the latest priced entry on or before its date
+    // whether confirmed or not (of two on one day the later line), entries dated after it and
+    // lines without location left out of its cost or stock as those queries leave them, and
+    // whole and fractional quantities summed alike.
+    void compra_sola_sobre_historia_variada() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        articulo(QStringLiteral("A"));
+        articulo(QStringLiteral("B"));
+        const QDate d2(2025, 3, 2), d3(2025, 3, 3), d4(2025, 3, 4), d20(2025, 3, 20);
+        movimiento(w1, 1, d1, QStringLiteral("A"), 5, 10);
+        movimiento(w1, -1, d2, QStringLiteral("A"), 1, 0);
+        movimiento(w1, 1, d3, QStringLiteral("A"), 4, 60, true, QStringLiteral("Ninguna"));
+        movimiento(w1, 1, d4, QStringLiteral("A"), 1, 40);
+        movimiento(w1, 1, d4, QStringLiteral("A"), 1, 50);
+        const int sin_confirmar = movimiento(w1, 1, d4, QStringLiteral("A"), 2, 30, false);
+        movimiento(w1, 1, d20, QStringLiteral("A"), 6, 70);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 0.1, 10);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 0.2, 11);
+        movimiento(w1, 1, d2, QStringLiteral("B"), 0.7, 12);
+        movimiento(w1, -1, d2, QStringLiteral("B"), 0.3, 0);
+        movimiento(w1, 1, d20, QStringLiteral("B"), 0.15, 13);
+        // (one purchase of each article: whole quantities and fractional ones)
+        compra(QStringLiteral("300"), 0, 0);
+        renglon_compra(QStringLiteral("300"), QStringLiteral("A"), 2, 15, w1, 0);
+        compra(QStringLiteral("301"), 0, 0);
+        renglon_compra(QStringLiteral("301"), QStringLiteral("B"), 0.4, 9, w1, 0);
+        c.ejecutar(QStringLiteral("UPDATE empresa SET confirmar = 1"));
+
+        const auto exacto = [](double x) { return QString::number(x, 'g', 17); };
+        const auto figuras = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                                    "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                    "WHERE e.mi_nro_fc IN ('300', '301') ORDER BY d.mid_id"));
+            for (; !rs.eof(); rs.siguiente())
+                r << rs.texto(QStringLiteral("mid_cod_art")) + QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_cantidad"))) +
+                         QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_precio"))) + QLatin1Char('|') +
+                         exacto(rs.doble(QStringLiteral("mid_precio_prom")));
+            for (const char* a : {"A", "B"})
+                r << QString::fromLatin1(a) + QLatin1Char('|') + exacto(existencia_guardada(QString::fromLatin1(a))) + QLatin1Char('|') +
+                         exacto(pro_costo(QString::fromLatin1(a)));
+            return r;
+        };
+        // (the stock before the purchase: 5 - 1 + 1 + 1, the unconfirmed entry and the line
+        // without location not counted; its cost: the unconfirmed entry, the last line of the 4th)
+        const double anterior = a_doble(valor(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id_mov = ?"), {sin_confirmar}));
+        QCOMPARE(existencia_total_articulo_a_fecha(QStringLiteral("A"), d5), 6.0);
+        QCOMPARE(calcular_costo_promedio_anterior(QStringLiteral("A"), d5, 6, 15, 0, false, 0), anterior);
+        const auto registrar = [] {
+            for (const char* n : {"300", "301"})
+                QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QString::fromLatin1(n), QStringLiteral("P1"), false, d5, false, true));
+        };
+        registrar();
+        const QStringList sola = figuras();
+        QCOMPARE(sola.size(), 4);
+        QVERIFY(sola[0].startsWith(QStringLiteral("A|2|15|")));
+        // (MariaDB keeps the average to a few decimals)
+        const double promedio = a_doble(valor(QStringLiteral("SELECT d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                                             "WHERE e.mi_nro_fc = '300' AND d.mid_cod_art = 'A'")));
+        QCOMPARE(std::round(1e4 * promedio), std::round(1e4 * promedio_movil(anterior, 6, 2, 15)));
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 14.0);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), existencia_total_articulo_a_fecha(QStringLiteral("A"), hoy()));
+
+        // the same purchase in a run of many, which reads every entry and the stock by day apart
+        const QString suyas = QStringLiteral(" WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('300', '301'))");
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv") + suyas);
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_nro_fc IN ('300', '301')"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = 0, pro_costo = 0"));
+        {
+            LoteMovimientos lote;
+            registrar();
+        }
+        QCOMPARE(figuras(), sola);
     }
 
     void cirugia() {

@@ -762,6 +762,71 @@ private slots:
         }
     }
 
+    // A re-save rewrites every saved line (on a server, many lines to a statement): each line keeps
+    // its id and takes its own new values, texts with quotes and empty dates included, the stock of
+    // their articles is the sum of their lines, and a text too long for its column refuses the
+    // save with the column's message, leaving the lines as they were.
+    void lineas_reescritas_con_sus_valores() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 3);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.1, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.7, x.b},
+                        {QStringLiteral("HAR"), QStringLiteral("Harina"), 2.3, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.2, x.c}};
+        p.materiales[2].lote = QStringLiteral("L-1");
+        p.materiales[2].vencimiento = kDia.addMonths(2);
+        guardar_produccion_diaria(p);
+        std::vector<int> ids;
+        for (const MaterialProduccion& m : p.materiales) ids.push_back(m.mid_id);
+        const double cantidades[] = {0.45, 0.35, 0.05, 2.75};
+        const QString descripciones[] = {QStringLiteral("Harina 'fina'"), QStringLiteral("Sal \\ gruesa"), QStringLiteral("Harina"),
+                                         QStringLiteral("Sal \"marina\"")};
+        for (size_t i = 0; i < p.materiales.size(); ++i) {
+            p.materiales[i].cantidad = cantidades[i];
+            p.materiales[i].descripcion = descripciones[i];
+        }
+        p.materiales[0].lote = QStringLiteral("L'2");
+        p.materiales[2].lote.clear();
+        p.materiales[2].vencimiento = QVariant();
+        guardar_produccion_diaria(p);
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const QString fila = QStringLiteral("fila %1").arg(i);
+            QCOMPARE(p.materiales[i].mid_id, ids[i]);
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_desc_art, mid_cantidad, mid_nro_lote, mid_fecha_vcto, mid_cod_alm FROM det_mov_inv "
+                                    "WHERE mid_id = ?"),
+                     {ids[i]});
+            QVERIFY2(!rs.eof(), qPrintable(fila));
+            QCOMPARE(rs.texto(QStringLiteral("mid_desc_art")), descripciones[i]);
+            QVERIFY2(rs.doble(QStringLiteral("mid_cantidad")) == cantidades[i], qPrintable(fila));
+            QCOMPARE(rs.entero(QStringLiteral("mid_cod_alm")), p.materiales[i].almacen);
+            if (i == 0) QCOMPARE(rs.texto(QStringLiteral("mid_nro_lote")), QStringLiteral("L'2"));
+            if (i == 2) QVERIFY2(rs.campo(QStringLiteral("mid_fecha_vcto")).isNull(), qPrintable(fila));
+        }
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_tipo_mov = -1")), 4);
+        const auto existencia_guardada = [](const QString& codigo) {
+            return valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+        };
+        for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL")}) {
+            const double guardada = existencia_guardada(c), lineas = existencia_total_articulo_a_fecha(c, QDate::currentDate());
+            QVERIFY2(guardada == lineas, qPrintable(QStringLiteral("%1: %2 / %3").arg(c).arg(guardada, 0, 'g', 17).arg(lineas, 0, 'g', 17)));
+        }
+
+        ProduccionDiaria larga = p;
+        larga.materiales[3].descripcion = QString(256, QLatin1Char('x'));
+        try {
+            guardar_produccion_diaria(larga);
+            QFAIL("a description longer than its column was saved");
+        } catch (const ErrorBD& err) {
+            QVERIFY2(err.mensaje().contains(QStringLiteral("admite 255 caracteres")), qPrintable(err.mensaje()));
+        }
+        for (size_t i = 0; i < ids.size(); ++i) {
+            QVERIFY(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ids[i]}).toDouble() == cantidades[i]);
+            QCOMPARE(valor_prod(QStringLiteral("SELECT mid_desc_art FROM det_mov_inv WHERE mid_id = ?"), {ids[i]}).toString(), descripciones[i]);
+        }
+    }
+
     void material_quitado_sale_con_el_guardado() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();

@@ -93,8 +93,15 @@ private slots:
         abono("NE", 4, 6);
         documento("NE", 5, 0);
         linea_dolar("NE", 5, "B", 1, 5);
+        linea_dolar("NE", 5, "A", 4, 1);
+        documento("NE", 6, 0);
+        linea_dolar("NE", 6, "B", 3, 5);
+        // applied to one listed note and made from another: it takes from both
+        documento("FV", 15, 0, QStringLiteral("PENDIENTE"), QStringLiteral("NE"), 5, QStringLiteral("NE"), 6);
+        linea_dolar("FV", 15, "B", 1, 5);
+        linea_dolar("FV", 15, "A", 1, 1);
 
-        const QList<qlonglong> numeros{1, 2, 3, 4, 5, 99};
+        const QList<qlonglong> numeros{1, 2, 3, 4, 5, 6, 99};
         const auto juntos = documentos_consignacion(conexion(), "NE", numeros);
         for (qlonglong n : numeros) {
             const auto solo = lineas_consignacion(conexion(), "NE", n);
@@ -120,6 +127,9 @@ private slots:
         QCOMPARE(juntos.value(1).abonado.abonado(), 13.0);
         QCOMPARE(juntos.value(3).lineas[0].tomada, 0.0);
         QCOMPARE(juntos.value(4).abonado.abonos, 6.0);
+        QCOMPARE(juntos.value(5).lineas[0].tomada, 1.0);
+        QCOMPARE(juntos.value(5).lineas[1].tomada, 1.0);
+        QCOMPARE(juntos.value(6).lineas[0].tomada, 1.0);
         QVERIFY(juntos.value(4).lineas.empty());
     }
 

@@ -41,11 +41,12 @@ struct Compra {
     int ncre = 0;
     double factor = 1;
     const char* numeroa = "";
+    const char* codprov = "P1";
 };
 
 void insertar_compra(const Compra& c) {
     insertar(QStringLiteral("enccompra"),
-             {{"tipo_doc", c.tipo_doc}, {"numero", c.numero}, {"codprov", "P1"}, {"fecha_emision", c.emision},
+             {{"tipo_doc", c.tipo_doc}, {"numero", c.numero}, {"codprov", c.codprov}, {"fecha_emision", c.emision},
               {"fecha_declaracion", c.declaracion}, {"numcontrol", QStringLiteral("00-") + QLatin1String(c.numero)},
               {"subtotal", c.subtotal}, {"total_excento", c.exento}, {"tiva", c.tiva}, {"piva", 12.0},
               {"total", c.subtotal + c.tiva}, {"porc_ret_iva", c.porc_ret}, {"porc_ret_islr", 0.0},
@@ -87,6 +88,7 @@ private slots:
                                                   {"td_inventario", 0}, {"td_nc", nc}, {"td_nd", 0}, {"td_automatico", 0},
                                                   {"td_pago", 0}, {"td_ne", 0}});
         insertar(QStringLiteral("proveedor"), {{"codprov", "P1"}, {"tipo", "J"}, {"codigo", "301"}, {"nombre", "Distribuidora Sur"}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "P2"}, {"tipo", "J"}, {"codigo", "302"}, {"nombre", "Distribuidora Norte"}});
         const Compra compras[] = {
             {"KF", "F-0", QDate(2024, 2, 25), QDate(2024, 3, 2), 50, 0, 6, 0, 0, 0},
             {"KF", "F-1", QDate(2024, 3, 5), QDate(2024, 3, 5), 1000, 100, 96, 300, 8, 24, 75, "C1"},
@@ -182,6 +184,45 @@ private slots:
         QCOMPARE_MONTO(h.numero(16, totales), 400);
         QCOMPARE_MONTO(h.numero(13, totales), 850);
         QCOMPARE_MONTO(h.numero(20, totales), 72);
+    }
+
+    // Documents of two suppliers and two types on one voucher at one rate: the voucher's lines follow
+    // the rate (its withheld amount tells it), then the document's type, number and supplier, on both
+    // back ends.
+    void comprobante_compartido_por_varios_documentos() {
+        const QDate dia(2024, 5, 10);
+        const struct {
+            const char *tipo_doc, *numero, *codprov;
+            bool reducida;
+        } documentos[] = {
+            {"KF", "B-2", "P2", true}, {"KF", "B-2", "P1", false}, {"KF", "A-9", "P2", false},
+            {"KC", "A-5", "P1", false}, {"KF", "b-1", "P2", false},
+        };
+        for (const auto& x : documentos) {
+            Compra c{x.tipo_doc, x.numero, dia, dia, 100, 0, 12, 0, 0, 0, 75, "T7"};
+            c.codprov = x.codprov;
+            insertar_compra(c);
+            insertar(QStringLiteral("rencompra"), {{"tipo_doc", x.tipo_doc}, {"numero", x.numero}, {"codprov", x.codprov},
+                                                   {"tipo_iva", "A"}, {"cantidad", 1.0}, {"precio", 100.0}, {"porc_iva", 12.0}});
+            if (x.reducida)
+                insertar(QStringLiteral("rencompra"), {{"tipo_doc", x.tipo_doc}, {"numero", x.numero}, {"codprov", x.codprov},
+                                                       {"tipo_iva", "B"}, {"cantidad", 1.0}, {"precio", 50.0}, {"porc_iva", 8.0}});
+        }
+        Hoja h;
+        llenar_libro_compras_por_comprobante(h, opciones(QDate(2024, 5, 1), QDate(2024, 5, 31)));
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            if (h.texto(21, f) == QLatin1String("T7"))
+                filas << QStringLiteral("%1 %2 %3%4 %5").arg(QString::number(h.numero(20, f)), h.texto(22, f), h.texto(5, f),
+                                                             h.texto(8, f), h.texto(3, f));
+        QCOMPARE(filas, QStringList({
+                            QStringLiteral("3 KF B-2 J-302"),
+                            QStringLiteral("-9 KC A-5 J-301"),
+                            QStringLiteral("9 KF A-9 J-302"),
+                            QStringLiteral("9 KF b-1 J-302"),
+                            QStringLiteral("9 KF B-2 J-301"),
+                            QStringLiteral("9 KF B-2 J-302"),
+                        }));
     }
 
     // Both orders with cell borders read back the same from the workbook.

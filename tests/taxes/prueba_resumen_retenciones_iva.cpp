@@ -3,6 +3,9 @@
 // purchases, the IVA supplier, the filters) and the liquidation amounts per withholding code.
 
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/numeros.h"
+#include "taxes/archivo_retenciones_iva.h"
 #include "taxes/resumen_retenciones_iva.h"
 #include "tests/masters/empresa_busqueda.h"
 
@@ -76,6 +79,14 @@ Fixture cargar(Conexion& c) {
     c.ejecutar("INSERT INTO ret_anuladas (ra_fecha, ra_numero, ra_motivo, ra_tipo) VALUES (?, '0001', 'Error', 0), (?, '0000', 'Islr', 1)",
                {dia, dia});
     return f;
+}
+
+// A 75 % IVA withholding (its id) and the supplier P1.
+int retencion_y_proveedor(Conexion& c) {
+    c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('Retención 75%', 75)");
+    const int ret = static_cast<int>(c.ultimo_id());
+    c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
+    return ret;
 }
 
 QString lista(const ResumenIva& r) {
@@ -160,9 +171,7 @@ private slots:
     void dos_letras_a_una_tasa() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
-        c.ejecutar("INSERT INTO ret_iva (ret_descripcion, ret_porc) VALUES ('Retención 75%', 75)");
-        const int ret = static_cast<int>(c.ultimo_id());
-        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P1', 'Uno', 'J', '301')");
+        const int ret = retencion_y_proveedor(c);
         const QDate dia(2024, 5, 3);
         for (const char* numero : {"F-2", "F-1"})
             c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
@@ -182,6 +191,48 @@ private slots:
                                    "FC F-1|J 301|Uno|0001|P1|16|3.6\n"
                                    "FC F-2|J 301|Uno|0001|P1|16|36\n"
                                    "FC F-2|J 301|Uno|0001|P1|16|4.8"));
+    }
+
+    // Amounts with decimals no binary number holds (the additional IVA in a float column): the
+    // summary's and the RETIVA file's figures are those of the document's lines read one by one.
+    void cifras_con_decimales_como_las_lineas() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const int ret = retencion_y_proveedor(c);
+        const QDate dia(2024, 5, 3);
+        c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, nro_comp_iva, ret_iva, porc_ret_iva, "
+                   "piva_adi, tiva_adi, total_excento, fecha_emision, fecha_iva, fecha_islr2) "
+                   "VALUES ('FC', 'F-1', 'P1', 'J', '301', 'PROCESADO', '0001', ?, 75, 15.5, 12.34, 10.01, ?, ?, ?)",
+                   {ret, QDateTime(dia, QTime(0, 0)), dia, QDate(1900, 1, 1)});
+        for (const auto& [letra, precio, cantidad, porc] :
+             {std::tuple{"A", 1234.56789, 0.3, 16.0}, std::tuple{"B", 0.1, 7.0, 8.0}})
+            c.ejecutar("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
+                       "VALUES ('FC', 'F-1', 'P1', NULL, ?, ?, ?, ?)",
+                       {letra, cantidad, precio, porc});
+        Recordset l;
+        l.abrir(c, "SELECT d.tipo_iva, d.porc_iva, d.precio * d.cantidad * d.porc_iva / 100 * a.porc_ret_iva / 100 AS retenido, "
+                   "d.precio * d.cantidad AS base, d.precio * d.cantidad * d.porc_iva / 100 AS iva, "
+                   "d.precio * d.cantidad * (1 + d.porc_iva / 100) AS total, a.total_excento, a.piva_adi, a.tiva_adi, a.porc_ret_iva "
+                   "FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+                   "AND d.codprov = a.codprov ORDER BY d.porc_iva");
+        const ResumenIva r = leer_resumen_retenciones_iva(c, {true, dia, dia});
+        QTemporaryDir dir;
+        const ArchivoRetencionesIva archivo = escribir_archivo_retenciones_iva(c, dia, dia, dir.path(), "J-1");
+        QVERIFY(archivo.correcto);
+        QCOMPARE(r.filas.size(), size_t(2));
+        QCOMPARE(archivo.lineas.size(), 2);
+        for (size_t i = 0; i < 2; ++i, l.siguiente()) {
+            const bool a = l.texto("tipo_iva") == "A";
+            const double porc_ret = l.doble("porc_ret_iva"), tiva_adi = l.doble("tiva_adi"), exento = l.doble("total_excento");
+            const double alicuota = l.doble("porc_iva") + (a ? l.doble("piva_adi") : 0);
+            QVERIFY(r.filas[i].retenido == l.doble("retenido") + (a ? redondear(porc_ret * tiva_adi / 100, 3) : 0));
+            QVERIFY(r.filas[i].porc_iva == alicuota);
+            const QStringList campos = archivo.lineas[int(i)].split('\t');
+            QCOMPARE(campos.mid(8, 3), (QStringList{monto_archivo_retenciones_iva(l.doble("total") + (a ? exento + tiva_adi : 0)),
+                                                   monto_archivo_retenciones_iva(l.doble("base")),
+                                                   monto_archivo_retenciones_iva((l.doble("iva") + (a ? tiva_adi : 0)) * porc_ret / 100)}));
+            QCOMPARE(campos.mid(13, 2), (QStringList{monto_archivo_retenciones_iva(a ? exento : 0), monto_archivo_retenciones_iva(alicuota)}));
+        }
     }
 };
 
