@@ -1145,7 +1145,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                 es_texto = false;
                 if (x->tipo == TipoCelda::Numero) {
                     es_numero = true;
-                    n = x->dato.typeId() == QMetaType::Double ? *static_cast<const double*>(x->dato.constData()) : x->dato.toDouble();
+                    n = x->dato.toDouble();  // a stored number is read without conversion
                 } else {
                     c.clase = kFecha;
                     c.valor = quint64(x->dato.toDate().toJulianDay());
