@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QPalette>
 
+#include <charconv>
 #include <map>
 #include <vector>
 
@@ -94,6 +95,20 @@ QString origen(const ConversionContable& c, QVariantList& valores) {
         valores << c.moneda;
     }
     return s;
+}
+
+// The running balance of a line, "=H<row above>+F<row>-G<row>", written without the text
+// machinery of arg (a ledger writes one on every line).
+QString formula_saldo(int fila) {
+    char b[40] = "=H";
+    char* p = std::to_chars(b + 2, b + sizeof b, fila - 1).ptr;
+    *p++ = '+';
+    *p++ = 'F';
+    p = std::to_chars(p, b + sizeof b, fila).ptr;
+    *p++ = '-';
+    *p++ = 'G';
+    p = std::to_chars(p, b + sizeof b, fila).ptr;
+    return QString::fromLatin1(b, p - b);
 }
 
 struct CuentaMayor {
@@ -376,7 +391,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
             h.escribir_texto(5, fila, a_texto(rs.campo(c_documento)));
             escribir_monto_contable(h, 6, fila, d, cv);
             escribir_monto_contable(h, 7, fila, a, cv);
-            h.escribir_formula(8, fila, QStringLiteral("=H%1+F%2-G%2").arg(fila - 1).arg(fila));
+            h.escribir_formula(8, fila, formula_saldo(fila));
             static const char etiqueta_saldo = 0;  // every line's balance: the change worked out once per style
             h.modificar_estilo(8, fila, &etiqueta_saldo, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
             saldo += cv.aplicar(d) - cv.aplicar(a);

@@ -100,16 +100,22 @@ private:
             return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"');
         });
         const QString escapado = escapar ? valor.toHtmlEscaped() : valor;
-        QString linea;
-        linea.reserve(2 * nombre.size() + escapado.size() + 5);
-        linea += QLatin1Char('<');
-        linea += nombre;
-        linea += QLatin1Char('>');
-        linea += escapado;
-        linea += QLatin1String("</");
-        linea += nombre;
-        linea += QLatin1Char('>');
-        l_ << linea;
+        // "<nombre>valor</nombre>" copied into its room at once
+        QString linea(2 * nombre.size() + escapado.size() + 5, Qt::Uninitialized);
+        QChar* p = linea.data();
+        const auto copiar = [&p](const QString& t) {
+            std::copy(t.cbegin(), t.cend(), p);
+            p += t.size();
+        };
+        *p++ = QLatin1Char('<');
+        copiar(nombre);
+        *p++ = QLatin1Char('>');
+        copiar(escapado);
+        *p++ = QLatin1Char('<');
+        *p++ = QLatin1Char('/');
+        copiar(nombre);
+        *p++ = QLatin1Char('>');
+        l_ << std::move(linea);
     }
     // The percentage is not rounded: shortest plain form.
     static QString numero_porcentaje(double v) {

@@ -41,6 +41,16 @@ size_t qHash(const EstiloCelda& e, size_t seed) {
     return seed;
 }
 
+QVariant DatoCelda::variante() const {
+    switch (clase_) {
+    case kTexto: return QVariant(*texto_);
+    case kNumero: return QVariant(numero_);
+    case kFecha: return QVariant(QDate::fromJulianDay(dia_));
+    case kCasilla: return QVariant(marcada_);
+    default: return QVariant();
+    }
+}
+
 QString letras_columna(int columna) {
     QString r;
     while (columna > 0) {
@@ -191,6 +201,34 @@ Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     return &c[size_t(columna - 1)];
 }
 
+void Hoja::poner_texto(Celda& c, const QString& texto) {
+    if (QString* t = c.dato.texto()) {
+        *t = texto;
+        return;
+    }
+    QString* t;
+    if (!textos_libres_.empty()) {
+        t = textos_libres_.back();
+        textos_libres_.pop_back();
+        *t = texto;
+    } else {
+        t = &textos_.emplace_back(texto);
+    }
+    c.dato.poner_texto(t);
+}
+
+void Hoja::soltar_texto(Celda& c) {
+    QString* t = c.dato.texto();
+    if (!t) return;
+    *t = QString();
+    textos_libres_.push_back(t);
+    c.dato.vaciar();
+}
+
+void Hoja::soltar_textos(std::vector<Celda>& celdas, size_t desde) {
+    for (size_t i = desde; i < celdas.size(); ++i) soltar_texto(celdas[i]);
+}
+
 const Hoja::Celda* Hoja::celda(int columna, int fila) const {
     if (columna < 1 || fila < 1 || size_t(fila) > datos_.size()) return nullptr;
     const auto& c = datos_[size_t(fila - 1)].celdas;
@@ -200,9 +238,13 @@ const Hoja::Celda* Hoja::celda(int columna, int fila) const {
 
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
-    if (size_t(n) < datos_.size()) datos_.resize(size_t(n));
+    if (size_t(n) < datos_.size()) {
+        for (size_t f = size_t(n); f < datos_.size(); ++f) soltar_textos(datos_[f].celdas, 0);
+        datos_.resize(size_t(n));
+    }
     // the formulas are kept in row order: only those below the new end go (growing drops none)
-    formulas_.erase(formulas_.lower_bound(clave(0, n + 1)), formulas_.end());
+    ordenar_formulas();
+    formulas_.erase(std::lower_bound(formulas_.begin(), formulas_.end(), clave(0, n + 1)), formulas_.end());
     filas_ = n;
     estructura_cambiada();
 }
@@ -213,11 +255,11 @@ void Hoja::set_columnas(int n) {
     // that sizes its sheet at every row stays linear)
     if (n < columnas_) {
         for (auto& f : datos_)
-            if (size_t(n) < f.celdas.size()) f.celdas.resize(size_t(n));
-        for (auto it = formulas_.begin(); it != formulas_.end();) {
-            if (int(*it & 0xffffffffu) > n) it = formulas_.erase(it);
-            else ++it;
-        }
+            if (size_t(n) < f.celdas.size()) {
+                soltar_textos(f.celdas, size_t(n));
+                f.celdas.resize(size_t(n));
+            }
+        std::erase_if(formulas_, [n](quint64 k) { return int(k & 0xffffffffu) > n; });
     }
     columnas_ = n;
     estructura_cambiada();
@@ -225,6 +267,8 @@ void Hoja::set_columnas(int n) {
 
 void Hoja::limpiar() {
     datos_.clear();
+    textos_.clear();
+    textos_libres_.clear();
     uniones_.clear();
     primer_tramo_.clear();
     tramos_.clear();
@@ -235,6 +279,7 @@ void Hoja::limpiar() {
     filas_ocultas_.clear();
     saltos_.clear();
     formulas_.clear();
+    formulas_desordenadas_ = false;
     filas_fijas_ = columnas_fijas_ = 0;
     estructura_cambiada();
 }
@@ -254,34 +299,51 @@ int Hoja::ultima_columna_usada() const {
     return m;
 }
 
-namespace {
-void quitar_formula(std::set<quint64>& formulas, quint64 k) { formulas.erase(k); }
-}  // namespace
+void Hoja::agregar_formula(quint64 k) {
+    if (!formulas_.empty() && k <= formulas_.back()) {
+        if (k == formulas_.back()) return;
+        formulas_desordenadas_ = true;
+    }
+    formulas_.push_back(k);
+}
+
+void Hoja::ordenar_formulas() const {
+    if (!formulas_desordenadas_) return;
+    std::sort(formulas_.begin(), formulas_.end());
+    formulas_.erase(std::unique(formulas_.begin(), formulas_.end()), formulas_.end());
+    std::erase_if(formulas_, [this](quint64 k) {
+        const Celda* c = celda(int(k & 0xffffffffu), int(k >> 32));
+        return !c || !c->formula;
+    });
+    formulas_desordenadas_ = false;
+}
 
 void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    c->dato = texto;
+    poner_texto(*c, texto);
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
-    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
 void Hoja::escribir_numero(int columna, int fila, double valor) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    c->dato = valor;
+    soltar_texto(*c);
+    c->dato.poner_numero(valor);
     c->tipo = TipoCelda::Numero;
-    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
 void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    c->dato = fecha;
+    soltar_texto(*c);
+    c->dato.poner_fecha(fecha);
     c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
     cambiado(columna, fila);
 }
@@ -289,9 +351,10 @@ void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
 void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    c->dato = marcada;
+    soltar_texto(*c);
+    c->dato.poner_casilla(marcada);
     c->tipo = TipoCelda::Casilla;
-    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -300,25 +363,34 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     if (!c) return;
     QString f = formula.trimmed();
     if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
+    // The amounts and running balances that reports write on every line are kept compact,
+    // without a tree of their own.
     // A tree is never changed once parsed, and a reference in it names the same cell wherever
     // the formula stands: cells with the same text share one tree. A report writes the same
-    // few amounts ("=0") and totals over and over, so the last texts are looked up first.
+    // few totals over and over, so the last texts are looked up first.
+    FormulaCompacta compacta;
     std::shared_ptr<const NodoFormula> arbol;
-    for (const auto& r : formulas_recientes_)
-        if (r.arbol && r.texto == f) { arbol = r.arbol; break; }
-    if (!arbol) {
-        arbol = analizar_formula(f);
-        formulas_recientes_[formula_reciente_] = {f, arbol};
-        formula_reciente_ = (formula_reciente_ + 1) % int(std::size(formulas_recientes_));
+    if (!leer_formula_compacta(f, compacta)) {
+        for (const auto& r : formulas_recientes_)
+            if (r.arbol && r.texto == f) { arbol = r.arbol; break; }
+        if (!arbol) {
+            arbol = analizar_formula(f);
+            formulas_recientes_[formula_reciente_] = {f, arbol};
+            formula_reciente_ = (formula_reciente_ + 1) % int(std::size(formulas_recientes_));
+        }
     }
-    if (c->formula) *c->formula = FormulaCelda();
-    else c->formula = std::make_unique<FormulaCelda>();
+    if (c->formula) {
+        *c->formula = FormulaCelda();
+    } else {
+        c->formula = std::make_unique<FormulaCelda>();
+        agregar_formula(clave(columna, fila));
+    }
     c->formula->arbol = std::move(arbol);
+    c->formula->compacta = compacta;
     c->formula->texto = f;
-    c->dato = QVariant();
+    soltar_texto(*c);
+    c->dato.vaciar();
     c->tipo = TipoCelda::Numero;
-    // a report writes row after row: the new key usually goes last, where the hint puts it at once
-    formulas_.insert(formulas_.end(), clave(columna, fila));
     cambiado(columna, fila);
 }
 
@@ -349,8 +421,9 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
     Celda* c = celda(columna, fila, true);
     if (!c) return false;
     c->tipo = TipoCelda::Imagen;
-    c->dato = QVariant();
-    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
+    soltar_texto(*c);
+    c->dato.vaciar();
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     Extra& x = extras_[clave(columna, fila)];
     QBuffer lector;
     lector.setData(bytes);
@@ -373,9 +446,10 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
 void Hoja::borrar(int columna, int fila) {
     Celda* c = celda(columna, fila, false);
     if (!c) return;
-    c->dato = QVariant();
+    soltar_texto(*c);
+    c->dato.vaciar();
     c->tipo = TipoCelda::Vacia;
-    if (c->formula) { c->formula.reset(); quitar_formula(formulas_, clave(columna, fila)); }
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     auto it = extras_.find(clave(columna, fila));
     if (it != extras_.end()) { it->imagen.clear(); it->decodificada = QImage(); }
     cambiado(columna, fila);
@@ -398,12 +472,13 @@ QString Hoja::formula(int columna, int fila) const {
 
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c && c->formula ? c->formula->arbol : nullptr;
+    if (!c || !c->formula) return nullptr;
+    return c->formula->arbol ? c->formula->arbol : arbol_compacto(c->formula->compacta);
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c ? c->dato : QVariant();
+    return c ? c->dato.variante() : QVariant();
 }
 
 ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
@@ -426,6 +501,7 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
         // (running balances) are computed without deep recursion.
         generacion_repaso_ = generacion_;
         const quint64 hasta = clave(columna, fila);
+        ordenar_formulas();
         for (quint64 k : formulas_) {
             if (k >= hasta) break;
             (void)evaluar_celda(int(k & 0xffffffffu), int(k >> 32));
@@ -433,7 +509,7 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
     }
     fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = evaluar_formula(*fc.arbol, *this);
+    ValorHoja v = fc.arbol ? evaluar_formula(*fc.arbol, *this) : evaluar_compacta(fc.compacta, *this);
     --profundidad_;
     fc.evaluando = false;
     fc.cache = v;
@@ -956,8 +1032,8 @@ bool una_linea_propia(MedidasFuente& m, const QString& t) {
 }
 
 // The text a text cell holds, without converting its value.
-const QString& texto_guardado(const QVariant& v, QString& copia) {
-    if (v.typeId() == QMetaType::QString) return *static_cast<const QString*>(v.constData());
+const QString& texto_guardado(const DatoCelda& v, QString& copia) {
+    if (const QString* t = v.texto()) return *t;
     copia = v.toString();
     return copia;
 }
@@ -1069,7 +1145,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                 es_texto = false;
                 if (x->tipo == TipoCelda::Numero) {
                     es_numero = true;
-                    n = x->dato.typeId() == QMetaType::Double ? *static_cast<const double*>(x->dato.constData()) : x->dato.toDouble();
+                    n = x->dato.toDouble();  // a stored number is read without conversion
                 } else {
                     c.clase = kFecha;
                     c.valor = quint64(x->dato.toDate().toJulianDay());

@@ -12,8 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <deque>
 #include <memory>
-#include <set>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -74,6 +75,61 @@ struct ValorHoja {
 };
 
 struct NodoFormula;
+
+// The value stored in a cell, as small as a cell must be (a long report holds millions of
+// them): nothing, a text, a number, a day or a check, read back as the QVariant it stands for.
+// A text lives in its sheet's table of texts (one block for many of them, where a block of its
+// own for each made a large sheet slow to free); the sheet gives it and takes it back.
+class DatoCelda {
+public:
+    DatoCelda() noexcept : numero_(0) {}
+    DatoCelda(const DatoCelda&) = delete;
+    DatoCelda& operator=(const DatoCelda&) = delete;
+    DatoCelda(DatoCelda&& o) noexcept : numero_(o.numero_), clase_(o.clase_) { o.clase_ = kNada; }
+    DatoCelda& operator=(DatoCelda&& o) noexcept {
+        std::swap(numero_, o.numero_);
+        std::swap(clase_, o.clase_);
+        return *this;
+    }
+    void vaciar() { numero_ = 0; clase_ = kNada; }
+    void poner_texto(QString* t) { texto_ = t; clase_ = kTexto; }  // `t` kept by the sheet
+    void poner_numero(double n) { numero_ = n; clase_ = kNumero; }
+    void poner_fecha(const QDate& d) { dia_ = d.toJulianDay(); clase_ = kFecha; }
+    void poner_casilla(bool b) { numero_ = 0; marcada_ = b; clase_ = kCasilla; }
+    const QString* texto() const { return clase_ == kTexto ? texto_ : nullptr; }
+    QString* texto() { return clase_ == kTexto ? texto_ : nullptr; }
+    QVariant variante() const;
+    double toDouble() const { return clase_ == kNumero ? numero_ : variante().toDouble(); }
+    QDate toDate() const { return clase_ == kFecha ? QDate::fromJulianDay(dia_) : variante().toDate(); }
+    bool toBool() const { return clase_ == kCasilla ? marcada_ : variante().toBool(); }
+    QString toString() const { return clase_ == kTexto ? *texto_ : variante().toString(); }
+
+private:
+    enum : quint8 { kNada, kTexto, kNumero, kFecha, kCasilla };
+    union {
+        double numero_;
+        qint64 dia_;
+        bool marcada_;
+        QString* texto_;
+    };
+    quint8 clase_ = kNada;
+};
+
+// A formula of one of the two shapes reports write by the thousand, kept without a tree: plain
+// numbers ("=125.5", "=-0.25", "=-3/36.5") and cell references joined by + and - ("=H7+F8-G8").
+// It computes as the tree the full reading builds of its text.
+struct FormulaCompacta {
+    enum class Clase : quint8 { Ninguna, Numeros, Referencias };
+    static constexpr int kMaxReferencias = 4;
+    Clase clase = Clase::Ninguna;
+    bool menos = false;    // numbers: the first one negated
+    char operador = 0;     // numbers: the operator between the two, 0 when there is one number
+    quint8 cuantas = 0;    // references: how many
+    char signos[kMaxReferencias] = {};  // references: the operator before each one (the first has none)
+    quint8 absolutos[kMaxReferencias] = {};  // bit 0 column, bit 1 row
+    double numeros[2] = {0, 0};
+    int columnas[kMaxReferencias] = {}, filas[kMaxReferencias] = {};
+};
 
 // Page set-up and print options of a sheet.
 struct ConfigImpresion {
@@ -293,31 +349,33 @@ private:
     // A formula with its text and its last computed value. Most cells hold none: they keep it
     // apart, so that a cell stays small (a long report holds millions of them).
     struct FormulaCelda {
-        std::shared_ptr<const NodoFormula> arbol;
+        std::shared_ptr<const NodoFormula> arbol;  // null for a compact formula
         QString texto;
+        FormulaCompacta compacta;
         mutable quint64 generacion = 0;
         mutable ValorHoja cache;
         mutable bool evaluando = false;
     };
+    // 24 bytes: the type and the style lie in the room the value leaves.
     struct Celda {
-        QVariant dato;
-        std::unique_ptr<FormulaCelda> formula;
-        int estilo = 0;
+        [[no_unique_address]] DatoCelda dato;
         TipoCelda tipo = TipoCelda::Vacia;
+        int estilo = 0;
+        std::unique_ptr<FormulaCelda> formula;
         Celda() = default;
         Celda(Celda&&) noexcept = default;
         Celda& operator=(Celda&&) noexcept = default;
-        Celda(const Celda& o)
-            : dato(o.dato), formula(o.formula ? std::make_unique<FormulaCelda>(*o.formula) : nullptr), estilo(o.estilo), tipo(o.tipo) {}
-        Celda& operator=(const Celda& o) {
-            if (this != &o) *this = Celda(o);
-            return *this;
-        }
     };
+    static_assert(sizeof(Celda) <= 24);
     struct FilaDatos { std::vector<Celda> celdas; };
     struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
 
     Celda* celda(int columna, int fila, bool crear);
+    // A cell's text set, or given back to the table of texts (before the cell takes another value
+    // or goes).
+    void poner_texto(Celda& c, const QString& texto);
+    void soltar_texto(Celda& c);
+    void soltar_textos(std::vector<Celda>& celdas, size_t desde);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     void cambiado(int columna, int fila);
@@ -326,6 +384,8 @@ private:
     static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
 
     std::vector<FilaDatos> datos_;
+    std::deque<QString> textos_;           // the texts of the cells (the addresses stay as it grows)
+    std::vector<QString*> textos_libres_;  // room given back, taken again first
     std::vector<EstiloCelda> estilos_;
     QHash<EstiloCelda, int> indice_estilos_;
     int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table
@@ -364,7 +424,14 @@ private:
     QHash<int, QString> titulos_;
     bool encabezados_visibles_ = true;
     std::vector<int> saltos_;
-    std::set<quint64> formulas_;  // cells holding formulas, in row order
+    // The cells holding formulas, by row. A key is added as a cell gets a formula (a report writes
+    // row after row, so it usually goes last) and left there when the formula goes: the cell is
+    // looked at when the keys are walked. Keys added out of order, repeated or left are sorted
+    // out before the next walk (one block for every formula, where a tree of them took one each).
+    mutable std::vector<quint64> formulas_;
+    mutable bool formulas_desordenadas_ = false;
+    void agregar_formula(quint64 k);
+    void ordenar_formulas() const;
     struct FormulaReciente { QString texto; std::shared_ptr<const NodoFormula> arbol; };
     FormulaReciente formulas_recientes_[4];  // the formulas written last, with their trees
     int formula_reciente_ = 0;

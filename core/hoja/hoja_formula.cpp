@@ -317,6 +317,37 @@ double redondear_excel(double v, int d, int modo) {  // modo 0 half away, 1 up (
     return v < 0 ? -r : r;
 }
 
+// The value of x op y for an arithmetic operator (+ - * / ^), as the operators compute it.
+ValorHoja aritmetica(char16_t op, double x, double y) {
+    double r = 0;
+    switch (op) {
+    case u'+': r = x + y; break;
+    case u'-': r = x - y; break;
+    case u'*': r = x * y; break;
+    case u'/':
+        if (y == 0) return ValorHoja::de_error(QStringLiteral("#DIV/0!"));
+        r = x / y;
+        break;
+    case u'^':
+        r = std::pow(x, y);
+        if (!std::isfinite(r)) return ValorHoja::de_error(QStringLiteral("#NUM!"));
+        break;
+    default: break;
+    }
+    return ValorHoja::de_numero(r);
+}
+
+// a op b for + and -, as a binary node of two values computes it: the first error met, or the
+// two values as numbers.
+ValorHoja suma_valores(char16_t op, const ValorHoja& a, const ValorHoja& b) {
+    if (a.es_error()) return a;
+    if (b.es_error()) return b;
+    double x, y;
+    ValorHoja e;
+    if (!a_numero(a, x, e) || !a_numero(b, y, e)) return e;
+    return aritmetica(op, x, y);
+}
+
 class Evaluador {
 public:
     explicit Evaluador(const Hoja& h) : h_(h) {}
@@ -361,18 +392,7 @@ private:
         double x, y;
         ValorHoja e;
         if (!a_numero(a, x, e) || !a_numero(b, y, e)) return e;
-        double r = 0;
-        if (op == QLatin1String("+")) r = x + y;
-        else if (op == QLatin1String("-")) r = x - y;
-        else if (op == QLatin1String("*")) r = x * y;
-        else if (op == QLatin1String("/")) {
-            if (y == 0) return ValorHoja::de_error(QStringLiteral("#DIV/0!"));
-            r = x / y;
-        } else if (op == QLatin1String("^")) {
-            r = std::pow(x, y);
-            if (!std::isfinite(r)) return ValorHoja::de_error(QStringLiteral("#NUM!"));
-        }
-        return ValorHoja::de_numero(r);
+        return aritmetica(op.size() == 1 ? op[0].unicode() : u'\0', x, y);
     }
 
     static int rango_tipo(const ValorHoja& v) {  // numbers < texts < logicals
@@ -604,37 +624,34 @@ NodoP nodo_binario(QChar op, NodoP a, NodoP b) {
 }
 
 // Reports write amounts by the thousand as formulas of plain numbers: "=125.5", "=-0.25",
-// "=125.5*1", "=-3/36.5". Such a text, without blanks, is read here into the very tree the
-// full reading builds (a leading minus binds to the first number, the operator joins the two);
-// null for any other text, which the full reading takes.
-NodoP numeros_simples(const QString& t) {
+// "=125.5*1", "=-3/36.5". Such a text, without blanks, is read here as the full reading takes
+// it (a leading minus binds to the first number, the operator joins the two); false for any
+// other text, which the full reading takes.
+bool leer_numeros_simples(const QString& t, FormulaCompacta& f) {
     qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
     const bool menos = p < t.size() && t[p] == QLatin1Char('-');
     if (menos) ++p;
     const qsizetype fin1 = fin_numero_simple(t, p);
-    if (fin1 < 0) return nullptr;
+    if (fin1 < 0) return false;
     QChar op;
     qsizetype inicio2 = -1, fin2 = -1;
     if (fin1 < t.size()) {
         op = t[fin1];
-        if (op != QLatin1Char('*') && op != QLatin1Char('/') && op != QLatin1Char('+') && op != QLatin1Char('-')) return nullptr;
+        if (op != QLatin1Char('*') && op != QLatin1Char('/') && op != QLatin1Char('+') && op != QLatin1Char('-')) return false;
         inicio2 = fin1 + 1;
         fin2 = fin_numero_simple(t, inicio2);
-        if (fin2 != t.size()) return nullptr;
+        if (fin2 != t.size()) return false;
     }
     double v1 = 0, v2 = 0;
-    if (!valor_numero_simple(t, p, fin1, v1)) return nullptr;
-    if (inicio2 >= 0 && !valor_numero_simple(t, inicio2, fin2, v2)) return nullptr;
-    NodoP a = nodo_numero(v1);
-    if (menos) {
-        auto u = std::make_shared<Nodo>();
-        u->clase = Nodo::Clase::Unario;
-        u->texto = QStringLiteral("-");
-        u->hijos = {std::move(a)};
-        a = std::move(u);
-    }
-    if (inicio2 < 0) return a;
-    return nodo_binario(op, std::move(a), nodo_numero(v2));
+    if (!valor_numero_simple(t, p, fin1, v1)) return false;
+    if (inicio2 >= 0 && !valor_numero_simple(t, inicio2, fin2, v2)) return false;
+    f = FormulaCompacta();
+    f.clase = FormulaCompacta::Clase::Numeros;
+    f.menos = menos;
+    f.operador = inicio2 < 0 ? 0 : char(op.unicode());
+    f.numeros[0] = v1;
+    f.numeros[1] = v2;
+    return true;
 }
 
 // A cell reference [$]LETTERS[$]DIGITS at `p` as the full reading takes it (one to three
@@ -670,12 +687,11 @@ NodoP nodo_referencia(int columna, int fila, quint8 absoluto) {
     return n;
 }
 
-// The formulas reports write on every row and page: references joined by + and - ("=H7+F8-G8",
-// a running balance) and a sum of a block or a cell ("=SUM(L9:L30)"). Such a text, without
-// blanks, is read here into the very tree the full reading builds (the operators join from the
-// left); null for any other text.
-NodoP referencias_simples(const QString& t) {
-    qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
+// The sum of a block or a cell that reports write on every page ("=SUM(L9:L30)"). Such a text,
+// without blanks, is read here into the very tree the full reading builds; null for any other
+// text.
+NodoP suma_simple(const QString& t) {
+    const qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
     if (t.size() - p >= 7 && QStringView(t).mid(p, 4) == QLatin1String("SUM(") && t.endsWith(QLatin1Char(')'))) {
         int c1, f1;
         quint8 a1;
@@ -706,25 +722,77 @@ NodoP referencias_simples(const QString& t) {
         f->hijos = {std::move(hijo)};
         return f;
     }
-    NodoP a;
+    return nullptr;
+}
+
+// References joined by + and - ("=H7+F8-G8", a running balance), at most
+// FormulaCompacta::kMaxReferencias of them, read as the full reading takes them; false for any
+// other text.
+bool leer_referencias_simples(const QString& t, FormulaCompacta& f) {
+    qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
+    FormulaCompacta r;
+    r.clase = FormulaCompacta::Clase::Referencias;
     for (;;) {
-        int c, f;
+        int c, fi;
         quint8 ab;
-        const qsizetype q = referencia_simple(t, p, c, f, ab);
-        if (q < 0) return nullptr;
-        NodoP r = nodo_referencia(c, f, ab);
-        a = a ? nodo_binario(t[p - 1], std::move(a), std::move(r)) : std::move(r);
-        if (q == t.size()) return a;
-        if (t[q] != QLatin1Char('+') && t[q] != QLatin1Char('-')) return nullptr;
+        const qsizetype q = referencia_simple(t, p, c, fi, ab);
+        if (q < 0 || r.cuantas == FormulaCompacta::kMaxReferencias) return false;
+        r.signos[r.cuantas] = r.cuantas ? char(t[p - 1].unicode()) : 0;
+        r.columnas[r.cuantas] = c;
+        r.filas[r.cuantas] = fi;
+        r.absolutos[r.cuantas] = ab;
+        ++r.cuantas;
+        if (q == t.size()) break;
+        if (t[q] != QLatin1Char('+') && t[q] != QLatin1Char('-')) return false;
         p = q + 1;
     }
+    f = r;
+    return true;
 }
 
 }  // namespace
 
+bool leer_formula_compacta(const QString& formula, FormulaCompacta& f) {
+    return leer_numeros_simples(formula, f) || leer_referencias_simples(formula, f);
+}
+
+std::shared_ptr<const NodoFormula> arbol_compacto(const FormulaCompacta& f) {
+    NodoP a;
+    if (f.clase == FormulaCompacta::Clase::Numeros) {
+        a = nodo_numero(f.numeros[0]);
+        if (f.menos) {
+            auto u = std::make_shared<Nodo>();
+            u->clase = Nodo::Clase::Unario;
+            u->texto = QStringLiteral("-");
+            u->hijos = {std::move(a)};
+            a = std::move(u);
+        }
+        if (f.operador) a = nodo_binario(QLatin1Char(f.operador), std::move(a), nodo_numero(f.numeros[1]));
+    } else if (f.clase == FormulaCompacta::Clase::Referencias) {
+        for (int i = 0; i < f.cuantas; ++i) {
+            NodoP r = nodo_referencia(f.columnas[i], f.filas[i], f.absolutos[i]);
+            a = a ? nodo_binario(QLatin1Char(f.signos[i]), std::move(a), std::move(r)) : std::move(r);
+        }
+    }
+    return a;
+}
+
+ValorHoja evaluar_compacta(const FormulaCompacta& f, const Hoja& hoja) {
+    if (f.clase == FormulaCompacta::Clase::Numeros) {
+        const double x = f.menos ? -f.numeros[0] : f.numeros[0];
+        return f.operador ? aritmetica(char16_t(f.operador), x, f.numeros[1]) : ValorHoja::de_numero(x);
+    }
+    if (f.clase != FormulaCompacta::Clase::Referencias || f.cuantas == 0) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
+    // each reference read in turn, as the tree's nodes (joined from the left) read them
+    ValorHoja a = hoja.evaluar_celda(f.columnas[0], f.filas[0]);
+    for (int i = 1; i < f.cuantas; ++i) a = suma_valores(char16_t(f.signos[i]), a, hoja.evaluar_celda(f.columnas[i], f.filas[i]));
+    return a;
+}
+
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
-    if (NodoP n = numeros_simples(formula)) return n;
-    if (NodoP n = referencias_simples(formula)) return n;
+    FormulaCompacta f;
+    if (leer_formula_compacta(formula, f)) return arbol_compacto(f);
+    if (NodoP n = suma_simple(formula)) return n;
     try {
         return Analizador(formula).analizar();
     } catch (const ErrorSintaxis& e) {

@@ -31,4 +31,12 @@ std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula);
 QString escribir_formula(const NodoFormula& nodo);
 ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja);
 
+// A formula text (with or without the leading "=", no blanks) of a compact shape read into `f`;
+// false, `f` left as it was, for any other text.
+bool leer_formula_compacta(const QString& formula, FormulaCompacta& f);
+// The tree that the full reading builds of a compact formula's text.
+std::shared_ptr<const NodoFormula> arbol_compacto(const FormulaCompacta& f);
+// A compact formula's value, as its tree gives it.
+ValorHoja evaluar_compacta(const FormulaCompacta& f, const Hoja& hoja);
+
 }  // namespace morvel

@@ -67,6 +67,7 @@ private slots:
     void formulas_repetidas_y_desordenadas();
     void numeros_simples_como_la_lectura_completa();
     void referencias_y_sumas_como_la_lectura_completa();
+    void formulas_compactas_como_su_arbol();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
     void alto_de_textos_de_una_linea();
@@ -266,6 +267,52 @@ void PruebaHoja::referencias_y_sumas_como_la_lectura_completa() {
     QCOMPARE(analizar_formula(QStringLiteral("=SUM(L9:L30)"))->hijos.at(0)->rango, (Rango{12, 9, 12, 30}));
 }
 
+void PruebaHoja::formulas_compactas_como_su_arbol() {
+    // Amounts and running balances are kept without a tree; each must compute, bit for bit and
+    // error for error, what the full reading's tree of the same text computes on the same sheet,
+    // and give that tree when asked for it.
+    Hoja h;
+    h.escribir_numero(1, 1, 0.1);
+    h.escribir_numero(1, 2, 0.2);
+    h.escribir_texto(1, 3, QStringLiteral(" 12,5 "));
+    h.escribir_texto(1, 4, QStringLiteral(" 12.5 "));
+    h.escribir_casilla(1, 5, true);
+    h.escribir_fecha(1, 6, QDate(2025, 3, 1));
+    h.escribir_formula(1, 7, QStringLiteral("=1/0"));
+    h.escribir_formula(1, 8, QStringLiteral("=\"x\"&A1"));
+    h.escribir_numero(1, 9, -1e308);
+    h.escribir_numero(1, 10, 1e308);
+    h.escribir_formula(1, 11, QStringLiteral("=A3*1"));
+    const QStringList textos = {"=0", "=-0", "=7", "=-7.125", "=0.1+0.2", "=-5-3", "=5/0", "=-0/5", "=0.005/36.5", "=3*0.1",
+                                "=123456789012.345678*1", "=A1", "=A1+A2", "=A2-A1+A1", "=A1+A3", "=A1+A4", "=A4+A5-A6", "=A7+A1",
+                                "=A1+A7", "=A8-A7", "=A8", "=A20", "=A20-A1", "=B1+B2", "=B7+A1", "=A9-A10", "=A10+A10",
+                                "=$A$1+A$2-$A1+A2", "=A5", "=C5-A1", "=A7+A11", "=A11-A7", "=A1+A11+A7"};
+    // written in column B, and again in column C above what they read, so that some read one another
+    for (int i = 0; i < textos.size(); ++i) {
+        h.escribir_formula(2, i + 1, textos[i]);
+        h.escribir_formula(3, textos.size() - i, textos[i]);
+    }
+    for (int col = 2; col <= 3; ++col)
+        for (int f = 1; f <= textos.size(); ++f) {
+            const QString t = h.formula(col, f);
+            const auto completo = analizar_formula(t + QLatin1Char(' '));
+            QVERIFY2(mismo_arbol(*h.arbol_formula(col, f), *completo), qPrintable(t));
+            const ValorHoja a = h.valor(col, f), b = evaluar_formula(*completo, h);
+            QVERIFY2(a.tipo == b.tipo && a.texto == b.texto && a.logico == b.logico && std::memcmp(&a.numero, &b.numero, sizeof(double)) == 0,
+                     qPrintable(t));
+        }
+    QCOMPARE(h.valor(2, 7).texto, QStringLiteral("#DIV/0!"));
+    QCOMPARE(h.valor(2, 15).texto, QStringLiteral("#VALUE!"));
+    QCOMPARE(h.numero(2, 16), 12.6);
+    // a change below is seen, and a compact formula rewritten as another kind of formula keeps none of the old
+    h.escribir_numero(1, 2, 2);
+    QCOMPARE(h.numero(2, 13), 2.1);
+    h.escribir_formula(2, 13, QStringLiteral("=A1*3"));
+    QCOMPARE(h.numero(2, 13), 0.1 * 3);
+    h.escribir_formula(2, 13, QStringLiteral("=A2"));
+    QCOMPARE(h.numero(2, 13), 2.0);
+}
+
 void PruebaHoja::suma_de_celdas_como_la_general() {
     // A sum of cells and blocks alone adds what the general sum adds (a constant argument sends
     // it through the general case): numbers only, the first error met, empty cells as nothing.
@@ -378,6 +425,19 @@ void PruebaHoja::saldo_acumulado_largo() {
     QCOMPARE(h.numero(2, n), double(n));
     h.escribir_formula(3, 1, QStringLiteral("=SUM(B1:B%1)").arg(n));
     QCOMPARE(h.numero(3, 1), double(n) * (n + 1) / 2);
+    // the same balance written from the bottom up, some lines written twice and some turned
+    // into numbers and back into formulas: still computed row after row, not as one chain
+    // deeper than the evaluation allows
+    h.escribir_formula(5, 1, QStringLiteral("=A1"));
+    for (int f = n; f >= 2; --f) h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
+    for (int f = 2; f <= n; f += 7) {
+        h.escribir_numero(5, f, 0);
+        h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
+    }
+    for (int f = n; f >= 2; f -= 11) h.escribir_formula(5, f, QStringLiteral("=E%1+A%2").arg(f - 1).arg(f));
+    h.escribir_numero(5, 3, 0);
+    QCOMPARE(h.numero(5, n), double(n - 3));
+    QVERIFY(h.es_formula(5, n - 11) && !h.es_formula(5, 3) && h.es_formula(5, 9));
 }
 
 void PruebaHoja::formatos_data() {
