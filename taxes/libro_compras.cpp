@@ -188,12 +188,14 @@ double EstadoLibroCompras::tasa(const QString& letra, const QDate& fecha) {
 
 void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& e) {
     const auto [nc, nd] = e.notas(l.tipo_doc);
-    const auto centro = [&e](Hoja& hoja, int c, int fila) {
-        e.estilos.cambiar(hoja, c, fila, 1, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
+    // The same few style changes on every line, each worked out once per prior style.
+    static const char cambios = 0;
+    const auto centro = [](Hoja& hoja, int c, int fila) {
+        hoja.modificar_estilo(c, fila, &cambios, 1, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Centro; });
     };
-    const auto monto = [&e](Hoja& hoja, int c, int fila, double v) {
+    const auto monto = [](Hoja& hoja, int c, int fila, double v) {
         hoja.escribir_numero(c, fila, v);
-        e.estilos.cambiar(hoja, c, fila, 2, [](EstiloCelda& s) { s.formato = kFormatoMonto; });
+        hoja.modificar_estilo(c, fila, &cambios, 2, [](EstiloCelda& s) { s.formato = kFormatoMonto; });
     };
     int f = e.fila_actual;
     if (h.filas() < f) h.set_filas(f);
@@ -204,11 +206,11 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
     h.escribir_texto(3, f, l.tipo + QLatin1Char('-') + l.codigo);
     centro(h, 3, f);
     h.escribir_texto(4, f, l.razonsocial.left(2000));
-    e.estilos.cambiar(h, 4, f, 3, [](EstiloCelda& s) { s.ajustar = true; });
+    h.modificar_estilo(4, f, &cambios, 3, [](EstiloCelda& s) { s.ajustar = true; });
     h.set_alto_fila(f, h.alto_necesario_fila(f) + 4);
     if (!nc && !nd) h.escribir_texto(5, f, l.num_fact);
     h.escribir_texto(6, f, l.numcontrol);
-    e.estilos.cambiar(h, 6, f, 4, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
+    h.modificar_estilo(6, f, &cambios, 4, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Izquierda; });
     if (nd) h.escribir_texto(7, f, l.num_fact);
     if (nc) h.escribir_texto(8, f, l.num_fact);
     h.escribir_texto(9, f, tipo_transaccion_libro(es_anulado(l.status) ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"),
