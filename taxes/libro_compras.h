@@ -59,7 +59,6 @@ struct EstadoLibroCompras {
     QHash<QString, double> tasas;
     double tasa(const QString& letra, const QDate& fecha);
     FechasLibro fechas;  // the dates shown, each formatted once per book
-    EstilosLibro estilos;  // the style changes of the lines, each worked out once per prior style
 };
 
 // Writes the document in row `e.fila_actual` (which must exist): the general part on the
