@@ -65,8 +65,10 @@ QString con_mascara(const QVariant& valor, const QString& mascara) {
     if (t.size() <= 14 && solo(t, u'0', u'9') && solo(m, u'0', u'0')) {
         qsizetype i = 0;
         while (i + 1 < t.size() && t.at(i) == QLatin1Char('0')) ++i;
-        QString r = t.mid(i);
-        if (r.size() < m.size()) r.prepend(QString(m.size() - r.size(), QLatin1Char('0')));
+        const qsizetype digitos = t.size() - i;
+        if (digitos >= m.size()) return i == 0 ? t : t.mid(i);
+        QString r(m.size(), QLatin1Char('0'));  // the zeros in front made with the text
+        std::copy(t.cbegin() + i, t.cend(), r.begin() + (m.size() - digitos));
         return r;
     }
     bool ok = false;
