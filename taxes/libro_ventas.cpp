@@ -65,8 +65,10 @@ QString con_mascara(const QVariant& valor, const QString& mascara) {
     if (t.size() <= 14 && solo(t, u'0', u'9') && solo(m, u'0', u'0')) {
         qsizetype i = 0;
         while (i + 1 < t.size() && t.at(i) == QLatin1Char('0')) ++i;
-        QString r = t.mid(i);
-        if (r.size() < m.size()) r.prepend(QString(m.size() - r.size(), QLatin1Char('0')));
+        const qsizetype digitos = t.size() - i;
+        if (digitos >= m.size()) return i == 0 ? t : t.mid(i);
+        QString r(m.size(), QLatin1Char('0'));  // the zeros in front made with the text
+        std::copy(t.cbegin() + i, t.cend(), r.begin() + (m.size() - digitos));
         return r;
     }
     bool ok = false;
@@ -264,7 +266,7 @@ public:
         h_.escribir_texto(3, f, r.tipo + QLatin1Char('-') + r.codcli);
         alinear(3, f, AlineacionH::Centro);
         h_.escribir_texto(4, f, (anulado && !nombre_anulados_ ? QStringLiteral("**ANULADO**") : r.razonsocial).left(2000));
-        estilos_.cambiar(h_, 4, f, 20, [](EstiloCelda& e) { e.ajustar = true; });
+        cambiar_estilo(4, f, 20, [](EstiloCelda& e) { e.ajustar = true; });
         if (!r.ajuste) {
             if (!nota && !b.ne) h_.escribir_texto(5, f, con_mascara(r.num_fact, mf));
             h_.escribir_texto(6, f, con_mascara(r.numcontrol, mc));
@@ -345,28 +347,46 @@ public:
 
     int lineas() const { return contador_ - 1; }
 
-    static QStringList letras() {
-        return {QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("P"), QStringLiteral("Q"),
-                QString(),          QString(),          QString(),          QStringLiteral("U")};
+    static const QStringList& letras() {
+        static const QStringList l{QStringLiteral("L"), QStringLiteral("M"), QStringLiteral("N"), QStringLiteral("P"),
+                                   QStringLiteral("Q"), QString(),          QString(),          QString(),
+                                   QStringLiteral("U")};
+        return l;
     }
 
 private:
     // The alignments and the amount format of the lines, each worked out once per prior style.
     void alinear(int c, int f, AlineacionH a) {
-        estilos_.cambiar(h_, c, f, 1 + int(a), [a](EstiloCelda& e) { e.alineacion_h = a; });
+        cambiar_estilo(c, f, 1 + int(a), [a](EstiloCelda& e) { e.alineacion_h = a; });
     }
     void monto(int c, int f, double valor) {
         h_.escribir_numero(c, f, valor);
-        estilos_.cambiar(h_, c, f, 10, [](EstiloCelda& e) {
+        cambiar_estilo(c, f, 10, [](EstiloCelda& e) {
             e.formato = kFormatoMonto;
             e.alineacion_h = AlineacionH::Derecha;
         });
     }
+    // A column's cells of one line mostly have the same style before the same change: the last
+    // result of each column is given again while the style before it is the same.
+    template <class F> void cambiar_estilo(int c, int f, int clave, F&& cambio) {
+        Derivado& d = derivados_[size_t(c)];
+        const int antes = h_.indice_estilo(c, f);
+        if (d.clave == clave && d.antes == antes) {
+            h_.set_indice_estilo(c, f, d.despues);
+            return;
+        }
+        estilos_.cambiar(h_, c, f, clave, cambio);
+        d = {clave, antes, h_.indice_estilo(c, f)};
+    }
+    struct Derivado {
+        int clave = -1, antes = -1, despues = -1;
+    };
 
     Hoja& h_;
     const OpcionesLibroVentas& o_;
     Orden orden_;
     EstilosLibro estilos_;
+    Derivado derivados_[22];
     FechasLibro fechas_;
     TiposLibro tipos_;
     bool nombre_anulados_ = false;
@@ -402,7 +422,18 @@ int agregar_totales_libro_fiscal(Hoja& hoja, int columna, const QStringList& let
     // every formula written before it again, page after page, and the closing row sets the totals.
     const bool arrastre = etiqueta == QLatin1String("Van....") || etiqueta == QLatin1String("Vienen....");
     const auto suma = [&](int c, const QString& letra) {
-        hoja.escribir_formula(c, r, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra.trimmed()).arg(fila_inicial).arg(r - 1));
+        // "=SUM(L9:L30)", put together without a pass of arg() for each piece
+        const QString l = letra.trimmed();
+        QString f;
+        f.reserve(16 + 2 * l.size());
+        f += QLatin1String("=SUM(");
+        f += l;
+        f += QString::number(fila_inicial);
+        f += QLatin1Char(':');
+        f += l;
+        f += QString::number(r - 1);
+        f += QLatin1Char(')');
+        hoja.escribir_formula(c, r, f);
         static const char etiqueta = 0;  // two rows of sums a page: the change worked out once per style
         hoja.modificar_estilo(c, r, &etiqueta, 0, [](EstiloCelda& e) {
             e.negrita = true;
