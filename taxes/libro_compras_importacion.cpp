@@ -9,6 +9,7 @@
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
+#include "taxes/resumen_retenciones_iva.h"
 
 #include <QApplication>
 #include <QHash>
@@ -634,46 +635,34 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             {"a.cod_exped", false},  {"a.cod_expor", false},    {"a.fecha_imp", true},  {"c.td_nc", true},
             {"c.td_nd", true},       {"a.status", false},
         };
-        // On MariaDB the dates and amounts are read as the server's text, made over the grouped
-        // rows by a statement around the grouping one (its driver's conversion of each date and
-        // amount costs more than the rest of the row; made inside the grouping, every text would
-        // be kept in a wide column of its temporary table).
-        const bool texto = !conexion().es_sqlite();
-        QStringList columnas, leidas;
+        // On MariaDB the dates and amounts are read as the server's text (consulta_agrupada_cifras_texto).
+        QStringList columnas, cifras;
         for (const auto& c : kColumnas) {
-            const QString e = QLatin1String(c.expresion), nombre = e.mid(2);
-            columnas << e;
-            leidas << columna_leida(QStringLiteral("u.") + nombre, nombre, c.dato);
+            columnas << QLatin1String(c.expresion);
+            if (c.dato) cifras << QLatin1String(c.expresion).mid(2);
         }
-        leidas << columna_leida(QStringLiteral("u.iva"), QStringLiteral("iva"), true);
+        columnas << QStringLiteral("SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) AS iva");
+        cifras << QStringLiteral("iva");
+        Conexion& cx = conexion();
+        // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
+        // planner may start from the vouchers and suppliers and join every pair of them.
+        const QString unir = cx.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
         // Grouped by the order's own key: the columns of the document, its supplier and type (each
         // by its key) are the same on all its lines, so the server sorts once. The letter settles
         // two letters at one rate.
-        static const QString kGrupo =
-            QStringLiteral(" GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva");
-        // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
-        // planner may start from the vouchers and suppliers and join every pair of them.
-        const QString unir = texto ? QStringLiteral("STRAIGHT_JOIN") : QStringLiteral("INNER JOIN");
-        const QString agrupada =
-            QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
-            QStringLiteral(", SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) AS iva "
-                           "FROM enccompra a %1 ret_iva r ON r.ret_id = a.ret_iva "
+        const QString resto =
+            QStringLiteral(" FROM enccompra a %1 ret_iva r ON r.ret_id = a.ret_iva "
                            "%1 rencompra l ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero "
                            "AND l.codprov = a.codprov "
                            "%1 proveedor b ON b.codprov = a.codprov ").arg(unir) + QStringLiteral(
                            "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                            "WHERE COALESCE(l.porc_iva, 0) <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                           "AND COALESCE(a.porc_ret_iva, 0) <> 0") + kGrupo;
+                           "AND COALESCE(a.porc_ret_iva, 0) <> 0 "
+                           "GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva");
         Recordset rs;
-        if (!texto)
-            rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, "
-                                               "l.tipo_iva"),
-                     {desde_v, hasta_v});
-        else
-            rs.abrir(QStringLiteral("SELECT ") + leidas.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + agrupada +
-                         QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.tipo_doc, u.numero, u.codprov, "
-                                        "u.porc_iva DESC, u.tipo_iva"),
-                     {desde_v, hasta_v});
+        rs.abrir(consulta_agrupada_cifras_texto(cx, columnas, resto, cifras,
+                                                QStringLiteral("a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva")),
+                 {desde_v, hasta_v});
         for (; !rs.eof(); rs.siguiente()) {
             Retencion r;
             DocumentoLibroCompras& d = r.d;
