@@ -15,6 +15,7 @@
 #include "core/valores.h"
 #include "taxes/libro_compras_importacion.h"
 #include "taxes/libro_ventas.h"
+#include "taxes/resumen_retenciones_iva.h"
 
 #include <QHash>
 #include <algorithm>
@@ -386,54 +387,33 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         LineaLibroCompras linea;
     };
     std::map<QDate, std::vector<Comprobante>> comprobantes;
-    // On MariaDB the dates and amounts come as the server's text (the driver's conversion of each
-    // one costs more than the rest of the row).
-    const bool texto = !conexion().es_sqlite();
-    // On MariaDB the lines are grouped in a statement of its own and made text over its rows:
-    // made inside it, the text of every value would be kept in a wide column of the temporary
-    // table that groups them, which cost the server about as much as the rest of the read.
-    // a column of the grouped statement, named; on MariaDB the outer statement reads it as text
-    const auto nombrada = [&](const char* expresion, const char* nombre) {
-        return texto ? QLatin1String(expresion) + QStringLiteral(" AS ") + QLatin1String(nombre)
-                     : columna_leida(QLatin1String(expresion), QLatin1String(nombre), false);
-    };
-    const auto leida = [](const char* nombre) {
-        return columna_leida(QStringLiteral("u.") + QLatin1String(nombre), QLatin1String(nombre), true);
-    };
-    const QString agrupada =
-        QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, ") + nombrada("a.fecha_iva", "fecha_iva") +
-        QStringLiteral(", a.nro_comp_iva, ") +
-        QStringList{nombrada("a.porc_ret_iva", "porc_ret_iva"), nombrada("a.piva_adi", "piva_adi"), nombrada("a.tiva_adi", "tiva_adi"),
-                    nombrada("a.tiva_red", "tiva_red"), nombrada("a.ncre", "ncre"), nombrada("a.factor", "factor")}
-            .join(QStringLiteral(", ")) +
-        QStringLiteral(", a.status, b.tipo, b.codigo, b.nombre, ") + nombrada("d.porc_iva", "porc_iva") + QStringLiteral(", ") +
-        nombrada("SUM(d.precio * d.cantidad * d.porc_iva / 100)", "iva_tasa") +
-        QStringLiteral(
-            " FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
-            "AND d.codprov = a.codprov) %1 proveedor b ON b.codprov = a.codprov) "
-            "%1 tipo_doc c ON c.td_tipo = a.tipo_doc "
-            "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
-            // The period's vouchers lead the join (MariaDB by STRAIGHT_JOIN): its planner may
-            // otherwise read every purchase line first, or lead by the suppliers and group the
-            // lines of all their purchases through a temporary table.
-            .arg(texto ? QStringLiteral("STRAIGHT_JOIN") : QStringLiteral("INNER JOIN")) +
+    // On MariaDB the dates and amounts come as the server's text (consulta_agrupada_cifras_texto).
+    // The period's vouchers lead the join (MariaDB by STRAIGHT_JOIN): its planner may otherwise
+    // read every purchase line first, or lead by the suppliers and group the lines of all their
+    // purchases through a temporary table.
+    const QString resto =
+        QStringLiteral(" FROM ((enccompra a %1 rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero "
+                       "AND d.codprov = a.codprov) %1 proveedor b ON b.codprov = a.codprov) "
+                       "%1 tipo_doc c ON c.td_tipo = a.tipo_doc "
+                       "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0")
+            .arg(conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")) +
         entre(QStringLiteral("a.fecha_iva"), o.desde, o.hasta) + sucursal(o.sucursal, QStringLiteral("c.campus")) +
         QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, "
                        "a.nro_comp_iva, a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, "
                        "a.status, b.tipo, b.codigo, b.nombre, d.porc_iva");
     // Documents that share a voucher and a rate follow their key (the order SQLite's grouping gave
     // them), so both back ends list them alike.
-    if (!texto)
-        rs.abrir(agrupada + QStringLiteral(" ORDER BY a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov"));
-    else
-        rs.abrir(QStringLiteral("SELECT u.tipo_doc, u.numero, u.numcontrol, u.numeroa, ") + leida("fecha_iva") +
-                 QStringLiteral(", u.nro_comp_iva, ") +
-                 QStringList{leida("porc_ret_iva"), leida("piva_adi"), leida("tiva_adi"), leida("tiva_red"),
-                             leida("ncre"), leida("factor")}
-                     .join(QStringLiteral(", ")) +
-                 QStringLiteral(", u.status, u.tipo, u.codigo, u.nombre, ") + leida("porc_iva") + QStringLiteral(", ") +
-                 leida("iva_tasa") + QStringLiteral(" FROM (") + agrupada +
-                 QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.porc_iva, u.tipo_doc, u.numero, u.codprov"));
+    rs.abrir(consulta_agrupada_cifras_texto(
+        conexion(),
+        {QStringLiteral("a.tipo_doc"), QStringLiteral("a.numero"), QStringLiteral("a.codprov"), QStringLiteral("a.numcontrol"),
+         QStringLiteral("a.numeroa"), QStringLiteral("a.fecha_iva"), QStringLiteral("a.nro_comp_iva"), QStringLiteral("a.porc_ret_iva"),
+         QStringLiteral("a.piva_adi"), QStringLiteral("a.tiva_adi"), QStringLiteral("a.tiva_red"), QStringLiteral("a.ncre"),
+         QStringLiteral("a.factor"), QStringLiteral("a.status"), QStringLiteral("b.tipo"), QStringLiteral("b.codigo"),
+         QStringLiteral("b.nombre"), QStringLiteral("d.porc_iva"), QStringLiteral("SUM(d.precio * d.cantidad * d.porc_iva / 100) AS iva_tasa")},
+        resto,
+        {QStringLiteral("fecha_iva"), QStringLiteral("porc_ret_iva"), QStringLiteral("piva_adi"), QStringLiteral("tiva_adi"),
+         QStringLiteral("tiva_red"), QStringLiteral("ncre"), QStringLiteral("factor"), QStringLiteral("porc_iva"), QStringLiteral("iva_tasa")},
+        QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov")));
     if (!rs.eof()) {
         // the columns by position, found once
         const ColumnasRetencion retencion(rs);
