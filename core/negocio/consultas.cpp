@@ -76,7 +76,7 @@ QString patron_comienza_con(const QString& prefijo) {
 
 QString fecha_dd_mm_aaaa(const QVariant& v) {
     if (v.isNull()) return {};
-    return a_fecha(v).toString(QStringLiteral("dd/MM/yyyy"));
+    return fecha_dma(a_fecha(v));
 }
 
 QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto) {
