@@ -20,7 +20,6 @@ namespace morvel {
 
 namespace {
 
-
 // A number as the workstation reads one, with either separator: sign, digits, separators,
 // blanks around.
 bool lee_como_numero(const QString& t) {

@@ -943,22 +943,18 @@ bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave)
     qsizetype i = 0;
     while (i < n && !es_digito(t[i])) ++i;
     if (i == n || !digitos_iguales(m)) return false;
-    const auto neutro = [&m](char16_t c) {
-        const signed char r = m.junto_digitos[c];
-        return r >= 0 ? r == 1 : neutro_junto_a_digitos(m, c);
-    };
     clave.resize(n);
     char16_t* k = reinterpret_cast<char16_t*>(clave.data());
     bool anterior_digito = false;
     for (i = 0; i < n; ++i) {
         const char16_t u = t[i];
         if (es_digito(u)) {
-            if (i > 0 && !anterior_digito && !neutro(t[i - 1])) return false;
+            if (i > 0 && !anterior_digito && !neutro_junto_a_digitos(m, t[i - 1])) return false;
             k[i] = u'0';
             anterior_digito = true;
         } else {
             if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0xad || u > 0xff) return false;
-            if (anterior_digito && !neutro(u)) return false;
+            if (anterior_digito && !neutro_junto_a_digitos(m, u)) return false;
             k[i] = u;
             anterior_digito = false;
         }

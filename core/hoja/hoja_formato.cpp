@@ -275,6 +275,17 @@ const FormatoAnalizado& formato_analizado(const QString& formato) {
     return *r.analizado;
 }
 
+// The section of a number format that writes `valor`, and whether a "-" goes before it (the
+// negative section writes its own sign or brackets).
+size_t seccion_de(const FormatoAnalizado& fa, double valor, bool& signo) {
+    signo = valor < 0;
+    if (valor < 0 && fa.secciones.size() >= 2) {
+        signo = false;
+        return 1;
+    }
+    return valor == 0 && fa.secciones.size() >= 3 ? 2 : 0;
+}
+
 }  // namespace
 
 QString formatear_numero_hoja(double valor, const QString& formato, QChar decimal, QChar miles) {
@@ -282,14 +293,8 @@ QString formatear_numero_hoja(double valor, const QString& formato, QChar decima
     const FormatoAnalizado& fa = formato_analizado(formato);
     if (fa.clase == FormatoAnalizado::Clase::General) return formato_general(valor, decimal);
     if (fa.clase == FormatoAnalizado::Clase::Fecha) return formatear_fecha_hoja(serie_a_fecha(valor), fa.recortado);
-    size_t elegida = 0;
-    bool signo = valor < 0;
-    if (valor < 0 && fa.secciones.size() >= 2) {
-        elegida = 1;
-        signo = false;  // the negative section writes its own sign or brackets
-    } else if (valor == 0 && fa.secciones.size() >= 3) {
-        elegida = 2;
-    }
+    bool signo;
+    const size_t elegida = seccion_de(fa, valor, signo);
     const SeccionNumero& s = fa.secciones[elegida];
     if (!s.hay_digitos) return s.prefijo + s.sufijo;
     double v = valor;
@@ -328,9 +333,9 @@ quint32 forma_numero_hoja(double valor, const QString& formato) {
     if (v < 1 || v >= 1e15) return 0;
     const FormatoAnalizado& fa = formato_analizado(formato);
     if (fa.clase != FormatoAnalizado::Clase::Numero) return 0;
-    // the section and the sign as formatear_numero_hoja chooses them (the value is not zero)
-    const bool negativa = valor < 0 && fa.secciones.size() >= 2;
-    const SeccionNumero& s = fa.secciones[negativa ? 1 : 0];
+    bool signo;
+    const size_t elegida = seccion_de(fa, valor, signo);
+    const SeccionNumero& s = fa.secciones[elegida];
     if (!s.hay_digitos || s.porcentajes > 0 || s.min_decimales != s.max_decimales || s.max_decimales > 9) return 0;
     // Whole digits of v: digitos() rounds to 15 significant digits, then to the decimals, both
     // monotonically, so a value from 10^m keeps at least m + 1 digits; it may only reach 10^(m+1)
@@ -342,8 +347,7 @@ quint32 forma_numero_hoja(double valor, const QString& formato) {
     while (m < 14 && v >= potencias[m + 1]) ++m;
     const double techo = potencias[m + 1];
     if (v >= techo - (2 * medias[s.max_decimales] + techo * 1e-13)) return 0;
-    const quint32 signo = valor < 0 && !negativa ? 1 : 0;
-    return 1u << 31 | quint32(negativa) << 8 | signo << 7 | quint32(m + 1);
+    return 1u << 31 | quint32(elegida) << 8 | quint32(signo) << 7 | quint32(m + 1);
 }
 
 bool es_formato_fecha(const QString& formato) {

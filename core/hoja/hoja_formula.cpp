@@ -337,9 +337,9 @@ ValorHoja aritmetica(char16_t op, double x, double y) {
     return ValorHoja::de_numero(r);
 }
 
-// a op b for + and -, as a binary node of two values computes it: the first error met, or the
-// two values as numbers.
-ValorHoja suma_valores(char16_t op, const ValorHoja& a, const ValorHoja& b) {
+// a op b for an arithmetic operator, as a binary node of two values computes it: the first error
+// met, or the two values as numbers.
+ValorHoja aritmetica_valores(char16_t op, const ValorHoja& a, const ValorHoja& b) {
     if (a.es_error()) return a;
     if (b.es_error()) return b;
     double x, y;
@@ -389,10 +389,7 @@ private:
         if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String(">") ||
             op == QLatin1String("<=") || op == QLatin1String(">="))
             return ValorHoja::de_logico(comparar(a, b, op));
-        double x, y;
-        ValorHoja e;
-        if (!a_numero(a, x, e) || !a_numero(b, y, e)) return e;
-        return aritmetica(op.size() == 1 ? op[0].unicode() : u'\0', x, y);
+        return aritmetica_valores(op.size() == 1 ? op[0].unicode() : u'\0', a, b);
     }
 
     static int rango_tipo(const ValorHoja& v) {  // numbers < texts < logicals
@@ -785,7 +782,7 @@ ValorHoja evaluar_compacta(const FormulaCompacta& f, const Hoja& hoja) {
     if (f.clase != FormulaCompacta::Clase::Referencias || f.cuantas == 0) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
     // each reference read in turn, as the tree's nodes (joined from the left) read them
     ValorHoja a = hoja.evaluar_celda(f.columnas[0], f.filas[0]);
-    for (int i = 1; i < f.cuantas; ++i) a = suma_valores(char16_t(f.signos[i]), a, hoja.evaluar_celda(f.columnas[i], f.filas[i]));
+    for (int i = 1; i < f.cuantas; ++i) a = aritmetica_valores(char16_t(f.signos[i]), a, hoja.evaluar_celda(f.columnas[i], f.filas[i]));
     return a;
 }
 

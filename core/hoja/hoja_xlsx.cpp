@@ -309,16 +309,13 @@ bool texto_como_valor(const QString& texto, ValorTipado& v) {
     static const QRegularExpression fecha(QStringLiteral("^(\\d{2})/(\\d{2})/(\\d{4})$"));
     // only digits, ".", ",", "/" and "-" between the blanks can match: any other text (most of a
     // report's texts) is passed over without the expressions
-    {
-        const QStringView vista = QStringView(texto).trimmed();
-        if (vista.isEmpty() || vista.size() > 30) return false;
-        for (const QChar c : vista) {
-            const char16_t u = c.unicode();
-            if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u',' || u == u'/' || u == u'-')) return false;
-        }
+    const QStringView vista = QStringView(texto).trimmed();
+    if (vista.isEmpty() || vista.size() > 30) return false;
+    for (const QChar c : vista) {
+        const char16_t u = c.unicode();
+        if (!((u >= u'0' && u <= u'9') || u == u'.' || u == u',' || u == u'/' || u == u'-')) return false;
     }
     const QString t = texto.trimmed();
-    if (t.isEmpty() || t.size() > 30) return false;
     QRegularExpressionMatch m = fecha.match(t);
     if (m.hasMatch()) {
         const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
