@@ -213,12 +213,8 @@ QString formatear_decimales(double valor, int decimales)
     return res;
 }
 
-namespace {
-
-// The digits of `a` (finite, not negative) with `decimales` decimals, as QString::number(a, 'f',
-// decimales) writes them. Both round the exact binary value correctly and differ only on an exact
-// half, which Qt rounds up: a value whose next digit is a 5 (possibly such a half) is left to Qt
-// (false), as is a value that is not finite.
+// Both round the exact binary value correctly and differ only on an exact half, which Qt rounds
+// up: a value whose next digit is a 5 (possibly such a half) is left to Qt.
 bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo)
 {
     if (!std::isfinite(a) || decimales < 0 || decimales > 30)
@@ -232,6 +228,8 @@ bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo)
     largo = int(r.ptr - buf);
     return true;
 }
+
+namespace {
 
 // The digits of `a` (finite, not negative) rounded away from zero to `decimales` (at most 10)
 // decimals, "ddd.dd", as QString::number(redondear_lejos_de_cero(a, decimales), 'f', decimales)

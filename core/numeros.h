@@ -28,6 +28,11 @@ QString formatear_decimales(double valor, int decimales = 2);
 // A number as an editable box or cell shows it: every significant digit, a decimal comma and no
 // thousands separator ("1234,5678"), so that it reads back whole.
 QString numero_editable(double valor);
+// The digits of `a` (finite, not negative) with `decimales` decimals written in `buf` (`tam`
+// bytes; `largo` of them), as QString::number(a, 'f', decimales) writes them; false, leaving it
+// to that call, on a value that may be an exact half at the next decimal, one that is not finite
+// or one whose digits do not fit.
+bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo);
 
 // A text that is written whole as a number in the regional form (decimal comma, thousands
 // point: "1.234,56") or, without a comma, with a decimal point ("1234.56", also with an exponent

@@ -13,7 +13,6 @@
 
 #include <QSet>
 
-#include <charconv>
 #include <cmath>
 
 namespace morvel {
@@ -66,25 +65,10 @@ QString nombre_archivo_retenciones_iva(const QString& carpeta, const QDate& hast
 
 QString monto_archivo_retenciones_iva(double valor) {
     const double redondeado = std::abs(redondear(valor, 2));
-    // The digits of a rounded amount below 10^13 written directly: a rounded value there is never
-    // a half of its last two decimals, so every exact rounding of it gives the same two.
-    if (redondeado < 1e13) {
-        char digitos[32];
-        const auto [fin, error] = std::to_chars(digitos, digitos + sizeof digitos, redondeado, std::chars_format::fixed, 2);
-        if (error == std::errc()) {
-            const char* ultimo = fin;
-            while (ultimo[-1] == '0') --ultimo;
-            if (ultimo[-1] == '.') --ultimo;
-            const char* primero = digitos;
-            if (ultimo - primero > 1 && primero[0] == '0' && primero[1] == '.') ++primero;
-            QString t;
-            t.reserve(ultimo - primero + 1);
-            t += QLatin1Char(' ');
-            t += QLatin1String(primero, ultimo);
-            return t;
-        }
-    }
-    QString t = QString::number(redondeado, 'f', 2);
+    char digitos[32];
+    int n = 0;
+    QString t = cifras_fijas(redondeado, 2, digitos, int(sizeof digitos), n) ? QString::fromLatin1(digitos, n)
+                                                                            : QString::number(redondeado, 'f', 2);
     while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
     if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
     return QLatin1Char(' ') + t;

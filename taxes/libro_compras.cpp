@@ -4,7 +4,6 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"

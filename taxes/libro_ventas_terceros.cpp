@@ -152,38 +152,33 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     ResultadoLibroTerceros r;
     FechasLibro fechas;
     // The fields by position, looked up once (the same in both forms of the query).
-    struct Campo {
-        const Recordset& rs;
-        int i;
-        QVariant v() const { return rs.campo(i); }
-    };
-    const auto campo = [&](const char* nombre) { return Campo{rs, rs.posicion_campo(QLatin1String(nombre))}; };
-    const Campo c_ajuste = campo("ajuste"), c_contado = campo("contado"), c_td_nc = campo("td_nc"), c_td_nd = campo("td_nd"),
-                c_td_ne = campo("td_ne"), c_status = campo("status"), c_subtotal = campo("subtotal"),
-                c_biva_red = campo("biva_red"), c_piva_red = campo("piva_red"), c_piva = campo("piva"),
-                c_num_fact = campo("num_fact"), c_fecha_emision = campo("fecha_emision"), c_tipo = campo("tipo"),
-                c_codcli = campo("codcli"), c_razonsocial = campo("razonsocial"), c_numcontrol = campo("numcontrol"),
-                c_numero = campo("numero"), c_numeroa = campo("numeroa"), c_fecha_iva = campo("fecha_iva"),
-                c_porc_ret_iva = campo("porc_ret_iva"), c_tipo_doc = campo("tipo_doc"), c_piva_adi = campo("piva_adi"),
-                c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
-                c_nro_comp_iva = campo("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
-                c_texcenta = campo("texcenta");
-    const auto texto = [](const Campo& c) { return a_texto(c.v()); };
-    const auto doble = [](const Campo& c) { return a_doble(c.v()); };
-    const auto fecha = [](const Campo& c) { return a_fecha(c.v()); };
+    const auto campo = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    const int c_ajuste = campo("ajuste"), c_contado = campo("contado"), c_td_nc = campo("td_nc"), c_td_nd = campo("td_nd"),
+              c_td_ne = campo("td_ne"), c_status = campo("status"), c_subtotal = campo("subtotal"),
+              c_biva_red = campo("biva_red"), c_piva_red = campo("piva_red"), c_piva = campo("piva"),
+              c_num_fact = campo("num_fact"), c_fecha_emision = campo("fecha_emision"), c_tipo = campo("tipo"),
+              c_codcli = campo("codcli"), c_razonsocial = campo("razonsocial"), c_numcontrol = campo("numcontrol"),
+              c_numero = campo("numero"), c_numeroa = campo("numeroa"), c_fecha_iva = campo("fecha_iva"),
+              c_porc_ret_iva = campo("porc_ret_iva"), c_tipo_doc = campo("tipo_doc"), c_piva_adi = campo("piva_adi"),
+              c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
+              c_nro_comp_iva = campo("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
+              c_texcenta = campo("texcenta");
+    const auto texto = [&rs](int c) { return a_texto(rs.campo(c)); };
+    const auto doble = [&rs](int c) { return a_doble(rs.campo(c)); };
+    const auto fecha = [&rs](int c) { return a_fecha(rs.campo(c)); };
     int f = 8;
     for (; !rs.eof(); rs.siguiente()) {
         ++f;
         ++r.documentos;
         if (hoja.filas() < f) hoja.set_filas(f);
         const bool ajuste = texto(c_ajuste) == QLatin1String("A");
-        const bool terceros = a_entero(c_contado.v()) != 0;
+        const bool terceros = a_entero(rs.campo(c_contado)) != 0;
         const bool nc = doble(c_td_nc) != 0, nd = doble(c_td_nd) != 0,
                    ne = doble(c_td_ne) != 0;
         const QString status = texto(c_status);
         const bool anulado = status.trimmed().toUpper() == QLatin1String("ANULADO");
         // As the book counts it: zero when annulled, negative on a credit note.
-        const auto cifra = [&](const Campo& c) { return ajuste ? 0.0 : cifra_documento_reporte(doble(c), status, nc); };
+        const auto cifra = [&](int c) { return ajuste ? 0.0 : cifra_documento_reporte(doble(c), status, nc); };
         const double subtotal = doble(c_subtotal);
         const double tasa =
             doble(c_biva_red) == subtotal ? doble(c_piva_red) : doble(c_piva);
