@@ -308,10 +308,7 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
                 v << f.tipo_doc << f.numero << f.codprov;
             }
             Recordset rs;
-            rs.abrir(consultas_unidas(QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
-                                                     "AND mi_cod_prov = ? AND COALESCE(mi_status, '') <> 'ANULADO'"),
-                                      fin - inicio),
-                     v);
+            rs.abrir(consultas_unidas(movimientos_de_documento(false, false), fin - inicio), v);
             for (; !rs.eof(); rs.siguiente())
                 leidos[size_t(inicio + a_entero(rs.campo(0)))].movimientos.push_back(
                     {a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_entero(rs.campo(3))});
