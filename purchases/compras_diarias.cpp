@@ -223,12 +223,14 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
     return cm.total_reporte;
 }
 
+// The date of a purchase's first stock line (bound: type, number, supplier), after SELECT.
+const QString kPrimeraFechaCompra =
+    QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND id_cod_alm IS NOT NULL");
+
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha) {
     if (!fecha) {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
-                                "AND id_cod_alm IS NOT NULL"),
-                 {tipo, numero, proveedor});
+        rs.abrir(QStringLiteral("SELECT ") + kPrimeraFechaCompra, {tipo, numero, proveedor});
         if (rs.eof() || rs.campo(0).isNull()) return;
         fecha = a_fecha(rs.campo(0));
     }
@@ -313,10 +315,7 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
                 leidos[size_t(inicio + a_entero(rs.campo(0)))].movimientos.push_back(
                     {a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_entero(rs.campo(3))});
             rs.cerrar();
-            rs.abrir(consultas_unidas(QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
-                                                     "AND id_cod_alm IS NOT NULL"),
-                                      fin - inicio),
-                     v);
+            rs.abrir(consultas_unidas(kPrimeraFechaCompra, fin - inicio), v);
             for (; !rs.eof(); rs.siguiente()) {
                 Leido& l = leidos[size_t(inicio + a_entero(rs.campo(0)))];
                 l.fecha_leida = true;
