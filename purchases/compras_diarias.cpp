@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace morvel {
 
@@ -326,16 +327,15 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
         // A movement found for two documents (keys the database takes for one) is asked again at
         // each one's annulment, as is a document without any (another document of keys the
         // database takes for its own may post one before it).
-        QHash<QString, int> veces;
-        const auto clave = [](const std::array<int, 3>& m) { return QStringLiteral("%1 %2 %3").arg(m[0]).arg(m[1]).arg(m[2]); };
+        std::map<std::array<int, 3>, int> veces;
         for (int i = desde; i < hasta; ++i)
-            for (const std::array<int, 3>& m : leidos[size_t(i)].movimientos) ++veces[clave(m)];
+            for (const std::array<int, 3>& m : leidos[size_t(i)].movimientos) ++veces[m];
         std::vector<std::array<int, 3>> anulados;
         for (int i = desde; i < hasta; ++i) {
             Leido& l = leidos[size_t(i)];
             l.movimientos_leidos = !l.movimientos.empty();
             for (const std::array<int, 3>& m : l.movimientos)
-                if (veces.value(clave(m)) > 1) l.movimientos_leidos = false;
+                if (veces[m] > 1) l.movimientos_leidos = false;
             if (l.movimientos_leidos) anulados.insert(anulados.end(), l.movimientos.begin(), l.movimientos.end());
         }
         LoteMovimientos::leer_anulaciones(anulados);
