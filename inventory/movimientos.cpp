@@ -323,10 +323,15 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
                 throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), una);
         if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
     }
+    QString asignaciones;
+    for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
+        if (k > 0) asignaciones += QStringLiteral(", ");
+        asignaciones += QStringLiteral("d.%1 = v.c%2").arg(QLatin1String(kColumnasReescritura[k])).arg(k);
+    }
     constexpr size_t kPorSentencia = 100;
     for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
-        QString tabla, asignaciones;
+        QString tabla;
         QVariantList v;
         for (size_t i = desde; i < hasta; ++i) {
             tabla += i == desde ? QStringLiteral("SELECT ") : QStringLiteral(" UNION ALL SELECT ");
@@ -338,10 +343,6 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
                 v << f[k];
                 tabla += i == desde ? QStringLiteral(", ? AS c%1").arg(k) : QStringLiteral(", ?");
             }
-        }
-        for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
-            if (k > 0) asignaciones += QStringLiteral(", ");
-            asignaciones += QStringLiteral("d.%1 = v.c%2").arg(QLatin1String(kColumnasReescritura[k])).arg(k);
         }
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") + tabla + QStringLiteral(") v ON d.mid_id = v.i SET ") + asignaciones, v);
     }
