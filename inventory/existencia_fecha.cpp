@@ -627,14 +627,17 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi
 std::vector<ExistenciaDiaMovimiento> existencias_totales_por_dia_movimientos(const std::vector<std::array<int, 3>>& movimientos,
                                                                             const QDate& hasta) {
     std::vector<ExistenciaDiaMovimiento> filas;
-    // (each movement its own part of one statement, read as its own statement reads it)
+    if (movimientos.empty()) return filas;
+    // (each movement its own part of one statement, read as its own statement reads it: its key
+    // in place of the first three values)
+    QVariantList una;
+    const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
+                                                     {0, 0, 0}, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "),
+                                                     una);
     constexpr size_t kPorSentencia = 200;
     for (size_t desde = 0; desde < movimientos.size(); desde += kPorSentencia) {
         const size_t n = std::min(movimientos.size() - desde, kPorSentencia);
-        QVariantList v, una;
-        const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
-                                                         {0, 0, 0}, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "),
-                                                         una);
+        QVariantList v;
         for (size_t i = desde; i < desde + n; ++i) {
             QVariantList w = una;
             w[0] = movimientos[i][0], w[1] = movimientos[i][1], w[2] = movimientos[i][2];

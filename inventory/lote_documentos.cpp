@@ -42,12 +42,16 @@ void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, cons
     anular(claves, motivo, true);
 }
 
-int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos) {
-    QString sql = d.es_venta()
-                      ? QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")
-                      : QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
-                                       "AND mi_cod_prov = ?");
+QString movimientos_de_documento(bool venta, bool todos) {
+    QString sql = venta ? QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")
+                        : QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
+                                         "AND mi_cod_prov = ?");
     if (!todos) sql += QStringLiteral(" AND COALESCE(mi_status, '') <> 'ANULADO'");
+    return sql;
+}
+
+int anular_movimientos_documento(const DocumentoInventario& d, const QString& motivo, bool todos) {
+    const QString sql = QStringLiteral("SELECT ") + movimientos_de_documento(d.es_venta(), todos);
     QVariantList clave{d.tipo_doc, d.numero};
     if (!d.es_venta()) clave << d.proveedor;
     std::vector<QVariantList> movimientos;

@@ -20,6 +20,10 @@ struct DocumentoInventario {
     bool es_venta() const { return proveedor.isEmpty(); }
 };
 
+// The document's stock movements (those not annulled yet, or every one when `todos`) as the text
+// of a query after its SELECT: columns mi_id, mi_cod_alm, mi_tipo_mov; bound the document's type
+// and number, and for a purchase its supplier.
+QString movimientos_de_documento(bool venta, bool todos);
 // Annuls the document's stock movements (those not annulled yet, or every one when `todos`):
 // annulment date today, status "ANULADO", the reason given, and their lines' quantity and price
 // set to 0. Runs in the caller's transaction; errors reach the caller. Returns the movements.

@@ -291,6 +291,9 @@ QString marcas(qsizetype n) {
     return m;
 }
 
+// A whole quantity small enough that sums of such quantities are exact.
+bool entera(double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; }
+
 // The columns a saved line is rewritten with, in the order of its values (the line's id after them).
 const char* const kColumnasReescritura[] = {
     "mid_id_mov", "mid_cod_alm", "mid_cod_art", "mid_desc_art", "mid_cc", "mid_cantidad", "mid_cant_pre",
@@ -320,10 +323,15 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
                 throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), una);
         if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
     }
+    QString asignaciones;
+    for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
+        if (k > 0) asignaciones += QStringLiteral(", ");
+        asignaciones += QStringLiteral("d.%1 = v.c%2").arg(QLatin1String(kColumnasReescritura[k])).arg(k);
+    }
     constexpr size_t kPorSentencia = 100;
     for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
-        QString tabla, asignaciones;
+        QString tabla;
         QVariantList v;
         for (size_t i = desde; i < hasta; ++i) {
             tabla += i == desde ? QStringLiteral("SELECT ") : QStringLiteral(" UNION ALL SELECT ");
@@ -335,10 +343,6 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
                 v << f[k];
                 tabla += i == desde ? QStringLiteral(", ? AS c%1").arg(k) : QStringLiteral(", ?");
             }
-        }
-        for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
-            if (k > 0) asignaciones += QStringLiteral(", ");
-            asignaciones += QStringLiteral("d.%1 = v.c%2").arg(QLatin1String(kColumnasReescritura[k])).arg(k);
         }
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") + tabla + QStringLiteral(") v ON d.mid_id = v.i SET ") + asignaciones, v);
     }
@@ -1162,7 +1166,6 @@ void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& mo
     // other rows or sums: a day that is not a plain date, or two lines of one article (as the
     // database may compare codes) one of whose quantities is not whole, summed in an order the
     // plan chooses.
-    const auto entero = [](double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; };
     for (auto& [clave, a] : f.anulaciones) {
         if (!a.dias) a.dias.emplace();
         bool dudoso = false;
@@ -1172,7 +1175,7 @@ void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& mo
         bool fraccion = false;
         for (const auto& [codigo, cantidad] : a.codigos) {
             ++lineas[codigo_plegado(codigo)];
-            if (!entero(cantidad)) fraccion = true;
+            if (!entera(cantidad)) fraccion = true;
         }
         if (fraccion)
             for (const int veces : std::as_const(lineas))
@@ -1287,8 +1290,6 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
         if (!a.articulo->existencias.empty()) hasta = std::max(hasta, a.articulo->existencias.rbegin()->first);
     }
     if (!hasta.isValid()) return;
-    // (a whole sum taken off a whole one is exactly the sum read again without it)
-    const auto entero = [](double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; };
     // (read beforehand up to a later day: the days up to `hasta` are those the read gives)
     std::vector<ExistenciaDiaArticulo> dias;
     if (leida->dias && hasta <= kHastaAnulaciones) {
@@ -1297,19 +1298,20 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     } else {
         dias = existencias_totales_por_dia_movimiento(mi_id, mi_cod_alm, mi_tipo_mov, hasta);
     }
+    // (a whole sum taken off a whole one is exactly the sum read again without it)
     for (const ExistenciaDiaArticulo& fila : dias) {
         for (const QString& k : claves_articulo(fila.codigo)) {
             const auto i = afectados.find(k);
             if (i == afectados.end() || i->second.articulo->codigo != fila.codigo) continue;
             FigurasArticulo& a = *i->second.articulo;
             if (fila.cantidad == 0) continue;
-            bool exacto = fila.dia.isValid() && entero(fila.cantidad);
+            bool exacto = fila.dia.isValid() && entera(fila.cantidad);
             const bool en_diario = exacto && a.diario_hasta.isValid() && fila.dia <= a.diario_hasta;
             if (en_diario) {
                 const auto d = a.diario.find(fila.dia);
-                exacto = d != a.diario.end() && entero(d->second);
+                exacto = d != a.diario.end() && entera(d->second);
             }
-            for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entero(e->second);
+            for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entera(e->second);
             if (!exacto) {
                 soltar(k);
                 break;

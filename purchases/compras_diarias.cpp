@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace morvel {
 
@@ -223,12 +224,14 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
     return cm.total_reporte;
 }
 
+// The date of a purchase's first stock line (bound: type, number, supplier), after SELECT.
+const QString kPrimeraFechaCompra =
+    QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? AND id_cod_alm IS NOT NULL");
+
 void registrar_movimientos(const QString& tipo, const QString& numero, const QString& proveedor, std::optional<QDate>& fecha) {
     if (!fecha) {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
-                                "AND id_cod_alm IS NOT NULL"),
-                 {tipo, numero, proveedor});
+        rs.abrir(QStringLiteral("SELECT ") + kPrimeraFechaCompra, {tipo, numero, proveedor});
         if (rs.eof() || rs.campo(0).isNull()) return;
         fecha = a_fecha(rs.campo(0));
     }
@@ -308,18 +311,12 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
                 v << f.tipo_doc << f.numero << f.codprov;
             }
             Recordset rs;
-            rs.abrir(consultas_unidas(QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
-                                                     "AND mi_cod_prov = ? AND COALESCE(mi_status, '') <> 'ANULADO'"),
-                                      fin - inicio),
-                     v);
+            rs.abrir(consultas_unidas(movimientos_de_documento(false, false), fin - inicio), v);
             for (; !rs.eof(); rs.siguiente())
                 leidos[size_t(inicio + a_entero(rs.campo(0)))].movimientos.push_back(
                     {a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_entero(rs.campo(3))});
             rs.cerrar();
-            rs.abrir(consultas_unidas(QStringLiteral("MIN(fecha) FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? "
-                                                     "AND id_cod_alm IS NOT NULL"),
-                                      fin - inicio),
-                     v);
+            rs.abrir(consultas_unidas(kPrimeraFechaCompra, fin - inicio), v);
             for (; !rs.eof(); rs.siguiente()) {
                 Leido& l = leidos[size_t(inicio + a_entero(rs.campo(0)))];
                 l.fecha_leida = true;
@@ -330,16 +327,15 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
         // A movement found for two documents (keys the database takes for one) is asked again at
         // each one's annulment, as is a document without any (another document of keys the
         // database takes for its own may post one before it).
-        QHash<QString, int> veces;
-        const auto clave = [](const std::array<int, 3>& m) { return QStringLiteral("%1 %2 %3").arg(m[0]).arg(m[1]).arg(m[2]); };
+        std::map<std::array<int, 3>, int> veces;
         for (int i = desde; i < hasta; ++i)
-            for (const std::array<int, 3>& m : leidos[size_t(i)].movimientos) ++veces[clave(m)];
+            for (const std::array<int, 3>& m : leidos[size_t(i)].movimientos) ++veces[m];
         std::vector<std::array<int, 3>> anulados;
         for (int i = desde; i < hasta; ++i) {
             Leido& l = leidos[size_t(i)];
             l.movimientos_leidos = !l.movimientos.empty();
             for (const std::array<int, 3>& m : l.movimientos)
-                if (veces.value(clave(m)) > 1) l.movimientos_leidos = false;
+                if (veces[m] > 1) l.movimientos_leidos = false;
             if (l.movimientos_leidos) anulados.insert(anulados.end(), l.movimientos.begin(), l.movimientos.end());
         }
         LoteMovimientos::leer_anulaciones(anulados);
