@@ -417,6 +417,7 @@ struct CargaPagos {
     QSet<QPair<QString, int>> existentes;       // invoices stored (type as the file writes it)
     QHash<QPair<QString, int>, double> deudas;  // and their balance when it is their own debt alone
     QHash<QString, QDate> fechas;
+    QHash<QDate, QString> numeros_mov;          // the movement number of each date ("ddMMyyyy")
     QSet<QString> pagados;                      // invoices the load paid (clave_comparada)
     std::vector<PagoLote> pendientes;
     std::vector<int> lineas;
@@ -520,8 +521,11 @@ Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& av
     if (aviso)
         aviso(cliente);
     const QString concepto = QStringLiteral("ABONOS A FACTURAS ANTERIORES");
+    auto numero_mov = carga.numeros_mov.constFind(fecha);
+    if (numero_mov == carga.numeros_mov.cend())
+        numero_mov = carga.numeros_mov.insert(fecha, fecha.toString(QStringLiteral("ddMMyyyy")));
     if (!carga.juntos) {
-        insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")), concepto,
+        insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), *numero_mov, concepto,
                                       nombre, 0, QVariant(), QVariant(), cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta,
                                       tipo_doc, numero);
         return Efecto::Aplicada;
@@ -546,7 +550,7 @@ Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& av
             exigir_saldo_documento(documento, monto, saldo);
         }
     }
-    carga.pendientes.push_back({banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")), concepto, nombre,
+    carga.pendientes.push_back({banco, fecha, QStringLiteral("TR"), *numero_mov, concepto, nombre,
                                 cliente, QStringLiteral("N/A"), cuenta, tipo_doc, numero, monto});
     carga.lineas.push_back(l.numero());
     carga.pagados.insert(clave);
