@@ -131,6 +131,19 @@ double suelo_lineas(Conexion& c, int encabezados, int lineas)
     });
 }
 
+// What a payments floor reads: the clients and the invoices' balances (totals, what was
+// collected, the notes applied to them, their IGTF and municipal tax).
+void leer_saldos(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
+                        "GROUP BY tipo_doca, numeroa"));
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
+}
+
 // The payments: the clients and the invoices' balances read (totals, what was collected, the
 // notes applied to them, their IGTF and municipal tax), each movement and its line written with
 // batched INSERTs.
@@ -138,13 +151,7 @@ double suelo_pagos(Conexion& c, int pagos)
 {
     Transaccion t(c);
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
-                                            "GROUP BY tipo_doca, numeroa"));
-        banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
-        banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
+        leer_saldos(c);
         const QDate dia(2025, 3, 15);
         {
             banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
@@ -291,13 +298,7 @@ double suelo_pagos_escritos(Conexion& c)
     c.ejecutar(QStringLiteral("DELETE FROM ren_cxc"));
     c.ejecutar(QStringLiteral("DELETE FROM enc_cxc"));
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
-                                            "GROUP BY tipo_doca, numeroa"));
-        banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
-        banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
+        leer_saldos(c);
         escribir_filas(c, e);
         escribir_filas(c, l);
     });
