@@ -139,7 +139,7 @@ void leer_saldos(Conexion& c)
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
-                        "GROUP BY tipo_doca, numeroa"));
+                                        "GROUP BY tipo_doca, numeroa"));
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
     banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
 }
