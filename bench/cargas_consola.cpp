@@ -1,7 +1,8 @@
 // Support console loads: 5,000 sales headers, then their 50,000 lines (each document's totals
 // recomputed once, from its lines), then 20,000 batch client payments, each file applied in one
 // transaction; at the sizes asked and at ten times fewer, each load beside the raw SQL of the rows
-// it reads and writes.
+// it reads and writes (the rows it wrote, read back and written again in the columns it names), and
+// below that the older floor, which wrote fewer columns.
 //   bench_cargas_consola [headers] [lines each] [payments]   (default 5000 10 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
