@@ -202,7 +202,7 @@ bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, Codi
 
 QString huella_contenido(const QByteArray& bytes)
 {
-    // libsodium's SHA-256 takes about a quarter of the instructions of Qt's for a long file
+    // libsodium's SHA-256 takes about two thirds of the instructions of Qt's for a long file
     unsigned char h[crypto_hash_sha256_BYTES];
     crypto_hash_sha256(h, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long long>(bytes.size()));
     return QString::fromLatin1(QByteArray::fromRawData(reinterpret_cast<const char*>(h), sizeof h).toHex());
