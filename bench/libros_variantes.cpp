@@ -83,7 +83,8 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 
 // The raw floors, as bare SELECTs: the month's sales documents and the earlier ones withheld in it,
 // with their clients and document types; the purchases declared in the month with their suppliers
-// and types; and for the voucher order also the lines of the purchases withheld in the month.
+// and types; and for the voucher order also the lines of the purchases withheld in the month. Each
+// in the order the book lists them.
 void suelo_terceros(Conexion& c) {
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
@@ -100,14 +101,15 @@ void suelo_importacion(Conexion& c, bool comprobantes) {
                                         "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
                                         "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status FROM enccompra a "
                                         "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_emision, a.numcontrol"),
                       {kDesde, kHasta.addDays(1)});
     if (comprobantes)
         banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
                                             "l.tipo_iva, l.porc_iva, l.precio, l.cantidad FROM enccompra a "
                                             "INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
                                             "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov "
-                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ?"),
+                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC"),
                           {kDesde, kHasta.addDays(1)});
 }
 
