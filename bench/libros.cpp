@@ -46,11 +46,14 @@ void preparar(Conexion& c, int ventas, int compras) {
     tipo(c, "BV", -1, 0);
     tipo(c, "BN", -1, -1);
     tipo(c, "BC", 0, 0);
+    tipo(c, "BD", 0, -1);  // a purchase credit note
     for (int i = 0; i < 500; ++i) {
         c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('J', ?, ?)"),
                    {QString::number(10000 + i), QStringLiteral("Cliente %1").arg(i)});
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
-                   {QStringLiteral("P%1").arg(i), QString::number(30000 + i), QStringLiteral("Proveedor %1").arg(i)});
+                   {QStringLiteral("P%1").arg(i), QString::number(30000 + i),
+                    // names in mixed letter case
+                    (i % 3 == 1 ? QStringLiteral("PROVEEDOR %1") : i % 3 == 2 ? QStringLiteral("proveedor %1") : QStringLiteral("Proveedor %1")).arg(i)});
     }
     for (int i = 0; i < ventas; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);
@@ -69,25 +72,30 @@ void preparar(Conexion& c, int ventas, int compras) {
     }
     for (int i = 0; i < compras; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);
-        const QString numero = QStringLiteral("F%1").arg(i + 1);
+        // some numbers and control numbers shared with the document 31 before (the same day, another
+        // supplier), some annulled documents and some credit notes
+        const QString numero = QStringLiteral("F%1").arg(i >= 31 && i % 13 == 0 ? i - 30 : i + 1);
         const QString prov = QStringLiteral("P%1").arg(i % 500);
+        const QString control = QStringLiteral("00-%1").arg(i >= 31 && i % 7 == 0 ? i - 30 : i + 1);
+        const QString tipo_compra = i % 45 == 2 ? QStringLiteral("BD") : QStringLiteral("BC");
+        const QString estado = i % 37 == 5 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO");
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
                                   "fecha_declaracion, subtotal, total_excento, tiva, piva, total, porc_ret_iva, porc_ret_islr, "
                                   "fecha_iva, nro_comp_iva, biva_red, piva_red, tiva_red, ncre, dpro, factor, status, biva_adi, "
                                   "piva_adi, tiva_adi, fecha_islr2, ret_iva) "
-                                  "VALUES ('BC', ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
-                                  "'PROCESADO', 0, 0, 0, ?, 1)"),
-                   {numero, prov, prov, QStringLiteral("00-%1").arg(i + 1), dia, dia, dia, QStringLiteral("R%1").arg(i), dia});
+                                  "VALUES (?, ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
+                                  "?, 0, 0, 0, ?, 1)"),
+                   {tipo_compra, numero, prov, prov, control, dia, dia, dia, QStringLiteral("R%1").arg(i), estado, dia});
         for (const auto& [letra, precio, porc] : {std::tuple{"A", 1000.0, 16.0}, std::tuple{"B", 300.0, 8.0}})
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
-                                      "VALUES ('BC', ?, ?, NULL, ?, 1, ?, ?)"),
-                       {numero, prov, QString::fromLatin1(letra), precio, porc});
+                                      "VALUES (?, ?, ?, NULL, ?, 1, ?, ?)"),
+                       {tipo_compra, numero, prov, QString::fromLatin1(letra), precio, porc});
         // some documents with more lines at one rate, whose sums depend on their order
         if (i % 10 == 3)
             for (const auto& [letra, precio] : {std::pair{"A", 0.1}, std::pair{"A", 0.7}, std::pair{"A", 1e7 + 0.3}, std::pair{"C", 0.3}})
                 c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
-                                          "VALUES ('BC', ?, ?, NULL, ?, 3, ?, 16)"),
-                           {numero, prov, QString::fromLatin1(letra), precio});
+                                          "VALUES (?, ?, ?, NULL, ?, 3, ?, 16)"),
+                           {tipo_compra, numero, prov, QString::fromLatin1(letra), precio});
     }
     t.confirmar();
 }
@@ -120,13 +128,14 @@ void suelo_compras(Conexion& c, bool retenciones) {
 }
 
 // The purchases declared in the month with the columns the book by document shows or counts, their
-// suppliers and document types, and the month's IGTF rows.
+// suppliers and document types, in the book's order, and the month's IGTF rows.
 void suelo_compras_documentos(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
                                         "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
                                         "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
                                         "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
-                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                        "ORDER BY a.fecha_emision, a.numcontrol, a.numero"),
                       {kDesde, kHasta.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
