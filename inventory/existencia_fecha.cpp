@@ -489,10 +489,11 @@ QDate dia_comparable(const QVariant& f) {
     return dia;
 }
 
-// The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
-// d, usually on d.mid_cod_art, and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
-QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
-                                     const QString& columnas, const QString& grupo, QVariantList& valores) {
+// The query of the whole stock (consulta_existencia_total) up to `hasta` of the lines named by
+// `articulos` (an SQL condition on the lines d, usually on d.mid_cod_art, and its values),
+// selecting `seleccion` and grouped by `grupo`; appends its values.
+QString consulta_existencia_agrupada(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
+                                     const QString& seleccion, const QString& grupo, QVariantList& valores) {
     QVariantList v;
     const QString sql = consulta_existencia_total(QString(), hasta, v);
     const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
@@ -501,9 +502,17 @@ QString consulta_existencias_por_dia(const QString& articulos, const QVariantLis
     if (!sql.startsWith(suma) || donde < 0 || v.isEmpty()) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
     v.removeFirst();
     valores += valores_articulos + v;
-    return QStringLiteral("SELECT ") + columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") +
-           sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos + QStringLiteral(" AND ") +
-           sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral("e.mi_fecha");
+    return QStringLiteral("SELECT ") + seleccion + sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos +
+           QStringLiteral(" AND ") + sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo;
+}
+
+// The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
+// d, usually on d.mid_cod_art, and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
+QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
+                                     const QString& columnas, const QString& grupo, QVariantList& valores) {
+    return consulta_existencia_agrupada(articulos, valores_articulos, hasta,
+                                        columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)"),
+                                        grupo + QStringLiteral("e.mi_fecha"), valores);
 }
 
 }  // namespace
@@ -622,25 +631,19 @@ QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, c
     }
     if (claves.size() != codigos.size()) return {};
     // The stock's own query, its one article made a list of them and its sum one per article.
-    QVariantList v;
-    const QString sql = consulta_existencia_total(QString(), fecha, v);
-    const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
-    const QString articulo = QStringLiteral(" WHERE d.mid_cod_art = ? AND ");
-    const qsizetype donde = sql.indexOf(articulo);
-    if (!sql.startsWith(suma) || donde < 0 || v.isEmpty()) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
-    v.removeFirst();
     QVariantList valores;
     QStringList marcas;
+    QVariantList listados;
     for (const QString& c : codigos) {
         marcas << QStringLiteral("?");
-        valores << texto_sql(c);
+        listados << texto_sql(c);
     }
-    valores += v;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)), "
-                            "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad))") +
-                 sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) +
-                 QStringLiteral(") AND ") + sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY d.mid_cod_art"),
+    rs.abrir(consulta_existencia_agrupada(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), listados,
+                                          fecha,
+                                          QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)), "
+                                                         "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad))"),
+                                          QStringLiteral("d.mid_cod_art"), valores),
              valores);
     QSet<QString> vistas;
     for (; !rs.eof(); rs.siguiente()) {
