@@ -881,6 +881,11 @@ private slots:
             if (codigo != QLatin1String("M6"))
                 QCOMPARE(enteras.value(codigo), existencia_total_articulo_a_fecha(codigo, hoy()));
         QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("m1 ")}, hoy()).isEmpty());
+        // (a line stored under another spelling of a code counts in that article's sum, as in its own)
+        movimiento_prod(x.a, 1, kDia.addDays(-4), QStringLiteral("m1 "), 4, 2);
+        const double m1 = existencia_total_articulo_a_fecha(QStringLiteral("M1"), hoy());
+        QCOMPARE(m1, entradas[1] - 3 + 4);
+        QCOMPARE(existencias_totales_enteras(codigos, hoy()).value(QStringLiteral("M1"), -1), m1);
         QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("MÉ")}, hoy()).isEmpty());
     }
 
