@@ -56,7 +56,7 @@ void documentos(Conexion& c, int cantidad, int lineas) {
 }
 
 // The raw floor of posting the listed import purchases to stock (`solo_descuadrados`: those whose
-// posting no longer matches, their old movement lines deleted first): their lines read, their
+// posting no longer matches, their old movements annulled first): their lines read, their
 // articles' movement lines up to the later of the last date posted and today (the stock before
 // each line and the entries its cost is taken from, on which the stored stock and averages
 // depend), one movement header per purchase and one line per purchase line written many rows a
@@ -75,10 +75,15 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
         }
         if (numeros.isEmpty()) return;
         const QString en = QStringLiteral(" IN (") + marcas.join(u',') + u')';
-        if (solo_descuadrados)
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'FC' "
-                                      "AND mi_nro_fc") + en + u')',
+        if (solo_descuadrados) {
+            // (their old movements stay, annulled, with their lines' quantity and price set to 0)
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov IN (SELECT mi_id FROM "
+                                      "enc_mov_inv WHERE mi_tipo_doc = 'FC' AND mi_nro_fc") + en + u')',
                        numeros);
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO', mi_motivo = 'x', mi_fecha_anul = ? WHERE "
+                                      "mi_tipo_doc = 'FC' AND mi_nro_fc") + en,
+                       QVariantList{kDia} + numeros);
+        }
         struct Linea {
             QString numero, codart, desc;
             double cantidad, precio;
