@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 
 namespace morvel {
 
@@ -141,9 +142,16 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
         x.retenido = cifra_documento_reporte(doble(c_retenido) + adicional, texto(c_status), creditos.contains(x.tipo_doc));
         r.filas.push_back(x);
     }
-    // Annulled vouchers among the purchases, all by voucher number.
-    std::stable_sort(r.filas.begin(), r.filas.end(),
-                     [](const FilaResumenIva& a, const FilaResumenIva& b) { return a.comprobante < b.comprobante; });
+    // Annulled vouchers among the purchases, all by voucher number: the positions are sorted and
+    // each row moved once to its place (a row is a dozen texts).
+    std::vector<size_t> orden(r.filas.size());
+    std::iota(orden.begin(), orden.end(), size_t(0));
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&r](size_t a, size_t b) { return r.filas[a].comprobante < r.filas[b].comprobante; });
+    std::vector<FilaResumenIva> ordenadas;
+    ordenadas.reserve(r.filas.size());
+    for (const size_t i : orden) ordenadas.push_back(std::move(r.filas[i]));
+    r.filas = std::move(ordenadas);
 }
 
 }  // namespace
