@@ -97,14 +97,28 @@ void preparar(Conexion& c, int ventas, int compras) {
 // counts); and its purchases with their lines and suppliers (with their withholding for the
 // withholding figures), as bare SELECTs. The purchase book by document has a floor of its own
 // below (it reads no lines).
-void suelo_ventas(Conexion& c) {
+// The sales book lists its documents by issue date and control number, ties broken by its
+// columns up to the document's key: its floor reads them in that order (`ordenado`; unordered,
+// the floor it had before).
+void suelo_ventas(Conexion& c, bool ordenado = true) {
     const QString columnas = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.num_fact, a.numcontrol, a.factor, a.total, "
         "a.subtotal, a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.status, a.porc_ret_iva, a.descuento, a.fecha_iva, "
         "a.fecha_dec_iva, a.nro_comp_iva, a.biva_red, a.piva_red, a.biva_adi, a.piva_adi, a.tiva_adi, k.razonsocial, t.td_nc, "
         "t.td_nd, t.mask_factura, t.mask_control FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
-    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    if (ordenado) {
+        const QString orden = QStringLiteral(
+            " ORDER BY a.fecha_emision, a.numcontrol, a.factor, a.tipo, a.codcli, a.tipo_doc, a.num_fact, a.total, a.subtotal, "
+            "a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.numero");
+        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                       "AND a.porc_ret_iva > 0") + orden,
+                          {kDesde, kDesde, kHasta.addDays(1)});
+        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
+                          {kDesde, kHasta.addDays(1)});
+    } else {
+        banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    }
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
@@ -161,6 +175,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -172,6 +187,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
