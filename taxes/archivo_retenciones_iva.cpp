@@ -128,11 +128,21 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     bool con_fecha = false;
     std::vector<Grupo> grupos;
     QSet<double> tasas;
+    // the document's key of the current row, read once a row
+    QString clave[3];
+    bool clave_leida = false;
+    const auto leer_clave = [&] {
+        clave[0] = texto(c_tipo_doc);
+        clave[1] = texto(c_numero);
+        clave[2] = texto(c_codprov);
+        clave_leida = true;
+    };
     while (!rs.eof()) {
         // The header of the document, then its rate groups.
-        const QString tipo_doc = texto(c_tipo_doc);
-        const QString numero = texto(c_numero);
-        const QString codprov = texto(c_codprov);
+        if (!clave_leida) leer_clave();
+        const QString tipo_doc = clave[0];
+        const QString numero = clave[1];
+        const QString codprov = clave[2];
         const QDate emision = a_fecha(rs.campo(c_emision));
         if (!con_fecha || emision != fecha) {
             fecha = emision;
@@ -155,11 +165,15 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
 
         grupos.clear();
         tasas.clear();
-        for (; !rs.eof() && texto(c_tipo_doc) == tipo_doc && texto(c_numero) == numero && texto(c_codprov) == codprov;
-             rs.siguiente()) {
+        for (;;) {
             Grupo g{texto(c_tipo_iva), doble(c_porc_iva), doble(c_base), doble(c_iva), doble(c_total)};
             tasas.insert(g.alicuota);
             grupos.push_back(g);
+            rs.siguiente();
+            clave_leida = false;
+            if (rs.eof()) break;
+            leer_clave();
+            if (clave[0] != tipo_doc || clave[1] != numero || clave[2] != codprov) break;
         }
         ++r.documentos;
 
