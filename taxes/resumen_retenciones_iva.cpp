@@ -13,6 +13,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <utility>
 
 namespace morvel {
 
@@ -61,7 +62,7 @@ void filas_ventas(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& c
         x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
         const double retenido = redondear(rs.doble(QStringLiteral("tiva")) * x.porc_retencion / 100, 3);
         x.retenido = cifra_documento_reporte(retenido, rs.texto(QStringLiteral("status")), creditos.contains(x.tipo_doc));
-        r.filas.push_back(x);
+        r.filas.push_back(std::move(x));
     }
 }
 
@@ -76,7 +77,7 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
             x.nombre = x.retencion = kAnulado;
             x.comprobante = rs.texto(QStringLiteral("ra_numero"));
             x.voucher_anulado = true;
-            r.filas.push_back(x);
+            r.filas.push_back(std::move(x));
         }
     }
     QString resto = QStringLiteral(
@@ -140,7 +141,7 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
         x.porc_iva = doble(c_porc_iva) + (letra_a ? doble(c_piva_adi) : 0);
         const double adicional = letra_a ? redondear(x.porc_retencion * doble(c_tiva_adi) / 100, 3) : 0;
         x.retenido = cifra_documento_reporte(doble(c_retenido) + adicional, texto(c_status), creditos.contains(x.tipo_doc));
-        r.filas.push_back(x);
+        r.filas.push_back(std::move(x));
     }
     // Annulled vouchers among the purchases, all by voucher number: the positions are sorted and
     // each row moved once to its place (a row is a dozen texts).
