@@ -137,29 +137,29 @@ void suelo_compras(Conexion& c, bool retenciones) {
 // withheld in the month with the columns each result shows or counts, read in the order it
 // lists them (by document and rate; the summary with its supplier, IVA supplier and withholding,
 // and the month's annulled vouchers). The summary's last sort, by voucher, is the program's.
-void suelo_resumen_retenciones(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
-                      {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, p.tipo, p.codigo, a.numcontrol, p.nombre, a.porc_ret_iva, "
-                                        "b.ret_descripcion, a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, "
-                                        "d.porc_iva, d.tipo_iva, d.precio, d.cantidad, e.tipo, e.codigo, e.nombre FROM enccompra a "
-                                        "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
-                                        "INNER JOIN ret_iva b ON b.ret_id = a.ret_iva INNER JOIN proveedor p ON p.codprov = a.codprov "
-                                        "LEFT JOIN proveedor e ON e.codprov = a.proviva WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? "
-                                        "AND a.fecha_iva < ? "
-                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"),
+void suelo_lineas_retenidas(Conexion& c, const char* columnas, const char* uniones = "") {
+    banco::leer_filas(c, QStringLiteral("SELECT %1 FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND "
+                                        "d.numero = a.numero AND d.codprov = a.codprov %2 LEFT JOIN proveedor e ON e.codprov = a.proviva "
+                                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
+                             .arg(QLatin1String(columnas), QLatin1String(uniones)),
                       {kDesde, kHasta.addDays(1)});
 }
 
-void suelo_archivo_retenciones(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
-                                        "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov, e.tipo, e.codigo, "
-                                        "d.porc_iva, d.tipo_iva, d.precio, d.cantidad FROM enccompra a "
-                                        "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
-                                        "LEFT JOIN proveedor e ON e.codprov = a.proviva WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? "
-                                        "AND a.fecha_iva < ? "
-                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva"),
+void suelo_resumen_retenciones(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
+    suelo_lineas_retenidas(c,
+                           "a.tipo_doc, a.numero, a.codprov, p.tipo, p.codigo, a.numcontrol, p.nombre, a.porc_ret_iva, b.ret_descripcion, "
+                           "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, "
+                           "d.precio, d.cantidad, e.tipo, e.codigo, e.nombre",
+                           "INNER JOIN ret_iva b ON b.ret_id = a.ret_iva INNER JOIN proveedor p ON p.codprov = a.codprov");
+}
+
+void suelo_archivo_retenciones(Conexion& c) {
+    suelo_lineas_retenidas(c, "a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
+                              "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov, e.tipo, e.codigo, "
+                              "d.porc_iva, d.tipo_iva, d.precio, d.cantidad");
 }
 
 // The purchases declared in the month with the columns the book by document shows or counts, their
