@@ -105,14 +105,28 @@ void preparar(Conexion& c, int ventas, int compras) {
 // counts); and its purchases with their lines and suppliers (with their withholding for the
 // withholding figures), as bare SELECTs. The purchase book by document has a floor of its own
 // below (it reads no lines).
-void suelo_ventas(Conexion& c) {
+// The sales book lists its documents by issue date and control number, ties broken by its
+// columns up to the document's key: its floor reads them in that order (`ordenado`; unordered,
+// the floor it had before).
+void suelo_ventas(Conexion& c, bool ordenado = true) {
     const QString columnas = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.num_fact, a.numcontrol, a.factor, a.total, "
         "a.subtotal, a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.status, a.porc_ret_iva, a.descuento, a.fecha_iva, "
         "a.fecha_dec_iva, a.nro_comp_iva, a.biva_red, a.piva_red, a.biva_adi, a.piva_adi, a.tiva_adi, k.razonsocial, t.td_nc, "
         "t.td_nd, t.mask_factura, t.mask_control FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
-    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    if (ordenado) {
+        const QString orden = QStringLiteral(
+            " ORDER BY a.fecha_emision, a.numcontrol, a.factor, a.tipo, a.codcli, a.tipo_doc, a.num_fact, a.total, a.subtotal, "
+            "a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.numero");
+        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                       "AND a.porc_ret_iva > 0") + orden,
+                          {kDesde, kDesde, kHasta.addDays(1)});
+        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
+                          {kDesde, kHasta.addDays(1)});
+    } else {
+        banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    }
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
@@ -125,6 +139,35 @@ void suelo_compras(Conexion& c, bool retenciones) {
                              (retenciones ? QStringLiteral(" INNER JOIN ret_iva b ON b.ret_id = a.ret_iva WHERE a.fecha_iva >= ? AND a.fecha_iva < ?")
                                           : QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")),
                       {kDesde, kHasta.addDays(1)});
+}
+
+// The floors of the IVA withholding summary and of the RETIVA file: the lines of the purchases
+// withheld in the month with the columns each result shows or counts, read in the order it
+// lists them (by document and rate; the summary with its supplier, IVA supplier and withholding,
+// and the month's annulled vouchers). The summary's last sort, by voucher, is the program's.
+void suelo_lineas_retenidas(Conexion& c, const char* columnas, const char* uniones = "") {
+    banco::leer_filas(c, QStringLiteral("SELECT %1 FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND "
+                                        "d.numero = a.numero AND d.codprov = a.codprov %2 LEFT JOIN proveedor e ON e.codprov = a.proviva "
+                                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
+                             .arg(QLatin1String(columnas), QLatin1String(uniones)),
+                      {kDesde, kHasta.addDays(1)});
+}
+
+void suelo_resumen_retenciones(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    suelo_lineas_retenidas(c,
+                           "a.tipo_doc, a.numero, a.codprov, p.tipo, p.codigo, a.numcontrol, p.nombre, a.porc_ret_iva, b.ret_descripcion, "
+                           "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, "
+                           "d.precio, d.cantidad, e.tipo, e.codigo, e.nombre",
+                           "INNER JOIN ret_iva b ON b.ret_id = a.ret_iva INNER JOIN proveedor p ON p.codprov = a.codprov");
+}
+
+void suelo_archivo_retenciones(Conexion& c) {
+    suelo_lineas_retenidas(c, "a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
+                              "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov, e.tipo, e.codigo, "
+                              "d.porc_iva, d.tipo_iva, d.precio, d.cantidad");
 }
 
 // The purchases declared in the month with the columns the book by document shows or counts, their
@@ -170,6 +213,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -181,6 +225,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -228,7 +273,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         s << banco::bits_doble(resumen.total) << '\n';
     }
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_resumen_retenciones(c); }));
+    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_ms([&] { suelo_compras(c, true); }));
     QTemporaryDir dir;
     int documentos = 0;
     banco::imprimir(backend, "RETIVA file of the month", banco::medir_ms([&] {
@@ -237,7 +283,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                                          .documentos;
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_archivo_retenciones(c); }));
+    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_ms([&] { suelo_compras(c, true); }));
     // the file's bytes as written
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {
         QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta));
