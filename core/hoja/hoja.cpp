@@ -1296,7 +1296,8 @@ double Hoja::alto_necesario_fila(int fila) const {
             return qMax(1.0, ancho - 4);
         };
         // A text takes one line when it does not wrap, or when it is narrower than its room by
-        // more than its font's em (what the last character may reach past its advance), and when
+        // more than its font's line height (far more than the last character may reach past its
+        // advance, which the layout counts), and when
         // all its characters are drawn in the font itself (plain ASCII, or Latin-1 the font
         // holds): its height is then the font's line, known without laying it out. A number
         // whose format and separators are plain ASCII, without sections, is one such line too
@@ -1309,7 +1310,7 @@ double Hoja::alto_necesario_fila(int fila) const {
             if (x.tipo == TipoCelda::Texto) {
                 QString copia;
                 const QString& t = texto_guardado(x.dato, copia);
-                if ((a.ajustar ? !t.isEmpty() : true) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
+                if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
                     (!a.ajustar || medir_texto(e, t) + a.margen <= espacio())) {
                     alto = qMax(alto, a.linea);
                     continue;

@@ -469,7 +469,7 @@ private:
     // is plain ASCII without sections.
     struct AltoEstilo {
         double linea = -1;  // -1: not yet worked out
-        double margen = 0;  // room a wrapped one-line text must leave free (its font's em and a point)
+        double margen = 0;  // room a wrapped one-line text must leave free (its font's line height and a point)
         bool ajustar = false;
         bool formato_simple = false;
     };
