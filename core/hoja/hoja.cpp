@@ -225,31 +225,8 @@ void Hoja::soltar_texto(Celda& c) {
     c.dato.vaciar();
 }
 
-Hoja::FormulaCelda* Hoja::tomar_formula() {
-    if (!formulas_libres_.empty()) {
-        FormulaCelda* f = formulas_libres_.back();
-        formulas_libres_.pop_back();
-        return f;
-    }
-    if (formulas_en_bloque_ == kFormulasPorBloque) {
-        bloques_formulas_.push_back(std::make_unique<FormulaCelda[]>(kFormulasPorBloque));
-        formulas_en_bloque_ = 0;
-    }
-    return &bloques_formulas_.back()[formulas_en_bloque_++];
-}
-
-void Hoja::soltar_formula(Celda& c) {
-    if (!c.formula) return;
-    *c.formula = FormulaCelda();
-    formulas_libres_.push_back(c.formula);
-    c.formula = nullptr;
-}
-
-void Hoja::soltar_celdas(std::vector<Celda>& celdas, size_t desde) {
-    for (size_t i = desde; i < celdas.size(); ++i) {
-        soltar_texto(celdas[i]);
-        soltar_formula(celdas[i]);
-    }
+void Hoja::soltar_textos(std::vector<Celda>& celdas, size_t desde) {
+    for (size_t i = desde; i < celdas.size(); ++i) soltar_texto(celdas[i]);
 }
 
 const Hoja::Celda* Hoja::celda(int columna, int fila) const {
@@ -262,7 +239,7 @@ const Hoja::Celda* Hoja::celda(int columna, int fila) const {
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
     if (size_t(n) < datos_.size()) {
-        for (size_t f = size_t(n); f < datos_.size(); ++f) soltar_celdas(datos_[f].celdas, 0);
+        for (size_t f = size_t(n); f < datos_.size(); ++f) soltar_textos(datos_[f].celdas, 0);
         datos_.resize(size_t(n));
     }
     // the formulas are kept in row order: only those below the new end go (growing drops none)
@@ -279,7 +256,7 @@ void Hoja::set_columnas(int n) {
     if (n < columnas_) {
         for (auto& f : datos_)
             if (size_t(n) < f.celdas.size()) {
-                soltar_celdas(f.celdas, size_t(n));
+                soltar_textos(f.celdas, size_t(n));
                 f.celdas.resize(size_t(n));
             }
         std::erase_if(formulas_, [n](quint64 k) { return int(k & 0xffffffffu) > n; });
@@ -292,9 +269,6 @@ void Hoja::limpiar() {
     datos_.clear();
     textos_.clear();
     textos_libres_.clear();
-    bloques_formulas_.clear();
-    formulas_en_bloque_ = kFormulasPorBloque;
-    formulas_libres_.clear();
     uniones_.clear();
     primer_tramo_.clear();
     tramos_.clear();
@@ -349,7 +323,7 @@ void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     if (!c) return;
     poner_texto(*c, texto);
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -359,7 +333,7 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     soltar_texto(*c);
     c->dato.poner_numero(valor);
     c->tipo = TipoCelda::Numero;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -369,7 +343,7 @@ void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     soltar_texto(*c);
     c->dato.poner_fecha(fecha);
     c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
     cambiado(columna, fila);
 }
@@ -380,7 +354,7 @@ void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
     soltar_texto(*c);
     c->dato.poner_casilla(marcada);
     c->tipo = TipoCelda::Casilla;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -408,7 +382,7 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     if (c->formula) {
         *c->formula = FormulaCelda();
     } else {
-        c->formula = tomar_formula();
+        c->formula = std::make_unique<FormulaCelda>();
         agregar_formula(clave(columna, fila));
     }
     c->formula->arbol = std::move(arbol);
@@ -449,7 +423,7 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
     c->tipo = TipoCelda::Imagen;
     soltar_texto(*c);
     c->dato.vaciar();
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     Extra& x = extras_[clave(columna, fila)];
     QBuffer lector;
     lector.setData(bytes);
@@ -475,7 +449,7 @@ void Hoja::borrar(int columna, int fila) {
     soltar_texto(*c);
     c->dato.vaciar();
     c->tipo = TipoCelda::Vacia;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
     auto it = extras_.find(clave(columna, fila));
     if (it != extras_.end()) { it->imagen.clear(); it->decodificada = QImage(); }
     cambiado(columna, fila);

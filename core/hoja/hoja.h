@@ -356,23 +356,15 @@ private:
         mutable ValorHoja cache;
         mutable bool evaluando = false;
     };
-    // 24 bytes: the type and the style lie in the room the value leaves. A formula lives in the
-    // sheet's table of formulas (one block for many of them, where a block of its own for each
-    // made a large sheet slow to free), which gives it and takes it back as a text is.
+    // 24 bytes: the type and the style lie in the room the value leaves.
     struct Celda {
         [[no_unique_address]] DatoCelda dato;
         TipoCelda tipo = TipoCelda::Vacia;
         int estilo = 0;
-        FormulaCelda* formula = nullptr;
+        std::unique_ptr<FormulaCelda> formula;
         Celda() = default;
-        Celda(Celda&& o) noexcept : dato(std::move(o.dato)), tipo(o.tipo), estilo(o.estilo), formula(std::exchange(o.formula, nullptr)) {}
-        Celda& operator=(Celda&& o) noexcept {
-            dato = std::move(o.dato);
-            tipo = o.tipo;
-            estilo = o.estilo;
-            std::swap(formula, o.formula);
-            return *this;
-        }
+        Celda(Celda&&) noexcept = default;
+        Celda& operator=(Celda&&) noexcept = default;
     };
     static_assert(sizeof(Celda) <= 24);
     struct FilaDatos { std::vector<Celda> celdas; };
@@ -383,11 +375,7 @@ private:
     // or goes).
     void poner_texto(Celda& c, const QString& texto);
     void soltar_texto(Celda& c);
-    // A cell's formula made, or given back to the table of formulas (the cell then holds none).
-    FormulaCelda* tomar_formula();
-    void soltar_formula(Celda& c);
-    // The texts and formulas of the cells from `desde` on given back, before the cells go.
-    void soltar_celdas(std::vector<Celda>& celdas, size_t desde);
+    void soltar_textos(std::vector<Celda>& celdas, size_t desde);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     void cambiado(int columna, int fila);
@@ -398,12 +386,6 @@ private:
     std::vector<FilaDatos> datos_;
     std::deque<QString> textos_;           // the texts of the cells (the addresses stay as it grows)
     std::vector<QString*> textos_libres_;  // room given back, taken again first
-    // The formulas of the cells, in blocks of kFormulasPorBloque (the last one filled up to
-    // formulas_en_bloque_), with the room given back taken again first.
-    static constexpr size_t kFormulasPorBloque = 1024;
-    std::vector<std::unique_ptr<FormulaCelda[]>> bloques_formulas_;
-    size_t formulas_en_bloque_ = kFormulasPorBloque;
-    std::vector<FormulaCelda*> formulas_libres_;
     std::vector<EstiloCelda> estilos_;
     QHash<EstiloCelda, int> indice_estilos_;
     int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table

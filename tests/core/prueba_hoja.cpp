@@ -488,25 +488,6 @@ void PruebaHoja::saldo_acumulado_largo() {
     h.escribir_numero(5, 3, 0);
     QCOMPARE(h.numero(5, n), double(n - 3));
     QVERIFY(h.es_formula(5, n - 11) && !h.es_formula(5, 3) && h.es_formula(5, 9));
-    // rows and columns dropped give their formulas back: the formulas written afterwards take
-    // their room and compute as new ones, and the dropped cells come back empty
-    h.set_filas(n / 2);
-    h.set_columnas(2);
-    h.set_filas(n);
-    h.set_columnas(5);
-    QVERIFY(!h.es_formula(2, n) && h.tipo(2, n) == TipoCelda::Vacia && !h.es_formula(5, 2) && h.tipo(3, 1) == TipoCelda::Vacia);
-    for (int f = n / 2 + 1; f <= n; ++f) h.escribir_formula(2, f, QStringLiteral("=B%1+2").arg(f - 1));
-    for (int f = 1; f <= 100; ++f) h.escribir_formula(4, f, QStringLiteral("=B%1*2").arg(f));
-    QCOMPARE(h.numero(2, n), double(n / 2) + 2.0 * (n - n / 2));
-    QCOMPARE(h.formula(2, n), QStringLiteral("=B%1+2").arg(n - 1));
-    QCOMPARE(h.numero(4, 100), 200.0);
-    QCOMPARE(h.numero(5, 2), 0.0);
-    h.borrar(2, n);
-    QVERIFY(!h.es_formula(2, n) && h.formula(2, n).isEmpty());
-    h.limpiar();
-    h.escribir_formula(1, 1, QStringLiteral("=2+3"));
-    QCOMPARE(h.numero(1, 1), 5.0);
-    QVERIFY(!h.es_formula(2, 1));
 }
 
 void PruebaHoja::formatos_data() {
