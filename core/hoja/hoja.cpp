@@ -1230,50 +1230,68 @@ void Hoja::set_encabezados_visibles(bool visibles) {
     estructura_cambiada();
 }
 
+const Hoja::AltoEstilo& Hoja::preparar_alto_estilo(int indice) const {
+    if (altos_estilos_.size() <= size_t(indice)) altos_estilos_.resize(estilos_.size());
+    AltoEstilo& a = altos_estilos_[size_t(indice)];
+    if (a.linea < 0) {
+        const EstiloCelda& e = estilos_[size_t(indice)];
+        MedidasFuente& m = medidas_fuente(e);
+        a.ajustar = e.ajustar;
+        a.formato_simple = !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato);
+        a.margen = m.metricas.height() + 1;
+        a.linea = alto_linea(m);
+    }
+    return a;
+}
+
 double Hoja::alto_necesario_fila(int fila) const {
     double alto = 0;
     if (fila < 1 || size_t(fila) > datos_.size()) return alto;
     const std::vector<Celda>& celdas = datos_[size_t(fila - 1)].celdas;
     const bool numeros_ascii = ascii_imprimible(decimal_) && ascii_imprimible(miles_);
-    struct PorEstilo {
-        int indice;
-        MedidasFuente* medidas;
-        bool numero_en_una_linea;  // a number in this style is one line of plain ASCII
-    };
-    std::vector<PorEstilo> estilos;  // the styles of the row's cells
+    const bool con_uniones = size_t(fila) <= primer_tramo_.size() && primer_tramo_[size_t(fila - 1)] >= 0;
     const int hasta = qMin(columnas_, int(celdas.size()));
     for (int c = 1; c <= hasta; ++c) {
         const Celda& x = celdas[size_t(c - 1)];
         if (x.tipo == TipoCelda::Vacia || x.tipo == TipoCelda::Imagen) continue;
-        const EstiloCelda& e = estilo_por_indice(x.estilo);
-        const PorEstilo* p = nullptr;
-        for (const PorEstilo& k : estilos)
-            if (k.indice == x.estilo) p = &k;
-        if (!p) {
-            estilos.push_back({x.estilo, &medidas_fuente(e),
-                               numeros_ascii && !e.formato.contains(QLatin1Char(';')) && ascii_imprimible(e.formato)});
-            p = &estilos.back();
-        }
-        const Rango* u = union_en(c, fila);
+        const Rango* u = con_uniones ? union_en(c, fila) : nullptr;
         if (u && (u->columna1 != c || u->fila1 != fila || u->fila2 != u->fila1)) continue;
-        // A text that does not wrap takes one line: when all its characters are drawn in the
-        // font itself (plain ASCII, or Latin-1 the font holds) its height is the font's line,
-        // known without laying it out (nor formatting a number whose format and separators are
-        // plain ASCII: without sections, its text is never empty).
-        if (!e.ajustar && !x.formula) {
-            QString copia;
-            if ((x.tipo == TipoCelda::Numero && p->numero_en_una_linea) ||
-                (x.tipo == TipoCelda::Texto && una_linea_propia(*p->medidas, texto_guardado(x.dato, copia)))) {
-                alto = qMax(alto, alto_linea(*p->medidas));
+        const AltoEstilo& a = alto_estilo(x.estilo);
+        const EstiloCelda& e = estilo_por_indice(x.estilo);
+        double ancho = -1;
+        const auto espacio = [&] {
+            if (ancho < 0) {
+                ancho = 0;
+                if (u)
+                    for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
+                else
+                    ancho = ancho_en_puntos(ancho_columna(c));
+            }
+            return qMax(1.0, ancho - 4);
+        };
+        // A text takes one line when it does not wrap, or when it is narrower than its room by
+        // more than its font's line height (far more than the last character may reach past its
+        // advance, which the layout counts), and when
+        // all its characters are drawn in the font itself (plain ASCII, or Latin-1 the font
+        // holds): its height is then the font's line, known without laying it out. A number
+        // whose format and separators are plain ASCII, without sections, is one such line too
+        // (its text is never empty).
+        if (!x.formula) {
+            if (!a.ajustar && x.tipo == TipoCelda::Numero && numeros_ascii && a.formato_simple) {
+                alto = qMax(alto, a.linea);
                 continue;
             }
+            if (x.tipo == TipoCelda::Texto) {
+                QString copia;
+                const QString& t = texto_guardado(x.dato, copia);
+                if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
+                    (!a.ajustar || medir_texto(e, t) + a.margen <= espacio())) {
+                    alto = qMax(alto, a.linea);
+                    continue;
+                }
+            }
         }
-        double ancho = 0;
-        if (u)
-            for (int k = u->columna1; k <= u->columna2; ++k) ancho += ancho_en_puntos(ancho_columna(k));
-        else
-            ancho = ancho_en_puntos(ancho_columna(c));
-        alto = qMax(alto, alto_texto(*p->medidas, qMax(1.0, ancho - 4), e.ajustar, texto(c, fila)));
+        alto = qMax(alto, alto_texto(medidas_fuente(e), espacio(), e.ajustar, texto(c, fila)));
     }
     return alto;
 }

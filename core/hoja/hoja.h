@@ -446,6 +446,21 @@ private:
     quint64 generacion_ = 1;
     mutable quint64 generacion_repaso_ = 0;
     mutable int profundidad_ = 0;
+    // What a row's height needs of each style, by index, worked out on first use (a style never
+    // changes once in the table): its font's line, whether it wraps, and whether its number format
+    // is plain ASCII without sections.
+    struct AltoEstilo {
+        double linea = -1;  // -1: not yet worked out
+        double margen = 0;  // room a wrapped one-line text must leave free (its font's line height and a point)
+        bool ajustar = false;
+        bool formato_simple = false;
+    };
+    mutable std::vector<AltoEstilo> altos_estilos_;
+    const AltoEstilo& alto_estilo(int indice) const {
+        if (size_t(indice) < altos_estilos_.size() && altos_estilos_[size_t(indice)].linea >= 0) return altos_estilos_[size_t(indice)];
+        return preparar_alto_estilo(indice);
+    }
+    const AltoEstilo& preparar_alto_estilo(int indice) const;
 };
 
 // Column letters of a column number (1 = "A", 27 = "AA") and the A1 name of a cell.

@@ -71,6 +71,7 @@ private slots:
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
     void alto_de_textos_de_una_linea();
+    void alto_de_textos_ajustados_junto_al_borde();
     void saldo_acumulado_largo();
     void formatos_data();
     void formatos();
@@ -408,6 +409,55 @@ void PruebaHoja::alto_de_textos_de_una_linea() {
             const double esperado =
                 QFontMetricsF(fuente, &lienzo).boundingRect(QRectF(0, 0, Hoja::ancho_en_puntos(Hoja::ancho_predeterminado) - 4, 1e6), 0, t).height();
             QVERIFY2(h.alto_necesario_fila(1) == esperado, qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(f.nombre), t).arg(h.alto_necesario_fila(1))));
+        }
+    }
+}
+
+void PruebaHoja::alto_de_textos_ajustados_junto_al_borde() {
+    // A wrapped text takes the height its layout in the cell's room gives, whether the room is
+    // far wider than the text, a little wider, as wide or narrower (a whole word then goes to a
+    // second line); in a span the room is that of its columns. Every room from a few points
+    // below the text's width to a few ems above it, in steps of a point.
+    const QStringList textos = {"Cliente 12", "Razón Social Ñandú, C.A.", "  espacios al borde  ", "Wolff ff", "Müller & Søn",
+                                "Ελλάδα 12", "AVAVAV WWW"};
+    struct Fuente { const char* nombre; double tamano; bool negrita, cursiva; };
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    for (const Fuente& f : {Fuente{"Arial", 10, false, false}, Fuente{"Arial", 9, true, true}, Fuente{"Times New Roman", 12, false, true},
+                            Fuente{"Times New Roman", 8, true, false}}) {
+        QFont fuente(QString::fromLatin1(f.nombre));
+        fuente.setPointSizeF(f.tamano);
+        fuente.setBold(f.negrita);
+        fuente.setItalic(f.cursiva);
+        const QFontMetricsF m(fuente, &lienzo);
+        for (const QString& t : textos) {
+            Hoja h;
+            h.escribir_texto(1, 1, t);
+            h.escribir_texto(1, 2, t);
+            h.unir(1, 2, 2, 1);
+            for (int fila : {1, 2})
+                h.modificar_estilo(1, fila, [&](EstiloCelda& e) {
+                    e.fuente = QString::fromLatin1(f.nombre);
+                    e.tamano = f.tamano;
+                    e.negrita = f.negrita;
+                    e.cursiva = f.cursiva;
+                    e.ajustar = true;
+                });
+            h.set_ancho_columna(2, 1);
+            const double ancho = m.horizontalAdvance(t);
+            // a column of k/7 characters leaves (k + 5) * 0.75 - 4 points of room
+            for (int k = int((ancho - 3) / 0.75) - 1; (k + 5) * 0.75 - 4 <= ancho + 4 * f.tamano; ++k) {
+                h.set_ancho_columna(1, k / 7.0);
+                for (int fila : {1, 2}) {
+                    double espacio = Hoja::ancho_en_puntos(h.ancho_columna(1)) - 4;
+                    if (fila == 2) espacio += Hoja::ancho_en_puntos(h.ancho_columna(2));
+                    const double esperado = m.boundingRect(QRectF(0, 0, qMax(1.0, espacio), 1e6), Qt::TextWordWrap, t).height();
+                    QVERIFY2(h.alto_necesario_fila(fila) == esperado,
+                             qPrintable(QStringLiteral("%1 %2 «%3» espacio %4: %5 y no %6")
+                                            .arg(QLatin1String(f.nombre)).arg(fila).arg(t).arg(espacio).arg(h.alto_necesario_fila(fila)).arg(esperado)));
+                }
+            }
         }
     }
 }
