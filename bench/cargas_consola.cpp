@@ -1,7 +1,8 @@
 // Support console loads: 5,000 sales headers, then their 50,000 lines (each document's totals
 // recomputed once, from its lines), then 20,000 batch client payments, each file applied in one
 // transaction; at the sizes asked and at ten times fewer, each load beside the raw SQL of the rows
-// it reads and writes.
+// it reads and writes (the rows it wrote, read back and written again in the columns it names), and
+// below that the older floor, which wrote fewer columns.
 //   bench_cargas_consola [headers] [lines each] [payments]   (default 5000 10 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -70,7 +71,7 @@ void informar(const char* nombre, const ResultadoCarga& r)
                     qPrintable(texto_resultado_carga(definicion_carga(CargaConsola::EncVenta), r).left(300)));
 }
 
-// The raw floors, each undone afterwards. The headers: the clients read, the headers written
+// The older raw floors, of fewer columns than the loads write, each undone afterwards. The headers: the clients read, the headers written
 // with batched INSERTs.
 double suelo_encabezados(Conexion& c, int encabezados)
 {
@@ -131,6 +132,19 @@ double suelo_lineas(Conexion& c, int encabezados, int lineas)
     });
 }
 
+// What a payments floor reads: the clients and the invoices' balances (totals, what was
+// collected, the notes applied to them, their IGTF and municipal tax).
+void leer_saldos(Conexion& c)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
+                                        "GROUP BY tipo_doca, numeroa"));
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
+}
+
 // The payments: the clients and the invoices' balances read (totals, what was collected, the
 // notes applied to them, their IGTF and municipal tax), each movement and its line written with
 // batched INSERTs.
@@ -138,13 +152,7 @@ double suelo_pagos(Conexion& c, int pagos)
 {
     Transaccion t(c);
     return banco::medir_ms([&] {
-        banco::leer_filas(c, QStringLiteral("SELECT codcli, tipo, codigo FROM clientes"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doc = 'FV'"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, SUM(monto) FROM ren_cxc GROUP BY tipo_doc, numero"));
-        banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, SUM(total) FROM encventa WHERE tipo_doc IN ('NC', 'ND') "
-                                            "GROUP BY tipo_doca, numeroa"));
-        banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, SUM(fi_adic) FROM factura_igtf GROUP BY fi_td, fi_nro"));
-        banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, SUM(imp_base) FROM imp_mun GROUP BY imp_td, imp_nro"));
+        leer_saldos(c);
         const QDate dia(2025, 3, 15);
         {
             banco::Lote e(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
@@ -161,6 +169,139 @@ double suelo_pagos(Conexion& c, int pagos)
                       QStringLiteral("(?, 'FV', ?, ?, 'ABONOS A FACTURAS ANTERIORES', ?, '1.1.02')"), 200);
         for (int i = 0; i < pagos; ++i)
             l.agregar({900000 + i, i + 1, dia, 10 + i % 90});
+    });
+}
+
+// The rows of `tabla` as the load wrote them, read back in the columns its INSERT names
+// (`columnas`), to be written again by the raw floors.
+struct FilasEscritas {
+    QString cabecera;  // "INSERT INTO t (a, b) VALUES "
+    int columnas = 0;
+    std::vector<QVariantList> filas;
+};
+
+FilasEscritas filas_escritas(Conexion& c, const char* tabla, const char* columnas, const char* orden)
+{
+    FilasEscritas f;
+    f.columnas = int(QString::fromLatin1(columnas).count(u',')) + 1;
+    f.cabecera = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(QLatin1String(tabla), QLatin1String(columnas));
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT %1 FROM %2 ORDER BY %3").arg(QLatin1String(columnas), QLatin1String(tabla), QLatin1String(orden)));
+    for (; !rs.eof(); rs.siguiente()) {
+        QVariantList v;
+        v.reserve(f.columnas);
+        for (int i = 0; i < f.columnas; ++i)
+            v << rs.campo(i);
+        f.filas.push_back(std::move(v));
+    }
+    return f;
+}
+
+// The columns each load's INSERT names.
+constexpr const char* kColumnasEncabezado =
+    "tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, contado, "
+    "texcenta, piva, tipo_doca, numeroa, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, fecha_islr, fecha_iva, vendedor, instalador, "
+    "cobrador, biva_red, piva_red, tiva_red, biva_adi, piva_adi, tiva_adi, descuento, nro_fact_z, nro_maquina, inicial, ret_islr2, "
+    "fecha_islr2, porc_ret_islr2, nro_comp_islr, nro_comp_iva, nro_comp_islr2, porc_dcto, total_islr, total_islr2, medico, tipo_pac, "
+    "cod_pac, nro_orden, almacen, sel_precio, condicion, vigencia, entrega, dirigido, dolar, status, num_fact, ret_stndo, tipo_ctto, "
+    "nro_ctto, fecha_dec_iva, fecha_aprobado, td_pre, nro_pre, hr, usuario";
+constexpr const char* kColumnasRenglon =
+    "codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm, id_ubicacion, id_cc, dcto, nota, cod_uni, cod_aux, nro_lote, "
+    "fecha_vcto, alerta, cod_pre, cant_pre, requisicion, id_comi, comision, descontar, dolar_ref, tipo_doc, numero, fecha, cant_alm";
+constexpr const char* kColumnasMovimiento =
+    "id_mov, banco, fecha, tipo_mov, nro_mov, banco_mov, banco_egr, concepto, beneficiario, tipo_benef, codprov, id_trabajador, tipo, "
+    "codcli, id_benef, status, comp_ing, observacion, usuario, hr";
+constexpr const char* kColumnasLineaMovimiento = "id_mov, descripcion, monto, fecha, cc_mov, tipo_doc, numero";
+
+// The rows written again with batched INSERTs (on SQLite within 999 values a statement, as the
+// program's own writers keep them).
+void escribir_filas(Conexion& c, const FilasEscritas& f)
+{
+    banco::Lote l(c, f.cabecera, f.columnas, c.es_sqlite() ? std::max(1, 999 / f.columnas) : 200);
+    for (const QVariantList& v : f.filas)
+        l.agregar(v);
+}
+
+// The raw floors of the rows the loads wrote: each load's rows read back in its columns, taken
+// out (not timed), written again with batched INSERTs beside the reads the load needs, and all
+// undone afterwards. The headers: the clients read.
+double suelo_encabezados_escritos(Conexion& c)
+{
+    Transaccion t(c);
+    const FilasEscritas e = filas_escritas(c, "encventa", kColumnasEncabezado, "tipo_doc, numero");
+    c.ejecutar(QStringLiteral("DELETE FROM encventa"));
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo FROM clientes"));
+        escribir_filas(c, e);
+    });
+}
+
+// The lines: the headers and articles read, the lines written and each header's totals written
+// (on MariaDB 500 headers to a statement joined to their figures). The totals are cleared first
+// (not timed), so that their update changes every header.
+double suelo_lineas_escritas(Conexion& c)
+{
+    Transaccion t(c);
+    const FilasEscritas r = filas_escritas(c, "renventa", kColumnasRenglon, "id_renglon");
+    struct Totales {
+        QVariant tipo, numero;
+        QVariantList cifras;
+    };
+    std::vector<Totales> totales;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT tipo_doc, numero, total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red "
+                                   "FROM encventa ORDER BY tipo_doc, numero"));
+        for (; !rs.eof(); rs.siguiente()) {
+            Totales d{rs.campo(0), rs.campo(1), {}};
+            for (int i = 2; i < 10; ++i)
+                d.cifras << rs.campo(i);
+            totales.push_back(std::move(d));
+        }
+    }
+    c.ejecutar(QStringLiteral("DELETE FROM renventa"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET total = 0, subtotal = 0, texcenta = 0, descuento = 0, tiva = 0, piva_red = 0, "
+                              "tiva_red = 0, biva_red = 0"));
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, porc_dcto FROM encventa WHERE tipo_doc = 'FV'"));
+        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva FROM articulos"));
+        escribir_filas(c, r);
+        if (c.es_sqlite()) {
+            SentenciaPreparada u(c, QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, descuento = ?, tiva = ?, "
+                                                   "piva_red = ?, tiva_red = ?, biva_red = ? WHERE tipo_doc = ? AND numero = ?"));
+            for (const Totales& d : totales)
+                u.ejecutar(d.cifras + QVariantList{d.tipo, d.numero});
+            return;
+        }
+        const QStringList nombres{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("x"),
+                                  QStringLiteral("d"), QStringLiteral("i"), QStringLiteral("pr"), QStringLiteral("ir"), QStringLiteral("br")};
+        for (size_t inicio = 0; inicio < totales.size(); inicio += 500) {
+            const size_t fin = std::min(totales.size(), inicio + 500);
+            QVariantList v;
+            for (size_t i = inicio; i < fin; ++i)
+                v << totales[i].tipo << totales[i].numero << totales[i].cifras;
+            c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.total = s.t, "
+                                      "t.subtotal = s.s, t.texcenta = s.x, t.descuento = s.d, t.tiva = s.i, t.piva_red = s.pr, "
+                                      "t.tiva_red = s.ir, t.biva_red = s.br")
+                           .arg(tabla_de_valores(nombres, qsizetype(fin - inicio))),
+                       v);
+        }
+    });
+}
+
+// The payments: the clients and the invoices' balances read (as the older floor reads them), each
+// movement and its line written.
+double suelo_pagos_escritos(Conexion& c)
+{
+    Transaccion t(c);
+    const FilasEscritas e = filas_escritas(c, "enc_cxc", kColumnasMovimiento, "id_mov");
+    const FilasEscritas l = filas_escritas(c, "ren_cxc", kColumnasLineaMovimiento, "id_registro");
+    c.ejecutar(QStringLiteral("DELETE FROM ren_cxc"));
+    c.ejecutar(QStringLiteral("DELETE FROM enc_cxc"));
+    return banco::medir_ms([&] {
+        leer_saldos(c);
+        escribir_filas(c, e);
+        escribir_filas(c, l);
     });
 }
 
@@ -222,22 +363,27 @@ void medir(const char* nombre, int encabezados, int lineas, int pagos)
     const QString archivo_ren = escribir(dir, QStringLiteral("ren_venta.txt"), ren);
     const QString archivo_pag = escribir(dir, QStringLiteral("pagos.txt"), pag);
 
+    // each load's floor of the rows it wrote, and below it the older floor of fewer columns
+    const auto suelos = [&](double escritas, double antes) {
+        banco::imprimir_suelo(nombre, escritas);
+        banco::imprimir(nombre, "  SQL simple, columnas del suelo anterior", antes);
+    };
     ResultadoCarga r;
-    double suelo = suelo_encabezados(c, encabezados);
+    double antes = suelo_encabezados(c, encabezados);
     banco::imprimir(nombre, qPrintable(QStringLiteral("enc_venta: %1 encabezados").arg(encabezados)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::EncVenta, archivo_enc, false, false); }));
-    banco::imprimir_suelo(nombre, suelo);
+    suelos(suelo_encabezados_escritos(c), antes);
     informar(nombre, r);
     banco::refrescar_estadisticas(c, {"encventa", "clientes"});
-    suelo = suelo_lineas(c, encabezados, lineas);
+    antes = suelo_lineas(c, encabezados, lineas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("ren_venta: %1 renglones con sus totales").arg(ren.size())),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_ren, false, false); }));
-    banco::imprimir_suelo(nombre, suelo);
+    suelos(suelo_lineas_escritas(c), antes);
     informar(nombre, r);
-    suelo = suelo_pagos(c, pagos);
+    antes = suelo_pagos(c, pagos);
     banco::imprimir(nombre, qPrintable(QStringLiteral("Pagos en Lotes: %1 pagos").arg(pagos)),
                     banco::medir_ms([&] { r = cargar_archivo_consola(CargaConsola::PagosLotes, archivo_pag, false, false); }));
-    banco::imprimir_suelo(nombre, suelo);
+    suelos(suelo_pagos_escritos(c), antes);
     informar(nombre, r);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n, SUM(total) AS t FROM encventa"));

@@ -56,9 +56,11 @@ void documentos(Conexion& c, int cantidad, int lineas) {
 }
 
 // The raw floor of posting the listed import purchases to stock (`solo_descuadrados`: those whose
-// posting no longer matches, their old movement lines deleted first): their lines read, one
-// movement header per purchase and one line per purchase line written many rows a statement,
-// and each article's stock and cost stored, in one transaction that is then rolled back.
+// posting no longer matches, their old movements annulled first): their lines read, their
+// articles' movement lines up to the later of the last date posted and today (the stock before
+// each line and the entries its cost is taken from, on which the stored stock and averages
+// depend), one movement header per purchase and one line per purchase line written many rows a
+// statement, and each article's stock and cost stored, in one transaction that is then rolled back.
 double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, bool solo_descuadrados) {
     return banco::medir_ms([&] {
         Transaccion t(c);
@@ -73,10 +75,15 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
         }
         if (numeros.isEmpty()) return;
         const QString en = QStringLiteral(" IN (") + marcas.join(u',') + u')';
-        if (solo_descuadrados)
-            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_tipo_doc = 'FC' "
-                                      "AND mi_nro_fc") + en + u')',
+        if (solo_descuadrados) {
+            // (their old movements stay, annulled, with their lines' quantity and price set to 0)
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov IN (SELECT mi_id FROM "
+                                      "enc_mov_inv WHERE mi_tipo_doc = 'FC' AND mi_nro_fc") + en + u')',
                        numeros);
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO', mi_motivo = 'x', mi_fecha_anul = ? WHERE "
+                                      "mi_tipo_doc = 'FC' AND mi_nro_fc") + en,
+                       QVariantList{kDia} + numeros);
+        }
         struct Linea {
             QString numero, codart, desc;
             double cantidad, precio;
@@ -90,6 +97,22 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
             for (; !rs.eof(); rs.siguiente())
                 lineas.push_back({rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")),
                                   rs.doble(QStringLiteral("cantidad")), rs.doble(QStringLiteral("precio"))});
+        }
+        {
+            QStringList articulos;
+            for (const Linea& l : lineas)
+                if (!articulos.contains(l.codart)) articulos << l.codart;
+            QDate hasta = kDia;
+            for (const FilaCompraDiaria& f : lista)
+                if (movimiento.contains(f.numero)) hasta = std::max(hasta, f.emision);
+            QVariantList v(articulos.cbegin(), articulos.cend());
+            v << hasta.addDays(1);
+            if (!articulos.isEmpty())
+                banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                                                    "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                                    "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (") +
+                                         QStringList(articulos.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") AND e.mi_fecha < ?"),
+                                     v);
         }
         {
             banco::Lote e(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "

@@ -46,11 +46,14 @@ void preparar(Conexion& c, int ventas, int compras) {
     tipo(c, "BV", -1, 0);
     tipo(c, "BN", -1, -1);
     tipo(c, "BC", 0, 0);
+    tipo(c, "BD", 0, -1);  // a purchase credit note
     for (int i = 0; i < 500; ++i) {
         c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial) VALUES ('J', ?, ?)"),
                    {QString::number(10000 + i), QStringLiteral("Cliente %1").arg(i)});
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
-                   {QStringLiteral("P%1").arg(i), QString::number(30000 + i), QStringLiteral("Proveedor %1").arg(i)});
+                   {QStringLiteral("P%1").arg(i), QString::number(30000 + i),
+                    // names in mixed letter case
+                    (i % 3 == 1 ? QStringLiteral("PROVEEDOR %1") : i % 3 == 2 ? QStringLiteral("proveedor %1") : QStringLiteral("Proveedor %1")).arg(i)});
     }
     for (int i = 0; i < ventas; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);
@@ -69,25 +72,30 @@ void preparar(Conexion& c, int ventas, int compras) {
     }
     for (int i = 0; i < compras; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);
-        const QString numero = QStringLiteral("F%1").arg(i + 1);
+        // some numbers and control numbers shared with the document 31 before (the same day, another
+        // supplier), some annulled documents and some credit notes
+        const QString numero = QStringLiteral("F%1").arg(i >= 31 && i % 13 == 0 ? i - 30 : i + 1);
         const QString prov = QStringLiteral("P%1").arg(i % 500);
+        const QString control = QStringLiteral("00-%1").arg(i >= 31 && i % 7 == 0 ? i - 30 : i + 1);
+        const QString tipo_compra = i % 45 == 2 ? QStringLiteral("BD") : QStringLiteral("BC");
+        const QString estado = i % 37 == 5 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO");
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
                                   "fecha_declaracion, subtotal, total_excento, tiva, piva, total, porc_ret_iva, porc_ret_islr, "
                                   "fecha_iva, nro_comp_iva, biva_red, piva_red, tiva_red, ncre, dpro, factor, status, biva_adi, "
                                   "piva_adi, tiva_adi, fecha_islr2, ret_iva) "
-                                  "VALUES ('BC', ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
-                                  "'PROCESADO', 0, 0, 0, ?, 1)"),
-                   {numero, prov, prov, QStringLiteral("00-%1").arg(i + 1), dia, dia, dia, QStringLiteral("R%1").arg(i), dia});
+                                  "VALUES (?, ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
+                                  "?, 0, 0, 0, ?, 1)"),
+                   {tipo_compra, numero, prov, prov, control, dia, dia, dia, QStringLiteral("R%1").arg(i), estado, dia});
         for (const auto& [letra, precio, porc] : {std::tuple{"A", 1000.0, 16.0}, std::tuple{"B", 300.0, 8.0}})
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
-                                      "VALUES ('BC', ?, ?, NULL, ?, 1, ?, ?)"),
-                       {numero, prov, QString::fromLatin1(letra), precio, porc});
+                                      "VALUES (?, ?, ?, NULL, ?, 1, ?, ?)"),
+                       {tipo_compra, numero, prov, QString::fromLatin1(letra), precio, porc});
         // some documents with more lines at one rate, whose sums depend on their order
         if (i % 10 == 3)
             for (const auto& [letra, precio] : {std::pair{"A", 0.1}, std::pair{"A", 0.7}, std::pair{"A", 1e7 + 0.3}, std::pair{"C", 0.3}})
                 c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
-                                          "VALUES ('BC', ?, ?, NULL, ?, 3, ?, 16)"),
-                           {numero, prov, QString::fromLatin1(letra), precio});
+                                          "VALUES (?, ?, ?, NULL, ?, 3, ?, 16)"),
+                           {tipo_compra, numero, prov, QString::fromLatin1(letra), precio});
     }
     t.confirmar();
 }
@@ -97,14 +105,28 @@ void preparar(Conexion& c, int ventas, int compras) {
 // counts); and its purchases with their lines and suppliers (with their withholding for the
 // withholding figures), as bare SELECTs. The purchase book by document has a floor of its own
 // below (it reads no lines).
-void suelo_ventas(Conexion& c) {
+// The sales book lists its documents by issue date and control number, ties broken by its
+// columns up to the document's key: its floor reads them in that order (`ordenado`; unordered,
+// the floor it had before).
+void suelo_ventas(Conexion& c, bool ordenado = true) {
     const QString columnas = QStringLiteral(
         "SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.fecha_emision, a.num_fact, a.numcontrol, a.factor, a.total, "
         "a.subtotal, a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.status, a.porc_ret_iva, a.descuento, a.fecha_iva, "
         "a.fecha_dec_iva, a.nro_comp_iva, a.biva_red, a.piva_red, a.biva_adi, a.piva_adi, a.tiva_adi, k.razonsocial, t.td_nc, "
         "t.td_nd, t.mask_factura, t.mask_control FROM encventa a INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli "
         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
-    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    if (ordenado) {
+        const QString orden = QStringLiteral(
+            " ORDER BY a.fecha_emision, a.numcontrol, a.factor, a.tipo, a.codcli, a.tipo_doc, a.num_fact, a.total, a.subtotal, "
+            "a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.numero");
+        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                       "AND a.porc_ret_iva > 0") + orden,
+                          {kDesde, kDesde, kHasta.addDays(1)});
+        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
+                          {kDesde, kHasta.addDays(1)});
+    } else {
+        banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    }
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
@@ -119,14 +141,44 @@ void suelo_compras(Conexion& c, bool retenciones) {
                       {kDesde, kHasta.addDays(1)});
 }
 
+// The floors of the IVA withholding summary and of the RETIVA file: the lines of the purchases
+// withheld in the month with the columns each result shows or counts, read in the order it
+// lists them (by document and rate; the summary with its supplier, IVA supplier and withholding,
+// and the month's annulled vouchers). The summary's last sort, by voucher, is the program's.
+void suelo_lineas_retenidas(Conexion& c, const char* columnas, const char* uniones = "") {
+    banco::leer_filas(c, QStringLiteral("SELECT %1 FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND "
+                                        "d.numero = a.numero AND d.codprov = a.codprov %2 LEFT JOIN proveedor e ON e.codprov = a.proviva "
+                                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
+                             .arg(QLatin1String(columnas), QLatin1String(uniones)),
+                      {kDesde, kHasta.addDays(1)});
+}
+
+void suelo_resumen_retenciones(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                      {kDesde, kHasta.addDays(1)});
+    suelo_lineas_retenidas(c,
+                           "a.tipo_doc, a.numero, a.codprov, p.tipo, p.codigo, a.numcontrol, p.nombre, a.porc_ret_iva, b.ret_descripcion, "
+                           "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, "
+                           "d.precio, d.cantidad, e.tipo, e.codigo, e.nombre",
+                           "INNER JOIN ret_iva b ON b.ret_id = a.ret_iva INNER JOIN proveedor p ON p.codprov = a.codprov");
+}
+
+void suelo_archivo_retenciones(Conexion& c) {
+    suelo_lineas_retenidas(c, "a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.tipo, a.codcli, a.numcontrol, a.numeroa, "
+                              "a.nro_comp_iva, a.total_excento, a.porc_ret_iva, a.piva_adi, a.tiva_adi, e.codprov, e.tipo, e.codigo, "
+                              "d.porc_iva, d.tipo_iva, d.precio, d.cantidad");
+}
+
 // The purchases declared in the month with the columns the book by document shows or counts, their
-// suppliers and document types, and the month's IGTF rows.
+// suppliers and document types, in the book's order, and the month's IGTF rows.
 void suelo_compras_documentos(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
                                         "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
                                         "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
                                         "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
-                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                        "ORDER BY a.fecha_emision, a.numcontrol, a.numero"),
                       {kDesde, kHasta.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
@@ -161,6 +213,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -172,6 +225,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
@@ -219,7 +273,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         s << banco::bits_doble(resumen.total) << '\n';
     }
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_resumen_retenciones(c); }));
+    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_ms([&] { suelo_compras(c, true); }));
     QTemporaryDir dir;
     int documentos = 0;
     banco::imprimir(backend, "RETIVA file of the month", banco::medir_ms([&] {
@@ -228,7 +283,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                                          .documentos;
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_archivo_retenciones(c); }));
+    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_ms([&] { suelo_compras(c, true); }));
     // the file's bytes as written
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {
         QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta));

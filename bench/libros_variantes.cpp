@@ -32,7 +32,9 @@ void preparar(Conexion& c, int ventas, int compras) {
         c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('V', ?, ?)"),
                    {QString::number(1000 + i), QStringLiteral("Cliente %1").arg(i)});
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
-                   {QStringLiteral("P%1").arg(i), QString::number(2000 + i), QStringLiteral("Proveedor %1").arg(i)});
+                   {QStringLiteral("P%1").arg(i), QString::number(2000 + i),
+                    // names in mixed letter case
+                    (i % 3 == 1 ? QStringLiteral("PROVEEDOR %1") : i % 3 == 2 ? QStringLiteral("proveedor %1") : QStringLiteral("Proveedor %1")).arg(i)});
     }
     for (int i = 0; i < ventas; ++i) {
         const QDate dia(2025, 3, 1 + i % 28);
@@ -51,13 +53,18 @@ void preparar(Conexion& c, int ventas, int compras) {
         const QDate emision = nc ? QDate(2025, 2, 1 + i % 28) : dia;
         const QString numero = QStringLiteral("C%1").arg(i);
         const QString prov = QStringLiteral("P%1").arg(i % 200);
+        // some annulled documents, and ties on the day with the control number and with the voucher of
+        // the document 28 before (the same day)
+        const QString estado = i % 37 == 5 ? QStringLiteral("ANULADO") : i % 53 == 7 ? QStringLiteral("anulado") : QStringLiteral("");
+        const QString control = i >= 28 && i % 9 == 0 ? QStringLiteral("C%1").arg(i - 28) : numero;
+        const int voucher = i >= 28 && i % 11 == 0 ? i - 28 : i;
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, status, fecha_emision, fecha_declaracion, "
                                   "subtotal, total, total_excento, tiva, piva, biva_red, piva_red, tiva_red, ncre, dpro, numcontrol, "
                                   "cod_expor, ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, fecha_islr2) "
-                                  "VALUES (?, ?, ?, '', ?, ?, 1000, 1144, 0, 144, 16, 200, 8, 16, 0, 0, ?, ?, ?, 75, ?, ?, ?)"),
-                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, emision, dia, numero,
+                                  "VALUES (?, ?, ?, ?, ?, ?, 1000, 1144, 0, 144, 16, 200, 8, 16, 0, 0, ?, ?, ?, 75, ?, ?, ?)"),
+                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, estado, emision, dia, control,
                     i % 10 == 0 ? QStringLiteral("DUA-%1").arg(i) : QString(), clase, dia,
-                    QStringLiteral("2025030%1").arg(i, 6, 10, QLatin1Char('0')), dia});
+                    QStringLiteral("2025030%1").arg(voucher, 6, 10, QLatin1Char('0')), dia});
         for (const auto& [letra, porc, precio] : {std::tuple{"A", 16.0, 800.0}, std::tuple{"B", 8.0, 200.0}})
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, tipo_iva, porc_iva, precio, cantidad) "
                                       "VALUES (?, ?, ?, ?, ?, ?, 1)"),
@@ -76,7 +83,8 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 
 // The raw floors, as bare SELECTs: the month's sales documents and the earlier ones withheld in it,
 // with their clients and document types; the purchases declared in the month with their suppliers
-// and types; and for the voucher order also the lines of the purchases withheld in the month.
+// and types; and for the voucher order also the lines of the purchases withheld in the month. Each
+// in the order the book lists them.
 void suelo_terceros(Conexion& c) {
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
@@ -93,14 +101,15 @@ void suelo_importacion(Conexion& c, bool comprobantes) {
                                         "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
                                         "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status FROM enccompra a "
                                         "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
+                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_emision, a.numcontrol"),
                       {kDesde, kHasta.addDays(1)});
     if (comprobantes)
         banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
                                             "l.tipo_iva, l.porc_iva, l.precio, l.cantidad FROM enccompra a "
                                             "INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
                                             "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov "
-                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ?"),
+                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC"),
                           {kDesde, kHasta.addDays(1)});
 }
 

@@ -127,16 +127,24 @@ QString lineas_de_la_formula(Conexion& c) {
     return QStringLiteral(" FROM det_mov_inv d CROSS JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art IN (") + codigos.join(u',') + u')';
 }
 
-// The raw floor of the bill's cost and of its stock check: the bill's components with their
-// units, then `columnas` of the components' lines up to the day under `condicion` (the cost: the
-// confirmed entries, whose average and latest cost it shows; the stock check: the stock in the
-// warehouse, grouped).
+// The raw floor of the bill's cost and of its stock check (the cost adds suelo_precio_venta): the
+// bill's components with their units, then `columnas` of the components' lines up to the day
+// under `condicion` (the cost: the confirmed entries, whose average and latest cost it shows; the
+// stock check: the stock in the warehouse, grouped).
 void suelo_formula(Conexion& c, const QDate& dia, const QString& columnas, const QString& condicion) {
     banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
                                         "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
                                         "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE e.enc_id = 1"));
     banco::leer_filas(c, QStringLiteral("SELECT ") + columnas + lineas_de_la_formula(c) + QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? ") +
                              condicion,
+                      {dia.addDays(1)});
+}
+
+// The rest of the raw floor of the bill's cost: the latest sale price of the bill's product up to
+// the day, which its last row shows.
+void suelo_precio_venta(Conexion& c, const QDate& dia) {
+    banco::leer_filas(c, QStringLiteral("SELECT v.precio FROM enccomponente e INNER JOIN renventa v ON v.codart = e.enc_art WHERE e.enc_id = 1 "
+                                        "AND v.precio > 0 AND v.fecha < ? ORDER BY v.fecha DESC, v.precio DESC LIMIT 1"),
                       {dia.addDays(1)});
 }
 
@@ -158,6 +166,7 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                               suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, d.mid_precio, d.mid_cantidad, e.mi_fecha"),
                                             QStringLiteral("AND d.mid_tipo_mov = 1"));
+                              suelo_precio_venta(c, kDia);
                           }));
     p.almacen = 1;
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),

@@ -110,8 +110,8 @@ void preparar(Conexion& c, int materiales, int entradas) {
 // The raw floor of a save: the latest priced entry of each material up to the day (its cost) and
 // the product's stock and average before the run, read grouped; then the run's rows written with
 // batched INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
-// operator) and the product's price, average and cost updated; rolled back, as the program has
-// written them already.
+// operator), the materials' stock written in one statement and the product's price, average and
+// cost updated; rolled back, as the program has written them already.
 void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
     Transaccion t(c);
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
@@ -145,6 +145,16 @@ void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
         det.agregar({900000 + m.almacen, m.almacen, -1, m.codigo, m.descripcion, m.cantidad, 0.0, 1.5, 1.5, m.almacen, m.base});
     det.vaciar();
     c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (1, 900000, 1, 1, 8)"));
+    // the materials' stored stock, one statement
+    QString casos, lista;
+    QVariantList vc, vl;
+    for (const MaterialProduccion& m : p.materiales) {
+        casos += QStringLiteral(" WHEN codigo = ? THEN ?");
+        vc << m.codigo << 100000.0 - m.cantidad;
+        lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        vl << m.codigo;
+    }
+    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista), vc + vl);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
     c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {p.codigo});
 }

@@ -109,16 +109,19 @@ void suelo_mano_obra(Conexion& c, const QDate& desde, const QDate& hasta) {
 }
 
 // The raw floor of components versus produced: the period's production entries with their
-// lines, the exit movements related to productions (of the same dates) with their lines, the recipe's lines and each
-// component's average cost, as bare SELECTs.
+// lines, the exit movements related to those entries with their lines (the entry each belongs to
+// and the exit's number and line, which place it, as the report needs them: exits are found by
+// their entry, whatever their own date), the recipe's lines and each component's average cost,
+// as bare SELECTs.
 void suelo_componentes(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_tarea, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM enc_mov_inv e "
                                         "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id WHERE e.mi_prod = -1 AND e.mi_fecha >= ? AND "
                                         "e.mi_fecha <= ?"),
                       {desde, hasta});
-    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma FROM enc_mov_inv s "
-                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id WHERE s.mi_id_rel IS NOT NULL AND "
-                                        "s.mi_fecha >= ? AND s.mi_fecha <= ?"),
+    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, s.mi_cod_alm_rel, s.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
+                                        "d.mid_merma FROM enc_mov_inv s INNER JOIN enc_mov_inv e ON e.mi_id = s.mi_id_rel AND "
+                                        "e.mi_cod_alm = s.mi_cod_alm_rel INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id WHERE "
+                                        "e.mi_prod = -1 AND e.mi_fecha >= ? AND e.mi_fecha <= ?"),
                       {desde, hasta});
     banco::leer_filas(c, QStringLiteral("SELECT e.enc_art, r.ren_art, r.ren_cant FROM enccomponente e INNER JOIN rencomponente r ON r.ren_com = e.enc_id"));
     banco::leer_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_precio_prom), SUM(mid_cantidad) FROM det_mov_inv "

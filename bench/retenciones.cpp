@@ -70,18 +70,37 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
             if (archivo.open(QIODevice::ReadOnly)) volcado.write(archivo.readAll());
         }
     }
-    // the raw floor: the month's withheld documents with their suppliers and concepts, and the
-    // workers' withholdings of the month with their tax numbers
+    // the raw floor: the month's withheld documents of each concept with their suppliers and
+    // concepts (with the first concept, the documents marked for the declaration without an
+    // amount), by date and number; the workers' withholdings of the month with their tax numbers,
+    // by date and worker; and the payroll amounts of the ISLR base by worker and rate
     banco::imprimir_suelo(backend, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.numcontrol, e.tipo, e.codcli, p.tipo, p.codigo, "
-                                                                  "e.fecha_islr, e.total_islr, e.porc_ret_islr, e.ret_stndo, r.ret_cod_fiscal "
-                                                                  "FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr "
-                                                                  "LEFT JOIN proveedor p ON p.codprov = e.provislr "
-                                                                  "WHERE e.fecha_islr >= ? AND e.fecha_islr < ?"),
-                                                {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                              const QVariantList mes{QDate(2025, 3, 1), QDate(2025, 4, 1)};
+                              const QString compras = QStringLiteral(
+                                  "SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr%1, e.total_islr%1, e.porc_ret_islr%1, "
+                                  "r.ret_cod_fiscal, p.tipo, p.codigo FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
+                                  "LEFT JOIN proveedor p ON p.codprov = e.provislr WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? "
+                                  "AND e.fecha_islr%1 < ? AND COALESCE(e.status, '') <> 'ANULADO'");
+                              banco::leer_filas(c, compras.arg(QString()) +
+                                                       QStringLiteral(" UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr, "
+                                                                      "e.total_islr, e.porc_ret_islr, '', NULL, NULL FROM enccompra e "
+                                                                      "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND "
+                                                                      "e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
+                                                                      "AND COALESCE(e.status, '') <> 'ANULADO' ORDER BY 5, 1"),
+                                                mes + mes);
+                              banco::leer_filas(c, compras.arg(QLatin1Char('2')) + QStringLiteral(" ORDER BY 5, 1"), mes);
                               banco::leer_filas(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
-                                                                  "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab WHERE r.fecha >= ? AND r.fecha < ?"),
-                                                {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                                                                  "INNER JOIN trabajador t ON t.id_trabajador = r.id_trab WHERE r.fecha >= ? AND r.fecha < ? "
+                                                                  "ORDER BY r.fecha, r.id_trab"),
+                                                mes);
+                              banco::leer_filas(c, QStringLiteral("SELECT t.rif, n.porc_islr, SUM(n.monto), MAX(n.fecha_fin) FROM trab_nomina n "
+                                                                  "INNER JOIN trabajador t ON t.id_trabajador = n.id_trabajador "
+                                                                  "INNER JOIN trab_conceptos k ON k.id_concepto_nomina = n.id_concepto "
+                                                                  "INNER JOIN trab_tipo_nomina tn ON tn.id_tipo_nomina = k.id_tipo_nomina "
+                                                                  "WHERE n.fecha_inicio >= ? AND n.fecha_fin < ? AND k.base_islr <> 0 "
+                                                                  "GROUP BY t.rif, t.id_trabajador, t.sueldo, t.nombre, t.apellido, n.porc_islr "
+                                                                  "ORDER BY t.id_trabajador, n.porc_islr"),
+                                                mes);
                           }));
     Hoja h;
     int cuantos = 0;
@@ -99,14 +118,21 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_anuales").arg(QLatin1String(backend)).arg(documentos));
-    // the raw floor: the year's withholdings of both kinds and the suppliers withheld
+    // the raw floor: the year's withholdings of both kinds not annulled, by supplier, date and
+    // number (the order that gives each month its sum and its list of rates), and the suppliers
+    // with a document declared in the year, by code
     banco::imprimir_suelo(backend, banco::medir_ms([&] {
+                              const QVariantList anio{QDate(2025, 1, 1), QDate(2026, 1, 1)};
                               for (const char* sufijo : {"", "2"})
                                   banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
-                                                                      "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0")
+                                                                      "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
+                                                                      "AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
                                                            .arg(QLatin1String(sufijo)),
-                                                    {QDate(2025, 1, 1), QDate(2026, 1, 1)});
-                              banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre, tipo, codigo FROM proveedor"));
+                                                    anio);
+                              banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
+                                                                  "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
+                                                                  "e.fecha_declaracion < ?) ORDER BY p.codprov"),
+                                                anio);
                           }));
 }
 

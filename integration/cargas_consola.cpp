@@ -201,16 +201,32 @@ QVariantList lista_valores(const QSet<T>& valores)
 }
 
 // The numbers of the stored sales documents of each type among those given (the type as the file
-// writes it, compared by the database as a one-document read compares it).
-QSet<QPair<QString, int>> ventas_existentes(Conexion& c, const QHash<QString, QSet<int>>& numeros)
+// writes it, compared by the database as a one-document read compares it); with `descuentos`,
+// also each one's porc_dcto as the totals' read of its lines takes it (a key that two headers
+// answer is left out of them).
+QSet<QPair<QString, int>> ventas_existentes(Conexion& c, const QHash<QString, QSet<int>>& numeros,
+                                            QHash<QPair<QString, int>, double>* descuentos = nullptr)
 {
-    QSet<QPair<QString, int>> r;
+    QSet<QPair<QString, int>> r, repetidos;
     for (auto t = numeros.cbegin(); t != numeros.cend(); ++t) {
         const QVariantList lista = lista_valores(t.value());
         const QString tipo = t.key();
-        leer_por_partes(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (%1)"), {tipo}, lista,
-                        [&](const Recordset& rs) { r.insert({tipo, int(rs.campo(0).toLongLong())}); });
+        leer_por_partes(c,
+                        descuentos ? QStringLiteral("SELECT numero, porc_dcto FROM encventa WHERE tipo_doc = ? AND numero IN (%1)")
+                                   : QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = ? AND numero IN (%1)"),
+                        {tipo}, lista, [&](const Recordset& rs) {
+                            const QPair<QString, int> d(tipo, int(rs.campo(0).toLongLong()));
+                            if (descuentos) {
+                                if (r.contains(d))
+                                    repetidos.insert(d);
+                                else
+                                    descuentos->insert(d, a_doble(rs.campo(1)));
+                            }
+                            r.insert(d);
+                        });
     }
+    for (const auto& d : std::as_const(repetidos))
+        descuentos->remove(d);
     return r;
 }
 
@@ -401,6 +417,7 @@ struct CargaPagos {
     QSet<QPair<QString, int>> existentes;       // invoices stored (type as the file writes it)
     QHash<QPair<QString, int>, double> deudas;  // and their balance when it is their own debt alone
     QHash<QString, QDate> fechas;
+    QHash<QDate, QString> numeros_mov;          // the movement number of each date ("ddMMyyyy")
     QSet<QString> pagados;                      // invoices the load paid (clave_comparada)
     std::vector<PagoLote> pendientes;
     std::vector<int> lineas;
@@ -504,8 +521,11 @@ Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& av
     if (aviso)
         aviso(cliente);
     const QString concepto = QStringLiteral("ABONOS A FACTURAS ANTERIORES");
+    auto numero_mov = carga.numeros_mov.constFind(fecha);
+    if (numero_mov == carga.numeros_mov.cend())
+        numero_mov = carga.numeros_mov.insert(fecha, fecha.toString(QStringLiteral("ddMMyyyy")));
     if (!carga.juntos) {
-        insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")), concepto,
+        insertar_movimiento_pago_lote(banco, fecha, QStringLiteral("TR"), *numero_mov, concepto,
                                       nombre, 0, QVariant(), QVariant(), cliente, QVariant(), QStringLiteral("N/A"), monto, cuenta,
                                       tipo_doc, numero);
         return Efecto::Aplicada;
@@ -530,7 +550,7 @@ Efecto pago(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarga& av
             exigir_saldo_documento(documento, monto, saldo);
         }
     }
-    carga.pendientes.push_back({banco, fecha, QStringLiteral("TR"), fecha.toString(QStringLiteral("ddMMyyyy")), concepto, nombre,
+    carga.pendientes.push_back({banco, fecha, QStringLiteral("TR"), *numero_mov, concepto, nombre,
                                 cliente, QStringLiteral("N/A"), cuenta, tipo_doc, numero, monto});
     carga.lineas.push_back(l.numero());
     carga.pagados.insert(clave);
@@ -889,6 +909,9 @@ using DocumentosVenta = QMap<QPair<QString, int>, QDate>;
 // the article codes found or created and the VAT rates read. The documents stored before the load
 // and the articles found are read in grouped reads before the first line (a code the database
 // finds under another spelling is looked up alone), and the lines are written many at a time.
+// On SQLite, which gives back each number exactly as it was bound, the totals of a document that
+// had no lines before the load and that the file names in one spelling are taken from the lines
+// the load wrote instead of reading them again; every other document's lines are read.
 struct CargaLineasVenta {
     DocumentosVenta documentos;
     QSet<QString> articulos;
@@ -897,8 +920,44 @@ struct CargaLineasVenta {
     QHash<QString, QDate> fechas;
     std::vector<FilaRenventa> pendientes;
     std::vector<int> lineas;
+    bool totales_escritos = false;                  // SQLite
+    QHash<QPair<QString, int>, double> descuentos;  // porc_dcto of the headers stored before the load
+    QSet<QPair<QString, int>> leidos;               // documents whose lines are read for the totals
+    QHash<QString, QString> grafias;                // clave_comparada -> the file's spelling
+    QHash<QPair<QString, int>, std::vector<LineaTotalesVenta>> escritas;
 
     void leer(Conexion& c, const QList<LineaImportacion>& lineas_archivo);
+    // A line written, kept for its document's totals when they may come from the load's lines.
+    void anotar(const FilaRenventa& f)
+    {
+        if (!totales_escritos)
+            return;
+        const QPair<QString, int> d(f.tipo_doc, f.numero);
+        const QString clave = clave_comparada(f.tipo_doc, f.numero);
+        const auto g = grafias.constFind(clave);
+        if (g == grafias.cend()) {
+            grafias.insert(clave, f.tipo_doc);
+        } else if (*g != f.tipo_doc) {
+            // named in two spellings: the lines of each are read
+            escritas.remove({*g, f.numero});
+            leidos.insert({*g, f.numero});
+            leidos.insert(d);
+        }
+        const auto dcto = descuentos.constFind(d);
+        if (leidos.contains(d) || dcto == descuentos.cend()) {
+            escritas.remove(d);
+            leidos.insert(d);
+            return;
+        }
+        // each value as the database gives it back (a REAL zero is read as +0)
+        const auto leido = [](double v) { return v == 0 ? 0.0 : v; };
+        escritas[d].push_back({leido(f.precio), leido(f.cantidad), leido(f.dcto), leido(f.porc_iva), leido(*dcto), f.tipo_iva});
+    }
+    const std::vector<LineaTotalesVenta>* escritas_de(const QPair<QString, qlonglong>& d) const
+    {
+        const auto l = escritas.constFind({d.first, int(d.second)});
+        return l == escritas.cend() ? nullptr : &*l;
+    }
     void escribir(Conexion& c, ResultadoCarga& r)
     {
         escribir_juntos(c, r, lineas, [&] { agregar_renglones_venta(pendientes); },
@@ -919,7 +978,15 @@ void CargaLineasVenta::leer(Conexion& c, const QList<LineaImportacion>& lineas_a
         } catch (const ErrorCampo&) {
         }
     }
-    existentes = ventas_existentes(c, documentos_archivo(lineas_archivo, k, "renventa"));
+    const QHash<QString, QSet<int>> numeros = documentos_archivo(lineas_archivo, k, "renventa");
+    totales_escritos = c.es_sqlite();
+    existentes = ventas_existentes(c, numeros, totales_escritos ? &descuentos : nullptr);
+    if (totales_escritos)
+        for (auto t = numeros.cbegin(); t != numeros.cend(); ++t) {
+            const QString tipo = t.key();
+            leer_por_partes(c, QStringLiteral("SELECT DISTINCT numero FROM renventa WHERE tipo_doc = ? AND numero IN (%1)"), {tipo},
+                            lista_valores(t.value()), [&](const Recordset& rs) { leidos.insert({tipo, int(rs.campo(0).toLongLong())}); });
+        }
     leer_por_partes(c, QStringLiteral("SELECT codigo FROM articulos WHERE codigo IN (%1)"), {}, lista_valores(codigos),
                     [&](const Recordset& rs) {
         const QString codigo = a_texto(rs.campo(0));
@@ -967,6 +1034,7 @@ Efecto ren_venta(Conexion& c, const Linea& l, ResultadoCarga& r, const AvisoCarg
         crear_articulo_si_falta(c, f.codart, f.desc_art, QStringLiteral("INVENTARIO"), f.tipo_iva);
         carga.articulos.insert(f.codart);
     }
+    carga.anotar(f);
     carga.pendientes.push_back(f);  // the new line's id is not needed
     carga.lineas.push_back(l.numero());
     carga.documentos.insert({f.tipo_doc, f.numero}, f.fecha);
@@ -1177,7 +1245,9 @@ ResultadoCarga cargar_archivo_consola(CargaConsola tipo, const QString& ruta, bo
                     por_fecha[d.value()] << QPair<QString, qlonglong>(d.key().first, d.key().second);
                 }
                 for (auto f = por_fecha.cbegin(); f != por_fecha.cend(); ++f)
-                    recalcular_totales_ventas_guardadas(f.value(), f.key());
+                    recalcular_totales_ventas_guardadas(f.value(), f.key(), [&](const QPair<QString, qlonglong>& d) {
+                        return lineas_venta.escritas_de(d);
+                    });
                 try {
                     c.ejecutar(QStringLiteral("INSERT INTO cargas_archivo (carga, huella, archivo, lineas, usuario, fecha) "
                                               "VALUES (?, ?, ?, ?, ?, ?)"),

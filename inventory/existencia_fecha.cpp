@@ -489,10 +489,11 @@ QDate dia_comparable(const QVariant& f) {
     return dia;
 }
 
-// The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
-// d, usually on d.mid_cod_art, and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
-QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
-                                     const QString& columnas, const QString& grupo, QVariantList& valores) {
+// The query of the whole stock (consulta_existencia_total) up to `hasta` of the lines named by
+// `articulos` (an SQL condition on the lines d, usually on d.mid_cod_art, and its values),
+// selecting `seleccion` and grouped by `grupo`; appends its values.
+QString consulta_existencia_agrupada(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
+                                     const QString& seleccion, const QString& grupo, QVariantList& valores) {
     QVariantList v;
     const QString sql = consulta_existencia_total(QString(), hasta, v);
     const QString suma = QStringLiteral("SELECT SUM(e.mi_tipo_mov * d.mid_cantidad)");
@@ -501,9 +502,17 @@ QString consulta_existencias_por_dia(const QString& articulos, const QVariantLis
     if (!sql.startsWith(suma) || donde < 0 || v.isEmpty()) throw ErrorBD(QStringLiteral("Consulta de existencia no prevista"), sql);
     v.removeFirst();
     valores += valores_articulos + v;
-    return QStringLiteral("SELECT ") + columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") +
-           sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos + QStringLiteral(" AND ") +
-           sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo + QStringLiteral("e.mi_fecha");
+    return QStringLiteral("SELECT ") + seleccion + sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos +
+           QStringLiteral(" AND ") + sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo;
+}
+
+// The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
+// d, usually on d.mid_cod_art, and its values) up to `hasta`, each day apart, `columnas` before the day; appends its values.
+QString consulta_existencias_por_dia(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
+                                     const QString& columnas, const QString& grupo, QVariantList& valores) {
+    return consulta_existencia_agrupada(articulos, valores_articulos, hasta,
+                                        columnas + QStringLiteral("e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)"),
+                                        grupo + QStringLiteral("e.mi_fecha"), valores);
 }
 
 }  // namespace
@@ -681,6 +690,47 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
     return r;
 }
 
+QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, const QDate& fecha) {
+    QHash<QString, double> r;
+    if (codigos.isEmpty()) return r;
+    QSet<QString> claves;
+    for (const QString& c : codigos) {
+        if (!codigo_de_clave_exacta(c)) return {};
+        claves.insert(clave_codigo_existencia(c, true));
+    }
+    if (claves.size() != codigos.size()) return {};
+    // The stock's own query, its one article made a list of them and its sum one per article.
+    QVariantList valores;
+    QStringList marcas;
+    QVariantList listados;
+    for (const QString& c : codigos) {
+        marcas << QStringLiteral("?");
+        listados << texto_sql(c);
+    }
+    Recordset rs;
+    rs.abrir(consulta_existencia_agrupada(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), listados,
+                                          fecha,
+                                          QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)), "
+                                                         "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad))"),
+                                          QStringLiteral("d.mid_cod_art"), valores),
+             valores);
+    QSet<QString> vistas;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = a_texto(rs.campo(0));
+        if (!codigo_de_clave_exacta(codigo)) return {};
+        const QString k = clave_codigo_existencia(codigo, true);
+        if (!claves.contains(k) || vistas.contains(k)) return {};
+        vistas.insert(k);
+        // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
+        const double movido = a_doble(rs.campo(3));
+        if (rs.campo(1).isNull() || a_entero(rs.campo(2)) != 1 || !(movido > 0) || !(movido < 1e15)) continue;
+        r.insert(k, a_doble(rs.campo(1)));
+    }
+    for (const QString& k : claves)
+        if (!vistas.contains(k)) r.insert(k, 0.0);
+    return r;
+}
+
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_movimiento(int mi_id, int mi_cod_alm, int mi_tipo_mov, const QDate& hasta) {
     QVariantList v;
     const QString sql = consulta_existencias_por_dia(QStringLiteral("d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?"),
@@ -775,6 +825,12 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
                  .arg(col),
              {mid_cod_art, inicio, inicio.addMonths(1)});
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
+}
+
+bool codigo_de_clave_exacta(const QString& codigo) {
+    for (const QChar ch : codigo)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
+    return true;
 }
 
 QString clave_codigo_existencia(const QString& codigo, bool mysql) {

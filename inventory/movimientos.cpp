@@ -348,6 +348,53 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
     }
 }
 
+// Of the articles whose stored stock rewritten lines left to be summed (code and day of the sum),
+// writes on MariaDB, many to a statement, the stock of those existencias_totales_enteras gives
+// (the figure their own sum would store), and returns the others in their order. Few are left to
+// their own sums, whose statement costs little.
+std::vector<std::pair<QString, QDate>> escribir_sumas_exactas(Conexion& c, const std::vector<std::pair<QString, QDate>>& sumas) {
+    constexpr size_t kMinimo = 8;
+    if (sumas.size() < kMinimo) return sumas;
+    // (an article summed twice, or two codes the database may take for one, keep their order)
+    QSet<QString> claves;
+    std::vector<QDate> dias;
+    for (const auto& [codigo, dia] : sumas) {
+        claves.insert(clave_codigo_existencia(codigo, true));
+        if (std::find(dias.begin(), dias.end(), dia) == dias.end()) dias.push_back(dia);
+    }
+    if (claves.size() != qsizetype(sumas.size())) return sumas;
+    QHash<QString, double> halladas;  // by code
+    for (const QDate& dia : dias) {
+        QStringList codigos;
+        for (const auto& [codigo, d] : sumas)
+            if (d == dia) codigos << codigo;
+        const QHash<QString, double> e = existencias_totales_enteras(codigos, dia);
+        for (const QString& codigo : codigos)
+            if (const auto i = e.constFind(clave_codigo_existencia(codigo, true)); i != e.cend()) halladas.insert(codigo, *i);
+    }
+    std::vector<std::pair<QString, double>> exactas;
+    std::vector<std::pair<QString, QDate>> resto;
+    for (const auto& [codigo, dia] : sumas) {
+        if (const auto i = halladas.constFind(codigo); i != halladas.cend())
+            exactas.emplace_back(codigo, *i);
+        else
+            resto.emplace_back(codigo, dia);
+    }
+    constexpr size_t kPorSentencia = 200;
+    for (size_t desde = 0; desde < exactas.size(); desde += kPorSentencia) {
+        QString casos, lista;
+        QVariantList v, vl;
+        for (size_t i = desde; i < std::min(exactas.size(), desde + kPorSentencia); ++i) {
+            casos += QStringLiteral(" WHEN codigo = ? THEN ?");
+            v << exactas[i].first << exactas[i].second;
+            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            vl << exactas[i].first;
+        }
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista), v + vl);
+    }
+    return resto;
+}
+
 // Writes the waiting lines and then the stock and average each of their articles ends with: the
 // same rows, in the same order, and the same final figures as writing them one at a time: many
 // lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
@@ -358,7 +405,7 @@ void escribir_juntos() {
     const std::vector<QVariantList> reescritas = std::move(p.reescritas);
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
-    const std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
+    std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
     const std::vector<std::array<int, 3>> anulados = std::move(p.anulados);
     p.vaciar();
     Conexion& c = conexion();
@@ -429,7 +476,9 @@ void escribir_juntos() {
         }
     }
     // The stock of the articles of rewritten lines, each summed as its own statement sums it (the
-    // articles of waiting lines come after: a line waiting of such an article came later).
+    // articles of waiting lines come after: a line waiting of such an article came later). On
+    // MariaDB those whose sum is exact in any order are read grouped and written as values.
+    if (!c.es_sqlite()) sumas = escribir_sumas_exactas(c, sumas);
     constexpr size_t kSumasPorSentencia = 100;
     for (size_t desde = 0; desde < sumas.size(); desde += c.es_sqlite() ? 1 : kSumasPorSentencia) {
         const size_t hasta = c.es_sqlite() ? desde + 1 : std::min(sumas.size(), desde + kSumasPorSentencia);

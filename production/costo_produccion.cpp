@@ -61,13 +61,6 @@ QString unidad(QHash<int, QString>& cache, int id) {
     return *it;
 }
 
-// A code whose comparison the database makes as clave_codigo_existencia does: printable ASCII.
-bool codigo_simple(const QString& codigo) {
-    for (const QChar ch : codigo)
-        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
-    return true;
-}
-
 // The average and latest cost of the bill's components' entries up to the day, as
 // costo_promedio_entradas_a_fecha and ultimo_costo_entrada_a_fecha give them one article at a
 // time, in two grouped reads: each article's lines are read through its own index (the lines lead
@@ -83,7 +76,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     Conexion& c = conexion();
     const bool mysql = !c.es_sqlite();
     for (const ComponenteCosto& k : componentes)
-        if (!codigo_simple(k.codigo)) return r;
+        if (!codigo_de_clave_exacta(k.codigo)) return r;
     const QString union_ = mysql ? QStringLiteral(" STRAIGHT_JOIN ") : QStringLiteral(" CROSS JOIN ");
     const QString desde = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = ?) r") + union_ +
                           QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + union_ +
@@ -100,7 +93,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!codigo_simple(codigo)) return r;
+            if (!codigo_de_clave_exacta(codigo)) return r;
             promedio.insert(clave_codigo_existencia(codigo, mysql), a_doble(rs.campo(1)));
         }
     }
@@ -115,7 +108,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!codigo_simple(codigo)) return r;
+            if (!codigo_de_clave_exacta(codigo)) return r;
             const QString k = clave_codigo_existencia(codigo, mysql);
             if (!ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
         }

@@ -2,10 +2,12 @@
 
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "production/rutinas_produccion.h"
@@ -859,15 +861,24 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
         std::sort(v.begin(), v.end(), [](const Linea& a, const Linea& b) {
             return a.movimiento != b.movimiento ? a.movimiento < b.movimiento : a.renglon < b.renglon;
         });
-    rs.abrir(QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM rencomponente r WHERE r.ren_cant > 0 "
-                            "AND r.ren_com IN (SELECT p.mi_batch FROM enc_mov_inv p WHERE 1 = 1") +
-                 c.sql + QStringLiteral(") ORDER BY r.ren_id"),
-             c.valores);
-    for (; !rs.eof(); rs.siguiente()) {
-        const ClaveReceta k({rs.entero(QStringLiteral("ren_com")), rs.entero(QStringLiteral("ren_merma"))}, rs.texto(QStringLiteral("ren_art")));
-        if (!recetas.contains(k)) recetas.insert(k, rs.doble(QStringLiteral("ren_cant")));
+    // The formulas' lines, of the formulas the listed entries name (a formula's lines are read
+    // together, so its first quantity of each component is the one of the whole read).
+    QVariantList formulas;
+    {
+        QSet<int> vistas;
+        for (const Produccion& p : producciones)
+            if (!vistas.contains(p.formula)) {
+                vistas.insert(p.formula);
+                formulas << p.formula;
+            }
     }
-    rs.cerrar();
+    leer_por_partes(conexion(),
+                    QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM rencomponente r WHERE r.ren_cant > 0 "
+                                   "AND r.ren_com IN (%1) ORDER BY r.ren_id"),
+                    {}, formulas, [&recetas](const Recordset& r) {
+                        const ClaveReceta k({a_entero(r.campo(0)), a_entero(r.campo(1))}, a_texto(r.campo(2)));
+                        if (!recetas.contains(k)) recetas.insert(k, a_doble(r.campo(3)));
+                    });
 
     static const char etiqueta_texto = 0, etiqueta_cifra = 0;
     auto texto = [&h](int col, int f, const QString& t, bool negrita = false) {

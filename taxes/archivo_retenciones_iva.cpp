@@ -14,6 +14,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <cstring>
 
 namespace morvel {
 
@@ -63,15 +64,39 @@ QString nombre_archivo_retenciones_iva(const QString& carpeta, const QDate& hast
     return carpeta + QLatin1Char('/') + nombre;
 }
 
-QString monto_archivo_retenciones_iva(double valor) {
+namespace {
+
+// Appends the amount as monto_archivo_retenciones_iva gives it: the digits trimmed in place and
+// appended once (the file writes five amounts a line).
+void agregar_monto(QString& linea, double valor) {
     const double redondeado = std::abs(redondear(valor, 2));
     char digitos[32];
     int n = 0;
-    QString t = cifras_fijas(redondeado, 2, digitos, int(sizeof digitos), n) ? QString::fromLatin1(digitos, n)
-                                                                            : QString::number(redondeado, 'f', 2);
-    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
-    if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
-    return QLatin1Char(' ') + t;
+    QByteArray otro;
+    const char* p = digitos;
+    if (!cifras_fijas(redondeado, 2, digitos, int(sizeof digitos), n)) {
+        otro = QString::number(redondeado, 'f', 2).toLatin1();
+        p = otro.constData();
+        n = int(otro.size());
+    }
+    // no trailing zeros of the decimals, nor the point they leave last
+    if (std::memchr(p, '.', size_t(n)))
+        while (n > 0 && (p[n - 1] == '0' || p[n - 1] == '.'))
+            if (p[--n] == '.') break;
+    if (n >= 2 && p[0] == '0' && p[1] == '.') {
+        ++p;
+        --n;
+    }
+    linea += QLatin1Char(' ');
+    linea += QLatin1String(p, n);
+}
+
+}  // namespace
+
+QString monto_archivo_retenciones_iva(double valor) {
+    QString t;
+    agregar_monto(t, valor);
+    return t;
 }
 
 ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate& desde, const QDate& hasta,
@@ -83,6 +108,7 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     const QSet<QString> creditos = tipos_doc_con_bandera(c, QStringLiteral("td_nc"));
     const QSet<QString> debitos = tipos_doc_con_bandera(c, QStringLiteral("td_nd"));
     const QString tab(QLatin1Char('\t'));
+    const QString tipo_operacion = QStringLiteral("C");
 
     Recordset rs;
     rs.abrir(c, consulta(c), {desde, hasta.addDays(1)});
@@ -102,11 +128,21 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     bool con_fecha = false;
     std::vector<Grupo> grupos;
     QSet<double> tasas;
+    // the document's key of the current row, read once a row
+    QString clave[3];
+    bool clave_leida = false;
+    const auto leer_clave = [&] {
+        clave[0] = texto(c_tipo_doc);
+        clave[1] = texto(c_numero);
+        clave[2] = texto(c_codprov);
+        clave_leida = true;
+    };
     while (!rs.eof()) {
         // The header of the document, then its rate groups.
-        const QString tipo_doc = texto(c_tipo_doc);
-        const QString numero = texto(c_numero);
-        const QString codprov = texto(c_codprov);
+        if (!clave_leida) leer_clave();
+        const QString tipo_doc = clave[0];
+        const QString numero = clave[1];
+        const QString codprov = clave[2];
         const QDate emision = a_fecha(rs.campo(c_emision));
         if (!con_fecha || emision != fecha) {
             fecha = emision;
@@ -129,11 +165,15 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
 
         grupos.clear();
         tasas.clear();
-        for (; !rs.eof() && texto(c_tipo_doc) == tipo_doc && texto(c_numero) == numero && texto(c_codprov) == codprov;
-             rs.siguiente()) {
+        for (;;) {
             Grupo g{texto(c_tipo_iva), doble(c_porc_iva), doble(c_base), doble(c_iva), doble(c_total)};
             tasas.insert(g.alicuota);
             grupos.push_back(g);
+            rs.siguiente();
+            clave_leida = false;
+            if (rs.eof()) break;
+            leer_clave();
+            if (clave[0] != tipo_doc || clave[1] != numero || clave[2] != codprov) break;
         }
         ++r.documentos;
 
@@ -142,17 +182,25 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
             const bool principal = tasas.size() == 1 || g.tipo_iva.compare(QStringLiteral("A"), Qt::CaseInsensitive) == 0;
             const double total = g.total + (principal ? exento + tiva_adi : 0);
             const double retenido = (g.iva + (principal ? tiva_adi : 0)) * porc_ret / 100;
+            // the fields, each followed by a tab, written in the line one after the other
             QString linea;
             linea.reserve(160);
-            for (const QString& campo : {agente, periodo, fecha_texto, QStringLiteral("C"), clase, rif, numero, control,
-                                         monto_archivo_retenciones_iva(total), monto_archivo_retenciones_iva(g.base),
-                                         monto_archivo_retenciones_iva(retenido), afectado, comprobante,
-                                         monto_archivo_retenciones_iva(principal ? exento : 0),
-                                         monto_archivo_retenciones_iva(g.alicuota + (principal ? piva_adi : 0))})
-            {
-                linea += campo;
-                linea += tab;
+            for (const QString* campo : std::initializer_list<const QString*>{&agente, &periodo, &fecha_texto, &tipo_operacion, &clase, &rif, &numero, &control}) {
+                linea += *campo;
+                linea += QLatin1Char('\t');
             }
+            for (const double monto : {total, g.base, retenido}) {
+                agregar_monto(linea, monto);
+                linea += QLatin1Char('\t');
+            }
+            for (const QString* campo : std::initializer_list<const QString*>{&afectado, &comprobante}) {
+                linea += *campo;
+                linea += QLatin1Char('\t');
+            }
+            agregar_monto(linea, principal ? exento : 0);
+            linea += QLatin1Char('\t');
+            agregar_monto(linea, g.alicuota + (principal ? piva_adi : 0));
+            linea += QLatin1Char('\t');
             linea += QLatin1Char('0');
             r.lineas << linea;
         }

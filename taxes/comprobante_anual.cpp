@@ -145,8 +145,10 @@ std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(
         }
     }
     std::map<QString, std::array<CifrasMesArc, 12>> r;
-    for (const auto& [codprov, meses] : acumulado)
-        for (size_t m = 0; m < 12; ++m) r[codprov][m] = meses[m].resultado();
+    for (const auto& [codprov, meses] : acumulado) {
+        std::array<CifrasMesArc, 12>& cifras = r.emplace_hint(r.end(), codprov, std::array<CifrasMesArc, 12>{})->second;
+        for (size_t m = 0; m < 12; ++m) cifras[m] = meses[m].resultado();
+    }
     return r;
 }
 
@@ -185,13 +187,17 @@ std::vector<BeneficiarioArc> proveedores_arc(Conexion& c, int anio, bool todos, 
     std::vector<BeneficiarioArc> filas;
     Recordset rs;
     rs.abrir(c, sql + QStringLiteral(" ORDER BY p.codprov"), v);
+    if (rs.eof()) return filas;
+    // the columns by position: a year lists thousands of suppliers
+    const int p_codprov = rs.posicion_campo(QStringLiteral("codprov")), p_nombre = rs.posicion_campo(QStringLiteral("nombre"));
+    const int p_tipo = rs.posicion_campo(QStringLiteral("tipo")), p_codigo = rs.posicion_campo(QStringLiteral("codigo"));
     for (; !rs.eof(); rs.siguiente()) {
         BeneficiarioArc b;
-        b.codprov = rs.texto(QStringLiteral("codprov"));
-        b.nombre = rs.texto(QStringLiteral("nombre"));
-        b.letra = rs.texto(QStringLiteral("tipo"));
-        b.numero = rs.texto(QStringLiteral("codigo"));
-        filas.push_back(b);
+        b.codprov = a_texto(rs.campo(p_codprov));
+        b.nombre = a_texto(rs.campo(p_nombre));
+        b.letra = a_texto(rs.campo(p_tipo));
+        b.numero = a_texto(rs.campo(p_codigo));
+        filas.push_back(std::move(b));
     }
     return filas;
 }
@@ -239,8 +245,9 @@ void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QS
     celda(h, 16, f, QStringLiteral("HASTA"), 3, 1, true);
     celda(h, 1, f + 1, QStringLiteral("MINISTERIO DE HACIENDA"), 4);
     celda(h, 5, f + 1, QStringLiteral("DE IMPUESTO SOBRE LA RENTA ANUAL O DE CESE DE ACTIVIDADES"), 6, 1, true);
-    const char* const dma[] = {"D", "M", "A", "D", "M", "A"};
-    for (int i = 0; i < 6; ++i) celda(h, 13 + i, f + 1, QString::fromLatin1(dma[i]), 1, 1, true);
+    static const QString dma[] = {QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("A"),
+                                  QStringLiteral("D"), QStringLiteral("M"), QStringLiteral("A")};
+    for (int i = 0; i < 6; ++i) celda(h, 13 + i, f + 1, dma[i], 1, 1, true);
     celda(h, 1, f + 2, QStringLiteral("DIRECCION GENERAL SECTORIAL DE RENTAS"), 4);
     celda(h, 5, f + 2, QStringLiteral("PARA PERSONAS RESIDENTES PERCEPTORES DE SUELDOS, SALARIO"), 6, 1, true);
     celda(h, 12, f + 2, QStringLiteral("PERIODO"), 1, 1, true);
@@ -248,8 +255,7 @@ void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QS
     for (int i = 0; i < 6; ++i) celda(h, 13 + i, f + 2, periodo[i], 1, 1, true);
     celda(h, 1, f + 3, QStringLiteral("IMPUESTO SOBRE LA RENTA"), 4);
     celda(h, 5, f + 3, QStringLiteral("Y DEMAS REMUNERACIONES SIMILARES"), 6, 1, true);
-    todos_lados(h, 13, f, 18, f);
-    todos_lados(h, 13, f + 1, 18, f + 1);
+    todos_lados(h, 13, f, 18, f + 1);
     todos_lados(h, 12, f + 2, 18, f + 2);
 
     const int g = agregar_filas(h, 1);
@@ -282,15 +288,16 @@ void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
     celda(h, 1, f, QStringLiteral("TIPO DE AGENTE DE RETENCION"), 8);
     celda(h, 9, f, QString(), 10);
     todos_lados(h, 1, f, 18, f);
-    auto titulos = [&](int fila, const char* nombre, const char* rif, const char* tercero) {
-        celda(h, 2, fila, QString::fromUtf8(nombre), 7, 1, true, true);
-        celda(h, 9, fila, QString::fromUtf8(rif), 3, 1, true, true);
-        celda(h, 12, fila, QString::fromUtf8(tercero), 7, 1, true, true);
+    auto titulos = [&](int fila, const QString& nombre, const QString& rif, const QString& tercero) {
+        celda(h, 2, fila, nombre, 7, 1, true, true);
+        celda(h, 9, fila, rif, 3, 1, true, true);
+        celda(h, 12, fila, tercero, 7, 1, true, true);
         todos_lados(h, 2, fila, 18, fila);
     };
     // type 1: natural person
     const int t1 = agregar_filas(h, 1);
-    titulos(t1, "PERSONA NATURAL- APELLIDOS Y NOMBRES", "NUMERO DE RIF", "CEDULA DE IDENTIDAD No.");
+    titulos(t1, QStringLiteral("PERSONA NATURAL- APELLIDOS Y NOMBRES"), QStringLiteral("NUMERO DE RIF"),
+            QStringLiteral("CEDULA DE IDENTIDAD No."));
     const int d1 = agregar_filas(h, 2);
     celda(h, 1, d1, QStringLiteral("1"), 1, 1, true);
     celda(h, 2, d1, natural ? a.razon_social : QString(), 7, 2, true);
@@ -305,7 +312,8 @@ void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
     contorno(h, 1, t1, 1, d1 + 1);
     // type 2: legal person or community
     const int t2 = agregar_filas(h, 1);
-    titulos(t2, "PERSONA JURIDICA O COMUNIDAD - NOMBRES", "NUMERO DE RIF", "CONTRIBUYENTE No.");
+    titulos(t2, QStringLiteral("PERSONA JURIDICA O COMUNIDAD - NOMBRES"), QStringLiteral("NUMERO DE RIF"),
+            QStringLiteral("CONTRIBUYENTE No."));
     const int d2 = agregar_filas(h, 2);
     celda(h, 1, d2, QStringLiteral("2"), 1, 1, true);
     celda(h, 2, d2, juridico ? a.razon_social : QString(), 7, 2, true);
@@ -315,7 +323,8 @@ void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
     contorno(h, 1, t2, 1, d2 + 1);
     // type 3: official dependency and others, and the authorised officer (never filled)
     const int t3 = agregar_filas(h, 1);
-    titulos(t3, "DEPENDENCIA OFICIAL, ORGANISMO INTERNACIONAL Y OTROS", "NUMERO DE RIF", "AGENTE DE RETENCION No.");
+    titulos(t3, QStringLiteral("DEPENDENCIA OFICIAL, ORGANISMO INTERNACIONAL Y OTROS"), QStringLiteral("NUMERO DE RIF"),
+            QStringLiteral("AGENTE DE RETENCION No."));
     const int d3 = agregar_filas(h, 2);
     celda(h, 2, d3, QString(), 7, 2, true);
     celda(h, 9, d3, QString(), 3, 2, true);
@@ -382,7 +391,7 @@ void agregar_direccion_agente(Hoja& h, const AgenteArc& a) {
 }
 
 void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
-    auto fila_titulos = [&](const QStringList& t) {
+    auto fila_titulos = [&](const QString (&t)[6]) {
         const int f = agregar_filas(h, 1);
         celda(h, 1, f, t[0], 1, 1, true);
         celda(h, 2, f, t[1], 2, 1, true);
@@ -390,16 +399,23 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
         celda(h, 5, f, t[3], 2, 1, true);
         celda(h, 7, f, t[4], 2, 1, true);
         celda(h, 9, f, t[5], 2, 1, true);
-        todos_lados(h, 1, f, 10, f);
     };
-    fila_titulos({"1", "2", "3", "4", "5", "6"});
-    fila_titulos({"Mes", "REM/ABONAD", "PORCENT.", "IMP/RET", "REM/ACUM", "IMP/ACUM"});
-    const char* const meses[] = {"ENERO", "FEBRERO", "MARZO", "ABRIL", "MAYO", "JUNIO", "JULIO", "AGOSTO", "SEPTIEMBRE",
-                                 "OCTUBRE", "NOVIEMBRE", "DICIEMBRE"};
+    static const QString numeros[6] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+                                       QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6")};
+    static const QString columnas[6] = {QStringLiteral("Mes"),     QStringLiteral("REM/ABONAD"), QStringLiteral("PORCENT."),
+                                        QStringLiteral("IMP/RET"), QStringLiteral("REM/ACUM"),   QStringLiteral("IMP/ACUM")};
+    // the titles and the months take a grid of borders, given at once when they are written
+    const int primera = h.filas() + 1;
+    fila_titulos(numeros);
+    fila_titulos(columnas);
+    static const QString meses[] = {QStringLiteral("ENERO"),     QStringLiteral("FEBRERO"), QStringLiteral("MARZO"),
+                                    QStringLiteral("ABRIL"),     QStringLiteral("MAYO"),    QStringLiteral("JUNIO"),
+                                    QStringLiteral("JULIO"),     QStringLiteral("AGOSTO"),  QStringLiteral("SEPTIEMBRE"),
+                                    QStringLiteral("OCTUBRE"),   QStringLiteral("NOVIEMBRE"), QStringLiteral("DICIEMBRE")};
     double remuneracion_acumulada = 0, impuesto_acumulado = 0;
     for (int m = 1; m <= 12; ++m) {
         const int f = agregar_filas(h, 1);
-        h.escribir_texto(1, f, QString::fromLatin1(meses[m - 1]));
+        h.escribir_texto(1, f, meses[m - 1]);
         const CifrasMesArc x = mes_a_mes(m);
         h.escribir_numero(2, f, x.remuneracion);
         h.unir(2, f, 2, 1);
@@ -415,9 +431,9 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
         h.escribir_numero(9, f, impuesto_acumulado);
         h.unir(9, f, 2, 1);
         for (int c : {2, 5, 7, 9}) h.modificar_estilo(c, f, &monto, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
-        todos_lados(h, 1, f, 10, f);
     }
-    const QString linea(33, QLatin1Char('_'));
+    todos_lados(h, 1, primera, 10, h.filas());
+    static const QString linea(33, QLatin1Char('_'));
     const int firmas = agregar_filas(h, 2) + 1;
     celda(h, 4, firmas, linea, 5, 1, true);
     celda(h, 10, firmas, linea, 6, 1, true);

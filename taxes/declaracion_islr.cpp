@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace morvel {
 
@@ -43,6 +45,45 @@ QString sin_guiones_ni_puntos(const QString& t) {
 QString fecha_texto(const QDate& d) {
     if (!d.isValid() || d.year() <= 1900) return QString();
     return fecha_dma(d);
+}
+
+// fecha_texto of rows that come by date: a day's text made once for its run of rows.
+class FechasSeguidas {
+public:
+    const QString& texto(const QDate& d) {
+        if (!hay_ || d != dia_) {
+            dia_ = d;
+            texto_ = fecha_texto(d);
+            hay_ = true;
+        }
+        return texto_;
+    }
+
+private:
+    bool hay_ = false;
+    QDate dia_;
+    QString texto_;
+};
+
+// `v` as QString::number(v, 'f', decimales) writes it, without the zeros that end its decimals
+// nor a point left last; "-0" is written "0".
+QString cifras_sin_ceros(double v, int decimales) {
+    char b[352];
+    int n = 0;
+    const bool negativo = std::signbit(v);
+    if (!cifras_fijas(std::fabs(v), decimales, b + 1, int(sizeof b) - 1, n)) {
+        QString t = QString::number(v, 'f', decimales);
+        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+        return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+    }
+    char* fin = b + 1 + n;
+    if (std::memchr(b + 1, '.', size_t(n))) {
+        while (fin[-1] == '0') --fin;
+        if (fin[-1] == '.') --fin;
+    }
+    char* inicio = b + 1;
+    if (negativo && !(fin - inicio == 1 && *inicio == '0')) *--inicio = '-';
+    return QString::fromLatin1(inicio, fin - inicio);
 }
 
 // The control number of the second concept: the last 8 characters of a longer number, as an
@@ -116,13 +157,20 @@ private:
         *p++ = QLatin1Char('>');
         l_ << std::move(linea);
     }
-    // The percentage is not rounded: shortest plain form.
-    static QString numero_porcentaje(double v) {
-        QString t = QString::number(v, 'f', 6);
-        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
-        return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+    // The percentage is not rounded: shortest plain form. A run of details shares few rates: the
+    // last one's text is kept.
+    const QString& numero_porcentaje(double v) {
+        if (!hay_porcentaje_ || std::memcmp(&v, &porcentaje_, sizeof v) != 0) {
+            porcentaje_ = v;
+            porcentaje_texto_ = cifras_sin_ceros(v, 6);
+            hay_porcentaje_ = true;
+        }
+        return porcentaje_texto_;
     }
     QStringList& l_;
+    bool hay_porcentaje_ = false;
+    double porcentaje_ = 0;
+    QString porcentaje_texto_;
 };
 
 // The purchase documents of one ISLR concept (1: first, with the documents marked for the
@@ -150,16 +198,15 @@ QString consulta_compras(int concepto) {
 
 QString numero_factura_declaracion(const QString& numero) {
     QString t = numero.trimmed();
+    // digits alone read as a number and hold no "-" (most invoice numbers)
+    if (!t.isEmpty() && std::all_of(t.cbegin(), t.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }))
+        return t;
     if (t.isEmpty()) t = QStringLiteral("0");
     t = parte_numerica(t);
     return t.isEmpty() ? QString() : sin_guiones(t);
 }
 
-QString numero_declaracion(double valor) {
-    QString t = QString::number(redondear(valor, 2), 'f', 2);
-    while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
-    return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
-}
+QString numero_declaracion(double valor) { return cifras_sin_ceros(redondear(valor, 2), 2); }
 
 DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const QString& carpeta, const QString& rif_agente,
                                           const QDate& desde_nomina, const QDate& hasta_nomina) {
@@ -177,6 +224,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
              .arg(anio)
              .arg(mm);
     Escritor w(l);
+    FechasSeguidas fechas;  // the purchases and the workers' records come by date
 
     // Purchase documents, first concept then second.
     for (int concepto : {1, 2}) {
@@ -211,7 +259,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
             QString codigo = a_texto(rs.campo(p_cod));
             if (codigo.trimmed().isEmpty())
                 codigo = rif.startsWith(QLatin1Char('V'), Qt::CaseInsensitive) ? QStringLiteral("053") : QStringLiteral("055");
-            w.detalle(sin_guiones_ni_puntos(rif), factura, control, fecha_texto(a_fecha(rs.campo(p_fecha))), codigo,
+            w.detalle(sin_guiones_ni_puntos(rif), factura, control, fechas.texto(a_fecha(rs.campo(p_fecha))), codigo,
                       a_doble(rs.campo(p_base)), a_doble(rs.campo(p_porc)));
         }
     }
@@ -227,7 +275,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
             QString codigo = rs.texto(QStringLiteral("cod_fiscal"));
             if (codigo.trimmed().isEmpty()) codigo = QStringLiteral(" ");
             w.detalle(rs.texto(QStringLiteral("rif")), QStringLiteral("NA"), QStringLiteral("NA"),
-                      fecha_texto(rs.fecha(QStringLiteral("fecha"))), codigo, rs.doble(QStringLiteral("monto")),
+                      fechas.texto(rs.fecha(QStringLiteral("fecha"))), codigo, rs.doble(QStringLiteral("monto")),
                       rs.doble(QStringLiteral("porc")));
         }
     }

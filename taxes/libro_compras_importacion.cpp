@@ -17,6 +17,8 @@
 #include <QPalette>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace morvel {
 
@@ -235,6 +237,8 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
     if (fila == 0) fila = fila_nueva(hoja);
     hoja.escribir_texto(columna - 2, fila, etiqueta);
     negrita(hoja, columna - 2, fila);
+    // the rows' numbers written once for every letter
+    const QString desde = QString::number(fila_inicial), hasta = QString::number(fila - 1);
     for (int n = 0; n < letras.size() && n < 15; ++n) {
         const QString& l = letras[n];
         if (l.isEmpty()) continue;
@@ -242,7 +246,7 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
         if (fila - 1 < fila_inicial)
             hoja.escribir_numero(columna + n, fila, 0);
         else
-            hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(fila_inicial).arg(fila - 1));
+            hoja.escribir_formula(columna + n, fila, QLatin1String("SUM(") + l + desde + QLatin1Char(':') + l + hasta + QLatin1Char(')'));
         negrita(hoja, columna + n, fila);
     }
 }
@@ -377,54 +381,116 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
 
 namespace {
 
-// The columns every listing of the import book reads, in the order leer_documento takes them. On
-// MariaDB the dates and amounts come as the server's text (its driver's conversion of each value
-// costs more than the rest of the row).
+// The purchases with their suppliers and types, as every listing of the import book reads them. On
+// MariaDB the purchases lead the join (STRAIGHT_JOIN): the conditions are theirs, and led by the
+// suppliers its planner sorts a temporary table of whole rows instead of the purchases.
+QString compras_listadas() {
+    const QString unir = conexion().es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN");
+    return QStringLiteral(" FROM enccompra a %1 proveedor b ON b.codprov = a.codprov %1 tipo_doc c ON c.td_tipo = a.tipo_doc ")
+        .arg(unir);
+}
+
+// The listings' order: by issue date and control number. On MariaDB documents tied on both follow
+// their keys; its plans list them in no fixed order, which could change from one run to the next.
+QString orden_listado() {
+    return conexion().es_sqlite() ? QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol")
+                                  : QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol, a.tipo_doc, a.numero, a.codprov");
+}
+
+// The same, declared in the period (its two dates bound).
+QString declaradas_listadas() {
+    return compras_listadas() + QStringLiteral("WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+}
+
+// The columns every listing of the import book reads, in the order leer_documento takes them,
+// `dato` on a date or an amount.
+const struct {
+    const char* expresion;
+    bool dato;
+} kColumnasDocumento[] = {
+    {"a.tipo_doc", false},   {"a.fecha_emision", true}, {"b.tipo", false},      {"b.codigo", false},   {"b.nombre", false},
+    {"a.numero", false},     {"a.numcontrol", false},   {"a.numeroa", false},   {"a.total", true},     {"a.total_excento", true},
+    {"a.subtotal", true},    {"a.biva_red", true},      {"a.piva", true},       {"a.piva_adi", true},  {"a.tiva", true},
+    {"a.tiva_adi", true},    {"a.tiva_red", true},      {"a.cod_exped", false}, {"a.porc_ret_iva", true}, {"a.nro_comp_iva", false},
+    {"c.td_nc", true},       {"c.td_nd", true},         {"a.piva_red", true},   {"a.cod_expor", false}, {"a.fecha_imp", true},
+    {"a.ncre", true},        {"a.status", false},
+};
+constexpr int kNumColumnasDocumento = int(std::size(kColumnasDocumento));
+
+// On MariaDB the dates and amounts of a document come as the server's text, all of them in one
+// column ("|" between them, a Null as nothing): its driver's reading of a value costs more than the
+// rest of the row, and more the more columns the row has.
 QString select_documento() {
     const bool texto = !conexion().es_sqlite();
-    const auto c = [&](const char* expresion) {
-        const QString e = QLatin1String(expresion);
-        return columna_leida(e, e.mid(e.indexOf(QLatin1Char('.')) + 1), texto);
-    };
-    return QStringLiteral("SELECT a.tipo_doc, ") + c("a.fecha_emision") + QStringLiteral(", b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, a.numeroa, ") +
-           QStringList{c("a.total"), c("a.total_excento"), c("a.subtotal"), c("a.biva_red"), c("a.piva"), c("a.piva_adi"), c("a.tiva"),
-                       c("a.tiva_adi"), c("a.tiva_red")}
-               .join(QStringLiteral(", ")) +
-           QStringLiteral(", a.cod_exped, ") + c("a.porc_ret_iva") + QStringLiteral(", a.nro_comp_iva, ") + c("c.td_nc") +
-           QStringLiteral(", ") + c("c.td_nd") + QStringLiteral(", ") + c("a.piva_red") + QStringLiteral(", a.cod_expor, ") +
-           c("a.fecha_imp") + QStringLiteral(", ") + c("a.ncre") + QStringLiteral(", a.status");
+    QStringList columnas, cifras;
+    for (const auto& c : kColumnasDocumento) {
+        const QString e = QLatin1String(c.expresion);
+        const QString nombre = e.mid(e.indexOf(QLatin1Char('.')) + 1);
+        if (!texto)
+            columnas << (c.dato ? columna_leida(e, nombre, false) : e);
+        else if (c.dato)
+            cifras << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
+        else
+            columnas << e;
+    }
+    if (texto) columnas << QStringLiteral("CONCAT_WS('|', ") + cifras.join(QStringLiteral(", ")) + QStringLiteral(") AS cifras");
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
+}
+
+// The values of a document's row by the positions of kColumnasDocumento, wherever its query put them.
+std::array<QVariant, kNumColumnasDocumento> valores_documento(const Recordset& rs) {
+    std::array<QVariant, kNumColumnasDocumento> v;
+    if (rs.cantidad_campos() == kNumColumnasDocumento) {
+        for (int i = 0; i < kNumColumnasDocumento; ++i) v[size_t(i)] = rs.campo(i);
+        return v;
+    }
+    const QString cifras = rs.campo(rs.cantidad_campos() - 1).toString();
+    qsizetype desde = 0;
+    int columna = 0;
+    for (int i = 0; i < kNumColumnasDocumento; ++i) {
+        if (!kColumnasDocumento[i].dato) {
+            v[size_t(i)] = rs.campo(columna++);
+            continue;
+        }
+        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
+        if (hasta < 0) hasta = cifras.size();
+        v[size_t(i)] = cifras.mid(desde, hasta - desde);
+        desde = hasta + 1;
+    }
+    return v;
 }
 
 DocumentoLibroCompras leer_documento(const Recordset& rs) {
+    const std::array<QVariant, kNumColumnasDocumento> v = valores_documento(rs);
     DocumentoLibroCompras d;
-    d.tipo_doc = rs.campo(0).toString();
-    d.fecha = a_fecha(rs.campo(1));
-    d.tipo = rs.campo(2).toString();
-    d.codigo = rs.campo(3).toString();
-    d.razonsocial = rs.campo(4).toString();
-    d.numero = rs.campo(5).toString();
-    d.numcontrol = rs.campo(6).toString();
-    d.numeroa = rs.campo(7).toString();
-    d.total = n(rs, 8);
-    d.texcenta = n(rs, 9);
-    d.subtotal = n(rs, 10);
-    d.biva_red = n(rs, 11);
-    d.piva = n(rs, 12);
-    d.piva_adi = n(rs, 13);
-    d.tiva = n(rs, 14);
-    d.tiva_adi = n(rs, 15);
-    d.tiva_red = n(rs, 16);
-    d.cod_exped = rs.campo(17).toString();
-    d.porc_ret_iva = n(rs, 18);
-    d.nro_comp_iva = rs.campo(19).toString();
-    d.td_nc = n(rs, 20) != 0;
-    d.td_nd = n(rs, 21) != 0;
-    d.piva_red = n(rs, 22);
-    d.cod_expor = rs.campo(23).toString();
-    const QDate fi = a_fecha(rs.campo(24));
+    d.tipo_doc = v[0].toString();
+    d.fecha = a_fecha(v[1]);
+    d.tipo = v[2].toString();
+    d.codigo = v[3].toString();
+    d.razonsocial = v[4].toString();
+    d.numero = v[5].toString();
+    d.numcontrol = v[6].toString();
+    d.numeroa = v[7].toString();
+    d.total = a_doble(v[8]);
+    d.texcenta = a_doble(v[9]);
+    d.subtotal = a_doble(v[10]);
+    d.biva_red = a_doble(v[11]);
+    d.piva = a_doble(v[12]);
+    d.piva_adi = a_doble(v[13]);
+    d.tiva = a_doble(v[14]);
+    d.tiva_adi = a_doble(v[15]);
+    d.tiva_red = a_doble(v[16]);
+    d.cod_exped = v[17].toString();
+    d.porc_ret_iva = a_doble(v[18]);
+    d.nro_comp_iva = v[19].toString();
+    d.td_nc = a_doble(v[20]) != 0;
+    d.td_nd = a_doble(v[21]) != 0;
+    d.piva_red = a_doble(v[22]);
+    d.cod_expor = v[23].toString();
+    const QDate fi = a_fecha(v[24]);
     d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    d.ncre = int(n(rs, 25));
-    d.status = rs.campo(26).toString();
+    d.ncre = int(a_doble(v[25]));
+    d.status = v[26].toString();
     return d;
 }
 
@@ -438,10 +504,7 @@ QStringList letras_totales_libro_compras_imp() {
 
 int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen) {
     hoja.set_filas(9);
-    const QString union_ = QStringLiteral(
-        " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
-        "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
+    const QString union_ = declaradas_listadas();
     QVariantList v{desde, dia_siguiente(hasta)};
     QString condicion;
     if (!tipo_doc.isEmpty()) {
@@ -460,7 +523,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     std::vector<DocumentoLibroCompras> leidos;
     {
         Recordset rs;
-        rs.abrir(select_documento() + union_ + condicion + QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol"), v);
+        rs.abrir(select_documento() + union_ + condicion + orden_listado(), v);
         for (; !rs.eof(); rs.siguiente()) leidos.push_back(leer_documento(rs));
     }
     hoja.set_filas(9 + int(leidos.size()));
@@ -551,10 +614,6 @@ void escribir_encabezado_libro_compras_imp(Hoja& hoja) {
 
 namespace {
 
-const QString kDesdeListado = QStringLiteral(
-    " FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
-    "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
-const QString kOrdenListado = QStringLiteral(" ORDER BY a.fecha_emision, a.numcontrol");
 
 // The rate of letter "A" by date, looked up once per day.
 class TasasGenerales {
@@ -599,17 +658,19 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
     }
     // Issued before the period and declared in it (credit notes are the adjustments section).
     Recordset antes;
-    antes.abrir(select_documento() + kDesdeListado + QStringLiteral("AND a.fecha_emision < ? ") +
-                    (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + kOrdenListado,
+    antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
+                    (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
                 QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
     del_periodo.abrir(select_documento() +
-                          QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov "
-                                         "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                         "WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.fecha_declaracion < ? ") +
-                          (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_fiscal <> 0 ") : tipo_cond) + kOrdenListado,
+                          compras_listadas() +
+                          QStringLiteral("WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND a.fecha_declaracion < ? ") +
+                          (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
                       QVariantList{desde_v, hasta_v, hasta_v} + tipo_v);
+    std::vector<DocumentoLibroCompras> emitidas;
+    for (; !del_periodo.eof(); del_periodo.siguiente()) emitidas.push_back(sin_retencion(leer_documento(del_periodo)));
+    del_periodo.cerrar();
 
     // The IVA withholdings of the period, one row per document and line rate. The rate row
     // withholds the IVA of its own lines; the document's additional IVA is added once, to its
@@ -728,10 +789,9 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
     int renglones = 0;
     for (; !antes.eof(); antes.siguiente(), ++renglones) agregar_renglon(hoja, sin_retencion(leer_documento(antes)), e, tasa);
     // Day by day: the purchases issued that day, then the withholdings of the day by voucher number.
-    size_t r = 0;
+    size_t r = 0, k = 0;
     for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
-        for (; !del_periodo.eof() && a_fecha(del_periodo.campo(1)) <= dia; del_periodo.siguiente(), ++renglones)
-            agregar_renglon(hoja, sin_retencion(leer_documento(del_periodo)), e, tasa);
+        for (; k < emitidas.size() && emitidas[k].fecha <= dia; ++k, ++renglones) agregar_renglon(hoja, emitidas[k], e, tasa);
         for (; r < retenciones.size() && retenciones[r].dia <= dia; ++r, ++renglones) agregar_renglon(hoja, retenciones[r].d, e, tasa);
     }
     total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), 9, 0, QStringLiteral("TOTALES:"));
@@ -773,8 +833,8 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
     // With a type chosen, the listing of the book already holds that type's notes of earlier months.
     if (tipo_doc.isEmpty()) {
         Recordset rs;
-        rs.abrir(select_documento() + kDesdeListado +
-                     QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + kOrdenListado,
+        rs.abrir(select_documento() + declaradas_listadas() +
+                     QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + orden_listado(),
                  {desde, dia_siguiente(hasta), desde});
         if (!rs.eof()) {
             EstadoLibroComprasImp e;

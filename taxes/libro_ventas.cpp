@@ -82,7 +82,8 @@ struct BanderasTipo {
 };
 class TiposLibro {
 public:
-    const BanderasTipo& de(const QString& tipo) {
+    // By value: a later look-up may add a type and move the entries a reference would point at.
+    BanderasTipo de(const QString& tipo) {
         auto i = cache_.constFind(tipo);
         if (i != cache_.cend()) return *i;
         BanderasTipo b;
@@ -239,8 +240,8 @@ public:
 
     // Writes the line in the current row and returns the withholding it counts.
     void escribir(const FilaVenta& r, bool al_resumen) {
-        const BanderasTipo& b = tipos_.de(r.tipo_doc);
-        const BanderasTipo& ba = tipos_.de(r.tipo_doca);
+        const BanderasTipo b = tipos_.de(r.tipo_doc);
+        const BanderasTipo ba = tipos_.de(r.tipo_doca);
         const bool anulado = r.status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
         const double multiplicador = o_.multiplicar_factor && r.factor > 0 ? r.factor : 1.0;
         const bool anulada = r.ajuste || (b.ne && ba.fiscal_no_nota);

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
+#include <utility>
 
 namespace morvel {
 
@@ -60,7 +62,7 @@ void filas_ventas(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& c
         x.comprobante = rs.texto(QStringLiteral("nro_comp_iva"));
         const double retenido = redondear(rs.doble(QStringLiteral("tiva")) * x.porc_retencion / 100, 3);
         x.retenido = cifra_documento_reporte(retenido, rs.texto(QStringLiteral("status")), creditos.contains(x.tipo_doc));
-        r.filas.push_back(x);
+        r.filas.push_back(std::move(x));
     }
 }
 
@@ -75,7 +77,7 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
             x.nombre = x.retencion = kAnulado;
             x.comprobante = rs.texto(QStringLiteral("ra_numero"));
             x.voucher_anulado = true;
-            r.filas.push_back(x);
+            r.filas.push_back(std::move(x));
         }
     }
     QString resto = QStringLiteral(
@@ -139,11 +141,18 @@ void filas_compras(Conexion& c, const FiltroResumenIva& f, const QSet<QString>& 
         x.porc_iva = doble(c_porc_iva) + (letra_a ? doble(c_piva_adi) : 0);
         const double adicional = letra_a ? redondear(x.porc_retencion * doble(c_tiva_adi) / 100, 3) : 0;
         x.retenido = cifra_documento_reporte(doble(c_retenido) + adicional, texto(c_status), creditos.contains(x.tipo_doc));
-        r.filas.push_back(x);
+        r.filas.push_back(std::move(x));
     }
-    // Annulled vouchers among the purchases, all by voucher number.
-    std::stable_sort(r.filas.begin(), r.filas.end(),
-                     [](const FilaResumenIva& a, const FilaResumenIva& b) { return a.comprobante < b.comprobante; });
+    // Annulled vouchers among the purchases, all by voucher number: the positions are sorted and
+    // each row moved once to its place (a row is a dozen texts).
+    std::vector<size_t> orden(r.filas.size());
+    std::iota(orden.begin(), orden.end(), size_t(0));
+    std::stable_sort(orden.begin(), orden.end(),
+                     [&r](size_t a, size_t b) { return r.filas[a].comprobante < r.filas[b].comprobante; });
+    std::vector<FilaResumenIva> ordenadas;
+    ordenadas.reserve(r.filas.size());
+    for (const size_t i : orden) ordenadas.push_back(std::move(r.filas[i]));
+    r.filas = std::move(ordenadas);
 }
 
 }  // namespace

@@ -77,15 +77,9 @@ QVariantList totales_de_compra(const std::vector<LineaTotalesCompra>& lineas, do
 
 namespace {
 
-// A stored sales line as the header totals read it.
-struct LineaTotales {
-    double precio = 0, cantidad = 0, dcto = 0, porc_iva = 0, porc_dcto = 0;
-    QString tipo_iva;
-};
-
 // A line of lineas_totales(), its columns by position.
-LineaTotales linea_totales(const Recordset& rs) {
-    LineaTotales l;
+LineaTotalesVenta linea_totales(const Recordset& rs) {
+    LineaTotalesVenta l;
     l.precio = exigir_numero(rs.campo(2));
     l.cantidad = exigir_numero(rs.campo(3));
     l.dcto = exigir_numero(rs.campo(4));
@@ -98,9 +92,9 @@ LineaTotales linea_totales(const Recordset& rs) {
 // The header totals of a sales document from its lines, in the columns' order of the update
 // (total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red); `general` is the
 // general rate and `tasa(letra)` a reduced rate, both at the document's date.
-QVariantList totales_venta(const std::vector<LineaTotales>& lineas, double general, const std::function<double(const QString&)>& tasa) {
+QVariantList totales_venta(const std::vector<LineaTotalesVenta>& lineas, double general, const std::function<double(const QString&)>& tasa) {
     double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0, general_dcto = 0;
-    for (const LineaTotales& l : lineas) {
+    for (const LineaTotalesVenta& l : lineas) {
         const double neto = l.precio * l.cantidad * (1 - l.dcto / 100.0);
         subtotal += neto;
         if (l.tipo_iva == QLatin1String("E")) exento += neto;
@@ -164,7 +158,7 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
                                              {tipo, nro});
         general -= (!base.isNull() && a_doble(base) <= 2000000) ? 3 : 5;
     }
-    std::vector<LineaTotales> lineas;
+    std::vector<LineaTotalesVenta> lineas;
     {
         Recordset rs;
         rs.abrir(lineas_totales(conexion()) + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
@@ -174,7 +168,8 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
     conexion().ejecutar(kActualizarTotales, v << tipo << nro);
 }
 
-void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha) {
+void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha,
+                                         const LineasVentaConocidas& conocidas) {
     if (documentos.isEmpty()) return;
     Conexion& c = conexion();
     const double general = porcentaje_iva_vigente(QStringLiteral("A"), fecha);
@@ -187,14 +182,24 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
     constexpr int kPorBloque = 500;
     for (qsizetype inicio = 0; inicio < documentos.size(); inicio += kPorBloque) {
         const QList<QPair<QString, qlonglong>> bloque = documentos.mid(inicio, kPorBloque);
-        // each document's lines in their order, read for the whole block
-        QHash<QPair<QString, qlonglong>, std::vector<LineaTotales>> lineas;
+        // each document's lines in their order, read for the whole block but those known
+        QHash<QPair<QString, qlonglong>, std::vector<LineaTotalesVenta>> lineas;
+        std::vector<const std::vector<LineaTotalesVenta>*> dadas(bloque.size(), nullptr);
         QStringList tipos;
         QHash<QString, QVariantList> numeros;
-        for (const auto& d : bloque) {
+        for (qsizetype i = 0; i < bloque.size(); ++i) {
+            const auto& d = bloque[i];
+            if (conocidas && (dadas[size_t(i)] = conocidas(d)))
+                continue;
             if (!numeros.contains(d.first)) tipos << d.first;
             numeros[d.first] << d.second;
         }
+        const std::vector<LineaTotalesVenta> ninguna;
+        const auto de = [&](qsizetype i) -> const std::vector<LineaTotalesVenta>& {
+            if (dadas[size_t(i)]) return *dadas[size_t(i)];
+            const auto l = lineas.constFind(bloque[i]);
+            return l == lineas.cend() ? ninguna : *l;
+        };
         for (const QString& tipo : tipos) {
             const QVariantList& n = numeros[tipo];
             Recordset rs;
@@ -206,9 +211,9 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
         }
         if (c.es_sqlite()) {
             SentenciaPreparada actualizar(c, kActualizarTotales);
-            for (const auto& d : bloque) {
-                QVariantList v = totales_venta(lineas.value(d), general, tasa);
-                actualizar.ejecutar(v << d.first << d.second);
+            for (qsizetype i = 0; i < bloque.size(); ++i) {
+                QVariantList v = totales_venta(de(i), general, tasa);
+                actualizar.ejecutar(v << bloque[i].first << bloque[i].second);
             }
             continue;
         }
@@ -216,7 +221,7 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
         const QStringList nombres{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("x"),
                                   QStringLiteral("d"), QStringLiteral("i"), QStringLiteral("pr"), QStringLiteral("ir"), QStringLiteral("br")};
         QVariantList v;
-        for (const auto& d : bloque) v << d.first << d.second << totales_venta(lineas.value(d), general, tasa);
+        for (qsizetype i = 0; i < bloque.size(); ++i) v << bloque[i].first << bloque[i].second << totales_venta(de(i), general, tasa);
         c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.total = s.t, "
                                   "t.subtotal = s.s, t.texcenta = s.x, t.descuento = s.d, t.tiva = s.i, t.piva_red = s.pr, "
                                   "t.tiva_red = s.ir, t.biva_red = s.br")

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -17,9 +18,19 @@ namespace morvel {
 // reduced-rate test. Errors reach the caller; nothing is written before the final update.
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable);
+// A stored sales line as the header totals take it, with its header's porc_dcto.
+struct LineaTotalesVenta {
+    double precio = 0, cantidad = 0, dcto = 0, porc_iva = 0, porc_dcto = 0;
+    QString tipo_iva;
+};
+// The lines of a document that the caller holds as the database would give them back, in the
+// order of their ids; null when they are to be read.
+using LineasVentaConocidas = std::function<const std::vector<LineaTotalesVenta>*(const QPair<QString, qlonglong>& documento)>;
 // The same for many documents of one date without a variable-IVA marker: their lines read 500
-// documents at a time and, on MariaDB, their headers written in one statement per block.
-void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha);
+// documents at a time (those that `conocidas` gives are not read) and, on MariaDB, their headers
+// written in one statement per block.
+void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha,
+                                         const LineasVentaConocidas& conocidas = {});
 // Rewrites total, subtotal (exempt included), total_excento, tiva and the reduced-rate fields of
 // the enccompra row from its rencompra lines.
 void recalcular_totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);

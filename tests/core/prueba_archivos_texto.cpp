@@ -1,6 +1,7 @@
 #include "core/archivos_texto.h"
 #include "tests/support/morvel_test.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 
@@ -58,6 +59,20 @@ private slots:
         QCOMPARE(t.lineas[0].texto, QStringLiteral("Menú;€"));
         QCOMPARE(t.lineas[1].texto, QStringLiteral("ú"));
         QCOMPARE(huella_contenido(t.contenido), huella_contenido(leer_bytes(r)));
+    }
+
+    // The fingerprint of a loaded file is its SHA-256: the standard's vectors, and long contents
+    // of every length around a block's edge as Qt's SHA-256 gives them.
+    void huella_es_sha256()
+    {
+        QCOMPARE(huella_contenido(QByteArray()), QStringLiteral("e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"));
+        QCOMPARE(huella_contenido("abc"), QStringLiteral("ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"));
+        QByteArray b;
+        for (int i = 0; i < 300000; ++i)
+            b += char((unsigned(i) * 31u) % 251u);
+        for (const int n : {55, 56, 63, 64, 65, 119, 120, 128, 4097, 300000})
+            QCOMPARE(huella_contenido(b.left(n)),
+                     QString::fromLatin1(QCryptographicHash::hash(b.left(n), QCryptographicHash::Sha256).toHex()));
     }
 
     // Without the mark: a file whose accented letters all decode as UTF-8 is read as UTF-8; one

@@ -1,6 +1,8 @@
 #include "integration/cargas_consola.h"
 #include "integration/movimientos_lote.h"
 #include "core/negocio/cobros.h"
+#include "core/negocio/totales.h"
+#include "core/db/unidad_trabajo.h"
 #include "tests/integration/apoyo_consola.h"
 
 using namespace morvel;
@@ -659,6 +661,60 @@ private slots:
         rs.abrir(c, "SELECT fecha_iva, total FROM encventa WHERE tipo_doc = 'FV' AND numero = 2");
         QCOMPARE(rs.fecha("fecha_iva"), QDate(2024, 1, 10));
         QCOMPARE(rs.doble("total"), 116.0);
+    }
+
+    // The totals each document gets from a load of its lines are those a later recomputation from
+    // the stored lines gives, to the last bit: inexact amounts, a header discount, exempt and
+    // reduced-rate lines, a rate read for "NULL", a document with a line stored before the load
+    // and one that the file names in two spellings.
+    void totales_de_lineas_cargadas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO clientes (tipo, codigo, nombre, juridico, codcli) VALUES ('J', '30123456-7', 'ACME', 1, '0001')");
+        c.ejecutar("INSERT INTO iva (Tipoiva, fechad, valor) VALUES ('A', ?, 16), ('B', ?, 8.37)",
+                   {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2024, 1, 1), QTime(0, 0))});
+        c.ejecutar("INSERT INTO articulos (codigo, descripcion, tipoart, venta, id) VALUES ('A1', 'UNO', 'INVENTARIO', 1, 1)");
+        for (int n = 1; n <= 5; ++n)
+            c.ejecutar("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, porc_dcto, total) VALUES ('FV', ?, 'J', "
+                       "'30123456-7', ?, ?, 1)",
+                       {n, QDate(2024, 1, 10), n == 2 ? 12.5 : 0.0});
+        c.ejecutar("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dcto, fecha) "
+                   "VALUES ('FV', 3, 'A1', 'Antes', 'A', 1.1, 0.3, 16, 0, ?)",
+                   {QDate(2024, 1, 10)});
+        const QString lineas = "FV;1;A1;Uno;A;3,3;0,1;16;0;10/01/2024\r\n"
+                               "FV;2;A1;Uno;B;7;1234,56789;NULL;3,3;10/01/2024\r\n"
+                               "FV;1;A1;Uno;E;1,7;0,7;0;0;10/01/2024\r\n"
+                               "FV;2;A1;Uno;A;0,3;0,1;16;0;10/01/2024\r\n"
+                               "FV;3;A1;Uno;A;0,7;2,2;16;1,1;10/01/2024\r\n"
+                               "FV;4;A1;Uno;A;1;0,1;16;0;10/01/2024\r\n"
+                               "fv;4;A1;Uno;B;1;0,2;8,37;0;10/01/2024\r\n"
+                               "FV;2;A1;Uno;B;-0;5;8,37;0;10/01/2024\r\n"
+                               "FV;5;A1;Uno;A;0,1;0,2;16;0;15/01/2024\r\n"
+                               "FV;5;A1;Uno;B;0,3;0,7;NULL;-0;15/01/2024\r\n";
+        const ResultadoCarga r = cargar_archivo_consola(CargaConsola::RenVenta, archivo_carga("ren_totales.txt", lineas), false, false);
+        QCOMPARE(int(r.estado), int(ResultadoCarga::Estado::Aplicada));
+        const auto totales = [&] {
+            QStringList t;
+            Recordset rs;
+            rs.abrir(c, "SELECT numero, total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red FROM encventa "
+                        "ORDER BY numero");
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList f;
+                for (int i = 0; i < rs.cantidad_campos(); ++i)
+                    f << QString::number(rs.doble(rs.nombre_campo(i)), 'g', 17);
+                t << f.join(' ');
+            }
+            return t;
+        };
+        const QStringList cargados = totales();
+        unidad_de_trabajo(c, [&] {
+            recalcular_totales_ventas_guardadas({{"FV", 1}, {"FV", 2}, {"FV", 3}, {"FV", 4}, {"fv", 4}}, QDate(2024, 1, 10));
+            recalcular_totales_ventas_guardadas({{"FV", 5}}, QDate(2024, 1, 15));
+        });
+        QCOMPARE(totales(), cargados);
+        // the line stored before the load counts (0.33 + 1.5232)
+        QCOMPARE(valor("SELECT subtotal FROM encventa WHERE numero = 3"), 1.85);
     }
 
     void lineas_malas_data()

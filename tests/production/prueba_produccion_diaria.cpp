@@ -2,6 +2,7 @@
 // warehouse linked to the entry, the operators, the order's real end date and status, the
 // re-save of a saved run and the runs that are refused or fail without leaving anything.
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "masters/detalle_renglon.h"
 #include "masters/registro_maestros.h"
 #include "core/ajustes_empresa.h"
+#include "core/entorno.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -825,6 +827,66 @@ private slots:
             QVERIFY(valor_prod(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id = ?"), {ids[i]}).toDouble() == cantidades[i]);
             QCOMPARE(valor_prod(QStringLiteral("SELECT mid_desc_art FROM det_mov_inv WHERE mid_id = ?"), {ids[i]}).toString(), descripciones[i]);
         }
+    }
+
+    // A re-save of many lines: each article's stored stock is the one its own sum stores, for
+    // whole quantities (summed together on a server), a fractional one, one emptied by the run
+    // and one that only the run moves.
+    void existencias_de_muchas_lineas_reescritas() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        const double entradas[] = {20, 20, 20, 20, 20, 20, 10.3, 5, 7, 0};
+        ProduccionDiaria p = corrida(x, 3);
+        p.materiales.clear();
+        QStringList codigos;
+        for (int k = 0; k < 10; ++k) {
+            const QString codigo = QStringLiteral("M%1").arg(k);
+            codigos << codigo;
+            articulo_prod(codigo, QStringLiteral("Material %1").arg(k), x.a);
+            if (entradas[k] > 0) movimiento_prod(x.a, 1, kDia.addDays(-5), codigo, entradas[k], 2);
+            p.materiales.push_back({codigo, QStringLiteral("Material %1").arg(k), k == 6 ? 0.1 : k == 7 ? 5.0 : 1.0 + k % 3, x.a});
+        }
+        guardar_produccion_diaria(p);
+        for (int k = 0; k < 10; ++k) p.materiales[k].cantidad = k == 6 ? 0.2 : k == 7 ? 5.0 : 2.0 + k % 4;
+        guardar_produccion_diaria(p);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_tipo_mov = -1")), 10);
+        const auto guardada = [](const QString& codigo) {
+            return valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+        };
+        QCOMPARE(guardada(QStringLiteral("M7")), 0.0);
+        QCOMPARE(guardada(QStringLiteral("M0")), 18.0);
+        for (const QString& codigo : codigos) {
+            const double leida = guardada(codigo);
+            double propia = 0;
+            {
+                Transaccion t(conexion());
+                QVariantList v;
+                const QString suma = consulta_existencia_total(codigo, hoy(), v);
+                v << codigo;
+                conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = COALESCE((%1), 0) WHERE codigo = ?").arg(suma), v);
+                propia = guardada(codigo);
+            }
+            QVERIFY2(std::memcmp(&leida, &propia, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1: %2 / %3").arg(codigo).arg(leida, 0, 'g', 17).arg(propia, 0, 'g', 17)));
+        }
+        if (!conexion().es_mysql()) return;
+        // The grouped read gives the whole ones and an article without lines; the fractional one
+        // is left out, and codes it cannot tell apart make it give nothing.
+        const QHash<QString, double> enteras = existencias_totales_enteras(codigos + QStringList{QStringLiteral("NADA")}, hoy());
+        QCOMPARE(enteras.size(), 10);
+        QVERIFY(!enteras.contains(QStringLiteral("M6")));
+        QCOMPARE(enteras.value(QStringLiteral("NADA"), -1), 0.0);
+        QCOMPARE(enteras.value(QStringLiteral("M9"), -1), -3.0);
+        for (const QString& codigo : codigos)
+            if (codigo != QLatin1String("M6"))
+                QCOMPARE(enteras.value(codigo), existencia_total_articulo_a_fecha(codigo, hoy()));
+        QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("m1 ")}, hoy()).isEmpty());
+        // (a line stored under another spelling of a code counts in that article's sum, as in its own)
+        movimiento_prod(x.a, 1, kDia.addDays(-4), QStringLiteral("m1 "), 4, 2);
+        const double m1 = existencia_total_articulo_a_fecha(QStringLiteral("M1"), hoy());
+        QCOMPARE(m1, entradas[1] - 3 + 4);
+        QCOMPARE(existencias_totales_enteras(codigos, hoy()).value(QStringLiteral("M1"), -1), m1);
+        QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("MÉ")}, hoy()).isEmpty());
     }
 
     void material_quitado_sale_con_el_guardado() {

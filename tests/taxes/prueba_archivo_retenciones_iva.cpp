@@ -4,6 +4,7 @@
 // cannot be written.
 
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "taxes/archivo_retenciones_iva.h"
 #include "tests/masters/empresa_busqueda.h"
 
@@ -11,6 +12,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -63,6 +68,19 @@ private slots:
         } montos[] = {{1234.5, " 1234.5"}, {1234.567, " 1234.57"}, {100, " 100"},  {0.75, " .75"},
                       {0, " 0"},           {-50.25, " 50.25"},     {0.125, " .12"}, {-0.001, " 0"}};
         for (const auto& m : montos) QCOMPARE(monto_archivo_retenciones_iva(m.v), QString(m.t));
+
+        // The digits trimmed as the rule reads, written the plain way with texts, over whole
+        // numbers ending in zeros, halves, values too long for a short buffer and non-finite ones.
+        const auto por_textos = [](double v) {
+            QString t = QString::number(std::abs(redondear(v, 2)), 'f', 2);
+            while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+            if (t.startsWith(QStringLiteral("0."))) t.remove(0, 1);
+            return QLatin1Char(' ') + t;
+        };
+        std::vector<double> valores{10, 1000, 100.1, 0.005, 0.015, 2.675, 1e15 + 0.5, 1e40, -1e300, -0.0,
+                                    std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()};
+        for (int k = -4000; k <= 4000; ++k) valores.push_back(k / 8.0 + k * 1e-4);
+        for (const double v : valores) QCOMPARE(monto_archivo_retenciones_iva(v), por_textos(v));
     }
 
     void archivo_de_un_mes() {

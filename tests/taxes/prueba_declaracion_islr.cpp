@@ -5,12 +5,19 @@
 #include "core/archivos_texto.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "taxes/declaracion_islr.h"
 #include "tests/config/empresa_config.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -58,7 +65,8 @@ private slots:
     void reglas_de_numeros() {
         const struct {
             const char *entrada, *factura;
-        } facturas[] = {{"A-00417", "00417"}, {"FAC 52", "52"}, {" 1234 ", "1234"}, {"", "0"}, {"ABC", ""}, {"12A", ""}};
+        } facturas[] = {{"A-00417", "00417"}, {"FAC 52", "52"}, {" 1234 ", "1234"}, {"", "0"}, {"ABC", ""}, {"12A", ""},
+                        {"0042", "0042"}, {"\t77\t", "77"}, {"12-3", "3"}, {"1.234,5", "1.234,5"}, {"٣٤", ""}};
         for (const auto& f : facturas)
             QCOMPARE(numero_factura_declaracion(QString::fromUtf8(f.entrada)), QString::fromUtf8(f.factura));
         const struct {
@@ -66,6 +74,29 @@ private slots:
             const char* t;
         } numeros[] = {{1500, "1500"}, {1234.5, "1234.5"}, {0.25, "0.25"}, {0.125, "0.12"}, {0.375, "0.38"}, {-10.1, "-10.1"}, {0, "0"}};
         for (const auto& n : numeros) QCOMPARE(numero_declaracion(n.v), QString::fromUtf8(n.t));
+    }
+
+    // Amounts written as the number formatter writes them, rounded and cut of their last zeros:
+    // halves, negatives and -0, large and tiny values, values that are not finite.
+    void montos_como_el_formateador() {
+        const auto como_qt = [](double v) {
+            QString t = QString::number(redondear(v, 2), 'f', 2);
+            while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+            return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+        };
+        std::vector<double> valores{0.0, -0.0, 0.005, -0.005, 0.015, 2.675, -2.675, 1e-300, -1e-300, 0.1 + 0.2, 999.995, 1e15 + 0.5,
+                                    123456789012.345, 1e22, -1e22, 1.7976931348623157e308, std::numeric_limits<double>::denorm_min(),
+                                    std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                    std::numeric_limits<double>::quiet_NaN()};
+        std::mt19937_64 azar(96);
+        for (int i = 0; i < 20000; ++i) {
+            const double centavos = double(std::int64_t(azar() % 2000000001) - 1000000000);
+            valores.push_back(centavos / 100);                          // whole cents
+            valores.push_back(centavos / 1000);                         // a third decimal, halves among them
+            valores.push_back(centavos * 1.37 / 7);                     // inexact
+            valores.push_back(std::ldexp(double(azar() % 1000000) - 500000, int(azar() % 80) - 40));
+        }
+        for (const double v : valores) QCOMPARE(numero_declaracion(v), como_qt(v));
     }
 
     void archivo_de_un_mes() {

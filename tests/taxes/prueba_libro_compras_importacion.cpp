@@ -2,6 +2,7 @@
 // of the sales book for third parties: credit notes reduce, annulled documents count zero.
 
 #include "taxes/libro_compras_importacion.h"
+#include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
@@ -499,6 +500,60 @@ private slots:
         guion().verificar();
         QCOMPARE(traspaso().documento_numero, QStringLiteral("X01"));
         QCOMPARE(traspaso().documento_proveedor, QStringLiteral("PI1"));
+    }
+
+    // Documents tied on issue date and control number, inserted out of their keys' order, with
+    // inexact and negative stored amounts, an empty affected number and an import date: each row
+    // shows its document's own values to the last bit in both orders of the book, and on MariaDB
+    // the tied documents follow their keys (its plans gave them in any order).
+    void documentos_empatados_con_sus_cifras() {
+        const QDate ago(2024, 8, 9);
+        struct Empatada {
+            const char* numero;
+            double total, subtotal, tiva, tiva_adi;
+            QVariant importacion;
+        };
+        const Empatada compras[] = {
+            // (the decimals MariaDB's columns keep)
+            {"T3", 1234.56789, 1000.1, 0.3, 0, QDate(2024, 8, 1)},
+            {"T1", -116.25, -100.2, -16.05, 0.00001, QVariant()},
+            {"T2", 9999999999.12345, 3.3, 1.33333, 0.07, QDate(2024, 7, 31)},
+        };
+        for (const Empatada& c : compras)
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", "FC"}, {"numero", c.numero}, {"codprov", "PI1"}, {"status", ""}, {"fecha_emision", ago},
+                      {"fecha_declaracion", ago}, {"subtotal", c.subtotal}, {"total", c.total}, {"total_excento", 0},
+                      {"tiva", c.tiva}, {"tiva_adi", c.tiva_adi}, {"piva", 16}, {"ncre", 0}, {"dpro", 0}, {"numcontrol", "EMP"},
+                      {"nro_comp_iva", ""}, {"cod_expor", c.importacion.isNull() ? QVariant() : QVariant(QStringLiteral("P-1"))},
+                      {"fecha_imp", c.importacion}, {"fecha_islr2", ago}});
+        const auto revisar = [&](const Hoja& h, int primera) {
+            QStringList orden;
+            for (int f = primera; f < primera + 3; ++f) {
+                const QString numero = h.texto(5, f);
+                orden << numero;
+                const Empatada* c = nullptr;
+                for (const Empatada& x : compras)
+                    if (numero == QLatin1String(x.numero)) c = &x;
+                QVERIFY2(c, qPrintable(numero));
+                QCOMPARE(h.texto(2, f), QStringLiteral("09/08/2024"));
+                QCOMPARE(h.texto(6, f), QStringLiteral("EMP"));
+                QCOMPARE(h.texto(10, f), QString());
+                // exactly (QCOMPARE compares doubles loosely)
+                QVERIFY(h.numero(11, f) == qAbs(c->total));
+                QVERIFY(h.numero(13, f) == qAbs(c->subtotal));
+                QVERIFY(h.numero(15, f) == qAbs(c->tiva + c->tiva_adi));
+                QCOMPARE(h.texto(24, f), c->importacion.isNull() ? QString() : c->importacion.toDate().toString(QStringLiteral("dd/MM/yyyy")));
+            }
+            if (!conexion().es_sqlite()) QCOMPARE(orden, (QStringList{QStringLiteral("T1"), QStringLiteral("T2"), QStringLiteral("T3")}));
+        };
+        Hoja h;
+        h.set_columnas(27);
+        QCOMPARE(listar_libro_compras_imp(h, QDate(2024, 8, 1), QDate(2024, 8, 31), QString(), false), 3);
+        revisar(h, 10);
+        Hoja v;
+        v.set_columnas(27);
+        QCOMPARE(listar_libro_compras_imp_por_comprobante(v, QDate(2024, 8, 1), QDate(2024, 8, 31), QString()), 3);
+        revisar(v, 10);
     }
 };
 
