@@ -4,6 +4,8 @@
 // at the sizes asked.
 //   bench_compras [purchases listed] [purchases registered] [registered one by one]   (default 10000 2000 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities and, one by one,
+//   annuls every tenth purchase's movements and posts it again (to compare two builds' rows).
 #include "banco.h"
 #include "empresa_compras.h"
 #include "core/ajustes_empresa.h"
@@ -14,8 +16,10 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
@@ -33,6 +37,8 @@ using banco::codigo_articulo;
 namespace {
 
 const QDate kDia(2025, 3, 10);
+
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
 
 void preparar(Conexion& c) {
     banco::EmpresaCompras e;
@@ -52,8 +58,8 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
                    {numero, dia, dia, dia, dia, dia, numero});
         for (int l = 0; l < lineas; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
-                                      "precio, porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, 'P001', ?, 'x', 'A', 1, 10, 16, ?, 1)"),
-                       {numero, codigo_articulo(l), dia});
+                                      "precio, porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, 'P001', ?, 'x', 'A', ?, 10, 16, ?, 1)"),
+                       {numero, codigo_articulo(l), variadas() && l % 3 == 0 ? 1 + 0.1 * (i % 9) : 1.0, dia});
     }
     t.confirmar();
 }
@@ -117,12 +123,25 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, i
 }
 
 // The raw floor of registering the first `n` purchases of the list one at a time, each in a
-// transaction of its own that commits, as posting them one by one does: its lines read, its
-// movement header and its lines written (the lines in one statement), its articles' stock and
-// cost stored. The rows written are deleted afterwards.
-double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n) {
+// transaction of its own that commits, as posting them one by one does: its lines read, with
+// `historia` its articles' stock at its date and today and their latest priced entry on or before
+// its date read (two grouped SELECTs over the articles' lines, by the index on the article; on
+// SQLite one article a statement), its movement header and its lines written (the lines in one
+// statement), its articles' stock and cost stored (on MariaDB in one statement). The rows written
+// are deleted afterwards.
+double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, bool historia) {
+    const QString join = QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                        "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (%1) AND ");
+    const QString existencias_sql = QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
+                                                   "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
+                                    join + QStringLiteral("e.mi_confirmado = -1 AND e.mi_fecha <= ? GROUP BY d.mid_cod_art");
+    const QString entradas_sql = QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
+                                                "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n") +
+                                 join + QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ?) x WHERE x.n = 1");
+    const QDate dia = hoy();
+    // (without the history, the stock is summed from the lines written, from empty stock)
+    QHash<QString, double> sumadas;
     const double ms = banco::medir_ms([&] {
-        QHash<QString, double> existencias;
         for (int i = 0; i < n && i < int(lista.size()); ++i) {
             const FilaCompraDiaria& f = lista[size_t(i)];
             Transaccion t(c);
@@ -141,6 +160,27 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
                     lineas.push_back({rs.texto(QStringLiteral("codart")), rs.texto(QStringLiteral("desc_art")), rs.doble(QStringLiteral("cantidad")),
                                       rs.doble(QStringLiteral("precio"))});
             }
+            QStringList marcas;
+            QVariantList codigos;
+            for (const Linea& l : lineas)
+                if (!codigos.contains(l.codart)) {
+                    marcas << QStringLiteral("?");
+                    codigos << l.codart;
+                }
+            QHash<QString, double> existencias = historia ? QHash<QString, double>() : sumadas, costos;
+            // (SQLite plans a list of articles through the headers' dates: there each article is
+            // read by its own index)
+            const auto leer = [&](const QVariantList& de) {
+                const QString en = c.es_sqlite() ? QStringLiteral("?") : marcas.join(QStringLiteral(", "));
+                Recordset rs, re;
+                rs.abrir(c, existencias_sql.arg(en), QVariantList{f.emision, dia} + de + QVariantList{std::max(f.emision, dia)});
+                for (; !rs.eof(); rs.siguiente()) existencias.insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+                re.abrir(c, entradas_sql.arg(en), de + QVariantList{f.emision});
+                for (; !re.eof(); re.siguiente()) costos.insert(a_texto(re.campo(0)), a_doble(re.campo(1)));
+            };
+            if (historia && !c.es_sqlite() && !codigos.isEmpty()) leer(codigos);
+            if (historia && c.es_sqlite())
+                for (const QVariant& codigo : std::as_const(codigos)) leer({codigo});
             c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_cod_prov, mi_tipo_doc, "
                                       "mi_nro_fc, mi_comentario, mi_confirmado, mi_clas, mi_mov) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                        {900000 + i, 1, 1, f.emision, f.codprov, f.tipo_doc, f.numero, QStringLiteral("Proceso Registrado desde compras"), -1, 2, 1});
@@ -150,16 +190,27 @@ double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista
                               9);
                 for (const Linea& l : lineas) {
                     d.agregar({900000 + i, 1, l.codart, l.desc, l.cantidad, l.precio, 1, l.precio, 1});
-                    existencias[l.codart] += l.cantidad;
+                    if (f.emision <= dia) existencias[l.codart] += l.cantidad;
                 }
             }
-            QSet<QString> hechos;
-            for (const Linea& l : lineas)
-                if (!hechos.contains(l.codart)) {
-                    hechos.insert(l.codart);
+            if (!historia) sumadas = existencias;
+            if (c.es_sqlite()) {
+                for (const QVariant& codigo : std::as_const(codigos))
                     c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
-                               {existencias.value(l.codart), 10.0, l.codart});
+                               {existencias.value(codigo.toString()), costos.value(codigo.toString(), 10.0), codigo});
+            } else if (!codigos.isEmpty()) {
+                QString existencia, costo;
+                QVariantList ve, vc;
+                for (const QVariant& codigo : std::as_const(codigos)) {
+                    existencia += QStringLiteral(" WHEN ? THEN ?");
+                    costo += QStringLiteral(" WHEN ? THEN ?");
+                    ve << codigo << existencias.value(codigo.toString());
+                    vc << codigo << costos.value(codigo.toString(), 10.0);
                 }
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 END, pro_costo = CASE codigo%2 END WHERE codigo IN (%3)")
+                               .arg(existencia, costo, marcas.join(QStringLiteral(", "))),
+                           ve + vc + codigos);
+            }
             t.confirmar();
         }
     });
@@ -216,15 +267,25 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
         const int n = std::min<int>(uno_por_uno, int(lista.size()));
         const double suelo_lote = suelo_registro(c, lista, n);
-        const double suelo_uno = suelo_uno_por_uno(c, lista, n);
+        const double suelo_uno = suelo_uno_por_uno(c, lista, n, true);
+        const double suelo_sin_historia = suelo_uno_por_uno(c, lista, n, false);
         banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones una por una").arg(n)),
                         banco::medir_ms([&] {
-                            for (int i = 0; i < n; ++i)
-                                registrar_inventario_documento(lista[size_t(i)].tipo_doc, lista[size_t(i)].numero,
-                                                               lista[size_t(i)].codprov, false, lista[size_t(i)].emision, false, true);
+                            for (int i = 0; i < n; ++i) {
+                                const FilaCompraDiaria& f = lista[size_t(i)];
+                                registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
+                                if (variadas() && i % 10 == 0) {
+                                    Transaccion t(c);
+                                    anular_movimientos_documento({f.tipo_doc, f.numero, f.codprov}, QStringLiteral("bench"));
+                                    t.confirmar();
+                                    registrar_inventario_documento(f.tipo_doc, f.numero, f.codprov, false, f.emision, false, true);
+                                }
+                            }
                         }));
-        // (each document commits on its own; beside it, the same rows written in one transaction)
+        // (each document commits on its own; beside it, the same without reading the articles' history
+        // and the same rows written in one transaction)
         banco::imprimir_suelo(nombre, suelo_uno);
+        banco::imprimir(nombre, "    sin leer sus existencias ni sus entradas", suelo_sin_historia);
         banco::imprimir(nombre, "    el mismo SQL en una sola transacción", suelo_lote);
         huellas(c, nombre);
     }

@@ -564,60 +564,129 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
     return filas;
 }
 
-ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha) {
-    ExistenciasYEntradas r;
-    if (codigos.isEmpty()) return r;
-    // Every line of the articles up to `hasta` joined to its header as the stock joins it; the
-    // lines the stock counts (a confirmed header, an existing warehouse and location: the inner
-    // joins of the stock query) summed by day, with whether each is whole and how much the stock
-    // moves; the priced entries ranked by date and line id in a key of fixed width, whose highest
-    // line is then read by its id.
-    const QString contada = QStringLiteral("e.mi_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
-    QVariantList v;
-    const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+namespace {
+
+// The pieces of the one pass over the articles' lines (existencias_y_ultimas_entradas and its
+// two-date form): every line joined to its header as the stock joins it and to its warehouse c and
+// location u by LEFT JOINs; the lines the stock counts (a confirmed header, an existing warehouse
+// and location: the inner joins of the stock query), with whether each is whole and how much the
+// stock moves; the priced entries on a day (a condition on e.mi_fecha) ranked by date and line id
+// in a key of fixed width, whose highest line is then read by its id.
+QString linea_contada() {
+    return QStringLiteral("e.mi_confirmado = %1 AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL").arg(verdadero());
+}
+QString lineas_enteras_y_movido(const QString& contada) {
+    return QStringLiteral("MIN(CASE WHEN %1 THEN d.mid_cantidad = FLOOR(d.mid_cantidad) END) AS entera, "
+                          "SUM(CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END) AS magnitud, ")
+        .arg(contada);
+}
+QString clave_ultima_entrada(const QString& dia) {
+    return QStringLiteral("MAX(CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 "
+                          "THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k ")
+        .arg(dia);
+}
+const QString kLineasDeArticulos = QStringLiteral(
+    "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+    "AND e.mi_tipo_mov = d.mid_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
+    "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art IN (%1) AND %2 ");
+// (the entry's line by the id in its key, when `cual` says the row holds the article's latest)
+QString linea_de_clave(const QString& cual) {
+    return QStringLiteral("LEFT JOIN det_mov_inv d2 ON %1d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED) "
+                          "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
+        .arg(cual);
+}
+// The columns both passes give from the fourth on: whether the row's counted lines are whole and
+// how much they move (none when it has none), and the latest priced entry (code, line id, average,
+// date, movement) when the row holds it.
+void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList& fraccionarios,
+                 std::vector<UltimaEntradaArticulo>& entradas) {
+    if (!rs.campo(3).isNull()) {
+        if (a_entero(rs.campo(3)) != 1) {
+            enteras = false;
+            fraccionarios << a_texto(rs.campo(0));
+        }
+        movido += std::fabs(a_doble(rs.campo(4)));
+    }
+    if (!rs.campo(6).isNull())
+        entradas.push_back({a_texto(rs.campo(5)), a_entero(rs.campo(6)), a_doble(rs.campo(7)), rs.campo(8), a_entero(rs.campo(9))});
+}
+// (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
+bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
+
+QString marcas_de(const QStringList& codigos, QVariantList& v) {
     QStringList marcas;
     for (const QString& c : codigos) {
         marcas << QStringLiteral("?");
         v << texto_sql(c);
     }
+    return marcas.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha) {
+    ExistenciasYEntradas r;
+    if (codigos.isEmpty()) return r;
+    // The counted lines summed by day (see the pieces above).
+    const QString contada = linea_contada();
+    QVariantList v;
+    const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    const QString marcas = marcas_de(codigos, v);
     const QString lineas = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
     const QString sql =
         QStringLiteral(
             "SELECT h.mid_cod_art, h.mi_fecha, h.q, h.entera, h.magnitud, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
             "e2.mi_id FROM (SELECT g.*, MAX(g.k) OVER (PARTITION BY g.mid_cod_art) AS kmax FROM (SELECT d.mid_cod_art, e.mi_fecha, "
-            "SUM(CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, "
-            "MIN(CASE WHEN %1 THEN d.mid_cantidad = FLOOR(d.mid_cantidad) END) AS entera, "
-            "SUM(CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END) AS magnitud, "
-            "MAX(CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 "
-            "THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k "
-            "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-            "AND e.mi_tipo_mov = d.mid_tipo_mov LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm "
-            "LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_cod_art IN (%3) AND %4 "
-            "GROUP BY d.mid_cod_art, e.mi_fecha) g) h "
-            "LEFT JOIN det_mov_inv d2 ON h.k = h.kmax AND d2.mid_id = CAST(RIGHT(h.k, 10) AS UNSIGNED) "
-            "LEFT JOIN enc_mov_inv e2 ON e2.mi_id = d2.mid_id_mov AND e2.mi_cod_alm = d2.mid_cod_alm")
-            .arg(contada, entrada, marcas.join(QStringLiteral(", ")), lineas);
+            "SUM(CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, ")
+            .arg(contada) +
+        lineas_enteras_y_movido(contada) + clave_ultima_entrada(entrada) + kLineasDeArticulos.arg(marcas, lineas) +
+        QStringLiteral("GROUP BY d.mid_cod_art, e.mi_fecha) g) h ") + linea_de_clave(QStringLiteral("h.k = h.kmax AND "));
     Recordset rs;
     rs.abrir(sql, v);
     bool enteras = true;
     double movido = 0;
-    // (columns by position: code, date, sum, whole, moved, then the entry's code, line id, average,
-    // date and movement)
+    // (columns by position: code, date, sum, then those leer_pasada reads; a day with a sum has
+    // counted lines)
     for (; !rs.eof(); rs.siguiente()) {
-        if (!rs.campo(2).isNull()) {
-            if (a_entero(rs.campo(3)) != 1) {
-                enteras = false;
-                r.fraccionarios << a_texto(rs.campo(0));
-            }
-            movido += std::fabs(a_doble(rs.campo(4)));
-            r.dias.push_back({a_texto(rs.campo(0)), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
-        }
-        if (!rs.campo(6).isNull())
-            r.entradas.push_back({a_texto(rs.campo(5)), a_entero(rs.campo(6)), a_doble(rs.campo(7)), rs.campo(8), a_entero(rs.campo(9))});
+        if (!rs.campo(2).isNull()) r.dias.push_back({a_texto(rs.campo(0)), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+        leer_pasada(rs, enteras, movido, r.fraccionarios, r.entradas);
     }
-    // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
-    r.exactas = enteras && movido < 1e15;
+    r.exactas = sumas_exactas(enteras, movido);
     if (!r.exactas) r.dias.clear();
+    return r;
+}
+
+ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
+                                                                          const QDate& otra) {
+    ExistenciasDosFechasYEntradas r;
+    if (codigos.isEmpty()) return r;
+    // The counted lines summed by article at each date (see the pieces above).
+    const QString contada = linea_contada();
+    QVariantList v;
+    const QString en_fecha = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    const QString en_otra = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), otra, v);
+    const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    const QString marcas = marcas_de(codigos, v);
+    const QString lineas = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), std::max(fecha, otra), v);
+    const QString sql =
+        QStringLiteral(
+            "SELECT h.mid_cod_art, h.q, h.q2, h.entera, h.magnitud, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
+            "e2.mi_id FROM (SELECT d.mid_cod_art, SUM(CASE WHEN %1 AND %2 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, "
+            "SUM(CASE WHEN %1 AND %3 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q2, ")
+            .arg(contada, en_fecha, en_otra) +
+        lineas_enteras_y_movido(contada) + clave_ultima_entrada(entrada) + kLineasDeArticulos.arg(marcas, lineas) +
+        QStringLiteral("GROUP BY d.mid_cod_art) h ") + linea_de_clave(QString());
+    Recordset rs;
+    rs.abrir(sql, v);
+    bool enteras = true;
+    double movido = 0;
+    // (columns by position: code, the two sums, then those leer_pasada reads)
+    for (; !rs.eof(); rs.siguiente()) {
+        r.existencias.push_back({a_texto(rs.campo(0)), a_doble(rs.campo(1)), a_doble(rs.campo(2))});
+        leer_pasada(rs, enteras, movido, r.fraccionarios, r.entradas);
+    }
+    r.exactas = sumas_exactas(enteras, movido);
+    if (!r.exactas) r.existencias.clear();
     return r;
 }
 

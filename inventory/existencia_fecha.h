@@ -113,6 +113,25 @@ struct ExistenciasYEntradas {
     QStringList fraccionarios;  // the codes (as stored) of counted lines that are not whole
 };
 ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, const QDate& hasta, const QDate& fecha);
+// The same pass for a caller that asks the stock at two dates only: each article's whole stock
+// (as existencia_total_articulo_a_fecha) at `fecha` and at `otra`, grouped by article instead of
+// by day, and its latest priced entry on or before `fecha` (as above). The stocks are given only
+// when every line the stock counts up to the later date holds a whole quantity and the whole stock
+// moved stays far below 2^53: each is then exact, the very figure of any order of addition of the
+// lines or of the days (`exactas`; otherwise the caller reads the days apart). A server's
+// statement; not for SQLite. Errors reach the caller (ErrorBD).
+struct ExistenciaDosFechas {
+    QString codigo;  // as stored (one spelling of each code, as the database groups them)
+    double en_fecha = 0, en_otra = 0;
+};
+struct ExistenciasDosFechasYEntradas {
+    bool exactas = false;
+    std::vector<ExistenciaDosFechas> existencias;  // when exactas
+    std::vector<UltimaEntradaArticulo> entradas;
+    QStringList fraccionarios;  // the codes (as stored) of counted lines that are not whole
+};
+ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
+                                                                          const QDate& otra);
 // The whole stock at `fecha` (as existencia_total_articulo_a_fecha, the figure stored in
 // articulos.existencia) of several articles in one grouped read (a server's statement; not for
 // SQLite), given only for the articles whose counted lines all hold whole quantities and move

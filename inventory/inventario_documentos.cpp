@@ -642,11 +642,19 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
                  {tipo_doc, numero, proveedor, alm}, true);
         RenglonesJuntos juntos;
         {
-            // what the lines read of their articles, read for all of them at once
+            // what the lines read of their articles, read for all of them at once (of the stock,
+            // when every line moves a whole quantity, only its figures at the two dates asked)
             QStringList codigos;
-            for (; !rs.eof(); rs.siguiente()) codigos << rs.texto(QStringLiteral("codart"));
+            bool enteras = true;
+            double movido = 0;
+            for (; !rs.eof(); rs.siguiente()) {
+                codigos << rs.texto(QStringLiteral("codart"));
+                const double cantidad = rs.doble(QStringLiteral("cantidad")), cant_alm = rs.doble(QStringLiteral("cant_alm"));
+                enteras = enteras && std::trunc(cantidad) == cantidad && std::trunc(cant_alm) == cant_alm;
+                movido += std::fabs(cantidad) + std::fabs(cant_alm);
+            }
             if (!codigos.isEmpty()) rs.primero();
-            LoteMovimientos::leer_articulos(codigos, p.fecha());
+            LoteMovimientos::leer_articulos(codigos, p.fecha(), enteras && movido < 1e15);
         }
         for (; !rs.eof(); rs.siguiente()) {
             Traspaso& t = traspaso();

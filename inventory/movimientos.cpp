@@ -1008,7 +1008,7 @@ double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha
     return calcular_costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0);
 }
 
-void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha) {
+void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras) {
     FigurasLote& f = figuras_lote();
     if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
     const bool mysql = !conexion().es_sqlite();
@@ -1053,14 +1053,27 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     Conexion& cx = conexion();
     if (fraccionarios.conexion != &cx || fraccionarios.base != cx.base_datos()) fraccionarios = Fraccionarios{&cx, cx.base_datos(), {}};
     const bool solo_ultima = f.un_documento && !cx.es_sqlite();
+    // (when the lines' first quantities are whole, the stock at the two dates asked, exact, does
+    // not need the days: whatever order the lines were added in gives the same figure)
     std::optional<ExistenciasYEntradas> juntas;
+    std::optional<ExistenciasDosFechasYEntradas> dos_fechas;
+    const QDate hoy_ = hoy();
     if (solo_ultima && !diario.isEmpty() && diario == entradas &&
         std::none_of(diario.cbegin(), diario.cend(), [](const QString& c) { return fraccionarios.codigos.contains(codigo_plegado(c)); })) {
-        juntas = existencias_y_ultimas_entradas(diario, hasta, fecha);
-        for (const QString& c : std::as_const(juntas->fraccionarios)) fraccionarios.codigos.insert(codigo_plegado(c));
+        QStringList nuevos;
+        if (enteras) {
+            dos_fechas = existencias_a_dos_fechas_y_ultimas_entradas(diario, fecha, hoy_);
+            nuevos = dos_fechas->fraccionarios;
+        } else {
+            juntas = existencias_y_ultimas_entradas(diario, hasta, fecha);
+            nuevos = juntas->fraccionarios;
+        }
+        for (const QString& c : std::as_const(nuevos)) fraccionarios.codigos.insert(codigo_plegado(c));
     }
-    const std::vector<ExistenciaDiaArticulo> filas =
-        juntas && juntas->exactas ? std::move(juntas->dias) : existencias_totales_por_dia_articulos(diario, hasta);
+    const bool a_dos_fechas = dos_fechas && dos_fechas->exactas;
+    std::vector<ExistenciaDiaArticulo> filas;
+    if (juntas && juntas->exactas) filas = std::move(juntas->dias);
+    else if (!a_dos_fechas) filas = existencias_totales_por_dia_articulos(diario, hasta);
     QHash<FigurasArticulo*, std::map<QDate, double>> dias;
     QSet<FigurasArticulo*> sin_dias;
     for (const ExistenciaDiaArticulo& fila : filas) {
@@ -1069,6 +1082,15 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         if (!fila.dia.isValid()) sin_dias.insert(a);
         else dias[a][fila.dia] += fila.cantidad;
     }
+    QHash<FigurasArticulo*, std::pair<double, double>> a_fechas;
+    if (a_dos_fechas)
+        for (const ExistenciaDosFechas& fila : dos_fechas->existencias) {
+            FigurasArticulo* a = articulo_de(fila.codigo);
+            if (!a) return;
+            std::pair<double, double>& q = a_fechas[a];
+            q.first += fila.en_fecha;
+            q.second += fila.en_otra;
+        }
     struct Entrada {
         FigurasArticulo* articulo;
         QVariant fecha;
@@ -1076,8 +1098,8 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         double promedio;
     };
     std::vector<Entrada> leidas;
-    if (juntas) {
-        for (const UltimaEntradaArticulo& e : juntas->entradas) {
+    if (juntas || dos_fechas) {
+        for (const UltimaEntradaArticulo& e : juntas ? juntas->entradas : dos_fechas->entradas) {
             FigurasArticulo* a = articulo_de(e.codigo);
             if (!a) return;
             leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
@@ -1121,7 +1143,12 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     for (FigurasArticulo* a : std::as_const(por_clave)) {
         if (!a->diario_leido && diario.contains(a->codigo)) {
             a->diario_leido = true;
-            if (!sin_dias.contains(a)) {
+            if (a_dos_fechas) {
+                // (no days: a stock at another date is asked of the database)
+                const std::pair<double, double> q = a_fechas.value(a);
+                a->existencias.emplace(fecha, q.first);
+                a->existencias.emplace(hoy_, q.second);
+            } else if (!sin_dias.contains(a)) {
                 a->diario = dias.value(a);
                 a->diario_hasta = hasta;
             }

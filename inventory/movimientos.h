@@ -174,8 +174,11 @@ public:
     // written (dated `fecha`) read nothing each. The figures are those each line would read; an
     // article whose code the database might not tell apart from another one's is left to the line.
     // A one-document run on MariaDB, which hands nothing on, reads of the priced entries only each
-    // article's latest on or before `fecha` (the only one its lines ask for).
-    static void leer_articulos(const QStringList& codigos, const QDate& fecha);
+    // article's latest on or before `fecha` (the only one its lines ask for); with `enteras` (the
+    // caller's word that each article's first line to be written moves a whole quantity, all of
+    // them far below 2^53), of the stock only its figures at `fecha` and today, the two its lines
+    // ask for, when they are exact.
+    static void leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras = false);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
     // good while the guard lives (a line that changes an article's average sends that article's

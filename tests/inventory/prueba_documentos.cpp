@@ -6,12 +6,15 @@
 #include "core/traspaso.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -43,6 +46,24 @@ void renglon_compra(const QString& numero, const QString& articulo, double canti
     conexion().ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, "
                                        "id_cod_alm, total_aduana) VALUES ('FC', ?, 'P1', ?, ?, ?, ?, ?, ?)"),
                         {numero, articulo, articulo, cantidad, precio, almacen, aduana});
+}
+
+// The purchases' movement lines (article, quantity, price and average, to the last bit) in line
+// order, then each article's stored stock and average: the rows of the purchases numbered
+// `numeros` (an SQL list of texts).
+QStringList figuras_compras(const QString& numeros, const QStringList& articulos) {
+    const auto exacto = [](double x) { return QString::number(x, 'g', 17); };
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                            "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                            "WHERE e.mi_nro_fc IN (%1) ORDER BY d.mid_id")
+                 .arg(numeros));
+    for (; !rs.eof(); rs.siguiente())
+        r << rs.texto(QStringLiteral("mid_cod_art")) + QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_cantidad"))) + QLatin1Char('|') +
+                 exacto(rs.doble(QStringLiteral("mid_precio"))) + QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_precio_prom")));
+    for (const QString& a : articulos) r << a + QLatin1Char('|') + exacto(existencia_guardada(a)) + QLatin1Char('|') + exacto(pro_costo(a));
+    return r;
 }
 
 }  // namespace
@@ -376,22 +397,7 @@ private slots:
         renglon_compra(QStringLiteral("301"), QStringLiteral("B"), 0.4, 9, w1, 0);
         c.ejecutar(QStringLiteral("UPDATE empresa SET confirmar = 1"));
 
-        const auto exacto = [](double x) { return QString::number(x, 'g', 17); };
-        const auto figuras = [&] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
-                                    "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                    "WHERE e.mi_nro_fc IN ('300', '301') ORDER BY d.mid_id"));
-            for (; !rs.eof(); rs.siguiente())
-                r << rs.texto(QStringLiteral("mid_cod_art")) + QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_cantidad"))) +
-                         QLatin1Char('|') + exacto(rs.doble(QStringLiteral("mid_precio"))) + QLatin1Char('|') +
-                         exacto(rs.doble(QStringLiteral("mid_precio_prom")));
-            for (const char* a : {"A", "B"})
-                r << QString::fromLatin1(a) + QLatin1Char('|') + exacto(existencia_guardada(QString::fromLatin1(a))) + QLatin1Char('|') +
-                         exacto(pro_costo(QString::fromLatin1(a)));
-            return r;
-        };
+        const auto figuras = [] { return figuras_compras(QStringLiteral("'300', '301'"), {QStringLiteral("A"), QStringLiteral("B")}); };
         // (the stock before the purchase: 5 - 1 + 1 + 1, the unconfirmed entry and the line
         // without location not counted; its cost: the unconfirmed entry, the last line of the 4th)
         const double anterior = a_doble(valor(QStringLiteral("SELECT mid_precio_prom FROM det_mov_inv WHERE mid_id_mov = ?"), {sin_confirmar}));
@@ -423,6 +429,90 @@ private slots:
             registrar();
         }
         QCOMPARE(figuras(), sola);
+    }
+
+    // Purchases of whole quantities posted one at a time, which on a server read their articles'
+    // stock at their date and today only, take the stock and average a run of many documents
+    // takes (and the plain queries give): over entries on their own date, after it and after
+    // today, an unconfirmed entry and an annulled purchase, dated before earlier postings or after
+    // today, an article twice in one purchase; beside them a purchase whose article's history holds
+    // fractions and one of a fractional quantity, which read the stock by day.
+    void compras_solas_enteras_como_en_lote() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+        for (const QString& a : articulos) articulo(a);
+        const QDate d2(2025, 3, 2), d3(2025, 3, 3), d10(2025, 3, 10), abril5(2025, 4, 5), abril10(2025, 4, 10);
+        movimiento(w1, 1, d1, QStringLiteral("A"), 5, 10);
+        movimiento(w1, -1, d2, QStringLiteral("A"), 1, 0);
+        movimiento(w1, 1, d3, QStringLiteral("A"), 2, 50, false);
+        movimiento(w1, 1, d5, QStringLiteral("A"), 3, 20);
+        movimiento(w1, 1, d10, QStringLiteral("A"), 2, 30);
+        movimiento(w1, 1, abril5, QStringLiteral("A"), 4, 40);
+        // (B's lines in number order are not in date order: summed by day they add otherwise)
+        movimiento(w1, 1, d3, QStringLiteral("B"), 0.1, 10);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 0.2, 11);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 0.3, 12);
+        movimiento(w1, 1, d1, QStringLiteral("D"), 3, 9);
+        const auto documento = [&](const char* numero, const QDate& fecha, const std::vector<std::tuple<const char*, double, double>>& lineas) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision) VALUES ('FC', ?, 'P1', ?)"),
+                       {QString::fromLatin1(numero), fecha});
+            for (const auto& [articulo, cantidad, precio] : lineas)
+                renglon_compra(QString::fromLatin1(numero), QString::fromLatin1(articulo), cantidad, precio, w1, 0);
+        };
+        compra(QStringLiteral("400"), 0, 0);
+        renglon_compra(QStringLiteral("400"), QStringLiteral("D"), 5, 8, w1, 0);
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("400"), QStringLiteral("P1"), false, d2, false, true));
+        QCOMPARE(anular_movimientos_documento({QStringLiteral("FC"), QStringLiteral("400"), QStringLiteral("P1")}, QStringLiteral("prueba")), 1);
+        documento("401", d5, {{"A", 2, 15}, {"C", 3, 7}, {"D", 1, 6}});
+        documento("402", abril10, {{"A", 1, 16}});
+        documento("403", d2, {{"A", 3, 14}, {"A", 2, 13}});
+        documento("404", d5, {{"B", 1, 12}});
+        documento("405", d5, {{"A", 0.5, 10}});
+        const std::vector<std::pair<const char*, QDate>> compras{{"401", d5}, {"402", abril10}, {"403", d2}, {"404", d5}, {"405", d5}};
+
+        const auto figuras = [&] { return figuras_compras(QStringLiteral("'401', '402', '403', '404', '405'"), articulos); };
+        // (the first purchase's A: the stock at its date, 5 - 1 + 3, and the entry of that date;
+        // D: the annulled purchase counts nothing)
+        QCOMPARE(existencia_total_articulo_a_fecha(QStringLiteral("A"), d5), 7.0);
+        QCOMPARE(existencia_total_articulo_a_fecha(QStringLiteral("D"), d5), 3.0);
+        const double promedio_a = promedio_movil(calcular_costo_promedio_anterior(QStringLiteral("A"), d5, 7, 15, 0, false, 0), 7, 2, 15);
+        const double promedio_d = promedio_movil(calcular_costo_promedio_anterior(QStringLiteral("D"), d5, 3, 6, 0, false, 0), 3, 1, 6);
+        // (after each purchase, the stock stored is the plain query's)
+        const auto registrar = [&] {
+            for (const auto& [numero, fecha] : compras) {
+                QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QString::fromLatin1(numero), QStringLiteral("P1"), false, fecha,
+                                                       false, true));
+                for (const QString& a : articulos) QCOMPARE(existencia_guardada(a), existencia_total_articulo_a_fecha(a, hoy()));
+            }
+        };
+        // (the stored figures the history left, put back for the run of many)
+        std::vector<std::pair<double, double>> antes;
+        for (const QString& a : articulos) antes.emplace_back(existencia_guardada(a), pro_costo(a));
+        registrar();
+        const QStringList solas = figuras();
+        QCOMPARE(solas.size(), 12);
+        // (MariaDB keeps the average to a few decimals)
+        QVERIFY(solas[0].startsWith(QStringLiteral("A|2|15|")));
+        QCOMPARE(std::round(1e4 * a_doble(solas[0].section(QLatin1Char('|'), 3))), std::round(1e4 * promedio_a));
+        QVERIFY(solas[2].startsWith(QStringLiteral("D|1|6|")));
+        QCOMPARE(std::round(1e4 * a_doble(solas[2].section(QLatin1Char('|'), 3))), std::round(1e4 * promedio_d));
+        // today: 5 - 1 + 3 + 2 of the history, 2 + 3 + 2 + 0.5 of the purchases dated by then
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 16.5);
+
+        // the same purchases in a run of many, which reads the stock by day
+        const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN ('401', '402', '403', '404', '405')");
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
+        for (qsizetype i = 0; i < articulos.size(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        {
+            LoteMovimientos lote;
+            registrar();
+        }
+        QCOMPARE(figuras(), solas);
     }
 
     void cirugia() {
