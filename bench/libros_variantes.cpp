@@ -83,8 +83,8 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 
 // The raw floors, as bare SELECTs: the month's sales documents and the earlier ones withheld in it,
 // with their clients and document types; the purchases declared in the month with their suppliers
-// and types; and for the voucher order also the lines of the purchases withheld in the month. Each
-// in the order the book lists them.
+// and types; and for the voucher order also the withholdings of the month grouped by voucher,
+// document and rate. Each in the order the book lists them.
 void suelo_terceros(Conexion& c) {
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
@@ -95,6 +95,33 @@ void suelo_terceros(Conexion& c) {
     banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
 }
 
+// The withholdings of the book by IVA voucher: one row per voucher, document and line rate with
+// the IVA of its lines summed and the columns the row shows, in the book's order (`agrupadas`).
+// Ungrouped, the lines of the withheld purchases: the floor it had before.
+void suelo_retenciones_importacion(Conexion& c, bool agrupadas) {
+    const QString desde = QStringLiteral(
+        " FROM enccompra a INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
+        "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov ");
+    if (agrupadas)
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, "
+                                            "a.numcontrol, a.numeroa, l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, "
+                                            "a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, a.cod_expor, a.fecha_imp, "
+                                            "c.td_nc, c.td_nd, a.status, SUM(l.precio * l.cantidad * l.porc_iva / 100)") +
+                                 desde + QStringLiteral(
+                                            "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                            "WHERE l.porc_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva <> 0 "
+                                            "GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva "
+                                            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva"),
+                          {kDesde, kHasta.addDays(1)});
+    else
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
+                                            "l.tipo_iva, l.porc_iva, l.precio, l.cantidad") +
+                                 desde + QStringLiteral(
+                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC"),
+                          {kDesde, kHasta.addDays(1)});
+}
+
 void suelo_importacion(Conexion& c, bool comprobantes) {
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
                                         "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
@@ -103,14 +130,7 @@ void suelo_importacion(Conexion& c, bool comprobantes) {
                                         "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
                                         "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_emision, a.numcontrol"),
                       {kDesde, kHasta.addDays(1)});
-    if (comprobantes)
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
-                                            "l.tipo_iva, l.porc_iva, l.precio, l.cantidad FROM enccompra a "
-                                            "INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
-                                            "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov "
-                                            "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                            "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC"),
-                          {kDesde, kHasta.addDays(1)});
+    if (comprobantes) suelo_retenciones_importacion(c, true);
 }
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
@@ -143,6 +163,10 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, true); }));
+    banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_ms([&] {
+                        suelo_importacion(c, false);
+                        suelo_retenciones_importacion(c, false);
+                    }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion_comprobante").arg(QLatin1String(backend)).arg(ventas));
 }
 

@@ -235,7 +235,10 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
                    "ret_stndo", "piva_red", "biva_red", "tiva_red", "biva_adi", "piva_adi", "tiva_adi"}) +
            QStringLiteral(", enccompra.cod_exped, ") + leidas({"ncre", "fecha_iva"}) + QStringLiteral(", enccompra.status, ") +
            columna_leida(igtf, QStringLiteral("IGTF"), texto) + QStringLiteral(" FROM ") + desde_tablas + QStringLiteral(" WHERE ") +
-           filtro + condicion + QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero");
+           filtro + condicion + QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero") +
+           // On MariaDB documents tied on all three (another supplier or type) follow their keys: its
+           // sort lists them in no fixed order, which moves with the width of the row.
+           (texto ? QStringLiteral(", enccompra.tipo_doc, enccompra.codprov") : QString());
 }
 
 const QString& FechasLibro::texto(const QDate& fecha)

@@ -38,8 +38,9 @@ QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& 
 // codigo, razonsocial, tipo_doc, num_fact, numcontrol, total, texcenta, subtotal, tiva, piva,
 // tipo_doca, numeroa, nro_comp_iva, porc_ret_iva, td_nc, td_nd, fecha_declaracion,
 // porc_ret_islr, ret_stndo, piva_red, biva_red, tiva_red, biva_adi, piva_adi, tiva_adi,
-// cod_exped, ncre, fecha_iva, status, IGTF; ordered by issue date, control number and number. An
-// empty type lists every fiscal type; a given type is listed even when it is not fiscal.
+// cod_exped, ncre, fecha_iva, status, IGTF; ordered by issue date, control number and number (on
+// MariaDB then by type and supplier). An empty type lists every fiscal type; a given type is
+// listed even when it is not fiscal.
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
                                 const QDate& hasta);
 

@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QTest>
+#include <algorithm>
 #include <memory>
 
 using namespace morvel;
@@ -223,6 +224,31 @@ private slots:
                             QStringLiteral("9 KF B-2 J-301"),
                             QStringLiteral("9 KF B-2 J-302"),
                         }));
+    }
+
+    // Documents tied on issue date, control number and number (other suppliers and types),
+    // inserted out of key order: on MariaDB the book by document lists them by type and supplier
+    // (its sort left them in no fixed order).
+    void documentos_empatados_por_clave() {
+        const QDate dia(2024, 5, 12);
+        for (const auto& [tipo_doc, codprov] : {std::pair{"KF", "P2"}, std::pair{"KF", "P1"}, std::pair{"KC", "P2"}, std::pair{"KC", "P1"}}) {
+            Compra c{tipo_doc, "T-1", dia, dia, 100, 0, 12, 0, 0, 0};
+            c.codprov = codprov;
+            insertar_compra(c);
+        }
+        Hoja h;
+        llenar_libro_compras(h, opciones(QDate(2024, 5, 1), QDate(2024, 5, 31)));
+        QStringList filas;
+        for (int f = 10; f < h.filas(); ++f)
+            if (h.texto(5, f) + h.texto(8, f) == QLatin1String("T-1"))
+                filas << QStringLiteral("%1 %2").arg(QString::number(h.numero(11, f)), h.texto(3, f));
+        QStringList esperadas{QStringLiteral("-112 J-301"), QStringLiteral("-112 J-302"), QStringLiteral("112 J-301"),
+                              QStringLiteral("112 J-302")};
+        if (conexion().es_sqlite()) {  // its plan's own order for ties: the same rows
+            std::sort(filas.begin(), filas.end());
+            std::sort(esperadas.begin(), esperadas.end());
+        }
+        QCOMPARE(filas, esperadas);
     }
 
     // Both orders with cell borders read back the same from the workbook.
