@@ -66,6 +66,36 @@ void cargar(Conexion& c, int lineas, int cuentas) {
     t.confirmar();
 }
 
+// A book's floor: the journal lines of the period with their entries and accounts (and the
+// balances before it) read in the order the book lists them; below it the older floor, the same
+// rows unordered.
+const char* const kOrdenDiario = " ORDER BY a.as_fecha, a.as_numero, a.as_id, r.das_haber, r.das_registro";
+const char* const kOrdenMayor =
+    " ORDER BY r.das_cc_asi, COALESCE(r.das_fecha, a.as_fecha), COALESCE(r.das_debe, 0) DESC, a.as_numero, r.das_registro";
+
+void suelos(Conexion& c, const char* nombre, const QDate& desde, const QDate& hasta, bool saldos, bool tasas, const char* orden) {
+    const auto tasas_guardadas = [&] {
+        if (tasas) banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
+    };
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT a.as_id, a.as_numero, a.as_fecha, a.as_descripcion, r.das_cc_asi, r.das_descripcion, "
+                                            "r.das_debe, r.das_haber, r.das_documento, p.descripcion FROM enc_asiento a INNER JOIN "
+                                            "ren_asiento r ON r.das_id = a.as_id INNER JOIN plan_cuentas p ON p.codigo = r.das_cc_asi "
+                                            "WHERE a.as_fecha >= ? AND a.as_fecha < ?") +
+                                 QLatin1String(orden),
+                          {desde, hasta.addDays(1)});
+        if (saldos)
+            banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento a INNER JOIN "
+                                                "ren_asiento r ON r.das_id = a.as_id WHERE a.as_fecha < ? GROUP BY r.das_cc_asi"),
+                              {desde});
+        tasas_guardadas();
+    }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] {
+        banco::suelo_diario(c, desde, hasta, saldos);
+        tasas_guardadas();
+    }));
+}
+
 void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 líneas en %2 cuentas").arg(lineas).arg(cuentas)),
                     banco::medir_ms([&] { cargar(c, lineas, cuentas); }));
@@ -77,7 +107,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     Hoja h;
     banco::imprimir(nombre, "diario detallado del año", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, d.desde, d.hasta, false); }));
+    suelos(c, nombre, d.desde, d.hasta, false, false, kOrdenDiario);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario").arg(QLatin1String(nombre)).arg(lineas));
     d.conversion.modo = ConversionContable::Modo::Tasas;
     d.conversion.moneda = 2;
@@ -86,7 +116,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
         banco::suelo_diario(c, desde, hasta, saldos);
         banco::leer_filas(c, QStringLiteral("SELECT id_mov, fecha, mm_fac, mm_valor FROM multimonedas"));
     };
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(d.desde, d.hasta, false); }));
+    suelos(c, nombre, d.desde, d.hasta, false, true, kOrdenDiario);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_diario_tasas").arg(QLatin1String(nombre)).arg(lineas));
     d.listado = ListadoDiario::Resumido;
     banco::imprimir(nombre, "diario resumido por tasas guardadas", banco::medir_ms([&] { generar_libro_diario(c, h, d); }));
@@ -98,11 +128,11 @@ void medir(Conexion& c, const char* nombre, int lineas, int cuentas) {
     m.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "mayor del semestre", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
+    suelos(c, nombre, m.desde, m.hasta, true, false, kOrdenMayor);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_mayor").arg(QLatin1String(nombre)).arg(lineas));
     m.conversion = d.conversion;
     banco::imprimir(nombre, "mayor del semestre por tasas guardadas", banco::medir_ms([&] { generar_libro_mayor(c, h, m); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_tasas(m.desde, m.hasta, true); }));
+    suelos(c, nombre, m.desde, m.hasta, true, true, kOrdenMayor);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_mayor_tasas").arg(QLatin1String(nombre)).arg(lineas));
 }
 

@@ -18,6 +18,10 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include <cmath>
+#include <limits>
+#include <random>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -273,6 +277,52 @@ private slots:
         sql(QStringLiteral("DELETE FROM ren_asiento WHERE das_cc_asi IN ('6036', '6037')"));
         generar_folio_diario(conexion(), h, opciones(ListadoDiario::FolioResumido));
         QCOMPARE(fila_de(h, 2, QStringLiteral("VAN.......")), 0);
+    }
+
+    // An amount's formula is "=", the amount as Qt writes it with six decimals without trailing
+    // zeros, and the factor: on exact halves (Qt rounds them up), carries through the nines, the
+    // sign of a zero, amounts too large or tiny and values that are no number, and over a sweep
+    // of amounts of every size.
+    void formula_del_monto() {
+        const auto qt = [](double v) {
+            QString n = QString::number(v, 'f', 6);
+            while (n.contains(QLatin1Char('.')) && (n.endsWith(QLatin1Char('0')) || n.endsWith(QLatin1Char('.')))) n.chop(1);
+            if (n == QLatin1String("-0")) n = QStringLiteral("0");
+            return QLatin1Char('=') + n + QStringLiteral("*36.5");
+        };
+        const struct {
+            double monto;
+            const char* formula;
+        } casos[] = {
+            {0, "=0"},
+            {-0.0, "=0"},
+            {-0.0000004, "=0"},
+            {-0.0000006, "=-0.000001"},
+            {0.0078125, "=0.007813"},  // an exact half: up, as Qt writes it
+            {-0.0078125, "=-0.007813"},
+            {0.00390625, "=0.003906"},
+            {1234.5, "=1234.5"},
+            {9.9999996, "=10"},
+            {-999.9999999, "=-1000"},
+            {0.1 + 0.2, "=0.3"},
+            {1e-9, "=0"},
+            {123456789012345.67, "=123456789012345.671875"},
+            {1e20, "=100000000000000000000"},
+        };
+        for (const auto& k : casos) QCOMPARE(formula_monto(k.monto, QString()), QLatin1String(k.formula));
+        for (const double v : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), 0.5 / 1024, 1e15 - 0.0078125, 999999.9999995})
+            QCOMPARE(formula_monto(v, QStringLiteral("*36.5")), qt(v));
+        std::mt19937_64 azar(96);
+        for (int i = 0; i < 200000; ++i) {
+            const double escala = std::pow(10.0, int(azar() % 24) - 8);
+            double v = double(azar() % 100000000) / 100000000 * escala;
+            if (i % 3 == 0) v = std::round(v * 128) / 128;  // halves and quarters of every decimal
+            if (i % 5 == 0) v = std::nextafter(v, i % 2 ? 1e30 : -1e30);
+            if (i % 2) v = -v;
+            const QString f = formula_monto(v, QStringLiteral("*36.5"));
+            if (f != qt(v)) QFAIL(qPrintable(QStringLiteral("%1: %2 / %3").arg(v, 0, 'g', 17).arg(f, qt(v))));
+        }
     }
 
     // Stored rates: each entry's own rate converts its lines and sums; an entry without a rate
