@@ -324,27 +324,25 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
         if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
     }
     QString asignaciones;
+    QStringList nombres{QStringLiteral("i")};
     for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
         if (k > 0) asignaciones += QStringLiteral(", ");
         asignaciones += QStringLiteral("d.%1 = v.c%2").arg(QLatin1String(kColumnasReescritura[k])).arg(k);
+        nombres << QStringLiteral("c%1").arg(k);
     }
     constexpr size_t kPorSentencia = 100;
     for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
-        QString tabla;
         QVariantList v;
         for (size_t i = desde; i < hasta; ++i) {
-            tabla += i == desde ? QStringLiteral("SELECT ") : QStringLiteral(" UNION ALL SELECT ");
             // (the id first, then the values)
             const QVariantList& f = filas[i];
             v << f.back();
-            tabla += i == desde ? QStringLiteral("? AS i") : QStringLiteral("?");
-            for (int k = 0; k + 1 < kValoresReescritura; ++k) {
-                v << f[k];
-                tabla += i == desde ? QStringLiteral(", ? AS c%1").arg(k) : QStringLiteral(", ?");
-            }
+            for (int k = 0; k + 1 < kValoresReescritura; ++k) v << f[k];
         }
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") + tabla + QStringLiteral(") v ON d.mid_id = v.i SET ") + asignaciones, v);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") + tabla_de_valores(nombres, qsizetype(hasta - desde)) +
+                       QStringLiteral(") v ON d.mid_id = v.i SET ") + asignaciones,
+                   v);
     }
 }
 
