@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace morvel {
@@ -227,6 +228,25 @@ bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo)
         return false;
     largo = int(r.ptr - buf);
     return true;
+}
+
+QString cifras_sin_ceros(double v, int decimales) {
+    char b[352];
+    int n = 0;
+    const bool negativo = std::signbit(v);
+    if (!cifras_fijas(std::fabs(v), decimales, b + 1, int(sizeof b) - 1, n)) {
+        QString t = QString::number(v, 'f', decimales);
+        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+        return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
+    }
+    char* fin = b + 1 + n;
+    if (std::memchr(b + 1, '.', size_t(n))) {
+        while (fin[-1] == '0') --fin;
+        if (fin[-1] == '.') --fin;
+    }
+    char* inicio = b + 1;
+    if (negativo && !(fin - inicio == 1 && *inicio == '0')) *--inicio = '-';
+    return QString::fromLatin1(inicio, fin - inicio);
 }
 
 namespace {

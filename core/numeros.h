@@ -33,6 +33,9 @@ QString numero_editable(double valor);
 // to that call, on a value that may be an exact half at the next decimal, one that is not finite
 // or one whose digits do not fit.
 bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo);
+// `v` as QString::number(v, 'f', decimales) writes it, without the zeros that end its decimals
+// nor a point left last; "-0" is written "0".
+QString cifras_sin_ceros(double v, int decimales);
 
 // A text that is written whole as a number in the regional form (decimal comma, thousands
 // point: "1.234,56") or, without a comma, with a decimal point ("1234.56", also with an exponent

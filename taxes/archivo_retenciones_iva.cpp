@@ -14,7 +14,6 @@
 #include <QSet>
 
 #include <cmath>
-#include <cstring>
 
 namespace morvel {
 
@@ -66,29 +65,12 @@ QString nombre_archivo_retenciones_iva(const QString& carpeta, const QDate& hast
 
 namespace {
 
-// Appends the amount as monto_archivo_retenciones_iva gives it: the digits trimmed in place and
-// appended once (the file writes five amounts a line).
+// Appends the amount as monto_archivo_retenciones_iva gives it (the file writes five amounts a line).
 void agregar_monto(QString& linea, double valor) {
-    const double redondeado = std::abs(redondear(valor, 2));
-    char digitos[32];
-    int n = 0;
-    QByteArray otro;
-    const char* p = digitos;
-    if (!cifras_fijas(redondeado, 2, digitos, int(sizeof digitos), n)) {
-        otro = QString::number(redondeado, 'f', 2).toLatin1();
-        p = otro.constData();
-        n = int(otro.size());
-    }
-    // no trailing zeros of the decimals, nor the point they leave last
-    if (std::memchr(p, '.', size_t(n)))
-        while (n > 0 && (p[n - 1] == '0' || p[n - 1] == '.'))
-            if (p[--n] == '.') break;
-    if (n >= 2 && p[0] == '0' && p[1] == '.') {
-        ++p;
-        --n;
-    }
+    // no trailing zeros of the decimals, nor the point they leave last, nor the zero before it
+    const QString t = cifras_sin_ceros(std::abs(redondear(valor, 2)), 2);
     linea += QLatin1Char(' ');
-    linea += QLatin1String(p, n);
+    linea += t.startsWith(QLatin1String("0.")) ? QStringView(t).mid(1) : QStringView(t);
 }
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 
 namespace morvel {
@@ -64,27 +63,6 @@ private:
     QDate dia_;
     QString texto_;
 };
-
-// `v` as QString::number(v, 'f', decimales) writes it, without the zeros that end its decimals
-// nor a point left last; "-0" is written "0".
-QString cifras_sin_ceros(double v, int decimales) {
-    char b[352];
-    int n = 0;
-    const bool negativo = std::signbit(v);
-    if (!cifras_fijas(std::fabs(v), decimales, b + 1, int(sizeof b) - 1, n)) {
-        QString t = QString::number(v, 'f', decimales);
-        while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
-        return t == QStringLiteral("-0") ? QStringLiteral("0") : t;
-    }
-    char* fin = b + 1 + n;
-    if (std::memchr(b + 1, '.', size_t(n))) {
-        while (fin[-1] == '0') --fin;
-        if (fin[-1] == '.') --fin;
-    }
-    char* inicio = b + 1;
-    if (negativo && !(fin - inicio == 1 && *inicio == '0')) *--inicio = '-';
-    return QString::fromLatin1(inicio, fin - inicio);
-}
 
 // The control number of the second concept: the last 8 characters of a longer number, as an
 // 8-digit number; a value that is not a number loses leading characters until it is one.
