@@ -693,12 +693,9 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
 QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, const QDate& fecha) {
     QHash<QString, double> r;
     if (codigos.isEmpty()) return r;
+    if (!claves_exactas_en_lista(codigos)) return {};
     QSet<QString> claves;
-    for (const QString& c : codigos) {
-        if (!codigo_de_clave_exacta(c)) return {};
-        claves.insert(clave_codigo_existencia(c, true));
-    }
-    if (claves.size() != codigos.size()) return {};
+    for (const QString& c : codigos) claves.insert(clave_codigo_existencia(c, true));
     // The stock's own query, its one article made a list of them and its sum one per article.
     QVariantList valores;
     QStringList marcas;
@@ -717,7 +714,7 @@ QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, c
     QSet<QString> vistas;
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = a_texto(rs.campo(0));
-        if (!codigo_de_clave_exacta(codigo)) return {};
+        if (!claves_exactas_en_lista({codigo})) return {};
         const QString k = clave_codigo_existencia(codigo, true);
         if (!claves.contains(k) || vistas.contains(k)) return {};
         vistas.insert(k);
@@ -825,12 +822,6 @@ double suma_mensual_movimientos_articulo(const QString& mid_cod_art, const QDate
                  .arg(col),
              {mid_cod_art, inicio, inicio.addMonths(1)});
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
-}
-
-bool codigo_de_clave_exacta(const QString& codigo) {
-    for (const QChar ch : codigo)
-        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
-    return true;
 }
 
 QString clave_codigo_existencia(const QString& codigo, bool mysql) {

@@ -139,7 +139,7 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
 // figure of the article's own query whatever order the server adds its lines in. An article
 // without counted lines has 0; one whose lines are all of quantity 0 is left out (a sum of
 // zeros may keep the sign of the first). Keyed by clave_codigo_existencia(codigo, true); empty
-// when a code, asked or stored, is not codigo_de_clave_exacta or two asked take one key. Those
+// when the codes asked, or a code stored, are not claves_exactas_en_lista. Those
 // left out are summed by their own query. Errors reach the caller (ErrorBD).
 QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, const QDate& fecha);
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
@@ -211,9 +211,6 @@ struct ExistenciaFecha {
 // The key under which a code is found as the database compares codes: without letter case
 // (SQLite folds ASCII letters only), and on MariaDB (`mysql`) also ignoring trailing spaces.
 QString clave_codigo_existencia(const QString& codigo, bool mysql);
-// Whether the database compares the code exactly as clave_codigo_existencia keys it: a code of
-// printable ASCII only (other letters may compare equal to ASCII ones, 'É' to 'E').
-bool codigo_de_clave_exacta(const QString& codigo);
 
 // The figures of existencias_a_fecha, in article (and warehouse) order. Codes are found as the
 // database compares them (without letter case; MariaDB also ignores trailing spaces).

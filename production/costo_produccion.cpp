@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/valores.h"
 #include "core/sesion.h"
@@ -76,7 +77,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     Conexion& c = conexion();
     const bool mysql = !c.es_sqlite();
     for (const ComponenteCosto& k : componentes)
-        if (!codigo_de_clave_exacta(k.codigo)) return r;
+        if (!claves_exactas_en_lista({k.codigo})) return r;
     const QString union_ = mysql ? QStringLiteral(" STRAIGHT_JOIN ") : QStringLiteral(" CROSS JOIN ");
     const QString desde = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = ?) r") + union_ +
                           QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + union_ +
@@ -93,7 +94,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!codigo_de_clave_exacta(codigo)) return r;
+            if (!claves_exactas_en_lista({codigo})) return r;
             promedio.insert(clave_codigo_existencia(codigo, mysql), a_doble(rs.campo(1)));
         }
     }
@@ -108,7 +109,7 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!codigo_de_clave_exacta(codigo)) return r;
+            if (!claves_exactas_en_lista({codigo})) return r;
             const QString k = clave_codigo_existencia(codigo, mysql);
             if (!ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
         }
