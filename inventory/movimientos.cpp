@@ -346,6 +346,30 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
     }
 }
 
+// Writes on MariaDB the stock, and the average where it is given, of each article, 200 to a statement.
+void escribir_articulos(Conexion& c, const std::vector<ArticuloPendiente>& articulos) {
+    constexpr size_t kArticulosPorSentencia = 200;
+    for (size_t desde = 0; desde < articulos.size(); desde += kArticulosPorSentencia) {
+        QString costo, existencia, lista;
+        QVariantList vc, ve, vl;
+        for (size_t i = desde; i < std::min(articulos.size(), desde + kArticulosPorSentencia); ++i) {
+            const ArticuloPendiente& a = articulos[i];
+            if (a.costo) {
+                costo += QStringLiteral(" WHEN ? THEN ?");
+                vc << a.codigo << *a.costo;
+            }
+            existencia += QStringLiteral(" WHEN ? THEN ?");
+            ve << a.codigo << a.existencia;
+            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+            vl << a.codigo;
+        }
+        QString sql = QStringLiteral("UPDATE articulos SET ");
+        if (!vc.isEmpty()) sql += QStringLiteral("pro_costo = CASE codigo%1 ELSE pro_costo END, ").arg(costo);
+        sql += QStringLiteral("existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)").arg(existencia, lista);
+        c.ejecutar(sql, vc + ve + vl);
+    }
+}
+
 // Of the articles whose stored stock rewritten lines left to be summed (code and day of the sum),
 // writes on MariaDB, many to a statement, the stock of those existencias_totales_enteras gives
 // (the figure their own sum would store), and returns the others in their order. Few are left to
@@ -370,26 +394,15 @@ std::vector<std::pair<QString, QDate>> escribir_sumas_exactas(Conexion& c, const
         for (const QString& codigo : codigos)
             if (const auto i = e.constFind(clave_codigo_existencia(codigo, true)); i != e.cend()) halladas.insert(codigo, *i);
     }
-    std::vector<std::pair<QString, double>> exactas;
+    std::vector<ArticuloPendiente> exactas;
     std::vector<std::pair<QString, QDate>> resto;
     for (const auto& [codigo, dia] : sumas) {
         if (const auto i = halladas.constFind(codigo); i != halladas.cend())
-            exactas.emplace_back(codigo, *i);
+            exactas.push_back({codigo, *i, std::nullopt});
         else
             resto.emplace_back(codigo, dia);
     }
-    constexpr size_t kPorSentencia = 200;
-    for (size_t desde = 0; desde < exactas.size(); desde += kPorSentencia) {
-        QString casos, lista;
-        QVariantList v, vl;
-        for (size_t i = desde; i < std::min(exactas.size(), desde + kPorSentencia); ++i) {
-            casos += QStringLiteral(" WHEN codigo = ? THEN ?");
-            v << exactas[i].first << exactas[i].second;
-            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-            vl << exactas[i].first;
-        }
-        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista), v + vl);
-    }
+    escribir_articulos(c, exactas);
     return resto;
 }
 
@@ -508,26 +521,7 @@ void escribir_juntos() {
         }
         return;
     }
-    constexpr size_t kArticulosPorSentencia = 200;
-    for (size_t desde = 0; desde < articulos.size(); desde += kArticulosPorSentencia) {
-        QString costo, existencia, lista;
-        QVariantList vc, ve, vl;
-        for (size_t i = desde; i < std::min(articulos.size(), desde + kArticulosPorSentencia); ++i) {
-            const ArticuloPendiente& a = articulos[i];
-            if (a.costo) {
-                costo += QStringLiteral(" WHEN ? THEN ?");
-                vc << a.codigo << *a.costo;
-            }
-            existencia += QStringLiteral(" WHEN ? THEN ?");
-            ve << a.codigo << a.existencia;
-            lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-            vl << a.codigo;
-        }
-        QString sql = QStringLiteral("UPDATE articulos SET ");
-        if (!vc.isEmpty()) sql += QStringLiteral("pro_costo = CASE codigo%1 ELSE pro_costo END, ").arg(costo);
-        sql += QStringLiteral("existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)").arg(existencia, lista);
-        c.ejecutar(sql, vc + ve + vl);
-    }
+    escribir_articulos(c, articulos);
 }
 
 // Writes the lines waiting when one of them is of the article (as the database may compare codes),
