@@ -218,15 +218,34 @@ QString formatear_decimales(double valor, int decimales)
 // up: a value whose next digit is a 5 (possibly such a half) is left to Qt.
 bool cifras_fijas(double a, int decimales, char* buf, int tam, int& largo)
 {
-    if (!std::isfinite(a) || decimales < 0 || decimales > 30)
+    if (!std::isfinite(a) || std::signbit(a) || decimales < 0 || decimales > 30 || tam < 2)
         return false;
-    const std::to_chars_result siguiente = std::to_chars(buf, buf + tam, a, std::chars_format::fixed, decimales + 1);
-    if (siguiente.ec != std::errc() || siguiente.ptr == buf || *(siguiente.ptr - 1) == '5')
+    // one more decimal, written after a byte of room for a digit carried to the front; that
+    // decimal then rounds the last by hand (a 0-4 or 6-9 decides it as the true value would)
+    char* inicio = buf + 1;
+    const std::to_chars_result r = std::to_chars(inicio, buf + tam, a, std::chars_format::fixed, decimales + 1);
+    if (r.ec != std::errc() || r.ptr == inicio || *(r.ptr - 1) == '5')
         return false;
-    const std::to_chars_result r = std::to_chars(buf, buf + tam, a, std::chars_format::fixed, decimales);
-    if (r.ec != std::errc())
-        return false;
-    largo = int(r.ptr - buf);
+    char* fin = r.ptr - 1;
+    if (decimales == 0)
+        --fin;  // and its point
+    if (*(r.ptr - 1) > '5')
+        for (char* p = fin - 1;; --p) {
+            if (p < inicio) {
+                *--inicio = '1';  // every digit was a 9
+                break;
+            }
+            if (*p == '.')
+                continue;
+            if (*p != '9') {
+                ++*p;
+                break;
+            }
+            *p = '0';
+        }
+    largo = int(fin - inicio);
+    if (inicio != buf)
+        std::memmove(buf, inicio, size_t(largo));
     return true;
 }
 

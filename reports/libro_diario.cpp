@@ -14,7 +14,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <utility>
 
@@ -331,54 +330,12 @@ double ConversionContable::aplicar(double monto) const {
 }
 
 QString formula_monto(double monto, const QString& factor) {
-    // "=", the amount with six decimals as QString::number(monto, 'f', 6) writes it without its
-    // trailing zeros, and the factor. std::to_chars rounds as correctly and costs far less: it
-    // writes seven decimals and the seventh rounds the sixth by hand (a seventh digit of 0-4 or
-    // 6-9 decides the sixth as the true value would). The two differ only on an exact half,
-    // which Qt rounds up: when the seventh decimal is a 5 (possibly such a half), or the amount
-    // is too large for the buffer, Qt writes it.
-    char b[48];
-    char* inicio = b + 1;  // room for a digit carried to the front
-    char* fin = nullptr;
-    if (std::isfinite(monto) && std::fabs(monto) < 1e15) {
-        const std::to_chars_result r = std::to_chars(inicio, b + sizeof b, monto, std::chars_format::fixed, 7);
-        if (r.ec == std::errc() && r.ptr[-1] != '5') {
-            fin = r.ptr - 1;
-            if (r.ptr[-1] > '5') {
-                char* p = fin - 1;
-                for (;; --p) {
-                    if (p >= inicio && *p == '.') continue;
-                    if (p < inicio || *p == '-') {
-                        // every digit was a 9: a 1 goes before them (after the sign)
-                        if (p >= inicio) *p = '1', *--inicio = '-';
-                        else *--inicio = '1';
-                        break;
-                    }
-                    if (*p != '9') {
-                        ++*p;
-                        break;
-                    }
-                    *p = '0';
-                }
-            }
-            while (fin[-1] == '0') --fin;  // six decimals follow the point: it stops there at the latest
-            if (fin[-1] == '.') --fin;
-            if (fin - inicio == 2 && inicio[0] == '-' && inicio[1] == '0') ++inicio;
-        }
-    }
+    // "=", the amount as QString::number(monto, 'f', 6) writes it without its trailing zeros, and the factor
+    const QString n = cifras_sin_ceros(monto, 6);
     QString f;
-    if (fin) {
-        f.reserve(1 + (fin - inicio) + factor.size());
-        f += QLatin1Char('=');
-        f += QLatin1StringView(inicio, fin - inicio);
-    } else {
-        QString n = QString::number(monto, 'f', 6);
-        while (n.contains(QLatin1Char('.')) && (n.endsWith(QLatin1Char('0')) || n.endsWith(QLatin1Char('.')))) n.chop(1);
-        if (n == QLatin1String("-0")) n = QStringLiteral("0");
-        f.reserve(1 + n.size() + factor.size());
-        f += QLatin1Char('=');
-        f += n;
-    }
+    f.reserve(1 + n.size() + factor.size());
+    f += QLatin1Char('=');
+    f += n;
     f += factor;
     return f;
 }

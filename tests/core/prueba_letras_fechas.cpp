@@ -4,7 +4,11 @@
 #include "tests/support/morvel_test.h"
 
 #include <QDateEdit>
+#include <QRandomGenerator>
 #include <QTimer>
+
+#include <cmath>
+#include <vector>
 
 using namespace morvel;
 
@@ -268,6 +272,29 @@ private slots:
         for (const auto& k : montos)
             QCOMPARE(formatear_numero(k.valor, QString::fromLatin1(k.mascara)), QString::fromLatin1(k.texto));
         QCOMPARE(formatear_decimales(1234.5), QStringLiteral("1.234,50"));
+    }
+    // The fixed digits of an amount, and those without trailing zeros, as Qt writes them: nines
+    // carried to the front, no decimals, exact halves (left to Qt), values about to gain a digit.
+    void cifras_como_qt()
+    {
+        QRandomGenerator g(20261220);
+        std::vector<double> valores{0, 0.5, 9.5, 9.6, 99.96, 999.9999996, 0.0000005, 0.0078125, 1e15 - 0.5, 123456789.125, 1e22};
+        for (int i = 0; i < 60000; ++i) {
+            double v = std::ldexp(g.generateDouble(), int(g.bounded(60)) - 20);
+            if (i % 3 == 0) v = std::round(v * 128) / 128;
+            if (i % 5 == 0) v = std::nextafter(v, 1e300);
+            valores.push_back(v);
+        }
+        for (const double v : valores)
+            for (int d = 0; d <= 10; ++d) {
+                char b[400];
+                int n = 0;
+                if (cifras_fijas(v, d, b, int(sizeof b), n))
+                    QCOMPARE(QString::fromLatin1(b, n), QString::number(v, 'f', d));
+                QString t = QString::number(-v, 'f', d);
+                while (t.contains(QLatin1Char('.')) && (t.endsWith(QLatin1Char('0')) || t.endsWith(QLatin1Char('.')))) t.chop(1);
+                QCOMPARE(cifras_sin_ceros(-v, d), t == QLatin1String("-0") ? QStringLiteral("0") : t);
+            }
     }
 };
 MORVEL_TEST(PruebaNumeros)
