@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -580,10 +581,10 @@ QString lineas_enteras_y_movido(const QString& contada) {
                           "SUM(CASE WHEN %1 THEN ABS(e.mi_tipo_mov * d.mid_cantidad) END) AS magnitud, ")
         .arg(contada);
 }
+// (a priced entry: quantity and price above 0, an entry on both line and header)
+const QString kEntradaConPrecio = QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1");
 QString clave_ultima_entrada(const QString& dia) {
-    return QStringLiteral("MAX(CASE WHEN d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 "
-                          "THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k ")
-        .arg(dia);
+    return QStringLiteral("MAX(CASE WHEN %1 AND %2 THEN CONCAT(e.mi_fecha, LPAD(d.mid_id, 10, '0')) END) AS k ").arg(kEntradaConPrecio, dia);
 }
 const QString kLineasDeArticulos = QStringLiteral(
     "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
@@ -687,6 +688,75 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
     }
     r.exactas = sumas_exactas(enteras, movido);
     if (!r.exactas) r.existencias.clear();
+    return r;
+}
+
+ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& codigos, const QDate& hasta) {
+    ExistenciasYEntradasLineas r;
+    if (codigos.isEmpty()) return r;
+    // Each line the stock counts up to `hasta` or that is a priced entry, once (see the pieces
+    // above): its code, date, what it adds to the stock when counted, and its entry when it is one.
+    QVariantList v;
+    QStringList partes;
+    for (const QString& c : codigos) {
+        // (values in the order of the text: the counted line's day, the code, the day again)
+        const QString contada =
+            linea_contada() + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+        v << texto_sql(c);
+        condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+        partes << QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN %2 THEN "
+                                 "d.mid_id END, d.mid_precio_prom, e.mi_id ")
+                          .arg(contada, kEntradaConPrecio) +
+                      kLineasDeArticulos.arg(QStringLiteral("?"), QStringLiteral("((%1) OR (%2))").arg(contada, kEntradaConPrecio));
+    }
+    Recordset rs;
+    rs.abrir(partes.join(QStringLiteral(" UNION ALL ")), v);
+    // by stored code: the days, whether a counted date is not a plain one
+    QHash<QString, std::map<QDate, double>> dias;
+    QSet<QString> sin_dia;
+    // (the lines come article after article, and those of a day mostly together: a code's sums
+    // and a stored date's day are looked up once for a run of lines)
+    QString codigo_previo, texto_previo;
+    bool hay_codigo = false, hay_texto = false;
+    std::map<QDate, double>* dias_codigo = nullptr;
+    double* movido = nullptr;
+    QDate dia_previo;
+    // (columns by position: code, date, counted quantity, entry's line id, average, movement)
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant leido = rs.campo(0);
+        if (!hay_codigo || leido.toString() != codigo_previo) {
+            codigo_previo = a_texto(leido);
+            hay_codigo = true;
+            dias_codigo = nullptr;
+            movido = nullptr;
+        }
+        const QVariant fecha = rs.campo(1);
+        const QVariant q = rs.campo(2);
+        if (!q.isNull()) {
+            QDate dia;
+            if (fecha.typeId() == QMetaType::QString && hay_texto && fecha.toString() == texto_previo) {
+                dia = dia_previo;
+            } else {
+                dia = dia_comparable(fecha);
+                hay_texto = fecha.typeId() == QMetaType::QString;
+                if (hay_texto) texto_previo = fecha.toString(), dia_previo = dia;
+            }
+            const double cantidad = a_doble(q);
+            if (!movido) movido = &r.movido[codigo_previo];
+            *movido += std::trunc(cantidad) == cantidad ? std::fabs(cantidad) : std::numeric_limits<double>::quiet_NaN();
+            if (!dia.isValid()) {
+                sin_dia.insert(codigo_previo);
+            } else {
+                if (!dias_codigo) dias_codigo = &dias[codigo_previo];
+                (*dias_codigo)[dia] += cantidad;
+            }
+        }
+        if (!rs.campo(3).isNull())
+            r.entradas.push_back({codigo_previo, a_entero(rs.campo(3)), a_doble(rs.campo(4)), fecha, a_entero(rs.campo(5))});
+    }
+    for (auto i = dias.cbegin(); i != dias.cend(); ++i)
+        for (const auto& [dia, cantidad] : i.value()) r.dias.push_back({i.key(), dia, cantidad});
+    for (const QString& c : std::as_const(sin_dia)) r.dias.push_back({c, QDate(), 0});
     return r;
 }
 

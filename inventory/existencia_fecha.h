@@ -132,6 +132,20 @@ struct ExistenciasDosFechasYEntradas {
 };
 ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const QStringList& codigos, const QDate& fecha,
                                                                           const QDate& otra);
+// The stock by day of several articles up to `hasta` (as existencias_totales_por_dia_articulos)
+// and every priced entry of each (as the cost lookup finds them, of any date), in one pass over
+// their lines with the sums made here (SQLite: each article by its own index). A day's sum is the
+// database's only when every line it counts is whole and the article's lines move far below 2^53
+// in all (every partial sum is then exact, whatever the order of addition): `movido` tells, by
+// stored code, what its counted lines move in all, NaN when one of them is not whole; the caller
+// reads the days of any other article with existencias_totales_por_dia_articulos. Errors reach the
+// caller (ErrorBD).
+struct ExistenciasYEntradasLineas {
+    std::vector<ExistenciaDiaArticulo> dias;  // by stored code and day; a day invalid when a stored date is not a plain date
+    QHash<QString, double> movido;
+    std::vector<UltimaEntradaArticulo> entradas;
+};
+ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& codigos, const QDate& hasta);
 // The whole stock at `fecha` (as existencia_total_articulo_a_fecha, the figure stored in
 // articulos.existencia) of several articles in one grouped read (a server's statement; not for
 // SQLite), given only for the articles whose counted lines all hold whole quantities and move

@@ -1063,9 +1063,38 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         for (const QString& c : std::as_const(nuevos)) fraccionarios.codigos.insert(codigo_plegado(c));
     }
     const bool a_dos_fechas = dos_fechas && dos_fechas->exactas;
+    // On SQLite the stock by day and the priced entries come from one pass over the articles'
+    // lines; an article takes the days summed from it only when their sums are exact (whole
+    // quantities far below 2^53), the others are read by day as before.
+    std::optional<ExistenciasYEntradasLineas> lineas;
+    if (cx.es_sqlite() && !diario.isEmpty() && diario == entradas) lineas = existencias_por_dia_y_entradas(diario, hasta);
     std::vector<ExistenciaDiaArticulo> filas;
-    if (juntas && juntas->exactas) filas = std::move(juntas->dias);
-    else if (!a_dos_fechas) filas = existencias_totales_por_dia_articulos(diario, hasta);
+    if (lineas) {
+        QHash<FigurasArticulo*, double> movido;
+        for (auto i = lineas->movido.cbegin(); i != lineas->movido.cend(); ++i) {
+            FigurasArticulo* a = articulo_de(i.key());
+            if (!a) return;
+            movido[a] += i.value();
+        }
+        QSet<FigurasArticulo*> aparte;
+        QStringList codigos_aparte;
+        for (FigurasArticulo* a : std::as_const(por_clave))
+            if (const double m = movido.value(a, 0); !(m < 1e15)) {
+                aparte.insert(a);
+                codigos_aparte << a->codigo;
+            }
+        for (const ExistenciaDiaArticulo& fila : lineas->dias) {
+            FigurasArticulo* a = articulo_de(fila.codigo);
+            if (!a) return;
+            if (!aparte.contains(a)) filas.push_back(fila);
+        }
+        if (!codigos_aparte.isEmpty())
+            for (ExistenciaDiaArticulo& fila : existencias_totales_por_dia_articulos(codigos_aparte, hasta)) filas.push_back(std::move(fila));
+    } else if (juntas && juntas->exactas) {
+        filas = std::move(juntas->dias);
+    } else if (!a_dos_fechas) {
+        filas = existencias_totales_por_dia_articulos(diario, hasta);
+    }
     QHash<FigurasArticulo*, std::map<QDate, double>> dias;
     QSet<FigurasArticulo*> sin_dias;
     for (const ExistenciaDiaArticulo& fila : filas) {
@@ -1090,8 +1119,8 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         double promedio;
     };
     std::vector<Entrada> leidas;
-    if (juntas || dos_fechas) {
-        for (const UltimaEntradaArticulo& e : juntas ? juntas->entradas : dos_fechas->entradas) {
+    if (juntas || dos_fechas || lineas) {
+        for (const UltimaEntradaArticulo& e : lineas ? lineas->entradas : juntas ? juntas->entradas : dos_fechas->entradas) {
             FigurasArticulo* a = articulo_de(e.codigo);
             if (!a) return;
             leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
@@ -1150,9 +1179,22 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
             if (f.un_documento && !conexion().es_sqlite() && entradas.contains(a->codigo)) a->entradas_dia = fecha;
         }
     }
+    // (the entries of a day mostly come together: a stored date is read once for its run)
+    QString texto_previo;
+    bool hay_previo = false, hora_previa = false;
+    QDate dia_previo;
     for (const Entrada& e : leidas) {
-        if (lleva_hora(e.fecha)) e.articulo->entradas_validas = false;
-        e.articulo->entradas[{a_fecha(e.fecha), e.mid_id}] = EntradaConPrecio{e.mi_id, e.promedio};
+        bool hora = false;
+        QDate dia;
+        if (e.fecha.typeId() == QMetaType::QString && hay_previo && e.fecha.toString() == texto_previo) {
+            hora = hora_previa, dia = dia_previo;
+        } else {
+            hora = lleva_hora(e.fecha), dia = a_fecha(e.fecha);
+            hay_previo = e.fecha.typeId() == QMetaType::QString;
+            if (hay_previo) texto_previo = e.fecha.toString(), hora_previa = hora, dia_previo = dia;
+        }
+        if (hora) e.articulo->entradas_validas = false;
+        e.articulo->entradas[{dia, e.mid_id}] = EntradaConPrecio{e.mi_id, e.promedio};
     }
 }
 
