@@ -3,6 +3,9 @@
 // state, posting them to stock in one run and recalculating the run.
 //   bench_importaciones [import purchases] [lines each]   (default 2000 20)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, makes every ninth
+//   document a credit note, dates the documents' lines out of the list's order and annuls every
+//   thirteenth document's movements after posting (to compare two builds' rows).
 #include "banco.h"
 #include "empresa_compras.h"
 #include "core/db/recordset.h"
@@ -11,6 +14,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/lote_documentos.h"
 #include "purchases/cargar_compra.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/guardar_compra.h"
@@ -29,6 +33,8 @@ namespace {
 
 const QDate kDia(2025, 3, 10);
 
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
+
 void preparar(Conexion& c) {
     banco::EmpresaCompras e;
     e.menu = QStringLiteral("03.004");
@@ -43,14 +49,19 @@ void documentos(Conexion& c, int cantidad, int lineas) {
     for (int i = 0; i < cantidad; ++i) {
         const QString numero = QStringLiteral("I-%1").arg(i + 1);
         const QDate dia = kDia.addDays(i % 28 - 9);
+        // (varied: a credit note now and then, and issue and line dates apart from the declaration's)
+        const QString tipo = variadas() && i % 9 == 4 ? QStringLiteral("DC") : QStringLiteral("FC");
+        const QDate emision = variadas() ? dia.addDays((i * 7) % 11 - 5) : dia;
+        const QDate linea = variadas() ? emision.addDays(-(i % 4)) : dia;
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
                                   "fecha_declaracion, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, status, tipo_doca, numeroa, "
-                                  "dolar) VALUES ('FC', ?, 'P001', 'J', '1', ?, ?, ?, ?, ?, 100, 100, 0, 'PENDIENTE', 'FC', ?, 35)"),
-                   {numero, dia, dia, dia, dia, dia, numero});
+                                  "dolar) VALUES (?, ?, 'P001', 'J', '1', ?, ?, ?, ?, ?, 100, 100, 0, 'PENDIENTE', ?, ?, 35)"),
+                   {tipo, numero, emision, emision, dia, dia, dia, tipo, numero});
         for (int l = 0; l < lineas; ++l)
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, "
-                                      "precio, porc_iva, fecha, id_cod_alm) VALUES ('FC', ?, 'P001', ?, 'x', 'E', 1, 10, 0, ?, 1)"),
-                       {numero, codigo_articulo(l), dia});
+                                      "precio, porc_iva, fecha, id_cod_alm) VALUES (?, ?, 'P001', ?, 'x', 'E', ?, ?, 0, ?, 1)"),
+                       {tipo, numero, codigo_articulo(l), variadas() && l % 3 == 0 ? 1 + 0.1 * (i % 9) : 1.0,
+                        variadas() ? 10 + 0.37 * (i % 7) : 10.0, linea});
     }
     t.confirmar();
 }
@@ -204,9 +215,17 @@ void medir(const char* nombre, int cantidad, int lineas) {
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d importaciones registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
+    if (variadas()) {
+        Transaccion t(c);
+        for (size_t i = 0; i < lista.size(); i += 13)
+            anular_movimientos_documento({lista[i].tipo_doc, lista[i].numero, lista[i].codprov}, QStringLiteral("bench"));
+        t.confirmar();
+    }
     // Every tenth document's posting no longer matches its lines: "Re-Calcular" posts them anew.
-    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 2 WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv "
-                              "WHERE mi_id % 10 = 0)"));
+    // (varied: whole quantities stay whole and fractional ones fractional)
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = %1 WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv "
+                              "WHERE mi_id % 10 = 0)")
+                   .arg(variadas() ? QStringLiteral("mid_cantidad + 1") : QStringLiteral("2")));
     banco::imprimir(nombre, "listar el mes con su estado", banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                               suelo_lista(c, f);
