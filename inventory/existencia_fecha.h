@@ -167,6 +167,21 @@ struct ExistenciaDiaMovimiento {
 };
 std::vector<ExistenciaDiaMovimiento> existencias_totales_por_dia_movimientos(const std::vector<std::array<int, 3>>& movimientos,
                                                                             const QDate& hasta);
+// Every line of several movements (number, warehouse, direction) in one read by their numbers,
+// with its movement's date and, when the stock counts it up to `hasta` (as the stock by day of
+// the movement counts its lines), what it adds there: the rows of each movement, in no set
+// order, with the movement's place in the list; nullopt when a line of those numbers holds a
+// warehouse or direction that is not a plain whole number. Errors reach the caller (ErrorBD).
+struct LineaDeMovimiento {
+    int movimiento = 0;
+    int mid_id = 0;
+    QString codigo;     // as stored
+    double cantidad = 0;  // mid_cantidad
+    QVariant fecha;       // the movement's date as stored (Null without its header)
+    std::optional<double> contada;  // what it adds to the stock, when counted
+};
+std::optional<std::vector<LineaDeMovimiento>> lineas_de_movimientos(const std::vector<std::array<int, 3>>& movimientos,
+                                                                    const QDate& hasta);
 // The day of a stored movement date as the stock queries' day comparisons take it; invalid when
 // the stored text is not a date written year first (it compares by its characters).
 QDate dia_de_movimiento_comparable(const QVariant& fecha);

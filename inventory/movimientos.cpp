@@ -1239,6 +1239,29 @@ const QString kLineasAnuladas = QStringLiteral(
     "d.mid_id, d.mid_cod_art, e.mi_fecha, d.mid_cantidad FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON e.mi_id = ? AND "
     "e.mi_cod_alm = ? AND e.mi_tipo_mov = ? WHERE d.mid_id_mov = ? AND d.mid_cod_alm = ? AND d.mid_tipo_mov = ?");
 
+// The stock by day of a movement read beforehand is asked again at its annulment when a read up
+// to another day could give other rows or sums: a day that is not a plain date, or two lines of
+// one article (as the database may compare codes) one of whose quantities is not whole, summed in
+// an order the plan chooses.
+void dias_anulados_a_preguntar(FigurasLote& f) {
+    for (auto& [clave, a] : f.anulaciones) {
+        if (!a.dias) a.dias.emplace();
+        bool dudoso = false;
+        for (const ExistenciaDiaArticulo& fila : *a.dias)
+            if (!fila.dia.isValid()) dudoso = true;
+        QHash<QString, int> lineas;
+        bool fraccion = false;
+        for (const auto& [codigo, cantidad] : a.codigos) {
+            ++lineas[codigo_plegado(codigo)];
+            if (!entera(cantidad)) fraccion = true;
+        }
+        if (fraccion)
+            for (const int veces : std::as_const(lineas))
+                if (veces > 1) dudoso = true;
+        if (dudoso) a.dias.reset();
+    }
+}
+
 }  // namespace
 
 void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& movimientos) {
@@ -1272,26 +1295,64 @@ void LoteMovimientos::leer_anulaciones(const std::vector<std::array<int, 3>>& mo
         if (!a.dias) a.dias.emplace();
         a.dias->push_back(fila.fila);
     }
-    // The stock by day is asked again at the annulment when a read up to another day could give
-    // other rows or sums: a day that is not a plain date, or two lines of one article (as the
-    // database may compare codes) one of whose quantities is not whole, summed in an order the
-    // plan chooses.
-    for (auto& [clave, a] : f.anulaciones) {
-        if (!a.dias) a.dias.emplace();
-        bool dudoso = false;
-        for (const ExistenciaDiaArticulo& fila : *a.dias)
-            if (!fila.dia.isValid()) dudoso = true;
-        QHash<QString, int> lineas;
-        bool fraccion = false;
-        for (const auto& [codigo, cantidad] : a.codigos) {
-            ++lineas[codigo_plegado(codigo)];
-            if (!entera(cantidad)) fraccion = true;
-        }
-        if (fraccion)
-            for (const int veces : std::as_const(lineas))
-                if (veces > 1) dudoso = true;
-        if (dudoso) a.dias.reset();
+    dias_anulados_a_preguntar(f);
+    f.anulaciones_conexion = &c;
+    f.anulaciones_transaccion = c.numero_transaccion();
+}
+
+void LoteMovimientos::leer_anulaciones_juntas(const std::vector<std::array<int, 3>>& movimientos) {
+    Conexion& c = conexion();
+    if (!c.es_sqlite()) {
+        leer_anulaciones(movimientos);
+        return;
     }
+    FigurasLote& f = figuras_lote();
+    f.anulaciones.clear();
+    if (!f.activo || movimientos.empty() || !c.en_transaccion()) return;
+    std::vector<std::array<int, 3>> lista;
+    for (const std::array<int, 3>& m : movimientos)
+        if (f.anulaciones.emplace(m, FigurasLote::AnulacionLeida{}).second) lista.push_back(m);
+    const std::optional<std::vector<LineaDeMovimiento>> lineas = lineas_de_movimientos(lista, kHastaAnulaciones);
+    if (!lineas) {
+        f.anulaciones.clear();
+        return;
+    }
+    // Each movement's counted lines summed here by code and day, as its stock by day groups them:
+    // a day of one line is that line's figure; one of several lines is exact when they are whole
+    // and small (and is otherwise asked again below). By movement's place: by stored code and day,
+    // the sum, the lines summed and what they move.
+    struct Suma {
+        double cantidad = 0, movido = 0;
+        int lineas = 0;
+    };
+    std::map<int, std::map<std::pair<QString, QDate>, Suma>> sumas;
+    for (const LineaDeMovimiento& l : *lineas) {
+        FigurasLote::AnulacionLeida& a = f.anulaciones[lista[size_t(l.movimiento)]];
+        a.codigos.emplace_back(l.codigo, l.cantidad);
+        a.lineas.push_back({a_fecha(l.fecha), l.mid_id});
+        if (!l.contada) continue;
+        Suma& s = sumas[l.movimiento][{l.codigo, dia_de_movimiento_comparable(l.fecha)}];
+        s.cantidad += *l.contada;
+        s.movido += std::fabs(*l.contada);
+        ++s.lineas;
+    }
+    QSet<int> inexactos;
+    for (const auto& [movimiento, dias] : sumas) {
+        FigurasLote::AnulacionLeida& a = f.anulaciones[lista[size_t(movimiento)]];
+        a.dias.emplace();
+        // (two spellings of one code, which the database may group as one, are asked again)
+        QHash<QString, QString> spellings;
+        for (const auto& [clave, suma] : dias) {
+            const auto [codigo, dia] = clave;
+            if (suma.lineas > 1 && !(entera(suma.cantidad) && suma.movido < 1e15)) inexactos.insert(movimiento);
+            const QString k = codigo_plegado(codigo);
+            if (const auto i = spellings.constFind(k); i != spellings.cend() && *i != codigo) inexactos.insert(movimiento);
+            spellings.insert(k, codigo);
+            a.dias->push_back({codigo, dia, suma.cantidad});
+        }
+    }
+    dias_anulados_a_preguntar(f);
+    for (const int movimiento : std::as_const(inexactos)) f.anulaciones[lista[size_t(movimiento)]].dias.reset();
     f.anulaciones_conexion = &c;
     f.anulaciones_transaccion = c.numero_transaccion();
 }

@@ -162,6 +162,11 @@ public:
     // themselves. Each is taken by that movement's annulment alone, in the same transaction, and
     // is good while only its annulment changes that movement's lines and header.
     static void leer_anulaciones(const std::vector<std::array<int, 3>>& movimientos);
+    // The same on SQLite too, where leer_anulaciones reads nothing: the movements' lines in one
+    // read by their numbers, their stock by day summed here where that is the database's sum (a
+    // day of one line, or of whole lines; otherwise the annulment asks it). On a server it is
+    // leer_anulaciones.
+    static void leer_anulaciones_juntas(const std::vector<std::array<int, 3>>& movimientos);
     // Inside a RenglonesJuntos of the batch, just after antes_de_anular of this movement: the
     // annulment of its lines (quantity and price 0) waits and is written with the lines waiting,
     // before them, as they are (whatever must see those lines' articles first writes it), on

@@ -338,7 +338,7 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
                 if (veces[m] > 1) l.movimientos_leidos = false;
             if (l.movimientos_leidos) anulados.insert(anulados.end(), l.movimientos.begin(), l.movimientos.end());
         }
-        LoteMovimientos::leer_anulaciones(anulados);
+        LoteMovimientos::leer_anulaciones_juntas(anulados);
     };
     return registrar_documentos_en_lote(
         int(filas.size()),
