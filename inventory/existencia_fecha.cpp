@@ -718,6 +718,7 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
     // and a stored date's day are looked up once for a run of lines)
     QString codigo_previo, texto_previo;
     bool hay_codigo = false, hay_texto = false;
+    QHash<QString, QDate> dias_de_textos;
     std::map<QDate, double>* dias_codigo = nullptr;
     double* movido = nullptr;
     QDate dia_previo;
@@ -736,10 +737,15 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
             QDate dia;
             if (fecha.typeId() == QMetaType::QString && hay_texto && fecha.toString() == texto_previo) {
                 dia = dia_previo;
+            } else if (fecha.typeId() == QMetaType::QString) {
+                const QString texto = fecha.toString();
+                auto i = dias_de_textos.constFind(texto);
+                if (i == dias_de_textos.cend()) i = dias_de_textos.insert(texto, dia_comparable(fecha));
+                dia = *i;
+                hay_texto = true;
+                texto_previo = texto, dia_previo = dia;
             } else {
                 dia = dia_comparable(fecha);
-                hay_texto = fecha.typeId() == QMetaType::QString;
-                if (hay_texto) texto_previo = fecha.toString(), dia_previo = dia;
             }
             const double cantidad = a_doble(q);
             if (!movido) movido = &r.movido[codigo_previo];

@@ -1065,9 +1065,17 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     const bool a_dos_fechas = dos_fechas && dos_fechas->exactas;
     // On SQLite the stock by day and the priced entries come from one pass over the articles'
     // lines; an article takes the days summed from it only when their sums are exact (whole
-    // quantities far below 2^53), the others are read by day as before.
+    // quantities far below 2^53), the others are read by day as before (and, found so, read the
+    // old way from then on, as on a server).
     std::optional<ExistenciasYEntradasLineas> lineas;
-    if (cx.es_sqlite() && !diario.isEmpty() && diario == entradas) lineas = existencias_por_dia_y_entradas(diario, hasta);
+    QStringList en_pasada, entradas_aparte = entradas;
+    if (cx.es_sqlite()) {
+        entradas_aparte.clear();
+        for (const QString& c : entradas)
+            if (diario.contains(c) && !fraccionarios.codigos.contains(codigo_plegado(c))) en_pasada << c;
+            else entradas_aparte << c;
+        if (!en_pasada.isEmpty()) lineas = existencias_por_dia_y_entradas(en_pasada, hasta);
+    }
     std::vector<ExistenciaDiaArticulo> filas;
     if (lineas) {
         QHash<FigurasArticulo*, double> movido;
@@ -1078,10 +1086,13 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         }
         QSet<FigurasArticulo*> aparte;
         QStringList codigos_aparte;
+        for (const QString& c : diario)
+            if (!en_pasada.contains(c)) codigos_aparte << c;
         for (FigurasArticulo* a : std::as_const(por_clave))
-            if (const double m = movido.value(a, 0); !(m < 1e15)) {
+            if (const double m = movido.value(a, 0); en_pasada.contains(a->codigo) && !(m < 1e15)) {
                 aparte.insert(a);
                 codigos_aparte << a->codigo;
+                fraccionarios.codigos.insert(codigo_plegado(a->codigo));
             }
         for (const ExistenciaDiaArticulo& fila : lineas->dias) {
             FigurasArticulo* a = articulo_de(fila.codigo);
@@ -1119,13 +1130,21 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         double promedio;
     };
     std::vector<Entrada> leidas;
-    if (juntas || dos_fechas || lineas) {
-        for (const UltimaEntradaArticulo& e : lineas ? lineas->entradas : juntas ? juntas->entradas : dos_fechas->entradas) {
+    if (lineas)
+        for (const UltimaEntradaArticulo& e : lineas->entradas) {
             FigurasArticulo* a = articulo_de(e.codigo);
             if (!a) return;
             leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
         }
-    } else if (!entradas.isEmpty()) {
+    if (juntas || dos_fechas) {
+        for (const UltimaEntradaArticulo& e : juntas ? juntas->entradas : dos_fechas->entradas) {
+            FigurasArticulo* a = articulo_de(e.codigo);
+            if (!a) return;
+            leidas.push_back({a, e.fecha, e.mid_id, e.mi_id, e.precio_prom});
+        }
+    } else if (!entradas_aparte.isEmpty()) {
+        // (on SQLite, those not read in the pass above)
+        const QStringList& entradas = entradas_aparte;
         QStringList marcas;
         QVariantList v;
         for (const QString& c : entradas) {

@@ -12,6 +12,7 @@
 #include "core/entorno.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/inventario_documentos.h"
+#include "inventory/lote_documentos.h"
 #include "purchases/compras_diarias.h"
 #include "purchases/frm_compras.h"
 #include "purchases/frm_compras_diarias.h"
@@ -25,6 +26,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -263,6 +265,87 @@ private slots:
         QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 2);
         QCOMPARE(filas_compras(existencias), stock);
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
+    }
+
+    // A Re-Calcular run over a history the stock counts in parts (an unconfirmed entry, a line of
+    // a location that does not exist, a code spelt in small letters, annulled movements, a credit
+    // note, whole and fractional quantities, dates out of order) posts each repaired note's lines
+    // with the average the plain queries give just before it, and leaves the stock they give.
+    void recalculo_con_las_cifras_de_las_consultas() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        const int dias[] = {0, -3, -1, -6, -2, -4};
+        for (int i = 0; i < 6; ++i) {
+            DocumentoCompra d = compra(QStringLiteral("NR"), QStringLiteral("H-%1").arg(i),
+                                       {renglon_compra(QStringLiteral("A1"), 2 + i, 10 + 3 * i, QStringLiteral("A"), d_.almacen),
+                                        renglon_compra(QStringLiteral("B1"), 1.3 + 0.7 * i, 8 + 0.1 * i, QStringLiteral("B"), d_.almacen)});
+            d.e.fecha_emision = kDiaCompra.addDays(dias[i]);
+            guardar(d);
+        }
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        DocumentoCompra nc = compra(QStringLiteral("OC"), QStringLiteral("9"),
+                                    {renglon_compra(QStringLiteral("A1"), 1, 99, QStringLiteral("A"), d_.almacen)});
+        nc.e.fecha_emision = kDiaCompra.addDays(-2);
+        guardar(nc);
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 7);
+        const QString de = QStringLiteral("mid_id_mov IN (SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc = ?)");
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_nro_fc = 'H-5'"));
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_id_ubicacion = 999 WHERE mid_cod_art = 'A1' AND ") + de, {"H-4"});
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cod_art = 'a1' WHERE mid_cod_art = 'A1' AND ") + de, {"H-2"});
+        anular_movimientos_documento({QStringLiteral("NR"), QStringLiteral("H-3"), QStringLiteral("P001")}, QStringLiteral("x"));
+        // the postings that no longer match: whole and fractional lines, and the credit note
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_cod_art = 'A1' AND ") + de, {"H-0"});
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.5 WHERE mid_cod_art = 'B1' AND ") + de, {"H-1"});
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 2 WHERE ") + de, {"9"});
+
+        const QString lineas = QStringLiteral(
+            "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE COALESCE(e.mi_status, '') <> 'ANULADO' ORDER BY d.mid_id");
+        const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo");
+        QStringList en_lote, existencias_lote;
+        {
+            Transaccion t(conexion());
+            QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 3);
+            en_lote = filas_compras(lineas);
+            existencias_lote = filas_compras(articulos);
+            for (const QString& a : {QStringLiteral("A1"), QStringLiteral("B1")})
+                QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}),
+                         existencia_total_articulo_a_fecha(a, hoy()));
+        }
+        // the same repairs one at a time, each note's averages foreseen by the plain queries
+        int previstas = 0;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) {
+            if (!x.inventario().contains(QLatin1String("Verificar"))) continue;
+            anular_movimientos_documento({x.tipo_doc, x.numero, x.codprov}, QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            QStringList previsto;
+            if (x.tipo_doc == QLatin1String("NR")) {
+                const int i = x.numero.mid(2).toInt();
+                const QDate dia = kDiaCompra.addDays(dias[i]);
+                for (const auto& [codigo, cantidad, precio] : {std::tuple{QStringLiteral("A1"), 2.0 + i, 10.0 + 3 * i},
+                                                               std::tuple{QStringLiteral("B1"), 1.3 + 0.7 * i, 8 + 0.1 * i}}) {
+                    const double s = existencia_total_articulo_a_fecha(codigo, dia);
+                    const double anterior = calcular_costo_promedio_anterior(codigo, dia, s, precio, 0, false, 0);
+                    previsto << QString::number(promedio_movil(anterior, s, cantidad, precio), 'g', 17);
+                }
+            }
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+            if (previsto.isEmpty()) continue;
+            QStringList escrito;
+            for (const QString& l : filas_compras(lineas))
+                if (l.section(QLatin1Char('|'), 0, 0) == x.numero) escrito << l.section(QLatin1Char('|'), 4, 4);
+            QCOMPARE(escrito.size(), 2);
+            for (int k = 0; k < 2; ++k) {
+                // (MariaDB keeps the average to a few decimals)
+                if (conexion().es_sqlite()) QCOMPARE(QString::number(escrito[k].toDouble(), 'g', 17), previsto[k]);
+                else QCOMPARE(std::round(1e4 * escrito[k].toDouble()), std::round(1e4 * previsto[k].toDouble()));
+            }
+            ++previstas;
+        }
+        QCOMPARE(previstas, 2);
+        QCOMPARE(filas_compras(lineas), en_lote);
+        QCOMPARE(filas_compras(articulos), existencias_lote);
     }
 
     // A run over documents of many articles keeps what it read of each while it reads the next
