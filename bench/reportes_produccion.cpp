@@ -99,8 +99,20 @@ void preparar(Conexion& c, int registros, int producciones) {
 }
 
 // The raw floor of the labour report: the period's labour records with their workers, tasks and
-// machines, as a bare SELECT.
+// machines and the columns the report shows (number, order, both costs, lot and expiry), in the
+// report's order, as a bare SELECT.
 void suelo_mano_obra(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, m.mo_lote, "
+                                        "m.mo_vcto, m.mo_obser, t.nombre, t.apellido, k.cla_id, k.cla_des, q.maq_des FROM mano_obra m "
+                                        "INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab INNER JOIN clasificacion k ON k.cla_id = m.mo_tipo "
+                                        "LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE m.mo_fecha >= ? AND m.mo_fecha < ? "
+                                        "ORDER BY m.mo_trab, m.mo_fecha, m.mo_id"),
+                      {desde, hasta.addDays(1)});
+}
+
+// The floor the figures were printed beside before: without the record's number, order, second
+// cost, machine and expiry, and without the key that ends the order.
+void suelo_mano_obra_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT m.mo_fecha, m.mo_trab, t.nombre, t.apellido, m.mo_hi, m.mo_hf, m.mo_obser, k.cla_des, q.maq_des, "
                                         "m.mo_cp, m.mo_lote FROM mano_obra m INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab "
                                         "LEFT JOIN clasificacion k ON k.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq "
@@ -195,6 +207,8 @@ void medir(Conexion& c, const char* nombre, int registros, int producciones) {
         banco::imprimir(nombre, qPrintable(QStringLiteral("mano de obra por responsable, %1 registros").arg(registros)),
                         banco::medir_ms([&] { reporte_mano_obra(h, f); }));
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }));
+        banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas)",
+                        banco::medir_ms([&] { suelo_mano_obra_anterior(c, *f.desde, *f.hasta); }));
         if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
         volcar(nombre, h, QStringLiteral("mano_obra_") + tamano, [&](Hoja& o, int v) {
             FiltroListadoProduccion g = f;
