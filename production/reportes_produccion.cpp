@@ -241,7 +241,23 @@ struct RegistroManoObra {
     QDate fecha, vencimiento;
     QString nombre, tarea_des, maquina, lote, obser;
     QTime hi, hf;
-    double cp = 0, cd = 0;
+    double cp = 0, cd = 0, horas = 0;
+};
+
+// horas_trabajadas of each start and end met, worked out once per run (its rounding costs more
+// than the rest of a row's figures, and a listing repeats the same times).
+class HorasPorPeriodo {
+public:
+    double operator()(const QTime& inicio, const QTime& fin) {
+        const auto ms = [](const QTime& t) { return quint32(t.isValid() ? t.msecsSinceStartOfDay() : -1); };
+        const quint64 k = (quint64(ms(inicio)) << 32) | ms(fin);
+        auto it = horas_.constFind(k);
+        if (it == horas_.constEnd()) it = horas_.insert(k, horas_trabajadas(inicio, fin));
+        return *it;
+    }
+
+private:
+    QHash<quint64, double> horas_;
 };
 
 void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) {
@@ -254,7 +270,7 @@ void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) 
     entero(h, 9, f, r.orden);
     h.escribir_texto(10, f, hh_mm(r.hi));
     h.escribir_texto(11, f, hh_mm(r.hf));
-    numero(h, 12, f, horas_trabajadas(r.hi, r.hf));
+    numero(h, 12, f, r.horas);
     numero(h, 13, f, r.cp);
     numero(h, 14, f, r.cd);
     entero(h, 15, f, r.id);
@@ -271,7 +287,7 @@ void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajado
     entero(h, 7, f, r.orden);
     h.escribir_texto(8, f, hh_mm(r.hi));
     h.escribir_texto(9, f, hh_mm(r.hf));
-    numero(h, 10, f, horas_trabajadas(r.hi, r.hf));
+    numero(h, 10, f, r.horas);
     numero(h, 11, f, r.cp);
     numero(h, 12, f, r.cd);
     entero(h, 13, f, r.id);
@@ -320,11 +336,19 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
 
     QString orden = QStringLiteral(" ORDER BY m.mo_fecha, m.mo_id");
     if (!plano) orden = por_trabajador ? QStringLiteral(" ORDER BY m.mo_trab, m.mo_fecha, m.mo_id") : QStringLiteral(" ORDER BY c.cla_id, m.mo_fecha, m.mo_id");
+    // (on MariaDB the dates and amounts come as the server's text: the driver's own conversion of
+    // each one costs more than the rest of the row; every order ends with the key, so the order
+    // does not depend on the columns read)
+    const bool como_texto = conexion().es_mysql();
+    auto leida = [como_texto](const char* columna) {
+        return columna_leida(QStringLiteral("m.") + QLatin1String(columna), QLatin1String(columna), como_texto);
+    };
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_tipo, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, "
-                            "m.mo_lote, m.mo_vcto, m.mo_obser, t.nombre AS nombre, t.apellido AS apellido, c.cla_id, c.cla_des, "
+    rs.abrir(QStringLiteral("SELECT m.mo_id, %1, m.mo_trab, m.mo_tipo, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, %2, %3, "
+                            "m.mo_lote, %4, m.mo_obser, t.nombre AS nombre, t.apellido AS apellido, c.cla_id, c.cla_des, "
                             "q.maq_des FROM mano_obra m INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab "
-                            "INNER JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE 1 = 1") +
+                            "INNER JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE 1 = 1")
+                     .arg(leida("mo_fecha"), leida("mo_cp"), leida("mo_cd"), leida("mo_vcto")) +
                  c.sql + orden,
              c.valores);
     // every field looked up by name once, then read by position on each row
@@ -333,6 +357,7 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
               p_nombre = pos("nombre"), p_apellido = pos("apellido"), p_maq = pos("mo_maq"), p_maq_des = pos("maq_des"), p_op = pos("mo_op"),
               p_hi = pos("mo_hi"), p_hf = pos("mo_hf"), p_cp = pos("mo_cp"), p_cd = pos("mo_cd"), p_lote = pos("mo_lote"),
               p_vcto = pos("mo_vcto"), p_obser = pos("mo_obser");
+    HorasPorPeriodo horas;
     auto leer = [&] {
         RegistroManoObra r;
         r.id = a_entero(rs.campo(p_id));
@@ -346,6 +371,7 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
         r.orden = a_entero(rs.campo(p_op));
         r.hi = hora(rs.campo(p_hi));
         r.hf = hora(rs.campo(p_hf));
+        r.horas = horas(r.hi, r.hf);
         r.cp = a_doble(rs.campo(p_cp));
         r.cd = a_doble(rs.campo(p_cd));
         r.lote = a_texto(rs.campo(p_lote));

@@ -13,6 +13,7 @@
 #include "production/frm_orden_producc.h"
 #include "production/frm_reportes_produccion.h"
 #include "production/reportes_produccion.h"
+#include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -186,6 +187,44 @@ private slots:
         QCOMPARE(h.filas(), 7);
         QCOMPARE(h.texto(11, 7), QStringLiteral("Totales:"));
         QCOMPARE(h.numero(12, 7), 0.0);
+    }
+
+    // Inexact and negative amounts come out to the bit as a plain read of the stored columns
+    // gives them, dates and expiries as stored, and records with the same times their hours
+    // alike (one through midnight).
+    void mano_obra_con_montos_inexactos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Planta p = planta();
+        const int a = mano_obra_prod(QDate(2026, 5, 20), 6, {}, QTime(7, 15), QTime(16, 50), 12.34, -0.01, QStringLiteral("PENDIENTE"),
+                                     QStringLiteral("L9"), QDate(2027, 2, 28), QStringLiteral("a"));
+        const int b = mano_obra_prod(QDate(2026, 5, 21), 6, {}, QTime(7, 15), QTime(16, 50), 0.125, 1.0 / 3, QStringLiteral("PENDIENTE"),
+                                     QStringLiteral("L9"), {}, QStringLiteral("b"));
+        const int c = mano_obra_prod(QDate(2026, 5, 21), 6, {}, QTime(23, 40), QTime(0, 5), 7e5 + 0.07, 0, QStringLiteral("PENDIENTE"),
+                                     {}, {}, {});
+        for (int id : {a, b, c}) ejecutar(QStringLiteral("UPDATE mano_obra SET mo_tipo = 22 WHERE mo_id = ?"), {id});
+        auto leida = [](const char* columna, int id) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT %1 FROM mano_obra WHERE mo_id = ?").arg(QLatin1String(columna)), {id});
+            return std::bit_cast<quint64>(rs.doble(QLatin1String(columna)));
+        };
+        auto bits = [](double d) { return std::bit_cast<quint64>(d); };
+        Hoja h;
+        reporte_mano_obra(h, periodo_mayo(1));
+        // Luis Rey's block: his record of the 4th, then the three new ones in date and number order
+        QCOMPARE(h.texto(1, 11), QStringLiteral("6 Luis Rey"));
+        QCOMPARE(mano_obra_de_fila(h, 13), p.mo2);
+        const int filas[] = {14, 15, 16};
+        const int ids[] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(mano_obra_de_fila(h, filas[i]), ids[i]);
+            QCOMPARE(bits(h.numero(11, filas[i])), leida("mo_cp", ids[i]));
+            QCOMPARE(bits(h.numero(12, filas[i])), leida("mo_cd", ids[i]));
+        }
+        QCOMPARE(fila(h, 14, {1, 8, 9, 10, 14}), (QStringList{"20/05/2026", "07:15", "16:50", "9.58", "L9 28/02/2027 a"}));
+        QCOMPARE(fila(h, 15, {1, 10, 14}), (QStringList{"21/05/2026", "9.58", "L9  b"}));
+        QCOMPARE(fila(h, 16, {10, 14}), (QStringList{"0.42", ""}));
+        QCOMPARE(bits(h.numero(10, 15)), bits(horas_trabajadas(QTime(7, 15), QTime(16, 50))));
+        QCOMPARE(bits(h.numero(10, 16)), bits(horas_trabajadas(QTime(23, 40), QTime(0, 5))));
     }
 
     void formulario_mano_obra() {
