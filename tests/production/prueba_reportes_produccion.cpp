@@ -99,6 +99,9 @@ void consumo(const Planta& p, int entrada, const QDate& d, const QString& articu
              {merma, mov, p.alm});
 }
 
+// A double's bits, so two figures compare exactly.
+quint64 bits(double d) { return std::bit_cast<quint64>(d); }
+
 QStringList fila(const Hoja& h, int f, std::initializer_list<int> columnas) {
     QStringList r;
     for (int c : columnas) r << h.texto(c, f);
@@ -205,9 +208,8 @@ private slots:
         auto leida = [](const char* columna, int id) {
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT %1 FROM mano_obra WHERE mo_id = ?").arg(QLatin1String(columna)), {id});
-            return std::bit_cast<quint64>(rs.doble(QLatin1String(columna)));
+            return bits(rs.doble(QLatin1String(columna)));
         };
-        auto bits = [](double d) { return std::bit_cast<quint64>(d); };
         Hoja h;
         reporte_mano_obra(h, periodo_mayo(1));
         // Luis Rey's block: his record of the 4th, then the three new ones in date and number order
@@ -509,7 +511,6 @@ private slots:
             for (; !rs.eof(); rs.siguiente()) reales.push_back(rs.doble(QStringLiteral("mid_cantidad")));
         }
         QCOMPARE(reales.size(), lineas.size());
-        auto bits = [](double d) { return std::bit_cast<quint64>(d); };
 
         FiltroComponentesProducido f;
         f.desde = kDesde;
