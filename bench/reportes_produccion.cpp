@@ -262,6 +262,14 @@ int main(int argc, char** argv) {
     const int producciones = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
+    {
+        // the font database is loaded once per process, at the first text measured (the program's
+        // windows have loaded it before any report runs): not in the first report's figure
+        Hoja fuentes;
+        fuentes.escribir_texto(1, 1, QStringLiteral("Texto"));
+        fuentes.modificar_estilo(1, 1, [](EstiloCelda& e) { e.ajustar = true; });
+        fuentes.alto_necesario_fila(1);
+    }
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("reportes_produccion"), [&](const char* nombre) {
