@@ -99,8 +99,20 @@ void preparar(Conexion& c, int registros, int producciones) {
 }
 
 // The raw floor of the labour report: the period's labour records with their workers, tasks and
-// machines, as a bare SELECT.
+// machines and the columns the report shows (number, order, both costs, lot and expiry), in the
+// report's order, as a bare SELECT.
 void suelo_mano_obra(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, m.mo_lote, "
+                                        "m.mo_vcto, m.mo_obser, t.nombre, t.apellido, k.cla_id, k.cla_des, q.maq_des FROM mano_obra m "
+                                        "INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab INNER JOIN clasificacion k ON k.cla_id = m.mo_tipo "
+                                        "LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE m.mo_fecha >= ? AND m.mo_fecha < ? "
+                                        "ORDER BY m.mo_trab, m.mo_fecha, m.mo_id"),
+                      {desde, hasta.addDays(1)});
+}
+
+// The floor the figures were printed beside before: without the record's number, order, second
+// cost, machine and expiry, and without the key that ends the order.
+void suelo_mano_obra_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT m.mo_fecha, m.mo_trab, t.nombre, t.apellido, m.mo_hi, m.mo_hf, m.mo_obser, k.cla_des, q.maq_des, "
                                         "m.mo_cp, m.mo_lote FROM mano_obra m INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab "
                                         "LEFT JOIN clasificacion k ON k.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq "
@@ -108,12 +120,35 @@ void suelo_mano_obra(Conexion& c, const QDate& desde, const QDate& hasta) {
                       {desde, hasta});
 }
 
-// The raw floor of components versus produced: the period's production entries with their
-// lines, the exit movements related to those entries with their lines (the entry each belongs to
-// and the exit's number and line, which place it, as the report needs them: exits are found by
-// their entry, whatever their own date), the recipe's lines and each component's average cost,
-// as bare SELECTs.
+// The raw floor of components versus produced, as bare SELECTs: the period's production entries
+// with their lines (the first of which names the product), in the report's order; the exit
+// movements related to those entries with their lines (the entry each belongs to and the exit's
+// number and line, which place it: exits are found by their entry, whatever their own date), in
+// the order the report shows them, entry after entry; the recipes' lines in their order and each
+// component's average cost.
 void suelo_componentes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QString entradas = QStringLiteral("e.mi_tipo_mov = 1 AND e.mi_batch > 0 AND e.mi_prod <> 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?");
+    const QVariantList periodo{desde, hasta.addDays(1)};
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_batch, e.mi_fecha, d.mid_id, d.mid_cod_art, d.mid_desc_art, "
+                                        "d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND "
+                                        "d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE ") +
+                             entradas + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
+                      periodo);
+    banco::leer_filas(c, QStringLiteral("SELECT s.mi_id_rel, s.mi_cod_alm_rel, s.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, "
+                                        "d.mid_merma FROM enc_mov_inv s INNER JOIN enc_mov_inv e ON e.mi_id = s.mi_id_rel AND "
+                                        "e.mi_cod_alm = s.mi_cod_alm_rel INNER JOIN det_mov_inv d ON d.mid_id_mov = s.mi_id AND "
+                                        "d.mid_cod_alm = s.mi_cod_alm AND d.mid_tipo_mov = s.mi_tipo_mov WHERE ") +
+                             entradas + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id, s.mi_id, d.mid_id"),
+                      periodo);
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_com, r.ren_merma, r.ren_art, r.ren_cant FROM enccomponente e INNER JOIN rencomponente r "
+                                        "ON r.ren_com = e.enc_id WHERE r.ren_cant > 0 ORDER BY r.ren_id"));
+    banco::leer_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad * mid_precio_prom), SUM(mid_cantidad) FROM det_mov_inv "
+                                        "WHERE mid_tipo_mov = 1 GROUP BY mid_cod_art"));
+}
+
+// The floor the figures were printed beside before: entries and exits in no order, the
+// entries' lines without the columns that pick the product's, the recipes' lines unordered.
+void suelo_componentes_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_tarea, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM enc_mov_inv e "
                                         "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id WHERE e.mi_prod = -1 AND e.mi_fecha >= ? AND "
                                         "e.mi_fecha <= ?"),
@@ -159,49 +194,64 @@ void volcar(const char* nombre, const Hoja& h, const QString& parte, const std::
 
 void medir(Conexion& c, const char* nombre, int registros, int producciones) {
     preparar(c, registros, producciones);
-    Hoja h;
-    FiltroListadoProduccion f;
-    f.desde = kDia.addDays(-90);
-    f.hasta = kDia;
-    f.grupo = 1;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("mano de obra por responsable, %1 registros").arg(registros)),
-                    banco::medir_ms([&] { reporte_mano_obra(h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }));
-    if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
     const QString tamano = QString::number(registros);
-    volcar(nombre, h, QStringLiteral("mano_obra_") + tamano, [&](Hoja& o, int v) {
-        FiltroListadoProduccion g = f;
-        g.grupo = v == 0 ? 0 : 2;
-        if (v == 2) g.trabajador = QStringLiteral("7");
-        reporte_mano_obra(o, g);
-    }, 3);
-    FiltroComponentesProducido fc;
-    fc.desde = kDia.addDays(-60);
-    fc.hasta = kDia;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("componentes vs producido, %1 producciones").arg(producciones)),
-                    banco::medir_ms([&] { reporte_componentes_producido(h, fc); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_componentes(c, kDia.addDays(-60), kDia); }));
-    if (h.filas() < 5 + producciones * 8) std::fprintf(stderr, "hoja de componentes incorrecta: %d filas\n", h.filas());
-    volcar(nombre, h, QStringLiteral("componentes_") + tamano, [&](Hoja& o, int v) {
-        FiltroComponentesProducido g = fc;
-        if (v == 0) g.tarea = 3;
-        else g.produccion = 5;
-        reporte_componentes_producido(o, g);
-    }, 2);
-    FiltroListadoProduccion fp;
-    fp.desde = kDia.addDays(-60);
-    fp.hasta = kDia;
-    fp.componentes = true;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("producción continua con sus componentes, %1 producciones").arg(producciones)),
-                    banco::medir_ms([&] { reporte_produccion_continua(h, fp); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-60), kDia); }));
-    if (h.filas() < 5 + producciones * 10) std::fprintf(stderr, "hoja de producción continua incorrecta: %d filas\n", h.filas());
-    volcar(nombre, h, QStringLiteral("continua_") + tamano, [&](Hoja& o, int v) {
-        FiltroListadoProduccion g = fp;
-        g.componentes = v == 0;
-        g.grupo = v;
-        reporte_produccion_continua(o, g);
-    }, 3);
+    // each report on a sheet of its own, as each form has its own grid (emptying the sheet of the
+    // report before, thousands of rows of another report, is no part of the next one), freed
+    // before the next report runs
+    {
+        Hoja h;
+        FiltroListadoProduccion f;
+        f.desde = kDia.addDays(-90);
+        f.hasta = kDia;
+        f.grupo = 1;
+        banco::imprimir(nombre, qPrintable(QStringLiteral("mano de obra por responsable, %1 registros").arg(registros)),
+                        banco::medir_ms([&] { reporte_mano_obra(h, f); }));
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_mano_obra(c, *f.desde, *f.hasta); }));
+        banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas)",
+                        banco::medir_ms([&] { suelo_mano_obra_anterior(c, *f.desde, *f.hasta); }));
+        if (h.filas() != 5 + 40 * 3 + registros) std::fprintf(stderr, "hoja de mano de obra incorrecta: %d filas\n", h.filas());
+        volcar(nombre, h, QStringLiteral("mano_obra_") + tamano, [&](Hoja& o, int v) {
+            FiltroListadoProduccion g = f;
+            g.grupo = v == 0 ? 0 : 2;
+            if (v == 2) g.trabajador = QStringLiteral("7");
+            reporte_mano_obra(o, g);
+        }, 3);
+    }
+    {
+        Hoja h;
+        FiltroComponentesProducido fc;
+        fc.desde = kDia.addDays(-60);
+        fc.hasta = kDia;
+        banco::imprimir(nombre, qPrintable(QStringLiteral("componentes vs producido, %1 producciones").arg(producciones)),
+                        banco::medir_ms([&] { reporte_componentes_producido(h, fc); }));
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_componentes(c, kDia.addDays(-60), kDia); }));
+        banco::imprimir(nombre, "  SQL simple, suelo anterior (sin su orden)",
+                        banco::medir_ms([&] { suelo_componentes_anterior(c, kDia.addDays(-60), kDia); }));
+        if (h.filas() < 5 + producciones * 8) std::fprintf(stderr, "hoja de componentes incorrecta: %d filas\n", h.filas());
+        volcar(nombre, h, QStringLiteral("componentes_") + tamano, [&](Hoja& o, int v) {
+            FiltroComponentesProducido g = fc;
+            if (v == 0) g.tarea = 3;
+            else g.produccion = 5;
+            reporte_componentes_producido(o, g);
+        }, 2);
+    }
+    {
+        Hoja h;
+        FiltroListadoProduccion fp;
+        fp.desde = kDia.addDays(-60);
+        fp.hasta = kDia;
+        fp.componentes = true;
+        banco::imprimir(nombre, qPrintable(QStringLiteral("producción continua con sus componentes, %1 producciones").arg(producciones)),
+                        banco::medir_ms([&] { reporte_produccion_continua(h, fp); }));
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-60), kDia); }));
+        if (h.filas() < 5 + producciones * 10) std::fprintf(stderr, "hoja de producción continua incorrecta: %d filas\n", h.filas());
+        volcar(nombre, h, QStringLiteral("continua_") + tamano, [&](Hoja& o, int v) {
+            FiltroListadoProduccion g = fp;
+            g.componentes = v == 0;
+            g.grupo = v;
+            reporte_produccion_continua(o, g);
+        }, 3);
+    }
 }
 
 }  // namespace
@@ -212,6 +262,14 @@ int main(int argc, char** argv) {
     const int producciones = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 1000;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
+    {
+        // the font database is loaded once per process, at the first text measured (the program's
+        // windows have loaded it before any report runs): not in the first report's figure
+        Hoja fuentes;
+        fuentes.escribir_texto(1, 1, QStringLiteral("Texto"));
+        fuentes.modificar_estilo(1, 1, [](EstiloCelda& e) { e.ajustar = true; });
+        fuentes.alto_necesario_fila(1);
+    }
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("reportes_produccion"), [&](const char* nombre) {

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
@@ -240,7 +241,23 @@ struct RegistroManoObra {
     QDate fecha, vencimiento;
     QString nombre, tarea_des, maquina, lote, obser;
     QTime hi, hf;
-    double cp = 0, cd = 0;
+    double cp = 0, cd = 0, horas = 0;
+};
+
+// horas_trabajadas of each start and end met, worked out once per run (its rounding costs more
+// than the rest of a row's figures, and a listing repeats the same times).
+class HorasPorPeriodo {
+public:
+    double operator()(const QTime& inicio, const QTime& fin) {
+        const auto ms = [](const QTime& t) { return quint32(t.isValid() ? t.msecsSinceStartOfDay() : -1); };
+        const quint64 k = (quint64(ms(inicio)) << 32) | ms(fin);
+        auto it = horas_.constFind(k);
+        if (it == horas_.constEnd()) it = horas_.insert(k, horas_trabajadas(inicio, fin));
+        return *it;
+    }
+
+private:
+    QHash<quint64, double> horas_;
 };
 
 void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) {
@@ -253,7 +270,7 @@ void fila_mano_obra_plana(Hoja& h, const RegistroManoObra& r, AltoFilas& altos) 
     entero(h, 9, f, r.orden);
     h.escribir_texto(10, f, hh_mm(r.hi));
     h.escribir_texto(11, f, hh_mm(r.hf));
-    numero(h, 12, f, horas_trabajadas(r.hi, r.hf));
+    numero(h, 12, f, r.horas);
     numero(h, 13, f, r.cp);
     numero(h, 14, f, r.cd);
     entero(h, 15, f, r.id);
@@ -270,7 +287,7 @@ void fila_mano_obra_grupo(Hoja& h, const RegistroManoObra& r, bool por_trabajado
     entero(h, 7, f, r.orden);
     h.escribir_texto(8, f, hh_mm(r.hi));
     h.escribir_texto(9, f, hh_mm(r.hf));
-    numero(h, 10, f, horas_trabajadas(r.hi, r.hf));
+    numero(h, 10, f, r.horas);
     numero(h, 11, f, r.cp);
     numero(h, 12, f, r.cd);
     entero(h, 13, f, r.id);
@@ -319,11 +336,19 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
 
     QString orden = QStringLiteral(" ORDER BY m.mo_fecha, m.mo_id");
     if (!plano) orden = por_trabajador ? QStringLiteral(" ORDER BY m.mo_trab, m.mo_fecha, m.mo_id") : QStringLiteral(" ORDER BY c.cla_id, m.mo_fecha, m.mo_id");
+    // (on MariaDB the dates and amounts come as the server's text: the driver's own conversion of
+    // each one costs more than the rest of the row; every order ends with the key, so the order
+    // does not depend on the columns read)
+    const bool como_texto = conexion().es_mysql();
+    auto leida = [como_texto](const char* columna) {
+        return columna_leida(QStringLiteral("m.") + QLatin1String(columna), QLatin1String(columna), como_texto);
+    };
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT m.mo_id, m.mo_fecha, m.mo_trab, m.mo_tipo, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, m.mo_cp, m.mo_cd, "
-                            "m.mo_lote, m.mo_vcto, m.mo_obser, t.nombre AS nombre, t.apellido AS apellido, c.cla_id, c.cla_des, "
+    rs.abrir(QStringLiteral("SELECT m.mo_id, %1, m.mo_trab, m.mo_tipo, m.mo_maq, m.mo_op, m.mo_hi, m.mo_hf, %2, %3, "
+                            "m.mo_lote, %4, m.mo_obser, t.nombre AS nombre, t.apellido AS apellido, c.cla_id, c.cla_des, "
                             "q.maq_des FROM mano_obra m INNER JOIN trabajador t ON t.id_trabajador = m.mo_trab "
-                            "INNER JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE 1 = 1") +
+                            "INNER JOIN clasificacion c ON c.cla_id = m.mo_tipo LEFT JOIN maquinaria q ON q.maq_id = m.mo_maq WHERE 1 = 1")
+                     .arg(leida("mo_fecha"), leida("mo_cp"), leida("mo_cd"), leida("mo_vcto")) +
                  c.sql + orden,
              c.valores);
     // every field looked up by name once, then read by position on each row
@@ -332,6 +357,7 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
               p_nombre = pos("nombre"), p_apellido = pos("apellido"), p_maq = pos("mo_maq"), p_maq_des = pos("maq_des"), p_op = pos("mo_op"),
               p_hi = pos("mo_hi"), p_hf = pos("mo_hf"), p_cp = pos("mo_cp"), p_cd = pos("mo_cd"), p_lote = pos("mo_lote"),
               p_vcto = pos("mo_vcto"), p_obser = pos("mo_obser");
+    HorasPorPeriodo horas;
     auto leer = [&] {
         RegistroManoObra r;
         r.id = a_entero(rs.campo(p_id));
@@ -345,6 +371,7 @@ void reporte_mano_obra(Hoja& h, const FiltroListadoProduccion& f) {
         r.orden = a_entero(rs.campo(p_op));
         r.hi = hora(rs.campo(p_hi));
         r.hf = hora(rs.campo(p_hf));
+        r.horas = horas(r.hi, r.hf);
         r.cp = a_doble(rs.campo(p_cp));
         r.cd = a_doble(rs.campo(p_cd));
         r.lote = a_texto(rs.campo(p_lote));
@@ -807,6 +834,9 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
     QHash<ClaveReceta, double> recetas;                    // the first quantity
     QHash<QString, double> costos;
     const QString desde_p = QStringLiteral(" FROM enc_mov_inv p ");
+    // (the lines' quantities come as the server's text on MariaDB: the driver's own conversion of
+    // each amount costs about as much as the rest of the row)
+    const QString cantidad = columna_leida(QStringLiteral("d.mid_cantidad"), QStringLiteral("mid_cantidad"), conexion().es_mysql());
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT p.mi_id, p.mi_cod_alm, p.mi_batch, p.mi_fecha FROM enc_mov_inv p WHERE 1 = 1") + c.sql +
                  QStringLiteral(" ORDER BY p.mi_fecha, p.mi_id"),
@@ -821,8 +851,8 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
     rs.cerrar();
     if (producciones.empty()) return;
     // (the lines' order is kept in memory: the server's sort of every line cost more than the rest)
-    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad FROM det_mov_inv d "
-                            "INNER JOIN enc_mov_inv p ON d.mid_id_mov = p.mi_id AND d.mid_cod_alm = p.mi_cod_alm "
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, ") + cantidad +
+                 QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv p ON d.mid_id_mov = p.mi_id AND d.mid_cod_alm = p.mi_cod_alm "
                             "AND d.mid_tipo_mov = p.mi_tipo_mov WHERE 1 = 1") +
                  c.sql,
              c.valores);
@@ -840,8 +870,8 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
     }
     rs.cerrar();
     // each entry's consumed lines by exit movement and line (mid_id is the lines' key: no ties)
-    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, e.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_merma") +
-                 desde_p +
+    rs.abrir(QStringLiteral("SELECT e.mi_id_rel, e.mi_cod_alm_rel, e.mi_id, d.mid_id, d.mid_cod_art, d.mid_desc_art, ") + cantidad +
+                 QStringLiteral(", d.mid_merma") + desde_p +
                  QStringLiteral("INNER JOIN enc_mov_inv e ON e.mi_id_rel = p.mi_id AND e.mi_cod_alm_rel = p.mi_cod_alm "
                                 "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
                                 "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE 1 = 1") +
@@ -880,56 +910,72 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
                         if (!recetas.contains(k)) recetas.insert(k, a_doble(r.campo(3)));
                     });
 
-    static const char etiqueta_texto = 0, etiqueta_cifra = 0;
-    auto texto = [&h](int col, int f, const QString& t, bool negrita = false) {
-        h.escribir_texto(col, f, t);
-        h.modificar_estilo(col, f, &etiqueta_texto, negrita, [negrita](EstiloCelda& e) {
+    // Every cell below the heading is written once, in a row just added, whose cells all have the
+    // style a new cell has (index 0): each kind of cell's style is worked out once for the run and
+    // given by its index.
+    static const char etiqueta_texto = 0, etiqueta_cifra = 0, etiqueta_centro = 0, etiqueta_entero = 0;
+    const auto estilo_texto = [&h](bool negrita) {
+        return h.estilo_derivado(0, &etiqueta_texto, negrita, [negrita](EstiloCelda& e) {
             e.tamano = 10;
             e.negrita = negrita;
         });
     };
     // (the number's format and the figure's style given in one change)
-    auto cifra = [&h, &formato](int col, int f, double v, bool negrita = false) {
-        h.escribir_numero(col, f, v);
-        h.modificar_estilo(col, f, &etiqueta_cifra, negrita, [negrita, &formato](EstiloCelda& e) {
+    const auto estilo_cifra = [&h, &formato](bool negrita) {
+        return h.estilo_derivado(0, &etiqueta_cifra, negrita, [negrita, &formato](EstiloCelda& e) {
             e.formato = formato;
             e.tamano = 10;
             e.negrita = negrita;
             e.alineacion_h = AlineacionH::Derecha;
         });
     };
+    const int s_texto = estilo_texto(false), s_texto_negrita = estilo_texto(true), s_cifra = estilo_cifra(false),
+              s_cifra_negrita = estilo_cifra(true);
+    const int s_centro = h.estilo_derivado(s_texto, &etiqueta_centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    const int s_entero = h.estilo_derivado(0, &etiqueta_entero, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("0"); });
+    auto texto = [&h](int col, int f, const QString& t, int estilo) {
+        h.escribir_texto(col, f, t);
+        h.set_indice_estilo(col, f, estilo);
+    };
+    auto cifra = [&h](int col, int f, double v, int estilo) {
+        h.escribir_numero(col, f, v);
+        h.set_indice_estilo(col, f, estilo);
+    };
+    // The column titles are the same for every production: written and styled in full the first
+    // time, then their texts with the styles the first row got.
+    const std::vector<Titulo> titulos{{1, "Código"},    {2, "Descripción"}, {3, "Merma"},           {4, "Receta", true}, {5, "Real", true},
+                                      {6, "Diferencia", true}, {7, "Costo", true}, {8, "Costo Total", true}, {9, "Dolar", true}};
+    std::vector<int> estilos_titulos;
+    const QString t_producto = QStringLiteral("Producto"), t_movimiento = QStringLiteral("Movimiento"), t_cantidad = QStringLiteral("Cantidad"),
+                  t_fecha = QStringLiteral("Fecha"), t_si = QStringLiteral("Si"), t_no = QStringLiteral("-"), t_total = QStringLiteral("Total");
     for (const Produccion& p : producciones) {
         const Clave k(p.id, p.almacen);
         const auto it = consumos.constFind(k);
         if (it == consumos.constEnd() || it->empty()) continue;
         double producido = 0;
-        if (producto.contains(k)) {
-            const Linea& pr = producto[k];
-            producido = pr.cantidad;
+        if (const auto pr = producto.constFind(k); pr != producto.constEnd()) {
+            producido = pr->cantidad;
             agregar_fila_hoja(h);
             int r = h.filas();
-            texto(1, r, QStringLiteral("Producto"));
-            texto(2, r, pr.codigo + QLatin1Char(' ') + pr.descripcion);
-            texto(6, r, QStringLiteral("Movimiento"));
-            entero(h, 7, r, p.id);
+            texto(1, r, t_producto, s_texto);
+            texto(2, r, pr->codigo + QLatin1Char(' ') + pr->descripcion, s_texto);
+            texto(6, r, t_movimiento, s_texto);
+            cifra(7, r, p.id, s_entero);
             agregar_fila_hoja(h);
             r = h.filas();
-            texto(1, r, QStringLiteral("Cantidad"));
-            cifra(2, r, producido);
-            texto(6, r, QStringLiteral("Fecha"));
-            texto(7, r, fecha_dma(p.fecha));
-            r = fila_titulos(h,
-                             {{1, "Código"},
-                              {2, "Descripción"},
-                              {3, "Merma"},
-                              {4, "Receta", true},
-                              {5, "Real", true},
-                              {6, "Diferencia", true},
-                              {7, "Costo", true},
-                              {8, "Costo Total", true},
-                              {9, "Dolar", true}},
-                             9);
-            centro(h, 3, r);
+            texto(1, r, t_cantidad, s_texto);
+            cifra(2, r, producido, s_cifra);
+            texto(6, r, t_fecha, s_texto);
+            texto(7, r, fecha_dma(p.fecha), s_texto);
+            if (estilos_titulos.empty()) {
+                r = fila_titulos(h, titulos, 9);
+                centro(h, 3, r);
+                for (const Titulo& t : titulos) estilos_titulos.push_back(h.indice_estilo(t.columna, r));
+            } else {
+                agregar_fila_hoja(h);
+                r = h.filas();
+                for (size_t i = 0; i < titulos.size(); ++i) texto(titulos[i].columna, r, texto_titulo(titulos[i].texto), estilos_titulos[i]);
+            }
         }
         double total_costo = 0, total_dolar = 0;
         for (const Linea& l : *it) {
@@ -946,23 +992,22 @@ void reporte_componentes_producido(Hoja& h, const FiltroComponentesProducido& f)
             const double dolar = costo_total / f.dolar;
             total_costo += costo_total;
             total_dolar += dolar;
-            texto(1, r, l.codigo);
-            texto(2, r, l.descripcion);
-            texto(3, r, l.merma != 0 ? QStringLiteral("Si") : QStringLiteral("-"));
-            centro(h, 3, r);
-            cifra(4, r, requerido);
-            cifra(5, r, l.cantidad);
-            cifra(6, r, diferencia);
-            cifra(7, r, costo);
-            cifra(8, r, costo_total);
-            cifra(9, r, dolar);
+            texto(1, r, l.codigo, s_texto);
+            texto(2, r, l.descripcion, s_texto);
+            texto(3, r, l.merma != 0 ? t_si : t_no, s_centro);
+            cifra(4, r, requerido, s_cifra);
+            cifra(5, r, l.cantidad, s_cifra);
+            cifra(6, r, diferencia, s_cifra);
+            cifra(7, r, costo, s_cifra);
+            cifra(8, r, costo_total, s_cifra);
+            cifra(9, r, dolar, s_cifra);
         }
         if (total_costo != 0) {
             agregar_fila_hoja(h);
             const int r = h.filas();
-            texto(7, r, QStringLiteral("Total"), true);
-            cifra(8, r, total_costo, true);
-            cifra(9, r, total_dolar, true);
+            texto(7, r, t_total, s_texto_negrita);
+            cifra(8, r, total_costo, s_cifra_negrita);
+            cifra(9, r, total_dolar, s_cifra_negrita);
         }
     }
 }

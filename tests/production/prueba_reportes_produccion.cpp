@@ -3,6 +3,7 @@
 // the detailed cost, finished products with their follow-on orders and the articles invoiced to
 // a client; and the forms' wiring (kept choices, refused runs, double-clicks).
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/hoja/hoja.h"
@@ -12,6 +13,7 @@
 #include "production/frm_orden_producc.h"
 #include "production/frm_reportes_produccion.h"
 #include "production/reportes_produccion.h"
+#include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -20,6 +22,8 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QLineEdit>
+
+#include <bit>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -94,6 +98,9 @@ void consumo(const Planta& p, int entrada, const QDate& d, const QString& articu
     ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_merma = ? WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = -1"),
              {merma, mov, p.alm});
 }
+
+// A double's bits, so two figures compare exactly.
+quint64 bits(double d) { return std::bit_cast<quint64>(d); }
 
 QStringList fila(const Hoja& h, int f, std::initializer_list<int> columnas) {
     QStringList r;
@@ -183,6 +190,43 @@ private slots:
         QCOMPARE(h.filas(), 7);
         QCOMPARE(h.texto(11, 7), QStringLiteral("Totales:"));
         QCOMPARE(h.numero(12, 7), 0.0);
+    }
+
+    // Inexact and negative amounts come out to the bit as a plain read of the stored columns
+    // gives them, dates and expiries as stored, and records with the same times their hours
+    // alike (one through midnight).
+    void mano_obra_con_montos_inexactos() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Planta p = planta();
+        const int a = mano_obra_prod(QDate(2026, 5, 20), 6, {}, QTime(7, 15), QTime(16, 50), 12.34, -0.01, QStringLiteral("PENDIENTE"),
+                                     QStringLiteral("L9"), QDate(2027, 2, 28), QStringLiteral("a"));
+        const int b = mano_obra_prod(QDate(2026, 5, 21), 6, {}, QTime(7, 15), QTime(16, 50), 0.125, 1.0 / 3, QStringLiteral("PENDIENTE"),
+                                     QStringLiteral("L9"), {}, QStringLiteral("b"));
+        const int c = mano_obra_prod(QDate(2026, 5, 21), 6, {}, QTime(23, 40), QTime(0, 5), 7e5 + 0.07, 0, QStringLiteral("PENDIENTE"),
+                                     {}, {}, {});
+        for (int id : {a, b, c}) ejecutar(QStringLiteral("UPDATE mano_obra SET mo_tipo = 22 WHERE mo_id = ?"), {id});
+        auto leida = [](const char* columna, int id) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT %1 FROM mano_obra WHERE mo_id = ?").arg(QLatin1String(columna)), {id});
+            return bits(rs.doble(QLatin1String(columna)));
+        };
+        Hoja h;
+        reporte_mano_obra(h, periodo_mayo(1));
+        // Luis Rey's block: his record of the 4th, then the three new ones in date and number order
+        QCOMPARE(h.texto(1, 11), QStringLiteral("6 Luis Rey"));
+        QCOMPARE(mano_obra_de_fila(h, 13), p.mo2);
+        const int filas[] = {14, 15, 16};
+        const int ids[] = {a, b, c};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(mano_obra_de_fila(h, filas[i]), ids[i]);
+            QCOMPARE(bits(h.numero(11, filas[i])), leida("mo_cp", ids[i]));
+            QCOMPARE(bits(h.numero(12, filas[i])), leida("mo_cd", ids[i]));
+        }
+        QCOMPARE(fila(h, 14, {1, 8, 9, 10, 14}), (QStringList{"20/05/2026", "07:15", "16:50", "9.58", "L9 28/02/2027 a"}));
+        QCOMPARE(fila(h, 15, {1, 10, 14}), (QStringList{"21/05/2026", "9.58", "L9  b"}));
+        QCOMPARE(fila(h, 16, {10, 14}), (QStringList{"0.42", ""}));
+        QCOMPARE(bits(h.numero(10, 15)), bits(horas_trabajadas(QTime(7, 15), QTime(16, 50))));
+        QCOMPARE(bits(h.numero(10, 16)), bits(horas_trabajadas(QTime(23, 40), QTime(0, 5))));
     }
 
     void formulario_mano_obra() {
@@ -435,6 +479,66 @@ private slots:
         frm.VerReporte();
         QCOMPARE(frm.txtDolar->text(), QStringLiteral("1"));
         QCOMPARE(frm.hoja().texto(9, 9), QStringLiteral("-20.000"));
+    }
+
+    // Fractional, negative and zero quantities come out to the bit as a plain read of the stored
+    // columns gives them, with the recipe's figures computed from those; every production's
+    // rows are styled as the first one's.
+    void componentes_con_cantidades_fraccionarias() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Planta p = planta();
+        const int p1 = produccion(p, QDate(2026, 5, 10), 7.0 / 3, 5, 21, {}, {}, p.formula);
+        const std::vector<std::pair<QString, double>> lineas{
+            {QStringLiteral("C1"), 1.0 / 3}, {QStringLiteral("C2"), 2.12345}, {QStringLiteral("C1"), -0.1}, {QStringLiteral("C1"), 0},
+            {QStringLiteral("C1"), 123456.78901}};
+        for (const auto& [articulo, cantidad] : lineas) consumo(p, p1, QDate(2026, 5, 10), articulo, cantidad, articulo == "C2" ? -1 : 0);
+        const int p2 = produccion(p, QDate(2026, 5, 12), 0.1, 6, 21, {}, {}, p.formula);
+        consumo(p, p2, QDate(2026, 5, 12), QStringLiteral("C1"), 0.7, 0);
+
+        auto leida = [](const QString& sql, const QVariantList& v) {
+            Recordset rs;
+            rs.abrir(sql, v);
+            return rs.doble(QStringLiteral("mid_cantidad"));
+        };
+        const double producido = leida(QStringLiteral("SELECT mid_cantidad FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = 1"), {p1});
+        std::vector<double> reales;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv s ON s.mi_id = d.mid_id_mov "
+                                    "AND s.mi_cod_alm = d.mid_cod_alm AND s.mi_tipo_mov = d.mid_tipo_mov WHERE s.mi_id_rel = ? "
+                                    "ORDER BY s.mi_id, d.mid_id"),
+                     {p1});
+            for (; !rs.eof(); rs.siguiente()) reales.push_back(rs.doble(QStringLiteral("mid_cantidad")));
+        }
+        QCOMPARE(reales.size(), lineas.size());
+
+        FiltroComponentesProducido f;
+        f.desde = kDesde;
+        f.hasta = kHasta;
+        f.dolar = 3;
+        Hoja h;
+        reporte_componentes_producido(h, f);
+        QCOMPARE(bits(h.numero(2, 7)), bits(producido));
+        for (size_t i = 0; i < lineas.size(); ++i) {
+            const int r = 9 + int(i);
+            const double receta = lineas[i].first == "C2" ? 0.5 : 2.0;
+            QCOMPARE(h.texto(1, r), lineas[i].first);
+            QCOMPARE(bits(h.numero(5, r)), bits(reales[i]));
+            QCOMPARE(bits(h.numero(4, r)), bits(receta * producido));
+            QCOMPARE(bits(h.numero(6, r)), bits(receta * producido - reales[i]));
+        }
+        // no cost: no total row, and the second production follows directly
+        const int r2 = 9 + int(lineas.size());
+        QCOMPARE(fila(h, r2, {1, 6, 7}), (QStringList{"Producto", "Movimiento", QString::number(p2)}));
+        QCOMPARE(fila(h, r2 + 1, {2, 7}), (QStringList{"0.100", "12/05/2026"}));
+        QCOMPARE(fila(h, r2 + 3, {1, 3, 5}), (QStringList{"C1", "-", "0.700"}));
+        QCOMPARE(h.filas(), r2 + 3);
+        for (int c = 1; c <= 9; ++c)
+            for (int k = 0; k < 4; ++k) QVERIFY2(h.estilo(c, r2 + k) == h.estilo(c, 6 + k), qPrintable(QStringLiteral("%1 %2").arg(c).arg(k)));
+        QVERIFY(h.estilo(4, 8).negrita && h.estilo(4, 8).alineacion_h == AlineacionH::Derecha && h.estilo(4, 8).color_fondo.isValid());
+        QCOMPARE(h.estilo(3, 8).alineacion_h, AlineacionH::Centro);
+        QCOMPARE(h.estilo(3, 9).alineacion_h, AlineacionH::Centro);
+        QCOMPARE(h.estilo(7, 6).formato, QStringLiteral("0"));
     }
 
     void costo_detallado() {
