@@ -73,11 +73,17 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
 }
 
 // The raw floors: the groups, their assets and the instalments the report shows or sums.
-void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
+                   bool ordenado = false) {
     banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
     banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
-    // the summary counts every instalment (the cost), the detailed layout the period's
-    if (resumido || !desde)
+    // the summary counts every instalment (the cost), the detailed layout the period's; the
+    // detailed layout lists each asset's instalments by date, the assets by group and code
+    if (ordenado)
+        banco::leer_filas(c, QStringLiteral("SELECT a.af_gaf, a.af_art, d.afd_fecha, d.afd_monto, d.nro_asi FROM activo_fijo a "
+                                            "INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                            "ORDER BY a.af_gaf, a.af_art, d.afd_fecha"));
+    else if (resumido || !desde)
         banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep"));
     else
         banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
@@ -117,7 +123,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::imprimir(nombre, "reporte de activos detallado", banco::medir_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
     huella(nombre, h);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}, true); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
