@@ -3,9 +3,11 @@
 // stock movements tied to requests.
 //   bench_activos [assets] [instalments] [requests]   (default 500 60 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the reports' sheets to compare two builds.
 #include "assets/reporte_activos.h"
 #include "assets/reportes_mantenimiento.h"
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -123,6 +125,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::imprimir(nombre, "reporte de activos detallado", banco::medir_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
     huella(nombre, h);
+    banco::volcar_hoja(h, QStringLiteral("%1.detallado.%2").arg(QLatin1String(nombre)).arg(activos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}, true); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
@@ -142,10 +145,12 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);
                     }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1.insumos_sol.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
     banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));
+    banco::volcar_hoja(h, QStringLiteral("%1.insumos_area.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
 }
 
