@@ -126,14 +126,6 @@ void escribir_lineas_insumos(Hoja& h, const std::vector<LineaInsumo>& lineas, To
     }
 }
 
-void lineas_insumos(Conexion& c, Hoja& h, int solicitud, Totales& t) {
-    std::vector<LineaInsumo> lineas;
-    Recordset rs;
-    rs.abrir(c, kLineasInsumos + QStringLiteral("WHERE e.mi_mtto = ?"), {solicitud});
-    for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_insumo(rs));
-    escribir_lineas_insumos(h, lineas, t);
-}
-
 void bloque_solicitud(Hoja& h, int id, const QString& trabajador, const QString& dpto, const QString& fecha, const QString& tipo,
                       const QString& status, const QString& obs) {
     auto par = [&](const QString& a, const QString& b, const QString& c4, const QString& c5) {
@@ -305,23 +297,39 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor") + union_mov, p.valores);
             for (; !rs.eof(); rs.siguiente()) valores.push_back(rs.campo(QStringLiteral("valor")));
         }
-        for (const QVariant& v : valores) {
+        // Each group's requests first, then the lines of all of them in one read, as the
+        // layout by request does.
+        std::vector<std::vector<int>> ids_de(valores.size());
+        int menor = 0, mayor = -1;
+        for (size_t g = 0; g < valores.size(); ++g) {
+            const QVariant& v = valores[g];
+            Recordset rs;
+            if (v.isNull())
+                rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" IS NULL"),
+                         p.valores);
+            else
+                rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" = ?"),
+                         p.valores + QVariantList{v});
+            for (; !rs.eof(); rs.siguiente()) {
+                const int id = rs.entero(QStringLiteral("man_id"));
+                ids_de[g].push_back(id);
+                if (mayor < menor) menor = mayor = id;
+                menor = std::min(menor, id);
+                mayor = std::max(mayor, id);
+            }
+        }
+        std::map<int, std::vector<LineaInsumo>> lineas;
+        if (mayor >= menor) lineas = lineas_insumos_de(c, menor, mayor);
+        const std::vector<LineaInsumo> ninguna;
+        for (size_t g = 0; g < valores.size(); ++g) {
             Totales t;
             agregar_fila_hoja(h);
-            escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, v), true, 9, true, false, false, false);
+            escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, valores[g]), true, 9, true, false, false, false);
             encabezado_columnas_insumos(h);
-            std::vector<int> ids;
-            {
-                Recordset rs;
-                if (v.isNull())
-                    rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" IS NULL"),
-                             p.valores);
-                else
-                    rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" = ?"),
-                             p.valores + QVariantList{v});
-                for (; !rs.eof(); rs.siguiente()) ids.push_back(rs.entero(QStringLiteral("man_id")));
+            for (int id : ids_de[g]) {
+                const auto de_la_solicitud = lineas.find(id);
+                escribir_lineas_insumos(h, de_la_solicitud == lineas.end() ? ninguna : de_la_solicitud->second, t);
             }
-            for (int id : ids) lineas_insumos(c, h, id, t);
             fila_totales(h, t, 9);
         }
     }

@@ -3,9 +3,11 @@
 // stock movements tied to requests.
 //   bench_activos [assets] [instalments] [requests]   (default 500 60 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the reports' sheets to compare two builds.
 #include "assets/reporte_activos.h"
 #include "assets/reportes_mantenimiento.h"
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -73,11 +75,17 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
 }
 
 // The raw floors: the groups, their assets and the instalments the report shows or sums.
-void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde, const std::optional<QDate>& hasta,
+                   bool ordenado = false) {
     banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
     banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
-    // the summary counts every instalment (the cost), the detailed layout the period's
-    if (resumido || !desde)
+    // the summary counts every instalment (the cost), the detailed layout the period's; the
+    // detailed layout lists each asset's instalments by date, the assets by group and code
+    if (ordenado)
+        banco::leer_filas(c, QStringLiteral("SELECT a.af_gaf, a.af_art, d.afd_fecha, d.afd_monto, d.nro_asi FROM activo_fijo a "
+                                            "INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                            "ORDER BY a.af_gaf, a.af_art, d.afd_fecha"));
+    else if (resumido || !desde)
         banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep"));
     else
         banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
@@ -117,7 +125,9 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::imprimir(nombre, "reporte de activos detallado", banco::medir_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
     huella(nombre, h);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.detallado.%2").arg(QLatin1String(nombre)).arg(activos));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}, true); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
@@ -135,10 +145,12 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);
                     }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1.insumos_sol.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
     banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));
+    banco::volcar_hoja(h, QStringLiteral("%1.insumos_area.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
 }
 

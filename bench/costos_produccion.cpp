@@ -176,6 +176,31 @@ void suelo_reajuste(Conexion& c) {
                       {QDate(2026, 5, 1), QDate(2026, 6, 1)});
 }
 
+// The raw floor of the readjustment's entry: its header and its lines (three for each weighed
+// account) in one INSERT each, undone afterwards.
+double suelo_asiento(Conexion& c, const Reajuste& r) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT COALESCE(MAX(as_id), 0) + 1000 FROM enc_asiento"));
+    const int id = a_entero(rs.campo(0));
+    rs.cerrar();
+    c.iniciar_transaccion();
+    const double ms = banco::medir_ms([&] {
+        c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, as_cierre, "
+                                  "as_plantilla, as_reajuste) VALUES (?, 'PISO', 'REAJUSTE', ?, 'Contabilidad', 1, 0, 0, 0)"),
+                   {id, r.hasta});
+        banco::Lote l(c, QStringLiteral("INSERT INTO ren_asiento (das_cc_asi, das_descripcion, das_documento, das_debe, das_haber, das_id, "
+                                        "das_fecha) VALUES "),
+                      7);
+        for (const FilaReajusteProduccion& f : r.filas) {
+            l.agregar({r.cuenta_mo, QStringLiteral("REAJUSTE"), QString(), std::abs(f.ajuste_mo), 0.0, id, r.hasta});
+            l.agregar({r.cuenta_cf, QStringLiteral("REAJUSTE"), QString(), std::abs(f.ajuste_cf), 0.0, id, r.hasta});
+            l.agregar({f.cuenta, QStringLiteral("REAJUSTE"), QString(), 0.0, std::abs(f.ajuste), id, r.hasta});
+        }
+    });
+    c.deshacer();
+    return ms;
+}
+
 // The listed lines' production costs and stored charges, to compare runs digit for digit.
 void imprimir_costos(const char* nombre, const std::vector<RenglonAjusteCosto>& filas) {
     double produccion = 0, cargos = 0, pesados = 0;
@@ -223,7 +248,9 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         std::printf("%-8s     %s %s %.17g %.17g %.17g %.17g %.17g %.17g\n", nombre, qPrintable(x.cuenta), qPrintable(x.descripcion), x.cantidad,
                     x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
+    const double suelo = suelo_asiento(c, r);
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
+    banco::imprimir_suelo(nombre, suelo);
 }
 
 }  // namespace

@@ -148,8 +148,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
         d.marcado = std::any_of(segundos.begin(), segundos.end(), [&](const DocumentoPago& s) { return s.numero == d.numero; });
         if (d.marcado) d.saldo = 0.01;
     }
+    // its floor: the same reads and writes for the documents it pays (the list's other
+    // statuses are recomputed and left as they were)
+    std::vector<DocumentoPago> pagados_lista;
+    for (const DocumentoPago& d : p.documentos)
+        if (d.marcado) pagados_lista.push_back(d);
+    const double suelo_pagar_lista = suelo_pago(c, pagados_lista);
     const double pagar_lista = banco::medir_ms([&] { guardar_pago_proveedor(c, p); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar con la lista de %1 documentos").arg(p.documentos.size())), pagar_lista);
+    banco::imprimir_suelo(nombre, suelo_pagar_lista);
 }
 
 }  // namespace

@@ -97,6 +97,64 @@ void cargar(Conexion& c, int documentos, int movimientos) {
     t.confirmar();
 }
 
+// The raw floor of the bank movements report: the account's movements of both kinds up to the
+// end of the period, grouped by movement with their bank's name and the other account of a
+// transfer, both kinds in one statement in the order the report lists them.
+void suelo_movimientos_banco(Conexion& c, const QString& cuenta, const QDate& hasta) {
+    const auto mitad = [](const char* t, const char* par, const char* otra) {
+        return QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
+                              "e.f_conciliacion, e.nro_asi, e.%2 AS pareja, o.codigo AS otra, b.descripcion AS nombre_banco, "
+                              "SUM(r.monto) AS total FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov "
+                              "LEFT JOIN bancos b ON b.id_banco = e.banco_mov LEFT JOIN cuentas_bancarias o ON o.codigo = e.%3 "
+                              "WHERE e.banco = ? AND e.fecha < ? GROUP BY e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, "
+                              "e.hr, e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, e.%2, o.codigo, b.descripcion")
+            .arg(QLatin1String(t), QLatin1String(par), QLatin1String(otra));
+    };
+    banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + mitad("cxc", "id_mov_be", "banco_egr") + QStringLiteral(" UNION ALL ") +
+                             mitad("cxp", "id_mov_bi", "banco_ing") + QStringLiteral(") m ORDER BY fecha, hr, tipo_mov, nro_mov"),
+                      {cuenta, hasta.addDays(1), cuenta, hasta.addDays(1)});
+}
+
+// The raw floor of invoices against collections: the period's sales documents that take
+// collections with their clients, the credit notes applied to them and their collection lines
+// by date.
+void suelo_facturas_cobros(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString periodo = QStringLiteral(" AND COALESCE(e.status, '') <> 'ANULADO' AND e.fecha_emision >= ? AND e.fecha_emision < ?");
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.tipo, e.codcli, k.razonsocial, e.total, e.tiva, "
+                                        "e.porc_ret_iva, e.total_islr, e.total_islr2 FROM encventa e INNER JOIN tipo_doc t "
+                                        "ON t.td_tipo = e.tipo_doc LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                                        "WHERE t.td_pago <> 0 AND t.td_nc = 0") +
+                             periodo + QStringLiteral(" ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.tipo, n.codcli, n.total FROM encventa n INNER JOIN tipo_doc tn "
+                                        "ON tn.td_tipo = n.tipo_doc INNER JOIN encventa e ON e.tipo_doc = n.tipo_doca AND e.numero = n.numeroa "
+                                        "AND e.tipo = n.tipo AND e.codcli = n.codcli WHERE tn.td_nc <> 0 AND COALESCE(n.status, '') <> 'ANULADO'") +
+                             periodo,
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.tipo, m.codcli, m.fecha, m.tipo_mov, m.nro_mov, r.monto FROM ren_cxc r "
+                                        "INNER JOIN enc_cxc m ON m.id_mov = r.id_mov INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                        "AND e.numero = r.numero AND e.tipo = m.tipo AND e.codcli = m.codcli "
+                                        "WHERE COALESCE(m.status, '') <> 'ANULADO' AND r.monto <> 0") +
+                             periodo + QStringLiteral(" ORDER BY m.fecha, m.id_mov"),
+                      v);
+}
+
+// The raw floor of the relation of vouchers: the period's money movements of both kinds grouped
+// by movement, in one statement ordered by date, kind and voucher.
+void suelo_comprobantes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const auto mitad = [](const char* t, const char* comp, const char* clase) {
+        return QStringLiteral("SELECT %3 AS clase, e.id_mov, e.fecha, e.%2 AS comprobante, e.tipo_mov, e.nro_mov, e.banco, e.beneficiario, "
+                              "e.concepto, e.status, SUM(r.monto) AS monto FROM enc_%1 e LEFT JOIN ren_%1 r ON r.id_mov = e.id_mov "
+                              "WHERE e.fecha >= ? AND e.fecha < ? GROUP BY e.id_mov, e.fecha, e.%2, e.tipo_mov, e.nro_mov, e.banco, "
+                              "e.beneficiario, e.concepto, e.status")
+            .arg(QLatin1String(t), QLatin1String(comp), QLatin1String(clase));
+    };
+    banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + mitad("cxc", "comp_ing", "1") + QStringLiteral(" UNION ALL ") +
+                             mitad("cxp", "comp_egr", "2") + QStringLiteral(") m ORDER BY fecha, clase, comprobante"),
+                      {desde, hasta.addDays(1), desde, hasta.addDays(1)});
+}
+
 void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos y %2 movimientos").arg(documentos).arg(movimientos)),
                     banco::medir_ms([&] { cargar(c, documentos, movimientos); }));
@@ -133,12 +191,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
     b.filtro.incluir_cero = true;
     banco::imprimir(nombre, "movimientos bancarios del año", banco::medir_ms([&] { generar_movimientos_banco(c, h, b); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_movimientos_banco(c, b.cuenta, kFin); }));
     banco::imprimir(nombre, "facturas vs cobros del año", banco::medir_ms([&] {
                         escribir_facturas_contra_pagos(h, facturas_contra_pagos(c, true, kInicio, kFin), true, kInicio, kFin);
                     }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_facturas_cobros(c, kInicio, kFin); }));
     banco::imprimir(nombre, "relación de comprobantes del año", banco::medir_ms([&] {
                         escribir_relacion_comprobantes(h, relacion_comprobantes(c, kInicio, kFin), kInicio, kFin);
                     }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_comprobantes(c, kInicio, kFin); }));
 }
 
 }  // namespace

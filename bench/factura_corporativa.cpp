@@ -113,6 +113,89 @@ void pedido(Conexion& c, int lineas)
     t.confirmar();
 }
 
+// The raw floor of the invoice, undone afterwards: the order's lines with the target's articles;
+// the client copied to the target;
+// in each company the articles' stock at the day and their latest priced entry (two grouped
+// SELECTs over their lines); the invoice's header, its lines in one INSERT; in each company the
+// exit's header and its lines in one INSERT each, with the columns the program writes; the
+// articles' stock in one statement per company.
+double suelo_factura(Conexion& c, const QString& destino, const QString& origen, int lineas)
+{
+    QStringList marcas;
+    QVariantList codigos;
+    for (int i = 0; i < lineas; ++i) {
+        marcas << QStringLiteral("?");
+        codigos << codigo(i);
+    }
+    const QString en = marcas.join(u',');
+    c.iniciar_transaccion();
+    const double ms = banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT r.id_renglon, r.codart, r.desc_art, r.cantidad, a.codigo, a.precio, a.tipoiva, a.cod_alm "
+                                            "FROM %1.renventa r LEFT JOIN %2.articulos a ON a.codigo = r.codart "
+                                            "WHERE r.tipo_doc = 'PS' AND r.numero = 1 ORDER BY r.id_renglon")
+                                 .arg(origen, destino));
+        for (const QString& b : {destino, origen}) {
+            const QString join = QStringLiteral(" FROM %1.det_mov_inv d INNER JOIN %1.enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                                "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (%2) AND ")
+                                     .arg(b, en);
+            banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha < ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
+                                     join + QStringLiteral("e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
+                              QVariantList{kDia.addDays(1)} + codigos);
+            banco::leer_filas(c, QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
+                                                "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n") +
+                                     join + QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha < ?) x WHERE x.n = 1"),
+                              codigos + QVariantList{kDia.addDays(1)});
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO %1.clientes (tipo, codigo, razonsocial, codcli) SELECT tipo, codigo, razonsocial, codcli "
+                                  "FROM %2.clientes WHERE tipo = 'J' AND codigo = '1'")
+                       .arg(destino, origen));
+        c.ejecutar(QStringLiteral("INSERT INTO %1.encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, "
+                                  "total, tiva, status, piva, usuario) VALUES ('FV', 999999, 'J', '1', 999999, ?, ?, 10000, 11600, 1600, "
+                                  "'PENDIENTE', 16, 'CONTABLE')")
+                       .arg(destino),
+                   {kDia, kDia.addDays(30)});
+        {
+            banco::Lote r(c, QStringLiteral("INSERT INTO %1.renventa (codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm, "
+                                            "id_ubicacion, id_cc, dcto, nota, cod_uni, cod_aux, nro_lote, fecha_vcto, alerta, cod_pre, cant_pre, "
+                                            "requisicion, id_comi, comision, descontar, dolar_ref, tipo_doc, numero, fecha, cant_alm) VALUES ")
+                                 .arg(destino),
+                          QStringLiteral("(?, 'x', 'A', 2, 25, 16, 1, 1, NULL, 0, '', NULL, NULL, NULL, NULL, 0, NULL, 0, '', 0, 0, 0, 0, "
+                                         "'FV', 999999, ?, 2)"),
+                          lineas);
+            for (int i = 0; i < lineas; ++i) r.agregar({codigo(i), kDia});
+        }
+        for (const QString& b : {destino, origen}) {
+            c.ejecutar(QStringLiteral("INSERT INTO %1.enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, "
+                                      "mi_cod_cliente, mi_cod_prov, mi_tipo_doc, mi_nro_fv, mi_nro_fc, mi_comentario, mi_id_rel, mi_cod_alm_rel, "
+                                      "mi_confirmado, mi_veh, mi_id_ent, mi_prod, mi_clas, mi_nro_op, mi_mov, mi_dpto, mi_tarea, mi_batch, "
+                                      "mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, mi_ced_cho, mi_nom_cho, "
+                                      "mi_pla_cho, mi_veh_cho, mi_uuid, mi_der) VALUES (999999, 1, -1, ?, NULL, 'J', '1', NULL, 'FV', 999999, "
+                                      "NULL, 'Proceso Registrado desde ventas', NULL, NULL, -1, NULL, NULL, 0, 1, 0, 1, NULL, NULL, NULL, '', "
+                                      "' / ', NULL, '', NULL, 0, 0, '', '', '', '', '', 0)")
+                           .arg(b),
+                       {kDia});
+            banco::Lote d(c, QStringLiteral("INSERT INTO %1.det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, "
+                                            "mid_precio, mid_id_ubicacion, mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, "
+                                            "mid_cant_pre, mid_producido, mid_porc_vta, mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, "
+                                            "mid_merma, mid_id_obr, mid_porc, mid_tipo_mov, mid_uuid) VALUES ")
+                                 .arg(b),
+                          QStringLiteral("(999999, 1, ?, 'x', NULL, 2, 16, 1, 0, '', NULL, 0, NULL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, '')"),
+                          lineas);
+            for (int i = 0; i < lineas; ++i) d.agregar({codigo(i)});
+            d.vaciar();
+            QString caso;
+            QVariantList v;
+            for (int i = 0; i < lineas; ++i) {
+                caso += QStringLiteral(" WHEN ? THEN ?");
+                v << codigo(i) << 828.0;
+            }
+            c.ejecutar(QStringLiteral("UPDATE %1.articulos SET existencia = CASE codigo%2 END WHERE codigo IN (%3)").arg(b, caso, en), v + codigos);
+        }
+    });
+    c.deshacer();
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -165,8 +248,10 @@ int main(int argc, char** argv)
     d.fecha = kDia;
     d.vence = kDia.addDays(30);
     ResultadoConversion r;
+    const double suelo = suelo_factura(c, destino, origen, lineas);
     banco::imprimir("mariadb", qPrintable(QStringLiteral("factura corporativa de %1 renglones").arg(lineas)),
                     banco::medir_ms([&] { r = generar_factura_corporativa(d); }));
+    banco::imprimir_suelo("mariadb", suelo);
     if (!r.hecha)
         std::fprintf(stderr, "no registrada: %s\n", qPrintable(r.mensaje));
     Recordset rs;

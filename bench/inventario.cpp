@@ -230,6 +230,9 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                     }));
     banco::imprimir(nombre, "existencia a una fecha, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+                    }));
     banco::imprimir(nombre, "  con un mes cambiado (se reconstruye)", banco::medir_ms([&] {
                         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad WHERE mid_id = ?"),
                                    {m.renglones * (m.encabezados / 2)});
@@ -239,6 +242,9 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     mes.fecha = kFecha.addDays(-1);  // the last day of a month: every month before it in balances
     banco::imprimir(nombre, "existencia al cierre de un mes, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(mes).filas().size(); }));
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        contar_filas(c, QStringLiteral("SELECT mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv GROUP BY mid_cod_art"));
+                    }));
     todos.valor = todos.costo = true;
     banco::imprimir(nombre, "existencia, valor y costo, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(todos).filas().size(); }));
@@ -260,9 +266,22 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     por_almacen.por_almacen = true;
     banco::imprimir(nombre, "existencias por almacén, todos (agrupada)",
                     banco::medir_ms([&] { filas = existencias_a_fecha(por_almacen).filas().size(); }));
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        contar_filas(c, QStringLiteral("SELECT mid_cod_alm, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv "
+                                                       "GROUP BY mid_cod_alm, mid_cod_art"));
+                    }));
     const QString q4 = QStringLiteral("costo promedio anterior, %1 artículos uno a uno").arg(m.articulos);
     banco::imprimir(nombre, qPrintable(q4), banco::medir_ms([&] {
                         for (int i = 0; i < m.articulos; ++i) total += calcular_costo_promedio_anterior(codigo(i), kFecha, 0, 1, 0, false, 0);
+                    }));
+    // (each article's latest priced entry before the date, by the index on the article)
+    banco::imprimir(nombre, "  SELECT simple de las mismas líneas", banco::medir_ms([&] {
+                        for (int i = 0; i < m.articulos; ++i)
+                            contar_filas(c, QStringLiteral("SELECT d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = "
+                                                           "d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                                           "WHERE d.mid_cod_art = ? AND e.mi_fecha < ? AND e.mi_tipo_mov = 1 AND d.mid_precio > 0 "
+                                                           "ORDER BY e.mi_fecha DESC, d.mid_id DESC LIMIT 1"),
+                                         {codigo(i), kFecha});
                     }));
 
     // The article search over the catalogue.

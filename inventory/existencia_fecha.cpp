@@ -634,14 +634,20 @@ ExistenciasYEntradas existencias_y_ultimas_entradas(const QStringList& codigos, 
     const QString entrada = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
     const QString marcas = marcas_de(codigos, v);
     const QString lineas = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+    // The article's latest key over all its days: the same lines grouped by article alone (a
+    // window over the days' rows re-reads the article's rows for every row on MariaDB).
+    const QString entrada_m = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    const QString marcas_m = marcas_de(codigos, v);
+    const QString lineas_m = condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
     const QString sql =
         QStringLiteral(
             "SELECT h.mid_cod_art, h.mi_fecha, h.q, h.entera, h.magnitud, d2.mid_cod_art, d2.mid_id, d2.mid_precio_prom, e2.mi_fecha, "
-            "e2.mi_id FROM (SELECT g.*, MAX(g.k) OVER (PARTITION BY g.mid_cod_art) AS kmax FROM (SELECT d.mid_cod_art, e.mi_fecha, "
-            "SUM(CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, ")
+            "e2.mi_id FROM (SELECT d.mid_cod_art, e.mi_fecha, SUM(CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END) AS q, ")
             .arg(contada) +
         lineas_enteras_y_movido(contada) + clave_ultima_entrada(entrada) + kLineasDeArticulos.arg(marcas, lineas) +
-        QStringLiteral("GROUP BY d.mid_cod_art, e.mi_fecha) g) h ") + linea_de_clave(QStringLiteral("h.k = h.kmax AND "));
+        QStringLiteral("GROUP BY d.mid_cod_art, e.mi_fecha) h INNER JOIN (SELECT d.mid_cod_art, ") + clave_ultima_entrada(entrada_m) +
+        kLineasDeArticulos.arg(marcas_m, lineas_m) + QStringLiteral("GROUP BY d.mid_cod_art) m ON m.mid_cod_art = h.mid_cod_art ") +
+        linea_de_clave(QStringLiteral("h.k = m.k AND "));
     Recordset rs;
     rs.abrir(sql, v);
     bool enteras = true;

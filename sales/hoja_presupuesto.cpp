@@ -19,6 +19,7 @@
 #include "core/traspaso_presupuestos.h"
 
 #include <QFile>
+#include <QHash>
 #include <QDir>
 
 #include <cmath>
@@ -815,8 +816,20 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
             h.escribir_texto(1, 12, e.comentarios_hoja);
         }
         if (a.empresa_clinica == 0) {
+            // the presentation of every line's article in one read, by the line's own code (a
+            // line without one is looked up as before)
+            QHash<QString, QString> presentaciones;
+            {
+                Recordset p;
+                p.abrir(QStringLiteral("SELECT c.codart, p.pre_des FROM renventa c INNER JOIN articulos a ON a.codigo = c.codart "
+                                       "INNER JOIN presentacion p ON p.pre_id = a.cod_pre WHERE c.tipo_doc = ? AND c.numero = ?"),
+                        {t.documento_tipo, t.documento_numero.toLongLong()});
+                for (; !p.eof(); p.siguiente())
+                    if (!presentaciones.contains(p.texto("codart"))) presentaciones.insert(p.texto("codart"), p.texto("pre_des"));
+            }
             for (; !rs.eof(); rs.siguiente()) {
-                e.presentacion_renglon = buscar_presentacion(rs.texto("codart"));
+                e.presentacion_renglon = rs.nulo("codart") ? buscar_presentacion(rs.texto("codart"))
+                                                           : presentaciones.value(rs.texto("codart"), QStringLiteral("N/A"));
                 const QString unidad = rs.nulo("cod_uni") ? QStringLiteral("N/A")
                                                           : buscar_descripcion_por_id(rs.entero("cod_uni"), QStringLiteral("unidad"));
                 QString d;

@@ -180,6 +180,42 @@ private slots:
         QCOMPARE(est.total_hoja, 112.0);
     }
 
+    // With "Presentación" each line shows its article's presentation, as the look-up of that
+    // line's code gives it: an article with one, one without ("N/A"), the same article twice and,
+    // on MariaDB, a line naming it in other letters.
+    void presentaciones_de_los_renglones()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 2, 100, "A", 16, d.almacen), linea("S1", 1, 30, "E", 0),
+                                                                  linea("A1", 1, 100, "A", 16, d.almacen)});
+        conexion().ejecutar(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (7, 'CAJA X12')"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = 7 WHERE codigo = 'A1'"));
+        const bool otra_letra = !conexion().es_sqlite();
+        if (otra_letra)
+            conexion().ejecutar(QStringLiteral("UPDATE renventa SET codart = 'a1' WHERE tipo_doc = 'PS' AND numero = ? AND cantidad = 1 "
+                                               "AND codart = 'A1'"),
+                                {n});
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        Hoja h;
+        preparar_marco_presupuesto(h);
+        OpcionesPresupuesto o;
+        o.presentacion = true;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(h, o, est);
+        const QStringList codigos{QStringLiteral("A1"), QStringLiteral("S1"), otra_letra ? QStringLiteral("a1") : QStringLiteral("A1")};
+        const QStringList esperadas{QStringLiteral("CAJA X12"), QStringLiteral("N/A"), QStringLiteral("CAJA X12")};
+        int fila = 1;
+        for (int i = 0; i < codigos.size(); ++i) {
+            while (fila <= h.filas() && !h.texto(3, fila).startsWith(codigos[i] + u' ')) ++fila;
+            QVERIFY2(fila <= h.filas(), qPrintable(codigos[i]));
+            QCOMPARE(h.texto(6, fila), esperadas[i]);
+            QCOMPARE(h.texto(6, fila), buscar_presentacion(codigos[i]));
+            ++fila;
+        }
+    }
+
     // Clinic companies group their lines by classification; the letter-style variant greets the
     // addressee and closes with the signer.
     void variantes_clinica_y_carta()
