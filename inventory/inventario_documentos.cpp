@@ -70,6 +70,7 @@ QString texto_cc(const QVariant& id) {
 }
 
 bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    LoteMovimientos::escribir_encabezados();
     Recordset rs;
     if (es_venta)
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
@@ -165,6 +166,8 @@ public:
 
     // The supplier's address and phones, read with the purchase: the headers do not read them again.
     void fijar_direccion(const std::pair<QString, QString>& d) { direccion_ = d; }
+    // The purchase's headers may wait with the batch's lines (EncabezadoMovimiento::esperar).
+    void esperar_encabezados() { esperar_ = true; }
     // A warehouse of the document's lines, read with them: whether it exists and its first
     // location for the document's direction (its name, and the first location of that name).
     void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
@@ -206,6 +209,7 @@ public:
             e.mi_confirmado = confirmacion_compras() ? sesion().dialecto_verdadero : 0;
             e.mi_clas = 2;
             e.direccion = direccion_;
+            e.esperar = esperar_;
         }
         guardar_encabezado_movimiento(e);
         return t.movimiento_inventario_id;
@@ -435,6 +439,7 @@ private:
     bool nota_credito_ = false;
     int signo_ = 1;
     bool escritos_ = false;
+    bool esperar_ = false;
     std::optional<std::pair<QString, QString>> direccion_;
     ConsultasPosteo propias_;
     ConsultasPosteo* consultas_ = &propias_;
@@ -707,6 +712,9 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
     // purchases read beforehand)
     std::vector<QVariant> almacenes;
     if (leida && leida->almacenes) {
+        // (a purchase of a block read beforehand: the batch reads its movements only through the
+        // stock engine)
+        p.esperar_encabezados();
         almacenes = std::move(*leida->almacenes);
         for (const QVariant& alm : almacenes)
             if (a_entero(alm) <= 0) throw RechazoInventario(kSinAlmacen);
@@ -904,6 +912,7 @@ void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
     lote.conexion = nullptr;
     lote.compras_sin_movimiento.clear();
     if (compras.empty() || !c.en_transaccion()) return;
+    LoteMovimientos::escribir_encabezados();
     // One row answering for each purchase, with the look-up of one document (which compares the
     // keys as the database does).
     const QString una = QStringLiteral("EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
