@@ -75,6 +75,18 @@ void documentos(Conexion& c, int cantidad, int lineas, int desde) {
     t.confirmar();
 }
 
+// With fewer purchases than the list, the condition that keeps the first `n` of them (appended to
+// a WHERE on rencompra r), their numbers appended to `numeros`; else nothing.
+QString primeras_compras(const std::vector<FilaCompraDiaria>& lista, int n, QVariantList& numeros) {
+    if (n >= int(lista.size())) return {};
+    QStringList marcas;
+    for (int i = 0; i < n; ++i) {
+        marcas << QStringLiteral("?");
+        numeros << lista[size_t(i)].numero;
+    }
+    return QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+}
+
 // The older floor of registering `n` purchases of the list in stock, which did less than the
 // stored result needs: their lines read (those of the `n` purchases alone when they are fewer
 // than the list), one movement header per purchase and one line per purchase line written many
@@ -84,14 +96,7 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
     QString sql = QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.precio FROM rencompra r INNER JOIN articulos a "
                                  "ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' AND a.tipoart = 'Inventario'");
     QVariantList numeros;
-    if (n < int(lista.size())) {
-        QStringList marcas;
-        for (int i = 0; i < n; ++i) {
-            marcas << QStringLiteral("?");
-            numeros << lista[size_t(i)].numero;
-        }
-        sql += QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
-    }
+    sql += primeras_compras(lista, n, numeros);
     return banco::medir_ms([&] {
         Transaccion t(c);
         struct Linea {
@@ -151,14 +156,7 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, i
         "AND e.codprov = r.codprov INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = 'NR' AND r.codprov = 'P001' "
         "AND a.tipoart = 'Inventario'");
     QVariantList numeros;
-    if (n < int(lista.size())) {
-        QStringList marcas;
-        for (int i = 0; i < n; ++i) {
-            marcas << QStringLiteral("?");
-            numeros << lista[size_t(i)].numero;
-        }
-        lineas_sql += QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
-    }
+    lineas_sql += primeras_compras(lista, n, numeros);
     const QString join = QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
                                         "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (%1) AND ");
     const QString dias_sql = QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") + join +

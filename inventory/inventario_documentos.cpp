@@ -70,6 +70,7 @@ QString texto_cc(const QVariant& id) {
 }
 
 bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    // (a batch's headers waiting are looked up too)
     LoteMovimientos::escribir_encabezados();
     Recordset rs;
     if (es_venta)

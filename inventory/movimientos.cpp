@@ -419,6 +419,20 @@ const QString kColumnasEncabezado = QStringLiteral(
     "mi_dpto, mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, mi_ced_cho, mi_nom_cho, "
     "mi_pla_cho, mi_veh_cho, mi_uuid, mi_der");
 
+// Runs `inicio` ("INSERT INTO t (columns) VALUES ") for the rows from `desde` to `hasta` - 1,
+// each the row text `fila` with its values.
+void insertar_filas(Conexion& c, const QString& inicio, const QString& fila, const std::vector<QVariantList>& filas, size_t desde,
+                    size_t hasta) {
+    QString sql = inicio;
+    QVariantList v;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (i > desde) sql += QStringLiteral(", ");
+        sql += fila;
+        v += filas[i];
+    }
+    c.ejecutar(sql, v);
+}
+
 // Writes the movement headers waiting, many to a statement in the order given (the rows and
 // numbers of writing them one at a time). Nothing waits afterwards, even when it fails.
 void escribir_cabeceras_juntas() {
@@ -429,17 +443,9 @@ void escribir_cabeceras_juntas() {
     Conexion& c = conexion();
     const QString fila = QLatin1Char('(') + marcas(cabeceras.front().size()) + QLatin1Char(')');
     constexpr size_t kPorSentencia = 200;
-    for (size_t desde = 0; desde < cabeceras.size(); desde += kPorSentencia) {
-        const size_t hasta = std::min(cabeceras.size(), desde + kPorSentencia);
-        QString sql = QStringLiteral("INSERT INTO enc_mov_inv (%1) VALUES ").arg(kColumnasEncabezado);
-        QVariantList v;
-        for (size_t i = desde; i < hasta; ++i) {
-            if (i > desde) sql += QStringLiteral(", ");
-            sql += fila;
-            v += cabeceras[i];
-        }
-        c.ejecutar(sql, v);
-    }
+    const QString inicio = QStringLiteral("INSERT INTO enc_mov_inv (%1) VALUES ").arg(kColumnasEncabezado);
+    for (size_t desde = 0; desde < cabeceras.size(); desde += kPorSentencia)
+        insertar_filas(c, inicio, fila, cabeceras, desde, std::min(cabeceras.size(), desde + kPorSentencia));
 }
 
 // Writes the waiting lines and then the stock and average each of their articles ends with: the
@@ -502,14 +508,7 @@ void escribir_juntos() {
                         hasta = i;
                         break;
                     }
-            QString sql = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas);
-            QVariantList v;
-            for (size_t i = desde; i < hasta; ++i) {
-                if (i > desde) sql += QStringLiteral(", ");
-                sql += fila;
-                v += lineas[i];
-            }
-            c.ejecutar(sql, v);
+            insertar_filas(c, QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas), fila, lineas, desde, hasta);
             if (!p.con_ids) continue;
             const int n = int(hasta - desde);
             if (c.es_sqlite()) {
