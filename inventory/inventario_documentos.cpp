@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/negocio/existencias.h"
@@ -69,6 +70,8 @@ QString texto_cc(const QVariant& id) {
 }
 
 bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
+    // (a batch's headers waiting are looked up too)
+    LoteMovimientos::escribir_encabezados();
     Recordset rs;
     if (es_venta)
         rs.abrir(sesion().primera_fila(QStringLiteral("mi_id FROM enc_mov_inv WHERE mi_id_tipo = ? AND mi_cod_cliente = ? AND "
@@ -80,6 +83,35 @@ bool existe_movimiento_documento(const QString& tipo_doc, const QString& numero,
                  {tercero, tipo_doc, numero});
     return !rs.eof();
 }
+
+// What a purchase's posting reads of the purchase: its freight and factor figures and, for a
+// posting that is its own run, also whether it is registered already, whether its type is a credit
+// note, whether the company confirms purchases and the supplier's address, in one statement (each
+// the value its own query gives).
+struct CabeceraCompra {
+    double factor = 0, fletes = 0, subtotal2 = 0;
+    QVariant v_fletes;
+    std::optional<bool> registrado, nota_credito, confirmar;
+    std::optional<std::pair<QString, QString>> direccion;
+    bool sola = false;  // read for a posting that is its own run
+};
+
+// A stock line of a purchase as its posting reads it (the columns of kColumnasLineaCompra, in order).
+struct LineaCompra {
+    QString codart, desc_art, nro_lote;
+    double cantidad = 0, cant_alm = 0, precio = 0, total_aduana = 0, cant_pre = 0, cant_prod = 0, porc_vta = 0, precio_vta = 0;
+    QVariant cod_uni, cod_aux, id_cc, id_ubicacion, fecha_vcto, cod_pre;
+    int alerta = 0;
+};
+
+// What posting a purchase reads of it, read beforehand for a block of purchases
+// (leer_movimientos_compras): its figures and, when its stock lines have one warehouse only (or
+// none), that warehouse and its lines there.
+struct CompraLeida {
+    CabeceraCompra cabecera;
+    std::optional<std::vector<QVariant>> almacenes;
+    std::vector<LineaCompra> lineas;
+};
 
 // What a posting looks up about warehouses, locations and the company: kept for the whole batch
 // while one runs (LoteMovimientos), else for the one document.
@@ -96,6 +128,9 @@ struct ConsultasPosteo {
     const Conexion* conexion = nullptr;
     quint64 transaccion = 0;
     QSet<QString> compras_sin_movimiento;
+    // What the postings of purchases read of each, read with compras_sin_movimiento, by purchase key;
+    // each taken by the first posting of its purchase.
+    QHash<QString, CompraLeida> compras_leidas;
 };
 
 QString clave_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor) {
@@ -132,6 +167,8 @@ public:
 
     // The supplier's address and phones, read with the purchase: the headers do not read them again.
     void fijar_direccion(const std::pair<QString, QString>& d) { direccion_ = d; }
+    // The purchase's headers may wait with the batch's lines (EncabezadoMovimiento::esperar).
+    void esperar_encabezados() { esperar_ = true; }
     // A warehouse of the document's lines, read with them: whether it exists and its first
     // location for the document's direction (its name, and the first location of that name).
     void conocer_almacen(int alm, bool existe, const QString& por_defecto, int id_por_defecto) {
@@ -173,6 +210,7 @@ public:
             e.mi_confirmado = confirmacion_compras() ? sesion().dialecto_verdadero : 0;
             e.mi_clas = 2;
             e.direccion = direccion_;
+            e.esperar = esperar_;
         }
         guardar_encabezado_movimiento(e);
         return t.movimiento_inventario_id;
@@ -402,6 +440,7 @@ private:
     bool nota_credito_ = false;
     int signo_ = 1;
     bool escritos_ = false;
+    bool esperar_ = false;
     std::optional<std::pair<QString, QString>> direccion_;
     ConsultasPosteo propias_;
     ConsultasPosteo* consultas_ = &propias_;
@@ -522,27 +561,17 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     p.quitar_lineas_cero();
 }
 
-// What a purchase's posting reads of the purchase: its freight and factor figures and, for a
-// posting that is its own run, also whether it is registered already, whether its type is a credit
-// note, whether the company confirms purchases and the supplier's address, in one statement (each
-// the value its own query gives).
-struct CabeceraCompra {
-    double factor = 0, fletes = 0, subtotal2 = 0;
-    QVariant v_fletes;
-    std::optional<bool> registrado, nota_credito, confirmar;
-    std::optional<std::pair<QString, QString>> direccion;
-    bool sola = false;  // read for a posting that is its own run
-};
-
-CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor, bool todo, bool registrado) {
+// What leer_cabecera_compra reads, after its SELECT, with its values appended to `v` (without
+// `todo`, the same text for every purchase).
+QString consulta_cabecera_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor, bool todo, bool registrado,
+                                 QVariantList& v) {
     const Dialecto& d = sesion();
     QString sql = QStringLiteral(
-        "SELECT e.tipo_doc AS documento, e.factor, e.fletes, "
+        "e.tipo_doc AS documento, e.factor, e.fletes, "
         "(SELECT SUM(CASE WHEN f.fl_ajuste > 0 THEN f.fl_ajuste ELSE f.fl_monto * f.fl_porc END) FROM fletes f "
         "WHERE f.fl_td2 = e.tipo_doc AND f.fl_numero2 = e.numero AND f.fl_codprov2 = e.codprov) AS vfletes, "
         "(SELECT SUM(r.precio * r.cantidad) FROM rencompra r WHERE r.tipo_doc = e.tipo_doc "
         "AND r.numero = e.numero AND r.codprov = e.codprov AND r.id_cod_alm > 0) AS subtotal2");
-    QVariantList v;
     const bool con_proveedor = todo && !proveedor.trimmed().isEmpty();
     if (todo) {
         if (registrado) {
@@ -563,11 +592,13 @@ CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& nume
         sql += QStringLiteral(" LEFT JOIN proveedor p ON p.codprov = ?");
         v << proveedor;
     }
-    Recordset rs;
-    rs.abrir(sql, v);
+    return sql;
+}
+
+// The purchase's figures from the current row of what consulta_cabecera_compra reads.
+CabeceraCompra cabecera_de_fila(const Recordset& rs, bool todo, bool registrado, bool con_proveedor) {
     CabeceraCompra c;
     c.sola = todo;
-    if (rs.eof()) return c;
     if (!rs.campo(QStringLiteral("documento")).isNull()) {
         c.factor = rs.doble(QStringLiteral("factor"));
         c.fletes = rs.doble(QStringLiteral("fletes"));
@@ -588,6 +619,19 @@ CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& nume
                                 rs.texto(QStringLiteral("tel1")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("tel2")));
     }
     return c;
+}
+
+CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& numero, const QString& proveedor, bool todo, bool registrado) {
+    QVariantList v;
+    const QString sql = QStringLiteral("SELECT ") + consulta_cabecera_compra(tipo_doc, numero, proveedor, todo, registrado, v);
+    Recordset rs;
+    rs.abrir(sql, v);
+    if (rs.eof()) {
+        CabeceraCompra c;
+        c.sola = todo;
+        return c;
+    }
+    return cabecera_de_fila(rs, todo, registrado, todo && !proveedor.trimmed().isEmpty());
 }
 
 // The warehouses of a purchase's stock lines (bound: type, number, supplier).
@@ -623,23 +667,74 @@ std::vector<QVariant> almacenes_compra(Posteo& p, const QString& tipo_doc, const
     return lista;
 }
 
-void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+// The columns of a purchase's stock line that its posting reads, in LineaCompra's order.
+const QString kColumnasLineaCompra = QStringLiteral(
+    "r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, r.total_aduana, r.cod_uni, r.cod_aux, r.id_cc, r.id_ubicacion, "
+    "r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, r.cant_prod, r.mid_porc_vta, r.mid_precio_vta");
+
+// The purchase's stock lines in one warehouse (bound: type, number, supplier, warehouse), after
+// the select list.
+const QString kLineasCompraEnAlmacen = QStringLiteral(
+    " FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
+    "AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'");
+
+// The line of the current row, its columns (kColumnasLineaCompra) from position `desde` on.
+LineaCompra linea_de_fila(const Recordset& rs, int desde) {
+    LineaCompra l;
+    l.codart = a_texto(rs.campo(desde));
+    l.desc_art = a_texto(rs.campo(desde + 1));
+    l.cantidad = a_doble(rs.campo(desde + 2));
+    l.cant_alm = a_doble(rs.campo(desde + 3));
+    l.precio = a_doble(rs.campo(desde + 4));
+    l.total_aduana = a_doble(rs.campo(desde + 5));
+    l.cod_uni = rs.campo(desde + 6);
+    l.cod_aux = rs.campo(desde + 7);
+    l.id_cc = rs.campo(desde + 8);
+    l.id_ubicacion = rs.campo(desde + 9);
+    l.nro_lote = a_texto(rs.campo(desde + 10));
+    l.fecha_vcto = rs.campo(desde + 11);
+    l.alerta = a_entero(rs.campo(desde + 12));
+    l.cod_pre = rs.campo(desde + 13);
+    l.cant_pre = a_doble(rs.campo(desde + 14));
+    l.cant_prod = a_doble(rs.campo(desde + 15));
+    l.porc_vta = a_doble(rs.campo(desde + 16));
+    l.precio_vta = a_doble(rs.campo(desde + 17));
+    return l;
+}
+
+void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& tipo_doc, const QString& numero, const QString& proveedor,
+                      std::optional<CompraLeida> leida = std::nullopt) {
     const double factor = cabecera.factor;
     const double fletes = cabecera.fletes;
     const QVariant v_fletes = cabecera.v_fletes;
     const double subtotal2 = cabecera.subtotal2;
 
-    // (a run of many documents has its warehouses' look-ups kept already)
-    const std::vector<QVariant> almacenes =
-        cabecera.sola ? almacenes_compra(p, tipo_doc, numero, proveedor)
-                      : almacenes_documento(almacenes_de_compra(), {tipo_doc, numero, proveedor});
+    // (a run of many documents has its warehouses' look-ups kept already, and those of a block of
+    // purchases read beforehand)
+    std::vector<QVariant> almacenes;
+    if (leida && leida->almacenes) {
+        // (a purchase of a block read beforehand: the batch reads its movements only through the
+        // stock engine)
+        p.esperar_encabezados();
+        almacenes = std::move(*leida->almacenes);
+        for (const QVariant& alm : almacenes)
+            if (a_entero(alm) <= 0) throw RechazoInventario(kSinAlmacen);
+    } else {
+        leida.reset();
+        almacenes = cabecera.sola ? almacenes_compra(p, tipo_doc, numero, proveedor)
+                                  : almacenes_documento(almacenes_de_compra(), {tipo_doc, numero, proveedor});
+    }
     for (const QVariant& alm : almacenes) {
         p.abrir_movimiento(alm);
         const int almacen = traspaso().almacen_actual;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT r.* FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? "
-                                "AND r.numero = ? AND r.codprov = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
-                 {tipo_doc, numero, proveedor, alm}, true);
+        std::vector<LineaCompra> lineas;
+        if (leida) {
+            lineas = std::move(leida->lineas);
+        } else {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT ") + kColumnasLineaCompra + kLineasCompraEnAlmacen, {tipo_doc, numero, proveedor, alm});
+            for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_de_fila(rs, 0));
+        }
         RenglonesJuntos juntos;
         {
             // what the lines read of their articles, read for all of them at once (of the stock,
@@ -647,29 +742,27 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             QStringList codigos;
             bool enteras = true;
             double movido = 0;
-            for (; !rs.eof(); rs.siguiente()) {
-                codigos << rs.texto(QStringLiteral("codart"));
-                const double cantidad = rs.doble(QStringLiteral("cantidad")), cant_alm = rs.doble(QStringLiteral("cant_alm"));
-                enteras = enteras && std::trunc(cantidad) == cantidad && std::trunc(cant_alm) == cant_alm;
-                movido += std::fabs(cantidad) + std::fabs(cant_alm);
+            for (const LineaCompra& l : lineas) {
+                codigos << l.codart;
+                enteras = enteras && std::trunc(l.cantidad) == l.cantidad && std::trunc(l.cant_alm) == l.cant_alm;
+                movido += std::fabs(l.cantidad) + std::fabs(l.cant_alm);
             }
-            if (!codigos.isEmpty()) rs.primero();
             LoteMovimientos::leer_articulos(codigos, p.fecha(), enteras && movido < 1e15);
         }
-        for (; !rs.eof(); rs.siguiente()) {
+        for (const LineaCompra& l : lineas) {
             Traspaso& t = traspaso();
-            const QString codigo = rs.texto(QStringLiteral("codart"));
+            const QString& codigo = l.codart;
             t.articulo_codigo = codigo;
             int id_ubicacion = 0;
-            const QString ubicacion = p.ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), almacen, codigo, true, &id_ubicacion);
+            const QString ubicacion = p.ubicacion_linea(l.id_ubicacion, almacen, codigo, true, &id_ubicacion);
 
             // Landed unit cost: price, customs per unit, and the document's freight and the
             // freight documents spread over the lines in proportion to their value.
-            const double cantidad = rs.doble(QStringLiteral("cantidad"));
-            const double precio = rs.doble(QStringLiteral("precio"));
+            const double cantidad = l.cantidad;
+            const double precio = l.precio;
             const double q = cantidad != 0 ? std::fabs(cantidad) : 1;
             const double s = subtotal2 != 0 ? subtotal2 : 1;
-            const double aduana = rs.doble(QStringLiteral("total_aduana"));
+            const double aduana = l.total_aduana;
             const double parte = std::fabs(cantidad) * precio / s;
             double costo = precio + (aduana > 0 ? aduana / q : 0) + parte * fletes / q;
             if (!v_fletes.isNull()) costo += parte * a_doble(v_fletes) / q;
@@ -677,27 +770,23 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             // Warehouse unit: the line's value spread over the quantity that enters the warehouse.
             t.monto_seleccionado = 0;
             t.unidad_operacion.clear();
-            const QVariant uni = rs.campo(QStringLiteral("cod_uni"));
-            const QVariant aux = rs.campo(QStringLiteral("cod_aux"));
             bool ok_uni = false, ok_aux = false;
-            const int u = a_texto(uni).trimmed().toInt(&ok_uni);
-            const int x = a_texto(aux).trimmed().toInt(&ok_aux);
+            const int u = a_texto(l.cod_uni).trimmed().toInt(&ok_uni);
+            const int x = a_texto(l.cod_aux).trimmed().toInt(&ok_aux);
             if (ok_uni && ok_aux && u > 0 && x > 0 && u != x) {
                 t.articulo_codigo = codigo;
                 t.conversion_unidad = u;
                 cargar_conversion_unidad(x);
             }
             const bool convertida = t.monto_seleccionado != 0;
-            const double cant_alm = rs.doble(QStringLiteral("cant_alm"));
+            const double cant_alm = l.cant_alm;
             if (convertida && cant_alm != 0) costo = costo * q / std::fabs(cant_alm);
             if (factor > 0) costo *= factor;
             const double movida = convertida ? std::fabs(cant_alm) : std::fabs(cantidad);
 
             t.almacen_actual = almacen;
-            p.escribir(codigo, rs.texto(QStringLiteral("desc_art")), rs.campo(QStringLiteral("id_cc")), movida, costo, ubicacion, id_ubicacion,
-                       rs.texto(QStringLiteral("nro_lote")), rs.campo(QStringLiteral("fecha_vcto")), rs.entero(QStringLiteral("alerta")),
-                       rs.campo(QStringLiteral("cod_pre")), rs.doble(QStringLiteral("cant_pre")), rs.doble(QStringLiteral("cant_prod")),
-                       rs.doble(QStringLiteral("mid_porc_vta")), rs.doble(QStringLiteral("mid_precio_vta")));
+            p.escribir(codigo, l.desc_art, l.id_cc, movida, costo, ubicacion, id_ubicacion, l.nro_lote, l.fecha_vcto, l.alerta, l.cod_pre,
+                       l.cant_pre, l.cant_prod, l.porc_vta, l.precio_vta);
         }
         juntos.escribir();
     }
@@ -724,6 +813,99 @@ bool en_transaccion(bool con_transaccion, F f) {
 
 }  // namespace
 
+namespace {
+
+// What posting each purchase of `compras` found without stock movement reads of it, read for
+// many at once, each part of a statement the purchase's own query (consultas_unidas): its
+// figures, the warehouses of its stock lines and, when they are one, its lines there. A purchase
+// of several warehouses reads them and its lines itself, in the order its own queries give.
+void leer_compras(const std::vector<CompraInventario>& compras, ConsultasPosteo& lote) {
+    lote.compras_leidas.clear();
+    // (SQLite: each purchase's own statements, prepared once for the run and sent to no server,
+    // cost less than being parts of one)
+    if (conexion().es_sqlite()) return;
+    std::vector<const CompraInventario*> sin;
+    QSet<QString> vistas;
+    for (const CompraInventario& d : compras) {
+        const QString k = clave_compra(d.tipo_doc, d.numero, d.proveedor);
+        if (lote.compras_sin_movimiento.contains(k) && !vistas.contains(k)) {
+            vistas.insert(k);
+            sin.push_back(&d);
+        }
+    }
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0; desde < sin.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(sin.size(), desde + kPorSentencia);
+        const qsizetype n = qsizetype(hasta - desde);
+        QString cabecera;
+        QVariantList v, claves;
+        for (size_t i = desde; i < hasta; ++i) {
+            cabecera = consulta_cabecera_compra(sin[i]->tipo_doc, sin[i]->numero, sin[i]->proveedor, false, false, v);
+            claves << sin[i]->tipo_doc << sin[i]->numero << sin[i]->proveedor;
+        }
+        std::vector<std::optional<CompraLeida>> leidas(static_cast<size_t>(n));
+        {
+            Recordset rs;
+            rs.abrir(consultas_unidas(cabecera, n), v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const qsizetype k = a_entero(rs.campo(0));
+                if (k < 0 || k >= n) continue;
+                leidas[size_t(k)].emplace().cabecera = cabecera_de_fila(rs, false, false, false);
+            }
+        }
+        // (DISTINCT as the purchase's own query: a warehouse Null or 0 is refused at its posting)
+        std::vector<std::vector<QVariant>> almacenes(static_cast<size_t>(n));
+        {
+            Recordset rs;
+            rs.abrir(consultas_unidas(QStringLiteral("g.id_cod_alm FROM (") + almacenes_de_compra() + QStringLiteral(") g"), n), claves);
+            for (; !rs.eof(); rs.siguiente()) {
+                const qsizetype k = a_entero(rs.campo(0));
+                if (k >= 0 && k < n) almacenes[size_t(k)].push_back(rs.campo(1));
+            }
+        }
+        std::vector<qsizetype> con_lineas;
+        QVariantList vl;
+        for (qsizetype k = 0; k < n; ++k) {
+            if (!leidas[size_t(k)] || almacenes[size_t(k)].size() > 1) continue;
+            leidas[size_t(k)]->almacenes = almacenes[size_t(k)];
+            if (almacenes[size_t(k)].size() == 1 && a_entero(almacenes[size_t(k)].front()) > 0) {
+                con_lineas.push_back(k);
+                vl << claves.mid(k * 3, 3) << almacenes[size_t(k)].front();
+            }
+        }
+        if (!con_lineas.empty()) {
+            Recordset rs;
+            rs.abrir(consultas_unidas(kColumnasLineaCompra + kLineasCompraEnAlmacen, qsizetype(con_lineas.size())), vl);
+            for (; !rs.eof(); rs.siguiente()) {
+                const qsizetype parte = a_entero(rs.campo(0));
+                if (parte >= 0 && parte < qsizetype(con_lineas.size()))
+                    leidas[size_t(con_lineas[size_t(parte)])]->lineas.push_back(linea_de_fila(rs, 1));
+            }
+        }
+        for (qsizetype k = 0; k < n; ++k)
+            if (leidas[size_t(k)]) {
+                const CompraInventario& d = *sin[desde + size_t(k)];
+                lote.compras_leidas.insert(clave_compra(d.tipo_doc, d.numero, d.proveedor), std::move(*leidas[size_t(k)]));
+            }
+    }
+}
+
+// What leer_movimientos_compras read of the purchase in this transaction, taken (a second posting
+// of it reads again); nullopt when nothing was.
+std::optional<CompraLeida> compra_leida(const QString& tipo_doc, const QString& numero, const QString& proveedor) {
+    if (LoteMovimientos::en_curso() == 0) return std::nullopt;
+    ConsultasPosteo& lote = consultas_lote();
+    const Conexion& c = conexion();
+    if (lote.conexion != &c || !c.en_transaccion() || lote.transaccion != c.numero_transaccion()) return std::nullopt;
+    const auto i = lote.compras_leidas.find(clave_compra(tipo_doc, numero, proveedor));
+    if (i == lote.compras_leidas.end()) return std::nullopt;
+    std::optional<CompraLeida> leida = std::move(*i);
+    lote.compras_leidas.erase(i);
+    return leida;
+}
+
+}  // namespace
+
 void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
     if (LoteMovimientos::en_curso() == 0) return;
     Conexion& c = conexion();
@@ -731,6 +913,7 @@ void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
     lote.conexion = nullptr;
     lote.compras_sin_movimiento.clear();
     if (compras.empty() || !c.en_transaccion()) return;
+    LoteMovimientos::escribir_encabezados();
     // One row answering for each purchase, with the look-up of one document (which compares the
     // keys as the database does).
     const QString una = QStringLiteral("EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND "
@@ -751,6 +934,7 @@ void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
             if (a_entero(rs.campo(int(i - desde))) == 0)
                 lote.compras_sin_movimiento.insert(clave_compra(compras[i].tipo_doc, compras[i].numero, compras[i].proveedor));
     }
+    leer_compras(compras, lote);
     lote.conexion = &c;
     lote.transaccion = c.numero_transaccion();
 }
@@ -793,12 +977,14 @@ bool registrar_inventario_documento(const QString& tipo_doc, const QString& nume
         std::optional<CabeceraCompra> cabecera;
         if (propia) cabecera = leer_cabecera_compra(tipo_doc, numero, tercero, true, !revertir);
         if (!revertir && (cabecera ? *cabecera->registrado : ya_registrado(tipo_doc, numero, tercero, es_venta))) return;
-        if (!cabecera) cabecera = leer_cabecera_compra(tipo_doc, numero, tercero, false, false);
+        // (a purchase of a block read beforehand reads nothing of its own)
+        std::optional<CompraLeida> leida = propia ? std::nullopt : compra_leida(tipo_doc, numero, tercero);
+        if (!cabecera) cabecera = leida ? leida->cabecera : leer_cabecera_compra(tipo_doc, numero, tercero, false, false);
         if (cabecera->nota_credito) consultas_lote().notas_credito.insert(tipo_doc, *cabecera->nota_credito);
         if (cabecera->confirmar) consultas_lote().confirmar = *cabecera->confirmar;
         Posteo p(tipo_doc, numero, tercero, es_venta, fecha, revertir, almacen_forzado);
         if (cabecera->direccion) p.fijar_direccion(*cabecera->direccion);
-        registrar_compra(p, *cabecera, tipo_doc, numero, tercero);
+        registrar_compra(p, *cabecera, tipo_doc, numero, tercero, std::move(leida));
     });
 }
 

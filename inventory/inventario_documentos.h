@@ -33,7 +33,10 @@ bool hay_articulos_sin_almacen(const QString& tipo_doc, const QString& numero, c
 
 // While a batch runs (LoteMovimientos), reads in one statement which of these purchases
 // (type, number, supplier) have a stock movement that is not annulled: posting one of the
-// others later in the same transaction does not ask again. Errors reach the caller.
+// others later in the same transaction does not ask again. On MariaDB it also reads, for those
+// others, what their posting reads of them (their figures, the warehouses of their stock lines
+// and, for one warehouse, its lines), a statement each for many purchases, and their headers may
+// wait with the batch's lines. Errors reach the caller.
 struct CompraInventario {
     QString tipo_doc, numero, proveedor;
 };

@@ -20,6 +20,7 @@ namespace {
 // annulment waits with the lines a batch's RenglonesJuntos keeps waiting when it may.
 void anular(const std::vector<QVariantList>& movimientos, const QString& motivo, bool juntar) {
     Conexion& c = conexion();
+    LoteMovimientos::escribir_encabezados();
     for (const QVariantList& k : movimientos) {
         // Only the articles of the annulled lines change: what a batch kept of them is brought
         // forward, and of the others stays.
@@ -55,6 +56,7 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
     QVariantList clave{d.tipo_doc, d.numero};
     if (!d.es_venta()) clave << d.proveedor;
     std::vector<QVariantList> movimientos;
+    LoteMovimientos::escribir_encabezados();
     {
         Recordset rs;
         rs.abrir(sql, clave);

@@ -113,6 +113,7 @@ bool tipo_doc_no_venta(const QString& base, const QString& tipo) {
 }
 
 void escribir_encabezado(const EncabezadoMovimiento& e);
+void escribir_cabeceras_juntas();
 
 // ---- the figures a LoteMovimientos keeps
 
@@ -188,7 +189,11 @@ struct Pendientes {
     // waits, in the order given, written before the lines waiting; their articles are in
     // `plegados`.
     std::vector<std::array<int, 3>> anulados;
+    // On MariaDB, the new movement headers waiting (EncabezadoMovimiento::esperar), each as the
+    // values of its own INSERT (kColumnasEncabezado), in the order given: written first.
+    std::vector<QVariantList> cabeceras;
     void vaciar() {
+        cabeceras.clear();
         anulados.clear();
         reescritas.clear();
         ids_reescritos.clear();
@@ -266,6 +271,8 @@ int reservar_numero_movimiento() {
     if (f.activo && f.ultimo_numero && c.en_transaccion() && f.ultimo_numero->conexion == &c &&
         f.ultimo_numero->transaccion == c.numero_transaccion())
         return f.ultimo_numero->numero + 1;
+    // (the highest number counts the headers waiting)
+    escribir_cabeceras_juntas();
     bloquear_serie_movimientos();
     return buscar_ultimo_id_mov_inv() + 1;
 }
@@ -406,13 +413,58 @@ std::vector<std::pair<QString, QDate>> escribir_sumas_exactas(Conexion& c, const
     return resto;
 }
 
+const QString kColumnasEncabezado = QStringLiteral(
+    "mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, mi_cod_cliente, mi_cod_prov, mi_tipo_doc, mi_nro_fv, "
+    "mi_nro_fc, mi_comentario, mi_id_rel, mi_cod_alm_rel, mi_confirmado, mi_veh, mi_id_ent, mi_prod, mi_clas, mi_nro_op, mi_mov, "
+    "mi_dpto, mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, mi_ced_cho, mi_nom_cho, "
+    "mi_pla_cho, mi_veh_cho, mi_uuid, mi_der");
+
+// Runs `inicio` ("INSERT INTO t (columns) VALUES ") for the rows from `desde` to `hasta` - 1,
+// each the row text `fila` with its values.
+void insertar_filas(Conexion& c, const QString& inicio, const QString& fila, const std::vector<QVariantList>& filas, size_t desde,
+                    size_t hasta) {
+    QString sql = inicio;
+    QVariantList v;
+    for (size_t i = desde; i < hasta; ++i) {
+        if (i > desde) sql += QStringLiteral(", ");
+        sql += fila;
+        v += filas[i];
+    }
+    c.ejecutar(sql, v);
+}
+
+// Writes the movement headers waiting, many to a statement in the order given (the rows and
+// numbers of writing them one at a time). Nothing waits afterwards, even when it fails.
+void escribir_cabeceras_juntas() {
+    Pendientes& p = figuras_lote().pendientes;
+    if (p.cabeceras.empty()) return;
+    const std::vector<QVariantList> cabeceras = std::move(p.cabeceras);
+    p.cabeceras.clear();
+    Conexion& c = conexion();
+    const QString fila = QLatin1Char('(') + marcas(cabeceras.front().size()) + QLatin1Char(')');
+    constexpr size_t kPorSentencia = 200;
+    const QString inicio = QStringLiteral("INSERT INTO enc_mov_inv (%1) VALUES ").arg(kColumnasEncabezado);
+    for (size_t desde = 0; desde < cabeceras.size(); desde += kPorSentencia)
+        insertar_filas(c, inicio, fila, cabeceras, desde, std::min(cabeceras.size(), desde + kPorSentencia));
+}
+
 // Writes the waiting lines and then the stock and average each of their articles ends with: the
 // same rows, in the same order, and the same final figures as writing them one at a time: many
 // lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
 // few round trips. Nothing waits afterwards, even when it fails.
 void escribir_juntos() {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.reescritas.empty() && p.anulados.empty()) return;
+    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.reescritas.empty() && p.anulados.empty() && p.cabeceras.empty())
+        return;
+    // (the headers first: the lines name them)
+    if (!p.cabeceras.empty()) {
+        try {
+            escribir_cabeceras_juntas();
+        } catch (...) {
+            p.vaciar();
+            throw;
+        }
+    }
     const std::vector<QVariantList> reescritas = std::move(p.reescritas);
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
@@ -456,14 +508,7 @@ void escribir_juntos() {
                         hasta = i;
                         break;
                     }
-            QString sql = QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas);
-            QVariantList v;
-            for (size_t i = desde; i < hasta; ++i) {
-                if (i > desde) sql += QStringLiteral(", ");
-                sql += fila;
-                v += lineas[i];
-            }
-            c.ejecutar(sql, v);
+            insertar_filas(c, QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas), fila, lineas, desde, hasta);
             if (!p.con_ids) continue;
             const int n = int(hasta - desde);
             if (c.es_sqlite()) {
@@ -761,6 +806,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 if (escrita && escrita->mi_id == mov && escrita->mi_cod_alm == alm && escrita->mi_tipo_mov == signo) {
                     cabecera.emplace(escrita->mi_confirmado, escrita->mi_fecha);
                 } else {
+                    escribir_cabeceras_juntas();
                     Recordset rs;
                     rs.abrir(QStringLiteral("SELECT mi_confirmado, mi_fecha FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
                              {mov, alm, signo});
@@ -936,6 +982,10 @@ LoteMovimientos::~LoteMovimientos() {
 }
 
 quint64 LoteMovimientos::en_curso() { return figuras_lote().activo ? figuras_lote().numero : 0; }
+
+void LoteMovimientos::escribir_encabezados() {
+    if (!figuras_lote().pendientes.cabeceras.empty()) unidad_de_trabajo(conexion(), [] { escribir_cabeceras_juntas(); });
+}
 
 namespace {
 
@@ -1609,13 +1659,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
         else
             tr.id_ultimo_movimiento_salida = n;
         tr.auditoria_accion = QStringLiteral("Registró");
-        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, "
-                                  "mi_cod_cliente, mi_cod_prov, mi_tipo_doc, mi_nro_fv, mi_nro_fc, mi_comentario, mi_id_rel, "
-                                  "mi_cod_alm_rel, mi_confirmado, mi_veh, mi_id_ent, mi_prod, mi_clas, mi_nro_op, mi_mov, mi_dpto, "
-                                  "mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, "
-                                  "mi_ced_cho, mi_nom_cho, mi_pla_cho, mi_veh_cho, mi_uuid, mi_der) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
-                                  "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {n,
+        QVariantList v{n,
                     alm,
                     tr.movimiento_signo,
                     e.mi_fecha,
@@ -1651,7 +1695,18 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                     texto_sql(e.mi_pla_cho),
                     texto_sql(e.mi_veh_cho),
                     texto_sql(e.mi_uuid),
-                    e.mi_der});
+                    e.mi_der};
+        const QString sql = QStringLiteral("INSERT INTO enc_mov_inv (%1) VALUES (%2)").arg(kColumnasEncabezado, marcas(v.size()));
+        Pendientes& p = figuras_lote().pendientes;
+        const bool esperar = e.esperar && figuras_lote().activo && p.juntos > 0 && c.es_mysql() && c.en_transaccion() &&
+                             e.marca_estado.isEmpty() && !(dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel));
+        if (esperar) {
+            // (its values checked against their columns as its own statement would be)
+            if (const QString m = revisar_sentencia(c, sql, v); !m.isEmpty()) throw ErrorBD(m, sql);
+            p.cabeceras.push_back(std::move(v));
+        } else {
+            c.ejecutar(sql, v);
+        }
         if (figuras_lote().activo) {
             figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
             if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};

@@ -72,6 +72,11 @@ struct EncabezadoMovimiento {
     // The party's address and phones (mi_dir, mi_tel) when the caller has read them already, as
     // the header writer reads them; otherwise the header writer reads them.
     std::optional<std::pair<QString, QString>> direccion;
+    // A new header that may wait, on MariaDB, inside a RenglonesJuntos of the batch, and be written
+    // with the lines waiting (before them), many headers to a statement: for a caller that reads
+    // movement headers only through the stock engine until then, or after
+    // LoteMovimientos::escribir_encabezados(). (Not with marca_estado or a paired movement.)
+    bool esperar = false;
 };
 
 // One line of the current movement.
@@ -174,6 +179,9 @@ public:
     static bool anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tipo_mov);
     // The running batch: a number of its own, 0 while none runs.
     static quint64 en_curso();
+    // Writes the movement headers waiting (EncabezadoMovimiento::esperar), before something reads
+    // or changes movement headers outside the stock engine. Nothing when none waits.
+    static void escribir_encabezados();
     // Reads at once, for those of the articles not read yet, what the line writer reads of each
     // (their stock by day and their priced entries), so that the lines of a document about to be
     // written (dated `fecha`) read nothing each. The figures are those each line would read; an

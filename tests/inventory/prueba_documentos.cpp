@@ -515,6 +515,108 @@ private slots:
         QCOMPARE(figuras(), solas);
     }
 
+    // Purchases posted in blocks, each block's figures, warehouses and lines read beforehand
+    // (leer_movimientos_compras) and, on a server, their headers waiting with the lines, write
+    // what posting them one at a time writes, over a history: lines out of article order, with
+    // fractions, freight and a factor, a purchase of two warehouses (which reads its own), one
+    // listed twice (posted once), one without stock lines, dates out of order. A purchase whose
+    // warehouse takes no purchases rolls its block back and is named; the others are posted.
+    void compras_en_bloque_como_solas() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        const int sin = almacen(QStringLiteral("Sin compras"), 0, false);
+        ubicacion(sin, QStringLiteral("Vitrina"), -1, 0, 0);
+        const QStringList articulos{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")};
+        for (const QString& a : articulos) articulo(a);
+        articulo(QStringLiteral("S"), QStringLiteral("Servicio"));
+        const QDate d2(2025, 3, 2), d3(2025, 3, 3);
+        movimiento(w1, 1, d1, QStringLiteral("A"), 5, 10);
+        movimiento(w1, 1, d3, QStringLiteral("B"), 0.3, 12);
+        movimiento(w2, -1, d2, QStringLiteral("C"), 1, 0);
+        c.ejecutar(QStringLiteral("UPDATE empresa SET confirmar = 1"));
+        const auto documento = [&](const char* numero, const QDate& fecha, double fletes, double factor,
+                                   const std::vector<std::tuple<const char*, double, double, int>>& lineas) {
+            compra(QString::fromLatin1(numero), fletes, factor);
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET fecha_emision = ? WHERE numero = ?"), {fecha, QString::fromLatin1(numero)});
+            for (const auto& [articulo, cantidad, precio, almacen] : lineas)
+                renglon_compra(QString::fromLatin1(numero), QString::fromLatin1(articulo), cantidad, precio, almacen, 0);
+        };
+        documento("500", d5, 12, 0, {{"C", 2, 7, w1}, {"A", 0.5, 11, w1}, {"B", 3, 9, w1}});
+        documento("501", d3, 0, 1.5, {{"B", 1.25, 8, w2}, {"A", 2, 13, w1}, {"C", 1, 6, w2}});
+        documento("502", d2, 0, 0, {{"A", 4, 10.5, w1}});
+        documento("503", d5, 0, 0, {{"S", 1, 100, w1}});
+        documento("504", d1, 0, 0, {{"B", 0.1, 14, w1}, {"C", 3, 5, w1}});
+        documento("505", d5, 0, 0, {{"A", 1, 20, sin}});
+        documento("506", d2, 0, 0, {{"C", 1, 4, w1}});
+        const std::vector<std::pair<const char*, QDate>> compras{{"500", d5}, {"501", d3}, {"502", d2}, {"503", d5},
+                                                                 {"502", d2}, {"504", d1}, {"505", d5}, {"506", d2}};
+        const QString numeros = QStringLiteral("'500', '501', '502', '503', '504', '505', '506'");
+        const auto figuras = [&] {
+            QStringList r = figuras_compras(numeros, articulos);
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_nro_fc, mi_fecha, mi_confirmado, mi_dir FROM enc_mov_inv "
+                                    "WHERE mi_nro_fc IN (%1) ORDER BY mi_id")
+                         .arg(numeros));
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos;
+                for (int i = 0; i < 6; ++i) campos << a_texto(rs.campo(i));
+                r << campos.join(QLatin1Char('|'));
+            }
+            return r;
+        };
+        std::vector<std::pair<double, double>> antes;
+        for (const QString& a : articulos) antes.emplace_back(existencia_guardada(a), pro_costo(a));
+        const auto una = [&](size_t i) {
+            return registrar_inventario_documento(QStringLiteral("FC"), QString::fromLatin1(compras[i].first), QStringLiteral("P1"), false,
+                                                  compras[i].second, false, false);
+        };
+        const QString falla = QStringLiteral("El almacén Sin compras no tiene una ubicación para compra; el artículo A no se puede inventariar");
+        // one at a time
+        for (size_t i = 0; i < compras.size(); ++i) {
+            if (i == 6) {
+                guion().esperar_mensaje(falla);
+                QVERIFY(!registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("505"), QStringLiteral("P1"), false, d5, false, true));
+                continue;
+            }
+            QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QString::fromLatin1(compras[i].first), QStringLiteral("P1"), false,
+                                                   compras[i].second, false, true));
+        }
+        const QStringList solas = figuras();
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc IN (%1)").arg(numeros)), 6);
+        QCOMPARE(solas.size(), 10 + 3 + 6);
+
+        const auto borrar = [&] {
+            const QString suyos = QStringLiteral(" WHERE mi_nro_fc IN (%1)").arg(numeros);
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
+            for (qsizetype i = 0; i < articulos.size(); ++i)
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                           {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        };
+        // in blocks of a unit of work, as a list's batch posts them, the failing one left out
+        const auto en_bloque = [&](std::vector<size_t> cuales) {
+            const auto preparar = [&](int desde, int hasta) {
+                std::vector<CompraInventario> leer;
+                for (int i = desde; i < hasta; ++i)
+                    leer.push_back({QStringLiteral("FC"), QString::fromLatin1(compras[cuales[size_t(i)]].first), QStringLiteral("P1")});
+                leer_movimientos_compras(leer);
+            };
+            return registrar_documentos_en_lote(
+                int(cuales.size()), [&](int i) { return una(cuales[size_t(i)]); },
+                [&](int i) { return QString::fromLatin1(compras[cuales[size_t(i)]].first); }, true, {}, preparar);
+        };
+        borrar();
+        QCOMPARE(en_bloque({0, 1, 2, 3, 4, 5, 7}), 7);
+        QCOMPARE(figuras(), solas);
+        // the failing purchase in the block: the block goes again one by one
+        borrar();
+        guion().esperar_mensaje(QStringLiteral("505: ") + falla);
+        QCOMPARE(en_bloque({0, 1, 2, 3, 4, 5, 6, 7}), 7);
+        QCOMPARE(figuras(), solas);
+    }
+
     void cirugia() {
         EmpresaPrueba e(Esquema::Completa);
         Conexion& c = e.conexion();
