@@ -14,6 +14,7 @@
 #include "production/rutinas_produccion.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace morvel {
 
@@ -24,14 +25,20 @@ const QString kFormato3 = QStringLiteral("#,##0.000");
 
 QString letra(int columna) { return QString(QChar(u'A' + columna - 1)); }
 
+// A cell's style with the three-decimal format, worked out once per style of the sheet.
+void formato3(Hoja& h, int columna, int fila) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = kFormato3; });
+}
+
 void numero3(Hoja& h, int columna, int fila, double valor) {
     h.escribir_numero(columna, fila, valor);
-    h.set_formato(columna, fila, kFormato3);
+    formato3(h, columna, fila);
 }
 
 void formula3(Hoja& h, int columna, int fila, const QString& formula) {
     h.escribir_formula(columna, fila, formula);
-    h.set_formato(columna, fila, kFormato3);
+    formato3(h, columna, fila);
 }
 
 void fila_negrita(Hoja& h, int fila) {
@@ -55,11 +62,29 @@ void encabezados(Hoja& h, const PeticionCosto& p, const QStringList& titulos) {
     }
 }
 
-// Unit descriptions of the components, read once.
-QString unidad(QHash<int, QString>& cache, int id) {
-    auto it = cache.find(id);
-    if (it == cache.end()) it = cache.insert(id, buscar_descripcion_por_id(id, QStringLiteral("unidad")));
+// Unit descriptions of the components: the one the bill's read found, or else read once (an
+// unknown unit is no text; one without a description warns).
+QString unidad(QHash<int, QString>& cache, const ComponenteCosto& c) {
+    if (c.medida_leida) return c.medida;
+    auto it = cache.find(c.unidad);
+    if (it == cache.end()) it = cache.insert(c.unidad, buscar_descripcion_por_id(c.unidad, QStringLiteral("unidad")));
     return *it;
+}
+
+// Whether each of `codigos` compares exactly as claves_exactas_en_lista takes one code alone: the
+// whole list at once when it passes (no two of them the same key), else code by code.
+bool cada_clave_exacta(const QStringList& codigos) {
+    QStringList distintos;
+    QSet<QString> vistos;
+    for (const QString& k : codigos)
+        if (!vistos.contains(k)) {
+            vistos.insert(k);
+            distintos << k;
+        }
+    if (claves_exactas_en_lista(distintos)) return true;
+    for (const QString& k : distintos)
+        if (!claves_exactas_en_lista({k})) return false;
+    return true;
 }
 
 // The average and latest cost of the bill's components' entries up to the day, as
@@ -76,8 +101,12 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     CostosComponentes r;
     Conexion& c = conexion();
     const bool mysql = !c.es_sqlite();
-    for (const ComponenteCosto& k : componentes)
-        if (!claves_exactas_en_lista({k.codigo})) return r;
+    {
+        QStringList codigos;
+        codigos.reserve(qsizetype(componentes.size()));
+        for (const ComponenteCosto& k : componentes) codigos << k.codigo;
+        if (!cada_clave_exacta(codigos)) return r;
+    }
     const QString union_ = mysql ? QStringLiteral(" STRAIGHT_JOIN ") : QStringLiteral(" CROSS JOIN ");
     const QString desde = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = ?) r") + union_ +
                           QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + union_ +
@@ -86,6 +115,22 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
                                          "AND e.mi_confirmado = ") +
                           QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND ");
     QHash<QString, double> promedio, ultimo;
+    promedio.reserve(qsizetype(componentes.size()));
+    ultimo.reserve(qsizetype(componentes.size()));
+    // (each code's key worked out once for its run of rows; the codes read checked at the end of
+    // each read)
+    QStringList leidos;
+    QString anterior, k;
+    const auto codigo_de = [&](const Recordset& rs) {
+        const QString codigo = a_texto(rs.campo(0));
+        const bool nuevo = leidos.isEmpty() || codigo != anterior;
+        if (nuevo) {
+            leidos << codigo;
+            anterior = codigo;
+            k = clave_codigo_existencia(codigo, mysql);
+        }
+        return nuevo;
+    };
     {
         QVariantList v{enc_id};
         const QString sql = QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + desde +
@@ -93,11 +138,12 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         Recordset rs;
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!claves_exactas_en_lista({codigo})) return r;
-            promedio.insert(clave_codigo_existencia(codigo, mysql), a_doble(rs.campo(1)));
+            codigo_de(rs);
+            promedio.insert(k, a_doble(rs.campo(1)));
         }
     }
+    if (!cada_clave_exacta(leidos)) return r;
+    leidos.clear();
     {
         // (each article's dates newest first and, on its newest, the highest price: the first row
         // the one-article query takes)
@@ -107,39 +153,58 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
                             QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha ORDER BY r.ren_art, e.mi_fecha DESC");
         Recordset rs;
         rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!claves_exactas_en_lista({codigo})) return r;
-            const QString k = clave_codigo_existencia(codigo, mysql);
-            if (!ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
-        }
+        for (; !rs.eof(); rs.siguiente())
+            if (codigo_de(rs) && !ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
     }
+    if (!cada_clave_exacta(leidos)) return r;
     r.leidos = true;
     r.promedio = std::move(promedio);
     r.ultimo = std::move(ultimo);
     return r;
 }
 
+// The latest sale price up to the day of the bill's product (ultimo_precio_venta_a_fecha of
+// buscar_producto_formula, whose empty code for a bill without its article it keeps), in one read.
+double ultimo_precio_venta_producto(int enc_id, const QDate& fecha) {
+    QVariantList v{enc_id};
+    const QString resto = QStringLiteral("precio FROM renventa WHERE codart = COALESCE((SELECT a.codigo FROM enccomponente e INNER JOIN "
+                                         "articulos a ON a.codigo = e.enc_art WHERE e.enc_id = ? LIMIT 1), '') AND precio > 0 AND ") +
+                          condicion_dia(QStringLiteral("fecha"), QStringLiteral("<="), fecha, v) +
+                          QStringLiteral(" ORDER BY fecha DESC, precio DESC");
+    Recordset rs;
+    rs.abrir(sesion().primera_fila(resto), v);
+    return rs.eof() ? 0.0 : rs.doble(QStringLiteral("precio"));
+}
+
 }  // namespace
 
 std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
+    // (the unit's description comes along: u.uni_id tells a unit found from one not there)
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant FROM rencomponente r "
+    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_id, u.uni_des FROM rencomponente r "
                             "INNER JOIN enccomponente e ON r.ren_com = e.enc_id "
                             "INNER JOIN articulos a ON a.codigo = r.ren_art "
-                            "INNER JOIN alm_art w ON w.id_alm = a.cod_alm WHERE e.enc_id = ?"),
+                            "INNER JOIN alm_art w ON w.id_alm = a.cod_alm "
+                            "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE e.enc_id = ?"),
              {enc_id});
     std::vector<ComponenteCosto> r;
     for (; !rs.eof(); rs.siguiente()) {
         ComponenteCosto c;
-        c.codigo = rs.texto(QStringLiteral("ren_art"));
-        c.descripcion = rs.texto(QStringLiteral("ren_des"));
-        c.cantidad = rs.doble(QStringLiteral("ren_cant"));
-        c.unidad = rs.entero(QStringLiteral("ren_uni"));
-        c.base = rs.doble(QStringLiteral("enc_cant"));
+        c.codigo = a_texto(rs.campo(0));
+        c.descripcion = a_texto(rs.campo(1));
+        c.cantidad = a_doble(rs.campo(2));
+        const QVariant uni = rs.campo(3);
+        c.unidad = a_entero(uni);
+        c.base = a_doble(rs.campo(4));
         if (c.base == 0)
             throw ErrorBD(QStringLiteral("La fórmula tiene cantidad 0: indique en el componente la cantidad que produce"));
         c.requerida = c.cantidad * (a_producir / c.base);
+        // a Null description, or a unit that is not a whole number, is left to the lookup by id
+        const QVariant id = rs.campo(5), des = rs.campo(6);
+        if (!id.isNull() && !des.isNull() && a_entero(id) == c.unidad && a_doble(uni) == c.unidad) {
+            c.medida = des.toString();
+            c.medida_leida = true;
+        }
         r.push_back(c);
     }
     return r;
@@ -178,7 +243,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
             const double diferencia = existencia - c.requerida;
             h.escribir_texto(1, r, c.codigo);
             h.escribir_texto(2, r, c.descripcion);
-            h.escribir_texto(3, r, unidad(unidades, c.unidad));
+            h.escribir_texto(3, r, unidad(unidades, c));
             numero3(h, 4, r, c.requerida);
             numero3(h, 5, r, existencia);
             numero3(h, 6, r, diferencia);
@@ -206,7 +271,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
         const QString n = QString::number(r);
         h.escribir_texto(1, r, c.codigo);
         h.escribir_texto(2, r, c.descripcion);
-        h.escribir_texto(3, r, unidad(unidades, c.unidad));
+        h.escribir_texto(3, r, unidad(unidades, c));
         numero3(h, 4, r, c.requerida);
         numero3(h, 5, r, promedio);
         formula3(h, 6, r, QStringLiteral("D") + n + QStringLiteral("*E") + n);
@@ -222,7 +287,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
     fila_negrita(h, total);
     agregar_fila_hoja(h);
     const int precio_fila = h.filas();
-    const double precio = ultimo_precio_venta_a_fecha(buscar_producto_formula(p.enc_id), p.fecha);
+    const double precio = ultimo_precio_venta_producto(p.enc_id, p.fecha);
     h.escribir_texto(1, precio_fila, QStringLiteral("Ult. Precio de Venta"));
     numero3(h, 3, precio_fila, precio);
     numero3(h, 4, precio_fila, p.a_producir * precio);
