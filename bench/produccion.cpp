@@ -190,16 +190,52 @@ QString lineas_de_la_formula(Conexion& c) {
     return QStringLiteral(" FROM det_mov_inv d CROSS JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art IN (") + codigos.join(u',') + u')';
 }
 
-// The raw floor of the bill's cost and of its stock check (the cost adds suelo_precio_venta): the
-// bill's components with their units, then `columnas` of the components' lines up to the day
-// under `condicion` (the cost: the confirmed entries, whose average and latest cost it shows; the
-// stock check: the stock in the warehouse, grouped).
-void suelo_formula(Conexion& c, const QDate& dia, const QString& columnas, const QString& condicion) {
+// The bill's components that the cost and the stock check list (those whose article has a
+// default warehouse), with their units.
+void suelo_componentes(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
+                                        "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
+                                        "INNER JOIN alm_art w ON w.id_alm = a.cod_alm LEFT JOIN unidad u ON u.uni_id = r.ren_uni "
+                                        "WHERE e.enc_id = 1"));
+}
+
+// The raw floor of the bill's stock check: its components, then the stock in the warehouse of the
+// components' lines up to the day, grouped.
+void suelo_existencias(Conexion& c, const QDate& dia) {
+    suelo_componentes(c);
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas_de_la_formula(c) +
+                             QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"),
+                      {dia.addDays(1)});
+}
+
+// The raw floor of the bill's cost (with suelo_precio_venta): its components, then the average
+// cost of each component's confirmed entries up to the day, which must be the database's own sum,
+// grouped by article, and the highest price of each of its entry days, whose latest the sheet
+// shows. The lines lead the join through the article's index, the headers through their key (with
+// a plain join, or "<> 0" for the confirmed ones, SQLite reaches the headers by type and date, all
+// of them for every line).
+void suelo_costo(Conexion& c, const QDate& dia) {
+    suelo_componentes(c);
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    const QString entradas = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = 1) r") + junta +
+                             QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + junta +
+                             QStringLiteral("enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = "
+                                            "d.mid_tipo_mov + 0 WHERE d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND e.mi_confirmado = ") +
+                             QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND e.mi_fecha < ?");
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + entradas +
+                             QStringLiteral(" GROUP BY r.ren_art"),
+                      {dia.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + entradas + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha"),
+                      {dia.addDays(1)});
+}
+
+// The floor printed before: the components without their warehouse, the entries' lines ungrouped.
+void suelo_costo_anterior(Conexion& c, const QDate& dia) {
     banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
                                         "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
                                         "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE e.enc_id = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT ") + columnas + lineas_de_la_formula(c) + QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? ") +
-                             condicion,
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_cantidad, e.mi_fecha") + lineas_de_la_formula(c) +
+                             QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? AND d.mid_tipo_mov = 1"),
                       {dia.addDays(1)});
 }
 
@@ -224,20 +260,20 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     banco::imprimir(nombre, "impresión de la lista", impresion);
     banco::imprimir_suelo(nombre, suelo_impresion);
     PeticionCosto p{1, QStringLiteral("1"), QStringLiteral("Producto 0"), 25, 0, kDia};
-    const auto [costo, suelo_costo] = medianas_ms(
-        veces, [&] { llenar_costo_produccion(h, p); },
-        [&] {
-            suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, d.mid_precio, d.mid_cantidad, e.mi_fecha"), QStringLiteral("AND d.mid_tipo_mov = 1"));
-            suelo_precio_venta(c, kDia);
-        });
+    const auto [costo, suelo_del_costo] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); },
+                                            [&] {
+                                                suelo_costo(c, kDia);
+                                                suelo_precio_venta(c, kDia);
+                                            });
     banco::imprimir(nombre, qPrintable(QStringLiteral("costo de producción, %1 componentes").arg(componentes)), costo);
-    banco::imprimir_suelo(nombre, suelo_costo);
+    banco::imprimir_suelo(nombre, suelo_del_costo);
+    banco::imprimir(nombre, "    las entradas sin agrupar y sin almacén (no es el suelo)", banco::medir_ms([&] {
+                        suelo_costo_anterior(c, kDia);
+                        suelo_precio_venta(c, kDia);
+                    }));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_costo").arg(QLatin1String(nombre)).arg(componentes));
     p.almacen = 1;
-    const auto existencias_suelo = [&] {
-        suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)"),
-                      QStringLiteral("AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"));
-    };
+    const auto existencias_suelo = [&] { suelo_existencias(c, kDia); };
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
                     banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
     banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
