@@ -117,12 +117,20 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     QHash<QString, double> promedio, ultimo;
     promedio.reserve(qsizetype(componentes.size()));
     ultimo.reserve(qsizetype(componentes.size()));
-    // (each code's key worked out once for its run of rows; the codes read checked at the end of
-    // each read)
+    // The average of each article and the highest price of each of its days (each article's dates
+    // newest first: on its newest, the highest price is the first row the one-article query
+    // takes). On MariaDB both in one statement (the average first): each column keeps the
+    // decimals it has alone, so the server writes the same digits.
+    const QString promedio_sql = QStringLiteral("SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)");
+    QVariantList v{enc_id};
+    const QString por_articulo = desde + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(" GROUP BY r.ren_art");
+    QVariantList v2{enc_id};
+    const QString por_dia =
+        desde + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v2) + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha");
+    // (each code's key worked out once for its run of rows; the codes read checked after each kind)
     QStringList leidos;
     QString anterior, k;
-    const auto codigo_de = [&](const Recordset& rs) {
-        const QString codigo = a_texto(rs.campo(0));
+    const auto codigo_nuevo = [&](const QString& codigo) {
         const bool nuevo = leidos.isEmpty() || codigo != anterior;
         if (nuevo) {
             leidos << codigo;
@@ -131,32 +139,46 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
         }
         return nuevo;
     };
-    {
-        QVariantList v{enc_id};
-        const QString sql = QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + desde +
-                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(" GROUP BY r.ren_art");
+    const auto fin_de_lectura = [&] {
+        const bool exactos = cada_clave_exacta(leidos);
+        leidos.clear();
+        return exactos;
+    };
+    if (mysql) {
         Recordset rs;
-        rs.abrir(sql, v);
+        rs.abrir(QStringLiteral("(SELECT 0 AS k, r.ren_art, NULL AS mi_fecha, ") + promedio_sql + QStringLiteral(" AS promedio, NULL AS ultimo") +
+                     por_articulo + QStringLiteral(") UNION ALL (SELECT 1, r.ren_art, e.mi_fecha, NULL, MAX(d.mid_precio)") + por_dia +
+                     QStringLiteral(") ORDER BY 1, 2, 3 DESC"),
+                 v + v2);
+        bool de_precios = false;
         for (; !rs.eof(); rs.siguiente()) {
-            codigo_de(rs);
-            promedio.insert(k, a_doble(rs.campo(1)));
+            if (!de_precios && a_entero(rs.campo(0)) == 1) {
+                if (!fin_de_lectura()) return r;
+                de_precios = true;
+            }
+            const bool nuevo = codigo_nuevo(a_texto(rs.campo(1)));
+            if (!de_precios)
+                promedio.insert(k, a_doble(rs.campo(3)));
+            else if (nuevo && !ultimo.contains(k))
+                ultimo.insert(k, a_doble(rs.campo(4)));
         }
-    }
-    if (!cada_clave_exacta(leidos)) return r;
-    leidos.clear();
-    {
-        // (each article's dates newest first and, on its newest, the highest price: the first row
-        // the one-article query takes)
-        QVariantList v{enc_id};
-        const QString sql = QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + desde +
-                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
-                            QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha ORDER BY r.ren_art, e.mi_fecha DESC");
+        if (!fin_de_lectura()) return r;
+    } else {
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.ren_art, ") + promedio_sql + por_articulo, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                codigo_nuevo(a_texto(rs.campo(0)));
+                promedio.insert(k, a_doble(rs.campo(1)));
+            }
+        }
+        if (!fin_de_lectura()) return r;
         Recordset rs;
-        rs.abrir(sql, v);
+        rs.abrir(QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + por_dia + QStringLiteral(" ORDER BY r.ren_art, e.mi_fecha DESC"), v2);
         for (; !rs.eof(); rs.siguiente())
-            if (codigo_de(rs) && !ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
+            if (codigo_nuevo(a_texto(rs.campo(0))) && !ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
+        if (!fin_de_lectura()) return r;
     }
-    if (!cada_clave_exacta(leidos)) return r;
     r.leidos = true;
     r.promedio = std::move(promedio);
     r.ultimo = std::move(ultimo);
