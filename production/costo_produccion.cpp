@@ -185,17 +185,26 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     return r;
 }
 
-// The latest sale price up to the day of the bill's product (ultimo_precio_venta_a_fecha of
-// buscar_producto_formula, whose empty code for a bill without its article it keeps), in one read.
+// The latest sale price up to the day of the bill's product, as ultimo_precio_venta_a_fecha of
+// buscar_producto_formula gives it, in one read with the product's code. A code that does not
+// compare exactly (the routine compares a typed text, this read two columns), and a bill without
+// its article (the routine is asked for the empty code), go through the routine.
 double ultimo_precio_venta_producto(int enc_id, const QDate& fecha) {
-    QVariantList v{enc_id};
-    const QString resto = QStringLiteral("precio FROM renventa WHERE codart = COALESCE((SELECT a.codigo FROM enccomponente e INNER JOIN "
-                                         "articulos a ON a.codigo = e.enc_art WHERE e.enc_id = ? LIMIT 1), '') AND precio > 0 AND ") +
-                          condicion_dia(QStringLiteral("fecha"), QStringLiteral("<="), fecha, v) +
-                          QStringLiteral(" ORDER BY fecha DESC, precio DESC");
+    QVariantList v;
+    const QString venta = sesion().primera_fila(QStringLiteral("v.precio FROM renventa v WHERE v.codart = p.codigo AND v.precio > 0 AND ") +
+                                                condicion_dia(QStringLiteral("v.fecha"), QStringLiteral("<="), fecha, v) +
+                                                QStringLiteral(" ORDER BY v.fecha DESC, v.precio DESC"));
+    v << enc_id;
     Recordset rs;
-    rs.abrir(sesion().primera_fila(resto), v);
-    return rs.eof() ? 0.0 : rs.doble(QStringLiteral("precio"));
+    rs.abrir(QStringLiteral("SELECT p.codigo, (") + venta + QStringLiteral(") AS precio FROM (") +
+                 sesion().primera_fila(QStringLiteral("a.codigo FROM enccomponente e INNER JOIN articulos a ON a.codigo = e.enc_art "
+                                                      "WHERE e.enc_id = ?")) +
+                 QStringLiteral(") p"),
+             v);
+    if (rs.eof()) return ultimo_precio_venta_a_fecha(QString(), fecha);
+    const QString codigo = a_texto(rs.campo(0));
+    if (!claves_exactas_en_lista({codigo})) return ultimo_precio_venta_a_fecha(codigo, fecha);
+    return a_doble(rs.campo(1));
 }
 
 }  // namespace
