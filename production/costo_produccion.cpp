@@ -210,13 +210,17 @@ double ultimo_precio_venta_producto(int enc_id, const QDate& fecha) {
 }  // namespace
 
 std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
-    // (the unit's description comes along: u.uni_id tells a unit found from one not there)
+    // On MariaDB the unit's description comes along (u.uni_id tells a unit found from one not
+    // there), instead of a statement for each unit; on SQLite the join costs more than the lookups.
+    const bool con_unidad = !conexion().es_sqlite();
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_id, u.uni_des FROM rencomponente r "
-                            "INNER JOIN enccomponente e ON r.ren_com = e.enc_id "
-                            "INNER JOIN articulos a ON a.codigo = r.ren_art "
-                            "INNER JOIN alm_art w ON w.id_alm = a.cod_alm "
-                            "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE e.enc_id = ?"),
+    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant") +
+                 (con_unidad ? QStringLiteral(", u.uni_id, u.uni_des") : QString()) +
+                 QStringLiteral(" FROM rencomponente r "
+                                "INNER JOIN enccomponente e ON r.ren_com = e.enc_id "
+                                "INNER JOIN articulos a ON a.codigo = r.ren_art "
+                                "INNER JOIN alm_art w ON w.id_alm = a.cod_alm") +
+                 (con_unidad ? QStringLiteral(" LEFT JOIN unidad u ON u.uni_id = r.ren_uni") : QString()) + QStringLiteral(" WHERE e.enc_id = ?"),
              {enc_id});
     std::vector<ComponenteCosto> r;
     for (; !rs.eof(); rs.siguiente()) {
@@ -231,7 +235,7 @@ std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
             throw ErrorBD(QStringLiteral("La fórmula tiene cantidad 0: indique en el componente la cantidad que produce"));
         c.requerida = c.cantidad * (a_producir / c.base);
         // a Null description, or a unit that is not a whole number, is left to the lookup by id
-        const QVariant id = rs.campo(5), des = rs.campo(6);
+        const QVariant id = con_unidad ? rs.campo(5) : QVariant(), des = con_unidad ? rs.campo(6) : QVariant();
         if (!id.isNull() && !des.isNull() && a_entero(id) == c.unidad && a_doble(uni) == c.unidad) {
             c.medida = des.toString();
             c.medida_leida = true;
