@@ -11,7 +11,6 @@
 #include "core/rutinas/reportes.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
-#include "production/rutinas_produccion.h"
 
 #include <QHash>
 #include <QSet>
