@@ -2,10 +2,18 @@
 // (the produced quantities of all the listed orders in one grouped query) and its printout, and
 // the production cost of a bill of 200 components in both layouts (the stock check reads the
 // stock of every component in one grouped query), each beside its raw SQL floor, at the sizes
-// asked and at ten times fewer orders and components.
-//   bench_produccion [orders] [lines per order] [components]   (default 2000 25 200)
+// asked and at ten times fewer orders and components. Each figure but the first stock check (which
+// also makes the monthly balances) is the median of `times` runs, the program's and the floor's
+// taken in turns.
+//   bench_produccion [orders] [lines per order] [components] [times]   (default 2000 25 200 7)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 gives the components several entries each (inexact quantities, several
+//   prices on one day, unconfirmed entries and exits, entries after the day, another warehouse),
+//   another unit, a component twice, components without entries or without a default warehouse
+//   and, on MariaDB, a code of the bill in other capitals.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the cost sheet and the stock check's sheet of each size.
 #include "banco.h"
+#include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
@@ -20,6 +28,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <functional>
 
 using namespace morvel;
 
@@ -27,6 +36,23 @@ namespace {
 
 
 const QDate kDia(2026, 5, 20);
+
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
+
+// The median of `veces` runs of `programa` and of `suelo`, run in turns so that a change of the
+// machine's load reaches both.
+std::pair<double, double> medianas_ms(int veces, const std::function<void()>& programa, const std::function<void()>& suelo) {
+    std::vector<double> p, s;
+    for (int i = 0; i < veces; ++i) {
+        p.push_back(banco::medir_ms(programa));
+        s.push_back(banco::medir_ms(suelo));
+    }
+    const auto mediana = [](std::vector<double>& v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    return {mediana(p), mediana(s)};
+}
 
 class InterfazBanco : public InterfazQt {
 public:
@@ -50,6 +76,7 @@ void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
                               "id_almacen) VALUES (1, '01', '01', '01', 'Principal', -1, -1, 0, 1)"));
     c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
     c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
+    if (variadas()) c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (2, 'LT')"));
     c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
     int id = 1;
     for (int p = 0; p < 10; ++p)
@@ -65,16 +92,52 @@ void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
                                   "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (?, ?, 1, 10, 1, 1, 0, 'Receta', 1, 0, 10, 0, 0)"),
                    {b, QStringLiteral("PT%1").arg(b - 1)});
         for (int i = 0; i < (b == 1 ? componentes : 5); ++i)
-            c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, 'x', 1, ?)"),
-                       {b, componente(i), 1 + i % 7});
+            c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, 'x', ?, ?)"),
+                       {b, componente(i), variadas() && b == 1 ? 1 + i % 2 : 1, variadas() && i % 4 == 1 ? 0.1 + i % 7 : 1 + i % 7});
     }
     // Entries of the components (their stock and costs).
     c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (1, 1, 1, ?, -1)"),
                {kDia.addDays(-60)});
     for (int i = 0; i < componentes; ++i)
-        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
-                                  "mid_id_ubicacion) VALUES (1, 1, 1, ?, ?, ?, 1)"),
-                   {componente(i), 50 + i, 1.5 + i % 3});
+        if (!variadas() || i % 10 != 9)
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                      "mid_id_ubicacion) VALUES (1, 1, 1, ?, ?, ?, 1)"),
+                       {componente(i), 50 + i, 1.5 + i % 3});
+    if (variadas()) {
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm) VALUES (2, 'Otro')"));
+        // (header, warehouse, direction, days from the day, confirmed)
+        struct Mov {
+            int id, almacen, tipo, dias, confirmado;
+        };
+        const Mov movs[] = {{1000001, 1, 1, -30, -1}, {1000002, 1, 1, -30, -1}, {1000003, 1, 1, -10, 0},
+                            {1000004, 1, -1, -5, -1}, {1000005, 1, 1, 3, -1},   {1000006, 2, 1, -20, -1}};
+        for (const Mov& m : movs)
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, ?)"),
+                       {m.id, m.almacen, m.tipo, kDia.addDays(m.dias), m.confirmado});
+        const auto linea = [&](const Mov& m, int i, double cantidad, double precio) {
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                      "mid_id_ubicacion) VALUES (?, ?, ?, ?, ?, ?, 1)"),
+                       {m.id, m.almacen, m.tipo, componente(i), cantidad, precio});
+        };
+        for (int i = 0; i < componentes; ++i) {
+            if (i % 10 == 9) continue;  // no entries at all
+            if (i % 2 == 0) linea(movs[0], i, 0.1 * (i % 7) + 0.35, 0.7 + (i % 5) * 1.1);
+            if (i % 13 == 0) linea(movs[0], i, -(50.0 + i), 1.5 + i % 3);  // the entries add up to nothing
+            if (i % 3 == 0) linea(movs[1], i, 2.35, 3.3 - (i % 4) * 0.45);  // another price on that day
+            if (i % 4 == 0) linea(movs[2], i, 3, 9);
+            if (i % 5 == 0) linea(movs[3], i, 0.3 * (1 + i % 4), 0);
+            if (i % 6 == 0) linea(movs[4], i, 4, 7);
+            if (i % 7 == 0) linea(movs[5], i, 1.9, 0.45);
+        }
+        // a component twice in the bill, one whose article has no default warehouse (left out) and,
+        // on MariaDB, one spelt in other capitals
+        c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (1, ?, 'otra vez', 2, 0.7)"),
+                   {componente(std::min(1, componentes - 1))});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_alm = 0 WHERE codigo = ?"), {componente(std::min(5, componentes - 1))});
+        if (!c.es_sqlite())
+            c.ejecutar(QStringLiteral("UPDATE rencomponente SET ren_art = LOWER(ren_art) WHERE ren_com = 1 AND ren_art = ?"),
+                       {componente(std::min(3, componentes - 1))});
+    }
     // The orders, each with one production entry of `lineas` lines.
     for (int o = 1; o <= ordenes; ++o) {
         const QDate fecha = kDia.addDays(-(o % 40));
@@ -127,16 +190,52 @@ QString lineas_de_la_formula(Conexion& c) {
     return QStringLiteral(" FROM det_mov_inv d CROSS JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art IN (") + codigos.join(u',') + u')';
 }
 
-// The raw floor of the bill's cost and of its stock check (the cost adds suelo_precio_venta): the
-// bill's components with their units, then `columnas` of the components' lines up to the day
-// under `condicion` (the cost: the confirmed entries, whose average and latest cost it shows; the
-// stock check: the stock in the warehouse, grouped).
-void suelo_formula(Conexion& c, const QDate& dia, const QString& columnas, const QString& condicion) {
+// The bill's components that the cost and the stock check list (those whose article has a
+// default warehouse), with their units.
+void suelo_componentes(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
+                                        "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
+                                        "INNER JOIN alm_art w ON w.id_alm = a.cod_alm LEFT JOIN unidad u ON u.uni_id = r.ren_uni "
+                                        "WHERE e.enc_id = 1"));
+}
+
+// The raw floor of the bill's stock check: its components, then the stock in the warehouse of the
+// components' lines up to the day, grouped.
+void suelo_existencias(Conexion& c, const QDate& dia) {
+    suelo_componentes(c);
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas_de_la_formula(c) +
+                             QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"),
+                      {dia.addDays(1)});
+}
+
+// The raw floor of the bill's cost (with suelo_precio_venta): its components, then the average
+// cost of each component's confirmed entries up to the day, which must be the database's own sum,
+// grouped by article, and the highest price of each of its entry days, whose latest the sheet
+// shows. The lines lead the join through the article's index, the headers through their key (with
+// a plain join, or "<> 0" for the confirmed ones, SQLite reaches the headers by type and date, all
+// of them for every line).
+void suelo_costo(Conexion& c, const QDate& dia) {
+    suelo_componentes(c);
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    const QString entradas = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = 1) r") + junta +
+                             QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + junta +
+                             QStringLiteral("enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = "
+                                            "d.mid_tipo_mov + 0 WHERE d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND e.mi_confirmado = ") +
+                             QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND e.mi_fecha < ?");
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + entradas +
+                             QStringLiteral(" GROUP BY r.ren_art"),
+                      {dia.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + entradas + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha"),
+                      {dia.addDays(1)});
+}
+
+// The floor printed before: the components without their warehouse, the entries' lines ungrouped.
+void suelo_costo_anterior(Conexion& c, const QDate& dia) {
     banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
                                         "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
                                         "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE e.enc_id = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT ") + columnas + lineas_de_la_formula(c) + QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? ") +
-                             condicion,
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_cantidad, e.mi_fecha") + lineas_de_la_formula(c) +
+                             QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? AND d.mid_tipo_mov = 1"),
                       {dia.addDays(1)});
 }
 
@@ -148,40 +247,44 @@ void suelo_precio_venta(Conexion& c, const QDate& dia) {
                       {dia.addDays(1)});
 }
 
-void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int componentes) {
+void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int componentes, int veces) {
     preparar(c, ordenes, lineas, componentes);
     FiltroOrdenes f{kDia.addDays(-45), kDia, QString()};
     std::vector<FilaOrden> filas;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("lista de %1 órdenes (%2 líneas)").arg(ordenes).arg(ordenes * lineas)),
-                    banco::medir_ms([&] { filas = leer_ordenes_produccion(f); }));
+    const auto [lista, suelo] = medianas_ms(veces, [&] { filas = leer_ordenes_produccion(f); }, [&] { suelo_lista(c, f); });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("lista de %1 órdenes (%2 líneas)").arg(ordenes).arg(ordenes * lineas)), lista);
     if (int(filas.size()) != ordenes || filas.front().producido != 10) std::fprintf(stderr, "lista incorrecta\n");
-    const double suelo = banco::medir_ms([&] { suelo_lista(c, f); });
     banco::imprimir_suelo(nombre, suelo);
     Hoja h;
-    banco::imprimir(nombre, "impresión de la lista", banco::medir_ms([&] { llenar_impresion_ordenes(h, f, filas); }));
-    banco::imprimir_suelo(nombre, suelo);
+    const auto [impresion, suelo_impresion] = medianas_ms(veces, [&] { llenar_impresion_ordenes(h, f, filas); }, [&] { suelo_lista(c, f); });
+    banco::imprimir(nombre, "impresión de la lista", impresion);
+    banco::imprimir_suelo(nombre, suelo_impresion);
     PeticionCosto p{1, QStringLiteral("1"), QStringLiteral("Producto 0"), 25, 0, kDia};
-    banco::imprimir(nombre, qPrintable(QStringLiteral("costo de producción, %1 componentes").arg(componentes)),
-                    banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, d.mid_precio, d.mid_cantidad, e.mi_fecha"),
-                                            QStringLiteral("AND d.mid_tipo_mov = 1"));
-                              suelo_precio_venta(c, kDia);
-                          }));
+    const auto [costo, suelo_del_costo] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); },
+                                            [&] {
+                                                suelo_costo(c, kDia);
+                                                suelo_precio_venta(c, kDia);
+                                            });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("costo de producción, %1 componentes").arg(componentes)), costo);
+    banco::imprimir_suelo(nombre, suelo_del_costo);
+    banco::imprimir(nombre, "    las entradas sin agrupar y sin almacén (no es el suelo)", banco::medir_ms([&] {
+                        suelo_costo_anterior(c, kDia);
+                        suelo_precio_venta(c, kDia);
+                    }));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_costo").arg(QLatin1String(nombre)).arg(componentes));
     p.almacen = 1;
+    const auto existencias_suelo = [&] { suelo_existencias(c, kDia); };
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
                     banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
-    if (h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
-    const double suelo_existencias = banco::medir_ms([&] {
-        suelo_formula(c, kDia, QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)"),
-                      QStringLiteral("AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"));
-    });
-    banco::imprimir_suelo(nombre, suelo_existencias);
-    // (the first check above also made the monthly balances of the months before the day; this
-    // one finds them made, as every later check does)
-    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)),
-                    banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
-    banco::imprimir_suelo(nombre, suelo_existencias);
+    banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias").arg(QLatin1String(nombre)).arg(componentes));
+    if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
+    // (the first check above also made the monthly balances of the months before the day; these
+    // find them made, as every later check does)
+    const auto [otra_vez, suelo_otra_vez] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); }, existencias_suelo);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez);
+    banco::imprimir_suelo(nombre, suelo_otra_vez);
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_otra_vez").arg(QLatin1String(nombre)).arg(componentes));
 }
 
 }  // namespace
@@ -191,13 +294,14 @@ int main(int argc, char** argv) {
     const int ordenes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 2000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 25;
     const int componentes = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 200;
+    const int veces = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 7;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     // at ten times fewer orders and components first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("produccion"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(1, ordenes / parte), lineas, std::max(1, componentes / parte));
+            medir(conexion(), nombre, std::max(1, ordenes / parte), lineas, std::max(1, componentes / parte), veces);
         });
     return 0;
 }

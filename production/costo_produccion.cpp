@@ -11,9 +11,9 @@
 #include "core/rutinas/reportes.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
-#include "production/rutinas_produccion.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace morvel {
 
@@ -24,14 +24,20 @@ const QString kFormato3 = QStringLiteral("#,##0.000");
 
 QString letra(int columna) { return QString(QChar(u'A' + columna - 1)); }
 
+// A cell's style with the three-decimal format, worked out once per style of the sheet.
+void formato3(Hoja& h, int columna, int fila) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = kFormato3; });
+}
+
 void numero3(Hoja& h, int columna, int fila, double valor) {
     h.escribir_numero(columna, fila, valor);
-    h.set_formato(columna, fila, kFormato3);
+    formato3(h, columna, fila);
 }
 
 void formula3(Hoja& h, int columna, int fila, const QString& formula) {
     h.escribir_formula(columna, fila, formula);
-    h.set_formato(columna, fila, kFormato3);
+    formato3(h, columna, fila);
 }
 
 void fila_negrita(Hoja& h, int fila) {
@@ -55,11 +61,29 @@ void encabezados(Hoja& h, const PeticionCosto& p, const QStringList& titulos) {
     }
 }
 
-// Unit descriptions of the components, read once.
-QString unidad(QHash<int, QString>& cache, int id) {
-    auto it = cache.find(id);
-    if (it == cache.end()) it = cache.insert(id, buscar_descripcion_por_id(id, QStringLiteral("unidad")));
+// Unit descriptions of the components: the one the bill's read found, or else read once (an
+// unknown unit is no text; one without a description warns).
+QString unidad(QHash<int, QString>& cache, const ComponenteCosto& c) {
+    if (c.medida_leida) return c.medida;
+    auto it = cache.find(c.unidad);
+    if (it == cache.end()) it = cache.insert(c.unidad, buscar_descripcion_por_id(c.unidad, QStringLiteral("unidad")));
     return *it;
+}
+
+// Whether each of `codigos` compares exactly as claves_exactas_en_lista takes one code alone: the
+// whole list at once when it passes (no two of them the same key), else code by code.
+bool cada_clave_exacta(const QStringList& codigos) {
+    QStringList distintos;
+    QSet<QString> vistos;
+    for (const QString& k : codigos)
+        if (!vistos.contains(k)) {
+            vistos.insert(k);
+            distintos << k;
+        }
+    if (claves_exactas_en_lista(distintos)) return true;
+    for (const QString& k : distintos)
+        if (!claves_exactas_en_lista({k})) return false;
+    return true;
 }
 
 // The average and latest cost of the bill's components' entries up to the day, as
@@ -76,8 +100,12 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     CostosComponentes r;
     Conexion& c = conexion();
     const bool mysql = !c.es_sqlite();
-    for (const ComponenteCosto& k : componentes)
-        if (!claves_exactas_en_lista({k.codigo})) return r;
+    {
+        QStringList codigos;
+        codigos.reserve(qsizetype(componentes.size()));
+        for (const ComponenteCosto& k : componentes) codigos << k.codigo;
+        if (!cada_clave_exacta(codigos)) return r;
+    }
     const QString union_ = mysql ? QStringLiteral(" STRAIGHT_JOIN ") : QStringLiteral(" CROSS JOIN ");
     const QString desde = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = ?) r") + union_ +
                           QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + union_ +
@@ -86,33 +114,69 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
                                          "AND e.mi_confirmado = ") +
                           QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND ");
     QHash<QString, double> promedio, ultimo;
-    {
-        QVariantList v{enc_id};
-        const QString sql = QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + desde +
-                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(" GROUP BY r.ren_art");
-        Recordset rs;
-        rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!claves_exactas_en_lista({codigo})) return r;
-            promedio.insert(clave_codigo_existencia(codigo, mysql), a_doble(rs.campo(1)));
+    promedio.reserve(qsizetype(componentes.size()));
+    ultimo.reserve(qsizetype(componentes.size()));
+    // The average of each article and the highest price of each of its days (each article's dates
+    // newest first: on its newest, the highest price is the first row the one-article query
+    // takes). On MariaDB both in one statement (the average first): each column keeps the
+    // decimals it has alone, so the server writes the same digits.
+    const QString promedio_sql = QStringLiteral("SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)");
+    QVariantList v{enc_id};
+    const QString por_articulo = desde + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(" GROUP BY r.ren_art");
+    QVariantList v2{enc_id};
+    const QString por_dia =
+        desde + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v2) + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha");
+    // (each code's key worked out once for its run of rows; the codes read checked after each kind)
+    QStringList leidos;
+    QString anterior, k;
+    const auto codigo_nuevo = [&](const QString& codigo) {
+        const bool nuevo = leidos.isEmpty() || codigo != anterior;
+        if (nuevo) {
+            leidos << codigo;
+            anterior = codigo;
+            k = clave_codigo_existencia(codigo, mysql);
         }
-    }
-    {
-        // (each article's dates newest first and, on its newest, the highest price: the first row
-        // the one-article query takes)
-        QVariantList v{enc_id};
-        const QString sql = QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + desde +
-                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) +
-                            QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha ORDER BY r.ren_art, e.mi_fecha DESC");
+        return nuevo;
+    };
+    const auto fin_de_lectura = [&] {
+        const bool exactos = cada_clave_exacta(leidos);
+        leidos.clear();
+        return exactos;
+    };
+    if (mysql) {
         Recordset rs;
-        rs.abrir(sql, v);
+        rs.abrir(QStringLiteral("(SELECT 0 AS k, r.ren_art, NULL AS mi_fecha, ") + promedio_sql + QStringLiteral(" AS promedio, NULL AS ultimo") +
+                     por_articulo + QStringLiteral(") UNION ALL (SELECT 1, r.ren_art, e.mi_fecha, NULL, MAX(d.mid_precio)") + por_dia +
+                     QStringLiteral(") ORDER BY 1, 2, 3 DESC"),
+                 v + v2);
+        bool de_precios = false;
         for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = rs.texto(QStringLiteral("ren_art"));
-            if (!claves_exactas_en_lista({codigo})) return r;
-            const QString k = clave_codigo_existencia(codigo, mysql);
-            if (!ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
+            if (!de_precios && a_entero(rs.campo(0)) == 1) {
+                if (!fin_de_lectura()) return r;
+                de_precios = true;
+            }
+            const bool nuevo = codigo_nuevo(a_texto(rs.campo(1)));
+            if (!de_precios)
+                promedio.insert(k, a_doble(rs.campo(3)));
+            else if (nuevo && !ultimo.contains(k))
+                ultimo.insert(k, a_doble(rs.campo(4)));
         }
+        if (!fin_de_lectura()) return r;
+    } else {
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT r.ren_art, ") + promedio_sql + por_articulo, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                codigo_nuevo(a_texto(rs.campo(0)));
+                promedio.insert(k, a_doble(rs.campo(1)));
+            }
+        }
+        if (!fin_de_lectura()) return r;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + por_dia + QStringLiteral(" ORDER BY r.ren_art, e.mi_fecha DESC"), v2);
+        for (; !rs.eof(); rs.siguiente())
+            if (codigo_nuevo(a_texto(rs.campo(0))) && !ultimo.contains(k)) ultimo.insert(k, a_doble(rs.campo(2)));
+        if (!fin_de_lectura()) return r;
     }
     r.leidos = true;
     r.promedio = std::move(promedio);
@@ -120,26 +184,61 @@ CostosComponentes costos_componentes(int enc_id, const std::vector<ComponenteCos
     return r;
 }
 
+// The latest sale price up to the day of the bill's product, as ultimo_precio_venta_a_fecha of
+// buscar_producto_formula gives it, in one read with the product's code. A code that does not
+// compare exactly (the routine compares a typed text, this read two columns), and a bill without
+// its article (the routine is asked for the empty code), go through the routine.
+double ultimo_precio_venta_producto(int enc_id, const QDate& fecha) {
+    QVariantList v;
+    const QString venta = sesion().primera_fila(QStringLiteral("v.precio FROM renventa v WHERE v.codart = p.codigo AND v.precio > 0 AND ") +
+                                                condicion_dia(QStringLiteral("v.fecha"), QStringLiteral("<="), fecha, v) +
+                                                QStringLiteral(" ORDER BY v.fecha DESC, v.precio DESC"));
+    v << enc_id;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT p.codigo, (") + venta + QStringLiteral(") AS precio FROM (") +
+                 sesion().primera_fila(QStringLiteral("a.codigo FROM enccomponente e INNER JOIN articulos a ON a.codigo = e.enc_art "
+                                                      "WHERE e.enc_id = ?")) +
+                 QStringLiteral(") p"),
+             v);
+    if (rs.eof()) return ultimo_precio_venta_a_fecha(QString(), fecha);
+    const QString codigo = a_texto(rs.campo(0));
+    if (!claves_exactas_en_lista({codigo})) return ultimo_precio_venta_a_fecha(codigo, fecha);
+    return a_doble(rs.campo(1));
+}
+
 }  // namespace
 
 std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
+    // On MariaDB the unit's description comes along (u.uni_id tells a unit found from one not
+    // there), instead of a statement for each unit; on SQLite the join costs more than the lookups.
+    const bool con_unidad = !conexion().es_sqlite();
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant FROM rencomponente r "
-                            "INNER JOIN enccomponente e ON r.ren_com = e.enc_id "
-                            "INNER JOIN articulos a ON a.codigo = r.ren_art "
-                            "INNER JOIN alm_art w ON w.id_alm = a.cod_alm WHERE e.enc_id = ?"),
+    rs.abrir(QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant") +
+                 (con_unidad ? QStringLiteral(", u.uni_id, u.uni_des") : QString()) +
+                 QStringLiteral(" FROM rencomponente r "
+                                "INNER JOIN enccomponente e ON r.ren_com = e.enc_id "
+                                "INNER JOIN articulos a ON a.codigo = r.ren_art "
+                                "INNER JOIN alm_art w ON w.id_alm = a.cod_alm") +
+                 (con_unidad ? QStringLiteral(" LEFT JOIN unidad u ON u.uni_id = r.ren_uni") : QString()) + QStringLiteral(" WHERE e.enc_id = ?"),
              {enc_id});
     std::vector<ComponenteCosto> r;
     for (; !rs.eof(); rs.siguiente()) {
         ComponenteCosto c;
-        c.codigo = rs.texto(QStringLiteral("ren_art"));
-        c.descripcion = rs.texto(QStringLiteral("ren_des"));
-        c.cantidad = rs.doble(QStringLiteral("ren_cant"));
-        c.unidad = rs.entero(QStringLiteral("ren_uni"));
-        c.base = rs.doble(QStringLiteral("enc_cant"));
+        c.codigo = a_texto(rs.campo(0));
+        c.descripcion = a_texto(rs.campo(1));
+        c.cantidad = a_doble(rs.campo(2));
+        const QVariant uni = rs.campo(3);
+        c.unidad = a_entero(uni);
+        c.base = a_doble(rs.campo(4));
         if (c.base == 0)
             throw ErrorBD(QStringLiteral("La fórmula tiene cantidad 0: indique en el componente la cantidad que produce"));
         c.requerida = c.cantidad * (a_producir / c.base);
+        // a Null description, or a unit that is not a whole number, is left to the lookup by id
+        const QVariant id = con_unidad ? rs.campo(5) : QVariant(), des = con_unidad ? rs.campo(6) : QVariant();
+        if (!id.isNull() && !des.isNull() && a_entero(id) == c.unidad && a_doble(uni) == c.unidad) {
+            c.medida = des.toString();
+            c.medida_leida = true;
+        }
         r.push_back(c);
     }
     return r;
@@ -178,7 +277,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
             const double diferencia = existencia - c.requerida;
             h.escribir_texto(1, r, c.codigo);
             h.escribir_texto(2, r, c.descripcion);
-            h.escribir_texto(3, r, unidad(unidades, c.unidad));
+            h.escribir_texto(3, r, unidad(unidades, c));
             numero3(h, 4, r, c.requerida);
             numero3(h, 5, r, existencia);
             numero3(h, 6, r, diferencia);
@@ -206,7 +305,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
         const QString n = QString::number(r);
         h.escribir_texto(1, r, c.codigo);
         h.escribir_texto(2, r, c.descripcion);
-        h.escribir_texto(3, r, unidad(unidades, c.unidad));
+        h.escribir_texto(3, r, unidad(unidades, c));
         numero3(h, 4, r, c.requerida);
         numero3(h, 5, r, promedio);
         formula3(h, 6, r, QStringLiteral("D") + n + QStringLiteral("*E") + n);
@@ -222,7 +321,7 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
     fila_negrita(h, total);
     agregar_fila_hoja(h);
     const int precio_fila = h.filas();
-    const double precio = ultimo_precio_venta_a_fecha(buscar_producto_formula(p.enc_id), p.fecha);
+    const double precio = ultimo_precio_venta_producto(p.enc_id, p.fecha);
     h.escribir_texto(1, precio_fila, QStringLiteral("Ult. Precio de Venta"));
     numero3(h, 3, precio_fila, precio);
     numero3(h, 4, precio_fila, p.a_producir * precio);

@@ -19,6 +19,8 @@ struct ComponenteCosto {
     int unidad = 0;        // ren_uni
     double base = 0;       // enc_cant: what one bill yields
     double requerida = 0;  // cantidad x (quantity to produce / base)
+    QString medida;        // the unit's description, when the read found it (medida_leida)
+    bool medida_leida = false;
 };
 
 // The components of the bill with their required quantity for `a_producir`. A bill whose base

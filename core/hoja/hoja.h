@@ -116,7 +116,8 @@ private:
 };
 
 // A formula of one of the two shapes reports write by the thousand, kept without a tree: plain
-// numbers ("=125.5", "=-0.25", "=-3/36.5") and cell references joined by + and - ("=H7+F8-G8").
+// numbers ("=125.5", "=-0.25", "=-3/36.5") and cell references joined by + and - ("=H7+F8-G8"),
+// or two of them multiplied or divided ("=D8*E8").
 // It computes as the tree the full reading builds of its text.
 struct FormulaCompacta {
     enum class Clase : quint8 { Ninguna, Numeros, Referencias };

@@ -723,12 +723,14 @@ NodoP suma_simple(const QString& t) {
 }
 
 // References joined by + and - ("=H7+F8-G8", a running balance), at most
-// FormulaCompacta::kMaxReferencias of them, read as the full reading takes them; false for any
-// other text.
+// FormulaCompacta::kMaxReferencias of them, or two references multiplied or divided ("=D8*E8",
+// an amount: alone, so that reading from the left is the operators' own order), read as the full
+// reading takes them; false for any other text.
 bool leer_referencias_simples(const QString& t, FormulaCompacta& f) {
     qsizetype p = t.startsWith(QLatin1Char('=')) ? 1 : 0;
     FormulaCompacta r;
     r.clase = FormulaCompacta::Clase::Referencias;
+    bool producto = false;
     for (;;) {
         int c, fi;
         quint8 ab;
@@ -740,7 +742,13 @@ bool leer_referencias_simples(const QString& t, FormulaCompacta& f) {
         r.absolutos[r.cuantas] = ab;
         ++r.cuantas;
         if (q == t.size()) break;
-        if (t[q] != QLatin1Char('+') && t[q] != QLatin1Char('-')) return false;
+        if (producto) return false;
+        if (t[q] == QLatin1Char('*') || t[q] == QLatin1Char('/')) {
+            if (r.cuantas != 1) return false;
+            producto = true;
+        } else if (t[q] != QLatin1Char('+') && t[q] != QLatin1Char('-')) {
+            return false;
+        }
         p = q + 1;
     }
     f = r;

@@ -249,13 +249,16 @@ void PruebaHoja::numeros_simples_como_la_lectura_completa() {
 }
 
 void PruebaHoja::referencias_y_sumas_como_la_lectura_completa() {
-    // References joined by + and -, and sums of a block or a cell, are read without the full
-    // reading; a blank at the end sends the same text through the full reading. Both must give
-    // the very same tree, for the texts the short reading takes and for those it leaves.
-    const QStringList textos = {"=H7+F8-G8", "=A1", "=B99-C1-D2+E3", "=$A$1+B$2-$C3", "ZZZ1048576+A1", "=A007+B1",
+    // References joined by + and -, two references multiplied or divided, and sums of a block or
+    // a cell, are read without the full reading; a blank at the end sends the same text through
+    // the full reading. Both must give the very same tree, for the texts the short reading takes
+    // and for those it leaves.
+    const QStringList textos = {"=H7+F8-G8", "=A1", "=B99-C1-D2+E3", "=$A$1+B$2-$C3", "ZZZ1048576+A1", "=A007+B1", "=A1*B1",
+                                "=D8*E8", "=$A$1/B$2", "=F8/$H8",
                                 "=SUM(L9:L30)", "=SUM(L30:L9)", "=SUM(B5:A1)", "=SUM(L9)", "=SUM($L$9:L$30)", "=SUM(A1:$B2)",
                                 // left to the full reading (or refused by both alike)
-                                "=h7+F8", "=A1+-B2", "=A1+1", "=A1*B1", "=A1$", "=A1.5", "=ABCD1+A1", "=A0+B1", "=SUM(A1:B2",
+                                "=A1*B1+C1", "=A1+B1*C1", "=A1*B1*C1", "=A1/B1-C1", "=A1-B1/C1", "=A1**B1", "=A1*", "=A1*1",
+                                "=h7+F8", "=A1+-B2", "=A1+1", "=A1$", "=A1.5", "=ABCD1+A1", "=A0+B1", "=SUM(A1:B2",
                                 "=SUM(A1:B2)+1", "=SUM(A1,B2)", "=SUM(A1:B)", "=sum(A1:A2)", "=SUM(A1:A2)%", "=A1+", "=A1_",
                                 "=A1+B2(", "=A9999999999", "=SUM(A1:A0)", "=SUM(A1:B2:C3)", "=SUM()", "=A1:B2"};
     for (const QString& t : textos) {
@@ -265,6 +268,14 @@ void PruebaHoja::referencias_y_sumas_como_la_lectura_completa() {
     }
     // the short reading takes the report forms themselves
     QCOMPARE(analizar_formula(QStringLiteral("=G7+E8-F8"))->clase, NodoFormula::Clase::Binario);
+    for (const char* t : {"=G7+E8-F8", "=D8*E8", "=F8/H8"}) {
+        FormulaCompacta f;
+        QVERIFY2(leer_formula_compacta(QLatin1String(t), f), t);
+    }
+    for (const char* t : {"=A1*B1+C1", "=A1-B1/C1", "=A1*B1*C1"}) {
+        FormulaCompacta f;
+        QVERIFY2(!leer_formula_compacta(QLatin1String(t), f), t);
+    }
     QCOMPARE(analizar_formula(QStringLiteral("=SUM(L9:L30)"))->hijos.at(0)->rango, (Rango{12, 9, 12, 30}));
 }
 
@@ -287,7 +298,9 @@ void PruebaHoja::formulas_compactas_como_su_arbol() {
     const QStringList textos = {"=0", "=-0", "=7", "=-7.125", "=0.1+0.2", "=-5-3", "=5/0", "=-0/5", "=0.005/36.5", "=3*0.1",
                                 "=123456789012.345678*1", "=A1", "=A1+A2", "=A2-A1+A1", "=A1+A3", "=A1+A4", "=A4+A5-A6", "=A7+A1",
                                 "=A1+A7", "=A8-A7", "=A8", "=A20", "=A20-A1", "=B1+B2", "=B7+A1", "=A9-A10", "=A10+A10",
-                                "=$A$1+A$2-$A1+A2", "=A5", "=C5-A1", "=A7+A11", "=A11-A7", "=A1+A11+A7"};
+                                "=$A$1+A$2-$A1+A2", "=A5", "=C5-A1", "=A7+A11", "=A11-A7", "=A1+A11+A7", "=A1*A2", "=A2/A1",
+                                "=A1*A3", "=A4/A1", "=A5*A4", "=A6/A5", "=A7*A1", "=A1/A7", "=A8*A1", "=A9*A10", "=A10*A10",
+                                "=A10/A9", "=A1/A20", "=A20/A20", "=A20*A1", "=B13*A1", "=A11/A2"};
     // written in column B, and again in column C above what they read, so that some read one another
     for (int i = 0; i < textos.size(); ++i) {
         h.escribir_formula(2, i + 1, textos[i]);

@@ -9,6 +9,7 @@
 #include "production/costo_produccion.h"
 #include "production/formulas.h"
 #include "production/frm_costo_prod.h"
+#include "production/rutinas_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -162,6 +163,45 @@ private slots:
         QCOMPARE(hoja.numero(7, r.value(QStringLiteral("SAL"))), 1.5);
         QCOMPARE(hoja.numero(7, r.value(QStringLiteral("azu"))), 4.0);
         QCOMPARE(hoja.numero(5, r.value(QStringLiteral("NUEVO"))), 0.0);
+    }
+
+    // The units come with the bill's lines and the product's latest sale price in one read: each as
+    // the lookup by unit and the price routine give them, at two days (a later sale, a tie on the
+    // date at a higher price, a sale at 0 and another article's sale around them).
+    void unidades_y_ultimo_precio_de_venta() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Caso c = preparar();
+        Conexion& db = conexion();
+        const QDate h = hoy();
+        const int gr = unidad_prod(QStringLiteral("GR"));
+        db.ejecutar(QStringLiteral("UPDATE rencomponente SET ren_uni = ? WHERE ren_com = ? AND ren_art = 'SAL'"), {gr, c.bill});
+        const QString tipo = valor_prod(QStringLiteral("SELECT MIN(td_tipo) FROM tipo_doc")).toString();
+        struct Venta {
+            int numero;
+            const char* articulo;
+            int dias;
+            double precio;
+        };
+        for (const Venta& v : {Venta{2, "PT", -1, 15}, Venta{3, "PT", 2, 99}, Venta{4, "PT", 0, 0}, Venta{5, "SAL", 0, 50}}) {
+            db.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, status, factor) "
+                                       "VALUES (?, ?, 'V', '1', ?, 'PENDIENTE', 0)"),
+                        {tipo, v.numero, h.addDays(v.dias)});
+            db.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, fecha, id_cod_alm) "
+                                       "VALUES (?, ?, ?, 'x', 1, ?, ?, ?)"),
+                        {tipo, v.numero, QLatin1String(v.articulo), v.precio, h.addDays(v.dias), c.almacen});
+        }
+        for (const auto& [dia, precio] : {std::pair{h, 15.0}, std::pair{h.addDays(3), 99.0}}) {
+            Hoja hoja;
+            llenar_costo_produccion(hoja, PeticionCosto{c.bill, QString::number(c.bill), QStringLiteral("Pan"), 25, 0, dia});
+            const int fila = hoja.filas();
+            QCOMPARE(hoja.texto(1, fila), QStringLiteral("Ult. Precio de Venta"));
+            QCOMPARE(hoja.numero(3, fila), precio);
+            QCOMPARE(hoja.numero(3, fila), ultimo_precio_venta_a_fecha(buscar_producto_formula(c.bill), dia));
+            QCOMPARE(hoja.numero(4, fila), 25 * precio);
+            const QHash<QString, int> r = filas(hoja);
+            QCOMPARE(hoja.texto(3, r.value(QStringLiteral("SAL"))), QStringLiteral("GR"));
+            QCOMPARE(hoja.texto(3, r.value(QStringLiteral("HAR"))), QStringLiteral("KG"));
+        }
     }
 
     void existencias_a_mano() {
