@@ -700,23 +700,6 @@ ExistenciasDosFechasYEntradas existencias_a_dos_fechas_y_ultimas_entradas(const 
 ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& codigos, const QDate& hasta) {
     ExistenciasYEntradasLineas r;
     if (codigos.isEmpty()) return r;
-    // Each line the stock counts up to `hasta` or that is a priced entry, once (see the pieces
-    // above): its code, date, what it adds to the stock when counted, and its entry when it is one.
-    QVariantList v;
-    QStringList partes;
-    for (const QString& c : codigos) {
-        // (values in the order of the text: the counted line's day, the code, the day again)
-        const QString contada =
-            linea_contada() + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
-        v << texto_sql(c);
-        condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
-        partes << QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN %2 THEN "
-                                 "d.mid_id END, d.mid_precio_prom, e.mi_id ")
-                          .arg(contada, kEntradaConPrecio) +
-                      kLineasDeArticulos.arg(QStringLiteral("?"), QStringLiteral("((%1) OR (%2))").arg(contada, kEntradaConPrecio));
-    }
-    Recordset rs;
-    rs.abrir(partes.join(QStringLiteral(" UNION ALL ")), v);
     // by stored code: the days, whether a counted date is not a plain one
     QHash<QString, std::map<QDate, double>> dias;
     QSet<QString> sin_dia;
@@ -728,43 +711,65 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
     std::map<QDate, double>* dias_codigo = nullptr;
     double* movido = nullptr;
     QDate dia_previo;
-    // (columns by position: code, date, counted quantity, entry's line id, average, movement)
-    for (; !rs.eof(); rs.siguiente()) {
-        const QVariant leido = rs.campo(0);
-        if (!hay_codigo || leido.toString() != codigo_previo) {
-            codigo_previo = a_texto(leido);
-            hay_codigo = true;
-            dias_codigo = nullptr;
-            movido = nullptr;
+    // Each line the stock counts up to `hasta` or that is a priced entry, once (see the pieces
+    // above): its code, date, what it adds to the stock when counted, and its entry when it is one.
+    // (a statement of at most 200 parts: SQLite takes no more than 500 in one compound SELECT; a
+    // code's lines all come in its own part, so the runs by code stay whole)
+    constexpr qsizetype kPorSentencia = 200;
+    for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+        QVariantList v;
+        QStringList partes;
+        for (const QString& c : codigos.mid(desde, kPorSentencia)) {
+            // (values in the order of the text: the counted line's day, the code, the day again)
+            const QString contada =
+                linea_contada() + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+            v << texto_sql(c);
+            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+            partes << QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END, CASE WHEN %2 THEN "
+                                     "d.mid_id END, d.mid_precio_prom, e.mi_id ")
+                              .arg(contada, kEntradaConPrecio) +
+                          kLineasDeArticulos.arg(QStringLiteral("?"), QStringLiteral("((%1) OR (%2))").arg(contada, kEntradaConPrecio));
         }
-        const QVariant fecha = rs.campo(1);
-        const QVariant q = rs.campo(2);
-        if (!q.isNull()) {
-            QDate dia;
-            if (fecha.typeId() == QMetaType::QString && hay_texto && fecha.toString() == texto_previo) {
-                dia = dia_previo;
-            } else if (fecha.typeId() == QMetaType::QString) {
-                const QString texto = fecha.toString();
-                auto i = dias_de_textos.constFind(texto);
-                if (i == dias_de_textos.cend()) i = dias_de_textos.insert(texto, dia_comparable(fecha));
-                dia = *i;
-                hay_texto = true;
-                texto_previo = texto, dia_previo = dia;
-            } else {
-                dia = dia_comparable(fecha);
+        Recordset rs;
+        rs.abrir(partes.join(QStringLiteral(" UNION ALL ")), v);
+        // (columns by position: code, date, counted quantity, entry's line id, average, movement)
+        for (; !rs.eof(); rs.siguiente()) {
+            const QVariant leido = rs.campo(0);
+            if (!hay_codigo || leido.toString() != codigo_previo) {
+                codigo_previo = a_texto(leido);
+                hay_codigo = true;
+                dias_codigo = nullptr;
+                movido = nullptr;
             }
-            const double cantidad = a_doble(q);
-            if (!movido) movido = &r.movido[codigo_previo];
-            *movido += std::trunc(cantidad) == cantidad ? std::fabs(cantidad) : std::numeric_limits<double>::quiet_NaN();
-            if (!dia.isValid()) {
-                sin_dia.insert(codigo_previo);
-            } else {
-                if (!dias_codigo) dias_codigo = &dias[codigo_previo];
-                (*dias_codigo)[dia] += cantidad;
+            const QVariant fecha = rs.campo(1);
+            const QVariant q = rs.campo(2);
+            if (!q.isNull()) {
+                QDate dia;
+                if (fecha.typeId() == QMetaType::QString && hay_texto && fecha.toString() == texto_previo) {
+                    dia = dia_previo;
+                } else if (fecha.typeId() == QMetaType::QString) {
+                    const QString texto = fecha.toString();
+                    auto i = dias_de_textos.constFind(texto);
+                    if (i == dias_de_textos.cend()) i = dias_de_textos.insert(texto, dia_comparable(fecha));
+                    dia = *i;
+                    hay_texto = true;
+                    texto_previo = texto, dia_previo = dia;
+                } else {
+                    dia = dia_comparable(fecha);
+                }
+                const double cantidad = a_doble(q);
+                if (!movido) movido = &r.movido[codigo_previo];
+                *movido += std::trunc(cantidad) == cantidad ? std::fabs(cantidad) : std::numeric_limits<double>::quiet_NaN();
+                if (!dia.isValid()) {
+                    sin_dia.insert(codigo_previo);
+                } else {
+                    if (!dias_codigo) dias_codigo = &dias[codigo_previo];
+                    (*dias_codigo)[dia] += cantidad;
+                }
             }
+            if (!rs.campo(3).isNull())
+                r.entradas.push_back({codigo_previo, a_entero(rs.campo(3)), a_doble(rs.campo(4)), fecha, a_entero(rs.campo(5))});
         }
-        if (!rs.campo(3).isNull())
-            r.entradas.push_back({codigo_previo, a_entero(rs.campo(3)), a_doble(rs.campo(4)), fecha, a_entero(rs.campo(5))});
     }
     for (auto i = dias.cbegin(); i != dias.cend(); ++i)
         for (const auto& [dia, cantidad] : i.value()) r.dias.push_back({i.key(), dia, cantidad});

@@ -515,6 +515,49 @@ private slots:
         QCOMPARE(figuras(), solas);
     }
 
+    // A purchase of more articles than one compound statement takes (600, a fifth with a history,
+    // some fractional) is posted, alone and in a run of many, with each article's stock and average
+    // the plain queries'.
+    void compra_de_muchos_articulos() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        QStringList articulos;
+        for (int i = 0; i < 600; ++i) articulos << QStringLiteral("M%1").arg(i, 3, 10, QLatin1Char('0'));
+        {
+            Transaccion t(c);
+            for (const QString& a : articulos) articulo(a);
+            t.confirmar();
+        }
+        for (int i = 0; i < 600; i += 5) movimiento(w1, 1, d1, articulos[i], i % 2 ? 2.5 : 4, 10 + i);
+        const auto registrar = [&](const QString& numero) {
+            compra(numero, 0, 0);
+            {
+                Transaccion t(c);
+                for (int i = 0; i < 600; ++i) renglon_compra(numero, articulos[i], i % 3 ? 1 : 0.25, 20 + i, w1, 0);
+                t.confirmar();
+            }
+            QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), numero, QStringLiteral("P1"), false, d5, false, true));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                           "AND m.mi_cod_alm = d.mid_cod_alm WHERE m.mi_nro_fc = ?"),
+                            {numero}),
+                     600);
+            for (int i = 0; i < 600; i += 7)
+                QCOMPARE(existencia_guardada(articulos[i]), existencia_total_articulo_a_fecha(articulos[i], hoy()));
+        };
+        registrar(QStringLiteral("500"));
+        // M000: 4 of the history and 0.25 of the purchase, at 10 and 20
+        QCOMPARE(existencia_guardada(QStringLiteral("M000")), 4.25);
+        // (MariaDB keeps the average to two decimals)
+        QCOMPARE(std::round(1e2 * pro_costo(QStringLiteral("M000"))), std::round(1e2 * (4 * 10 + 0.25 * 20) / 4.25));
+        {
+            LoteMovimientos lote;
+            registrar(QStringLiteral("501"));
+        }
+        QCOMPARE(existencia_guardada(QStringLiteral("M000")), 4.5);
+        QCOMPARE(existencia_guardada(QStringLiteral("M001")), 2.0);
+    }
+
     // Purchases posted in blocks, each block's figures, warehouses and lines read beforehand
     // (leer_movimientos_compras) and, on a server, their headers waiting with the lines, write
     // what posting them one at a time writes, over a history: lines out of article order, with
