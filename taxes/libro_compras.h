@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 namespace morvel {
 
@@ -58,6 +59,8 @@ struct EstadoLibroCompras {
     // the IVA rate of each letter and date met, read once per book (porcentaje_iva_vigente)
     QHash<QString, double> tasas;
     double tasa(const QString& letra, const QDate& fecha);
+    // the rates the given lines may show read together, before the lines are written
+    void leer_tasas(const std::vector<const LineaLibroCompras*>& lineas);
     FechasLibro fechas;  // the dates shown, each formatted once per book
 };
 
