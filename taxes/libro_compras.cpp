@@ -229,20 +229,25 @@ void escribir_agregada(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& 
 
 std::pair<bool, bool> EstadoLibroCompras::notas(const QString& tipo_doc) {
     if (tipo_doc.isEmpty()) return {false, false};
+    if (tipo_doc == ultimo_tipo) return ultimas_notas;
     const auto i = notas_por_tipo.constFind(tipo_doc);
-    if (i != notas_por_tipo.cend()) return *i;
-    const std::pair<bool, bool> r{es_tipo_doc_nota_credito(tipo_doc), es_tipo_doc_nota_debito(tipo_doc)};
-    notas_por_tipo.insert(tipo_doc, r);
+    const std::pair<bool, bool> r =
+        i != notas_por_tipo.cend() ? *i : std::pair<bool, bool>{es_tipo_doc_nota_credito(tipo_doc), es_tipo_doc_nota_debito(tipo_doc)};
+    if (i == notas_por_tipo.cend()) notas_por_tipo.insert(tipo_doc, r);
+    ultimo_tipo = tipo_doc;
+    ultimas_notas = r;
     return r;
 }
 
 double EstadoLibroCompras::tasa(const QString& letra, const QDate& fecha) {
+    if (fecha == ultima_fecha && letra == ultima_letra && !ultima_letra.isEmpty()) return ultima_tasa;
     const QString clave = letra + QLatin1Char('|') + QString::number(fecha.toJulianDay());
-    const auto i = tasas.constFind(clave);
-    if (i != tasas.cend()) return *i;
-    const double t = porcentaje_iva_vigente(letra, fecha);
-    tasas.insert(clave, t);
-    return t;
+    auto i = tasas.constFind(clave);
+    if (i == tasas.cend()) i = tasas.insert(clave, porcentaje_iva_vigente(letra, fecha));
+    ultima_letra = letra;
+    ultima_fecha = fecha;
+    ultima_tasa = *i;
+    return ultima_tasa;
 }
 
 void EstadoLibroCompras::leer_tasas(const std::vector<const LineaLibroCompras*>& lineas) {
