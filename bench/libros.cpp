@@ -79,13 +79,28 @@ void preparar(Conexion& c, int ventas, int compras) {
         const QString control = QStringLiteral("00-%1").arg(i >= 31 && i % 7 == 0 ? i - 30 : i + 1);
         const QString tipo_compra = i % 45 == 2 ? QStringLiteral("BD") : QStringLiteral("BC");
         const QString estado = i % 37 == 5 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO");
+        // some documents with an additional-rate part (the one the book shows the IGTF on), some with a
+        // Null exempt amount, some stored negative
+        const bool adicional = i % 17 == 4;
+        const double signo = i % 23 == 6 ? -1 : 1;
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
                                   "fecha_declaracion, subtotal, total_excento, tiva, piva, total, porc_ret_iva, porc_ret_islr, "
                                   "fecha_iva, nro_comp_iva, biva_red, piva_red, tiva_red, ncre, dpro, factor, status, biva_adi, "
                                   "piva_adi, tiva_adi, fecha_islr2, ret_iva) "
-                                  "VALUES (?, ?, ?, 'J', ?, ?, ?, ?, 1300, 0, 184, 16, 1484, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
-                                  "?, 0, 0, 0, ?, 1)"),
-                   {tipo_compra, numero, prov, prov, control, dia, dia, dia, QStringLiteral("R%1").arg(i), estado, dia});
+                                  "VALUES (?, ?, ?, 'J', ?, ?, ?, ?, ?, ?, ?, 16, ?, 75, 0, ?, ?, 300, 8, 24, 0, 0, 1, "
+                                  "?, ?, ?, ?, ?, 1)"),
+                   {tipo_compra, numero, prov, prov, control, dia, dia, signo * 1300, i % 29 == 8 ? QVariant() : QVariant(0.0),
+                    signo * 184, signo * 1484, dia, QStringLiteral("R%1").arg(i), estado, adicional ? 200.5 : 0.0,
+                    adicional ? 15.0 : 0.0, adicional ? 30.075 : 0.0, dia});
+        // IGTF rows of some documents: inexact amounts whose sum depends on their order, a negative one,
+        // one of another month, one whose number differs in letter case
+        if (i % 6 == 4 || adicional)
+            for (const auto& [adic, fecha, doc] : {std::tuple{0.1, dia, numero}, std::tuple{0.7, dia, numero},
+                                                   std::tuple{1e7 + 0.3, dia, numero}, std::tuple{-0.2, dia, numero},
+                                                   std::tuple{5.0, dia.addMonths(1), numero}, std::tuple{0.3, dia, numero.toLower()}})
+                c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic, "
+                                          "fi_fecha) VALUES (?, 0, ?, ?, 1, 0, 3, ?, ?)"),
+                           {tipo_compra, doc, prov, adic, fecha});
         for (const auto& [letra, precio, porc] : {std::tuple{"A", 1000.0, 16.0}, std::tuple{"B", 300.0, 8.0}})
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, tipo_iva, cantidad, precio, porc_iva) "
                                       "VALUES (?, ?, ?, NULL, ?, 1, ?, ?)"),
@@ -171,16 +186,21 @@ void suelo_archivo_retenciones(Conexion& c) {
 }
 
 // The purchases declared in the month with the columns the book by document shows or counts, their
-// suppliers and document types, in the book's order, and the month's IGTF rows.
-void suelo_compras_documentos(Conexion& c) {
+// suppliers and document types, in the book's order (on MariaDB its ties follow type and supplier),
+// and the month's IGTF summed by document, as the book reads it (`agrupado`; the IGTF rows one by
+// one and the documents without the tie-breaking order: the floor it had before).
+void suelo_compras_documentos(Conexion& c, bool agrupado = true) {
     banco::leer_filas(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
                                         "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
                                         "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
                                         "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
                                         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
-                                        "ORDER BY a.fecha_emision, a.numcontrol, a.numero"),
+                                        "ORDER BY a.fecha_emision, a.numcontrol, a.numero") +
+                             (agrupado && !c.es_sqlite() ? QStringLiteral(", a.tipo_doc, a.codprov") : QString()),
                       {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
+    banco::leer_filas(c, agrupado ? QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_fecha >= ? "
+                                                   "AND fi_fecha < ? GROUP BY fi_cpr, fi_td, fi_doc")
+                                  : QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
                       {kDesde, kHasta.addDays(1)});
 }
 
@@ -239,6 +259,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_documentos(c); }));
+        banco::imprimir(backend, "  IGTF ungrouped (old floor, not the floor)", banco::medir_ms([&] { suelo_compras_documentos(c, false); }));
         valores_en_hoja(backend, h.filas(), 25);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_documento").arg(QLatin1String(backend)).arg(ventas));
     }

@@ -58,13 +58,18 @@ void preparar(Conexion& c, int ventas, int compras) {
         const QString estado = i % 37 == 5 ? QStringLiteral("ANULADO") : i % 53 == 7 ? QStringLiteral("anulado") : QStringLiteral("");
         const QString control = i >= 28 && i % 9 == 0 ? QStringLiteral("C%1").arg(i - 28) : numero;
         const int voucher = i >= 28 && i % 11 == 0 ? i - 28 : i;
+        // some documents stored negative, some with a Null exempt amount, some with an additional rate
+        const double signo = i % 23 == 6 ? -1 : 1;
+        const bool adicional = i % 17 == 4;
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, status, fecha_emision, fecha_declaracion, "
                                   "subtotal, total, total_excento, tiva, piva, biva_red, piva_red, tiva_red, ncre, dpro, numcontrol, "
-                                  "cod_expor, ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, fecha_islr2) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, 1000, 1144, 0, 144, 16, 200, 8, 16, 0, 0, ?, ?, ?, 75, ?, ?, ?)"),
-                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, estado, emision, dia, control,
+                                  "cod_expor, ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, fecha_islr2, biva_adi, piva_adi, tiva_adi) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 16, 200, 8, 16, 0, 0, ?, ?, ?, 75, ?, ?, ?, ?, ?, ?)"),
+                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, estado, emision, dia, signo * 1000, signo * 1144,
+                    i % 29 == 8 ? QVariant() : QVariant(0.0), signo * 144, control,
                     i % 10 == 0 ? QStringLiteral("DUA-%1").arg(i) : QString(), clase, dia,
-                    QStringLiteral("2025030%1").arg(voucher, 6, 10, QLatin1Char('0')), dia});
+                    QStringLiteral("2025030%1").arg(voucher, 6, 10, QLatin1Char('0')), dia, adicional ? 200.5 : 0.0,
+                    adicional ? 15.0 : 0.0, adicional ? 30.075 : 0.0});
         for (const auto& [letra, porc, precio] : {std::tuple{"A", 16.0, 800.0}, std::tuple{"B", 8.0, 200.0}})
             c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, tipo_iva, porc_iva, precio, cantidad) "
                                       "VALUES (?, ?, ?, ?, ?, ?, 1)"),
@@ -122,13 +127,17 @@ void suelo_retenciones_importacion(Conexion& c, bool agrupadas) {
                           {kDesde, kHasta.addDays(1)});
 }
 
-void suelo_importacion(Conexion& c, bool comprobantes) {
+// The declared purchases in the book's order (on MariaDB its ties follow the document's key; without
+// `desempate` they do not: the floor it had before).
+void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true) {
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
                                         "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
                                         "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
                                         "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status FROM enccompra a "
                                         "INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_emision, a.numcontrol"),
+                                        "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ORDER BY a.fecha_emision, a.numcontrol") +
+                             // on MariaDB the book's ties follow the document's key
+                             (c.es_sqlite() || !desempate ? QString() : QStringLiteral(", a.tipo_doc, a.numero, a.codprov")),
                       {kDesde, kHasta.addDays(1)});
     if (comprobantes) suelo_retenciones_importacion(c, true);
 }
@@ -155,6 +164,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, false); }));
+    banco::imprimir(backend, "  ties unordered (old floor, not the floor)", banco::medir_ms([&] { suelo_importacion(c, false, false); }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);

@@ -4,6 +4,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/libros_fiscales.h"
 #include "core/numeros.h"
@@ -44,6 +45,9 @@ QString entre(const QString& columna, const QDate& desde, const QDate& hasta) {
 QString sucursal(int s, const QString& columna = QStringLiteral("tipo_doc.campus")) {
     return s > 0 ? QStringLiteral(" AND %1 = %2").arg(columna).arg(s) : QString();
 }
+
+// The letter of the rate a line shows when it has no general part.
+QString letra_sin_parte_general(const LineaLibroCompras& l) { return l.tiva_red > 0 ? QStringLiteral("B") : QStringLiteral("A"); }
 
 bool es_anulado(const QString& status) {
     return status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
@@ -139,6 +143,61 @@ void con_retencion(LineaLibroCompras& l, const Recordset& rs, const ColumnasRete
     l.fecha_comprobante_iva = !l.nro_comp_iva.isEmpty() && f.isValid() ? fechas.texto(f) : QString();
 }
 
+// A document of the book with the day it was declared.
+struct DocumentoDeclarado {
+    LineaLibroCompras linea;
+    QDate declaracion;
+};
+
+QString condicion_libro(const OpcionesLibroCompras& o) {
+    return entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) + sucursal(o.sucursal);
+}
+
+// The book's statement (armar_sql_libro_compras). On MariaDB with only the columns the lines write:
+// its driver works out every column's length again for each value it returns. The dates and
+// amounts stay the server's text; the flags and the credit mark, whole numbers, are read as the
+// numbers they are, which its driver converts exactly. The rest of the statement is the same, and
+// so are its plan, its IGTF sums and its order.
+QString sql_documentos(const OpcionesLibroCompras& o, bool declaracion) {
+    const QString sql = armar_sql_libro_compras(o.tipo_doc, condicion_libro(o), o.desde, o.hasta);
+    if (conexion().es_sqlite()) return sql;
+    const qsizetype desde = sql.indexOf(QLatin1String(" FROM ((enccompra "));
+    if (desde < 0) return sql;
+    QStringList columnas{QStringLiteral("proveedor.tipo"), QStringLiteral("proveedor.codigo"),
+                         QStringLiteral("proveedor.nombre AS razonsocial"), QStringLiteral("enccompra.tipo_doc"),
+                         QStringLiteral("enccompra.numero AS num_fact"), QStringLiteral("enccompra.numcontrol"),
+                         QStringLiteral("enccompra.numeroa"), QStringLiteral("enccompra.nro_comp_iva"), QStringLiteral("enccompra.cod_exped"),
+                         QStringLiteral("enccompra.status"), QStringLiteral("tipo_doc.td_nc"), QStringLiteral("tipo_doc.td_nd"),
+                         QStringLiteral("enccompra.ncre")};
+    for (const char* c : {"factor", "fecha_emision", "total", "total_excento texcenta", "subtotal", "tiva", "piva", "porc_ret_iva",
+                          "piva_red", "biva_red", "tiva_red", "biva_adi", "piva_adi", "tiva_adi", "fecha_iva", "fecha_declaracion"}) {
+        const QString t = QString::fromLatin1(c);
+        const qsizetype espacio = t.indexOf(QLatin1Char(' '));
+        const QString nombre = espacio < 0 ? t : t.mid(espacio + 1);
+        if (nombre == QLatin1String("fecha_declaracion") && !declaracion) continue;
+        columnas << columna_leida(QStringLiteral("enccompra.") + t.left(espacio < 0 ? t.size() : espacio), nombre, true);
+    }
+    columnas << columna_leida(QStringLiteral("ifnull(igtf.suma, 0)"), QStringLiteral("IGTF"), true);
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + sql.mid(desde);
+}
+
+// The book's documents in its order, each with the day it was declared; with `retencion` also
+// with its withholding.
+std::vector<DocumentoDeclarado> documentos_libro(const OpcionesLibroCompras& o, bool retencion, FechasLibro& fechas) {
+    std::vector<DocumentoDeclarado> r;
+    Recordset rs;
+    rs.abrir(sql_documentos(o, !retencion));
+    if (rs.eof()) return r;
+    const ColumnasLibroCompras columnas(rs);
+    const ColumnasRetencion ret(rs);
+    const int declaracion = retencion ? -1 : rs.posicion_campo(QStringLiteral("fecha_declaracion"));
+    for (; !rs.eof(); rs.siguiente()) {
+        r.push_back({linea_de(rs, columnas), declaracion < 0 ? QDate() : a_fecha(rs.campo(declaracion))});
+        if (retencion) con_retencion(r.back().linea, rs, ret, fechas);
+    }
+    return r;
+}
+
 void preparar(Hoja& h, const OpcionesLibroCompras& o) {
     h.quitar_saltos_pagina();
     colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 14, 2, 3, 3);
@@ -170,20 +229,37 @@ void escribir_agregada(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& 
 
 std::pair<bool, bool> EstadoLibroCompras::notas(const QString& tipo_doc) {
     if (tipo_doc.isEmpty()) return {false, false};
+    if (tipo_doc == ultimo_tipo) return ultimas_notas;
     const auto i = notas_por_tipo.constFind(tipo_doc);
-    if (i != notas_por_tipo.cend()) return *i;
-    const std::pair<bool, bool> r{es_tipo_doc_nota_credito(tipo_doc), es_tipo_doc_nota_debito(tipo_doc)};
-    notas_por_tipo.insert(tipo_doc, r);
+    const std::pair<bool, bool> r =
+        i != notas_por_tipo.cend() ? *i : std::pair<bool, bool>{es_tipo_doc_nota_credito(tipo_doc), es_tipo_doc_nota_debito(tipo_doc)};
+    if (i == notas_por_tipo.cend()) notas_por_tipo.insert(tipo_doc, r);
+    ultimo_tipo = tipo_doc;
+    ultimas_notas = r;
     return r;
 }
 
 double EstadoLibroCompras::tasa(const QString& letra, const QDate& fecha) {
+    if (fecha == ultima_fecha && letra == ultima_letra && !ultima_letra.isEmpty()) return ultima_tasa;
     const QString clave = letra + QLatin1Char('|') + QString::number(fecha.toJulianDay());
-    const auto i = tasas.constFind(clave);
-    if (i != tasas.cend()) return *i;
-    const double t = porcentaje_iva_vigente(letra, fecha);
-    tasas.insert(clave, t);
-    return t;
+    auto i = tasas.constFind(clave);
+    if (i == tasas.cend()) i = tasas.insert(clave, porcentaje_iva_vigente(letra, fecha));
+    ultima_letra = letra;
+    ultima_fecha = fecha;
+    ultima_tasa = *i;
+    return ultima_tasa;
+}
+
+void EstadoLibroCompras::leer_tasas(const std::vector<const LineaLibroCompras*>& lineas) {
+    for (const QString& letra : {QStringLiteral("A"), QStringLiteral("B")}) {
+        QList<QDate> fechas;
+        for (const LineaLibroCompras* l : lineas)
+            if (letra_sin_parte_general(*l) == letra) fechas << l->fecha;
+        QHash<QDate, double> leidas;
+        leer_porcentajes_iva(letra, fechas, leidas);
+        for (auto i = leidas.cbegin(); i != leidas.cend(); ++i)
+            tasas.insert(letra + QLatin1Char('|') + QString::number(i.key().toJulianDay()), i.value());
+    }
 }
 
 void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLibroCompras& e) {
@@ -244,7 +320,7 @@ void escribir_linea_libro_compras(Hoja& h, const LineaLibroCompras& l, EstadoLib
         monto(h, 20, f, redondear(iva_general * (l.porc_ret_iva / 100), 3));
     } else {
         monto(h, 13, f, 0);
-        monto(h, 14, f, e.tasa(l.tiva_red > 0 ? QStringLiteral("B") : QStringLiteral("A"), l.fecha));
+        monto(h, 14, f, e.tasa(letra_sin_parte_general(l), l.fecha));
         for (int c = 15; c <= 18; ++c) monto(h, c, f, 0);
         monto(h, 20, f, l.iva_sujeto_retencion != 0 ? redondear(l.iva_sujeto_retencion * l.porc_ret_iva / 100, 2) : 0);
     }
@@ -328,27 +404,18 @@ void escribir_encabezado_libro_compras(Hoja& hoja, bool igtf) {
 
 int llenar_libro_compras(Hoja& hoja, const OpcionesLibroCompras& o) {
     preparar(hoja, o);
-    // The documents are read first (forward only: each reads just the columns it needs), so that
-    // the sheet is sized for them before their lines are written.
+    // The documents are read first, so that the sheet is sized for them before their lines are written.
     EstadoLibroCompras e;
-    std::vector<LineaLibroCompras> lineas;
-    Recordset rs;
-    rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
-                                                     sucursal(o.sucursal),
-                                     o.desde, o.hasta));
-    if (!rs.eof()) {
-        const ColumnasLibroCompras columnas(rs);
-        const ColumnasRetencion retencion(rs);
-        for (; !rs.eof(); rs.siguiente()) {
-            lineas.push_back(linea_de(rs, columnas));
-            con_retencion(lineas.back(), rs, retencion, e.fechas);
-        }
+    const std::vector<DocumentoDeclarado> lineas = documentos_libro(o, true, e.fechas);
+    {
+        std::vector<const LineaLibroCompras*> todas;
+        for (const DocumentoDeclarado& d : lineas) todas.push_back(&d.linea);
+        e.leer_tasas(todas);
     }
-    rs.cerrar();
     hoja.set_filas(9 + int(lineas.size()));
-    for (const LineaLibroCompras& l : lineas) {
+    for (const DocumentoDeclarado& d : lineas) {
         e.fila_general_escrita = false;
-        escribir_linea_libro_compras(hoja, l, e);
+        escribir_linea_libro_compras(hoja, d.linea, e);
         ++e.numero_operacion;
         ++e.fila_actual;
     }
@@ -361,24 +428,15 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
     EstadoLibroCompras e;
     int lineas = 0;
     // Documents declared in the period: those issued before it first, the others by their day.
-    Recordset rs;
-    rs.abrir(armar_sql_libro_compras(o.tipo_doc, entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) +
-                                                     sucursal(o.sucursal),
-                                     o.desde, o.hasta));
     std::vector<LineaLibroCompras> anteriores;
     std::map<QDate, std::vector<LineaLibroCompras>> por_dia;
-    if (!rs.eof()) {
-        const ColumnasLibroCompras columnas(rs);
-        const int declaracion = rs.posicion_campo(QStringLiteral("fecha_declaracion"));
-        for (; !rs.eof(); rs.siguiente()) {
-            const LineaLibroCompras l = linea_de(rs, columnas);
-            if (l.fecha < o.desde)
-                anteriores.push_back(l);
-            else
-                por_dia[a_fecha(rs.campo(declaracion))].push_back(l);
-        }
+    for (DocumentoDeclarado& d : documentos_libro(o, false, e.fechas)) {
+        if (d.linea.fecha < o.desde)
+            anteriores.push_back(std::move(d.linea));
+        else
+            por_dia[d.declaracion].push_back(std::move(d.linea));
     }
-    rs.cerrar();
+    Recordset rs;
     // The withholding vouchers of the period: one line per document and rate of its taxed lines
     // (its amounts converted by its factor), and the annulled vouchers.
     struct Comprobante {
@@ -463,6 +521,15 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
     }
     rs.cerrar();
 
+    {
+        std::vector<const LineaLibroCompras*> todas;
+        for (const LineaLibroCompras& l : anteriores) todas.push_back(&l);
+        for (const auto& [dia, lineas_dia] : por_dia)
+            for (const LineaLibroCompras& l : lineas_dia) todas.push_back(&l);
+        for (const auto& [dia, del_dia] : comprobantes)
+            for (const Comprobante& c : del_dia) todas.push_back(&c.linea);
+        e.leer_tasas(todas);
+    }
     for (const LineaLibroCompras& l : anteriores) {
         escribir_agregada(hoja, l, e);
         ++lineas;

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <utility>
+#include <vector>
 
 namespace morvel {
 
@@ -58,6 +59,15 @@ struct EstadoLibroCompras {
     // the IVA rate of each letter and date met, read once per book (porcentaje_iva_vigente)
     QHash<QString, double> tasas;
     double tasa(const QString& letra, const QDate& fecha);
+    // the last type and the last letter and date looked up, with their answers: a book's lines
+    // mostly repeat them, and each look-up in the tables above hashes a text
+    QString ultimo_tipo;
+    std::pair<bool, bool> ultimas_notas{false, false};
+    QString ultima_letra;
+    QDate ultima_fecha;
+    double ultima_tasa = 0;
+    // the rates the given lines may show read together, before the lines are written
+    void leer_tasas(const std::vector<const LineaLibroCompras*>& lineas);
     FechasLibro fechas;  // the dates shown, each formatted once per book
 };
 

@@ -2,10 +2,12 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/terceros.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -15,10 +17,12 @@
 #include <QHash>
 #include <QLocale>
 #include <QPalette>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <numeric>
 
 namespace morvel {
 
@@ -65,6 +69,36 @@ double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
 }  // namespace
 
 QString cifra_libro_sql(const QString& expr) { return contado(expr); }
+
+void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas) {
+    QList<QDate> faltan;
+    QSet<QDate> vistas;
+    for (const QDate& f : fechas)
+        if (!tasas.contains(f) && !vistas.contains(f)) {
+            vistas.insert(f);
+            faltan << f;
+        }
+    if (faltan.isEmpty()) return;
+    if (letra == QLatin1String("E")) {  // as leer_porcentaje_iva: no rate
+        for (const QDate& f : faltan) tasas.insert(f, 0);
+        return;
+    }
+    constexpr qsizetype kPorLectura = 200;
+    const QString parte = QLatin1Char('(') + consulta_porcentaje_iva() + QStringLiteral(") AS valor");
+    try {
+        QHash<QDate, double> leidas;
+        for (qsizetype i = 0; i < faltan.size(); i += kPorLectura) {
+            const QList<QDate> grupo = faltan.mid(i, kPorLectura);
+            QVariantList v;
+            for (const QDate& f : grupo) v << letra << f;
+            Recordset rs;
+            rs.abrir(consultas_unidas(parte, grupo.size()), v);
+            for (; !rs.eof(); rs.siguiente()) leidas.insert(grupo.value(a_entero(rs.campo(0))), a_doble(rs.campo(1)));
+        }
+        tasas.insert(leidas);
+    } catch (const ErrorBD&) {
+    }
+}
 
 SumasResumenLibro sumas_compras_nacionales(const QDate& desde, const QDate& hasta, bool credito_nd) {
     const QString sujeta = QStringLiteral("COALESCE(a.ncre, 0) = 0");
@@ -529,6 +563,11 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
+    {
+        QList<QDate> fechas;
+        for (const DocumentoLibroCompras& d : leidos) fechas << d.fecha;
+        leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas);
+    }
     EstadoLibroComprasImp e;
     e.fila_actual = 10;
     int primera_pagina = 10, en_pagina = 0, documentos = 0;
@@ -618,6 +657,8 @@ namespace {
 // The rate of letter "A" by date, looked up once per day.
 class TasasGenerales {
 public:
+    // the rates of the given dates read together
+    void leer(const QList<QDate>& fechas) { leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas_); }
     double operator()(const QDate& fecha) {
         auto t = tasas_.constFind(fecha);
         if (t == tasas_.cend()) t = tasas_.insert(fecha, porcentaje_iva_vigente(QStringLiteral("A"), fecha));
@@ -657,10 +698,13 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         tipo_v << tipo_doc;
     }
     // Issued before the period and declared in it (credit notes are the adjustments section).
+    std::vector<DocumentoLibroCompras> anteriores;
     Recordset antes;
     antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
                     (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
                 QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
+    for (; !antes.eof(); antes.siguiente()) anteriores.push_back(sin_retencion(leer_documento(antes)));
+    antes.cerrar();
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
     del_periodo.abrir(select_documento() +
@@ -777,17 +821,36 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             r.d.nro_comp_iva = anuladas.campo(1).toString();
             retenciones.push_back(std::move(r));
         }
-        std::stable_sort(retenciones.begin(), retenciones.end(), [](const Retencion& x, const Retencion& y) {
+        // by day and voucher: a stable sort of their positions, the rows then moved once into place
+        std::vector<size_t> orden(retenciones.size());
+        std::iota(orden.begin(), orden.end(), size_t(0));
+        std::stable_sort(orden.begin(), orden.end(), [&](size_t i, size_t j) {
+            const Retencion& x = retenciones[i];
+            const Retencion& y = retenciones[j];
             return x.dia != y.dia ? x.dia < y.dia : x.d.nro_comp_iva < y.d.nro_comp_iva;
         });
+        std::vector<Retencion> ordenadas;
+        ordenadas.reserve(retenciones.size());
+        for (const size_t i : orden) ordenadas.push_back(std::move(retenciones[i]));
+        retenciones = std::move(ordenadas);
     }
 
     TasasGenerales tasa;
+    {
+        QList<QDate> fechas;
+        for (const auto* lista : {&anteriores, &emitidas})
+            for (const DocumentoLibroCompras& d : *lista) fechas << d.fecha;
+        for (const Retencion& r : retenciones) fechas << r.d.fecha;
+        tasa.leer(fechas);
+    }
     EstadoLibroComprasImp e;
     e.fila_actual = 9;
     e.numero_renglon = 0;
     int renglones = 0;
-    for (; !antes.eof(); antes.siguiente(), ++renglones) agregar_renglon(hoja, sin_retencion(leer_documento(antes)), e, tasa);
+    for (const DocumentoLibroCompras& d : anteriores) {
+        agregar_renglon(hoja, d, e, tasa);
+        ++renglones;
+    }
     // Day by day: the purchases issued that day, then the withholdings of the day by voucher number.
     size_t r = 0, k = 0;
     for (QDate dia = desde; dia <= hasta; dia = dia.addDays(1)) {
@@ -836,7 +899,10 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
         rs.abrir(select_documento() + declaradas_listadas() +
                      QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + orden_listado(),
                  {desde, dia_siguiente(hasta), desde});
-        if (!rs.eof()) {
+        std::vector<DocumentoLibroCompras> notas;
+        for (; !rs.eof(); rs.siguiente()) notas.push_back(sin_retencion(leer_documento(rs)));
+        rs.cerrar();
+        if (!notas.empty()) {
             EstadoLibroComprasImp e;
             e.fila_actual = hoja.filas() + 1;
             hoja.set_filas(e.fila_actual);
@@ -849,7 +915,13 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
             const int encabezado = e.fila_actual;
             e.numero_renglon = 0;
             TasasGenerales tasa;
-            for (; !rs.eof(); rs.siguiente(), ++renglones) agregar_renglon(hoja, sin_retencion(leer_documento(rs)), e, tasa);
+            QList<QDate> fechas;
+            for (const DocumentoLibroCompras& d : notas) fechas << d.fecha;
+            tasa.leer(fechas);
+            for (const DocumentoLibroCompras& d : notas) {
+                agregar_renglon(hoja, d, e, tasa);
+                ++renglones;
+            }
             total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), encabezado, 0, QStringLiteral("TOTALES:"));
         }
     }

@@ -10,6 +10,8 @@
 #include "core/negocio/libros_fiscales.h"
 
 #include <QDate>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -107,6 +109,11 @@ void escribir_creditos_fiscales_compras(Hoja& hoja, const CreditosFiscales& c);
 // withheld two columns each from `columna`.
 void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTerceros>& lineas, const QString& tipo,
                                    int columna);
+
+// The rate of letter `letra` in force at each of `fechas` (porcentaje_iva_vigente's value) put in
+// `tasas`, the dates not there yet read together in one statement (its read as a part of each);
+// when that read fails they are left out, for porcentaje_iva_vigente to read and report.
+void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas);
 
 // ---- One purchase document as a row of the import purchase book (27 columns, column 27 hidden
 // with the document type). Column 13-15 "Sujetas", 16-18 "No Sujetas", 19-21 "Compras

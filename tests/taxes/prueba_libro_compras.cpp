@@ -6,7 +6,9 @@
 
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/db/recordset.h"
 #include "core/negocio/libros_fiscales.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "taxes/frm_libro_compras.h"
@@ -22,6 +24,7 @@
 #include <QDialog>
 #include <QTest>
 #include <algorithm>
+#include <bit>
 #include <memory>
 
 using namespace morvel;
@@ -249,6 +252,72 @@ private slots:
             std::sort(esperadas.begin(), esperadas.end());
         }
         QCOMPARE(filas, esperadas);
+    }
+
+    // The IGTF of a document with an additional rate, in both orders: its rows of the period summed
+    // (inexact and negative amounts), not those of another month, supplier or type; each cell
+    // bit for bit the value of the book's statement as the sales book still reads it.
+    void igtf_por_documento() {
+        const QDate dia(2024, 6, 14), desde(2024, 6, 1), hasta(2024, 6, 30);
+        struct Documento {
+            const char* tipo_doc;
+            const char* numero;
+            const char* codprov;
+            const char* status;
+        };
+        for (const Documento& d : {Documento{"KF", "G-1", "P1", "PROCESADO"}, Documento{"KF", "G-2", "P2", "PROCESADO"},
+                                   Documento{"KC", "G-1", "P1", "PROCESADO"}, Documento{"KF", "G-3", "P1", "ANULADO"}}) {
+            Compra c{d.tipo_doc, d.numero, dia, dia, 100, 0, 12, 100, 0, 0};
+            c.codprov = d.codprov;
+            c.status = d.status;
+            insertar_compra(c);
+            sql(QStringLiteral("UPDATE enccompra SET biva_adi = 40, piva_adi = 15, tiva_adi = 6 WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+                {QLatin1String(d.tipo_doc), QLatin1String(d.numero), QLatin1String(d.codprov)});
+        }
+        struct Igtf {
+            const char* td;
+            const char* doc;
+            const char* cpr;
+            double adic;
+            QDate fecha;
+        };
+        for (const Igtf& i : {Igtf{"KF", "G-1", "P1", 0.1, dia}, Igtf{"KF", "G-1", "P1", 0.7, dia}, Igtf{"KF", "G-1", "P1", 1e7 + 0.3, dia},
+                              Igtf{"KF", "G-1", "P1", -0.2, dia.addDays(3)}, Igtf{"KF", "G-1", "P1", 5, QDate(2024, 7, 1)},
+                              Igtf{"KF", "G-1", "P2", 3, dia}, Igtf{"KC", "G-1", "P1", 4, dia}, Igtf{"KF", "G-3", "P1", 2.5, dia}})
+            insertar(QStringLiteral("factura_igtf"), {{"fi_td", i.td}, {"fi_nro", 0}, {"fi_doc", i.doc}, {"fi_cpr", i.cpr},
+                                                      {"fi_igtf", 1}, {"fi_monto", 0.0}, {"fi_porc", 3.0}, {"fi_adic", i.adic},
+                                                      {"fi_fecha", i.fecha}});
+        // the statement the sales book reads the purchases with
+        QHash<QString, double> esperado;
+        Recordset rs;
+        rs.abrir(armar_sql_libro_compras({}, QStringLiteral(" AND enccompra.fecha_declaracion >= %1 AND enccompra.fecha_declaracion < %2")
+                                                 .arg(sesion().fecha_sql(desde), sesion().fecha_sql(hasta.addDays(1))),
+                                         desde, hasta));
+        for (; !rs.eof(); rs.siguiente())
+            esperado.insert(rs.texto(QStringLiteral("tipo_doc")) + rs.texto(QStringLiteral("num_fact")) + rs.texto(QStringLiteral("codigo")),
+                            rs.doble(QStringLiteral("IGTF")));
+        QCOMPARE(esperado.size(), 4);
+        QVERIFY(qAbs(esperado.value(QStringLiteral("KFG-1301")) - (1e7 + 0.9)) < 1e-6);
+        QCOMPARE(esperado.value(QStringLiteral("KFG-2302")), 0.0);
+        QCOMPARE(esperado.value(QStringLiteral("KCG-1301")), 4.0);
+        QCOMPARE(esperado.value(QStringLiteral("KFG-3301")), 2.5);
+        for (const bool por_comprobante : {false, true}) {
+            Hoja h;
+            if (por_comprobante)
+                llenar_libro_compras_por_comprobante(h, opciones(desde, hasta));
+            else
+                llenar_libro_compras(h, opciones(desde, hasta));
+            QHash<QString, double> leido;
+            for (int f = 10; f < h.filas(); ++f) {
+                const QString numero = h.texto(5, f) + h.texto(8, f);
+                if (!numero.isEmpty()) leido.insert(h.texto(22, f) + numero + h.texto(3, f).mid(2), h.numero(25, f));
+            }
+            QCOMPARE(leido.size(), 4);
+            for (auto i = esperado.cbegin(); i != esperado.cend(); ++i) {
+                QVERIFY2(leido.contains(i.key()), qPrintable(i.key()));
+                QCOMPARE(qint64(std::bit_cast<quint64>(leido.value(i.key()))), qint64(std::bit_cast<quint64>(i.value())));
+            }
+        }
     }
 
     // Both orders with cell borders read back the same from the workbook.

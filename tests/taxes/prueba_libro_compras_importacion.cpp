@@ -4,6 +4,7 @@
 #include "taxes/libro_compras_importacion.h"
 #include "core/db/conexion.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "taxes/frm_libro_compras_imp.h"
@@ -554,6 +555,37 @@ private slots:
         v.set_columnas(27);
         QCOMPARE(listar_libro_compras_imp_por_comprobante(v, QDate(2024, 8, 1), QDate(2024, 8, 31), QString()), 3);
         revisar(v, 10);
+    }
+
+    // The rates read together are the ones read date by date: changes inside a month (one stored
+    // with a time of day), two rows of one day (the later entered wins), an inexact and a Null
+    // rate, a date before any rate, a date already known, the letter "E".
+    void tasas_leidas_juntas() {
+        const struct {
+            const char* letra;
+            QVariant desde;
+            QVariant valor;
+        } tasas[] = {
+            {"Q", QDate(2023, 1, 1), 9.0},
+            {"Q", QDateTime(QDate(2023, 5, 10), QTime(15, 30)), 12.34567},
+            {"Q", QDate(2023, 5, 20), 7.0},
+            {"Q", QDate(2023, 5, 20), 7.5},
+            {"Q", QDate(2023, 6, 1), QVariant()},
+        };
+        for (const auto& t : tasas) insertar(QStringLiteral("iva"), {{"Tipoiva", t.letra}, {"fechad", t.desde}, {"valor", t.valor}});
+        QList<QDate> fechas{QDate(2022, 12, 31), QDate(2023, 5, 9), QDate(2023, 5, 10), QDate(2023, 5, 19),
+                            QDate(2023, 5, 20), QDate(2023, 5, 20), QDate(2023, 6, 2), QDate(2023, 5, 11)};
+        for (const char* letra : {"Q", "E"}) {
+            QHash<QDate, double> leidas{{QDate(2023, 5, 11), -1.0}};
+            leer_porcentajes_iva(QLatin1String(letra), fechas, leidas);
+            QCOMPARE(leidas.size(), 7);
+            QCOMPARE(leidas.value(QDate(2023, 5, 11)), -1.0);
+            for (const QDate& f : fechas)
+                if (f != QDate(2023, 5, 11))
+                    QVERIFY2(leidas.value(f) == porcentaje_iva_vigente(QLatin1String(letra), f), qPrintable(f.toString()));
+        }
+        QCOMPARE(porcentaje_iva_vigente(QStringLiteral("Q"), QDate(2023, 5, 20)), 7.5);
+        QVERIFY(porcentaje_iva_vigente(QStringLiteral("Q"), QDate(2023, 5, 10)) == 12.34567);
     }
 };
 
