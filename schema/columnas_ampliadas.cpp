@@ -327,6 +327,12 @@ const IndiceAgregado indices[] = {
     {"factura_igtf", "ix_factura_igtf_documento", "fi_td, fi_nro",
      "the IGTF charged on a sales document is summed from its charges, found by the document (the collection dialogs "
      "and the debt of a document ask for it document by document)"},
+    {"factura_igtf", "ix_factura_igtf_compra", "fi_td, fi_doc, fi_cpr, fi_nro",
+     "the purchase books sum the IGTF of each purchase in the month with a subquery by document; without this index "
+     "SQLite reads every charge of the document's type for each purchase. Its last column keeps the order in which "
+     "the charges of one purchase are added the one the index by type and number gave. MariaDB joins the month's "
+     "charges grouped once, and an index by document could make it add a purchase's charges in another order",
+     false, true},
     {"factura_igtf", "ix_factura_igtf_fecha", "fi_fecha",
      "the IGTF report lists the charges of a period by the date of the charge"},
     {"logistica", "ix_logistica_movimiento", "id_mov, id_alm, status",
@@ -826,6 +832,7 @@ void completar_estructura_agregada(Conexion& c)
 void crear_indices_agregados(Conexion& c)
 {
     for (const auto& i : indices) {
+        if (i.solo_sqlite && !c.es_sqlite()) continue;
         // SQLite index names carry their table, as the translated lists name them.
         const QString nombre = c.es_sqlite() ? nombre_indice_sqlite(QLatin1String(i.tabla), QLatin1String(i.nombre))
                                              : QString::fromLatin1(i.nombre);

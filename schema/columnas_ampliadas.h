@@ -36,6 +36,7 @@ struct IndiceAgregado {
     const char* columnas;  // "col" or "col1, col2"
     const char* motivo;
     bool unico = false;    // a unique key (empty values are stored as NULL, which it allows more than once)
+    bool solo_sqlite = false;  // SQLite's planner needs it; the server reads those rows otherwise
 };
 
 // Columns the lists never create that other modules read (a gap of the lists), added with

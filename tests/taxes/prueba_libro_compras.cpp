@@ -283,7 +283,8 @@ private slots:
         };
         for (const Igtf& i : {Igtf{"KF", "G-1", "P1", 0.1, dia}, Igtf{"KF", "G-1", "P1", 0.7, dia}, Igtf{"KF", "G-1", "P1", 1e7 + 0.3, dia},
                               Igtf{"KF", "G-1", "P1", -0.2, dia.addDays(3)}, Igtf{"KF", "G-1", "P1", 5, QDate(2024, 7, 1)},
-                              Igtf{"KF", "G-1", "P2", 3, dia}, Igtf{"KC", "G-1", "P1", 4, dia}, Igtf{"KF", "G-3", "P1", 2.5, dia}})
+                              Igtf{"KF", "G-1", "P2", 3, dia}, Igtf{"KC", "G-1", "P1", 4, dia}, Igtf{"KF", "G-3", "P1", 2.5, dia},
+                              Igtf{"KF", "G-1", "P1", 0.3, dia.addDays(-5)}})
             insertar(QStringLiteral("factura_igtf"), {{"fi_td", i.td}, {"fi_nro", 0}, {"fi_doc", i.doc}, {"fi_cpr", i.cpr},
                                                       {"fi_igtf", 1}, {"fi_monto", 0.0}, {"fi_porc", 3.0}, {"fi_adic", i.adic},
                                                       {"fi_fecha", i.fecha}});
@@ -297,7 +298,16 @@ private slots:
             esperado.insert(rs.texto(QStringLiteral("tipo_doc")) + rs.texto(QStringLiteral("num_fact")) + rs.texto(QStringLiteral("codigo")),
                             rs.doble(QStringLiteral("IGTF")));
         QCOMPARE(esperado.size(), 4);
-        QVERIFY(qAbs(esperado.value(QStringLiteral("KFG-1301")) - (1e7 + 0.9)) < 1e-6);
+        QVERIFY(qAbs(esperado.value(QStringLiteral("KFG-1301")) - (1e7 + 1.2)) < 1e-6);
+        // (SQLite adds a purchase's charges in the order they were entered, the earliest date last:
+        // added by date the sum is another double)
+        if (conexion().es_sqlite()) {
+            double en_orden = 0, por_fecha = 0;
+            for (const double x : {0.1, 0.7, 1e7 + 0.3, -0.2, 0.3}) en_orden += x;
+            for (const double x : {0.3, 0.1, 0.7, 1e7 + 0.3, -0.2}) por_fecha += x;
+            QVERIFY(en_orden != por_fecha);
+            QCOMPARE(qint64(std::bit_cast<quint64>(esperado.value(QStringLiteral("KFG-1301")))), qint64(std::bit_cast<quint64>(en_orden)));
+        }
         QCOMPARE(esperado.value(QStringLiteral("KFG-2302")), 0.0);
         QCOMPARE(esperado.value(QStringLiteral("KCG-1301")), 4.0);
         QCOMPARE(esperado.value(QStringLiteral("KFG-3301")), 2.5);
