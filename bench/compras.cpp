@@ -391,7 +391,7 @@ void documentos_dispares(Conexion& c) {
     const Doc docs[] = {{"NR", "T-1", "P002", "PENDIENTE", 3, 50.5, 0},   {"NR", "T-1", "P001", "PENDIENTE", 3, 60.0, 0},
                         {"NR", "T-2", "P002", "PENDIENTE", 3, QVariant(), 5}, {"DC", "T-3", "P001", "PROCESADO", 4, -12.25, 0},
                         {"NR", "T-4", "P001", "ANULADO", 4, 10.0, 2},     {"NR", "T-5", "P002", "anulado", 5, 0.1, 0},
-                        {"FC", "T-6", "P002", "PENDIENTE", 6, 1e15, 30},  {"NR", "T-7", "P001", "PENDIENTE", 6, -0.0, 0}};
+                        {"FC", "T-6", "P002", "PENDIENTE", 6, 1234567890.12345, 30},  {"NR", "T-7", "P001", "PENDIENTE", 6, -0.0, 0}};
     for (const Doc& d : docs) {
         const QDate dia = kDia.addDays(d.dia);
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
@@ -452,7 +452,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     std::printf("%-8s %zu compras listadas\n", nombre, listadas.size());
     banco::volcar_lista_compras(listadas, QStringLiteral("%1_%2_lista").arg(QLatin1String(nombre)).arg(listados));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lista_compras(c, f.desde, f.hasta, false); }));
-    banco::imprimir(nombre, "      sin su orden, sus direcciones ni sus cantidades", banco::medir_ms([&] {
+    banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades", banco::medir_ms([&] {
                               banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, b.nombre, "
                                                                   "a.fecha_emision, a.fecha_vence, a.total, a.status FROM enccompra a "
                                                                   "INNER JOIN proveedor b ON a.codprov = b.codprov WHERE a.fecha_declaracion >= ? "
