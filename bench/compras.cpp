@@ -451,7 +451,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
                     banco::medir_ms([&] { listadas = consultar_compras_diarias(f); }));
     std::printf("%-8s %zu compras listadas\n", nombre, listadas.size());
     banco::volcar_lista_compras(listadas, QStringLiteral("%1_%2_lista").arg(QLatin1String(nombre)).arg(listados));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lista_compras(c, f.desde, f.hasta, false); }));
+    banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, false);
     banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades", banco::medir_ms([&] {
                               banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, b.nombre, "
                                                                   "a.fecha_emision, a.fecha_vence, a.total, a.status FROM enccompra a "

@@ -214,7 +214,7 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 importaciones)").arg(cantidad)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::volcar_lista_compras(lista, QStringLiteral("%1_%2_lista").arg(QLatin1String(nombre)).arg(cantidad));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lista_compras(c, f.desde, f.hasta, true); }));
+    banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades",
                     banco::medir_ms([&] { suelo_lista_anterior(c, f, false); }));
     const double suelo = suelo_registro(c, lista, false);
@@ -236,7 +236,7 @@ void medir(const char* nombre, int cantidad, int lineas) {
                    .arg(variadas() ? QStringLiteral("mid_cantidad + 1") : QStringLiteral("2")));
     banco::imprimir(nombre, "listar el mes con su estado", banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::volcar_lista_compras(lista, QStringLiteral("%1_%2_estado").arg(QLatin1String(nombre)).arg(cantidad));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lista_compras(c, f.desde, f.hasta, true); }));
+    banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden ni sus cifras agrupadas", banco::medir_ms([&] { suelo_lista_anterior(c, f, true); }));
     const double suelo_recalculo = suelo_registro(c, lista, true);
     banco::imprimir(nombre, "Re-Calcular los descuadrados",
