@@ -105,8 +105,8 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
     // SQLite sums each figure in the documents' statement, through the lines' and movements'
     // indexes by document. MariaDB reads each figure in a grouped pass over the period's
     // documents, joined back by key: with statistics taken before the movements were written its
-    // planner looks a document's movements up by type alone (the sales index) and reads every
-    // purchase movement for each document. On MariaDB the dates and the total come as the
+    // planner reaches a document's movements by their type alone (through the sales index), or
+    // scans every movement line, once per document. On MariaDB the dates and the total come as the
     // server's text, which gives the same values and spares the driver's conversion of each.
     Conexion& c = conexion();
     const bool sqlite = c.es_sqlite();
