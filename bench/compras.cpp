@@ -7,7 +7,8 @@
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, each purchase its
 //   articles in another order, every seventh purchase half its lines in a second warehouse and
 //   every tenth the status "ANULADO" (the batch leaves it out), and, one by one, annuls every
-//   tenth purchase's movements and posts it again (to compare two builds' rows).
+//   tenth purchase's movements and posts it again, and adds to the month's list a few documents
+//   of odd data (to compare two builds' rows; MORVEL_BENCH_VOLCADO dumps the list).
 #include "banco.h"
 #include "empresa_compras.h"
 #include "core/ajustes_empresa.h"
@@ -372,6 +373,69 @@ void huellas(Conexion& c, const char* nombre) {
                              "SELECT * FROM articulos ORDER BY codigo"});
 }
 
+// (varied) Documents the list must show as before whatever their data: one number of two
+// suppliers on one day (tied in the list's order), a credit note, annulled ones in both letter
+// cases, Null, negative and fractional totals and quantities, lines without a warehouse, a
+// supplier's address over two lines, a document with no lines, and movements of some of them,
+// one annulled, one with a Null quantity, one not matching its lines.
+void documentos_dispares(Conexion& c) {
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES ('P002', 'V', '2', 'Otro', ?)"),
+               {QStringLiteral("Calle 1\r\nLocal 2")});
+    struct Doc {
+        const char *tipo, *numero, *prov, *status;
+        int dia;
+        QVariant total;
+        int vence;
+    };
+    const Doc docs[] = {{"NR", "T-1", "P002", "PENDIENTE", 3, 50.5, 0},   {"NR", "T-1", "P001", "PENDIENTE", 3, 60.0, 0},
+                        {"NR", "T-2", "P002", "PENDIENTE", 3, QVariant(), 5}, {"DC", "T-3", "P001", "PROCESADO", 4, -12.25, 0},
+                        {"NR", "T-4", "P001", "ANULADO", 4, 10.0, 2},     {"NR", "T-5", "P002", "anulado", 5, 0.1, 0},
+                        {"FC", "T-6", "P002", "PENDIENTE", 6, 1234567890.12345, 30},  {"NR", "T-7", "P001", "PENDIENTE", 6, -0.0, 0}};
+    for (const Doc& d : docs) {
+        const QDate dia = kDia.addDays(d.dia);
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                  "fecha_declaracion, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, status, tipo_doca, numeroa) "
+                                  "VALUES (?, ?, ?, 'J', '1', ?, ?, ?, ?, ?, 0, ?, 0, ?, ?, ?)"),
+                   {QLatin1String(d.tipo), QLatin1String(d.numero), QLatin1String(d.prov), dia, dia.addDays(d.vence), dia, dia, dia,
+                    d.total, QLatin1String(d.status), d.numero[2] == '3' ? QStringLiteral("NR") : QLatin1String(d.tipo),
+                    QLatin1String(d.numero)});
+    }
+    struct Linea {
+        const char *tipo, *numero, *prov;
+        QVariant cantidad, almacen;
+    };
+    const Linea lineas[] = {{"NR", "T-1", "P002", 0.1, 1},          {"NR", "T-1", "P002", 0.2, 1},       {"NR", "T-1", "P002", 0.3, 1},
+                            {"NR", "T-1", "P001", 2.0, QVariant()}, {"NR", "T-2", "P002", QVariant(), 1}, {"NR", "T-2", "P002", -1.5, 1},
+                            {"DC", "T-3", "P001", 3.0, 1},          {"NR", "T-4", "P001", 1.0, 1},       {"NR", "T-5", "P002", 7.0, 1},
+                            {"FC", "T-6", "P002", 1e-5, 1},         {"FC", "T-6", "P002", 4.0, 2}};
+    for (const Linea& l : lineas)
+        c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                  "fecha, id_cod_alm) VALUES (?, ?, ?, 'ART00000', 'x', 'A', ?, 1, 16, ?, ?)"),
+                   {QLatin1String(l.tipo), QLatin1String(l.numero), QLatin1String(l.prov), l.cantidad, kDia, l.almacen});
+    struct Movimiento {
+        int id;
+        const char *tipo, *numero, *prov, *status;
+        QVariant cantidad;
+    };
+    const Movimiento movs[] = {{900001, "NR", "T-1", "P002", "PENDIENTE", 0.3},  {900001, "NR", "T-1", "P002", "PENDIENTE", 0.2},
+                               {900001, "NR", "T-1", "P002", "PENDIENTE", 0.1},  {900002, "NR", "T-2", "P002", "ANULADO", -1.5},
+                               {900003, "NR", "T-2", "P002", "PENDIENTE", QVariant()}, {900004, "DC", "T-3", "P001", "PENDIENTE", 2.0},
+                               {900005, "FC", "T-6", "P002", "PENDIENTE", 4.00001}};
+    int previo = 0;
+    for (const Movimiento& m : movs) {
+        if (m.id != previo)
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_status, mi_nro_fc, mi_tipo_doc, "
+                                      "mi_cod_prov) VALUES (?, 1, 1, ?, ?, ?, ?, ?)"),
+                       {m.id, kDia, QLatin1String(m.status), QLatin1String(m.numero), QLatin1String(m.tipo), QLatin1String(m.prov)});
+        previo = m.id;
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) "
+                                  "VALUES (?, 1, 1, 'ART00000', ?, 1)"),
+                   {m.id, m.cantidad});
+    }
+    t.confirmar();
+}
+
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
@@ -381,17 +445,24 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     FiltrosComprasDiarias f;
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);
-    size_t filas = 0;
+    if (variadas()) documentos_dispares(c);
+    std::vector<FilaCompraDiaria> listadas;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 compras)").arg(listados)),
-                    banco::medir_ms([&] { filas = consultar_compras_diarias(f).size(); }));
-    std::printf("%-8s %zu compras listadas\n", nombre, filas);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                    banco::medir_ms([&] { listadas = consultar_compras_diarias(f); }));
+    std::printf("%-8s %zu compras listadas\n", nombre, listadas.size());
+    banco::volcar_lista_compras(listadas, QStringLiteral("%1_%2_lista").arg(QLatin1String(nombre)).arg(listados));
+    banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, false);
+    banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades", banco::medir_ms([&] {
                               banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, b.nombre, "
                                                                   "a.fecha_emision, a.fecha_vence, a.total, a.status FROM enccompra a "
                                                                   "INNER JOIN proveedor b ON a.codprov = b.codprov WHERE a.fecha_declaracion >= ? "
                                                                   "AND a.fecha_declaracion < ?"),
                                                 {f.desde, f.hasta.addDays(1)});
                           }));
+    if (variadas()) {
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000"));
+    }
     c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
     c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
     documentos(c, registrados, 10, 1);

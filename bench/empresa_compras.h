@@ -4,11 +4,13 @@
 #pragma once
 
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/conexion.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "purchases/compras_diarias.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -65,6 +67,65 @@ inline void preparar_empresa_compras(Conexion& c, const EmpresaCompras& e) {
                    {codigo_articulo(i), QStringLiteral("Artículo %1").arg(i), e.tipoiva, i + 1});
     if (e.extra) e.extra(c);
     t.confirmar();
+}
+
+// The raw floor of a month's purchase list (`importacion`: the import purchases): the documents
+// with their suppliers' names and addresses in the list's order, and the three figures each
+// row's stock state is worked out from (the quantity of their lines with a warehouse, their
+// movements not annulled and the quantity of those movements' lines). `agrupadas`: each figure
+// a bare grouped SELECT over the month's documents; otherwise each a sum in the documents'
+// statement over the document's own rows.
+inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& hasta, bool importacion, bool agrupadas) {
+    const QString filtro = QStringLiteral(" WHERE a.dolar %1 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")
+                               .arg(importacion ? QStringLiteral(">") : QStringLiteral("="));
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString movimientos = QStringLiteral("e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov");
+    const QString lineas = QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND "
+                                          "d.mid_tipo_mov = e.mi_tipo_mov");
+    const QString renglones = QStringLiteral("r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov");
+    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
+                                 "a.tipo_doca, a.numeroa, b.nombre, b.direccion") +
+                      (agrupadas ? QString()
+                                 : QStringLiteral(", (SELECT SUM(r.cantidad) FROM rencompra r WHERE ") + renglones +
+                                       QStringLiteral(" AND r.id_cod_alm IS NOT NULL), (SELECT COUNT(*) FROM enc_mov_inv e WHERE ") + movimientos +
+                                       QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
+                                       QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
+                      QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
+                      QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
+               v);
+    if (!agrupadas) return;
+    const QString grupo = QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
+    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(r.cantidad) FROM enccompra a INNER JOIN rencompra r ON ") +
+                      renglones + filtro + QStringLiteral(" AND r.id_cod_alm IS NOT NULL") + grupo,
+               v);
+    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, COUNT(*) FROM enccompra a INNER JOIN enc_mov_inv e ON ") + movimientos +
+                      filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+               v);
+    leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, SUM(d.mid_cantidad) FROM enccompra a INNER JOIN enc_mov_inv e ON ") +
+                      movimientos + lineas + filtro + QStringLiteral(" AND e.mi_status <> 'ANULADO'") + grupo,
+               v);
+}
+
+// The floor of the list as the program reads it on each back end (SQLite: the figures summed in
+// the documents' statement; MariaDB: in grouped passes), then the other way, labelled.
+inline void imprimir_suelos_lista_compras(Conexion& c, const char* nombre, const QDate& desde, const QDate& hasta, bool importacion) {
+    const bool agrupadas = !c.es_sqlite();
+    imprimir_suelo(nombre, medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas); }));
+    imprimir(nombre, agrupadas ? "    con las cifras en la misma sentencia" : "    con las cifras agrupadas aparte",
+             medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, !agrupadas); }));
+}
+
+// MORVEL_BENCH_VOLCADO: every field of the listed rows, in their order, to FOLDER/NAME.txt.
+inline void volcar_lista_compras(const std::vector<FilaCompraDiaria>& filas, const QString& nombre) {
+    QFile f;
+    if (!abrir_volcado(f, nombre)) return;
+    QTextStream o(&f);
+    for (const FilaCompraDiaria& r : filas)
+        o << QStringList{r.tipo_doc, r.numero, r.codprov, r.tipo, r.codcli, r.razonsocial, r.direccion, r.status, r.tipo_doca, r.numeroa,
+                         r.emision.toString(Qt::ISODate), r.vence.toString(Qt::ISODate), bits_doble(r.total), bits_doble(r.mcant),
+                         QString::number(r.mov_registrado), QString::number(int(r.seleccionable)), r.inventario(), r.condicion(), r.oculto()}
+                 .join(QLatin1Char('|'))
+          << '\n';
 }
 
 }  // namespace morvel::banco

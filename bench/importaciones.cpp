@@ -148,12 +148,17 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
     });
 }
 
-// The raw floor of the month's list: the import purchases with their suppliers.
-void suelo_lista(Conexion& c, const FiltrosComprasDiarias& f) {
+// The older floor of the month's list, which did less than the list needs: the import purchases
+// with their suppliers' names, in no order, and (`con_movimientos`) every purchase movement line.
+void suelo_lista_anterior(Conexion& c, const FiltrosComprasDiarias& f, bool con_movimientos) {
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, b.nombre, a.fecha_emision, a.fecha_vence, "
                                         "a.total, a.status, a.dolar FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov "
                                         "WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"),
                       {f.desde, f.hasta.addDays(1)});
+    if (con_movimientos)
+        banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+                                            "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                            "WHERE e.mi_tipo_doc = 'FC'"));
 }
 
 void medir(const char* nombre, int cantidad, int lineas) {
@@ -208,7 +213,10 @@ void medir(const char* nombre, int cantidad, int lineas) {
     std::vector<FilaCompraDiaria> lista;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar el mes (%1 importaciones)").arg(cantidad)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
+    banco::volcar_lista_compras(lista, QStringLiteral("%1_%2_lista").arg(QLatin1String(nombre)).arg(cantidad));
+    banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
+    banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades",
+                    banco::medir_ms([&] { suelo_lista_anterior(c, f, false); }));
     const double suelo = suelo_registro(c, lista, false);
     int hechos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar: registrar %1 importaciones").arg(lista.size())),
@@ -227,12 +235,9 @@ void medir(const char* nombre, int cantidad, int lineas) {
                               "WHERE mi_id % 10 = 0)")
                    .arg(variadas() ? QStringLiteral("mid_cantidad + 1") : QStringLiteral("2")));
     banco::imprimir(nombre, "listar el mes con su estado", banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              suelo_lista(c, f);
-                              banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
-                                                                  "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                                                  "WHERE e.mi_tipo_doc = 'FC'"));
-                          }));
+    banco::volcar_lista_compras(lista, QStringLiteral("%1_%2_estado").arg(QLatin1String(nombre)).arg(cantidad));
+    banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
+    banco::imprimir(nombre, "    sin su orden ni sus cifras agrupadas", banco::medir_ms([&] { suelo_lista_anterior(c, f, true); }));
     const double suelo_recalculo = suelo_registro(c, lista, true);
     banco::imprimir(nombre, "Re-Calcular los descuadrados",
                     banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));

@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
@@ -86,67 +87,89 @@ QString FilaCompraDiaria::oculto() const {
 }
 
 std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiarias& f) {
-    // The documents, then their stock figures in two grouped passes over the period's documents
-    // (one per figure, joined back by key): no statement runs once per listed document.
-    QString sql = QStringLiteral(
-        "SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, a.fecha_emision, a.fecha_vence, a.total, a.status, "
-        "a.tipo_doca, a.numeroa, b.nombre AS razonsocial, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ') AS direccion "
-        "FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
+    // The documents with their three stock figures, each a sum over the document's own lines or
+    // movements: the quantity of its lines with a warehouse, its movements not annulled and the
+    // quantity of their lines. No statement runs once per listed document.
+    struct Cifra {
+        QString tabla, clave, uniones, condicion, valor;
+    };
+    const QString movimiento = QStringLiteral("e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov");
+    const QString no_anulado = QStringLiteral("COALESCE(e.mi_status, '') <> 'ANULADO'");
+    const Cifra cifras[3] = {
+        {QStringLiteral("rencompra r"), QStringLiteral("r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov"), QString(),
+         QStringLiteral("r.id_cod_alm IS NOT NULL"), QStringLiteral("SUM(r.cantidad)")},
+        {QStringLiteral("enc_mov_inv e"), movimiento, QString(), no_anulado, QStringLiteral("COUNT(*)")},
+        {QStringLiteral("enc_mov_inv e"), movimiento,
+         QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov"),
+         no_anulado, QStringLiteral("SUM(d.mid_cantidad)")}};
+    // SQLite sums each figure in the documents' statement, through the lines' and movements'
+    // indexes by document. MariaDB reads each figure in a grouped pass over the period's
+    // documents, joined back by key: with statistics taken before the movements were written its
+    // planner reaches a document's movements by their type alone (through the sales index), or
+    // scans every movement line, once per document. On MariaDB the dates and the total come as the
+    // server's text, which gives the same values and spares the driver's conversion of each.
+    Conexion& c = conexion();
+    const bool sqlite = c.es_sqlite();
+    QString sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.tipo, a.codcli, %1, %2, %3, a.status, a.tipo_doca, a.numeroa, "
+                                 "b.nombre, REPLACE(b.direccion, CONCAT(CHAR(13), CHAR(10)), ' ')")
+                      .arg(columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), !sqlite),
+                           columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), !sqlite),
+                           columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), !sqlite));
+    if (sqlite)
+        for (const Cifra& k : cifras)
+            sql += QStringLiteral(", (SELECT ") + k.valor + QStringLiteral(" FROM ") + k.tabla + k.uniones + QStringLiteral(" WHERE ") + k.clave +
+                   QStringLiteral(" AND ") + k.condicion + QLatin1Char(')');
+    sql += QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
     QVariantList v;
     agregar_filtros(f, sql, v);
     sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
-    auto clave = [](const Recordset& rs) {
-        return rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char('\n') + rs.texto(QStringLiteral("numero")) + QLatin1Char('\n') +
-               rs.texto(QStringLiteral("codprov"));
+    const auto clave = [](const Recordset& rs) {
+        return a_texto(rs.campo(0)) + QLatin1Char('\n') + a_texto(rs.campo(1)) + QLatin1Char('\n') + a_texto(rs.campo(2));
     };
-    // key -> value of the grouped figure (Null when the group's sum is Null)
-    auto agrupado = [&](const QString& desde, const QString& condicion, const QString& valor) {
-        QHash<QString, QVariant> r;
-        QString q = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, ") + valor + QStringLiteral(" AS valor FROM ") + desde;
-        QVariantList w;
-        agregar_filtros(f, q, w);
-        q += QStringLiteral(" AND ") + condicion + QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
-        Recordset rs;
-        rs.abrir(q, w);
-        for (; !rs.eof(); rs.siguiente()) r.insert(clave(rs), rs.campo(QStringLiteral("valor")));
-        return r;
-    };
-    const QString movimientos = QStringLiteral(
-        "enccompra a INNER JOIN enc_mov_inv e ON e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov");
-    const QString no_anulado = QStringLiteral("COALESCE(e.mi_status, '') <> 'ANULADO'");
-    const QHash<QString, QVariant> en_renglones = agrupado(
-        QStringLiteral("enccompra a INNER JOIN rencompra r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov"),
-        QStringLiteral("r.id_cod_alm IS NOT NULL"), QStringLiteral("SUM(r.cantidad)"));
-    const QHash<QString, QVariant> registrados = agrupado(movimientos, no_anulado, QStringLiteral("COUNT(*)"));
-    const QHash<QString, QVariant> en_movimientos = agrupado(
-        movimientos + QStringLiteral(" INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                                     "AND d.mid_tipo_mov = e.mi_tipo_mov"),
-        no_anulado, QStringLiteral("SUM(d.mid_cantidad)"));
+    // (MariaDB) key -> value of each grouped figure (Null when the group's sum is Null)
+    QHash<QString, QVariant> agrupadas[3];
+    if (!sqlite)
+        for (int i = 0; i < 3; ++i) {
+            QString q = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, ") + cifras[i].valor +
+                        QStringLiteral(" AS valor FROM enccompra a INNER JOIN ") + cifras[i].tabla + QStringLiteral(" ON ") + cifras[i].clave +
+                        cifras[i].uniones;
+            QVariantList w;
+            agregar_filtros(f, q, w);
+            q += QStringLiteral(" AND ") + cifras[i].condicion + QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
+            Recordset rs;
+            rs.abrir(q, w);
+            for (; !rs.eof(); rs.siguiente()) agrupadas[i].insert(clave(rs), rs.campo(3));
+        }
     std::vector<FilaCompraDiaria> filas;
     QHash<QString, bool> fiscal, pago;
     Recordset rs;
     rs.abrir(sql, v);
     for (; !rs.eof(); rs.siguiente()) {
         FilaCompraDiaria r;
-        r.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        r.numero = rs.texto(QStringLiteral("numero"));
-        r.codprov = rs.texto(QStringLiteral("codprov"));
-        r.tipo = rs.texto(QStringLiteral("tipo"));
-        r.codcli = rs.texto(QStringLiteral("codcli"));
-        r.razonsocial = rs.texto(QStringLiteral("razonsocial"));
-        r.direccion = rs.texto(QStringLiteral("direccion"));
-        r.status = rs.texto(QStringLiteral("status"));
-        r.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
-        r.numeroa = rs.texto(QStringLiteral("numeroa"));
-        r.emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
-        r.vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
-        r.total = a_doble(rs.campo(QStringLiteral("total")));
-        const QString k = clave(rs);
+        r.tipo_doc = a_texto(rs.campo(0));
+        r.numero = a_texto(rs.campo(1));
+        r.codprov = a_texto(rs.campo(2));
+        r.tipo = a_texto(rs.campo(3));
+        r.codcli = a_texto(rs.campo(4));
+        r.emision = a_fecha(rs.campo(5));
+        r.vence = a_fecha(rs.campo(6));
+        r.total = a_doble(rs.campo(7));
+        r.status = a_texto(rs.campo(8));
+        r.tipo_doca = a_texto(rs.campo(9));
+        r.numeroa = a_texto(rs.campo(10));
+        r.razonsocial = a_texto(rs.campo(11));
+        r.direccion = a_texto(rs.campo(12));
+        QVariant q_doc, registrados, q_mov;
+        if (sqlite) {
+            q_doc = rs.campo(13), registrados = rs.campo(14), q_mov = rs.campo(15);
+        } else {
+            const QString k = r.tipo_doc + QLatin1Char('\n') + r.numero + QLatin1Char('\n') + r.codprov;
+            q_doc = agrupadas[0].value(k), registrados = agrupadas[1].value(k), q_mov = agrupadas[2].value(k);
+        }
         // |lines - movements|; 0 when either has no quantity
-        const QVariant q_doc = en_renglones.value(k), q_mov = en_movimientos.value(k);
         r.mcant = q_doc.isNull() || q_mov.isNull() ? 0 : std::abs(a_doble(q_doc) - a_doble(q_mov));
-        r.mov_registrado = a_entero(registrados.value(k));
-        filas.push_back(r);
+        r.mov_registrado = a_entero(registrados);
+        filas.push_back(std::move(r));
     }
     rs.cerrar();
     for (FilaCompraDiaria& r : filas) {

@@ -142,6 +142,57 @@ private slots:
     // the movements, averages and stored stock it leaves are exactly those of posting the same
     // documents one by one (dates out of order, two lines of one article in one document, a
     // credit note valued at the previous average).
+    // Each row's stock figures are its own document's, found by type, number and supplier: two
+    // suppliers' documents of one number, lines without a warehouse or with a Null quantity,
+    // annulled movements and a movement without lines.
+    void cifras_de_cada_documento() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P002', 'V', '2', 'Otro')"));
+        const QDate dia = kDiaCompra;
+        const auto documento = [&](const char* numero, const char* prov) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                      "fecha_declaracion, total, status, tipo_doca, numeroa) VALUES ('NR', ?, ?, 'J', '1', ?, ?, ?, 1, "
+                                      "'PENDIENTE', 'NR', ?)"),
+                       {QLatin1String(numero), QLatin1String(prov), dia, dia, dia, QLatin1String(numero)});
+        };
+        const auto linea = [&](const char* numero, const char* prov, const QVariant& cantidad, const QVariant& almacen) {
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
+                                      "porc_iva, fecha, id_cod_alm) VALUES ('NR', ?, ?, 'A1', 'x', 'A', ?, 1, 16, ?, ?)"),
+                       {QLatin1String(numero), QLatin1String(prov), cantidad, dia, almacen});
+        };
+        const auto movimiento = [&](int id, const char* numero, const char* prov, const char* status, const QVariantList& cantidades) {
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_status, mi_nro_fc, mi_tipo_doc, "
+                                      "mi_cod_prov) VALUES (?, ?, 1, ?, ?, ?, 'NR', ?)"),
+                       {id, d_.almacen, dia, QLatin1String(status), QLatin1String(numero), QLatin1String(prov)});
+            for (const QVariant& q : cantidades)
+                c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                          "mid_precio) VALUES (?, ?, 1, 'A1', ?, 1)"),
+                           {id, d_.almacen, q});
+        };
+        documento("X-1", "P001");
+        documento("X-1", "P002");
+        documento("X-2", "P002");
+        documento("X-3", "P002");
+        linea("X-1", "P001", 2.0, d_.almacen);
+        linea("X-1", "P001", 1.0, QVariant());
+        linea("X-1", "P002", 0.5, d_.almacen);
+        linea("X-1", "P002", QVariant(), d_.almacen);
+        linea("X-2", "P002", 3.0, d_.almacen);
+        linea("X-3", "P002", -1.5, d_.almacen);
+        movimiento(9001, "X-1", "P001", "PENDIENTE", {2.0});
+        movimiento(9002, "X-1", "P002", "ANULADO", {0.5});
+        movimiento(9003, "X-1", "P002", "PENDIENTE", {1.0, QVariant()});
+        movimiento(9004, "X-2", "P002", "PENDIENTE", {});
+        movimiento(9005, "X-3", "P002", "PENDIENTE", {-1.5});
+        movimiento(9006, "X-3", "P002", "ANULADO", {});
+        QStringList r;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(filtros_))
+            if (x.numero.startsWith(QLatin1String("X-")))
+                r << QStringLiteral("%1|%2|%3|%4").arg(x.numero, x.codprov, x.inventario()).arg(x.mov_registrado);
+        std::sort(r.begin(), r.end());
+        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar 0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1"}));
+    }
+
     void registro_en_lote_igual_al_uno_por_uno() {
         conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
         conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
