@@ -111,6 +111,38 @@ void documentos_raros(Conexion& c, const QDate& dia) {
                {"C1", "R6", banco::proveedor_banco(4), "C1", "R5", banco::proveedor_banco(4), 0.0, 0.5, 0.0});
 }
 
+// The articles of the period: their lines with the columns shown, by article and date, and the
+// freight assigned to the documents of the period with the documents they come from.
+void suelo_articulos_fletes(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT fl.fl_td, fl.fl_numero, fl.fl_td2, fl.fl_numero2, fl.fl_codprov2, fl.fl_monto, fl.fl_porc, "
+                                        "fl.fl_ajuste, p.nombre, e.fecha_emision FROM fletes fl INNER JOIN proveedor p ON p.codprov = fl.fl_codprov "
+                                        "INNER JOIN enccompra e ON e.tipo_doc = fl.fl_td2 AND e.numero = fl.fl_numero2 AND e.codprov = fl.fl_codprov2 "
+                                        "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? ORDER BY fl.fl_id"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, r.cantidad, r.precio, r.porc_iva, r.total_aduana, e.tipo_doc, "
+                                        "e.numero, e.codprov, e.fecha_emision, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion, u.uni_des, "
+                                        "t.td_nc FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
+                                        "INNER JOIN enccompra e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc AND e.codprov = r.codprov "
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
+                                        "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
+                                        "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND t.td_venta = 0 "
+                                        "AND (t.td_fiscal <> 0 OR t.td_pago <> 0) AND COALESCE(e.status, '') <> 'ANULADO' "
+                                        "ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"),
+                      {desde, hasta.addDays(1)});
+}
+// The lines per document: the lines of the period with the columns shown, in the report's order.
+void suelo_documento_detalle(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codigo, e.nombre, c.desc_art, c.precio, c.cantidad, c.porc_iva, a.fecha_emision, "
+                                        "a.status, a.numero, a.tipo_doc, b.cc_compra, c.codart, p.descripcion, d.td_nc "
+                                        "FROM rencompra c INNER JOIN articulos b ON b.codigo = c.codart "
+                                        "INNER JOIN enccompra a ON a.numero = c.numero AND a.tipo_doc = c.tipo_doc AND a.codprov = c.codprov "
+                                        "INNER JOIN tipo_doc d ON d.td_tipo = c.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
+                                        "LEFT JOIN plan_cuentas p ON p.codigo = b.cc_compra WHERE COALESCE(a.status, '') <> 'ANULADO' "
+                                        "AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND d.td_venta = 0 "
+                                        "AND (d.td_fiscal <> 0 OR d.td_pago <> 0) ORDER BY a.fecha_emision, a.tipo_doc, a.numero, c.id_renglon"),
+                      {desde, hasta.addDays(1)});
+}
+
 void medir(Conexion& c, const char* nombre, banco::DatosReportesCompras d) {
     const bool volcar = !qEnvironmentVariable("MORVEL_BENCH_VOLCADO").isEmpty();
     if (volcar) d.extra = [&](Conexion& x) { documentos_raros(x, d.inicio.addDays(100)); };
@@ -167,7 +199,9 @@ void medir(Conexion& c, const char* nombre, banco::DatosReportesCompras d) {
     f.hasta = hasta;
     banco::imprimir(nombre, "artículos en el período con fletes", banco::medir_ms([&] { generar_articulos_compras_periodo(c, h, f); }));
     volcado("articulos_fletes");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta, true); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_articulos_fletes(c, desde, hasta); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin orden ni las columnas del reporte)",
+                    banco::medir_ms([&] { suelo_lineas(c, desde, hasta, true); }));
     FiltrosComprasDocumento cd;
     cd.desde = desde;
     cd.hasta = hasta;
@@ -183,7 +217,9 @@ void medir(Conexion& c, const char* nombre, banco::DatosReportesCompras d) {
     cd.resumido = false;
     banco::imprimir(nombre, "compras por documento detalle", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
     volcado("documento_detalle");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_documento_detalle(c, desde, hasta); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin orden ni las columnas del reporte)",
+                    banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
     OpcionesAnuales o;
     o.lado = LadoAnual::Compras;
     o.anio = d.inicio.year();
