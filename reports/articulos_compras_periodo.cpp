@@ -154,20 +154,20 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
     };
 
     QVariantList v;
-    // MariaDB's amounts and dates come as the server's text (see columna_leida)
+    // MariaDB's dates and the amounts declared DOUBLE(15,5) from the start come as the server's
+    // text (see columna_leida); the customs amount, once a FLOAT, is read as it was
     const bool como_texto = !c.es_sqlite();
     const auto leida = [&](const char* tabla, const char* columna) {
         return columna_leida(QLatin1String(tabla) + QLatin1String(columna), QLatin1String(columna), como_texto);
     };
     const QString s =
-        QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, %1, %2, %3, %4, e.tipo_doc, e.numero, "
-                       "e.codprov, %5, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
+        QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, %1, %2, %3, r.total_aduana, e.tipo_doc, e.numero, "
+                       "e.codprov, %4, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
                        "FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
                        "INNER JOIN enccompra e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc AND e.codprov = r.codprov "
                        "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
                        "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni")
-            .arg(leida("r.", "cantidad"), leida("r.", "precio"), leida("r.", "porc_iva"), leida("r.", "total_aduana"),
-                 leida("e.", "fecha_emision")) +
+            .arg(leida("r.", "cantidad"), leida("r.", "precio"), leida("r.", "porc_iva"), leida("e.", "fecha_emision")) +
         condiciones(f, v) + QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero");
     Recordset rs;
     rs.abrir(c, s, v);
