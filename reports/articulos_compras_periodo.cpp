@@ -3,8 +3,10 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <cmath>
@@ -152,24 +154,43 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
     };
 
     QVariantList v;
+    // MariaDB's dates and the amounts declared DOUBLE(15,5) from the start come as the server's
+    // text (see columna_leida); the customs amount, once a FLOAT, is read as it was
+    const bool como_texto = !c.es_sqlite();
+    const auto leida = [&](const char* tabla, const char* columna) {
+        return columna_leida(QLatin1String(tabla) + QLatin1String(columna), QLatin1String(columna), como_texto);
+    };
     const QString s =
-        QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, r.cantidad, r.precio, r.porc_iva, r.total_aduana, e.tipo_doc, e.numero, "
-                       "e.codprov, e.fecha_emision, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
+        QStringLiteral("SELECT r.codart, a.descripcion, r.desc_art, %1, %2, %3, r.total_aduana, e.tipo_doc, e.numero, "
+                       "e.codprov, %4, p.tipo, p.codigo, p.nombre, a.cc_compra, pc.descripcion AS desc_cta, u.uni_des, t.td_nc "
                        "FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart "
                        "INNER JOIN enccompra e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc AND e.codprov = r.codprov "
                        "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
-                       "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni") +
+                       "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni")
+            .arg(leida("r.", "cantidad"), leida("r.", "precio"), leida("r.", "porc_iva"), leida("e.", "fecha_emision")) +
         condiciones(f, v) + QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero");
     Recordset rs;
     rs.abrir(c, s, v);
+    const int k_codart = rs.posicion_campo(QStringLiteral("codart")), k_descripcion = rs.posicion_campo(QStringLiteral("descripcion")),
+              k_desc_art = rs.posicion_campo(QStringLiteral("desc_art")), k_cantidad = rs.posicion_campo(QStringLiteral("cantidad")),
+              k_precio = rs.posicion_campo(QStringLiteral("precio")), k_porc = rs.posicion_campo(QStringLiteral("porc_iva")),
+              k_aduana = rs.posicion_campo(QStringLiteral("total_aduana")), k_tipo_doc = rs.posicion_campo(QStringLiteral("tipo_doc")),
+              k_numero = rs.posicion_campo(QStringLiteral("numero")), k_codprov = rs.posicion_campo(QStringLiteral("codprov")),
+              k_fecha = rs.posicion_campo(QStringLiteral("fecha_emision")), k_tipo = rs.posicion_campo(QStringLiteral("tipo")),
+              k_codigo = rs.posicion_campo(QStringLiteral("codigo")), k_nombre = rs.posicion_campo(QStringLiteral("nombre")),
+              k_cuenta = rs.posicion_campo(QStringLiteral("cc_compra")), k_desc_cta = rs.posicion_campo(QStringLiteral("desc_cta")),
+              k_unidad = rs.posicion_campo(QStringLiteral("uni_des")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
     QString articulo;
     bool primero = true;
+    // the texts of the row before: a text equal to its own is written as that one, shared (by
+    // article the descriptions and accounts repeat line after line)
+    QString anteriores[10];
     for (; !rs.eof(); rs.siguiente()) {
-        const QString codart = rs.texto(QStringLiteral("codart"));
+        const QString codart = a_texto(rs.campo(k_codart));
         if (!primero && codart != articulo && !seguir(avanzar)) return t;
         primero = false;
         articulo = codart;
-        const ClaveDocumento clave{rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codprov"))};
+        const ClaveDocumento clave{a_texto(rs.campo(k_tipo_doc)), a_texto(rs.campo(k_numero)), a_texto(rs.campo(k_codprov))};
         if (!hay_actual) {
             actual = clave;
             hay_actual = true;
@@ -178,23 +199,29 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
             actual = clave;
         }
         // a credit note subtracts, whatever sign its line was stored with
-        const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-        const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
-        const double precio = std::fabs(rs.doble(QStringLiteral("precio")));
-        const double aduana = cifra_con_signo(rs.doble(QStringLiteral("total_aduana")), nc);
-        const double porc = rs.doble(QStringLiteral("porc_iva"));
+        const bool nc = a_entero(rs.campo(k_nc)) != 0;
+        const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
+        const double precio = std::fabs(a_doble(rs.campo(k_precio)));
+        const double aduana = cifra_con_signo(a_doble(rs.campo(k_aduana)), nc);
+        const double porc = a_doble(rs.campo(k_porc));
         const double base = precio * cantidad;
         const double m[5] = {cantidad, precio + std::fabs(aduana), base + aduana, base * porc / 100.0, base * (1 + porc / 100.0)};
-        const QString textos[10] = {std::get<0>(clave) + QLatin1Char(' ') + std::get<1>(clave),
-                                    fecha_hoja(rs.fecha(QStringLiteral("fecha_emision"))),
-                                    rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")),
-                                    rs.texto(QStringLiteral("nombre")),
-                                    codart,
-                                    rs.texto(QStringLiteral("descripcion")),
-                                    rs.texto(QStringLiteral("desc_art")),
-                                    rs.texto(QStringLiteral("cc_compra")),
-                                    rs.texto(QStringLiteral("desc_cta")),
-                                    rs.texto(QStringLiteral("uni_des"))};
+        QString textos[10] = {std::get<0>(clave) + QLatin1Char(' ') + std::get<1>(clave),
+                              fecha_hoja(a_fecha(rs.campo(k_fecha))),
+                              a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)),
+                              a_texto(rs.campo(k_nombre)),
+                              codart,
+                              a_texto(rs.campo(k_descripcion)),
+                              a_texto(rs.campo(k_desc_art)),
+                              a_texto(rs.campo(k_cuenta)),
+                              a_texto(rs.campo(k_desc_cta)),
+                              a_texto(rs.campo(k_unidad))};
+        for (int i = 0; i < 10; ++i) {
+            if (textos[i] == anteriores[i])
+                textos[i] = anteriores[i];
+            else
+                anteriores[i] = textos[i];
+        }
         ++r;
         fila_montos(h, r, textos, m, false);
         t.cantidad += cantidad;

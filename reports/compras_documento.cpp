@@ -4,10 +4,13 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/pagos.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
+#include "core/valores.h"
+#include "reports/hoja_tabla.h"
 
 #include <QColor>
 
@@ -38,17 +41,25 @@ void titulos(Hoja& h, const std::vector<Columna>& columnas) {
     h.set_filas_fijas(f);
 }
 
+// The amounts rounded to the company's decimals, shown with two: the cell's style is worked out
+// once per sheet (a report writes them by the thousand), the format of the mask it would first
+// get being replaced by the two decimals' one.
 void montos(Hoja& h, int fila, int desde, std::initializer_list<double> valores, bool negrita) {
+    static const char etiqueta = 0;
+    const double escala = std::pow(10.0, decimales_mascara(empresa().formato_numero));
     int c = desde;
     for (double v : valores) {
-        escribir_numero_mascara(h, c, fila, v, empresa().formato_numero);
-        h.modificar_estilo(c, fila, [&](EstiloCelda& e) {
+        h.escribir_numero(c, fila, std::round(v * escala) / escala);
+        h.modificar_estilo(c, fila, &etiqueta, negrita ? 1 : 0, [&](EstiloCelda& e) {
             e.negrita = negrita;
             e.formato = QStringLiteral("#,##0.00");
         });
         ++c;
     }
 }
+
+// A date as the report writes it ("dd/MM/yyyy", empty for none).
+QString fecha_documento(const QDate& d) { return d.isValid() ? fecha_hoja(d) : d.toString(kFecha); }
 
 void textos(Hoja& h, int fila, int desde, std::initializer_list<QString> valores, bool negrita) {
     int c = desde;
@@ -108,17 +119,31 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
         std::map<ClaveDocumentoCompra, QString> productos;
         if (f.productos)
             productos = descripciones_renglones_compras(cx, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov") + uniones + donde, valores);
+        // MariaDB's amounts and dates come as the server's text (see columna_leida)
+        const bool texto = !cx.es_sqlite();
+        const auto leida = [&](const char* columna) {
+            return columna_leida(QStringLiteral("a.") + QLatin1String(columna), QLatin1String(columna), texto);
+        };
         rs.abrir(cx,
-                 QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre AS razonsocial, a.subtotal, a.total, a.tiva, a.fecha_emision, "
-                                "a.status, a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc") +
+                 QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre AS razonsocial, %1, %2, %3, %4, "
+                                "a.status, a.numero, a.tipo_doc, %5, a.comentarios, d.td_nc")
+                         .arg(leida("subtotal"), leida("total"), leida("tiva"), leida("fecha_emision"), leida("total_excento")) +
                      uniones + donde + orden,
                  valores);
+        const int k_codprov = rs.posicion_campo(QStringLiteral("codprov")), k_tipo = rs.posicion_campo(QStringLiteral("tipo")),
+                  k_codigo = rs.posicion_campo(QStringLiteral("codigo")), k_razon = rs.posicion_campo(QStringLiteral("razonsocial")),
+                  k_subtotal = rs.posicion_campo(QStringLiteral("subtotal")), k_total = rs.posicion_campo(QStringLiteral("total")),
+                  k_tiva = rs.posicion_campo(QStringLiteral("tiva")), k_fecha = rs.posicion_campo(QStringLiteral("fecha_emision")),
+                  k_numero = rs.posicion_campo(QStringLiteral("numero")), k_tipo_doc = rs.posicion_campo(QStringLiteral("tipo_doc")),
+                  k_exento = rs.posicion_campo(QStringLiteral("total_excento")),
+                  k_comentarios = rs.posicion_campo(QStringLiteral("comentarios")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
         for (; !rs.eof(); rs.siguiente()) {
-            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            const double exento = cifra_con_signo(rs.doble(QStringLiteral("total_excento")), nc);
-            const double base = cifra_con_signo(rs.doble(QStringLiteral("subtotal")) - rs.doble(QStringLiteral("total_excento")), nc);
-            const double iva = cifra_con_signo(rs.doble(QStringLiteral("tiva")), nc);
-            const double total = cifra_con_signo(rs.doble(QStringLiteral("total")), nc);
+            const bool nc = a_entero(rs.campo(k_nc)) != 0;
+            const double exento_leido = a_doble(rs.campo(k_exento));
+            const double exento = cifra_con_signo(exento_leido, nc);
+            const double base = cifra_con_signo(a_doble(rs.campo(k_subtotal)) - exento_leido, nc);
+            const double iva = cifra_con_signo(a_doble(rs.campo(k_tiva)), nc);
+            const double total = cifra_con_signo(a_doble(rs.campo(k_total)), nc);
             t.exento += exento;
             t.base += base;
             t.iva += iva;
@@ -126,19 +151,18 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
             ++t.filas;
             agregar_fila_hoja(h);
             const int r = h.filas();
+            const QString tipo_doc = a_texto(rs.campo(k_tipo_doc)), numero = a_texto(rs.campo(k_numero));
             textos(h, r, 1,
-                   {rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                    rs.fecha(QStringLiteral("fecha_emision")).toString(kFecha),
-                    rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("razonsocial"))},
+                   {tipo_doc + QLatin1Char(' ') + numero, fecha_documento(a_fecha(rs.campo(k_fecha))),
+                    a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)), a_texto(rs.campo(k_razon))},
                    false);
             montos(h, r, 5, {exento, base, iva, total}, false);
             if (f.productos) {
-                const auto p = productos.find(
-                    {rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("codprov"))});
+                const auto p = productos.find({tipo_doc, numero, a_texto(rs.campo(k_codprov))});
                 if (p != productos.end()) h.escribir_texto(9, r, p->second);
             }
             if (f.comentarios)
-                escribir_celda_texto(h, 9 + p, r, rs.texto(QStringLiteral("comentarios")), false, 10, false, true, false, false);
+                escribir_celda_texto(h, 9 + p, r, a_texto(rs.campo(k_comentarios)), false, 10, false, true, false, false);
         }
         agregar_fila_hoja(h);
         montos(h, h.filas(), 5, {t.exento, t.base, t.iva, t.total}, true);
@@ -159,20 +183,33 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                 {"Subtotal", -1, true},
                 {"IVA", -1, true},
                 {"Total", -1, true}});
+    const bool texto = !cx.es_sqlite();
+    const auto leida = [&](const char* tabla, const char* columna) {
+        return columna_leida(QLatin1String(tabla) + QLatin1String(columna), QLatin1String(columna), texto);
+    };
     rs.abrir(cx,
-             QStringLiteral("SELECT e.tipo, e.codigo, e.nombre AS razonsocial, c.desc_art, c.precio, c.cantidad, c.porc_iva, a.fecha_emision, "
-                            "a.status, a.numero, a.tipo_doc, b.cc_compra, c.codart, p.descripcion AS DescCta, d.td_nc "
+             QStringLiteral("SELECT e.tipo, e.codigo, e.nombre AS razonsocial, c.desc_art, %1, %2, %3, %4, "
+                            "a.status, a.numero, a.tipo_doc, b.cc_compra, c.codart, p.descripcion AS DescCta, d.td_nc ")
+                     .arg(leida("c.", "precio"), leida("c.", "cantidad"), leida("c.", "porc_iva"), leida("a.", "fecha_emision")) +
+                 QStringLiteral(
                             "FROM rencompra c INNER JOIN articulos b ON b.codigo = c.codart "
                             "INNER JOIN enccompra a ON a.numero = c.numero AND a.tipo_doc = c.tipo_doc AND a.codprov = c.codprov "
                             "INNER JOIN tipo_doc d ON d.td_tipo = c.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
                             "LEFT JOIN plan_cuentas p ON p.codigo = b.cc_compra") +
                  donde + orden + QStringLiteral(", c.id_renglon"),
              valores);
+    const int k_tipo = rs.posicion_campo(QStringLiteral("tipo")), k_codigo = rs.posicion_campo(QStringLiteral("codigo")),
+              k_razon = rs.posicion_campo(QStringLiteral("razonsocial")), k_desc = rs.posicion_campo(QStringLiteral("desc_art")),
+              k_precio = rs.posicion_campo(QStringLiteral("precio")), k_cantidad = rs.posicion_campo(QStringLiteral("cantidad")),
+              k_porc = rs.posicion_campo(QStringLiteral("porc_iva")), k_fecha = rs.posicion_campo(QStringLiteral("fecha_emision")),
+              k_numero = rs.posicion_campo(QStringLiteral("numero")), k_tipo_doc = rs.posicion_campo(QStringLiteral("tipo_doc")),
+              k_cuenta = rs.posicion_campo(QStringLiteral("cc_compra")), k_codart = rs.posicion_campo(QStringLiteral("codart")),
+              k_desc_cta = rs.posicion_campo(QStringLiteral("DescCta")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
     for (; !rs.eof(); rs.siguiente()) {
-        const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
+        const bool nc = a_entero(rs.campo(k_nc)) != 0;
         // the quantity carries the credit note's sign, whatever sign the line was stored with
-        const double precio = std::fabs(rs.doble(QStringLiteral("precio"))), porc = rs.doble(QStringLiteral("porc_iva"));
-        const double cantidad = cifra_con_signo(rs.doble(QStringLiteral("cantidad")), nc);
+        const double precio = std::fabs(a_doble(rs.campo(k_precio))), porc = a_doble(rs.campo(k_porc));
+        const double cantidad = cifra_con_signo(a_doble(rs.campo(k_cantidad)), nc);
         const double subtotal = cantidad * precio, iva = subtotal * porc / 100, total = subtotal + iva;
         t.cantidad += cantidad;
         t.precio += precio;
@@ -182,12 +219,11 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
         ++t.filas;
         agregar_fila_hoja(h);
         const int r = h.filas();
-        const QString articulo = rs.texto(QStringLiteral("desc_art"));
+        const QString articulo = a_texto(rs.campo(k_desc));
         textos(h, r, 1,
-               {rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),
-                rs.fecha(QStringLiteral("fecha_emision")).toString(kFecha),
-                rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("razonsocial")),
-                rs.texto(QStringLiteral("codart")), articulo, articulo, rs.texto(QStringLiteral("cc_compra")), rs.texto(QStringLiteral("DescCta"))},
+               {a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)), fecha_documento(a_fecha(rs.campo(k_fecha))),
+                a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)), a_texto(rs.campo(k_razon)),
+                a_texto(rs.campo(k_codart)), articulo, articulo, a_texto(rs.campo(k_cuenta)), a_texto(rs.campo(k_desc_cta))},
                false);
         montos(h, r, 10, {cantidad, precio, subtotal, iva, total}, false);
     }

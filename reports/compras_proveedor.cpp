@@ -3,9 +3,11 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/pagos.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
@@ -79,42 +81,57 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
     std::map<std::pair<QString, QString>, std::vector<DocumentoCompra>> documentos;
     if (!grupos.empty()) {
         QVariantList vd;
+        // MariaDB's dates and plain amounts come as the server's text (see columna_leida); the
+        // computed ones and the narrower columns are read as they were
+        const bool texto = !c.es_sqlite();
+        const auto leida = [&](const char* columna) {
+            return columna_leida(QStringLiteral("e.") + QLatin1String(columna), QLatin1String(columna), texto);
+        };
         const QString sd =
-            QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.tipo, e.codcli, e.fecha_emision, e.fecha_vence, e.numcontrol, "
+            QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.tipo, e.codcli, %1, %2, e.numcontrol, "
                            "e.subtotal * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS subtotal, "
-                           "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS total, e.descuento, "
-                           "COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0) AS tiva, e.status, e.porc_ret_islr, e.total_islr, e.ret_stndo, "
-                           "e.porc_ret_islr2, e.total_islr2, e.ret_stndo2, e.porc_ret_iva, t.td_nc, p.nombre AS razonsocial") +
+                           "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS total, %3, "
+                           "COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0) AS tiva, e.status, %4, %5, %6, "
+                           "e.porc_ret_islr2, e.total_islr2, e.ret_stndo2, %7, t.td_nc, p.nombre AS razonsocial")
+                .arg(leida("fecha_emision"), leida("fecha_vence"), leida("descuento"), leida("porc_ret_islr"), leida("total_islr"),
+                     leida("ret_stndo"), leida("porc_ret_iva")) +
             kTablas + condiciones(f, vd) + QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero");
         Recordset rs;
         rs.abrir(c, sd, vd);
+        const auto pos = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+        const int k_tipo_doc = pos("tipo_doc"), k_numero = pos("numero"), k_codprov = pos("codprov"), k_tipo = pos("tipo"), k_codcli = pos("codcli"),
+                  k_fecha = pos("fecha_emision"), k_vence = pos("fecha_vence"), k_numcontrol = pos("numcontrol"), k_subtotal = pos("subtotal"),
+                  k_total = pos("total"), k_descuento = pos("descuento"), k_tiva = pos("tiva"), k_status = pos("status"),
+                  k_porc_islr = pos("porc_ret_islr"), k_islr = pos("total_islr"), k_stndo = pos("ret_stndo"), k_porc_islr2 = pos("porc_ret_islr2"),
+                  k_islr2 = pos("total_islr2"), k_stndo2 = pos("ret_stndo2"), k_porc_iva = pos("porc_ret_iva"), k_nc = pos("td_nc"),
+                  k_razon = pos("razonsocial");
+        const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
         for (; !rs.eof(); rs.siguiente()) {
             DocumentoCompra d;
-            d.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-            d.numero = rs.texto(QStringLiteral("numero"));
-            d.codprov = rs.texto(QStringLiteral("codprov"));
-            d.numcontrol = rs.texto(QStringLiteral("numcontrol"));
-            d.status = rs.texto(QStringLiteral("status")).toUpper();
-            d.fecha = rs.fecha(QStringLiteral("fecha_emision"));
-            const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
+            d.tipo_doc = a_texto(rs.campo(k_tipo_doc));
+            d.numero = a_texto(rs.campo(k_numero));
+            d.codprov = a_texto(rs.campo(k_codprov));
+            d.numcontrol = a_texto(rs.campo(k_numcontrol));
+            d.status = a_texto(rs.campo(k_status)).toUpper();
+            d.fecha = a_fecha(rs.campo(k_fecha));
+            const QDate vence = a_fecha(rs.campo(k_vence));
             d.pago = d.fecha.isValid() && vence == d.fecha ? QStringLiteral("CONTADO") : QStringLiteral("CRÉDITO");
-            d.nombre = rs.texto(QStringLiteral("razonsocial"));
-            const bool nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            const double tiva = rs.doble(QStringLiteral("tiva"));
-            const double ret_iva = tiva * rs.doble(QStringLiteral("porc_ret_iva")) / 100.0;
-            const double islr = islr_retenido_compra(rs.doble(QStringLiteral("total_islr")), rs.doble(QStringLiteral("porc_ret_islr")),
-                                                     rs.doble(QStringLiteral("ret_stndo")), rs.doble(QStringLiteral("total_islr2")),
-                                                     rs.doble(QStringLiteral("porc_ret_islr2")), rs.doble(QStringLiteral("ret_stndo2")));
-            const double total = rs.doble(QStringLiteral("total"));
+            d.nombre = a_texto(rs.campo(k_razon));
+            const bool nc = a_entero(rs.campo(k_nc)) != 0;
+            const double tiva = doble(k_tiva);
+            const double ret_iva = tiva * doble(k_porc_iva) / 100.0;
+            const double islr = islr_retenido_compra(doble(k_islr), doble(k_porc_islr), doble(k_stndo), doble(k_islr2), doble(k_porc_islr2),
+                                                     doble(k_stndo2));
+            const double total = doble(k_total);
             // a credit note reduces every figure, whatever sign it was stored with
             const double s = signo_documento(nc);
-            d.montos[0] = s * std::fabs(rs.doble(QStringLiteral("descuento")));
-            d.montos[1] = s * std::fabs(rs.doble(QStringLiteral("subtotal")));
+            d.montos[0] = s * std::fabs(doble(k_descuento));
+            d.montos[1] = s * std::fabs(doble(k_subtotal));
             d.montos[2] = s * std::fabs(tiva);
             d.montos[3] = s * std::fabs(islr);
             d.montos[4] = s * std::fabs(ret_iva);
             d.montos[5] = s * std::fabs(total - islr - ret_iva);
-            documentos[{rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli"))}].push_back(std::move(d));
+            documentos[{a_texto(rs.campo(k_tipo)), a_texto(rs.campo(k_codcli))}].push_back(std::move(d));
         }
     }
 
@@ -170,8 +187,10 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
             for (const DocumentoCompra& d : it->second) {
                 crecer(r);
                 h.escribir_texto(1, r, d.tipo_doc + QLatin1Char(' ') + d.numero);
+                // the format first: the date then keeps it (the style is worked out once per sheet)
+                static const char formato_fecha = 0;
+                h.modificar_estilo(2, r, &formato_fecha, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
                 if (d.fecha.isValid()) h.escribir_fecha(2, r, d.fecha);
-                h.set_formato(2, r, QStringLiteral("dd/mm/yyyy"));
                 h.escribir_texto(3, r, d.numcontrol);
                 if (k) h.escribir_texto(4, r, d.nombre);
                 h.escribir_texto(4 + k, r, d.status);

@@ -4,13 +4,17 @@
 // windows' wiring.
 #include "app/despacho.h"
 #include "app/menus.h"
+#include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/reportes.h"
 #include "core/ui/formularios.h"
+#include "reports/articulos_compras_periodo.h"
 #include "reports/articulos_maquinaria.h"
 #include "reports/compras_documento.h"
+#include "reports/compras_proveedor.h"
 #include "reports/frm_comx_ar.h"
 #include "reports/frm_cpra_anuales.h"
 #include "reports/frm_lto_proveedores.h"
@@ -24,6 +28,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
+#include <QScopeGuard>
+
+#include <cmath>
+#include <cstring>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -223,6 +232,56 @@ private slots:
         QCOMPARE_MONTO(h.numero(7, 9), -40);
         sql(QStringLiteral("DELETE FROM rencompra WHERE numero = 'N-9'"));
         sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'N-9'"));
+    }
+
+    // Amounts with all their decimals and an issue time late in the day: the reports read them
+    // (on MariaDB as the server's text) to the last bit, and the date is the issue day.
+    void cifras_exactas_y_fecha_con_hora() {
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_declaracion, fecha_vence, "
+                           "subtotal, total, tiva, total_excento, descuento, total_islr, porc_ret_islr, ret_stndo, porc_ret_iva, status, "
+                           "dolar) VALUES ('Q2', 'T-1', 'P1', 'J', '111', ?, ?, ?, 9876543.21987, 11456790.13505, 1580246.91518, "
+                           "0.33333, 1234.56789, 98765.43211, 3, 0.12345, 75, 'PENDIENTE', 0)"),
+            {QDateTime(QDate(2025, 7, 14), QTime(23, 59, 59)), QDate(2025, 7, 14), QDateTime(QDate(2025, 8, 13), QTime(23, 59, 59))});
+        sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, porc_iva, total_aduana) "
+                           "VALUES ('Q2', 'T-1', 'P1', 'A1', 'Art A1', 3.33333, 12345.67891, 16, 0.97)"));
+        const auto borrar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM rencompra WHERE numero = 'T-1'"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'T-1'"));
+        });
+        const auto igual = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+        const QDate dia(2025, 7, 14);
+
+        Hoja h;
+        FiltrosComprasProveedor p{dia, dia, true, false, false, QString()};
+        generar_compras_proveedor(conexion(), h, p);
+        int r = fila(h, 1, QStringLiteral("Q2 T-1"));
+        QVERIFY(r > 0);
+        QCOMPARE(h.texto(2, r), QStringLiteral("14/07/2025"));
+        QCOMPARE(h.texto(6, r), QStringLiteral("CRÉDITO"));
+        const double tiva = 1580246.91518, islr = islr_retenido_compra(98765.43211, 3, 0.12345, 0, 0, 0), ret_iva = tiva * 75 / 100.0;
+        const double proveedor[] = {1234.56789, 9876543.21987, tiva, islr, ret_iva, std::fabs(11456790.13505 - islr - ret_iva)};
+        for (int i = 0; i < 6; ++i) QVERIFY2(igual(h.numero(7 + i, r), proveedor[i]), qPrintable(QString::number(i)));
+
+        FiltrosArticulosComprasPeriodo a;
+        a.desde = a.hasta = dia;
+        generar_articulos_compras_periodo(conexion(), h, a);
+        r = fila(h, 1, QStringLiteral("Q2 T-1"));
+        QVERIFY(r > 0);
+        QCOMPARE(h.texto(2, r), QStringLiteral("14/07/2025"));
+        const double base = 12345.67891 * 3.33333;
+        const double articulo[] = {3.33333, 12345.67891 + 0.97, base + 0.97, base * 16 / 100.0, base * (1 + 16 / 100.0)};
+        for (int i = 0; i < 5; ++i) QVERIFY2(igual(h.numero(11 + i, r), articulo[i]), qPrintable(QString::number(i)));
+
+        FiltrosComprasDocumento f;
+        f.desde = f.hasta = dia;
+        llenar_compras_documento(conexion(), h, f);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("14/07/2025"));
+        const double escala = std::pow(10.0, decimales_mascara(empresa().formato_numero));
+        QVERIFY(igual(h.numero(6, 7), std::round((9876543.21987 - 0.33333) * escala) / escala));
+        f.resumido = false;
+        llenar_compras_documento(conexion(), h, f);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("14/07/2025"));
+        QVERIFY(igual(h.numero(12, 7), std::round(base * escala) / escala));
     }
 
     void por_maquina() {
