@@ -3,6 +3,7 @@
 //   bench_cobros [documents] [ticked]   (default 5000 and 500; each also at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -14,6 +15,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 using namespace morvel;
 
@@ -54,6 +56,16 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     CuentaCliente cc;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta de un cliente de %1 documentos").arg(documentos)),
                     banco::medir_ms([&] { cc = listar_cuenta_cliente(f); }));
+    if (QFile v; banco::abrir_volcado(v, QStringLiteral("cuenta.%1.%2").arg(QLatin1String(nombre)).arg(documentos))) {
+        QTextStream s(&v);
+        s << banco::bits_doble(cc.saldo_total) << '|' << banco::bits_doble(cc.anticipo) << '\n';
+        for (const DocumentoCuentaCliente& d : cc.documentos)
+            s << d.tipo_doc << '|' << d.numero << '|' << d.status << '|' << d.status_listado << '|' << d.emision.toString(Qt::ISODate) << '|'
+              << d.vence.toString(Qt::ISODate) << '|' << banco::bits_doble(d.neto) << '|' << banco::bits_doble(d.saldo) << '|'
+              << banco::bits_doble(d.ret_islr) << '|' << banco::bits_doble(d.ret_iva) << '|' << int(d.inventario) << '|' << d.tipo_ctto << '|'
+              << d.nro_ctto << '\n';
+    }
+    banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero"});
     // The raw floor of the listing: the client's documents with their types, and the notes,
     // collections, IGTF and municipal tax of those documents, as bare SELECTs.
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
@@ -95,6 +107,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     }
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
                     banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
+    banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero",
+                                        "SELECT * FROM enc_cxc ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_registro"});
     // The raw floor of the save, in one transaction: the ticked documents locked and read with
     // their credit notes and collections, the receipt and its lines written many to a statement.
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {

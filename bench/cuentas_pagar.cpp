@@ -4,6 +4,7 @@
 //   bench_cuentas_pagar [documents] [documents paid]   (defaults 5000 and 200; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -12,6 +13,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -107,6 +109,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     f.cancelados = true;
     std::vector<DocumentoCxp> lista;
     const double primera = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
+    if (QFile v; banco::abrir_volcado(v, QStringLiteral("lista.%1.%2").arg(QLatin1String(nombre)).arg(documentos))) {
+        QTextStream s(&v);
+        for (const DocumentoCxp& d : lista)
+            s << d.tipo << '|' << d.numero << '|' << d.emision.toString(Qt::ISODate) << '|' << d.vence.toString(Qt::ISODate) << '|'
+              << d.status_guardado << '|' << d.status << '|' << banco::bits_doble(d.neto) << '|' << banco::bits_doble(d.neto_sin_redondear)
+              << '|' << banco::bits_doble(d.saldo) << '|' << banco::bits_doble(d.islr) << '|' << banco::bits_doble(d.iva) << '|'
+              << banco::bits_doble(d.subtotal) << '|' << d.ret_islr << '|' << d.ret_iva << '|' << d.desc_islr << '|' << d.desc_iva << '|'
+              << int(d.inventario) << '|' << d.vencidos << '\n';
+    }
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos (corrige estados)").arg(lista.size())), primera);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
     const double segunda = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
@@ -157,6 +168,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     const double pagar_lista = banco::medir_ms([&] { guardar_pago_proveedor(c, p); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar con la lista de %1 documentos").arg(p.documentos.size())), pagar_lista);
     banco::imprimir_suelo(nombre, suelo_pagar_lista);
+    banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status FROM enccompra ORDER BY tipo_doc, numero",
+                                        "SELECT * FROM enc_cxp ORDER BY id_mov", "SELECT * FROM ren_cxp ORDER BY id_registro"});
 }
 
 }  // namespace
