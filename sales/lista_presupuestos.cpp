@@ -7,7 +7,11 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
+#include "core/valores.h"
+
+#include <cmath>
 
 namespace morvel {
 
@@ -208,8 +212,17 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
     const int columnas = apartado ? 6 : 7;
     QVariantList v;
     const QString w = condiciones_presupuestos(f, clase, false, v);
+    // only the columns the sheet shows; on MariaDB the dates and the total come as the server's
+    // text, which reads into the same days and numbers without the driver's conversions
+    const bool texto = conexion().es_mysql();
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT a.*, b.razonsocial") + kDesde + w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero"), v);
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, ") +
+                 QStringList{columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                             columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto),
+                             columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), texto)}
+                     .join(QStringLiteral(", ")) +
+                 QStringLiteral(", b.razonsocial") + kDesde + w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero"),
+             v);
 
     dimensionar_hoja_reporte(h, 6, columnas);
     const QString titulo = QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
@@ -233,23 +246,44 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
     }
     const QString& mascara = empresa().formato_numero;
     double total = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        const double t = rs.doble("total");
-        total += t;
-        agregar_fila_hoja(h);
-        const int R = h.filas();
-        const QDate vence = rs.fecha("fecha_vence");
-        const QString condicion = vence == rs.fecha("fecha_emision") ? QStringLiteral("Contado") : QStringLiteral("Crédito");
-        QStringList textos{rs.texto("tipo_doc") + u' ' + rs.texto("numero"), rs.texto("tipo") + u'-' + rs.texto("codcli"),
-                           rs.texto("razonsocial")};
-        if (apartado)
-            textos << condicion;
-        else
-            textos << rs.texto("status") << condicion;
-        textos << vence.toString(QStringLiteral("dd/MM/yyyy"));
-        for (int c = 1; c <= textos.size(); ++c) h.escribir_texto(c, R, textos[c - 1]);
-        escribir_numero_mascara(h, columnas, R, t, mascara);
-        h.modificar_estilo(columnas, R, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    if (!rs.eof()) {
+        // the columns by position, found once
+        const int p_tipo = rs.posicion_campo(QStringLiteral("tipo_doc")), p_numero = rs.posicion_campo(QStringLiteral("numero")),
+                  p_cliente_tipo = rs.posicion_campo(QStringLiteral("tipo")), p_codcli = rs.posicion_campo(QStringLiteral("codcli")),
+                  p_nombre = rs.posicion_campo(QStringLiteral("razonsocial")), p_status = rs.posicion_campo(QStringLiteral("status")),
+                  p_emision = rs.posicion_campo(QStringLiteral("fecha_emision")),
+                  p_vence = rs.posicion_campo(QStringLiteral("fecha_vence")), p_total = rs.posicion_campo(QStringLiteral("total"));
+        // the total cells' style (the number format, aligned right) worked out once for the cells
+        // that had the same style
+        int estilo_base = -1, estilo_total = -1;
+        const QString formato = formato_hoja_mascara(mascara);
+        const double escala = std::pow(10.0, decimales_mascara(mascara));
+        for (; !rs.eof(); rs.siguiente()) {
+            const double t = a_doble(rs.campo(p_total));
+            total += t;
+            agregar_fila_hoja(h);
+            const int R = h.filas();
+            const QDate vence = a_fecha(rs.campo(p_vence));
+            const QString condicion = vence == a_fecha(rs.campo(p_emision)) ? QStringLiteral("Contado") : QStringLiteral("Crédito");
+            int c = 1;
+            h.escribir_texto(c++, R, a_texto(rs.campo(p_tipo)) + u' ' + a_texto(rs.campo(p_numero)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(p_cliente_tipo)) + u'-' + a_texto(rs.campo(p_codcli)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(p_nombre)));
+            if (!apartado) h.escribir_texto(c++, R, a_texto(rs.campo(p_status)));
+            h.escribir_texto(c++, R, condicion);
+            h.escribir_texto(c++, R, fecha_dma(vence));
+            // escribir_numero_mascara, with its format and the alignment given as one style
+            h.escribir_numero(columnas, R, std::round(t * escala) / escala);
+            const int base = h.indice_estilo(columnas, R);
+            if (base != estilo_base) {
+                EstiloCelda e = h.estilo_por_indice(base);
+                e.formato = formato;
+                e.alineacion_h = AlineacionH::Derecha;
+                estilo_base = base;
+                estilo_total = h.registrar_estilo(e);
+            }
+            h.set_indice_estilo(columnas, R, estilo_total);
+        }
     }
     rs.cerrar();
     agregar_fila_hoja(h);
