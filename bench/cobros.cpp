@@ -43,6 +43,23 @@ void preparar(Conexion& c, int documentos)
                                   "texcenta, porc_ret_iva, total_islr, total_islr2, porc_dcto, status, sta_pago) "
                                   "VALUES ('FV', ?, 'J', '1', ?, 100, 100, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE')"),
                    {i, c.valor_para_enlazar(kDia.addDays(-(i % 300)))});
+    // odd documents among them: annulled ones, negative totals, credit notes, and collections
+    // that pay a document in full, in part or with a Null amount
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE numero % 10 = 3"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET total = -40, subtotal = -40 WHERE numero % 7 = 0"));
+    c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, status) "
+                              "VALUES (900001, 'J', '1', 'B1', ?, 'DP', '1', 'PENDIENTE')"),
+               {c.valor_para_enlazar(kDia.addDays(-3))});
+    for (int i = 6; i <= documentos; i += 6) {
+        const QVariant monto = i % 4 == 0 ? QVariant(100.0) : i % 4 == 2 ? QVariant(33.335) : QVariant();
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (900001, 'FV', ?, ?, ?)"),
+                   {i, monto, c.valor_para_enlazar(kDia.addDays(-3))});
+    }
+    for (int i = 25; i <= documentos; i += 25)
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, texcenta, "
+                                  "porc_ret_iva, total_islr, total_islr2, porc_dcto, status, sta_pago, tipo_doca, numeroa) "
+                                  "VALUES ('NC', ?, 'J', '1', ?, 30.5, 30.5, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 'FV', ?)"),
+                   {i, c.valor_para_enlazar(kDia.addDays(-1)), i});
     t.confirmar();
 }
 
@@ -108,7 +125,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
                     banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero",
-                                        "SELECT * FROM enc_cxc ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_registro"});
+                                        "SELECT id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, beneficiario, concepto, status, usuario FROM enc_cxc "
+                                        "ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_registro"});
     // The raw floor of the save, in one transaction: the ticked documents locked and read with
     // their credit notes and collections, the receipt and its lines written many to a statement.
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {

@@ -110,8 +110,9 @@ std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
 {
     QVariantList v;
     const QString w = condiciones_presupuestos(f, ClaseLista::Presupuestos, true, v);
-    // on MariaDB the dates and amounts come as the server's text, which reads into the same days
-    // and numbers without the driver's conversions
+    // on MariaDB the dates and the stored total come as the server's text, which reads into the
+    // same days and numbers without the driver's conversions (not the sum of the payments: the
+    // server writes a quotient with fewer decimals than the number has)
     const bool texto = conexion().es_mysql();
     const auto leida = [&](const QString& expresion, const QString& nombre) { return columna_leida(expresion, nombre, texto); };
     // Payments and the patient come in the same query: one grouped pass over the collection lines.
@@ -120,8 +121,7 @@ std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
         QStringList{leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision")),
                     leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence")), leida(QStringLiteral("a.total"), QStringLiteral("total"))}
             .join(QStringLiteral(", ")) +
-        QStringLiteral(", a.tipo_pac, a.cod_pac, a.mig, b.razonsocial, ") +
-        leida(QStringLiteral("COALESCE(p.pago, 0)"), QStringLiteral("pago")) + QStringLiteral(", ") +
+        QStringLiteral(", a.tipo_pac, a.cod_pac, a.mig, b.razonsocial, COALESCE(p.pago, 0) AS pago, ") +
         leida(QStringLiteral("p.ult_pago"), QStringLiteral("ult_pago")) + QStringLiteral(", pc.razonsocial AS nombre_cliente") + kDesde +
         QStringLiteral(" LEFT JOIN (SELECT r.tipo_doc, r.numero, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
                        "ELSE r.monto END) AS pago, MAX(r.fecha) AS ult_pago FROM ren_cxc r GROUP BY r.tipo_doc, r.numero) p "
