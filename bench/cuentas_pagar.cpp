@@ -26,38 +26,28 @@ public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
 
-// The old floor of the list: it neither orders the documents nor sums by document what was
-// paid, taxed and credited on each (printed beside the floor, "not the floor").
-void suelo_lista_anterior(Conexion& c)
-{
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
-                                        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
-                                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
-                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                        "WHERE r.codprov = 'P1'"));
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = 'P1' AND tipo_doca IS NOT NULL "
-                                        "AND tipo_doca <> tipo_doc"));
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = 'P1'"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = 'P1'"));
-}
-
 // The raw floor of the list: the supplier's documents that take payments in the list's order,
-// and what was paid, credited and taxed on each, summed by document, as bare SELECTs.
-void suelo_lista(Conexion& c)
+// and what was paid, credited and taxed on each, summed by document, as bare SELECTs. With
+// `anterior`, the old floor: its documents unordered and those figures line by line (printed
+// beside the floor, "not the floor").
+void suelo_lista(Conexion& c, bool anterior = false)
 {
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
                                         "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
                                         "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
-                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1' "
-                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                        "WHERE r.codprov = 'P1' GROUP BY r.tipo_doc, r.numero"));
+                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
+                             (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
+    const auto leer = [&](const char* claves, const char* monto, const char* desde) {
+        const QString m = QLatin1String(monto);
+        banco::leer_filas(c, QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(claves), anterior ? m : QStringLiteral("SUM(%1)").arg(m),
+                                                                      QLatin1String(desde)) +
+                                 (anterior ? QString() : QStringLiteral(" GROUP BY ") + QLatin1String(claves)));
+    };
+    leer("r.tipo_doc, r.numero", "r.monto", "enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE r.codprov = 'P1'");
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = 'P1' AND tipo_doca IS NOT NULL "
                                         "AND tipo_doca <> tipo_doc"));
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_cpr = 'P1' GROUP BY fi_td, fi_doc"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, SUM(imp_base * imp_porc / 100 - imp_stndo) FROM imp_mun "
-                                        "WHERE imp_codprov = 'P1' GROUP BY imp_td, imp_nro_fc"));
+    leer("fi_td, fi_doc", "fi_adic", "factura_igtf WHERE fi_cpr = 'P1'");
+    leer("imp_td, imp_nro_fc", anterior ? "imp_base" : "imp_base * imp_porc / 100 - imp_stndo", "imp_mun WHERE imp_codprov = 'P1'");
 }
 
 // The raw floor of a payment: the paid documents and their payments read, the header, its
@@ -138,11 +128,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     }
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos (corrige estados)").arg(lista.size())), primera);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
-    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista(c, true); }));
     const double segunda = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos otra vez").arg(lista.size())), segunda);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
-    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista(c, true); }));
 
     PagoProveedor p;
     p.proveedor = QStringLiteral("P1");
