@@ -83,32 +83,51 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
               << d.nro_ctto << '\n';
     }
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero"});
-    // The raw floor of the listing: the client's documents with their types, and the notes,
-    // collections, IGTF and municipal tax of those documents, as bare SELECTs.
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
-                              const QString suyos = QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 "
-                                                                   "WHERE a.tipo = ? AND a.codcli = ?");
-                              banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
-                                                                  "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
-                                                                  "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
-                                                                  "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
-                                                                  "v.porc_ret_iva FROM encventa v") +
-                                                       suyos.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
-                                                                  "ON r.id_mov = e.id_mov") +
-                                                       suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, f.fi_adic FROM factura_igtf f") +
-                                                       suyos.arg(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, m.imp_base FROM imp_mun m") +
-                                                       suyos.arg(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
-                                                cliente);
-                          }));
+    // The raw floor of the listing: the client's documents with their types, the notes,
+    // collections, IGTF and municipal tax of those documents summed by document, and the
+    // statuses the listing wrote back, as bare statements. With `anterior`, the old floor: those
+    // figures line by line and nothing written (printed beside it, "not the floor").
+    QVariantList pagados;
+    for (const DocumentoCuentaCliente& d : cc.documentos)
+        if (d.status == QLatin1String("PENDIENTE") && d.saldo <= 0) pagados << d.numero;
+    const auto suelo = [&](bool anterior) {
+        const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
+        const auto suyos = [&](const QString& tipo, const QString& numero) {
+            return QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo = ? AND a.codcli = ?").arg(tipo, numero) +
+                   (anterior ? QString() : QStringLiteral(" GROUP BY %1, %2").arg(tipo, numero));
+        };
+        const auto suma = [&](const char* monto) {
+            return anterior ? QLatin1String(monto) : QStringLiteral("SUM(%1)").arg(QLatin1String(monto));
+        };
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
+                                            "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
+                                            "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
+                                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                            "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
+                                            "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
+                                     .arg(suma("r.monto")) +
+                                 suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
+                                 suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
+                                 suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
+                          cliente);
+        if (!anterior && !pagados.isEmpty()) {
+            Transaccion t(c);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = 'FV' AND numero IN (") +
+                           QStringList(pagados.size(), QStringLiteral("?")).join(u',') + u')',
+                       pagados);
+            t.confirmar();
+        }
+    };
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true); }));
     EntradaCobroMarcados e;
     e.cliente_tipo = QStringLiteral("J");
     e.cliente_codigo = QStringLiteral("1");
