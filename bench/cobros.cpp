@@ -3,6 +3,7 @@
 //   bench_cobros [documents] [ticked]   (default 5000 and 500; each also at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -14,6 +15,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 using namespace morvel;
 
@@ -41,6 +43,23 @@ void preparar(Conexion& c, int documentos)
                                   "texcenta, porc_ret_iva, total_islr, total_islr2, porc_dcto, status, sta_pago) "
                                   "VALUES ('FV', ?, 'J', '1', ?, 100, 100, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE')"),
                    {i, c.valor_para_enlazar(kDia.addDays(-(i % 300)))});
+    // odd documents among them: annulled ones, negative totals, credit notes, and collections
+    // that pay a document in full, in part or with a Null amount
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE numero % 10 = 3"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET total = -40, subtotal = -40 WHERE numero % 7 = 0"));
+    c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, status) "
+                              "VALUES (900001, 'J', '1', 'B1', ?, 'DP', '1', 'PENDIENTE')"),
+               {c.valor_para_enlazar(kDia.addDays(-3))});
+    for (int i = 6; i <= documentos; i += 6) {
+        const QVariant monto = i % 4 == 0 ? QVariant(100.0) : i % 4 == 2 ? QVariant(33.335) : QVariant();
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (900001, 'FV', ?, ?, ?)"),
+                   {i, monto, c.valor_para_enlazar(kDia.addDays(-3))});
+    }
+    for (int i = 25; i <= documentos; i += 25)
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, total, subtotal, tiva, texcenta, "
+                                  "porc_ret_iva, total_islr, total_islr2, porc_dcto, status, sta_pago, tipo_doca, numeroa) "
+                                  "VALUES ('NC', ?, 'J', '1', ?, 30.5, 30.5, 0, 0, 0, 0, 0, 0, 'PENDIENTE', 'PENDIENTE', 'FV', ?)"),
+                   {i, c.valor_para_enlazar(kDia.addDays(-1)), i});
     t.confirmar();
 }
 
@@ -54,32 +73,61 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     CuentaCliente cc;
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta de un cliente de %1 documentos").arg(documentos)),
                     banco::medir_ms([&] { cc = listar_cuenta_cliente(f); }));
-    // The raw floor of the listing: the client's documents with their types, and the notes,
-    // collections, IGTF and municipal tax of those documents, as bare SELECTs.
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
-                              const QString suyos = QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 "
-                                                                   "WHERE a.tipo = ? AND a.codcli = ?");
-                              banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
-                                                                  "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
-                                                                  "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
-                                                                  "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
-                                                                  "v.porc_ret_iva FROM encventa v") +
-                                                       suyos.arg(QStringLiteral("v.tipo_doca"), QStringLiteral("v.numeroa")),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r "
-                                                                  "ON r.id_mov = e.id_mov") +
-                                                       suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, f.fi_adic FROM factura_igtf f") +
-                                                       suyos.arg(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
-                                                cliente);
-                              banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, m.imp_base FROM imp_mun m") +
-                                                       suyos.arg(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
-                                                cliente);
-                          }));
+    if (QFile v; banco::abrir_volcado(v, QStringLiteral("cuenta.%1.%2").arg(QLatin1String(nombre)).arg(documentos))) {
+        QTextStream s(&v);
+        s << banco::bits_doble(cc.saldo_total) << '|' << banco::bits_doble(cc.anticipo) << '\n';
+        for (const DocumentoCuentaCliente& d : cc.documentos)
+            s << d.tipo_doc << '|' << d.numero << '|' << d.status << '|' << d.status_listado << '|' << d.emision.toString(Qt::ISODate) << '|'
+              << d.vence.toString(Qt::ISODate) << '|' << banco::bits_doble(d.neto) << '|' << banco::bits_doble(d.saldo) << '|'
+              << banco::bits_doble(d.ret_islr) << '|' << banco::bits_doble(d.ret_iva) << '|' << int(d.inventario) << '|' << d.tipo_ctto << '|'
+              << d.nro_ctto << '\n';
+    }
+    banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero"});
+    // The raw floor of the listing: the client's documents with their types, the notes,
+    // collections, IGTF and municipal tax of those documents summed by document, and the
+    // statuses the listing wrote back, as bare statements. With `anterior`, the old floor: those
+    // figures line by line and nothing written (printed beside it, "not the floor").
+    QVariantList pagados;
+    for (const DocumentoCuentaCliente& d : cc.documentos)
+        if (d.status == QLatin1String("PENDIENTE") && d.saldo <= 0) pagados << d.numero;
+    const auto suelo = [&](bool anterior) {
+        const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
+        const auto suyos = [&](const QString& tipo, const QString& numero) {
+            return QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo = ? AND a.codcli = ?").arg(tipo, numero) +
+                   (anterior ? QString() : QStringLiteral(" GROUP BY %1, %2").arg(tipo, numero));
+        };
+        const auto suma = [&](const char* monto) {
+            return anterior ? QLatin1String(monto) : QStringLiteral("SUM(%1)").arg(QLatin1String(monto));
+        };
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.status, a.fecha_emision, a.fecha_vence, "
+                                            "a.tipo_doca, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, "
+                                            "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
+                                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                            "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
+                                            "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
+                                     .arg(suma("r.monto")) +
+                                 suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT f.fi_td, f.fi_nro, %1 FROM factura_igtf f").arg(suma("f.fi_adic")) +
+                                 suyos(QStringLiteral("f.fi_td"), QStringLiteral("f.fi_nro")),
+                          cliente);
+        banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
+                                 suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
+                          cliente);
+        if (!anterior && !pagados.isEmpty()) {
+            Transaccion t(c);
+            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = 'FV' AND numero IN (") +
+                           QStringList(pagados.size(), QStringLiteral("?")).join(u',') + u')',
+                       pagados);
+            t.confirmar();
+        }
+    };
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true); }));
     EntradaCobroMarcados e;
     e.cliente_tipo = QStringLiteral("J");
     e.cliente_codigo = QStringLiteral("1");
@@ -95,6 +143,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     }
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar un cobro de %1 documentos marcados").arg(e.documentos.size())),
                     banco::medir_ms([&] { guardar_cobro_marcados(c, e); }));
+    banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero",
+                                        "SELECT id_mov, tipo, codcli, banco, fecha, tipo_mov, nro_mov, beneficiario, concepto, status, usuario FROM enc_cxc "
+                                        "ORDER BY id_mov", "SELECT * FROM ren_cxc ORDER BY id_registro"});
     // The raw floor of the save, in one transaction: the ticked documents locked and read with
     // their credit notes and collections, the receipt and its lines written many to a statement.
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {

@@ -4,6 +4,7 @@
 //   bench_cuentas_pagar [documents] [documents paid]   (defaults 5000 and 200; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -12,6 +13,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -24,20 +26,28 @@ public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
 
-// The raw floor of the list: the supplier's documents that take payments and what was paid,
-// credited, taxed on them, read as bare SELECTs.
-void suelo_lista(Conexion& c)
+// The raw floor of the list: the supplier's documents that take payments in the list's order,
+// and what was paid, credited and taxed on each, summed by document, as bare SELECTs. With
+// `anterior`, the old floor: its documents unordered and those figures line by line (printed
+// beside the floor, "not the floor").
+void suelo_lista(Conexion& c, bool anterior = false)
 {
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
                                         "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
                                         "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
-                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                        "WHERE r.codprov = 'P1'"));
+                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
+                             (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
+    const auto leer = [&](const char* claves, const char* monto, const char* desde) {
+        const QString m = QLatin1String(monto);
+        banco::leer_filas(c, QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(claves), anterior ? m : QStringLiteral("SUM(%1)").arg(m),
+                                                                      QLatin1String(desde)) +
+                                 (anterior ? QString() : QStringLiteral(" GROUP BY ") + QLatin1String(claves)));
+    };
+    leer("r.tipo_doc, r.numero", "r.monto", "enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE r.codprov = 'P1'");
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = 'P1' AND tipo_doca IS NOT NULL "
                                         "AND tipo_doca <> tipo_doc"));
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = 'P1'"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = 'P1'"));
+    leer("fi_td, fi_doc", "fi_adic", "factura_igtf WHERE fi_cpr = 'P1'");
+    leer("imp_td, imp_nro_fc", anterior ? "imp_base" : "imp_base * imp_porc / 100 - imp_stndo", "imp_mun WHERE imp_codprov = 'P1'");
 }
 
 // The raw floor of a payment: the paid documents and their payments read, the header, its
@@ -107,11 +117,22 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     f.cancelados = true;
     std::vector<DocumentoCxp> lista;
     const double primera = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
+    if (QFile v; banco::abrir_volcado(v, QStringLiteral("lista.%1.%2").arg(QLatin1String(nombre)).arg(documentos))) {
+        QTextStream s(&v);
+        for (const DocumentoCxp& d : lista)
+            s << d.tipo << '|' << d.numero << '|' << d.emision.toString(Qt::ISODate) << '|' << d.vence.toString(Qt::ISODate) << '|'
+              << d.status_guardado << '|' << d.status << '|' << banco::bits_doble(d.neto) << '|' << banco::bits_doble(d.neto_sin_redondear)
+              << '|' << banco::bits_doble(d.saldo) << '|' << banco::bits_doble(d.islr) << '|' << banco::bits_doble(d.iva) << '|'
+              << banco::bits_doble(d.subtotal) << '|' << d.ret_islr << '|' << d.ret_iva << '|' << d.desc_islr << '|' << d.desc_iva << '|'
+              << int(d.inventario) << '|' << d.vencidos << '\n';
+    }
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos (corrige estados)").arg(lista.size())), primera);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista(c, true); }));
     const double segunda = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos otra vez").arg(lista.size())), segunda);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista(c, true); }));
 
     PagoProveedor p;
     p.proveedor = QStringLiteral("P1");
@@ -157,6 +178,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
     const double pagar_lista = banco::medir_ms([&] { guardar_pago_proveedor(c, p); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("pagar con la lista de %1 documentos").arg(p.documentos.size())), pagar_lista);
     banco::imprimir_suelo(nombre, suelo_pagar_lista);
+    banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status FROM enccompra ORDER BY tipo_doc, numero",
+                                        "SELECT id_mov, banco, fecha, tipo_mov, nro_mov, codprov, status, tipo_benef, usuario, comp_egr, concepto, "
+                                        "beneficiario FROM enc_cxp ORDER BY id_mov", "SELECT * FROM ren_cxp ORDER BY id_registro"});
 }
 
 }  // namespace

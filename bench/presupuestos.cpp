@@ -6,6 +6,7 @@
 // Both lists read the payments, the collected, requested and dispatched amounts with the list
 // query itself (grouped joins), never with one query per document.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QStringList>
+#include <QTextStream>
 
 using namespace morvel;
 
@@ -38,7 +40,8 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                               "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
                               "VALUES ('AP', 'Apartado', '', -1, 0, 0, 0, '', '', 0, 0, -1, 0, -1, 0)"));
-    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('J', '1', 'Cliente', 'C1')"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES ('J', '1', 'Cliente', 'C1'), "
+                              "('J', '2', 'Cliente Ñandú, C.A.', 'C2')"));
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, porc_tc, porc_td, porc_islr) "
                               "VALUES ('B1', 'Banco Uno', 0, 0, 0, 0)"));
     c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'Articulo', 1)"));
@@ -50,22 +53,34 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
         const bool ap = i > mitad;
         const QString tipo = ap ? QStringLiteral("AP") : QStringLiteral("PS");
         const int n = ap ? i - mitad : i;
-        enc << QStringLiteral("('%1', %2, 'J', '1', 1160, '', '2025-03-%3 10:00:00', '2025-04-01', NULL, NULL)")
+        // odd rows among them: annulled documents, negative and Null totals, cash documents (due
+        // the day they were issued) and documents marked as paid by the migration
+        const QString dia = QStringLiteral("2025-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+        const QString total = i % 13 == 0 ? QStringLiteral("NULL") : i % 11 == 0 ? QStringLiteral("-50.125") : QStringLiteral("1160");
+        enc << QStringLiteral("('%1', %2, 'J', '%3', %4, '%5', '%6 10:00:00', '%7', NULL, NULL, %8)")
                    .arg(tipo)
                    .arg(n)
-                   .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+                   .arg(i % 4 == 0 ? QStringLiteral("2") : QStringLiteral("1"), total,
+                        i % 7 == 0 ? QStringLiteral("ANULADO") : QString(), dia,
+                        i % 5 == 0 ? dia : QStringLiteral("2025-04-01"))
+                   .arg(i % 17 == 0 ? 1 : 0);
         for (int l = 0; l < 3; ++l) ren << QStringLiteral("('%1', %2, 'A1', 2, 100, 16)").arg(tipo).arg(n);
         if (i % 3 == 0) {
             mov << QStringLiteral("(%1, '2025-03-10', 0, 'B1')").arg(i);
-            for (int k = 0; k < 2; ++k) cxc << QStringLiteral("(%1, '%2', %3, 100, '2025-03-10')").arg(i).arg(tipo).arg(n);
+            // collections that pay the whole document, part of it, or nothing (a Null amount)
+            const QString monto = i % 9 == 0 ? QStringLiteral("NULL") : i % 2 == 0 ? QStringLiteral("580") : QStringLiteral("100");
+            for (int k = 0; k < 2; ++k)
+                cxc << QStringLiteral("(%1, '%2', %3, %4, '2025-03-%5')").arg(i).arg(tipo).arg(n).arg(monto).arg(10 + k * (i % 3));
         }
         if (ap && n % 2 == 0) {
-            enc << QStringLiteral("('NE', %1, 'J', '1', 200, '', '2025-03-20 10:00:00', '2025-03-20', 'AP', %1)").arg(n);
+            enc << QStringLiteral("('NE', %1, 'J', '1', 200, '%2', '2025-03-20 10:00:00', '2025-03-20', 'AP', %1, 0)")
+                       .arg(n)
+                       .arg(n % 10 == 0 ? QStringLiteral("ANULADO") : QString());
             ren << QStringLiteral("('NE', %1, 'A1', 1, 100, 16)").arg(n);
         }
     }
     insertar_lotes(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total, status, fecha_emision, fecha_vence, "
-                                     "tipo_doca, numeroa) VALUES "),
+                                     "tipo_doca, numeroa, mig) VALUES "),
                    enc);
     insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva) VALUES "), ren);
     insertar_lotes(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES "), mov);
@@ -80,9 +95,9 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "ren_cxc", "enc_cxc"});
 }
 
-// The raw floor of a month's list of the series: its documents with their client, the collected
-// amount of each, and the delivery notes made from them with their lines, as bare SELECTs.
-void suelo_lista(Conexion& c, const QString& serie)
+// The old floor of both lists (it neither orders the documents, nor reads the layaway's own
+// lines, nor groups the dispatched ones): printed beside the floors, "not the floor".
+void suelo_lista_anterior(Conexion& c, const QString& serie)
 {
     const QVariantList mes{serie, QDate(2025, 3, 1), QDate(2025, 4, 1)};
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.total, e.status, k.razonsocial FROM encventa e "
@@ -96,6 +111,59 @@ void suelo_lista(Conexion& c, const QString& serie)
     banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, r.cantidad, r.precio FROM encventa n INNER JOIN renventa r ON "
                                         "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doc = 'NE' AND n.tipo_doca = ?"),
                       {serie});
+}
+
+// The raw floor of a month's documents of the series with their client, in the list's order
+// (the summary sheet reads only these).
+void suelo_documentos(Conexion& c, const QString& serie)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, e.fecha_vence, e.total, "
+                                        "e.mig, k.razonsocial FROM encventa e INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                                        "WHERE e.tipo_doc = ? AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero"),
+                      {serie, QDate(2025, 3, 1), QDate(2025, 4, 1)});
+}
+
+// The raw floor of the quote list: its documents, and the collected amount and last collection
+// date of each, grouped.
+void suelo_presupuestos(Conexion& c)
+{
+    suelo_documentos(c, QStringLiteral("PS"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), MAX(r.fecha) FROM ren_cxc r INNER JOIN encventa e "
+                                        "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.tipo_doc = 'PS' AND e.fecha_emision >= ? "
+                                        "AND e.fecha_emision < ? GROUP BY r.tipo_doc, r.numero"),
+                      {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+}
+
+// The raw floor of the layaway list: its documents, what was collected on each (with its
+// receipt), the quantity each asks for and the quantity its live delivery notes took, grouped.
+void suelo_apartados(Conexion& c)
+{
+    const QVariantList mes{QDate(2025, 3, 1), QDate(2025, 4, 1)};
+    const QString suyos = QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo_doc = 'AP' "
+                                         "AND a.fecha_emision >= ? AND a.fecha_emision < ? GROUP BY %1, %2");
+    suelo_documentos(c, QStringLiteral("AP"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
+                             suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.cantidad) FROM renventa r") +
+                             suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                      mes);
+    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, SUM(r.cantidad) FROM encventa n INNER JOIN renventa r ON "
+                                        "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doca = 'AP' AND n.tipo_doc <> n.tipo_doca "
+                                        "AND COALESCE(n.status, '') <> 'ANULADO' GROUP BY n.tipo_doca, n.numeroa"));
+}
+
+// Every field of the list's rows (amounts by their bits), for comparing two builds.
+void volcar_filas(const std::vector<FilaPresupuesto>& filas, const QString& nombre)
+{
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre)) return;
+    QTextStream s(&f);
+    for (const FilaPresupuesto& p : filas)
+        s << p.tipo_doc << '|' << p.numero << '|' << p.cliente << '|' << p.nombre << '|' << p.columna5 << '|' << p.columna6 << '|'
+          << p.status << '|' << p.condicion << '|' << p.vence.toString(Qt::ISODate) << '|' << p.emision.toString(Qt::ISODate) << '|'
+          << banco::bits_doble(p.total) << '|' << banco::bits_doble(p.abonado) << '|' << banco::bits_doble(p.solicitado) << '|'
+          << banco::bits_doble(p.despachado) << '\n';
 }
 
 // The raw floor of the long quote's sheet: its header and lines with their articles.
@@ -115,22 +183,31 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     f.desde = QDate(2025, 3, 1);
     f.hasta = QDate(2025, 3, 31);
     std::vector<FilaPresupuesto> filas;
+    const QString sufijo = QStringLiteral("%1.%2").arg(QLatin1String(backend)).arg(documentos);
     banco::imprimir(backend, "quote list of the month (payment state)", banco::medir_ms([&] { filas = listar_presupuestos(f); }));
-    const double suelo_ps = banco::medir_ms([&] { suelo_lista(c, QStringLiteral("PS")); });
-    banco::imprimir_suelo(backend, suelo_ps);
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_presupuestos(c); }));
+    banco::imprimir(backend, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c, QStringLiteral("PS")); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
+    volcar_filas(filas, QStringLiteral("presupuestos.") + sufijo);
     FiltroPresupuestos a;
     a.series = {QStringLiteral("AP")};
     a.desde = f.desde;
     a.hasta = f.hasta;
     banco::imprimir(backend, "layaway list of the month (collected, dispatched)", banco::medir_ms([&] { filas = listar_apartados(a); }));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c, QStringLiteral("AP")); }));
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_apartados(c); }));
+    banco::imprimir(backend, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c, QStringLiteral("AP")); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
+    volcar_filas(filas, QStringLiteral("apartados.") + sufijo);
     Hoja resumen;
     banco::imprimir(backend, "quote list summary sheet", banco::medir_ms([&] {
                         construir_resumen_presupuestos(resumen, f, ClaseLista::Presupuestos, *f.desde, *f.hasta);
                     }));
-    banco::imprimir_suelo(backend, suelo_ps);
+    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_documentos(c, QStringLiteral("PS")); }));
+    banco::imprimir(backend, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c, QStringLiteral("PS")); }));
+    banco::volcar_hoja(resumen, QStringLiteral("resumen.") + sufijo);
+    Hoja resumen_ap;
+    construir_resumen_presupuestos(resumen_ap, a, ClaseLista::Apartados, *a.desde, *a.hasta);
+    banco::volcar_hoja(resumen_ap, QStringLiteral("resumen_apartados.") + sufijo);
     traspaso().documento_tipo = QStringLiteral("PS");
     traspaso().documento_numero = QStringLiteral("999999");
     Hoja h;
@@ -140,6 +217,7 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     banco::imprimir(backend, "standard sheet of the long quote", banco::medir_ms([&] { construir_hoja_presupuesto(h, o, e); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_hoja(c); }));
     std::printf("%-8s %-50s %10d\n", backend, "  sheet rows", h.filas());
+    banco::volcar_hoja(h, QStringLiteral("hoja_larga.") + sufijo);
 }
 
 }  // namespace

@@ -7,7 +7,11 @@
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/negocio/consultas.h"
 #include "core/sesion.h"
+#include "core/valores.h"
+
+#include <cmath>
 
 namespace morvel {
 
@@ -74,17 +78,30 @@ namespace {
 const QString kDesde = QStringLiteral(" FROM encventa a INNER JOIN clientes b ON a.tipo = b.tipo AND a.codcli = b.codigo "
                                       "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc");
 
-void fila_base(const Recordset& rs, FilaPresupuesto& p)
+// The positions of the columns every list reads, found once.
+struct ColumnasFila {
+    int tipo_doc, numero, tipo, codcli, razonsocial, status, fecha_emision, fecha_vence, total;
+    explicit ColumnasFila(const Recordset& rs)
+        : tipo_doc(rs.posicion_campo(QStringLiteral("tipo_doc"))), numero(rs.posicion_campo(QStringLiteral("numero"))),
+          tipo(rs.posicion_campo(QStringLiteral("tipo"))), codcli(rs.posicion_campo(QStringLiteral("codcli"))),
+          razonsocial(rs.posicion_campo(QStringLiteral("razonsocial"))), status(rs.posicion_campo(QStringLiteral("status"))),
+          fecha_emision(rs.posicion_campo(QStringLiteral("fecha_emision"))), fecha_vence(rs.posicion_campo(QStringLiteral("fecha_vence"))),
+          total(rs.posicion_campo(QStringLiteral("total")))
+    {
+    }
+};
+
+void fila_base(const Recordset& rs, const ColumnasFila& k, FilaPresupuesto& p)
 {
-    p.tipo_doc = rs.texto("tipo_doc");
-    p.numero = rs.entero_largo("numero");
-    p.cliente = rs.texto("tipo") + u'-' + rs.texto("codcli");
-    p.nombre = rs.texto("razonsocial");
-    p.status = rs.texto("status");
-    p.emision = rs.fecha("fecha_emision");
-    p.vence = rs.fecha("fecha_vence");
+    p.tipo_doc = a_texto(rs.campo(k.tipo_doc));
+    p.numero = a_entero_largo(rs.campo(k.numero));
+    p.cliente = a_texto(rs.campo(k.tipo)) + u'-' + a_texto(rs.campo(k.codcli));
+    p.nombre = a_texto(rs.campo(k.razonsocial));
+    p.status = a_texto(rs.campo(k.status));
+    p.emision = a_fecha(rs.campo(k.fecha_emision));
+    p.vence = a_fecha(rs.campo(k.fecha_vence));
     p.condicion = p.emision == p.vence ? QStringLiteral("CONTADO") : QStringLiteral("CREDITO");
-    p.total = rs.doble("total");
+    p.total = a_doble(rs.campo(k.total));
 }
 
 }  // namespace
@@ -93,11 +110,19 @@ std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
 {
     QVariantList v;
     const QString w = condiciones_presupuestos(f, ClaseLista::Presupuestos, true, v);
+    // on MariaDB the dates and the stored total come as the server's text, which reads into the
+    // same days and numbers without the driver's conversions (not the sum of the payments: the
+    // server writes a quotient with fewer decimals than the number has)
+    const bool texto = conexion().es_mysql();
+    const auto leida = [&](const QString& expresion, const QString& nombre) { return columna_leida(expresion, nombre, texto); };
     // Payments and the patient come in the same query: one grouped pass over the collection lines.
     const QString sql =
-        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, a.fecha_emision, a.fecha_vence, a.total, a.tipo_pac, "
-                       "a.cod_pac, a.mig, b.razonsocial, COALESCE(p.pago, 0) AS pago, p.ult_pago, pc.razonsocial AS nombre_cliente") +
-        kDesde +
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, ") +
+        QStringList{leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision")),
+                    leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence")), leida(QStringLiteral("a.total"), QStringLiteral("total"))}
+            .join(QStringLiteral(", ")) +
+        QStringLiteral(", a.tipo_pac, a.cod_pac, a.mig, b.razonsocial, COALESCE(p.pago, 0) AS pago, ") +
+        leida(QStringLiteral("p.ult_pago"), QStringLiteral("ult_pago")) + QStringLiteral(", pc.razonsocial AS nombre_cliente") + kDesde +
         QStringLiteral(" LEFT JOIN (SELECT r.tipo_doc, r.numero, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
                        "ELSE r.monto END) AS pago, MAX(r.fecha) AS ult_pago FROM ren_cxc r GROUP BY r.tipo_doc, r.numero) p "
                        "ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
@@ -107,21 +132,28 @@ std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
     const bool medico = empresa().empresa_medico != 0;
     Recordset rs;
     rs.abrir(sql, v);
+    if (rs.eof()) return filas;
+    const ColumnasFila k(rs);
+    const int p_tipo_pac = rs.posicion_campo(QStringLiteral("tipo_pac")), p_cod_pac = rs.posicion_campo(QStringLiteral("cod_pac")),
+              p_nombre_cliente = rs.posicion_campo(QStringLiteral("nombre_cliente")), p_mig = rs.posicion_campo(QStringLiteral("mig")),
+              p_pago = rs.posicion_campo(QStringLiteral("pago")), p_ult_pago = rs.posicion_campo(QStringLiteral("ult_pago"));
     for (; !rs.eof(); rs.siguiente()) {
         FilaPresupuesto p;
-        fila_base(rs, p);
+        fila_base(rs, k, p);
         if (medico) {
-            p.columna5 = rs.texto("tipo_pac") + u'-' + rs.texto("cod_pac");
-            p.columna6 = rs.nulo("nombre_cliente") ? QStringLiteral("NO TIENE NOMBRE") : rs.texto("nombre_cliente");
-        } else if (rs.entero("mig") != 0) {
+            p.columna5 = a_texto(rs.campo(p_tipo_pac)) + u'-' + a_texto(rs.campo(p_cod_pac));
+            const QVariant nombre = rs.campo(p_nombre_cliente);
+            p.columna6 = nombre.isNull() ? QStringLiteral("NO TIENE NOMBRE") : a_texto(nombre);
+        } else if (a_entero(rs.campo(p_mig)) != 0) {
             p.columna5 = QStringLiteral("PAGADO");
-            p.columna6 = p.emision.toString(QStringLiteral("dd/MM/yyyy"));
+            p.columna6 = fecha_dma(p.emision);
         } else {
-            const double pago = redondear(rs.doble("pago"), 2);
+            const double pago = redondear(a_doble(rs.campo(p_pago)), 2);
             p.columna5 = pago == 0 ? QStringLiteral("PENDIENTE") : pago >= p.total ? QStringLiteral("PAGADO") : QStringLiteral("ABONOS");
-            p.columna6 = rs.nulo("ult_pago") ? QStringLiteral("-") : rs.fecha("ult_pago").toString(QStringLiteral("dd/MM/yyyy"));
+            const QVariant ultimo = rs.campo(p_ult_pago);
+            p.columna6 = ultimo.isNull() ? QStringLiteral("-") : fecha_dma(a_fecha(ultimo));
         }
-        filas.push_back(p);
+        filas.push_back(std::move(p));
     }
     return filas;
 }
@@ -159,13 +191,17 @@ std::vector<FilaPresupuesto> listar_apartados(const FiltroPresupuestos& f)
     std::vector<FilaPresupuesto> filas;
     Recordset rs;
     rs.abrir(sql, v);
+    if (rs.eof()) return filas;
+    const ColumnasFila k(rs);
+    const int p_abonado = rs.posicion_campo(QStringLiteral("abonado")), p_solicitado = rs.posicion_campo(QStringLiteral("solicitado")),
+              p_despachado = rs.posicion_campo(QStringLiteral("despachado"));
     for (; !rs.eof(); rs.siguiente()) {
         FilaPresupuesto p;
-        fila_base(rs, p);
-        p.abonado = rs.doble("abonado");
-        p.solicitado = rs.doble("solicitado");
-        p.despachado = rs.doble("despachado");
-        filas.push_back(p);
+        fila_base(rs, k, p);
+        p.abonado = a_doble(rs.campo(p_abonado));
+        p.solicitado = a_doble(rs.campo(p_solicitado));
+        p.despachado = a_doble(rs.campo(p_despachado));
+        filas.push_back(std::move(p));
     }
     return filas;
 }
@@ -208,8 +244,17 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
     const int columnas = apartado ? 6 : 7;
     QVariantList v;
     const QString w = condiciones_presupuestos(f, clase, false, v);
+    // only the columns the sheet shows; on MariaDB the dates and the total come as the server's
+    // text, which reads into the same days and numbers without the driver's conversions
+    const bool texto = conexion().es_mysql();
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT a.*, b.razonsocial") + kDesde + w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero"), v);
+    rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, ") +
+                 QStringList{columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                             columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto),
+                             columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), texto)}
+                     .join(QStringLiteral(", ")) +
+                 QStringLiteral(", b.razonsocial") + kDesde + w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero"),
+             v);
 
     dimensionar_hoja_reporte(h, 6, columnas);
     const QString titulo = QStringLiteral("RESUMEN DE PRESUPUESTOS Desde el ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
@@ -233,23 +278,44 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
     }
     const QString& mascara = empresa().formato_numero;
     double total = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        const double t = rs.doble("total");
-        total += t;
-        agregar_fila_hoja(h);
-        const int R = h.filas();
-        const QDate vence = rs.fecha("fecha_vence");
-        const QString condicion = vence == rs.fecha("fecha_emision") ? QStringLiteral("Contado") : QStringLiteral("Crédito");
-        QStringList textos{rs.texto("tipo_doc") + u' ' + rs.texto("numero"), rs.texto("tipo") + u'-' + rs.texto("codcli"),
-                           rs.texto("razonsocial")};
-        if (apartado)
-            textos << condicion;
-        else
-            textos << rs.texto("status") << condicion;
-        textos << vence.toString(QStringLiteral("dd/MM/yyyy"));
-        for (int c = 1; c <= textos.size(); ++c) h.escribir_texto(c, R, textos[c - 1]);
-        escribir_numero_mascara(h, columnas, R, t, mascara);
-        h.modificar_estilo(columnas, R, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    if (!rs.eof()) {
+        // the columns by position, found once
+        const int p_tipo = rs.posicion_campo(QStringLiteral("tipo_doc")), p_numero = rs.posicion_campo(QStringLiteral("numero")),
+                  p_cliente_tipo = rs.posicion_campo(QStringLiteral("tipo")), p_codcli = rs.posicion_campo(QStringLiteral("codcli")),
+                  p_nombre = rs.posicion_campo(QStringLiteral("razonsocial")), p_status = rs.posicion_campo(QStringLiteral("status")),
+                  p_emision = rs.posicion_campo(QStringLiteral("fecha_emision")),
+                  p_vence = rs.posicion_campo(QStringLiteral("fecha_vence")), p_total = rs.posicion_campo(QStringLiteral("total"));
+        // the total cells' style (the number format, aligned right) worked out once for the cells
+        // that had the same style
+        int estilo_base = -1, estilo_total = -1;
+        const QString formato = formato_hoja_mascara(mascara);
+        const double escala = std::pow(10.0, decimales_mascara(mascara));
+        for (; !rs.eof(); rs.siguiente()) {
+            const double t = a_doble(rs.campo(p_total));
+            total += t;
+            agregar_fila_hoja(h);
+            const int R = h.filas();
+            const QDate vence = a_fecha(rs.campo(p_vence));
+            const QString condicion = vence == a_fecha(rs.campo(p_emision)) ? QStringLiteral("Contado") : QStringLiteral("Crédito");
+            int c = 1;
+            h.escribir_texto(c++, R, a_texto(rs.campo(p_tipo)) + u' ' + a_texto(rs.campo(p_numero)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(p_cliente_tipo)) + u'-' + a_texto(rs.campo(p_codcli)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(p_nombre)));
+            if (!apartado) h.escribir_texto(c++, R, a_texto(rs.campo(p_status)));
+            h.escribir_texto(c++, R, condicion);
+            h.escribir_texto(c++, R, fecha_dma(vence));
+            // escribir_numero_mascara, with its format and the alignment given as one style
+            h.escribir_numero(columnas, R, std::round(t * escala) / escala);
+            const int base = h.indice_estilo(columnas, R);
+            if (base != estilo_base) {
+                EstiloCelda e = h.estilo_por_indice(base);
+                e.formato = formato;
+                e.alineacion_h = AlineacionH::Derecha;
+                estilo_base = base;
+                estilo_total = h.registrar_estilo(e);
+            }
+            h.set_indice_estilo(columnas, R, estilo_total);
+        }
     }
     rs.cerrar();
     agregar_fila_hoja(h);

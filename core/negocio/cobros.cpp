@@ -303,8 +303,7 @@ QString clave_documento(QString tipo, qint64 numero) {
 
 QString clave_documento(const Recordset& rs) { return clave_documento(a_texto(rs.campo(0)), rs.campo(1).toLongLong()); }
 
-double valor_documento(const QHash<QString, double>& h, const QHash<QString, QString>& errores, const QString& tipo, int numero) {
-    const QString k = clave_documento(tipo, numero);
+double valor_documento(const QHash<QString, double>& h, const QHash<QString, QString>& errores, const QString& k) {
     if (const auto e = errores.constFind(k); e != errores.constEnd()) {
         mostrar_advertencia(QString(), *e);
         return 0;
@@ -442,11 +441,22 @@ double CobrosNotasVentas::municipal(const QString& tipo, int numero) const { ret
 double CobrosNotasVentas::cobrado(const QString& tipo, int numero) const { return cobrado_.value(clave_documento(tipo, numero)); }
 
 double CobrosNotasVentas::notas_credito(const QString& tipo, int numero) const {
-    return valor_documento(credito_, error_credito_, tipo, numero);
+    return valor_documento(credito_, error_credito_, clave_documento(tipo, numero));
 }
 
 double CobrosNotasVentas::notas_debito(const QString& tipo, int numero) const {
-    return valor_documento(debito_, error_debito_, tipo, numero);
+    return valor_documento(debito_, error_debito_, clave_documento(tipo, numero));
+}
+
+CobrosNotasVentas::Sumas CobrosNotasVentas::sumas(const QString& tipo, int numero) const {
+    const QString k = clave_documento(tipo, numero);
+    Sumas s;
+    s.notas_credito = valor_documento(credito_, error_credito_, k);
+    s.notas_debito = valor_documento(debito_, error_debito_, k);
+    s.igtf = igtf_.value(k);
+    s.municipal = municipal_.value(k);
+    s.cobrado = cobrado_.value(k);
+    return s;
 }
 
 QString CobrosNotasVentas::ultimo_cobro(const QString& tipo, int numero) const {

@@ -99,6 +99,12 @@ public:
     // failure to read them counts 0, as there)
     double igtf(const QString& tipo, int numero) const;
     double municipal(const QString& tipo, int numero) const;
+    // The five sums above of one document, its key worked out once (the warnings of its notes
+    // come as those accessors give them: credit notes first).
+    struct Sumas {
+        double cobrado = 0, notas_credito = 0, notas_debito = 0, igtf = 0, municipal = 0;
+    };
+    Sumas sumas(const QString& tipo, int numero) const;
 
 private:
     // `condicion(tipo, numero)` is added to each query's conditions on its document columns,

@@ -46,31 +46,40 @@ QString columnas(bool como_texto)
 
 void leer_filas(Recordset& rs, std::vector<FilaVenta>& v)
 {
+    if (rs.eof())
+        return;
     QSet<std::pair<QString, int>> leidos;
     for (const FilaVenta& f : v)
         leidos.insert({f.tipo_doc, f.numero});
+    // the columns by position, found once
+    const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    const int p_tipo = en("tipo_doc"), p_numero = en("numero"), p_status = en("status"), p_emision = en("fecha_emision"),
+              p_vence = en("fecha_vence"), p_tipo_doca = en("tipo_doca"), p_total = en("total"), p_islr = en("total_islr"),
+              p_islr2 = en("total_islr2"), p_porc_iva = en("porc_ret_iva"), p_tiva = en("tiva"), p_tipo_ctto = en("tipo_ctto"),
+              p_nro_ctto = en("nro_ctto");
     for (; !rs.eof(); rs.siguiente()) {
-        const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
-        const int numero = rs.entero(QStringLiteral("numero"));
+        const QString tipo = a_texto(rs.campo(p_tipo));
+        const int numero = a_entero(rs.campo(p_numero));
         if (leidos.contains({tipo, numero}))
             continue;
         leidos.insert({tipo, numero});
         FilaVenta f;
         f.tipo_doc = tipo;
         f.numero = numero;
-        f.status = rs.texto(QStringLiteral("status"));
-        f.emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
-        f.vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
-        f.tipo_doca_nulo = rs.nulo(QStringLiteral("tipo_doca"));
-        f.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
-        f.total = rs.doble(QStringLiteral("total"));
-        f.total_islr = rs.doble(QStringLiteral("total_islr"));
-        f.total_islr2 = rs.doble(QStringLiteral("total_islr2"));
-        f.porc_ret_iva = rs.doble(QStringLiteral("porc_ret_iva"));
-        f.tiva = rs.doble(QStringLiteral("tiva"));
-        f.tipo_ctto = rs.texto(QStringLiteral("tipo_ctto"));
-        f.nro_ctto = rs.texto(QStringLiteral("nro_ctto"));
-        v.push_back(f);
+        f.status = a_texto(rs.campo(p_status));
+        f.emision = a_fecha(rs.campo(p_emision));
+        f.vence = a_fecha(rs.campo(p_vence));
+        const QVariant tipo_doca = rs.campo(p_tipo_doca);
+        f.tipo_doca_nulo = tipo_doca.isNull();
+        f.tipo_doca = a_texto(tipo_doca);
+        f.total = a_doble(rs.campo(p_total));
+        f.total_islr = a_doble(rs.campo(p_islr));
+        f.total_islr2 = a_doble(rs.campo(p_islr2));
+        f.porc_ret_iva = a_doble(rs.campo(p_porc_iva));
+        f.tiva = a_doble(rs.campo(p_tiva));
+        f.tipo_ctto = a_texto(rs.campo(p_tipo_ctto));
+        f.nro_ctto = a_texto(rs.campo(p_nro_ctto));
+        v.push_back(std::move(f));
     }
 }
 
@@ -171,13 +180,14 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         return *it;
     };
     for (const FilaVenta& d : filas) {
-        const double notas_credito = cifras.notas_credito(d.tipo_doc, d.numero);
-        const double notas_debito = cifras.notas_debito(d.tipo_doc, d.numero);
-        const double igtf = cifras.igtf(d.tipo_doc, d.numero);
-        const double municipal = cifras.municipal(d.tipo_doc, d.numero);
+        const CobrosNotasVentas::Sumas s = cifras.sumas(d.tipo_doc, d.numero);
+        const double notas_credito = s.notas_credito;
+        const double notas_debito = s.notas_debito;
+        const double igtf = s.igtf;
+        const double municipal = s.municipal;
         const double iva_retenido = d.tiva * d.porc_ret_iva / 100.0;
         const bool convertido = !de_tipo(fiscal, d.tipo_doc, es_tipo_doc_fiscal) && !d.tipo_doca_nulo && d.tipo_doca != d.tipo_doc;
-        const double aplicado = convertido ? d.total : cifras.cobrado(d.tipo_doc, d.numero) - notas_credito;
+        const double aplicado = convertido ? d.total : s.cobrado - notas_credito;
         const double neto = d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - municipal + igtf;
         const double saldo = redondear(d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - aplicado -
                                            municipal + igtf,

@@ -7,6 +7,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/servicio_json.h"
 #include "core/traspaso_presupuestos.h"
+#include "core/valores.h"
 #include "core/ui/formularios.h"
 #include "sales/cotizacion_web.h"
 #include "sales/frm_ppto_mm.h"
@@ -36,6 +37,8 @@
 #include <QTreeWidget>
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -701,6 +704,59 @@ private slots:
         QCOMPARE(h.saltos_pagina().size(), size_t(1));
         const int titulo = fila_con(h, 1, QStringLiteral("CONDICIONES DE PAGO"));
         QCOMPARE(titulo, h.saltos_pagina()[0] + 10);
+    }
+
+    // The quote list and its summary sheet read the stored dates and totals as the server's text
+    // on MariaDB: each figure must be the number and the day a plain read of the column gives,
+    // for totals with all their decimals, negative, Null, large, and paid exactly or a cent short.
+    void cifras_de_las_listas_como_las_columnas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        cuentas_prueba();
+        const QVariant nulo;
+        const QList<QVariant> totales{1160.12345, -50.125, nulo, 123456789.98765, 0.1, 262.005};
+        std::vector<int> numeros;
+        for (const QVariant& t : totales) {
+            const int n = presupuesto_prueba(d);
+            numeros.push_back(n);
+            conexion().ejecutar(QStringLiteral("UPDATE encventa SET total = ?, fecha_vence = ? WHERE tipo_doc = 'PS' AND numero = ?"),
+                                {t, numeros.size() % 2 ? QVariant(QDateTime(kHoy, QTime(0, 0))) : QVariant(QDateTime(kHoy.addDays(30), QTime(0, 0))), n});
+        }
+        // the last one paid exactly, the fourth a cent short
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, fecha, anticipo, banco) VALUES (951, ?, 0, 'B1')"), {kHoy});
+        conexion().ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (951, 'PS', ?, 262.01, ?), "
+                                           "(951, 'PS', ?, 123456789.97765, ?)"),
+                            {numeros[5], QDateTime(kHoy, QTime(8, 0)), numeros[3], QDateTime(kHoy, QTime(9, 0))});
+        FiltroPresupuestos f;
+        f.series = {QStringLiteral("PS")};
+        f.desde = kHoy;
+        f.hasta = kHoy;
+        const std::vector<FilaPresupuesto> l = listar_presupuestos(f);
+        QCOMPARE(int(l.size()), int(numeros.size()));
+        Hoja h;
+        construir_resumen_presupuestos(h, f, ClaseLista::Presupuestos, kHoy, kHoy);
+        const int primera = fila_con(h, 1, QStringLiteral("PS %1").arg(numeros[0]));
+        QVERIFY(primera > 0);
+        const QString mascara = empresa().formato_numero;
+        const double escala = std::pow(10.0, decimales_mascara(mascara));
+        for (size_t i = 0; i < numeros.size(); ++i) {
+            const QVariant total = valor_ventas(QStringLiteral("SELECT total FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {numeros[i]});
+            const QVariant vence =
+                valor_ventas(QStringLiteral("SELECT fecha_vence FROM encventa WHERE tipo_doc = 'PS' AND numero = ?"), {numeros[i]});
+            QCOMPARE(l[i].numero, qlonglong(numeros[i]));
+            QCOMPARE(l[i].total, total.isNull() ? 0.0 : total.toDouble());
+            QCOMPARE(l[i].vence, a_fecha(vence));
+            QCOMPARE(l[i].condicion, i % 2 ? QStringLiteral("CREDITO") : QStringLiteral("CONTADO"));
+            const int R = primera + int(i);
+            QCOMPARE(h.numero(7, R), std::round(l[i].total * escala) / escala);
+            QCOMPARE(h.texto(6, R), a_fecha(vence).toString(QStringLiteral("dd/MM/yyyy")));
+            QCOMPARE(h.texto(5, R), i % 2 ? QStringLiteral("Crédito") : QStringLiteral("Contado"));
+        }
+        QCOMPARE(l[3].columna5, QStringLiteral("ABONOS"));
+        QCOMPARE(l[5].columna5, QStringLiteral("PAGADO"));
+        QCOMPARE(l[5].columna6, kHoy.toString(QStringLiteral("dd/MM/yyyy")));
+        QCOMPARE(l[2].columna5, QStringLiteral("PENDIENTE"));
     }
 
     // The quote list: filters, payment state, the batch annulment under a valid and a wrong key,
