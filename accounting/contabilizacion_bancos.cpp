@@ -369,17 +369,24 @@ void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, st
 void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
     if (!p.desde().isValid()) return;
     QVariantList v;
-    const QString suma = QStringLiteral("(SELECT SUM(r.monto) FROM ren_cxp r WHERE r.id_mov = a.id_mov)");
-    // The payment's first line (by id_registro) that names a purchase of a supplier: its name and
-    // description, in the list's one statement instead of a query per payment.
-    const QString primera = QStringLiteral("(SELECT %1 FROM ren_cxp r INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc"
-                                           " AND v.codprov = r.codprov INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
-                                           " WHERE r.id_mov = a.id_mov ORDER BY r.id_registro LIMIT 1)");
-    const QString extra = QStringLiteral("a.banco_ing, ") + primera.arg(QStringLiteral("p.nombre")) + QStringLiteral(" AS prov_nombre, ") +
-                          primera.arg(QStringLiteral("r.descripcion")) + QStringLiteral(" AS prov_linea");
-    const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CP"), extra) +
-                        QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo WHERE ") + suma +
-                        QStringLiteral(" <> 0 AND a.nro_asi IS NULL AND (a.banco_ing IS NULL OR TRIM(a.banco_ing) = '')") +
+    // The month's payments' lines read once, grouped by payment: their total, and the first line
+    // (by id_registro) that names a purchase of a supplier, whose name and description the list
+    // shows; instead of four subqueries per payment.
+    const QString mes = QStringLiteral(" INNER JOIN enc_cxp x ON x.id_mov = r.id_mov WHERE x.fecha >= ? AND x.fecha < ?");
+    const QString compra = QStringLiteral(" INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc"
+                                          " AND v.codprov = r.codprov INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo");
+    const QString sumas = QStringLiteral("(SELECT r.id_mov, SUM(r.monto) AS suma FROM ren_cxp r") + mes + QStringLiteral(" GROUP BY r.id_mov)");
+    const QString primeras = QStringLiteral("(SELECT r.id_mov, MIN(r.id_registro) AS registro FROM ren_cxp r") + compra + mes +
+                             QStringLiteral(" GROUP BY r.id_mov)");
+    v << p.desde() << p.hasta().addDays(1) << p.desde() << p.hasta().addDays(1);
+    const QString nombre = QStringLiteral("(SELECT p.nombre FROM enccompra v INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
+                                          " WHERE v.numero = l.numero AND v.tipo_doc = l.tipo_doc AND v.codprov = l.codprov LIMIT 1)");
+    const QString extra = QStringLiteral("a.banco_ing, ") + nombre + QStringLiteral(" AS prov_nombre, l.descripcion AS prov_linea");
+    const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), QStringLiteral("s.suma"), QStringLiteral("CP"), extra) +
+                        QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo INNER JOIN ") + sumas +
+                        QStringLiteral(" s ON s.id_mov = a.id_mov LEFT JOIN ") + primeras +
+                        QStringLiteral(" q ON q.id_mov = a.id_mov LEFT JOIN ren_cxp l ON l.id_registro = q.registro WHERE s.suma <> 0"
+                                       " AND a.nro_asi IS NULL AND (a.banco_ing IS NULL OR TRIM(a.banco_ing) = '')") +
                         condiciones(p, v) + QStringLiteral(" ORDER BY a.fecha, a.id_mov");
     Recordset rs;
     rs.abrir(c, sql, v);

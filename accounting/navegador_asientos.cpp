@@ -8,6 +8,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/lectura_importacion.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/sellos_asiento.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
@@ -68,8 +69,11 @@ double descuadre(Conexion& c, int id) {
 std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
     const QDate desde(f.anio, f.mes, 1);
     const QDate hasta = desde.addMonths(1);
-    QString sql = QStringLiteral("SELECT as_id, as_numero, as_fecha, as_modulo, as_descripcion FROM enc_asiento "
-                                 "WHERE as_fecha >= ? AND as_fecha < ?");
+    // on MariaDB the date is read as the server's text (the same date, without the driver's
+    // conversion of each one)
+    QString sql = QStringLiteral("SELECT as_id, as_numero, %1, as_modulo, as_descripcion FROM enc_asiento "
+                                 "WHERE as_fecha >= ? AND as_fecha < ?")
+                      .arg(columna_leida(QStringLiteral("as_fecha"), QStringLiteral("as_fecha"), !c.es_sqlite()));
     QVariantList v{desde, hasta};
     const QString modulo = f.modulo.trimmed();
     if (modulo == QLatin1String("Cierre")) {
@@ -105,12 +109,12 @@ std::vector<FilaAsiento> listar_asientos(Conexion& c, const FiltroAsientos& f) {
     rs.abrir(c, sql, v);
     for (; !rs.eof(); rs.siguiente()) {
         FilaAsiento a;
-        a.id = rs.entero(QStringLiteral("as_id"));
+        a.id = a_entero(rs.campo(0));
         if (f.descuadrados && !descuadrados.contains(a.id)) continue;
-        a.numero = rs.texto(QStringLiteral("as_numero"));
-        a.fecha = rs.fecha(QStringLiteral("as_fecha"));
-        a.modulo = rs.texto(QStringLiteral("as_modulo"));
-        a.descripcion = rs.texto(QStringLiteral("as_descripcion"));
+        a.numero = a_texto(rs.campo(1));
+        a.fecha = a_fecha(rs.campo(2));
+        a.modulo = a_texto(rs.campo(3));
+        a.descripcion = a_texto(rs.campo(4));
         filas.push_back(a);
     }
     return filas;

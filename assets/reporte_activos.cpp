@@ -3,7 +3,9 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 
 #include <QColor>
 #include <QHash>
@@ -182,8 +184,13 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
         };
         QHash<QString, std::vector<Cuota>> cuotas;
         {
-            QString sql = QStringLiteral("SELECT a.af_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo a INNER JOIN activo_fijo_dep d "
-                                         "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
+            // on MariaDB the dates and amounts come as the server's text: the same values, without
+            // the driver's conversion of each one
+            const bool texto = !c.es_sqlite();
+            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM activo_fijo a INNER JOIN activo_fijo_dep d "
+                                         "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?")
+                              .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
+                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto));
             QVariantList v = {g.id};
             if (!f.activo.isEmpty()) {
                 sql += QStringLiteral(" AND a.af_art = ?");
@@ -191,10 +198,9 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             }
             periodo(f, sql, v);
             Recordset rs;
-            rs.abrir(c, sql + QStringLiteral(" ORDER BY a.af_art, afd_fecha"), v);
+            rs.abrir(c, sql + QStringLiteral(" ORDER BY a.af_art, d.afd_fecha"), v);
             for (; !rs.eof(); rs.siguiente())
-                cuotas[rs.texto(QStringLiteral("af_art"))].push_back(
-                    {rs.fecha(QStringLiteral("afd_fecha")), rs.doble(QStringLiteral("afd_monto")), rs.campo(QStringLiteral("nro_asi"))});
+                cuotas[a_texto(rs.campo(0))].push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
         }
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
             const int primera = fila;

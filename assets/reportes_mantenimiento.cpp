@@ -4,9 +4,11 @@
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/nomina.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/valores.h"
 
 #include <QColor>
 #include <QVariantList>
@@ -92,22 +94,25 @@ struct LineaInsumo {
     double cantidad, precio;
 };
 
-const QString kLineasInsumos = QStringLiteral(
-    "SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
-    "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
-
-LineaInsumo linea_insumo(const Recordset& rs) {
-    return {rs.fecha(QStringLiteral("mi_fecha")), rs.texto(QStringLiteral("mid_cod_art")), rs.texto(QStringLiteral("mid_desc_art")),
-            rs.doble(QStringLiteral("mid_cantidad")), rs.doble(QStringLiteral("mid_precio"))};
-}
-
 // The supply lines of the requests numbered `desde` to `hasta`, by request, each request's in the
 // order its own read gives them (the movements by their request's index, a movement's lines by its key).
+// On MariaDB the date and the figures come as the server's text: the same values, without the
+// driver's conversion of each one.
 std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, int desde, int hasta) {
+    const bool texto = !c.es_sqlite();
     std::map<int, std::vector<LineaInsumo>> r;
     Recordset rs;
-    rs.abrir(c, kLineasInsumos + QStringLiteral("WHERE e.mi_mtto >= ? AND e.mi_mtto <= ?"), {desde, hasta});
-    for (; !rs.eof(); rs.siguiente()) r[rs.entero(QStringLiteral("mi_mtto"))].push_back(linea_insumo(rs));
+    rs.abrir(c,
+             QStringLiteral("SELECT e.mi_mtto, %1, d.mid_cod_art, d.mid_desc_art, %2, %3 FROM enc_mov_inv e "
+                            "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                            "WHERE e.mi_mtto >= ? AND e.mi_mtto <= ?")
+                 .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                      columna_leida(QStringLiteral("d.mid_cantidad"), QStringLiteral("mid_cantidad"), texto),
+                      columna_leida(QStringLiteral("d.mid_precio"), QStringLiteral("mid_precio"), texto)),
+             {desde, hasta});
+    for (; !rs.eof(); rs.siguiente())
+        r[a_entero(rs.campo(0))].push_back(
+            {a_fecha(rs.campo(1)), a_texto(rs.campo(2)), a_texto(rs.campo(3)), a_doble(rs.campo(4)), a_doble(rs.campo(5))});
     return r;
 }
 

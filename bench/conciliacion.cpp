@@ -4,6 +4,7 @@
 //   bench_conciliacion [movements] [statement lines]   (default 50000 3000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
@@ -20,9 +21,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QTableWidget>
 
+#include <QTextStream>
+
 #include <algorithm>
+#include <cstring>
 
 using namespace morvel;
 
@@ -61,6 +66,112 @@ void poblar(Conexion& c, int cantidad)
             }
         }
     });
+}
+
+// A movement in a hundred of each kind besides: annulled ones, reconciled ones, some with a
+// negative or a Null line, some that add up to zero, long payees (rows that grow), the other
+// party's bank, transfers whose other account exists, and pairs that tie on date, hour, type and
+// number. Their numbers and amounts (",75") match no statement line.
+void poblar_raros(Conexion& c, int cantidad)
+{
+    const int n = cantidad / 2, raros = std::max(4, cantidad / 100);
+    unidad_de_trabajo(c, [&] {
+        for (const char* lado : {"cxc", "cxp"}) {
+            const bool cxc = std::strcmp(lado, "cxc") == 0;
+            QStringList enc, ren;
+            QVariantList ve, vr;
+            for (int k = 1; k <= raros; ++k) {
+                const int id = n + k;
+                const QDate fecha = kInicio.addDays((k / 2) % 700);
+                const QDateTime hr(fecha, QTime(9, k % 3 == 0 ? 0 : k % 60));
+                QString benef = QStringLiteral("Raro %1").arg(k);
+                if (k % 11 == 0)
+                    benef += QStringLiteral(" con un nombre de beneficiario largo que pasa de una línea de la columna");
+                enc << QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                ve << id << kCuenta << fecha << hr << (k % 5 == 0 ? QStringLiteral("CH") : QStringLiteral("DP"))
+                   << (k % 3 == 0 ? QStringLiteral("T%1").arg(k / 6) : QStringLiteral("R%1").arg(k))
+                   << QStringLiteral("Concepto raro %1").arg(k) << (k % 13 == 0 ? QVariant() : QVariant(benef))
+                   << (k % 7 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"))
+                   << (k % 4 == 0 ? QVariant(fecha.addDays(3)) : QVariant()) << (k % 6 == 0 ? QVariant(k % 12 == 0 ? 999 : 1 + k % 5) : QVariant())
+                   << (k % 9 == 0 ? QVariant(kCuenta) : k % 10 == 0 ? QVariant(QStringLiteral("99999")) : QVariant())
+                   << (k % 9 == 0 ? QVariant(k) : QVariant());
+                const double monto = (k % 8 == 0 ? -1 : 1) * (double(50 + k % 300) + 0.75);
+                ren << QStringLiteral("(?, 'linea', ?, ?)") << QStringLiteral("(?, 'otra', ?, ?)");
+                vr << id << monto << fecha;
+                vr << id << (k % 12 == 0 ? QVariant(-monto) : k % 5 == 0 ? QVariant() : QVariant(double(k % 17) / 3)) << fecha;
+            }
+            c.ejecutar(QStringLiteral("INSERT INTO enc_%1 (id_mov, banco, fecha, hr, tipo_mov, nro_mov, concepto, beneficiario, status, "
+                                      "f_conciliacion, banco_mov, %2, %3) VALUES ")
+                               .arg(QLatin1String(lado), cxc ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"),
+                                    cxc ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi")) +
+                           enc.join(u','),
+                       ve);
+            c.ejecutar(QStringLiteral("INSERT INTO ren_%1 (id_mov, descripcion, monto, fecha) VALUES ").arg(QLatin1String(lado)) +
+                           ren.join(u','),
+                       vr);
+        }
+    });
+}
+
+// The raw floor of the ledger as the window and the query give it: both kinds of movement of the
+// account up to the day with their totals, the other party's bank and whether the other account
+// exists, in one statement ordered as the ledger shows them.
+void suelo_libro_ordenado(Conexion& c, const QDate& hasta)
+{
+    QStringList partes;
+    for (const char* lado : {"cxc", "cxp"}) {
+        const bool cxc = std::strcmp(lado, "cxc") == 0;
+        partes << QStringLiteral("SELECT e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
+                                 "e.f_conciliacion, e.nro_asi, e.%2 AS pareja, o.codigo, b.descripcion, SUM(r.monto) AS total "
+                                 "FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov LEFT JOIN bancos b ON b.id_banco = e.banco_mov "
+                                 "LEFT JOIN cuentas_bancarias o ON o.codigo = e.%3 WHERE e.banco = ? AND e.fecha < ? AND r.monto <> 0 "
+                                 "GROUP BY e.id_mov, e.concepto, e.beneficiario, e.status, e.fecha, e.hr, e.tipo_mov, e.nro_mov, "
+                                 "e.f_conciliacion, e.nro_asi, e.%2, o.codigo, b.descripcion")
+                      .arg(QLatin1String(lado), cxc ? QStringLiteral("id_mov_be") : QStringLiteral("id_mov_bi"),
+                           cxc ? QStringLiteral("banco_egr") : QStringLiteral("banco_ing"));
+    }
+    banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
+                             QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov"),
+                      {kCuenta, hasta.addDays(1), kCuenta, hasta.addDays(1)});
+}
+
+// The ledger's rows (amounts by their bits) and the window's cells, written when
+// MORVEL_BENCH_VOLCADO is set.
+void volcar_libro(const std::vector<MovimientoLibroBanco>& filas, const QString& nombre)
+{
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre))
+        return;
+    QTextStream s(&f);
+    for (const MovimientoLibroBanco& m : filas)
+        s << m.id_mov << '|' << m.tipo() << '|' << m.descripcion << '|' << m.fecha.toString(Qt::ISODate) << '|' << m.tipo_mov << '|'
+          << m.nro_mov << '|' << m.banco << '|' << banco::bits_doble(m.monto) << '|' << m.f_conciliacion.toString(Qt::ISODate) << '|'
+          << m.comprobante << '|' << m.pareja << '\n';
+}
+
+void volcar_ventana(const FrmMovBancos& v, const QString& nombre)
+{
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre))
+        return;
+    QTextStream s(&f);
+    const QTableWidget* t = v.fpLista;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        s << r << " h" << t->rowHeight(r);
+        for (int col = 0; col < t->columnCount(); ++col) {
+            const QTableWidgetItem* it = t->item(r, col);
+            if (!it) {
+                s << " |-";
+                continue;
+            }
+            s << " |" << it->text() << '~' << int(it->flags()) << '~' << it->data(Qt::CheckStateRole).toInt() << '~'
+              << it->data(Qt::CheckStateRole).isValid() << '~' << it->foreground().color().name() << '~' << int(it->foreground().style())
+              << '~' << it->data(Qt::TextAlignmentRole).toInt();
+        }
+        s << '\n';
+    }
+    for (const QLineEdit* e : {v.txtSaldoLM, v.txtIngresoSC, v.txtEgresoSC, v.txtBanco, v.txtSaldoRB, v.txtSaldoA, v.txtSaldo, v.txtTotalSel})
+        s << e->objectName() << '=' << e->text() << '\n';
 }
 
 // The raw floor of the ledger and of the matching: the account's movements of both kinds up to the
@@ -148,15 +259,29 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     sesion().usuario_login = sesion().usuario_nombre = QStringLiteral("TESORERO");
     c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, id_banco) VALUES (?, 'Banco', 0, 1)"), {kCuenta});
     poblar(c, cantidad);
+    poblar_raros(c, cantidad);
     const QDate hasta = kInicio.addDays(800);
+    const QString sufijo = QStringLiteral("_%1_%2").arg(QLatin1String(nombre)).arg(cantidad);
 
     FiltroLibroBanco f;
     f.hasta = hasta;
     f.ver_todos_conciliados = true;
-    std::size_t filas = 0;
-    const double consulta = banco::medir_ms([&] { filas = movimientos_libro_banco(c, kCuenta, f).size(); });
-    banco::imprimir(nombre, qPrintable(QStringLiteral("consulta del libro (%1 movimientos)").arg(filas)), consulta);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    std::vector<MovimientoLibroBanco> libro_filas;
+    const double consulta = banco::medir_ms([&] { libro_filas = movimientos_libro_banco(c, kCuenta, f); });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("consulta del libro (%1 movimientos)").arg(libro_filas.size())), consulta);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); }));
+    banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    volcar_libro(libro_filas, QStringLiteral("libro") + sufijo);
+    for (const bool incluir_cero : {false, true})
+        for (const int ver : {1, 2}) {
+            FiltroLibroBanco otro;
+            otro.hasta = hasta;
+            otro.incluir_cero = incluir_cero;
+            otro.ver = ver;
+            otro.solo_conciliados_mes = ver == 2;
+            otro.mes_impresion = incluir_cero;
+            volcar_libro(movimientos_libro_banco(c, kCuenta, otro), QStringLiteral("libro_%1_%2").arg(int(incluir_cero)).arg(ver) + sufijo);
+        }
 
     traspaso().banco_cuenta = kCuenta;
     auto* libro = new FrmMovBancos;
@@ -164,7 +289,15 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     libro->chkVerTodos->setChecked(true);
     const double ventana = banco::medir_ms([&] { libro->VerReporte(); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("abrir el libro en la ventana (%1 filas)").arg(libro->fpLista->rowCount())), ventana);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); }));
+    banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta); }));
+    volcar_ventana(*libro, QStringLiteral("ventana") + sufijo);
+    // again on the shown window, with zero movements and the pending ones only
+    libro->show();
+    libro->chkCero->setChecked(true);
+    libro->chkVerTodos->setChecked(false);
+    libro->VerReporte();
+    volcar_ventana(*libro, QStringLiteral("ventana_pendientes") + sufijo);
     delete libro;
 
     // a statement: every third line is a deposit of a known movement, the others amounts only

@@ -11,6 +11,7 @@
 //   prices of the source rows, to compare the output of two builds.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -69,6 +71,24 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
             rcxp.agregar({n, QStringLiteral("FC"), QStringLiteral("C-%1").arg(n), QStringLiteral("2101"), 100});
             rcxp.agregar({n, QStringLiteral("NC"), QStringLiteral("N-%1").arg(n), QStringLiteral("2101"), -10});
         }
+    }
+    // A payment in a hundred besides: without supplier (an empty or a Null payee), annulled, adding
+    // up to zero, with a Null line, naming first a purchase that does not exist, or the expense
+    // side of a transfer; the same day as others.
+    for (int k = 1; k <= std::max(4, m.bancos / 100); ++k) {
+        const int n = m.bancos / 2 + k;
+        const QDate f = kMes.addDays(k % 28);
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, concepto, "
+                                  "banco_ing) VALUES (?, ?, 'B1', ?, ?, 'CH', ?, ?, 'Pago raro', ?)"),
+                   {n, k % 5 == 0 ? QVariant() : QVariant(QStringLiteral("P1")), f,
+                    k % 9 == 0 ? QVariant() : k % 5 == 0 ? QVariant(QString()) : QVariant(QStringLiteral("Proveedor raro")),
+                    QStringLiteral("R%1").arg(k), k % 7 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("ACTIVO"),
+                    k % 6 == 0 ? QVariant(QStringLiteral("B1")) : QVariant()});
+        const QString primera = k % 4 == 0 ? QStringLiteral("X-%1").arg(k) : QStringLiteral("C-%1").arg(k);
+        c.ejecutar(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) VALUES "
+                                  "(?, 'FC', ?, 'P1', '2101', ?, 'Primera'), (?, 'FC', ?, 'P1', '2101', ?, 'Segunda')"),
+                   {n, primera, 100.0 + k, n, QStringLiteral("C-%1").arg(k + 1),
+                    k % 3 == 0 ? QVariant(-100.0 - k) : k % 8 == 0 ? QVariant() : QVariant(-7.5)});
     }
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (1, 'Principal', '1140')"));
     for (int a = 0; a < 100; ++a)
@@ -375,6 +395,16 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     QStringList avisos;
     banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
                     banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
+    {
+        QFile f;
+        if (banco::abrir_volcado(f, QStringLiteral("listar_%1_%2_%3").arg(modulo, QLatin1String(be)).arg(contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxp"))))) {
+            QTextStream s(&f);
+            for (const FilaPendiente& x : filas)
+                s << x.columnas.join(QLatin1Char('|')) << " #" << x.clase << '#' << x.negrita << '#'
+                  << QVariant(x.clave).toStringList().join(QLatin1Char(',')) << '\n';
+            s << avisos.join(QLatin1Char('\n')) << '\n';
+        }
+    }
     const Piso piso = piso_modulo(modulo);
     banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
     const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));

@@ -9,6 +9,7 @@
 #include "accounting/diario.h"
 #include "accounting/navegador_asientos.h"
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -19,6 +20,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QCoreApplication>
+#include <QTextStream>
 #include <QDir>
 
 #include <algorithm>
@@ -143,6 +145,18 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     std::vector<FilaAsiento> filas;
     banco::imprimir(be, qPrintable(QStringLiteral("listar el mes (%1 asientos)").arg(m.asientos)),
                     banco::medir_ms([&] { filas = listar_asientos(c, f); }));
+    {
+        // the rows listed, written when MORVEL_BENCH_VOLCADO is set: of the month, and its entries out of balance
+        QFile volcado;
+        if (banco::abrir_volcado(volcado, QStringLiteral("listar_%1_%2").arg(QLatin1String(be)).arg(m.asientos))) {
+            QTextStream s(&volcado);
+            FiltroAsientos d = f;
+            d.descuadrados = true;
+            for (const auto& lista : {filas, listar_asientos(c, d)})
+                for (const FilaAsiento& a : lista)
+                    s << a.id << '|' << a.numero << '|' << a.fecha.toString(Qt::ISODate) << '|' << a.modulo << '|' << a.descripcion << '\n';
+        }
+    }
     const QString encabezados = QStringLiteral("SELECT as_id, as_numero, as_fecha, as_modulo, as_descripcion FROM enc_asiento "
                                                "WHERE as_fecha >= ? AND as_fecha < ?");
     banco::imprimir_suelo(be, banco::medir_ms([&] { banco::leer_filas(c, encabezados, mes); }));

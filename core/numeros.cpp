@@ -200,7 +200,6 @@ QString numero_editable(double valor)
 QString formatear_decimales(double valor, int decimales)
 {
     const double r = redondear_lejos_de_cero(valor, decimales);
-    QLocale loc(QLocale::Spanish, QLocale::Venezuela);
     QString s = QString::number(std::fabs(r), 'f', decimales);
     QString entero = s.section(QLatin1Char('.'), 0, 0);
     const QString dec = decimales > 0 ? s.section(QLatin1Char('.'), 1, 1) : QString();

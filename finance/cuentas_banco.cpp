@@ -6,6 +6,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/lectura_importacion.h"
 #include "core/negocio/bancos.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -498,30 +499,47 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
         sql = mitad(ClaseMovimiento::Ingreso, valores);
         sql += QStringLiteral(" UNION ALL ") + mitad(ClaseMovimiento::Egreso, valores);
     }
-    sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov");
+    // on MariaDB the dates and totals are read as the server's text (the same values, without the
+    // driver's conversion of each one); the ledger is still ordered by the stored dates
+    const bool texto = !c.es_sqlite();
+    sql = QStringLiteral("SELECT m.*, %1, %2, %3 FROM (")
+              .arg(columna_leida(QStringLiteral("m.fecha"), QStringLiteral("fecha_leida"), texto),
+                   columna_leida(QStringLiteral("m.f_conciliacion"), QStringLiteral("conciliacion_leida"), texto),
+                   columna_leida(QStringLiteral("m.total"), QStringLiteral("total_leido"), texto)) +
+          sql + QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov");
 
     std::vector<MovimientoLibroBanco> filas;
     Recordset rs;
     rs.abrir(c, sql, valores);
+    if (rs.eof())
+        return filas;
+    const int cid = rs.posicion_campo(QStringLiteral("id_mov")), cclase = rs.posicion_campo(QStringLiteral("clase")),
+              cstatus = rs.posicion_campo(QStringLiteral("status")), cbenef = rs.posicion_campo(QStringLiteral("beneficiario")),
+              cconcepto = rs.posicion_campo(QStringLiteral("concepto")), cfecha = rs.posicion_campo(QStringLiteral("fecha_leida")),
+              ctipo = rs.posicion_campo(QStringLiteral("tipo_mov")), cnro = rs.posicion_campo(QStringLiteral("nro_mov")),
+              cbanco = rs.posicion_campo(QStringLiteral("nombre_banco")), ctotal = rs.posicion_campo(QStringLiteral("total_leido")),
+              cconc = rs.posicion_campo(QStringLiteral("conciliacion_leida")), cpareja = rs.posicion_campo(QStringLiteral("pareja")),
+              casi = rs.posicion_campo(QStringLiteral("nro_asi")), cotra = rs.posicion_campo(QStringLiteral("hay_otra"));
+    const QString separador = QStringLiteral(" / ");
     for (; !rs.eof(); rs.siguiente()) {
         MovimientoLibroBanco m;
-        m.id_mov = rs.entero(QStringLiteral("id_mov"));
-        m.clase = rs.entero(QStringLiteral("clase")) == 1 ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
-        if (rs.texto(QStringLiteral("status")) == QLatin1String("ANULADO"))
+        m.id_mov = a_entero(rs.campo(cid));
+        m.clase = a_entero(rs.campo(cclase)) == 1 ? ClaseMovimiento::Ingreso : ClaseMovimiento::Egreso;
+        if (a_texto(rs.campo(cstatus)) == QLatin1String("ANULADO"))
             m.descripcion = QStringLiteral("**** ANULADO ****");
         else
-            m.descripcion = (rs.texto(QStringLiteral("beneficiario")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("concepto"))).toUpper();
-        m.fecha = rs.fecha(QStringLiteral("fecha"));
-        m.tipo_mov = rs.texto(QStringLiteral("tipo_mov"));
-        m.nro_mov = rs.texto(QStringLiteral("nro_mov"));
-        m.banco = rs.texto(QStringLiteral("nombre_banco"));
-        const double total = rs.doble(QStringLiteral("total"));
+            m.descripcion = (a_texto(rs.campo(cbenef)) + separador + a_texto(rs.campo(cconcepto))).toUpper();
+        m.fecha = a_fecha(rs.campo(cfecha));
+        m.tipo_mov = a_texto(rs.campo(ctipo));
+        m.nro_mov = a_texto(rs.campo(cnro));
+        m.banco = a_texto(rs.campo(cbanco));
+        const double total = a_doble(rs.campo(ctotal));
         m.monto = m.clase == ClaseMovimiento::Ingreso ? total : -total;
-        m.f_conciliacion = rs.fecha(QStringLiteral("f_conciliacion"));
-        const int pareja = rs.entero(QStringLiteral("pareja"));
+        m.f_conciliacion = a_fecha(rs.campo(cconc));
+        const int pareja = a_entero(rs.campo(cpareja));
         m.comprobante = (m.clase == ClaseMovimiento::Egreso && pareja > 0) ? QStringLiteral("*NO CONTABILIZA*")
-                                                                           : rs.texto(QStringLiteral("nro_asi"));
-        m.pareja = (pareja > 0 && rs.entero(QStringLiteral("hay_otra")) > 0) ? pareja : 0;
+                                                                           : a_texto(rs.campo(casi));
+        m.pareja = (pareja > 0 && a_entero(rs.campo(cotra)) > 0) ? pareja : 0;
         filas.push_back(m);
     }
     return filas;

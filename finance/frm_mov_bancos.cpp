@@ -23,6 +23,7 @@
 #include "finance/comprobantes_banco.h"
 #include "finance/rep_conciliacion.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -370,34 +371,44 @@ void FrmMovBancos::cargar_movimientos()
     fpLista->setUpdatesEnabled(false);
     fpLista->setRowCount(0);
     fpLista->setRowCount(int(filas.size()));
-    const QColor rojo(Qt::red), azul(Qt::blue);
+    // every item is built whole (text, flags, colour) before it goes in, and the model tells the
+    // view once for the whole grid instead of once per cell and per colour
+    QAbstractItemModel* modelo = fpLista->model();
+    const bool bloqueado = modelo->blockSignals(true);
+    const QBrush rojo{QColor(Qt::red)}, azul{QColor(Qt::blue)};
+    const QString formato_fecha = QStringLiteral("dd/MM/yyyy");
+    const QString ingreso = QStringLiteral("ingreso"), egreso = QStringLiteral("egreso");
     for (int n = 0; n < int(filas.size()); ++n) {
         const MovimientoLibroBanco& m = filas[size_t(n)];
+        const QBrush& color = m.monto < 0 ? rojo : azul;
         auto* marca = new QTableWidgetItem;
         marca->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         marca->setCheckState(m.f_conciliacion.isValid() ? Qt::Checked : Qt::Unchecked);
+        marca->setForeground(color);
         fpLista->setItem(n, CMarca, marca);
-        const QStringList textos{m.descripcion,
-                                 m.fecha.toString(QStringLiteral("dd/MM/yyyy")),
-                                 m.tipo_mov,
-                                 m.nro_mov,
-                                 m.banco,
-                                 formatear_decimales(m.monto, 2),
-                                 QString::number(m.id_mov),
-                                 m.tipo(),
-                                 m.f_conciliacion.isValid() ? m.f_conciliacion.toString(QStringLiteral("dd/MM/yyyy")) : QString(),
-                                 m.comprobante,
-                                 QString::number(m.pareja)};
-        for (int col = 0; col < textos.size(); ++col) {
-            auto* it = new QTableWidgetItem(textos[col]);
+        const auto poner = [&](int col, const QString& texto) {
+            auto* it = new QTableWidgetItem(texto);
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (col + 1 == CMonto)
+            if (col == CMonto)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            fpLista->setItem(n, col + 1, it);
-        }
-        for (int col = 0; col < fpLista->columnCount(); ++col)
-            fpLista->item(n, col)->setForeground(m.monto < 0 ? rojo : azul);
+            it->setForeground(color);
+            fpLista->setItem(n, col, it);
+        };
+        poner(CDescripcion, m.descripcion);
+        poner(CFecha, m.fecha.toString(formato_fecha));
+        poner(CTipoMov, m.tipo_mov);
+        poner(CNumero, m.nro_mov);
+        poner(CBanco, m.banco);
+        poner(CMonto, formatear_decimales(m.monto, 2));
+        poner(CId, QString::number(m.id_mov));
+        poner(CTipo, m.clase == ClaseMovimiento::Ingreso ? ingreso : egreso);
+        poner(CConciliado, m.f_conciliacion.isValid() ? m.f_conciliacion.toString(formato_fecha) : QString());
+        poner(CAsiento, m.comprobante);
+        poner(CPareja, QString::number(m.pareja));
     }
+    modelo->blockSignals(bloqueado);
+    if (!filas.empty())
+        emit modelo->dataChanged(modelo->index(0, 0), modelo->index(int(filas.size()) - 1, fpLista->columnCount() - 1));
     // a row grows only when its description needs more than one line of the column (64 characters)
     constexpr int kAnchoDescripcion = 64;
     for (int n = 0; n < fpLista->rowCount(); ++n)

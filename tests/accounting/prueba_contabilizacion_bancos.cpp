@@ -225,6 +225,37 @@ private slots:
         QCOMPARE(filas[1].columna(2), QStringLiteral("COMERCIAL P1"));
     }
 
+    // The payments' totals and first supplier lines are read grouped for the month: a payment is
+    // listed only with lines adding up to something, in the month, not annulled nor posted, by date.
+    void pagos_del_mes_con_total() {
+        pago({1, QDate(2024, 3, 31)});  // adds up to zero
+        renglon("ren_cxp", 1, {}, {}, "5101", 10);
+        renglon("ren_cxp", 1, {}, {}, "5101", -10);
+        pago({2, QDate(2024, 3, 31)});  // no lines
+        pago({3, QDate(2024, 4, 1)});   // the next month
+        renglon("ren_cxp", 3, {}, {}, "5101", 10);
+        pago({4, QDate(2024, 3, 15), "B1", QStringLiteral("A"), QStringLiteral("C"), {}, QStringLiteral("ANULADO")});
+        renglon("ren_cxp", 4, {}, {}, "5101", 10);
+        pago({5, QDate(2024, 3, 31)});
+        renglon("ren_cxp", 5, {}, {}, "5101", 10);
+        renglon("ren_cxp", 5, {}, {}, "5101", 5.5);
+        renglon("ren_cxp", 5, {}, {}, "5101", -0.5);
+        pago({6, QDate(2024, 3, 1), "B1", QStringLiteral("B"), QStringLiteral("D"), QStringLiteral("20240301-0001")});  // posted
+        renglon("ren_cxp", 6, {}, {}, "5101", 10);
+        pago({7, QDate(2024, 3, 1)});
+        renglon("ren_cxp", 7, {}, {}, "5101", -7);
+        renglon("ren_cxp", 3, {}, {}, "5101", 1);  // a line of another month's payment counts for that one only
+        const std::vector<FilaPendiente> filas = listar(kEgresos, 3);
+        QCOMPARE(filas.size(), std::size_t(2));
+        QCOMPARE(filas[0].columna(11), QStringLiteral("7"));
+        QCOMPARE(filas[0].columna(5), formatear_numero(-7, empresa().formato_numero));
+        QCOMPARE(filas[1].columna(11), QStringLiteral("5"));
+        QCOMPARE(filas[1].columna(5), formatear_numero(15, empresa().formato_numero));
+        const std::vector<FilaPendiente> abril = listar(kEgresos, 4);
+        QCOMPARE(abril.size(), std::size_t(1));
+        QCOMPARE(abril[0].columna(5), formatear_numero(11, empresa().formato_numero));
+    }
+
     void pagos_de_varios_documentos() {
         pago({1, QDate(2024, 3, 4), "B1", QStringLiteral("COMERCIAL P1"), QStringLiteral("PAGO FACTURAS"), {}, QStringLiteral("ACTIVO"),
               QStringLiteral("P1")});
