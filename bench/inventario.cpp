@@ -199,6 +199,10 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                         }
                     }));
     if (fallos) std::printf("%-8s %d facturas no se inventariaron\n", nombre, fallos);
+    // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                             "SELECT * FROM articulos ORDER BY codigo"});
     banco::imprimir(nombre, "escribir los demás movimientos", banco::medir_ms([&] { completar_movimientos(c, m, em); }));
     // What a start-up does on an existing company, and the first use filling the caches.
     banco::imprimir(nombre, "mantenimiento de arranque", banco::medir_ms([&] { optimizar_sqlite(c, true); }));
