@@ -144,6 +144,11 @@ struct FigurasArticulo {
     // (LoteMovimientos::leer_costos), valid while the RenglonesJuntos of number `costo_juntos` lives.
     double costo_guardado = 0;
     quint64 costo_juntos = 0;
+    // A day on which the database held no line the cost lookup rebuilds an average from (priced,
+    // adding stock), read by LoteMovimientos::leer_lineas_con_precio while the run had written
+    // `sin_precio_escritas` lines with a price; invalid when not known.
+    QDate sin_precio_dia;
+    quint64 sin_precio_escritas = 0;
 };
 
 // The movement header last written while a batch runs: its lines need its confirmation and date.
@@ -226,6 +231,8 @@ struct FigurasLote {
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
+    // How many lines with a price (or rewritten) the line writer has written (FigurasArticulo::sin_precio_dia).
+    quint64 escritas_con_precio = 0;
     // What antes_de_anular reads of movements about to be annulled, read beforehand
     // (LoteMovimientos::leer_anulaciones) in transaction `anulaciones_transaccion` of
     // `anulaciones_conexion`: by movement, its lines (code, quantity, movement date and line id)
@@ -637,6 +644,19 @@ std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int m
     return std::nullopt;
 }
 
+// True when the cost lookup of the article on the day, leaving movement mi_id out, gives its
+// `precio` argument: no priced entry on or before the day is known (step 1 finds none) and the
+// database held no priced line adding stock on the day when last read, no line with a price
+// having been written since (step 2 finds none).
+bool sin_costo_que_reconstruir(FigurasArticulo& a, const QDate& dia) {
+    if (!dia.isValid() || a.sin_precio_dia != dia || a.sin_precio_escritas != figuras_lote().escritas_con_precio) return false;
+    leer_entradas(a);
+    if (!a.entradas_validas) return false;
+    if (a.entradas_dia.isValid() && dia != a.entradas_dia) return false;
+    // (any entry on or before the day, even of the movement left out, sends the cost to the lookup)
+    return a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()}) == a.entradas.begin();
+}
+
 // A line just written, brought into the figures kept: its stock at every date kept on or after
 // its day, and, when it is a priced entry, the list of entries.
 void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
@@ -712,8 +732,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         return q;
     };
     auto costo_anterior = [&](double existencia_previa) {
-        if (figuras)
+        if (figuras) {
             if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
+            if (sin_costo_que_reconstruir(*figuras, r.fecha)) return r.precio;
+        }
         escribir_juntos_de(r.mid_cod_art);
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
@@ -779,6 +801,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
+        if (!(precio_linea == 0)) ++figuras_lote().escritas_con_precio;
         QString columnas = kColumnasLinea;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
                        vcto, r.mid_alerta, presentacion, r.mid_cant_pre, r.mid_producido, r.mid_porc_vta, r.mid_precio_vta,
@@ -825,6 +848,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
+        ++figuras_lote().escritas_con_precio;
         if (!reescrita) escribir_juntos();
         if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
@@ -1043,11 +1067,57 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     }
 }
 
-double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha) {
-    if (FigurasArticulo* a = figuras_de(codigo))
+double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha, double precio) {
+    if (FigurasArticulo* a = figuras_de(codigo)) {
         if (const std::optional<double> c = ultima_entrada(*a, fecha, 0)) return *c;
+        if (sin_costo_que_reconstruir(*a, fecha)) return precio;
+    }
     escribir_juntos_de(codigo);
-    return calcular_costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0);
+    return calcular_costo_promedio_anterior(codigo, fecha, 0, precio, 0, false, 0);
+}
+
+void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha) {
+    FigurasLote& f = figuras_lote();
+    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    // (only the articles whose lookup would go on to the lines: no priced entry known on or before the day)
+    const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, [](const FigurasArticulo& a) { return !a.entradas_leidas; });
+    QStringList marcas;
+    QVariantList v;
+    std::vector<FigurasArticulo*> preguntados;
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (!a->entradas_validas || (a->entradas_dia.isValid() && a->entradas_dia != fecha) ||
+            a->entradas.lower_bound(ClaveEntrada{fecha.addDays(1), std::numeric_limits<int>::min()}) != a->entradas.begin())
+            continue;
+        preguntados.push_back(a);
+        marcas << QStringLiteral("?");
+        v << texto_sql(a->codigo);
+    }
+    if (marcas.isEmpty()) return;
+    escribir_juntos();
+    // The lines the lookup's second step reads (its own join and day conditions), of any movement.
+    const QString direccion = mysql ? QStringLiteral("e.mi_tipo_mov") : QStringLiteral("e.mi_tipo_mov + 0");
+    QString sql = QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                 "AND e.mi_cod_alm = d.mid_cod_alm AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art IN (%2) "
+                                 "AND d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ")
+                      .arg(direccion, marcas.join(QStringLiteral(", ")));
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), fecha, v) + QStringLiteral(" AND ");
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    // A row of no article (a looser comparison) leaves every article to the lookup.
+    QSet<FigurasArticulo*> con_lineas;
+    Recordset rs;
+    rs.abrir(sql + QStringLiteral(" GROUP BY d.mid_cod_art"), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
+        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
+        con_lineas.insert(a);
+    }
+    for (FigurasArticulo* a : preguntados) {
+        if (con_lineas.contains(a)) continue;
+        a->sin_precio_dia = fecha;
+        a->sin_precio_escritas = f.escritas_con_precio;
+    }
 }
 
 void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras) {
