@@ -31,6 +31,8 @@
 #include <QFile>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 using namespace morvel;
 
@@ -176,6 +178,108 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "articulos", "alm_art", "ubicacion"});
 }
 
+// The raw floor of posting the first `facturas` invoices to stock one at a time, each in a
+// transaction of its own (rolled back, so the program then posts the same invoices over the same
+// history), with the reads and writes the stored result needs: the invoice's stock lines with the
+// columns the posting reads; per warehouse, its articles' stock at the invoice's date and today and
+// their latest priced entry on or before that date (two grouped SELECTs over their lines, by the
+// index on the article; on SQLite one article a statement), the movement header and its lines in
+// one INSERT with every column the posting writes; the articles' stock stored (on MariaDB in one
+// statement).
+double suelo_facturas(Conexion& c, const Medida& m) {
+    const QString join = QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                                        "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (%1) AND ");
+    const QString cabecera = QStringLiteral(
+        "INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, mi_cod_cliente, mi_cod_prov, "
+        "mi_tipo_doc, mi_nro_fv, mi_nro_fc, mi_comentario, mi_id_rel, mi_cod_alm_rel, mi_confirmado, mi_veh, mi_id_ent, mi_prod, "
+        "mi_clas, mi_nro_op, mi_mov, mi_dpto, mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, "
+        "mi_receta, mi_ced_cho, mi_nom_cho, mi_pla_cho, mi_veh_cho, mi_uuid, mi_der) VALUES ");
+    const QString detalle = QStringLiteral(
+        "INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, "
+        "mid_id_ubicacion, mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, "
+        "mid_porc_vta, mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov, mid_uuid) VALUES ");
+    const QVariant nulo;
+    const QString vacio = QStringLiteral("");
+    const QDate hoy_ = hoy();
+    return banco::medir_ms([&] {
+        for (int f = 1; f <= m.facturas; ++f) {
+            Transaccion t(c);
+            const QDate fecha = kInicio.addDays(1 + (f - 1) * 1000 / m.encabezados);
+            struct Linea {
+                QString codart, desc;
+                double cantidad, precio;
+                QVariant ubicacion;
+            };
+            std::map<int, std::vector<Linea>> por_almacen;
+            {
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT r.id_cod_alm, r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, r.id_ubicacion, r.id_cc, "
+                                           "r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, e.factor FROM renventa r INNER JOIN "
+                                           "articulos a ON a.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                           "WHERE r.tipo_doc = 'FV' AND r.numero = ? AND a.tipoart = 'Inventario'"),
+                         {f});
+                for (; !rs.eof(); rs.siguiente())
+                    por_almacen[a_entero(rs.campo(0))].push_back(
+                        {a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_doble(rs.campo(3)), a_doble(rs.campo(5)), rs.campo(6)});
+            }
+            for (const auto& [almacen, lineas] : por_almacen) {
+                QStringList articulos;
+                for (const Linea& l : lineas)
+                    if (!articulos.contains(l.codart)) articulos << l.codart;
+                const auto historia = [&](const QStringList& codigos) {
+                    QVariantList v;
+                    for (const QString& a : codigos) v << a;
+                    const QString en = QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+                    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
+                                                        "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
+                                             join.arg(en) + QStringLiteral("e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
+                                      QVariantList{fecha, hoy_} + v);
+                    banco::leer_filas(c, QStringLiteral("SELECT x.mid_cod_art, x.mid_precio_prom FROM (SELECT d.mid_cod_art, d.mid_precio_prom, "
+                                                        "ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n") +
+                                             join.arg(en) + QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1 AND e.mi_fecha <= ?) x WHERE x.n = 1"),
+                                      v + QVariantList{fecha});
+                };
+                if (c.es_sqlite())
+                    for (const QString& a : std::as_const(articulos)) historia({a});
+                else
+                    historia(articulos);
+                Recordset rs;
+                rs.abrir(c, QStringLiteral("SELECT MAX(mi_id) FROM enc_mov_inv"));
+                const int id = a_entero(rs.campo(0)) + 1;
+                rs.cerrar();
+                c.ejecutar(cabecera + QStringLiteral("(") + QStringList(37, QStringLiteral("?")).join(u',') + u')',
+                           {id, almacen, -1, fecha, nulo, QStringLiteral("V"), QStringLiteral("1"), nulo, QStringLiteral("FV"), f, nulo,
+                            QStringLiteral("Proceso Registrado desde ventas"), nulo, nulo, -1, nulo, nulo, 0, 1, 0, 1, nulo, nulo, nulo, vacio,
+                            QStringLiteral(" / "), nulo, vacio, nulo, 0, 0, vacio, vacio, vacio, vacio, vacio, 0});
+                QHash<QString, double> existencias;
+                {
+                    banco::Lote d(c, detalle, 25, 999 / 25);
+                    for (const Linea& l : lineas) {
+                        d.agregar({id, almacen, l.codart, l.desc, nulo, l.cantidad, l.precio, l.ubicacion, 10.0, vacio, nulo, 0, nulo,
+                                   l.cantidad, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0.0, -1, vacio});
+                        existencias[l.codart] -= l.cantidad;
+                    }
+                }
+                if (c.es_sqlite()) {
+                    for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
+                        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ? WHERE codigo = ?"), {i.value(), i.key()});
+                } else {
+                    QString caso;
+                    QVariantList v, codigos;
+                    for (auto i = existencias.cbegin(); i != existencias.cend(); ++i) {
+                        caso += QStringLiteral(" WHEN ? THEN ?");
+                        v << i.key() << i.value();
+                        codigos << i.key();
+                    }
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE codigo%1 ELSE existencia END WHERE codigo IN (%2)")
+                                   .arg(caso, QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                               v + codigos);
+                }
+            }
+        }
+    });
+}
+
 int contar_filas(Conexion& c, const QString& sql, const QVariantList& v = {}) {
     Recordset rs;
     rs.abrir(c, sql, v);
@@ -189,6 +293,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "empresa, artículos y facturas", banco::medir_ms([&] { preparar(c, m, em); }));
     fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
     int fallos = 0;
+    const double suelo = suelo_facturas(c, m);
     const QString que = QStringLiteral("inventariar %1 facturas de %2 renglones").arg(m.facturas).arg(m.renglones);
     banco::imprimir(nombre, qPrintable(que), banco::medir_ms([&] {
                         for (int f = 1; f <= m.facturas; ++f) {
@@ -198,6 +303,7 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                                 ++fallos;
                         }
                     }));
+    banco::imprimir_suelo(nombre, suelo);
     if (fallos) std::printf("%-8s %d facturas no se inventariaron\n", nombre, fallos);
     // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
     banco::imprimir_huellas(c, nombre,
