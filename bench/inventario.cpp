@@ -179,8 +179,7 @@ void completar_movimientos(Conexion& c, const Medida& m, const Empresa& em) {
 }
 
 // The raw floor of posting the first `facturas` invoices to stock one at a time, each in a
-// transaction of its own (rolled back, so the program then posts the same invoices over the same
-// history), with the reads and writes the stored result needs: the invoice's stock lines with the
+// transaction of its own (rolled back; run after the program, over the history it left), with the reads and writes the stored result needs: the invoice's stock lines with the
 // columns the posting reads; per warehouse, its articles' stock at the invoice's date and today and
 // their latest priced entry on or before that date (two grouped SELECTs over their lines, by the
 // index on the article; on SQLite one article a statement), the movement header and its lines in
@@ -293,7 +292,6 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
     banco::imprimir(nombre, "empresa, artículos y facturas", banco::medir_ms([&] { preparar(c, m, em); }));
     fijar_reloj(QDateTime(QDate(2025, 12, 31), QTime(12, 0)));
     int fallos = 0;
-    const double suelo = suelo_facturas(c, m);
     const QString que = QStringLiteral("inventariar %1 facturas de %2 renglones").arg(m.facturas).arg(m.renglones);
     banco::imprimir(nombre, qPrintable(que), banco::medir_ms([&] {
                         for (int f = 1; f <= m.facturas; ++f) {
@@ -303,12 +301,13 @@ void medir(Conexion& c, const char* nombre, const Medida& m) {
                                 ++fallos;
                         }
                     }));
-    banco::imprimir_suelo(nombre, suelo);
     if (fallos) std::printf("%-8s %d facturas no se inventariaron\n", nombre, fallos);
     // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
                              "SELECT * FROM articulos ORDER BY codigo"});
+    // (after the program and its md5: on MariaDB the floor's rolled-back rows take line numbers)
+    banco::imprimir_suelo(nombre, suelo_facturas(c, m));
     banco::imprimir(nombre, "escribir los demás movimientos", banco::medir_ms([&] { completar_movimientos(c, m, em); }));
     // What a start-up does on an existing company, and the first use filling the caches.
     banco::imprimir(nombre, "mantenimiento de arranque", banco::medir_ms([&] { optimizar_sqlite(c, true); }));

@@ -231,6 +231,9 @@ struct FigurasLote {
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
+    // The other headers the writer added in the run, by number, warehouse and direction (a
+    // document's movements are all written before their lines); cleared with `cabecera`.
+    std::map<std::array<int, 3>, CabeceraEscrita> cabeceras_escritas;
     // How many lines with a price (or rewritten) the line writer has written (FigurasArticulo::sin_precio_dia).
     quint64 escritas_con_precio = 0;
     // What antes_de_anular reads of movements about to be annulled, read beforehand
@@ -826,8 +829,11 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 // the header just written is known; another one is read
                 std::optional<std::pair<int, QDate>> cabecera;
                 const std::optional<CabeceraEscrita>& escrita = figuras_lote().cabecera;
+                const auto otra = figuras_lote().cabeceras_escritas.find({mov, alm, signo});
                 if (escrita && escrita->mi_id == mov && escrita->mi_cod_alm == alm && escrita->mi_tipo_mov == signo) {
                     cabecera.emplace(escrita->mi_confirmado, escrita->mi_fecha);
+                } else if (escrita && otra != figuras_lote().cabeceras_escritas.end()) {
+                    cabecera.emplace(otra->second.mi_confirmado, otra->second.mi_fecha);
                 } else {
                     escribir_cabeceras_juntas();
                     Recordset rs;
@@ -951,6 +957,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.numero = ++lotes;
     f.articulos.clear();
     f.cabecera.reset();
+    f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
     f.pendientes = Pendientes{};
@@ -998,6 +1005,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.numero = 0;
     f.articulos.clear();
     f.cabecera.reset();
+    f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
     f.pendientes = Pendientes{};
@@ -1354,6 +1362,7 @@ void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
     figuras_lote().cabecera.reset();
+    figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
 }
 
@@ -1779,6 +1788,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
         }
         if (figuras_lote().activo) {
             figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
+            figuras_lote().cabeceras_escritas[{n, alm, tr.movimiento_signo}] = *figuras_lote().cabecera;
             if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};
         }
     } else {
