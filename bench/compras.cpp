@@ -138,8 +138,7 @@ double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>&
 // statement), its articles' stock and cost stored (on MariaDB in one statement). The rows written
 // are deleted afterwards.
 double suelo_uno_por_uno(Conexion& c, const std::vector<FilaCompraDiaria>& lista, int n, bool historia) {
-    const QString join = QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
-                                        "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (%1) AND ");
+    const QString join = banco::lineas_de_articulos();
     const QString existencias_sql = QStringLiteral("SELECT d.mid_cod_art, SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END), "
                                                    "SUM(CASE WHEN e.mi_fecha <= ? THEN e.mi_tipo_mov * d.mid_cantidad END)") +
                                     join + QStringLiteral("e.mi_confirmado = -1 AND e.mi_fecha <= ? GROUP BY d.mid_cod_art");
