@@ -145,8 +145,9 @@ struct FigurasArticulo {
     double costo_guardado = 0;
     quint64 costo_juntos = 0;
     // A day on which the database held no line the cost lookup rebuilds an average from (priced,
-    // adding stock), read by LoteMovimientos::leer_lineas_con_precio while the run had written
-    // `sin_precio_escritas` lines with a price; invalid when not known.
+    // adding stock), read by LoteMovimientos::leer_lineas_con_precio when the line writer had
+    // written `sin_precio_escritas` lines with a price: good while no line of the article's loosest
+    // key with a price is written after them; invalid when not known.
     QDate sin_precio_dia;
     quint64 sin_precio_escritas = 0;
 };
@@ -234,8 +235,11 @@ struct FigurasLote {
     // The other headers the writer added in the run, by number, warehouse and direction (a
     // document's movements are all written before their lines); cleared with `cabecera`.
     std::map<std::array<int, 3>, CabeceraEscrita> cabeceras_escritas;
-    // How many lines with a price (or rewritten) the line writer has written (FigurasArticulo::sin_precio_dia).
+    // How many lines with a price (or rewritten) the line writer has written, and the count at the
+    // last of them by the loosest key of its article (FigurasArticulo::sin_precio_dia); cleared with
+    // `articulos`.
     quint64 escritas_con_precio = 0;
+    QHash<QString, quint64> con_precio_por_clave;
     // What antes_de_anular reads of movements about to be annulled, read beforehand
     // (LoteMovimientos::leer_anulaciones) in transaction `anulaciones_transaccion` of
     // `anulaciones_conexion`: by movement, its lines (code, quantity, movement date and line id)
@@ -647,12 +651,21 @@ std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int m
     return std::nullopt;
 }
 
+// A line of the article with a price written (or a line rewritten).
+void escrita_con_precio(const QString& codigo) {
+    FigurasLote& f = figuras_lote();
+    f.con_precio_por_clave.insert(codigo_plegado(codigo), ++f.escritas_con_precio);
+}
+
 // True when the cost lookup of the article on the day, leaving movement mi_id out, gives its
 // `precio` argument: no priced entry on or before the day is known (step 1 finds none) and the
-// database held no priced line adding stock on the day when last read, no line with a price
-// having been written since (step 2 finds none).
+// database held no priced line adding stock on the day when last read, no line of the article
+// with a price having been written since (step 2 finds none).
 bool sin_costo_que_reconstruir(FigurasArticulo& a, const QDate& dia) {
-    if (!dia.isValid() || a.sin_precio_dia != dia || a.sin_precio_escritas != figuras_lote().escritas_con_precio) return false;
+    if (!dia.isValid() || a.sin_precio_dia != dia) return false;
+    const FigurasLote& f = figuras_lote();
+    if (const auto i = f.con_precio_por_clave.constFind(codigo_plegado(a.codigo)); i != f.con_precio_por_clave.cend() && *i > a.sin_precio_escritas)
+        return false;
     leer_entradas(a);
     if (!a.entradas_validas) return false;
     if (a.entradas_dia.isValid() && dia != a.entradas_dia) return false;
@@ -804,7 +817,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
-        if (!(precio_linea == 0)) ++figuras_lote().escritas_con_precio;
+        if (!(precio_linea == 0)) escrita_con_precio(r.mid_cod_art);
         QString columnas = kColumnasLinea;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
                        vcto, r.mid_alerta, presentacion, r.mid_cant_pre, r.mid_producido, r.mid_porc_vta, r.mid_precio_vta,
@@ -854,7 +867,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
-        ++figuras_lote().escritas_con_precio;
+        escrita_con_precio(r.mid_cod_art);
         if (!reescrita) escribir_juntos();
         if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
@@ -937,6 +950,7 @@ struct FigurasGuardadas {
     int provisional = 0;
     QHash<QString, std::pair<QString, QString>> direcciones;
     std::unordered_map<QString, FigurasArticulo> articulos;
+    QHash<QString, quint64> con_precio_por_clave;
 };
 std::optional<FigurasGuardadas> figuras_guardadas;
 
@@ -956,6 +970,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.un_documento = un_documento;
     f.numero = ++lotes;
     f.articulos.clear();
+    f.con_precio_por_clave.clear();
     f.cabecera.reset();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
@@ -975,6 +990,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
         f.provisional = g->provisional;
         f.direcciones = std::move(g->direcciones);
         f.articulos = std::move(g->articulos);
+        f.con_precio_por_clave = std::move(g->con_precio_por_clave);
     }
 }
 
@@ -994,6 +1010,7 @@ LoteMovimientos::~LoteMovimientos() {
                 g.provisional = f.provisional;
                 g.direcciones = std::move(f.direcciones);
                 g.articulos = std::move(f.articulos);
+                g.con_precio_por_clave = std::move(f.con_precio_por_clave);
                 figuras_guardadas = std::move(g);
             } catch (const ErrorBD&) {
                 figuras_guardadas.reset();
@@ -1004,6 +1021,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.un_documento = false;
     f.numero = 0;
     f.articulos.clear();
+    f.con_precio_por_clave.clear();
     f.cabecera.reset();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
@@ -1361,6 +1379,7 @@ void antes_de_cambiar() {
 void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
+    figuras_lote().con_precio_por_clave.clear();
     figuras_lote().cabecera.reset();
     figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();

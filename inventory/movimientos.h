@@ -194,8 +194,8 @@ public:
     static void leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras = false);
     // After leer_articulos, reads at once which of these articles without a priced entry on or
     // before `fecha` have a priced line adding stock on that day, so that the cost lookup of the
-    // others, which would find neither, reads nothing (it gives its price) until a line with a
-    // price is written.
+    // others, which would find neither, reads nothing (it gives its price) until a line of that
+    // article with a price is written.
     static void leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
