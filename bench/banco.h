@@ -169,6 +169,28 @@ inline void en_cada_base(Conexion& c, const QString& nombre, const std::function
                     [&] { medir("mariadb"); });
 }
 
+// The INSERTs of stock movement headers and lines with every column the stock engine writes
+// (37 and 25 values a row), for the floors of postings.
+inline QString insercion_encabezados_movimiento()
+{
+    return QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_trab, mi_id_tipo, mi_cod_cliente, mi_cod_prov, "
+                          "mi_tipo_doc, mi_nro_fv, mi_nro_fc, mi_comentario, mi_id_rel, mi_cod_alm_rel, mi_confirmado, mi_veh, mi_id_ent, mi_prod, "
+                          "mi_clas, mi_nro_op, mi_mov, mi_dpto, mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, "
+                          "mi_receta, mi_ced_cho, mi_nom_cho, mi_pla_cho, mi_veh_cho, mi_uuid, mi_der) VALUES ");
+}
+inline QString insercion_lineas_movimiento()
+{
+    return QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, "
+                          "mid_id_ubicacion, mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, "
+                          "mid_porc_vta, mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov, mid_uuid) VALUES ");
+}
+// The movement lines of the articles in %1 with their headers, before the rest of a WHERE.
+inline QString lineas_de_articulos()
+{
+    return QStringLiteral(" FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = "
+                          "d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE d.mid_cod_art IN (%1) AND ");
+}
+
 // The md5 of every value of every row that `sql` reads, in its order (MORVEL_BENCH_HUELLA=1 makes
 // some benchmarks print those of the rows they wrote, to compare two builds).
 inline QByteArray md5_filas(Conexion& c, const QString& sql)

@@ -260,6 +260,14 @@ int main(int argc, char** argv)
                  .arg(destino));
     std::printf("renglones de salida en la empresa destino: %d\n", rs.eof() ? 0 : rs.campo(0).toInt());
     rs.cerrar();
+    // (MORVEL_BENCH_HUELLA=1) the md5 of what both companies hold after the invoice
+    for (const QString& b : {destino, origen}) {
+        c.ejecutar(QStringLiteral("USE ") + b);
+        banco::imprimir_huellas(c, b == destino ? "destino" : "origen",
+                                {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                                 "SELECT * FROM articulos ORDER BY codigo", "SELECT * FROM renventa ORDER BY id_renglon",
+                                 "SELECT * FROM encventa ORDER BY tipo_doc, numero", "SELECT * FROM clientes ORDER BY codcli"});
+    }
     c.intentar(QStringLiteral("DELETE FROM corporativo.pedidos_facturas WHERE emp_ped = ?"), {origen});
     c.cerrar();
     for (const QString& b : {destino, origen})

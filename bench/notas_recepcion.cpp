@@ -1,5 +1,6 @@
 // Receiving notes and internal requests: the receiving-note list with its stock state over
-// 5,000 notes of 10 lines, the stock posting of 1,000 of them and the list again, and the
+// 5,000 notes of 10 lines, the stock posting of 1,000 of them (beside the raw floor of the reads
+// and writes its stored result needs) and the list again, and the
 // internal request list (per request, with the statuses stored back, and per line) over 2,000
 // requests of 3 lines, a third of them served.
 //   bench_notas_recepcion [notes] [posted] [requests]   (default 5000 1000 2000; also measured at ten times fewer)
@@ -11,6 +12,7 @@
 // ren_solicitud's index on res_id.
 #include "banco.h"
 #include "empresa_compras.h"
+#include "suelo_registro_compras.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -122,9 +124,15 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     std::printf("%-8s %zu notas listadas\n", nombre, lista.size());
     lista.resize(std::min<size_t>(lista.size(), size_t(registrar)));
     int hechos = 0;
+    const double suelo_registro = banco::suelo_registro(c, lista, int(lista.size()), kDia);
     banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 notas").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
+    banco::imprimir_suelo(nombre, suelo_registro);
     std::printf("%-8s %d notas registradas\n", nombre, hechos);
+    // (MORVEL_BENCH_HUELLA=1) the md5 of the movements and the articles' stock and averages written
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm",
+                             "SELECT * FROM articulos ORDER BY codigo", "SELECT * FROM enccompra ORDER BY tipo_doc, numero, codprov"});
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar notas de recepción con %1 registradas").arg(hechos)),
                     banco::medir_ms([&] { lista = consultar_compras_diarias(f); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_notas(c, f.desde, f.hasta); }));

@@ -50,6 +50,9 @@ struct RenglonPendiente {
     double cant_pre = 0;
     int id_movimiento = 0;
     double cantidad_documento = 0;
+    // The cost is the article's average before the date, with this price when nothing gives one,
+    // taken when the lines are written (the pending lines' articles read together first).
+    std::optional<double> costo_con_respaldo;
 };
 
 struct Componente {
@@ -278,16 +281,22 @@ public:
     }
 
     // Procedure W: the pending lines of stock articles, in order.
-    void escribir_pendientes(const std::vector<RenglonPendiente>& pendientes) {
+    void escribir_pendientes(std::vector<RenglonPendiente>& pendientes) {
         Traspaso& t = traspaso();
         RenglonesJuntos juntos;
         {
-            // what the lines read of their articles, read for all of them at once
+            // what the lines read of their articles (movements and stored average), read for all
+            // of them at once
             QStringList codigos;
             for (const RenglonPendiente& p : pendientes)
                 if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) codigos << p.codigo;
             LoteMovimientos::leer_articulos(codigos, fecha_);
+            LoteMovimientos::leer_lineas_con_precio(codigos, fecha_);
+            LoteMovimientos::leer_costos(codigos);
         }
+        // every cost before any line is written, as each line's cost is that before the document
+        for (RenglonPendiente& p : pendientes)
+            if (p.costo_con_respaldo) p.costo = LoteMovimientos::costo_anterior(p.codigo, fecha_, *p.costo_con_respaldo);
         for (const RenglonPendiente& p : pendientes) {
             if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) != 0) continue;
             t.almacen_actual = p.almacen;
@@ -320,7 +329,7 @@ public:
         p.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
         const bool inventario = p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0;
         // Only stock lines are written; the others are kept for their kit components.
-        if (inventario) p.costo = calcular_costo_promedio_anterior(p.codigo, fecha_, 0, precio_respaldo, 0, false, 0);
+        if (inventario) p.costo_con_respaldo = precio_respaldo;
         p.ubicacion = ubicacion_linea(rs.campo(QStringLiteral("id_ubicacion")), t.almacen_actual, p.codigo, inventario, &p.id_ubicacion);
         p.almacen = t.almacen_actual;
         p.id_movimiento = t.movimiento_inventario_id;
@@ -748,6 +757,7 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
                 movido += std::fabs(l.cantidad) + std::fabs(l.cant_alm);
             }
             LoteMovimientos::leer_articulos(codigos, p.fecha(), enteras && movido < 1e15);
+            LoteMovimientos::leer_lineas_con_precio(codigos, p.fecha());
         }
         for (const LineaCompra& l : lineas) {
             Traspaso& t = traspaso();

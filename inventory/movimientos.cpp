@@ -144,6 +144,12 @@ struct FigurasArticulo {
     // (LoteMovimientos::leer_costos), valid while the RenglonesJuntos of number `costo_juntos` lives.
     double costo_guardado = 0;
     quint64 costo_juntos = 0;
+    // A day on which the database held no line the cost lookup rebuilds an average from (priced,
+    // adding stock), read by LoteMovimientos::leer_lineas_con_precio when the line writer had
+    // written `sin_precio_escritas` lines with a price: good while no line of the article's loosest
+    // key with a price is written after them; invalid when not known.
+    QDate sin_precio_dia;
+    quint64 sin_precio_escritas = 0;
 };
 
 // The movement header last written while a batch runs: its lines need its confirmation and date.
@@ -226,6 +232,14 @@ struct FigurasLote {
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
     std::optional<CabeceraEscrita> cabecera;
+    // The other headers the writer added in the run, by number, warehouse and direction (a
+    // document's movements are all written before their lines); cleared with `cabecera`.
+    std::map<std::array<int, 3>, CabeceraEscrita> cabeceras_escritas;
+    // How many lines with a price (or rewritten) the line writer has written, and the count at the
+    // last of them by the loosest key of its article (FigurasArticulo::sin_precio_dia); cleared with
+    // `articulos`.
+    quint64 escritas_con_precio = 0;
+    QHash<QString, quint64> con_precio_por_clave;
     // What antes_de_anular reads of movements about to be annulled, read beforehand
     // (LoteMovimientos::leer_anulaciones) in transaction `anulaciones_transaccion` of
     // `anulaciones_conexion`: by movement, its lines (code, quantity, movement date and line id)
@@ -637,6 +651,28 @@ std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int m
     return std::nullopt;
 }
 
+// A line of the article with a price written (or a line rewritten).
+void escrita_con_precio(const QString& codigo) {
+    FigurasLote& f = figuras_lote();
+    f.con_precio_por_clave.insert(codigo_plegado(codigo), ++f.escritas_con_precio);
+}
+
+// True when the cost lookup of the article on the day, leaving movement mi_id out, gives its
+// `precio` argument: no priced entry on or before the day is known (step 1 finds none) and the
+// database held no priced line adding stock on the day when last read, no line of the article
+// with a price having been written since (step 2 finds none).
+bool sin_costo_que_reconstruir(FigurasArticulo& a, const QDate& dia) {
+    if (!dia.isValid() || a.sin_precio_dia != dia) return false;
+    const FigurasLote& f = figuras_lote();
+    if (const auto i = f.con_precio_por_clave.constFind(codigo_plegado(a.codigo)); i != f.con_precio_por_clave.cend() && *i > a.sin_precio_escritas)
+        return false;
+    leer_entradas(a);
+    if (!a.entradas_validas) return false;
+    if (a.entradas_dia.isValid() && dia != a.entradas_dia) return false;
+    // (any entry on or before the day, even of the movement left out, sends the cost to the lookup)
+    return a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()}) == a.entradas.begin();
+}
+
 // A line just written, brought into the figures kept: its stock at every date kept on or after
 // its day, and, when it is a priced entry, the list of entries.
 void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
@@ -712,8 +748,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         return q;
     };
     auto costo_anterior = [&](double existencia_previa) {
-        if (figuras)
+        if (figuras) {
             if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
+            if (sin_costo_que_reconstruir(*figuras, r.fecha)) return r.precio;
+        }
         escribir_juntos_de(r.mid_cod_art);
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
@@ -779,6 +817,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             }
             precio_linea = r.usar_costo_anterior ? anterior : r.precio;
         }
+        if (!(precio_linea == 0)) escrita_con_precio(r.mid_cod_art);
         QString columnas = kColumnasLinea;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, precio_linea, ubic, promedio, lote,
                        vcto, r.mid_alerta, presentacion, r.mid_cant_pre, r.mid_producido, r.mid_porc_vta, r.mid_precio_vta,
@@ -803,8 +842,11 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 // the header just written is known; another one is read
                 std::optional<std::pair<int, QDate>> cabecera;
                 const std::optional<CabeceraEscrita>& escrita = figuras_lote().cabecera;
+                const auto otra = figuras_lote().cabeceras_escritas.find({mov, alm, signo});
                 if (escrita && escrita->mi_id == mov && escrita->mi_cod_alm == alm && escrita->mi_tipo_mov == signo) {
                     cabecera.emplace(escrita->mi_confirmado, escrita->mi_fecha);
+                } else if (escrita && otra != figuras_lote().cabeceras_escritas.end()) {
+                    cabecera.emplace(otra->second.mi_confirmado, otra->second.mi_fecha);
                 } else {
                     escribir_cabeceras_juntas();
                     Recordset rs;
@@ -825,6 +867,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
+        escrita_con_precio(r.mid_cod_art);
         if (!reescrita) escribir_juntos();
         if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
         figuras = nullptr;
@@ -907,6 +950,7 @@ struct FigurasGuardadas {
     int provisional = 0;
     QHash<QString, std::pair<QString, QString>> direcciones;
     std::unordered_map<QString, FigurasArticulo> articulos;
+    QHash<QString, quint64> con_precio_por_clave;
 };
 std::optional<FigurasGuardadas> figuras_guardadas;
 
@@ -926,7 +970,9 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.un_documento = un_documento;
     f.numero = ++lotes;
     f.articulos.clear();
+    f.con_precio_por_clave.clear();
     f.cabecera.reset();
+    f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
     f.pendientes = Pendientes{};
@@ -944,6 +990,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
         f.provisional = g->provisional;
         f.direcciones = std::move(g->direcciones);
         f.articulos = std::move(g->articulos);
+        f.con_precio_por_clave = std::move(g->con_precio_por_clave);
     }
 }
 
@@ -963,6 +1010,7 @@ LoteMovimientos::~LoteMovimientos() {
                 g.provisional = f.provisional;
                 g.direcciones = std::move(f.direcciones);
                 g.articulos = std::move(f.articulos);
+                g.con_precio_por_clave = std::move(f.con_precio_por_clave);
                 figuras_guardadas = std::move(g);
             } catch (const ErrorBD&) {
                 figuras_guardadas.reset();
@@ -973,7 +1021,9 @@ LoteMovimientos::~LoteMovimientos() {
     f.un_documento = false;
     f.numero = 0;
     f.articulos.clear();
+    f.con_precio_por_clave.clear();
     f.cabecera.reset();
+    f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
     f.pendientes = Pendientes{};
@@ -1043,11 +1093,57 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     }
 }
 
-double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha) {
-    if (FigurasArticulo* a = figuras_de(codigo))
+double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha, double precio) {
+    if (FigurasArticulo* a = figuras_de(codigo)) {
         if (const std::optional<double> c = ultima_entrada(*a, fecha, 0)) return *c;
+        if (sin_costo_que_reconstruir(*a, fecha)) return precio;
+    }
     escribir_juntos_de(codigo);
-    return calcular_costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0);
+    return calcular_costo_promedio_anterior(codigo, fecha, 0, precio, 0, false, 0);
+}
+
+void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha) {
+    FigurasLote& f = figuras_lote();
+    if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
+    const bool mysql = !conexion().es_sqlite();
+    // (only the articles whose lookup would go on to the lines: no priced entry known on or before the day)
+    const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, [](const FigurasArticulo& a) { return !a.entradas_leidas; });
+    QStringList marcas;
+    QVariantList v;
+    std::vector<FigurasArticulo*> preguntados;
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (!a->entradas_validas || (a->entradas_dia.isValid() && a->entradas_dia != fecha) ||
+            a->entradas.lower_bound(ClaveEntrada{fecha.addDays(1), std::numeric_limits<int>::min()}) != a->entradas.begin())
+            continue;
+        preguntados.push_back(a);
+        marcas << QStringLiteral("?");
+        v << texto_sql(a->codigo);
+    }
+    if (marcas.isEmpty()) return;
+    escribir_juntos();
+    // The lines the lookup's second step reads (its own join and day conditions), of any movement.
+    const QString direccion = mysql ? QStringLiteral("e.mi_tipo_mov") : QStringLiteral("e.mi_tipo_mov + 0");
+    QString sql = QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                                 "AND e.mi_cod_alm = d.mid_cod_alm AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art IN (%2) "
+                                 "AND d.mid_precio > 0 AND d.mid_cantidad * e.mi_tipo_mov > 0 AND ")
+                      .arg(direccion, marcas.join(QStringLiteral(", ")));
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral(">="), fecha, v) + QStringLiteral(" AND ");
+    sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    // A row of no article (a looser comparison) leaves every article to the lookup.
+    QSet<FigurasArticulo*> con_lineas;
+    Recordset rs;
+    rs.abrir(sql + QStringLiteral(" GROUP BY d.mid_cod_art"), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
+        FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
+        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
+        con_lineas.insert(a);
+    }
+    for (FigurasArticulo* a : preguntados) {
+        if (con_lineas.contains(a)) continue;
+        a->sin_precio_dia = fecha;
+        a->sin_precio_escritas = f.escritas_con_precio;
+    }
 }
 
 void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras) {
@@ -1283,7 +1379,9 @@ void antes_de_cambiar() {
 void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
+    figuras_lote().con_precio_por_clave.clear();
     figuras_lote().cabecera.reset();
+    figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
 }
 
@@ -1709,6 +1807,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
         }
         if (figuras_lote().activo) {
             figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
+            figuras_lote().cabeceras_escritas[{n, alm, tr.movimiento_signo}] = *figuras_lote().cabecera;
             if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};
         }
     } else {

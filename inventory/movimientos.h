@@ -192,6 +192,11 @@ public:
     // them far below 2^53), of the stock only its figures at `fecha` and today, the two its lines
     // ask for, when they are exact.
     static void leer_articulos(const QStringList& codigos, const QDate& fecha, bool enteras = false);
+    // After leer_articulos, reads at once which of these articles without a priced entry on or
+    // before `fecha` have a priced line adding stock on that day, so that the cost lookup of the
+    // others, which would find neither, reads nothing (it gives its price) until a line of that
+    // article with a price is written.
+    static void leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha);
     // Inside a RenglonesJuntos of the batch, reads at once the stored average (articulos.pro_costo)
     // of these articles, which the exit lines that wait then take instead of reading it each;
     // good while the guard lives (a line that changes an article's average sends that article's
@@ -200,8 +205,8 @@ public:
     // The stock engine's average cost of the article before the day (calcular_costo_promedio_anterior
     // with no stock before, price 0 and no movement left out), from what the running batch keeps
     // when it knows it (as the line writer takes it); else asked, after writing the lines waiting
-    // when one of them is of the article.
-    static double costo_anterior(const QString& codigo, const QDate& fecha);
+    // when one of them is of the article. `precio` is the cost when nothing gives one.
+    static double costo_anterior(const QString& codigo, const QDate& fecha, double precio = 0);
 
 private:
     bool propio_ = false;

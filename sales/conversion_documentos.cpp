@@ -712,6 +712,8 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                                 .arg(tabla_empresa(origen, QStringLiteral("renventa"))),
                          {d.origen_tipo, f.pedido_numero});
             QHash<QString, double> tasas;
+            QHash<int, int> ubicaciones_venta;  // the sales location of each warehouse, read once
+            std::vector<FilaRenventa> filas;
             for (size_t i = 0; !lineas.eof(); lineas.siguiente(), ++i) {
                 if (i >= pendientes.size() || pendientes[i] <= 0)
                     continue;
@@ -729,11 +731,19 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
                 }
                 fila.porc_iva = *tasa;
                 const int almacen = a_entero(lineas.campo(QStringLiteral("alm_destino")));
-                const int ubicacion = almacen == 0 ? 0 : ubicacion_de_uso(almacen, UsoUbicacion::Venta);
+                int ubicacion = 0;
+                if (almacen != 0) {
+                    auto u = ubicaciones_venta.constFind(almacen);
+                    if (u == ubicaciones_venta.cend())
+                        u = ubicaciones_venta.insert(almacen, ubicacion_de_uso(almacen, UsoUbicacion::Venta));
+                    ubicacion = *u;
+                }
                 fila.id_cod_alm = almacen == 0 ? QVariant() : QVariant(almacen);
                 fila.id_ubicacion = ubicacion == 0 ? QVariant() : QVariant(ubicacion);
-                guardar_renglon_venta(fila);
+                filas.push_back(std::move(fila));
             }
+            // the lines in their order, many to a statement
+            agregar_renglones_venta(filas);
             recalcular_totales_venta_guardada(e.tipo_doc, QString::number(e.numero), d.fecha, var_iva);
             c.ejecutar(QStringLiteral("UPDATE %1 SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?")
                            .arg(tabla_empresa(origen, QStringLiteral("encventa"))),

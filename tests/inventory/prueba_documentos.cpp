@@ -431,6 +431,54 @@ private slots:
         QCOMPARE(figuras(), sola);
     }
 
+    // Lines whose article has no priced entry on or before the day take the cost the lookup
+    // gives, read for the document at once: the price given when nothing else does, and the
+    // average of a priced line adding stock on the day that is not an entry (an exit of a
+    // negative quantity) when there is one; a priced entry after the day and an entry without
+    // price on the day give nothing. A sale (the line's price given) and a purchase of lines
+    // without price (the average before it) on those articles.
+    void costos_sin_entradas_como_la_consulta() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+        for (const QString& a : articulos) articulo(a);
+        const QDate d10(2025, 3, 10);
+        movimiento(w1, -1, d5, QStringLiteral("B"), 2, 7);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = -2, mid_precio_prom = 9 WHERE mid_cod_art = 'B'"));
+        movimiento(w1, 1, d10, QStringLiteral("C"), 3, 20);
+        movimiento(w1, 1, d5, QStringLiteral("D"), 4, 0);
+        QCOMPARE(calcular_costo_promedio_anterior(QStringLiteral("B"), d5, 0, 30, 0, false, 0), 9.0);
+
+        factura(FV, 50, QStringLiteral("V"), QStringLiteral("123"), d5);
+        for (const QString& a : articulos) renglon_venta(FV, 50, a, 1, 30, w1);
+        std::vector<double> salida;
+        for (const QString& a : articulos) salida.push_back(calcular_costo_promedio_anterior(a, d5, 0, 30, 0, false, 0));
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("50"), QStringLiteral("V 123"), true, d5, false, true));
+        for (qsizetype i = 0; i < articulos.size(); ++i)
+            QCOMPARE(a_doble(valor(QStringLiteral("SELECT d.mid_precio FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                                  "AND m.mi_cod_alm = d.mid_cod_alm WHERE m.mi_nro_fv = 50 AND d.mid_cod_art = ?"),
+                                   {articulos[i]})),
+                     salida[size_t(i)]);
+        QCOMPARE(salida, (std::vector<double>{30, 9, 30, 30}));
+
+        compra(QStringLiteral("500"), 0, 0);
+        for (const QString& a : articulos) renglon_compra(QStringLiteral("500"), a, 2, 0, w1, 0);
+        std::vector<double> promedios;
+        for (const QString& a : articulos) {
+            const double s = existencia_total_articulo_a_fecha(a, d5);
+            promedios.push_back(promedio_movil(calcular_costo_promedio_anterior(a, d5, s, 0, 0, false, 0), s, 2, 0));
+        }
+        QVERIFY(registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("500"), QStringLiteral("P1"), false, d5, false, true));
+        const QStringList figuras = figuras_compras(QStringLiteral("'500'"), articulos);
+        for (qsizetype i = 0; i < articulos.size(); ++i) {
+            QVERIFY2(figuras[i].startsWith(articulos[i] + QStringLiteral("|2|0|")), qPrintable(figuras[i]));
+            // (MariaDB keeps the average to a few decimals)
+            QCOMPARE(std::round(1e4 * a_doble(figuras[i].section(QLatin1Char('|'), 3))), std::round(1e4 * promedios[size_t(i)]));
+        }
+        QVERIFY(promedios[1] != 0);
+    }
+
     // Purchases of whole quantities posted one at a time, which on a server read their articles'
     // stock at their date and today only, take the stock and average a run of many documents
     // takes (and the plain queries give): over entries on their own date, after it and after
