@@ -4,7 +4,9 @@
 //   bench_reportes_articulos [invoices] [articles] [clients] [sellers]   (default 20000 2000 500 20)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
 #include "banco.h"
+#include "volcado.h"
 #include "suelos_ventas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
@@ -127,15 +129,19 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     f.desde = kInicio;
     f.hasta = kFin;
     banco::imprimir(nombre, "artículos resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.resumido%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
     f.resumido = false;
     banco::imprimir(nombre, "artículos con sus documentos", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::GrupoArticulo;
     banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.agrupado%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
     banco::imprimir(nombre, "listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.general%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
     FiltrosVentasClientes v;
     v.desde = kInicio;
@@ -143,6 +149,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     v.hoy = kFin;
     v.pagos = true;
     banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_ms([&] { generar_ventas_clientes(c, h, v); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.clientes%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin); }));
     FiltrosTrabajador w;
     w.desde = kInicio;
