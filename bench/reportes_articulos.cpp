@@ -88,16 +88,22 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
 }
 
 // The raw floor of the sales by client with collections: the lines of the period with their
-// header, type and client, the collections of those documents (for the newest), the clients'
-// collections of the period and their advance movements.
-void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta) {
+// header, type and client in the report's order, the period's clients, the collections of those
+// documents (for the newest), the clients' collections of the period and their advance movements.
+void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, e.fecha_emision, e.fecha_vence, e.nro_orden, "
                                         "e.status, r.codart, r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc FROM renventa r "
                                         "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                         "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
+                          (ordenado ? QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon") : QString()),
                       v);
+    if (ordenado)
+        banco::leer_filas(c, QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli FROM encventa e "
+                                            "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                            "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                          v);
     banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.fecha FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
                                         "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                         "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
@@ -151,6 +157,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_ms([&] { generar_ventas_clientes(c, h, v); }));
     banco::volcar_hoja(h, QStringLiteral("%1.clientes%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden del reporte ni la lista de clientes",
+                    banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin, false); }));
     FiltrosTrabajador w;
     w.desde = kInicio;
     w.hasta = kFin;
