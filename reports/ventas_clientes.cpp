@@ -249,6 +249,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                                                       "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1") +
                                            q.sql,
                                        q.valores);
+    const std::vector<Linea> sin_lineas;
+    const std::vector<Pago> sin_pagos;
     int fila = 6;
     for (const Cliente& cl : clientes) {
         // the client line and the column headers
@@ -262,7 +264,9 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         h.set_filas_fijas(5);
         ++fila;
         TotalesVentasClientes s;
-        for (const Linea& l : lineas.value(clave_cliente(cl.tipo, cl.codcli))) {
+        const QString clave = clave_cliente(cl.tipo, cl.codcli);
+        const auto suyas = lineas.constFind(clave);
+        for (const Linea& l : suyas == lineas.constEnd() ? sin_lineas : *suyas) {
             const bool nc = l.nc;
             const QString& tipo = l.tipo_doc;
             const QString& numero = l.numero;
@@ -308,7 +312,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         fila += 2;
         if (f.pagos) {
             // the collections of the period and the advance balance at its end
-            const std::vector<Pago> del_cliente = pagos.value(clave_cliente(cl.tipo, cl.codcli));
+            const auto suyos = pagos.constFind(clave);
+            const std::vector<Pago>& del_cliente = suyos == pagos.constEnd() ? sin_pagos : *suyos;
             double cobrado = 0;
             // the block's rows follow the subtotal line directly; the next client comes after one empty row
             int b = fila - 1;
