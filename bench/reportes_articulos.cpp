@@ -4,7 +4,9 @@
 //   bench_reportes_articulos [invoices] [articles] [clients] [sellers]   (default 20000 2000 500 20)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
 #include "banco.h"
+#include "volcado.h"
 #include "suelos_ventas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
@@ -86,16 +88,22 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
 }
 
 // The raw floor of the sales by client with collections: the lines of the period with their
-// header, type and client, the collections of those documents (for the newest), the clients'
-// collections of the period and their advance movements.
-void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta) {
+// header, type and client in the report's order, the period's clients, the collections of those
+// documents (for the newest), the clients' collections of the period and their advance movements.
+void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, c.razonsocial, e.fecha_emision, e.fecha_vence, e.nro_orden, "
                                         "e.status, r.codart, r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc FROM renventa r "
                                         "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
                                         "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
+                          (ordenado ? QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon") : QString()),
                       v);
+    if (ordenado)
+        banco::leer_filas(c, QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, c.razonsocial, c.codcli FROM encventa e "
+                                            "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                            "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                          v);
     banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.fecha FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
                                         "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                         "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
@@ -127,15 +135,19 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     f.desde = kInicio;
     f.hasta = kFin;
     banco::imprimir(nombre, "artículos resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.resumido%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
     f.resumido = false;
     banco::imprimir(nombre, "artículos con sus documentos", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::GrupoArticulo;
     banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.agrupado%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
     banco::imprimir(nombre, "listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.general%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
     FiltrosVentasClientes v;
     v.desde = kInicio;
@@ -143,7 +155,10 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     v.hoy = kFin;
     v.pagos = true;
     banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_ms([&] { generar_ventas_clientes(c, h, v); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.clientes%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden del reporte ni la lista de clientes",
+                    banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin, false); }));
     FiltrosTrabajador w;
     w.desde = kInicio;
     w.hasta = kFin;

@@ -96,6 +96,31 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues) {
     banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, imp_base FROM imp_mun WHERE 1 = 1") + hasta("imp_fecha"), v);
 }
 
+// The raw floor of a supplier's payment order: the supplier, the order's number taken and the
+// counter advanced in one unit of work (written back as it was, so the next run takes the same),
+// the supplier's documents with the columns the open-document test and the sheet need, in the
+// order's order, and its payments, credit notes, IGTF and municipal tax.
+void suelo_orden_pago(Conexion& c, const QString& codprov) {
+    banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, nombre, direccion, cta_ban FROM proveedor WHERE codprov = ?"), {codprov});
+    {
+        Transaccion t(c);
+        banco::leer_filas(c, QStringLiteral("SELECT compegr FROM cy_correlativos") + (c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE")));
+        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = compegr"));
+        t.confirmar();
+    }
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
+                                        "a.total, a.tiva, a.porc_ret_iva, a.total_islr, a.status FROM enccompra a "
+                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.codprov = ? "
+                                        "ORDER BY a.fecha_declaracion, a.fecha_vence"),
+                      {codprov});
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                        "WHERE r.codprov = ?"),
+                      {codprov});
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = ? AND tipo_doca IS NOT NULL"), {codprov});
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = ?"), {codprov});
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
+}
+
 void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 proveedores").arg(documentos).arg(proveedores)),
                     banco::medir_ms([&] { cargar(c, documentos, proveedores); }));
@@ -133,12 +158,13 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     o.hasta = f.hasta;
     o.hoy = kCorte;
     banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "
-                                                                  "WHERE codprov = ?"),
-                                                {o.codprov});
-                              banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxp WHERE codprov = ?"), {o.codprov});
-                          }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, o.codprov); }));
+    banco::imprimir(nombre, "    suelo anterior: solo documentos y pagos, sin el número", banco::medir_ms([&] {
+                        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "
+                                                            "WHERE codprov = ?"),
+                                          {o.codprov});
+                        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxp WHERE codprov = ?"), {o.codprov});
+                    }));
 }
 
 }  // namespace

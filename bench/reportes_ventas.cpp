@@ -134,6 +134,21 @@ void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta) {
                       v);
 }
 
+// The raw floor of the yearly sales by article: the year's fiscal lines summed by article, month
+// and note type in one grouped SELECT (annulled documents count zero), and the articles' texts.
+void suelo_anual(Conexion& c, const QDate& desde, const QDate& hasta) {
+    const QString mes = c.es_sqlite() ? QStringLiteral("strftime('%m', a.fecha_emision)") : QStringLiteral("MONTH(a.fecha_emision)");
+    const QString cuenta = QStringLiteral("CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END");
+    banco::leer_filas(c, QStringLiteral("SELECT b.codart, %1, t.td_nc, SUM(%2), SUM(%3) FROM encventa a "
+                                        "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                                        "WHERE t.td_fiscal <> 0 AND COALESCE(t.td_ne, 0) = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? "
+                                        "GROUP BY b.codart, %1, t.td_nc")
+                             .arg(mes, cuenta.arg(QStringLiteral("b.precio * b.cantidad")),
+                                  cuenta.arg(QStringLiteral("b.precio * b.cantidad * b.porc_iva / 100"))),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoart, cc_compra FROM articulos"));
+}
+
 // The weekly sales: the documents of the weeks with their type, the sellers of the documents
 // from the first day on (the report lists every seller with a document since then) and their names.
 void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta) {
@@ -178,10 +193,11 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     OpcionesAnuales a;
     a.anio = 2025;
     banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::suelo_lineas_venta(c, kInicio, kFin, 0);
-                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
-                          }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_anual(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_ms([&] {
+                        banco::suelo_lineas_venta(c, kInicio, kFin, 0);
+                        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
+                    }));
     OpcionesVentasSemanales s;
     s.desde = QDate(2025, 3, 1);
     s.semanas = contar_semanas_mes(s.desde);

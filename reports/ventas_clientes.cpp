@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/valores.h"
 #include "core/negocio/consultas.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/anticipos.h"
@@ -192,22 +193,28 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                               leida(QStringLiteral("r.precio"), "precio"), leida(QStringLiteral("r.porc_iva"), "porc_iva")) +
                      q.sql + QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
                  q.valores);
+        // the columns by position, looked up once for every line
+        const auto en = [&rs](const char* nombre) { return rs.eof() ? -1 : rs.posicion_campo(QString::fromLatin1(nombre)); };
+        const int p_tipo = en("tipo"), p_codcli = en("codcli"), p_tipo_doc = en("tipo_doc"), p_numero = en("numero"),
+                  p_emision = en("fecha_emision"), p_vence = en("fecha_vence"), p_orden = en("nro_orden"), p_status = en("status"),
+                  p_codart = en("codart"), p_desc = en("desc_art"), p_nc = en("td_nc"), p_cantidad = en("cantidad"),
+                  p_cantidad_linea = en("cantidad_linea"), p_precio = en("precio"), p_iva = en("porc_iva");
         for (; !rs.eof(); rs.siguiente()) {
             Linea l;
-            l.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-            l.numero = rs.texto(QStringLiteral("numero"));
-            l.emision = rs.fecha(QStringLiteral("fecha_emision"));
-            l.vence = rs.fecha(QStringLiteral("fecha_vence"));
-            l.nro_orden = rs.texto(QStringLiteral("nro_orden"));
-            l.status = rs.texto(QStringLiteral("status"));
-            l.codart = rs.texto(QStringLiteral("codart"));
-            l.desc_art = rs.texto(QStringLiteral("desc_art"));
-            l.nc = rs.entero(QStringLiteral("td_nc")) != 0;
-            l.cantidad = rs.doble(QStringLiteral("cantidad"));
-            l.cantidad_linea = rs.doble(QStringLiteral("cantidad_linea"));
-            l.precio = rs.doble(QStringLiteral("precio"));
-            l.porc_iva = rs.doble(QStringLiteral("porc_iva"));
-            lineas[clave_cliente(rs.texto(QStringLiteral("tipo")), rs.texto(QStringLiteral("codcli")))].push_back(std::move(l));
+            l.tipo_doc = a_texto(rs.campo(p_tipo_doc));
+            l.numero = a_texto(rs.campo(p_numero));
+            l.emision = a_fecha(rs.campo(p_emision));
+            l.vence = a_fecha(rs.campo(p_vence));
+            l.nro_orden = a_texto(rs.campo(p_orden));
+            l.status = a_texto(rs.campo(p_status));
+            l.codart = a_texto(rs.campo(p_codart));
+            l.desc_art = a_texto(rs.campo(p_desc));
+            l.nc = a_entero(rs.campo(p_nc)) != 0;
+            l.cantidad = a_doble(rs.campo(p_cantidad));
+            l.cantidad_linea = a_doble(rs.campo(p_cantidad_linea));
+            l.precio = a_doble(rs.campo(p_precio));
+            l.porc_iva = a_doble(rs.campo(p_iva));
+            lineas[clave_cliente(a_texto(rs.campo(p_tipo)), a_texto(rs.campo(p_codcli)))].push_back(std::move(l));
         }
     }
     struct Pago {
@@ -242,6 +249,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                                                       "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1") +
                                            q.sql,
                                        q.valores);
+    const std::vector<Linea> sin_lineas;
+    const std::vector<Pago> sin_pagos;
     int fila = 6;
     for (const Cliente& cl : clientes) {
         // the client line and the column headers
@@ -255,7 +264,9 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         h.set_filas_fijas(5);
         ++fila;
         TotalesVentasClientes s;
-        for (const Linea& l : lineas.value(clave_cliente(cl.tipo, cl.codcli))) {
+        const QString clave = clave_cliente(cl.tipo, cl.codcli);
+        const auto suyas = lineas.constFind(clave);
+        for (const Linea& l : suyas == lineas.constEnd() ? sin_lineas : *suyas) {
             const bool nc = l.nc;
             const QString& tipo = l.tipo_doc;
             const QString& numero = l.numero;
@@ -301,7 +312,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         fila += 2;
         if (f.pagos) {
             // the collections of the period and the advance balance at its end
-            const std::vector<Pago> del_cliente = pagos.value(clave_cliente(cl.tipo, cl.codcli));
+            const auto suyos = pagos.constFind(clave);
+            const std::vector<Pago>& del_cliente = suyos == pagos.constEnd() ? sin_pagos : *suyos;
             double cobrado = 0;
             // the block's rows follow the subtotal line directly; the next client comes after one empty row
             int b = fila - 1;
