@@ -4,6 +4,7 @@
 //   bench_clinica [documents]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "core/ui/marco_reporte.h"
@@ -52,8 +53,10 @@ void preparar(Conexion& c, int documentos)
         const QString tipo = nota ? QStringLiteral("NC") : QStringLiteral("FV");
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, numcontrol, "
                                   "subtotal, texcenta, tiva, piva, total, descuento, status, medico, contado, inicial, tipo_doca, "
-                                  "numeroa) VALUES (?, ?, 'V', ?, ?, ?, ?, 70, 0, 11.2, 16, 81.2, 0, ?, ?, 0, 0, ?, ?)"),
+                                  "numeroa) VALUES (?, ?, 'V', ?, ?, ?, ?, 70, ?, ?, 16, ?, 0, ?, ?, 0, 0, ?, ?)"),
                    {tipo, i + 1, QString::number(10000 + i % 500), dia, dia, i + 1,
+                    // some exempt amounts Null or negative, some inexact taxes
+                    i % 13 == 0 ? QVariant() : QVariant(i % 11 == 0 ? -1.5 : 0.0), 11.2 + (i % 3) / 3.0, 81.2 + (i % 3) / 3.0,
                     i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADO"), 1 + i % 50, tipo, i + 1});
         for (const auto& [art, precio] : {std::pair{QStringLiteral("T%1").arg(1 + i % 5), 10.0},
                                           std::pair{QStringLiteral("T%1").arg(1 + (i + 1) % 5), 10.0},
@@ -81,6 +84,27 @@ void suelo(Conexion& c)
     banco::leer_filas(c, QStringLiteral("SELECT med_id, med_des FROM medico"));
 }
 
+// The summary's floor: its fiscal documents with their patients in its order, what their lines
+// bill by document and second classification, and the third parties.
+void suelo_resumen(Conexion& c)
+{
+    const QVariantList v{kDesde, kHasta};
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_emision, e.fecha_vence, "
+                                        "e.status, e.subtotal, e.texcenta, e.total, e.tiva, e.tiva_adi, e.porc_ret_iva, e.total_islr, "
+                                        "e.ret_stndo, e.total_islr2, k.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes k "
+                                        "ON k.tipo = e.tipo AND k.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                        "WHERE t.td_fiscal <> 0 AND e.fecha_emision >= ? AND e.fecha_emision <= ? "
+                                        "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, x.cla_id2, SUM(r.precio * r.cantidad) FROM renventa r "
+                                        "INNER JOIN articulos x ON x.codigo = r.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                        "AND e.numero = r.numero INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE t.td_fiscal <> 0 "
+                                        "AND e.fecha_emision >= ? AND e.fecha_emision <= ? AND x.cla_id2 IS NOT NULL "
+                                        "GROUP BY r.tipo_doc, r.numero, x.cla_id2"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT cla_id, cla_des FROM clasificacion WHERE cla_cod = 4 ORDER BY cla_id"));
+}
+
 void medir(Conexion& c, const char* backend, int documentos)
 {
     preparar(c, documentos);
@@ -92,7 +116,9 @@ void medir(Conexion& c, const char* backend, int documentos)
         banco::imprimir(backend, "clinic sales summary (FrmResVD)", banco::medir_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.resultado().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  third parties' columns", f.resultado().terceros);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.resumen%2").arg(QLatin1String(backend)).arg(documentos));
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_resumen(c); }));
+        banco::imprimir(backend, "  rows unordered, lines ungrouped (not the floor)", banco::medir_ms([&] { suelo(c); }));
     }
     {
         FrmRMedicos f;

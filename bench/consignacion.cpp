@@ -2,7 +2,7 @@
 // projected receivables over 5,000 notes of 10 lines, with special payments, credit notes,
 // returns, invoices made from the notes and stock movements.
 //   bench_consignacion [notas]   (default 5000; also measured at ten times fewer)
-//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the two report sheets to compare two builds.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report sheets to compare two builds.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "volcado.h"
@@ -158,13 +158,24 @@ void medir(Conexion& c, const char* nombre, int notas)
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
     Hoja h;
     banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_ms([&] { llenar_resumen_ventas(h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.resumen%2").arg(QLatin1String(nombre)).arg(notas));
+    // the columns the rows show, in the summary's order
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl "
-                                                                  "ON cl.tipo = e.tipo AND cl.codigo = e.codcli INNER JOIN tipo_doc t "
-                                                                  "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
-                                                                  "AND e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
+                                                                  "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "
+                                                                  "INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                                                                  "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                                                  "AND e.fecha_emision >= ? AND e.fecha_emision < ? "
+                                                                  "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
                                                 {*f.desde, f.hasta->addDays(1)});
                           }));
+    banco::imprimir(nombre, "  every column unordered (not the floor)", banco::medir_ms([&] {
+                        banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl "
+                                                            "ON cl.tipo = e.tipo AND cl.codigo = e.codcli INNER JOIN tipo_doc t "
+                                                            "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                                            "AND e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                                          {*f.desde, f.hasta->addDays(1)});
+                    }));
     FiltrosConsignacion fc;
     fc.desde = kFecha.addDays(-200);
     fc.hasta = kFecha;

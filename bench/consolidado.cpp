@@ -83,8 +83,9 @@ void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"), {desde});
 }
 
-// The raw floor of the municipal-tax summary: its rows with their documents, parties and concepts.
-void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate& hasta) {
+// The raw floor of the municipal-tax summary: its rows with their documents, parties and concepts,
+// in its order (`ordenado`; without it, the old unordered read of the withholdings alone).
+void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate& hasta, bool ordenado = true) {
     banco::leer_filas(c, compras ? QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
                                                   "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
                                                   "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
@@ -94,9 +95,18 @@ void suelo_municipal(Conexion& c, bool compras, const QDate& desde, const QDate&
                                                   "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status "
                                                   "FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
                                                   "INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
-                                                  "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?"),
+                                                  "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret WHERE m.imp_fecha >= ? AND m.imp_fecha < ?") +
+                          (ordenado ? QStringLiteral(" ORDER BY m.imp_fecha, m.imp_id") : QString()),
                       {desde, hasta.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"));
+    // the purchases' summary also lists those marked to declare without an ordinary ISLR withholding
+    if (compras && ordenado)
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, b.tipo, b.codigo, a.porc_ret_islr2, a.nro_comp_islr2, a.fecha_islr2, "
+                                            "a.fecha_declaracion, a.total_islr2, b.nombre, r.ret_descripcion, a.total, a.ret_stndo2, a.status "
+                                            "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov LEFT JOIN ret_islr r "
+                                            "ON r.ret_id = a.ret_islr2 WHERE COALESCE(a.ret_islr, 0) = 0 AND a.dislr <> 0 "
+                                            "AND a.fecha_islr2 >= ? AND a.fecha_islr2 < ? ORDER BY a.nro_comp_islr2, a.fecha_islr2"),
+                          {desde, hasta.addDays(1)});
 }
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
@@ -125,6 +135,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         }));
         std::printf("%-8s %-50s %10zu\n", backend, "  lines", filas);
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta); }));
+        banco::imprimir(backend, "  the withholdings alone, unordered (not the floor)",
+                        banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta, false); }));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "sales/ventas_diarias.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/negocio/consultas.h"
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
@@ -199,32 +200,46 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     cm.total_reporte = 0;
     Recordset& rs = sesion().rs_reporte;
     cerrar_recordset(rs);
-    rs.abrir(QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND "
-                            "cl.codigo = e.codcli INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
+    // only the columns the rows show; on MariaDB the dates and the total come as the server's
+    // text, which gives the same values and spares the driver's conversion of each one
+    const bool como_texto = !conexion().es_sqlite();
+    rs.abrir(QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, %1, %2, %3, cl.razonsocial, t.td_nc "
+                            "FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ")
+                     .arg(columna_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
+                          columna_leida(QStringLiteral("e.fecha_vence"), QStringLiteral("fecha_vence"), como_texto),
+                          columna_leida(QStringLiteral("e.total"), QStringLiteral("total"), como_texto)) +
                  c.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
              v);
     const QString mascara = empresa().formato_numero;
     // A credit note reduces the sum and an annulled document counts zero, unless the annulled
     // ones are what was asked for.
     const bool anulados_pedidos = f.status == QLatin1String("ANULADO");
+    const int k_tipo_doc = rs.posicion_campo(QStringLiteral("tipo_doc")), k_numero = rs.posicion_campo(QStringLiteral("numero")),
+              k_tipo = rs.posicion_campo(QStringLiteral("tipo")), k_codcli = rs.posicion_campo(QStringLiteral("codcli")),
+              k_status = rs.posicion_campo(QStringLiteral("status")), k_emision = rs.posicion_campo(QStringLiteral("fecha_emision")),
+              k_vence = rs.posicion_campo(QStringLiteral("fecha_vence")), k_total = rs.posicion_campo(QStringLiteral("total")),
+              k_razon = rs.posicion_campo(QStringLiteral("razonsocial")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
+    static const char kDerecha = 0;
+    const auto derecha = [&](int fila) { h.modificar_estilo(8, fila, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; }); };
     for (; !rs.eof(); rs.siguiente()) {
-        const double total = cifra_documento_reporte(rs.doble(QStringLiteral("total")),
-                                                     anulados_pedidos ? QString() : rs.texto(QStringLiteral("status")),
-                                                     rs.doble(QStringLiteral("td_nc")) != 0);
+        const QString status = a_texto(rs.campo(k_status));
+        const double total = cifra_documento_reporte(a_doble(rs.campo(k_total)), anulados_pedidos ? QString() : status,
+                                                     a_doble(rs.campo(k_nc)) != 0);
         cm.total_reporte += redondear(total, 2);
         agregar_fila_hoja(h);
         const int fila = h.filas();
-        const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
-        const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
-        h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-        h.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
-        h.escribir_texto(3, fila, rs.texto(QStringLiteral("razonsocial")));
+        const QDate emision = a_fecha(rs.campo(k_emision));
+        const QDate vence = a_fecha(rs.campo(k_vence));
+        h.escribir_texto(1, fila, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
+        h.escribir_texto(2, fila, a_texto(rs.campo(k_tipo)) + QLatin1Char('-') + a_texto(rs.campo(k_codcli)));
+        h.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));
         h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
-        h.escribir_texto(5, fila, rs.texto(QStringLiteral("status")));
+        h.escribir_texto(5, fila, status);
         h.escribir_texto(6, fila, fecha_dmy(emision));
         h.escribir_texto(7, fila, fecha_dmy(vence));
         h.escribir_texto(8, fila, formatear_numero(total, mascara));
-        h.modificar_estilo(8, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        derecha(fila);
     }
     rs.cerrar();
     escribir_total_general_reporte(h, 5, 2, 8, formatear_numero(cm.total_reporte, mascara));

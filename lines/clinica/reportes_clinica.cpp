@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -283,21 +284,39 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
 
     const bool anulados_pedidos = f.status == QLatin1String("ANULADO");
     QVariantList v;
-    const QString sql = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_emision, e.fecha_vence, "
-                                       "e.status, e.subtotal, e.texcenta, e.total, e.tiva, e.tiva_adi, e.porc_ret_iva, e.total_islr, "
-                                       "e.ret_stndo, e.total_islr2, c.razonsocial, t.td_nc") +
+    // on MariaDB the dates and the double columns come as the server's text, which gives the same
+    // values and spares the driver's conversion of each one (the float columns stay as they are:
+    // their text is not the value the driver gives)
+    const bool como_texto = !conexion().es_sqlite();
+    const auto leida = [&](const char* nombre) {
+        return columna_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
+    const QString sql = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, %1, %2, "
+                                       "e.status, %3, %4, %5, %6, e.tiva_adi, %7, e.total_islr, "
+                                       "%8, e.total_islr2, c.razonsocial, t.td_nc")
+                            .arg(leida("fecha_emision"), leida("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
+                                 leida("tiva"), leida("porc_ret_iva"), leida("ret_stndo")) +
                         kOrigenResumen + condiciones_resumen(f, v) +
                         QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero");
     Recordset rs;
     rs.abrir(sql, v);
+    // each column's position looked up once for all the rows
+    const auto pos = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    const int k_tipo_doc = pos("tipo_doc"), k_numero = pos("numero"), k_status = pos("status"), k_nc = pos("td_nc"),
+              k_emision = pos("fecha_emision"), k_vence = pos("fecha_vence"), k_tiva = pos("tiva"), k_tiva_adi = pos("tiva_adi"),
+              k_porc_ret = pos("porc_ret_iva"), k_islr = pos("total_islr"), k_stndo = pos("ret_stndo"), k_islr2 = pos("total_islr2"),
+              k_tipo = pos("tipo"), k_codcli = pos("codcli"), k_razon = pos("razonsocial"), k_total = pos("total"),
+              k_subtotal = pos("subtotal"), k_texcenta = pos("texcenta");
+    const auto doble = [&](int k) { return a_doble(rs.campo(k)); };
+    static const char kDerecha = 0;
     for (; !rs.eof(); rs.siguiente()) {
         ++res.documentos;
         agregar_fila_hoja(hoja);
         const int fila = hoja.filas();
-        const QString tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        const QString numero = rs.texto(QStringLiteral("numero"));
-        const QString status = rs.texto(QStringLiteral("status"));
-        const bool nc = rs.doble(QStringLiteral("td_nc")) != 0;
+        const QString tipo_doc = a_texto(rs.campo(k_tipo_doc));
+        const QString numero = a_texto(rs.campo(k_numero));
+        const QString status = a_texto(rs.campo(k_status));
+        const bool nc = doble(k_nc) != 0;
         // An annulled document counts zero unless the report asks for the annulled ones.
         const QString estado = anulados_pedidos ? QString() : status;
         const auto cifra = [&](double monto) { return cifra_documento_reporte(monto, estado, nc); };
@@ -305,22 +324,19 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         double terceros_doc = 0;
         for (const auto& [id, monto] : clases)
             terceros_doc += monto;
-        const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
-        const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
-        const double tiva = rs.doble(QStringLiteral("tiva"));
-        const double retenciones = (tiva + rs.doble(QStringLiteral("tiva_adi"))) * rs.doble(QStringLiteral("porc_ret_iva")) / 100 +
-                                   (rs.doble(QStringLiteral("total_islr")) - rs.doble(QStringLiteral("ret_stndo"))) +
-                                   rs.doble(QStringLiteral("total_islr2"));
+        const QDate emision = a_fecha(rs.campo(k_emision));
+        const QDate vence = a_fecha(rs.campo(k_vence));
+        const double tiva = doble(k_tiva);
+        const double retenciones = (tiva + doble(k_tiva_adi)) * doble(k_porc_ret) / 100 + (doble(k_islr) - doble(k_stndo)) + doble(k_islr2);
         hoja.escribir_texto(1, fila, tipo_doc + QLatin1Char(' ') + numero);
-        hoja.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
-        hoja.escribir_texto(3, fila, rs.texto(QStringLiteral("razonsocial")));
+        hoja.escribir_texto(2, fila, a_texto(rs.campo(k_tipo)) + QLatin1Char('-') + a_texto(rs.campo(k_codcli)));
+        hoja.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));
         hoja.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         hoja.escribir_texto(5, fila, status);
         hoja.escribir_texto(6, fila, emision.toString(QStringLiteral("dd/MM/yyyy")));
         hoja.escribir_texto(7, fila, vence.toString(QStringLiteral("dd/MM/yyyy")));
-        hoja.escribir_numero(8, fila, en_mascara(cifra(rs.doble(QStringLiteral("total")))));
-        hoja.escribir_numero(9, fila,
-                             en_mascara(cifra(rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta")) - terceros_doc)));
+        hoja.escribir_numero(8, fila, en_mascara(cifra(doble(k_total))));
+        hoja.escribir_numero(9, fila, en_mascara(cifra(doble(k_subtotal) + doble(k_texcenta) - terceros_doc)));
         for (int i = 0; i < k; ++i) {
             double monto = 0;
             for (int id : clases_columna[size_t(i)]) {
@@ -333,7 +349,7 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         hoja.escribir_numero(10 + k, fila, en_mascara(cifra(tiva)));
         hoja.escribir_numero(11 + k, fila, en_mascara(cifra(retenciones)));
         for (int c : {8, 9, 10 + k, 11 + k})
-            hoja.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            hoja.modificar_estilo(c, fila, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
     }
     rs.cerrar();
     const int ultima = hoja.filas();

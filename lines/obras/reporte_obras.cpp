@@ -7,6 +7,7 @@
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 #include "lines/obras/obras.h"
 
 #include <QColor>
@@ -46,6 +47,21 @@ private:
     struct Linea {
         QString descripcion, documento, fecha;
         double cantidad, precio, porc_iva;
+    };
+    // The positions of a line's columns in a read, looked up once for all its rows.
+    struct ColumnasLinea {
+        int descripcion, tipo_doc, numero, fecha, cantidad, precio, porc_iva;
+        explicit ColumnasLinea(const Recordset& rs)
+            : descripcion(rs.posicion_campo(QStringLiteral("descripcion"))), tipo_doc(rs.posicion_campo(QStringLiteral("tipo_doc"))),
+              numero(rs.posicion_campo(QStringLiteral("numero"))), fecha(rs.posicion_campo(QStringLiteral("fecha_emision"))),
+              cantidad(rs.posicion_campo(QStringLiteral("cantidad"))), precio(rs.posicion_campo(QStringLiteral("precio"))),
+              porc_iva(rs.posicion_campo(QStringLiteral("porc_iva"))) {}
+        // the row's line, described by the column at `columna_descripcion`
+        Linea linea(const Recordset& rs, int columna_descripcion, Constructor& k) const {
+            return {a_texto(rs.campo(columna_descripcion)), a_texto(rs.campo(tipo_doc)) + u' ' + a_texto(rs.campo(numero)),
+                    k.fecha_dmy(a_fecha(rs.campo(fecha))), a_doble(rs.campo(cantidad)), a_doble(rs.campo(precio)),
+                    a_doble(rs.campo(porc_iva))};
+        }
     };
     // A month's sum of one document type, as the monthly sections write it.
     struct Mes {
@@ -323,11 +339,10 @@ void Constructor::leer_lineas(const QString& sql, const QVariantList& valores, s
     lineas.clear();
     Recordset rs;
     rs.abrir(sql, valores);
+    const ColumnasLinea k(rs);
+    const int obra = rs.posicion_campo(QStringLiteral("obra"));
     for (; !rs.eof(); rs.siguiente())
-        lineas[rs.entero(QStringLiteral("obra"))].push_back(
-            {rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
-             fecha_dmy(rs.fecha(QStringLiteral("fecha_emision"))), rs.doble(QStringLiteral("cantidad")),
-             rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva"))});
+        lineas[a_entero(rs.campo(obra))].push_back(k.linea(rs, k.descripcion, *this));
 }
 
 QString Constructor::fecha_dmy(const QDate& d)
@@ -384,19 +399,22 @@ void Constructor::leer_compras()
                  kDesdeCompras + QStringLiteral("LEFT JOIN rel_gto c ON c.id_rel = a.id_rel WHERE ") + filtro_compras() +
                  QStringLiteral(" ORDER BY 9, 5, 6, 13"),
              QVariantList{verdadero, verdadero} + valores_rango());
-    const QString i_obr = QStringLiteral("id_obr"), i_cod = QStringLiteral("cod_obra"), i_rel_obra = QStringLiteral("obra_relacion"),
-                  i_rel = QStringLiteral("id_rel");
+    const int i_obr = rs.posicion_campo(QStringLiteral("id_obr")), i_cod = rs.posicion_campo(QStringLiteral("cod_obra")),
+              i_rel_obra = rs.posicion_campo(QStringLiteral("obra_relacion")), i_rel = rs.posicion_campo(QStringLiteral("id_rel"));
+    const ColumnasLinea k(rs);
+    const int descripcion_relacion = rs.posicion_campo(QStringLiteral("descripcion_relacion"));
     // the work of a column, when it names one of the works chosen
-    const auto obra = [&](const QString& columna) -> std::optional<int> {
-        if (rs.nulo(columna))
+    const auto obra = [&](int columna) -> std::optional<int> {
+        const QVariant v = rs.campo(columna);
+        if (v.isNull())
             return std::nullopt;
-        const int id = rs.entero(columna);
+        const int id = a_entero(v);
         return elegidas_.count(id) ? std::optional<int>(id) : std::nullopt;
     };
     for (; !rs.eof(); rs.siguiente()) {
         std::optional<int> primera, segunda;
         bool de_relacion = false;
-        if (rs.entero(i_rel) != 0) {
+        if (a_entero(rs.campo(i_rel)) != 0) {
             de_relacion = true;
             primera = obra(i_rel_obra);
         } else {
@@ -407,10 +425,7 @@ void Constructor::leer_compras()
         }
         if (!primera && !segunda)
             continue;
-        const Linea l{rs.texto(de_relacion ? QStringLiteral("descripcion_relacion") : QStringLiteral("descripcion")),
-                      rs.texto(QStringLiteral("tipo_doc")) + u' ' + rs.texto(QStringLiteral("numero")),
-                      fecha_dmy(rs.fecha(QStringLiteral("fecha_emision"))), rs.doble(QStringLiteral("cantidad")),
-                      rs.doble(QStringLiteral("precio")), rs.doble(QStringLiteral("porc_iva"))};
+        const Linea l = k.linea(rs, de_relacion ? descripcion_relacion : k.descripcion, *this);
         if (primera)
             compras_[*primera].push_back(l);
         if (segunda)

@@ -121,6 +121,31 @@ private slots:
         QCOMPARE(columna(h, 8, 7), (QStringList{"116,00", "232,50", "-20,00", "328,50"}));
     }
 
+    // The summary takes a date stored with its time part as its day (cash when both days are the
+    // same), an inexact total rounded to the cent and a Null total as zero.
+    void resumen_fechas_con_hora_y_total_nulo() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001", "maria@correo.ve");
+        Venta v;
+        v.emision = kDia;
+        v.numero = 1, v.numcontrol = 10, v.total = 1234.56789;
+        venta(v);
+        v.numero = 2, v.numcontrol = 11, v.total = 5;
+        venta(v);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET fecha_emision = ?, fecha_vence = ? WHERE numero = 1"),
+                            {QDateTime(kDia, QTime(15, 45, 10)), QDateTime(kDia, QTime(8, 0))});
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET total = NULL, fecha_vence = ? WHERE numero = 2"),
+                            {QDateTime(kDia.addDays(3), QTime(23, 59, 59))});
+        Hoja h;
+        QCOMPARE(llenar_resumen_ventas(h, del_dia()), 1234.57);
+        QCOMPARE(columna(h, 1, 7), (QStringList{"FV 1", "FV 2", ""}));
+        QCOMPARE(columna(h, 4, 7).mid(0, 2), (QStringList{"Contado", "Crédito"}));
+        QCOMPARE(columna(h, 6, 7).mid(0, 2), (QStringList{"14/05/2030", "14/05/2030"}));
+        QCOMPARE(columna(h, 7, 7).mid(0, 2), (QStringList{"14/05/2030", "17/05/2030"}));
+        QCOMPARE(columna(h, 8, 7), (QStringList{"1.234,57", ",00", "1.234,57"}));
+    }
+
     // The list of fiscal documents with its stock state, "Procesar" and "Re-Calcular".
     void lista_e_inventario() {
         EmpresaPrueba e(Esquema::Iniciada);
