@@ -156,18 +156,49 @@ void suelo_cobranza(Conexion& c, const QDate& desde, const QDate& hasta, bool ci
                       v);
 }
 
-// The cash count of the consultations: the lines of the period with their article and doctor,
-// and the collections of the documents of the period with their kind.
-void suelo_cuadre(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The cash count of the consultations, as the rows its cells show: the lines of the period (not
+// annulled, of a consultation) summed by service and doctor in the order of the services'
+// description; the kinds of payment of the period; the payments on the documents of the period
+// that hold a line of an article, summed by kind and doctor and by kind; and the consultations'
+// and studies' amounts by class, doctor, day and kind of partner, and by class, day and partner.
+// With `agrupado` false the old reads: the lines and the payments ungrouped, without the
+// documents' lines check (not the floor: the report's cells are those groups' sums).
+void suelo_cuadre(Conexion& c, const QDate& desde, const QDate& hasta, bool agrupado = true) {
     const QVariantList v{desde, hasta.addDays(1)};
-    banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion, a.consulta, e.tipo_doc, e.numero, e.fecha_emision, e.vendedor, e.status, "
-                                        "w.nombre, w.apellido, w.socio, r.cantidad, r.precio, r.porc_iva FROM renventa r "
-                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN articulos a ON a.codigo = r.codart "
-                                        "JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+    if (!agrupado) {
+        banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion, a.consulta, e.tipo_doc, e.numero, e.fecha_emision, e.vendedor, e.status, "
+                                            "w.nombre, w.apellido, w.socio, r.cantidad, r.precio, r.porc_iva FROM renventa r "
+                                            "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero JOIN articulos a ON a.codigo = r.codart "
+                                            "JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                          v);
+        banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, b.monto, e.tipo_doc, e.numero, e.vendedor FROM enc_cxc m JOIN ren_cxc b "
+                                            "ON b.id_mov = m.id_mov JOIN encventa e ON e.tipo_doc = b.tipo_doc AND e.numero = b.numero "
+                                            "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                          v);
+        return;
+    }
+    const QString lineas = QStringLiteral(" FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                          "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
+                                          "JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
+                                          "AND COALESCE(e.status, '') <> 'ANULADO'");
+    banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad), "
+                                        "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100))") +
+                             lineas +
+                             QStringLiteral(" AND a.consulta <> 0 GROUP BY a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido "
+                                            "ORDER BY a.descripcion, a.codigo, w.id_trabajador"),
                       v);
-    banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, b.monto, e.tipo_doc, e.numero, e.vendedor FROM enc_cxc m JOIN ren_cxc b "
-                                        "ON b.id_mov = m.id_mov JOIN encventa e ON e.tipo_doc = b.tipo_doc AND e.numero = b.numero "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+    banco::leer_filas(c, QStringLiteral("SELECT DISTINCT tipo_mov FROM enc_cxc WHERE fecha >= ? AND fecha < ?"), v);
+    const QString pagos = QStringLiteral(" FROM enc_cxc m JOIN ren_cxc b ON b.id_mov = m.id_mov JOIN encventa e ON e.tipo_doc = b.tipo_doc "
+                                         "AND e.numero = b.numero WHERE e.fecha_emision >= ? AND e.fecha_emision < ? AND e.vendedor IS NOT NULL AND e.vendedor <> 0 "
+                                         "AND EXISTS (SELECT 1 FROM renventa r JOIN articulos a ON a.codigo = r.codart "
+                                         "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero)");
+    banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, e.vendedor, SUM(b.monto)") + pagos + QStringLiteral(" GROUP BY m.tipo_mov, e.vendedor"), v);
+    banco::leer_filas(c, QStringLiteral("SELECT m.tipo_mov, SUM(b.monto)") + pagos + QStringLiteral(" GROUP BY m.tipo_mov"), v);
+    banco::leer_filas(c, QStringLiteral("SELECT a.consulta, e.vendedor, DATE(e.fecha_emision), w.socio, SUM(r.precio * r.cantidad)") + lineas +
+                             QStringLiteral(" AND a.consulta IN (1, 2) GROUP BY a.consulta, e.vendedor, DATE(e.fecha_emision), w.socio"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT a.consulta, DATE(e.fecha_emision), w.socio, SUM(r.precio * r.cantidad)") + lineas +
+                             QStringLiteral(" AND a.consulta IN (1, 2) GROUP BY a.consulta, DATE(e.fecha_emision), w.socio"),
                       v);
 }
 
@@ -246,13 +277,21 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     k.hasta = o.hasta;
     banco::imprimir(nombre, "Cuadre de Caja (consultas)", banco::medir_ms([&] { reporte_cuadre_consultas(c, h, k); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cuadre(c, k.desde, k.hasta); }));
+    banco::imprimir(nombre, "  the lines and payments ungrouped (old floor, not the floor)",
+                    banco::medir_ms([&] { suelo_cuadre(c, k.desde, k.hasta, false); }));
     std::vector<FilaPrecio> filas;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: listar %1 artículos con rangos").arg(articulos)),
                     banco::medir_ms([&] { filas = listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")); }));
+    // the listing holds the articles for sale with a code, in the order of their code
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
+                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos WHERE codigo <> '' "
+                                                                  "AND codigo IS NOT NULL AND venta <> 0 ORDER BY codigo"));
                               banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
                           }));
+    banco::imprimir(nombre, "  every article unordered (old floor, not the floor)", banco::medir_ms([&] {
+                        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
+                        banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
+                    }));
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {
         QCryptographicHash m(QCryptographicHash::Md5);
         for (const FilaPrecio& f : filas)
@@ -266,8 +305,14 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     for (const FilaPrecio& f : filas) nuevos.push_back({f.codigo, f.precio * 1.1, f.rango, f.desde, f.hasta});
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),
                     banco::medir_ms([&] { escribir_precios(c, QStringLiteral("precio2"), nuevos); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
-    if (c.es_sqlite()) banco::imprimir(nombre, "    los mismos UPDATE simples, preparados una vez", suelo_actualizar_precios(c, QStringLiteral("precio2"), nuevos));
+    // On SQLite the floor is the bare UPDATEs of the same rows; the INSERT into a narrow new
+    // table rewrites none of them.
+    if (c.es_sqlite()) {
+        banco::imprimir_suelo(nombre, suelo_actualizar_precios(c, QStringLiteral("precio2"), nuevos));
+        banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+    } else {
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 //   bench_produccion_diaria [materials] [entries]   (default 100 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -255,6 +256,19 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                         f.buscar_datos();
                     }));
     if (f.lstProducido->count() != entradas + 2) std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
+    {
+        // the window's lines and entries, for comparing two builds (MORVEL_BENCH_VOLCADO)
+        const QString volcado = QStringLiteral("ventana_orden_%1_%2").arg(QLatin1String(nombre)).arg(entradas + 1);
+        banco::volcar_hoja(f.grilla(), volcado);
+        QFile archivo;
+        if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_entradas"))) {
+            QTextStream t(&archivo);
+            for (int i = 0; i < f.lstProducido->count(); ++i) {
+                const QListWidgetItem* item = f.lstProducido->item(i);
+                t << item->text() << u'|' << item->data(Qt::UserRole).toString() << u'|' << item->data(Qt::UserRole + 1).toString() << u'\n';
+            }
+        }
+    }
     const double suelo = banco::medir_ms([&] { suelo_orden(c); });
     banco::imprimir_suelo(nombre, suelo);
     Hoja h;

@@ -347,6 +347,14 @@ void FrmOrdenProducc::cargar_renglones_orden(const QString& numero) {
             if (!leer_cifra(txtCant->text(), q)) q = 1;
             renglones = renglones_formula_orden(traspaso_produccion().produccion_componente, q);
         }
+        mostrar_renglones_orden(renglones);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+    }
+}
+
+void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& renglones) {
+    try {
         Hoja& h = *grilla_;
         h.set_filas(0);
         h.set_filas(int(renglones.size()));
@@ -480,7 +488,8 @@ void FrmOrdenProducc::buscar_datos() {
         limpiar();
         txtNro->setText(QString::number(op_id));
         habilitar_datos_orden(true);
-        if (cargar_orden_produccion(op_id, o)) {
+        const bool cargada = cargar_orden_produccion(op_id, o);
+        if (cargada) {
             DtpFI->setDate(o.op_fecha);
             DTPFin->setDate(o.op_fin);
             DtpHora->setTime(o.op_hora);
@@ -513,7 +522,11 @@ void FrmOrdenProducc::buscar_datos() {
             else habilitar_datos_orden(false);
             traspaso_produccion().produccion_componente = o.op_batch;
         }
-        cargar_renglones_orden(txtNro->text());
+        // the order's lines were read with it
+        if (cargada)
+            mostrar_renglones_orden(o.renglones);
+        else
+            cargar_renglones_orden(txtNro->text());
         cargar_cantidades_producidas(op_id);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +24,7 @@ namespace morvel {
 class Hoja;
 class VistaHoja;
 struct OrdenProduccion;
+struct RenglonOrden;
 
 class FrmOrdenProducc : public QDialog {
     Q_OBJECT
@@ -105,6 +107,8 @@ private:
     void limpiar();
     void habilitar_datos_orden(bool si);
     void cargar_cantidades_producidas(int op_id);
+    // The given lines in the grid.
+    void mostrar_renglones_orden(const std::vector<RenglonOrden>& renglones);
     void leer_renglones(OrdenProduccion& o) const;
     std::unique_ptr<Hoja> grilla_;
 };
