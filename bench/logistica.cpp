@@ -4,12 +4,14 @@
 // at ten times fewer orders, each beside the raw SQL of the rows it reads.
 //   bench_logistica [orders]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the carriers' guides sheets to compare two builds.
 // Indexes the procedures use: logistica ix_logistica_movimiento (id_mov, id_alm, status) for the
 // "PENDIENTE" test of each exit movement and ix_logistica_fecha (fecha_mov, status, id_mov,
 // id_alm) for the history rows of a period; enc_mov_inv ix_enc_mov_inv_despacho (mi_tipo_mov,
 // mi_status, mi_codi_alm) for the orders without a clerk and its key (mi_id, mi_cod_alm) for the
 // orders of the period; det_mov_inv fk_inv (mid_id_mov, mid_cod_alm) for the order's lines.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/procedimientos_logistica.h"
 #include "core/db/recordset.h"
@@ -146,6 +148,22 @@ void suelo_mes(Conexion& c) {
                       {QDate(2024, 6, 1), QDate(2024, 7, 1)});
 }
 
+// The carriers' guides of a month: the exit movements of a state with the day of the month's
+// history rows of that state (grouped per movement), their client and carrier, in the report's
+// order (carrier, date, movement).
+void suelo_guias(Conexion& c, const QString& estado, const QString& transporte) {
+    banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, COALESCE(l.fecha_mov, e.mi_fecha) AS fecha_mov, e.mi_tipo_doc, e.mi_nro_fv, "
+                                        "e.mi_nom_cho, k.razonsocial, e.mi_dir, e.mi_zona, e.mi_factura, e.mi_monto, e.mi_bultos, e.mi_guia, "
+                                        "e.mi_id, e.mi_cod_alm, e.mi_id_tipo, e.mi_cod_cliente FROM enc_mov_inv e LEFT JOIN (SELECT id_mov, "
+                                        "id_alm, MAX(fecha_mov) AS fecha_mov FROM logistica WHERE status = ? AND fecha_mov BETWEEN ? AND ? "
+                                        "GROUP BY id_mov, id_alm) l ON l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm LEFT JOIN clientes k "
+                                        "ON k.tipo = e.mi_id_tipo AND k.codigo = e.mi_cod_cliente LEFT JOIN proveedor p ON p.codprov = "
+                                        "e.mi_cod_trans WHERE e.mi_tipo_mov = -1 AND (? = '' OR e.mi_cod_trans = ?) AND e.mi_status2 = ? "
+                                        "AND l.id_mov IS NOT NULL ORDER BY COALESCE(p.nombre, ''), e.mi_cod_trans, fecha_mov, e.mi_id, "
+                                        "e.mi_cod_alm"),
+                      {estado, QStringLiteral("2024-06-01"), QStringLiteral("2024-06-30"), transporte, transporte, estado});
+}
+
 void medir(Conexion& c, const char* base, int pedidos) {
     banco::imprimir(base, "carga de los pedidos", banco::medir_ms([&] { preparar(c, pedidos); }));
     int filas = 0;
@@ -171,11 +189,17 @@ void medir(Conexion& c, const char* base, int pedidos) {
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         f.cmbVer->setCurrentIndex(1);
         banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] { f.VerReporte(); }));
-        banco::imprimir_suelo(base, suelo);
+        banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }));
+        banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
         f.cmbTransporte->setCurrentIndex(1);
         banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] { f.VerReporte(); }));
-        banco::imprimir_suelo(base, suelo);
+        banco::imprimir_suelo(base, banco::medir_ms([&] {
+            suelo_guias(c, f.cmbVer->currentText(), f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0).trimmed());
+        }));
+        banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_uno%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
     }
 }

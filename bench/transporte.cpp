@@ -3,7 +3,9 @@
 // times fewer trips, each beside the raw SQL of the rows it reads.
 //   bench_transporte [trips] (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each report sheet to compare two builds.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -64,8 +66,8 @@ void preparar(Conexion& c, int viajes) {
     t.confirmar();
 }
 
-// The raw floor of the list and the reports: the year's trips with their driver, destination,
-// carrier and vehicle, and their deduction lines, as bare SELECTs.
+// The raw floor of the list: the year's trips with their driver, destination, carrier and
+// vehicle, and their deduction lines, as bare SELECTs.
 void suelo_rutas(Conexion& c) {
     const QVariantList anio{kInicio, QDate(2024, 12, 31)};
     banco::leer_filas(c, QStringLiteral("SELECT r.rut_id, r.rut_fec, r.rut_nro, r.rut_can, r.rut_por, r.rut_mon, r.rut_pag, r.rut_com, "
@@ -77,6 +79,24 @@ void suelo_rutas(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT n.ren_rut, n.ren_ded, n.ren_des, n.ren_mon, n.ren_tar FROM renruta n INNER JOIN encruta r "
                                         "ON r.rut_id = n.ren_rut WHERE r.rut_fec >= ? AND r.rut_fec <= ?"),
                       anio);
+}
+
+// The raw floor of a report: the active trips of the year (by trip date, or by payment date for
+// FrmRPN) with their names and the sums of their deduction lines by kind, in the report's order
+// (its group, date and trip), and the rates' variable flags.
+void suelo_reporte(Conexion& c, const QString& grupo, bool por_pago) {
+    banco::leer_filas(c, QStringLiteral("SELECT tar_des, tar_tra, tar_var FROM enctarifa ORDER BY tar_id"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.rut_id, r.rut_mon, r.rut_por, r.rut_pag, r.rut_nro, r.rut_des, r.rut_tra, r.rut_fec, "
+                                        "r.rut_ori, r.rut_emp, r.rut_veh, t.nombre, t.apellido, d.des_des, x.tra_des, v.veh_pla, "
+                                        "v.veh_des, dr.d0, dr.d1 FROM encruta r INNER JOIN trabajador t ON t.id_trabajador = r.rut_emp "
+                                        "INNER JOIN destino d ON d.des_id = r.rut_des INNER JOIN transporte x ON x.tra_id = r.rut_tra "
+                                        "INNER JOIN vehiculo v ON v.veh_id = r.rut_veh LEFT JOIN (SELECT ren_rut, "
+                                        "SUM(CASE WHEN ren_tar = 0 THEN ren_mon ELSE 0 END) AS d0, "
+                                        "SUM(CASE WHEN ren_tar <> 0 THEN ren_mon ELSE 0 END) AS d1 FROM renruta GROUP BY ren_rut) dr "
+                                        "ON dr.ren_rut = r.rut_id WHERE r.%1 >= ? AND r.%1 <= ? AND r.rut_ina = 0 "
+                                        "ORDER BY r.%2, r.rut_fec, r.rut_id")
+                             .arg(por_pago ? QStringLiteral("rut_pag") : QStringLiteral("rut_fec"), grupo),
+                      {kInicio, QDate(2024, 12, 31)});
 }
 
 void medir(Conexion& c, const char* nombre, int viajes) {
@@ -94,16 +114,20 @@ void medir(Conexion& c, const char* nombre, int viajes) {
     FiltroReporteRutas f;
     f.desde = kInicio;
     f.hasta = QDate(2024, 12, 31);
-    banco::imprimir(nombre, "reporte FrmRPT del año por transportista", banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
-    banco::imprimir_suelo(nombre, suelo);
+    // each report beside its own floor, and the list's (the figure printed before) labelled
+    const auto reporte = [&](const char* titulo, const char* volcado, const QString& grupo) {
+        banco::imprimir(nombre, titulo, banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, grupo, f.por_pago); }));
+        banco::imprimir(nombre, "  (suelo anterior: el de la lista)", suelo);
+        banco::volcar_hoja(h, QStringLiteral("%1.%2%3").arg(QLatin1String(nombre), QLatin1String(volcado)).arg(viajes));
+    };
+    reporte("reporte FrmRPT del año por transportista", "rpt_transportista", QStringLiteral("rut_emp"));
     std::printf("%-8s filas de la hoja: %d\n", nombre, h.filas());
     f.agrupar = AgruparRutas::Vehiculo;
-    banco::imprimir(nombre, "reporte FrmRPT del año por vehículo", banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
-    banco::imprimir_suelo(nombre, suelo);
+    reporte("reporte FrmRPT del año por vehículo", "rpt_vehiculo", QStringLiteral("rut_veh"));
     f.agrupar = AgruparRutas::Transportista;
     f.por_pago = true;
-    banco::imprimir(nombre, "reporte FrmRPN del año", banco::medir_ms([&] { reporte_rutas_hoja(h, f); }));
-    banco::imprimir_suelo(nombre, suelo);
+    reporte("reporte FrmRPN del año", "rpn", QStringLiteral("rut_emp"));
     std::printf("%-8s filas de la hoja: %d\n", nombre, h.filas());
 }
 

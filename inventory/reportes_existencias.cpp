@@ -13,6 +13,7 @@
 #include "core/rutinas/listas.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 
@@ -391,8 +392,15 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             vm << f.codigo.trimmed();
         }
         rs.abrir(sql_lineas + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_tipo_mov DESC, a.mi_id, a.mi_id_rel, b.mid_id"), vm, true);
-        for (; !rs.eof(); rs.siguiente()) lineas[clave_codigo_existencia(rs.texto(QStringLiteral("mid_cod_art")), mysql)].push_back(rs.posicion());
+        const int p_art = rs.posicion_campo(QStringLiteral("mid_cod_art"));
+        for (; !rs.eof(); rs.siguiente()) lineas[clave_codigo_existencia(a_texto(rs.campo(p_art)), mysql)].push_back(rs.posicion());
     }
+    // the lines' fields by position, looked up once
+    const auto en = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    const int p_tipo = en("mi_tipo_mov"), p_fecha = en("mi_fecha"), p_prom = en("mid_precio_prom"), p_precio = en("mid_precio"),
+              p_cantidad = en("mid_cantidad"), p_id = en("mi_id"), p_alm = en("mi_cod_alm"), p_comentario = en("mi_comentario"),
+              p_alm_rel = en("mi_cod_alm_rel"), p_tipo_doc = en("mi_tipo_doc"), p_nro_fc = en("mi_nro_fc"), p_nro_fv = en("mi_nro_fv"),
+              p_desc = en("mid_desc_art"), p_lote = en("mid_nro_lote"), p_mid = en("mid_id");
     // The opening stock of every article, at the day before "Desde", in one grouped query.
     std::optional<ExistenciasFecha> iniciales;
     if (f.desde) {
@@ -408,6 +416,9 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
         if (it == almacenes.end()) it = almacenes.insert(id, buscar_descripcion_almacen(id));
         return *it;
     };
+
+    static const char centro = 0;  // names the centred change of the sheet's styles
+    const QString entrada = QStringLiteral("Entrada"), salida = QStringLiteral("Salida");
 
     Recordset articulos;
     articulos.abrir(sql_art, va);
@@ -452,27 +463,29 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
                 escribir_celda_texto(h, 7, fila_titulo, QStringLiteral("Saldo Inicial"), true, 8, false, false, false, false);
                 escribir_celda_numero(h, 8, fila_titulo, existencia, true, 8, false, false);
             }
-            const int tipo = rs.entero(QStringLiteral("mi_tipo_mov"));
-            const QDate fecha = rs.fecha(QStringLiteral("mi_fecha"));
-            double costo = rs.doble(QStringLiteral("mid_precio_prom"));
-            if (costo == 0 || tipo == 1) costo = rs.doble(QStringLiteral("mid_precio"));
+            const int tipo = a_entero(rs.campo(p_tipo));
+            const QDate fecha = a_fecha(rs.campo(p_fecha));
+            double costo = a_doble(rs.campo(p_prom));
+            if (costo == 0 || tipo == 1) costo = a_doble(rs.campo(p_precio));
             if (tipo != 1 && costo == 0) costo = costo_promedio_anterior(codigo, fecha, 0, 0, 0, false, 0);
-            const double q = rs.doble(QStringLiteral("mid_cantidad"));
+            const double q = a_doble(rs.campo(p_cantidad));
             r = h.filas();
-            h.escribir_texto(1, r, QString::number(rs.entero(QStringLiteral("mi_id"))));
-            h.modificar_estilo(1, r, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-            h.escribir_texto(2, r, nombre_almacen(rs.entero(QStringLiteral("mi_cod_alm"))));
-            h.escribir_texto(3, r, rs.texto(QStringLiteral("mi_comentario")));
-            h.escribir_texto(4, r, fecha.toString(QStringLiteral("dd/MM/yyyy")));
-            h.escribir_texto(5, r, tipo == 1 ? QStringLiteral("Entrada") : QStringLiteral("Salida"));
+            h.escribir_texto(1, r, QString::number(a_entero(rs.campo(p_id))));
+            h.modificar_estilo(1, r, &centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+            h.escribir_texto(2, r, nombre_almacen(a_entero(rs.campo(p_alm))));
+            h.escribir_texto(3, r, a_texto(rs.campo(p_comentario)));
+            h.escribir_texto(4, r, fecha_dma(fecha));
+            h.escribir_texto(5, r, tipo == 1 ? entrada : salida);
             h.escribir_texto(6, r, unidad);
-            if (!rs.nulo(QStringLiteral("mi_cod_alm_rel")))
-                h.escribir_texto(7, r, nombre_almacen(rs.entero(QStringLiteral("mi_cod_alm_rel"))));
-            if (!rs.nulo(QStringLiteral("mi_tipo_doc"))) {
+            const QVariant alm_rel = rs.campo(p_alm_rel);
+            if (!alm_rel.isNull()) h.escribir_texto(7, r, nombre_almacen(a_entero(alm_rel)));
+            const QVariant tipo_doc = rs.campo(p_tipo_doc);
+            if (!tipo_doc.isNull()) {
                 QString numero_doc;
-                if (!rs.nulo(QStringLiteral("mi_nro_fc"))) numero_doc = rs.texto(QStringLiteral("mi_nro_fc"));
-                else if (!rs.nulo(QStringLiteral("mi_nro_fv"))) numero_doc = rs.texto(QStringLiteral("mi_nro_fv"));
-                if (!numero_doc.isEmpty()) h.escribir_texto(8, r, rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + numero_doc);
+                const QVariant fc = rs.campo(p_nro_fc), fv = rs.campo(p_nro_fv);
+                if (!fc.isNull()) numero_doc = a_texto(fc);
+                else if (!fv.isNull()) numero_doc = a_texto(fv);
+                if (!numero_doc.isEmpty()) h.escribir_texto(8, r, a_texto(tipo_doc) + QLatin1Char(' ') + numero_doc);
             }
             existencia += q;
             numero(h, 9, r, q);
@@ -480,9 +493,9 @@ int llenar_movimientos_almacen(Hoja& h, const FiltroMovimientosAlmacen& f, const
             numero(h, 11, r, costo);
             numero(h, 12, r, costo * q);
             valor += q * costo;
-            h.escribir_texto(13, r, rs.texto(QStringLiteral("mid_desc_art")));
-            h.escribir_texto(14, r, rs.texto(QStringLiteral("mid_nro_lote")));
-            h.escribir_numero(15, r, rs.entero(QStringLiteral("mid_id")));
+            h.escribir_texto(13, r, a_texto(rs.campo(p_desc)));
+            h.escribir_texto(14, r, a_texto(rs.campo(p_lote)));
+            h.escribir_numero(15, r, a_entero(rs.campo(p_mid)));
             agregar_fila_hoja(h);
         }
         // Closing row.

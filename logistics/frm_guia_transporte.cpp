@@ -159,6 +159,7 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
     reporteGuiasTransportes(rs, conexion(), desde.toString(QStringLiteral("yyyy-MM-dd")), hasta.toString(QStringLiteral("yyyy-MM-dd")),
                             despacho.trimmed(), estado, guia);
     despacho.clear();
+    const QString lista_zonas = zonas_.join(QLatin1Char('\t'));  // every row offers the same zones
     bool primero = true;
     int bultos = 0;
     for (; !rs.eof(); rs.siguiente()) {
@@ -177,12 +178,12 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
         auto txt = [&](int c, const QString& t, bool centrada = false, bool multi = false) {
             escribir_celda_texto(h, c, f, t, false, 9, true, multi, centrada, false);
         };
-        txt(2, rs.fecha(QStringLiteral("fecha_mov")).toString(QStringLiteral("dd/MM/yyyy")), true);
+        txt(2, fecha_dma(rs.fecha(QStringLiteral("fecha_mov"))), true);
         txt(3, rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fv")), true);
         txt(4, rs.texto(QStringLiteral("chofer")));
         txt(5, rs.texto(QStringLiteral("solicitante")));
         txt(6, rs.texto(QStringLiteral("direccion")), false, true);
-        h.set_lista(7, f, zonas_.join(QLatin1Char('\t')));
+        h.set_lista(7, f, lista_zonas);
         escribir_celda_texto(h, 7, f, rs.texto(QStringLiteral("zona")), false, 9, false, false, false, false);
         escribir_celda_texto(h, 8, f, rs.texto(QStringLiteral("factura")), false, 9, false, false, false, false);
         escribir_celda_numero(h, 9, f, rs.doble(QStringLiteral("monto")), false, 9, false, true);

@@ -386,9 +386,16 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
     const QString nombre_transportista = QStringLiteral("Transportista");
     Recordset rs;
     rs.abrir(sql, v);
+    // every field read by its position, looked up once
+    const auto en = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    const int p_nombre = en("nombre"), p_apellido = en("apellido"), p_grupo = rs.posicion_campo(col_grupo[ig]), p_des_des = en("des_des"),
+              p_tra_des = en("tra_des"), p_veh_pla = en("veh_pla"), p_veh_des = en("veh_des"), p_mon = en("rut_mon"), p_por = en("rut_por"),
+              p_d0 = en("d0"), p_d1 = en("d1"), p_des = en("rut_des"), p_tra = en("rut_tra"), p_fec = en("rut_fec"), p_ori = en("rut_ori"),
+              p_nro = en("rut_nro"), p_pag = en("rut_pag");
+    const bool mysql = conexion().es_mysql();
     for (; !rs.eof(); rs.siguiente()) {
-        const QString chofer = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
-        const int grupo = rs.entero(col_grupo[ig]);
+        const QString chofer = a_texto(rs.campo(p_nombre)) + QLatin1Char(' ') + a_texto(rs.campo(p_apellido));
+        const int grupo = a_entero(rs.campo(p_grupo));
         if (grupo != grupo_actual) {
             cerrar_grupo();
             grupo_actual = grupo;
@@ -396,11 +403,10 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
             QString desc;
             switch (f.agrupar) {
             case AgruparRutas::Transportista: desc = chofer.trimmed(); break;
-            case AgruparRutas::Destino: desc = rs.texto(QStringLiteral("des_des")); break;
-            case AgruparRutas::Transporte: desc = rs.texto(QStringLiteral("tra_des")); break;
+            case AgruparRutas::Destino: desc = a_texto(rs.campo(p_des_des)); break;
+            case AgruparRutas::Transporte: desc = a_texto(rs.campo(p_tra_des)); break;
             case AgruparRutas::Vehiculo:  // plate and description joined as the dialect joins two fields
-                desc = rs.texto(QStringLiteral("veh_pla")) + (conexion().es_mysql() ? QStringLiteral(" ") : QString()) +
-                       rs.texto(QStringLiteral("veh_des"));
+                desc = a_texto(rs.campo(p_veh_pla)) + (mysql ? QStringLiteral(" ") : QString()) + a_texto(rs.campo(p_veh_des));
                 break;
             }
             agregar_fila_hoja(h);
@@ -426,20 +432,21 @@ void reporte_rutas_hoja(Hoja& h, const FiltroReporteRutas& f) {
             fondo_fila(h, fila, columnas);
             primera = fila + 1;
         }
-        const double a = rs.doble(QStringLiteral("rut_mon")), p = rs.doble(QStringLiteral("rut_por"));
-        const double d = rs.doble(QStringLiteral("d0")), t = rs.doble(QStringLiteral("d1"));
-        const short var = bandera_de(banderas, rs.entero(QStringLiteral("rut_des")), rs.entero(QStringLiteral("rut_tra")));
+        const double a = a_doble(rs.campo(p_mon)), p = a_doble(rs.campo(p_por));
+        const double d = a_doble(rs.campo(p_d0)), t = a_doble(rs.campo(p_d1));
+        const short var = bandera_de(banderas, a_entero(rs.campo(p_des)), a_entero(rs.campo(p_tra)));
         const double com = calcular_monto_ruta(var, a, t, d, p);
         total_grupo += com;
         agregar_fila_hoja(h);
         const int fila = h.filas();
-        h.escribir_texto(2, fila, rs.fecha(QStringLiteral("rut_fec")).toString(kFecha));
-        h.escribir_texto(3, fila, rs.texto(QStringLiteral("rut_ori")));
-        h.escribir_texto(4, fila, f.agrupar == AgruparRutas::Destino ? chofer : rs.texto(QStringLiteral("des_des")));
-        h.escribir_texto(5, fila, f.agrupar == AgruparRutas::Transporte ? chofer : rs.texto(QStringLiteral("tra_des")));
-        h.escribir_texto(6, fila, rs.texto(QStringLiteral("rut_nro")));
-        h.escribir_texto(7, fila, f.agrupar == AgruparRutas::Vehiculo ? chofer : rs.texto(QStringLiteral("veh_pla")));
-        h.escribir_texto(8, fila, rs.nulo(QStringLiteral("rut_pag")) ? QString() : rs.fecha(QStringLiteral("rut_pag")).toString(kFecha));
+        h.escribir_texto(2, fila, fecha_dma(a_fecha(rs.campo(p_fec))));
+        h.escribir_texto(3, fila, a_texto(rs.campo(p_ori)));
+        h.escribir_texto(4, fila, f.agrupar == AgruparRutas::Destino ? chofer : a_texto(rs.campo(p_des_des)));
+        h.escribir_texto(5, fila, f.agrupar == AgruparRutas::Transporte ? chofer : a_texto(rs.campo(p_tra_des)));
+        h.escribir_texto(6, fila, a_texto(rs.campo(p_nro)));
+        h.escribir_texto(7, fila, f.agrupar == AgruparRutas::Vehiculo ? chofer : a_texto(rs.campo(p_veh_pla)));
+        const QVariant pago = rs.campo(p_pag);
+        h.escribir_texto(8, fila, pago.isNull() ? QString() : fecha_dma(a_fecha(pago)));
         if (!f.por_pago) {
             h.escribir_numero(9, fila, a);
             h.escribir_numero(10, fila, d);
