@@ -4,6 +4,7 @@
 // asked and at ten times fewer. The fill and the pagination are printed beside the same cells
 // written as plain numbers, the export beside the same cells written as plain numbers straight
 // through the workbook library.
+// Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once.
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
@@ -45,6 +46,30 @@ void volcar_paginas(const Hoja& h, const ImpresionHoja& imp, const QString& nomb
         s << " columnas";
         for (const int c : p.columnas) s << ' ' << c;
         s << '\n';
+    }
+}
+
+// `filas` rows of account movements from row `primera` on, as a report writes them: a date,
+// texts, numbers with a format, a running balance, a check box, styles.
+void escribir_movimientos(Hoja& h, int filas, int primera) {
+    EstiloCelda numero;
+    numero.formato = QStringLiteral("#,##0.00");
+    numero.tamano = 8;
+    EstiloCelda texto;
+    texto.tamano = 8;
+    const QDate inicio(2025, 1, 1);
+    for (int i = 0; i < filas; ++i) {
+        const int f = i + primera;
+        h.escribir_fecha(1, f, inicio.addDays(i % 365));
+        h.escribir_texto(2, f, QStringLiteral("FV-%1").arg(100000 + i));
+        h.escribir_texto(3, f, QStringLiteral("Cliente número %1").arg(i % 977));
+        h.escribir_texto(4, f, QStringLiteral("Factura de venta a crédito"));
+        h.escribir_numero(5, f, (i % 13) * 101.25);
+        h.escribir_numero(6, f, (i % 7) * 55.5);
+        h.escribir_formula(7, f, f == primera ? QStringLiteral("=E%1-F%1").arg(f) : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f));
+        h.escribir_casilla(8, f, i % 2 == 0);
+        h.set_estilo(Rango{2, f, 4, f}, texto);
+        h.set_estilo(Rango{5, f, 7, f}, numero);
     }
 }
 
@@ -109,25 +134,7 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
         }
         h.set_filas_fijas(2);
         h.impresion().filas_titulo = 2;
-        EstiloCelda numero;
-        numero.formato = QStringLiteral("#,##0.00");
-        numero.tamano = 8;
-        EstiloCelda texto;
-        texto.tamano = 8;
-        const QDate inicio(2025, 1, 1);
-        for (int i = 0; i < filas; ++i) {
-            const int f = i + 3;
-            h.escribir_fecha(1, f, inicio.addDays(i % 365));
-            h.escribir_texto(2, f, QStringLiteral("FV-%1").arg(100000 + i));
-            h.escribir_texto(3, f, QStringLiteral("Cliente número %1").arg(i % 977));
-            h.escribir_texto(4, f, QStringLiteral("Factura de venta a crédito"));
-            h.escribir_numero(5, f, (i % 13) * 101.25);
-            h.escribir_numero(6, f, (i % 7) * 55.5);
-            h.escribir_formula(7, f, f == 3 ? QStringLiteral("=E3-F3") : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f));
-            h.escribir_casilla(8, f, i % 2 == 0);
-            h.set_estilo(Rango{2, f, 4, f}, texto);
-            h.set_estilo(Rango{5, f, 7, f}, numero);
-        }
+        escribir_movimientos(h, filas, 3);
         const int total = filas + 3;
         h.escribir_texto(4, total, QStringLiteral("Totales"));
         h.escribir_formula(5, total, QStringLiteral("=SUM(E3:E%1)").arg(total - 1));
@@ -186,6 +193,49 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     return ok && ok_pdf;
 }
 
+// A sheet that held a report of `filas` rows of mixed cells (dates, texts, numbers, formulas,
+// check boxes, styles, spans, row heights) emptied for the next report as report forms do it
+// (dimensionar_hoja_reporte to 0 x 0, then to the new report's size), beside the floor: freeing
+// as many bytes as the sheet's cells, texts and formulas take, held in one block.
+// The time with the next report's rows written is printed too, beside the same rows written to
+// a new sheet.
+bool vaciar_hoja_usada(int filas) {
+    Hoja h;
+    escribir_movimientos(h, filas, 1);
+    for (int f = 1; f <= filas; f += 10) {
+        h.escribir_texto(9, f, QStringLiteral("Subtotal del grupo %1").arg(f / 10));
+        h.unir(2, f, 2, 1);
+        h.set_alto_fila(f, 22.5);
+    }
+    // what the cells hold: 24 bytes a cell, each text's characters and header, each formula with its text
+    qint64 bytes = 0;
+    for (int f = 1; f <= h.filas(); ++f)
+        for (int c = 1; c <= h.columnas(); ++c) {
+            bytes += 24;
+            if (h.es_formula(c, f)) bytes += 160 + 2 * h.formula(c, f).size();
+            else if (h.tipo(c, f) == TipoCelda::Texto) bytes += 32 + 2 * h.dato(c, f).toString().size();
+        }
+    QElapsedTimer t;
+    t.start();
+    dimensionar_hoja_reporte(h, 0, 0);
+    dimensionar_hoja_reporte(h, 5, 8);
+    const double t_vaciar = t.nsecsElapsed() / 1e6;
+    escribir_movimientos(h, filas, 1);
+    const double t_llenar = t.nsecsElapsed() / 1e6;
+    Hoja* nueva = new Hoja;
+    const double t_nueva = banco::medir_ms([&] { escribir_movimientos(*nueva, filas, 1); });
+    delete nueva;
+    std::vector<char>* bloque = new std::vector<char>(size_t(bytes), 1);
+    const double t_suelo = banco::medir_ms([&] { delete bloque; });
+    const bool vacia = h.filas() == filas && h.columnas() == 8 && h.uniones().empty() && !h.alto_fila_fijado(1) && h.tipo(9, 1) == TipoCelda::Vacia;
+    const QString cuantas = QStringLiteral("%1 filas").arg(filas);
+    banco::imprimir("hoja", qPrintable(QStringLiteral("vaciar y dimensionar una hoja usada, ") + cuantas), t_vaciar);
+    banco::imprimir("hoja", "  y llenarla de nuevo", t_llenar);
+    banco::imprimir("hoja", "  las mismas filas en una hoja nueva", t_nueva);
+    banco::imprimir("hoja", qPrintable(QStringLiteral("  soltar %1 MB en un bloque (el suelo)").arg(bytes / 1e6, 0, 'f', 1)), t_suelo);
+    return vacia;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -201,6 +251,8 @@ int main(int argc, char** argv) {
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     bool ok = medir_hoja(std::max(1, filas / 10), carpeta, false);
     ok = medir_hoja(filas, carpeta, true) && ok;
+    ok = vaciar_hoja_usada(std::max(1, filas / 10)) && ok;
+    ok = vaciar_hoja_usada(filas) && ok;
     const bool ok_informe = informe_por_trabajador(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 50000);
     return ok && ok_informe ? 0 : 1;
 }
