@@ -163,7 +163,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
         if (sqlite) {
             q_doc = rs.campo(13), registrados = rs.campo(14), q_mov = rs.campo(15);
         } else {
-            const QString k = r.tipo_doc + QLatin1Char('\n') + r.numero + QLatin1Char('\n') + r.codprov;
+            const QString k = clave(rs);
             q_doc = agrupadas[0].value(k), registrados = agrupadas[1].value(k), q_mov = agrupadas[2].value(k);
         }
         // |lines - movements|; 0 when either has no quantity

@@ -91,6 +91,15 @@ struct ColumnasFila {
     }
 };
 
+// The issue and due dates and the stored total, as the server's text when `texto`.
+QString fechas_y_total(bool texto)
+{
+    return QStringList{columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+                       columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto),
+                       columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), texto)}
+        .join(QStringLiteral(", "));
+}
+
 void fila_base(const Recordset& rs, const ColumnasFila& k, FilaPresupuesto& p)
 {
     p.tipo_doc = a_texto(rs.campo(k.tipo_doc));
@@ -114,15 +123,12 @@ std::vector<FilaPresupuesto> listar_presupuestos(const FiltroPresupuestos& f)
     // same days and numbers without the driver's conversions (not the sum of the payments: the
     // server writes a quotient with fewer decimals than the number has)
     const bool texto = conexion().es_mysql();
-    const auto leida = [&](const QString& expresion, const QString& nombre) { return columna_leida(expresion, nombre, texto); };
     // Payments and the patient come in the same query: one grouped pass over the collection lines.
     const QString sql =
         QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, ") +
-        QStringList{leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision")),
-                    leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence")), leida(QStringLiteral("a.total"), QStringLiteral("total"))}
-            .join(QStringLiteral(", ")) +
+        fechas_y_total(texto) +
         QStringLiteral(", a.tipo_pac, a.cod_pac, a.mig, b.razonsocial, COALESCE(p.pago, 0) AS pago, ") +
-        leida(QStringLiteral("p.ult_pago"), QStringLiteral("ult_pago")) + QStringLiteral(", pc.razonsocial AS nombre_cliente") + kDesde +
+        columna_leida(QStringLiteral("p.ult_pago"), QStringLiteral("ult_pago"), texto) + QStringLiteral(", pc.razonsocial AS nombre_cliente") + kDesde +
         QStringLiteral(" LEFT JOIN (SELECT r.tipo_doc, r.numero, SUM(CASE WHEN r.preferencial > 0 THEN r.monto / r.preferencial "
                        "ELSE r.monto END) AS pago, MAX(r.fecha) AS ult_pago FROM ren_cxc r GROUP BY r.tipo_doc, r.numero) p "
                        "ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
@@ -249,10 +255,7 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
     const bool texto = conexion().es_mysql();
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, a.status, ") +
-                 QStringList{columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
-                             columna_leida(QStringLiteral("a.fecha_vence"), QStringLiteral("fecha_vence"), texto),
-                             columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), texto)}
-                     .join(QStringLiteral(", ")) +
+                 fechas_y_total(texto) +
                  QStringLiteral(", b.razonsocial") + kDesde + w + QStringLiteral(" ORDER BY a.tipo_doc, a.numero"),
              v);
 
@@ -279,42 +282,30 @@ void construir_resumen_presupuestos(Hoja& h, const FiltroPresupuestos& f, ClaseL
     const QString& mascara = empresa().formato_numero;
     double total = 0;
     if (!rs.eof()) {
-        // the columns by position, found once
-        const int p_tipo = rs.posicion_campo(QStringLiteral("tipo_doc")), p_numero = rs.posicion_campo(QStringLiteral("numero")),
-                  p_cliente_tipo = rs.posicion_campo(QStringLiteral("tipo")), p_codcli = rs.posicion_campo(QStringLiteral("codcli")),
-                  p_nombre = rs.posicion_campo(QStringLiteral("razonsocial")), p_status = rs.posicion_campo(QStringLiteral("status")),
-                  p_emision = rs.posicion_campo(QStringLiteral("fecha_emision")),
-                  p_vence = rs.posicion_campo(QStringLiteral("fecha_vence")), p_total = rs.posicion_campo(QStringLiteral("total"));
-        // the total cells' style (the number format, aligned right) worked out once for the cells
-        // that had the same style
-        int estilo_base = -1, estilo_total = -1;
+        const ColumnasFila k(rs);
         const QString formato = formato_hoja_mascara(mascara);
         const double escala = std::pow(10.0, decimales_mascara(mascara));
         for (; !rs.eof(); rs.siguiente()) {
-            const double t = a_doble(rs.campo(p_total));
+            const double t = a_doble(rs.campo(k.total));
             total += t;
             agregar_fila_hoja(h);
             const int R = h.filas();
-            const QDate vence = a_fecha(rs.campo(p_vence));
-            const QString condicion = vence == a_fecha(rs.campo(p_emision)) ? QStringLiteral("Contado") : QStringLiteral("Crédito");
+            const QDate vence = a_fecha(rs.campo(k.fecha_vence));
+            const QString condicion = vence == a_fecha(rs.campo(k.fecha_emision)) ? QStringLiteral("Contado") : QStringLiteral("Crédito");
             int c = 1;
-            h.escribir_texto(c++, R, a_texto(rs.campo(p_tipo)) + u' ' + a_texto(rs.campo(p_numero)));
-            h.escribir_texto(c++, R, a_texto(rs.campo(p_cliente_tipo)) + u'-' + a_texto(rs.campo(p_codcli)));
-            h.escribir_texto(c++, R, a_texto(rs.campo(p_nombre)));
-            if (!apartado) h.escribir_texto(c++, R, a_texto(rs.campo(p_status)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(k.tipo_doc)) + u' ' + a_texto(rs.campo(k.numero)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(k.tipo)) + u'-' + a_texto(rs.campo(k.codcli)));
+            h.escribir_texto(c++, R, a_texto(rs.campo(k.razonsocial)));
+            if (!apartado) h.escribir_texto(c++, R, a_texto(rs.campo(k.status)));
             h.escribir_texto(c++, R, condicion);
             h.escribir_texto(c++, R, fecha_dma(vence));
             // escribir_numero_mascara, with its format and the alignment given as one style
             h.escribir_numero(columnas, R, std::round(t * escala) / escala);
-            const int base = h.indice_estilo(columnas, R);
-            if (base != estilo_base) {
-                EstiloCelda e = h.estilo_por_indice(base);
+            static const char etiqueta_total = 0;
+            h.modificar_estilo(columnas, R, &etiqueta_total, qHash(formato), [&formato](EstiloCelda& e) {
                 e.formato = formato;
                 e.alineacion_h = AlineacionH::Derecha;
-                estilo_base = base;
-                estilo_total = h.registrar_estilo(e);
-            }
-            h.set_indice_estilo(columnas, R, estilo_total);
+            });
         }
     }
     rs.cerrar();
