@@ -25,6 +25,16 @@ namespace morvel {
 
 namespace {
 
+// One mark for each code, its text bound in `v`: the list of an IN ( ).
+QString marcas_de(const QStringList& codigos, QVariantList& v) {
+    QStringList marcas;
+    for (const QString& c : codigos) {
+        marcas << QStringLiteral("?");
+        v << texto_sql(c);
+    }
+    return marcas.join(QStringLiteral(", "));
+}
+
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
 
 // Signed quantity of one direction under the caller's condition (header b, line a), in the
@@ -548,12 +558,8 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos(const Q
         sql = partes.join(QStringLiteral(" UNION ALL "));
     } else {
         QVariantList valores;
-        QStringList marcas;
-        for (const QString& c : codigos) {
-            marcas << QStringLiteral("?");
-            valores << texto_sql(c);
-        }
-        sql = consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), valores,
+        const QString marcas = marcas_de(codigos, valores);
+        sql = consulta_existencias_por_dia(QStringLiteral("d.mid_cod_art IN (") + marcas + QLatin1Char(')'), valores,
                                            hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
     }
     Recordset rs;
@@ -614,14 +620,6 @@ void leer_pasada(const Recordset& rs, bool& enteras, double& movido, QStringList
 // (2^53 is about 9.007e15: below 1e15 every partial sum of whole quantities is exact)
 bool sumas_exactas(bool enteras, double movido) { return enteras && movido < 1e15; }
 
-QString marcas_de(const QStringList& codigos, QVariantList& v) {
-    QStringList marcas;
-    for (const QString& c : codigos) {
-        marcas << QStringLiteral("?");
-        v << texto_sql(c);
-    }
-    return marcas.join(QStringLiteral(", "));
-}
 
 }  // namespace
 
@@ -785,14 +783,10 @@ QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, c
     for (const QString& c : codigos) claves.insert(clave_codigo_existencia(c, true));
     // The stock's own query, its one article made a list of them and its sum one per article.
     QVariantList valores;
-    QStringList marcas;
     QVariantList listados;
-    for (const QString& c : codigos) {
-        marcas << QStringLiteral("?");
-        listados << texto_sql(c);
-    }
+    const QString marcas = marcas_de(codigos, listados);
     Recordset rs;
-    rs.abrir(consulta_existencia_agrupada(QStringLiteral("d.mid_cod_art IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'), listados,
+    rs.abrir(consulta_existencia_agrupada(QStringLiteral("d.mid_cod_art IN (") + marcas + QLatin1Char(')'), listados,
                                           fecha,
                                           QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)), "
                                                          "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad))"),
@@ -981,12 +975,7 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
                             const QString& col = QStringLiteral("d.mid_cod_art")) {
     QString c;
     if (!articulos.isEmpty()) {
-        QStringList marcas;
-        for (const QString& a : articulos) {
-            marcas << QStringLiteral("?");
-            v << texto_sql(a);
-        }
-        c += QStringLiteral(" AND %1 IN (").arg(col) + marcas.join(QStringLiteral(", ")) + QLatin1Char(')');
+        c += QStringLiteral(" AND %1 IN (").arg(col) + marcas_de(articulos, v) + QLatin1Char(')');
     }
     if (!grupo.isEmpty()) {
         c += QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);

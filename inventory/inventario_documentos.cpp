@@ -150,6 +150,15 @@ ConsultasPosteo& consultas_lote() {
     return c;
 }
 
+// The batch's reads when they belong to this connection's open transaction (what was read
+// beforehand holds only there); nullptr outside a batch or in another transaction.
+ConsultasPosteo* lote_de_esta_transaccion() {
+    if (LoteMovimientos::en_curso() == 0) return nullptr;
+    ConsultasPosteo& lote = consultas_lote();
+    const Conexion& c = conexion();
+    return lote.conexion == &c && c.en_transaccion() && lote.transaccion == c.numero_transaccion() ? &lote : nullptr;
+}
+
 // One posting: the document, its direction and what it has written so far.
 class Posteo {
 public:
@@ -903,14 +912,12 @@ void leer_compras(const std::vector<CompraInventario>& compras, ConsultasPosteo&
 // What leer_movimientos_compras read of the purchase in this transaction, taken (a second posting
 // of it reads again); nullopt when nothing was.
 std::optional<CompraLeida> compra_leida(const QString& tipo_doc, const QString& numero, const QString& proveedor) {
-    if (LoteMovimientos::en_curso() == 0) return std::nullopt;
-    ConsultasPosteo& lote = consultas_lote();
-    const Conexion& c = conexion();
-    if (lote.conexion != &c || !c.en_transaccion() || lote.transaccion != c.numero_transaccion()) return std::nullopt;
-    const auto i = lote.compras_leidas.find(clave_compra(tipo_doc, numero, proveedor));
-    if (i == lote.compras_leidas.end()) return std::nullopt;
+    ConsultasPosteo* lote = lote_de_esta_transaccion();
+    if (!lote) return std::nullopt;
+    const auto i = lote->compras_leidas.find(clave_compra(tipo_doc, numero, proveedor));
+    if (i == lote->compras_leidas.end()) return std::nullopt;
     std::optional<CompraLeida> leida = std::move(*i);
-    lote.compras_leidas.erase(i);
+    lote->compras_leidas.erase(i);
     return leida;
 }
 
@@ -954,13 +961,9 @@ namespace {
 // Whether the document has a stock movement not annulled; a purchase read beforehand in this
 // transaction as having none is not asked again (it is about to be posted: the next ask reads).
 bool ya_registrado(const QString& tipo_doc, const QString& numero, const QString& tercero, bool es_venta) {
-    if (!es_venta && LoteMovimientos::en_curso() != 0) {
-        ConsultasPosteo& lote = consultas_lote();
-        const Conexion& c = conexion();
-        if (lote.conexion == &c && c.en_transaccion() && lote.transaccion == c.numero_transaccion() &&
-            lote.compras_sin_movimiento.remove(clave_compra(tipo_doc, numero, tercero)))
+    if (!es_venta)
+        if (ConsultasPosteo* lote = lote_de_esta_transaccion(); lote && lote->compras_sin_movimiento.remove(clave_compra(tipo_doc, numero, tercero)))
             return false;
-    }
     return existe_movimiento_documento(tipo_doc, numero, tercero, es_venta);
 }
 
