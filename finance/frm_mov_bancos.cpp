@@ -377,7 +377,6 @@ void FrmMovBancos::cargar_movimientos()
     const bool bloqueado = modelo->blockSignals(true);
     const QBrush rojo{QColor(Qt::red)}, azul{QColor(Qt::blue)};
     const QString formato_fecha = QStringLiteral("dd/MM/yyyy");
-    const QString ingreso = QStringLiteral("ingreso"), egreso = QStringLiteral("egreso");
     for (int n = 0; n < int(filas.size()); ++n) {
         const MovimientoLibroBanco& m = filas[size_t(n)];
         const QBrush& color = m.monto < 0 ? rojo : azul;
@@ -401,7 +400,7 @@ void FrmMovBancos::cargar_movimientos()
         poner(CBanco, m.banco);
         poner(CMonto, formatear_decimales(m.monto, 2));
         poner(CId, QString::number(m.id_mov));
-        poner(CTipo, m.clase == ClaseMovimiento::Ingreso ? ingreso : egreso);
+        poner(CTipo, m.tipo());
         poner(CConciliado, m.f_conciliacion.isValid() ? m.f_conciliacion.toString(formato_fecha) : QString());
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));

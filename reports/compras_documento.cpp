@@ -58,9 +58,6 @@ void montos(Hoja& h, int fila, int desde, std::initializer_list<double> valores,
     }
 }
 
-// A date as the report writes it ("dd/MM/yyyy", empty for none).
-QString fecha_documento(const QDate& d) { return d.isValid() ? fecha_hoja(d) : d.toString(kFecha); }
-
 void textos(Hoja& h, int fila, int desde, std::initializer_list<QString> valores, bool negrita) {
     int c = desde;
     for (const QString& t : valores) {
@@ -107,6 +104,11 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
 
     TotalesComprasDocumento t;
     Recordset rs;
+    // MariaDB's amounts and dates come as the server's text (see columna_leida)
+    const bool texto = !cx.es_sqlite();
+    const auto leida = [&](const char* tabla, const char* columna) {
+        return columna_leida(QLatin1String(tabla) + QLatin1String(columna), QLatin1String(columna), texto);
+    };
     if (f.resumido) {
         std::vector<Columna> cols{{"Documento", 10, false}, {"Fecha", 10, false}, {"RIF", 15, false}, {"Razón Social", 30, false},
                                   {"Exento", -1, true},     {"Subtotal", -1, true}, {"IVA", -1, true}, {"Total", -1, true}};
@@ -120,14 +122,10 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
         if (f.productos)
             productos = descripciones_renglones_compras(cx, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov") + uniones + donde, valores);
         // MariaDB's amounts and dates come as the server's text (see columna_leida)
-        const bool texto = !cx.es_sqlite();
-        const auto leida = [&](const char* columna) {
-            return columna_leida(QStringLiteral("a.") + QLatin1String(columna), QLatin1String(columna), texto);
-        };
         rs.abrir(cx,
                  QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre AS razonsocial, %1, %2, %3, %4, "
                                 "a.status, a.numero, a.tipo_doc, %5, a.comentarios, d.td_nc")
-                         .arg(leida("subtotal"), leida("total"), leida("tiva"), leida("fecha_emision"), leida("total_excento")) +
+                         .arg(leida("a.", "subtotal"), leida("a.", "total"), leida("a.", "tiva"), leida("a.", "fecha_emision"), leida("a.", "total_excento")) +
                      uniones + donde + orden,
                  valores);
         const int k_codprov = rs.posicion_campo(QStringLiteral("codprov")), k_tipo = rs.posicion_campo(QStringLiteral("tipo")),
@@ -153,7 +151,7 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
             const int r = h.filas();
             const QString tipo_doc = a_texto(rs.campo(k_tipo_doc)), numero = a_texto(rs.campo(k_numero));
             textos(h, r, 1,
-                   {tipo_doc + QLatin1Char(' ') + numero, fecha_documento(a_fecha(rs.campo(k_fecha))),
+                   {tipo_doc + QLatin1Char(' ') + numero, fecha_hoja(a_fecha(rs.campo(k_fecha))),
                     a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)), a_texto(rs.campo(k_razon))},
                    false);
             montos(h, r, 5, {exento, base, iva, total}, false);
@@ -183,10 +181,6 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                 {"Subtotal", -1, true},
                 {"IVA", -1, true},
                 {"Total", -1, true}});
-    const bool texto = !cx.es_sqlite();
-    const auto leida = [&](const char* tabla, const char* columna) {
-        return columna_leida(QLatin1String(tabla) + QLatin1String(columna), QLatin1String(columna), texto);
-    };
     rs.abrir(cx,
              QStringLiteral("SELECT e.tipo, e.codigo, e.nombre AS razonsocial, c.desc_art, %1, %2, %3, %4, "
                             "a.status, a.numero, a.tipo_doc, b.cc_compra, c.codart, p.descripcion AS DescCta, d.td_nc ")
@@ -221,7 +215,7 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
         const int r = h.filas();
         const QString articulo = a_texto(rs.campo(k_desc));
         textos(h, r, 1,
-               {a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)), fecha_documento(a_fecha(rs.campo(k_fecha))),
+               {a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)), fecha_hoja(a_fecha(rs.campo(k_fecha))),
                 a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)), a_texto(rs.campo(k_razon)),
                 a_texto(rs.campo(k_codart)), articulo, articulo, a_texto(rs.campo(k_cuenta)), a_texto(rs.campo(k_desc_cta))},
                false);
