@@ -112,16 +112,15 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
     QSet<double> tasas;
     // the document's key of the current row, read once a row
     QString clave[3];
-    bool clave_leida = false;
     const auto leer_clave = [&] {
         clave[0] = texto(c_tipo_doc);
         clave[1] = texto(c_numero);
         clave[2] = texto(c_codprov);
-        clave_leida = true;
     };
+    // (each turn finds the key of its first row read: by this, or by the rows of the document before)
+    if (!rs.eof()) leer_clave();
     while (!rs.eof()) {
         // The header of the document, then its rate groups.
-        if (!clave_leida) leer_clave();
         const QString tipo_doc = clave[0];
         const QString numero = clave[1];
         const QString codprov = clave[2];
@@ -152,7 +151,6 @@ ArchivoRetencionesIva escribir_archivo_retenciones_iva(Conexion& c, const QDate&
             tasas.insert(g.alicuota);
             grupos.push_back(g);
             rs.siguiente();
-            clave_leida = false;
             if (rs.eof()) break;
             leer_clave();
             if (clave[0] != tipo_doc || clave[1] != numero || clave[2] != codprov) break;
