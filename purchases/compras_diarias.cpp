@@ -78,8 +78,11 @@ QString FilaCompraDiaria::condicion() const {
 
 QString FilaCompraDiaria::inventario() const {
     if (mov_registrado == 0) return QStringLiteral("No Registrado");
-    if (mcant == 0) return QStringLiteral("OK");
-    return QStringLiteral("Verificar ") + QString::number(mcant);
+    // The quantities are kept to five decimals: what adding them as doubles leaves below that
+    // (0.1 + 0.2 against 0.3) is no difference.
+    const double d = redondear(mcant, 5);
+    if (d == 0) return QStringLiteral("OK");
+    return QStringLiteral("Verificar ") + QString::number(d);
 }
 
 QString FilaCompraDiaria::oculto() const {

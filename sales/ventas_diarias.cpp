@@ -82,7 +82,9 @@ QString FilaVentaDiaria::condicion() const { return emision == vence ? QStringLi
 
 QString FilaVentaDiaria::inventario() const {
     if (!mr) return QStringLiteral("No Inventariado");
-    const double d = mcant + (mcant2.isNull() ? 0.0 : mcant2.toDouble());
+    // The quantities are kept to five decimals: what adding them as doubles leaves below that
+    // (0.1 + 0.2 against 0.3) is no difference.
+    const double d = redondear(mcant + (mcant2.isNull() ? 0.0 : mcant2.toDouble()), 5);
     if (d == 0) return QStringLiteral("OK");
     return QStringLiteral("Verificar ") + QString::number(d, 'g', 15);
 }

@@ -144,7 +144,7 @@ private slots:
     // credit note valued at the previous average).
     // Each row's stock figures are its own document's, found by type, number and supplier: two
     // suppliers' documents of one number, lines without a warehouse or with a Null quantity,
-    // annulled movements and a movement without lines.
+    // annulled movements, a movement without lines, and fractional quantities.
     void cifras_de_cada_documento() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P002', 'V', '2', 'Otro')"));
@@ -185,12 +185,21 @@ private slots:
         movimiento(9004, "X-2", "P002", "PENDIENTE", {});
         movimiento(9005, "X-3", "P002", "PENDIENTE", {-1.5});
         movimiento(9006, "X-3", "P002", "ANULADO", {});
+        // fractional quantities that match but add up otherwise as doubles, and a difference
+        // in the fifth decimal
+        documento("X-4", "P001");
+        documento("X-5", "P001");
+        for (double q : {0.1, 0.2, 0.3}) linea("X-4", "P001", q, d_.almacen);
+        linea("X-5", "P001", 1.00001, d_.almacen);
+        movimiento(9007, "X-4", "P001", "PENDIENTE", {0.3, 0.2, 0.1});
+        movimiento(9008, "X-5", "P001", "PENDIENTE", {1.0});
         QStringList r;
         for (const FilaCompraDiaria& x : consultar_compras_diarias(filtros_))
             if (x.numero.startsWith(QLatin1String("X-")))
                 r << QStringLiteral("%1|%2|%3|%4").arg(x.numero, x.codprov, x.inventario()).arg(x.mov_registrado);
         std::sort(r.begin(), r.end());
-        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar 0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1"}));
+        QCOMPARE(r, (QStringList{"X-1|P001|OK|1", "X-1|P002|Verificar 0.5|1", "X-2|P002|OK|1", "X-3|P002|OK|1", "X-4|P001|OK|1",
+                                  "X-5|P001|Verificar 1e-05|1"}));
     }
 
     void registro_en_lote_igual_al_uno_por_uno() {

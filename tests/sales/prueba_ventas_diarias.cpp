@@ -207,6 +207,18 @@ private slots:
         filas = consultar_ventas_diarias(del_dia());
         QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
         QCOMPARE(existencia_articulo_a_fecha("A1", kDia), -6.0);
+
+        // Fractional quantities that match but add up otherwise as doubles (0.3 against 0.1 + 0.2)
+        // are no difference; one in the fifth decimal is.
+        conexion().ejecutar("UPDATE renventa SET cantidad = 0.3 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
+        conexion().ejecutar("UPDATE det_mov_inv SET mid_cantidad = 0.1 WHERE mid_cod_art = 'A1' AND mid_id_mov IN (SELECT mi_id FROM "
+                            "enc_mov_inv WHERE mi_tipo_doc = 'FV' AND mi_nro_fv = 1 AND mi_status <> 'ANULADO')");
+        conexion().ejecutar("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) "
+                            "SELECT mi_id, mi_cod_alm, mi_tipo_mov, 'A1', 0.2, 10 FROM enc_mov_inv WHERE mi_tipo_doc = 'FV' AND "
+                            "mi_nro_fv = 1 AND mi_status <> 'ANULADO'");
+        QCOMPARE(consultar_ventas_diarias(del_dia())[0].inventario(), QStringLiteral("OK"));
+        conexion().ejecutar("UPDATE renventa SET cantidad = 0.30001 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
+        QCOMPARE(consultar_ventas_diarias(del_dia())[0].inventario(), QStringLiteral("Verificar 1e-05"));
     }
 
     // The lines of ticked documents handed to a new document.
