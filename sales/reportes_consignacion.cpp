@@ -705,23 +705,30 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
 
     // the documents with a dollar-priced line (of the warehouse asked), in one read; then all
     // their lines in line order, a block of documents at a time (read with the documents, every
-    // line had its document's conditions checked again)
+    // line had its document's conditions checked again). MariaDB answers the test for such a line
+    // by reading every line of every document first; there the documents are read without it and
+    // those without such a line are left out once their lines are read, which are all the report
+    // needs to tell.
+    const bool dolares_leidos = !c.es_sqlite();
     QString cond;
     QVariantList vals;
-    QString con_dolares = QStringLiteral("EXISTS (SELECT 1 FROM renventa b WHERE a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
-                                         "AND b.dolar_ref > 0");
-    if (f.almacen > 0) {
-        con_dolares += QStringLiteral(" AND b.id_cod_alm = ?");
-        vals << f.almacen;
+    QString con_dolares;
+    if (!dolares_leidos) {
+        con_dolares = QStringLiteral("EXISTS (SELECT 1 FROM renventa b WHERE a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                                     "AND b.dolar_ref > 0");
+        if (f.almacen > 0) {
+            con_dolares += QStringLiteral(" AND b.id_cod_alm = ?");
+            vals << f.almacen;
+        }
+        con_dolares += QStringLiteral(") AND ");
     }
-    con_dolares += u')';
     periodo(f, QStringLiteral("a.fecha_emision"), cond, vals);
     cliente_vendedor(f, QStringLiteral("a"), cond, vals, true);
     const QString sql =
         QStringLiteral(
             "SELECT a.tipo_doc, a.numero, a.fecha_emision, c.nombre, c.apellido, d.razonsocial "
             "FROM encventa a INNER JOIN clientes d ON a.tipo = d.tipo AND a.codcli = d.codigo INNER JOIN tipo_doc e ON a.tipo_doc = e.td_tipo "
-            "LEFT JOIN trabajador c ON a.vendedor = c.id_trabajador WHERE %2 AND e.td_inventario = %1 "
+            "LEFT JOIN trabajador c ON a.vendedor = c.id_trabajador WHERE %2e.td_inventario = %1 "
             "AND e.td_pago = 0 AND (COALESCE(a.status, '') NOT IN ('ANULADO', 'CANCELADO', 'PROCESADO') OR a.numero IN "
             "(SELECT x.nro_pre FROM encventa x WHERE x.dnc = 0 AND x.nro_pre IS NOT NULL))")
             .arg(v, con_dolares) +
@@ -759,11 +766,16 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
         QDate emision;
     };
     std::vector<Doc> docs;
-    for (; !rs.eof(); rs.siguiente()) {
-        QString vendedor = nombre_completo(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("apellido")));
-        if (vendedor.trimmed().isEmpty()) vendedor = QStringLiteral(" ");
-        docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")), rs.texto(QStringLiteral("razonsocial")),
-                        vendedor, rs.fecha(QStringLiteral("fecha_emision"))});
+    if (!rs.eof()) {
+        const int k_tipo = rs.posicion_campo(QStringLiteral("tipo_doc")), k_numero = rs.posicion_campo(QStringLiteral("numero")),
+                  k_emision = rs.posicion_campo(QStringLiteral("fecha_emision")), k_nombre = rs.posicion_campo(QStringLiteral("nombre")),
+                  k_apellido = rs.posicion_campo(QStringLiteral("apellido")), k_razon = rs.posicion_campo(QStringLiteral("razonsocial"));
+        for (; !rs.eof(); rs.siguiente()) {
+            QString vendedor = nombre_completo(a_texto(rs.campo(k_nombre)), a_texto(rs.campo(k_apellido)));
+            if (vendedor.trimmed().isEmpty()) vendedor = QStringLiteral(" ");
+            docs.push_back({a_texto(rs.campo(k_tipo)), a_entero_largo(rs.campo(k_numero)), a_texto(rs.campo(k_razon)), vendedor,
+                            a_fecha(rs.campo(k_emision))});
+        }
     }
     rs.cerrar();
     // the lines, the quantities taken and the payments of every listed document, a block of
@@ -773,7 +785,16 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
     QHash<QString, QHash<qlonglong, DocumentoConsignacion>> leidos;
     for (auto it = numeros.cbegin(); it != numeros.cend(); ++it) leidos.insert(it.key(), documentos_consignacion(c, it.key(), it.value()));
     const DocumentoConsignacion vacio;
+    const auto con_linea_en_dolares = [&](const DocumentoConsignacion& datos) {
+        return std::any_of(datos.lineas.cbegin(), datos.lineas.cend(), [&](const LineaConsignacion& l) {
+            return l.dolar_ref > 0 && (f.almacen <= 0 || l.almacen == f.almacen);
+        });
+    };
     for (const Doc& d : docs) {
+        const QHash<qlonglong, DocumentoConsignacion>& del_tipo = leidos[d.tipo_doc];
+        const auto leido = del_tipo.constFind(d.numero);
+        const DocumentoConsignacion& datos = leido == del_tipo.constEnd() ? vacio : *leido;
+        if (dolares_leidos && !con_linea_en_dolares(datos)) continue;
         const std::pair<const char*, QString> cabeza[] = {{"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", dmy(d.emision)}};
         for (const auto& [etiqueta, valor] : cabeza) {
             agregar_fila_hoja(h);
@@ -786,8 +807,6 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
                           {"Saldo Total Bs.", 13, true}},
                          false);
         double t[5] = {0};
-        const auto leido = leidos[d.tipo_doc].constFind(d.numero);
-        const DocumentoConsignacion& datos = leido == leidos[d.tipo_doc].constEnd() ? vacio : *leido;
         t[4] = datos.abonado.abonado();
         const QString documento = d.tipo_doc + QLatin1Char(' ') + QString::number(d.numero);
         for (const LineaConsignacion& l : datos.lineas) {
