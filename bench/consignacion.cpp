@@ -95,6 +95,18 @@ void preparar(Conexion& c, int notas)
     mov.vaciar();
     det.vaciar();
     abo.vaciar();
+    // odd rows: notes without a dollar price, with a negative one, with an empty quantity, of a
+    // second warehouse, annulled (one of them still the origin of an invoice counted as not
+    // taken), and annulled discount notes
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Segundo')"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = 0 WHERE tipo_doc = 'NE' AND numero % 11 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET dolar_ref = -1.5 WHERE tipo_doc = 'NE' AND numero % 17 = 0 AND cantidad = 5"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET cantidad = NULL WHERE tipo_doc = 'NE' AND numero % 23 = 0 AND cantidad = 6"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = 2 WHERE tipo_doc = 'NE' AND numero % 19 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET id_cod_alm = 2 WHERE tipo_doc = 'NE' AND numero % 29 = 0 AND cantidad > 10"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'NE' AND numero % 13 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET dnc = 0 WHERE tipo_doc = 'FV' AND numero % 91 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'DN' AND numero % 10 = 5"));
     t.confirmar();
     c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv", "clientes"});
@@ -117,9 +129,35 @@ void suelo_listado(Conexion& c, const QDate& desde, const QDate& hasta)
                                         "ON d.mid_id_mov = m.mi_id WHERE m.mi_tipo_doc = 'NE'"));
 }
 
-// The notes with dollar prices of the period, their lines, the lines of the documents made
-// from them, their special payments and their credit notes.
+// The consignment documents (notes and returns) of the period with their clients and sellers and
+// their dollar-priced lines in the report's order, what the documents made from them took of each
+// article, their special payments and their credit notes, each grouped as the report adds them.
 void suelo_consignacion(Conexion& c, const QDate& desde, const QDate& hasta)
+{
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString si = QString::number(sesion().dialecto_verdadero);
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, d.razonsocial, t.nombre, t.apellido, r.codart, "
+                                        "r.desc_art, r.cantidad, r.dolar_ref, r.id_cod_alm FROM encventa a INNER JOIN renventa r "
+                                        "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN clientes d ON d.tipo = a.tipo "
+                                        "AND d.codigo = a.codcli LEFT JOIN trabajador t ON t.id_trabajador = a.vendedor "
+                                        "WHERE a.tipo_doc IN ('NE', 'DV') AND r.dolar_ref > 0 AND a.fecha_emision >= ? "
+                                        "AND a.fecha_emision < ? ORDER BY a.fecha_emision, a.tipo_doc, a.numero, r.id_renglon"),
+                      v);
+    banco::leer_filas(c, QStringLiteral("SELECT b.tipo_doc, b.numero, b.td_pre, b.nro_pre, r.codart, SUM(ABS(r.cantidad)) FROM encventa b "
+                                        "INNER JOIN renventa r ON r.tipo_doc = b.tipo_doc AND r.numero = b.numero WHERE b.td_pre IN ('NE', 'DV') "
+                                        "AND COALESCE(b.status, '') NOT IN ('ANULADO', 'PROCESADO') "
+                                        "GROUP BY b.tipo_doc, b.numero, b.td_pre, b.nro_pre, r.codart"));
+    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, num_doc, SUM(ABS(monto)) FROM abonone WHERE tipo_doc IN ('NE', 'DV') "
+                                        "GROUP BY tipo_doc, num_doc"));
+    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doca, e.numeroa, SUM(ABS(e.total)) FROM encventa e INNER JOIN tipo_doc t "
+                                        "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca IN ('NE', 'DV') AND COALESCE(e.status, '') <> 'ANULADO' "
+                                        "AND t.td_nc = %1 AND t.td_inventario = 0 GROUP BY e.tipo_doca, e.numeroa")
+                             .arg(si));
+}
+
+// The floor this bench printed before: the notes' lines unordered, without the returns listed,
+// the sellers or the grouping.
+void suelo_consignacion_anterior(Conexion& c, const QDate& desde, const QDate& hasta)
 {
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, d.razonsocial, r.codart, r.desc_art, r.cantidad, "
@@ -180,11 +218,26 @@ void medir(Conexion& c, const char* nombre, int notas)
     fc.desde = kFecha.addDays(-200);
     fc.hasta = kFecha;
     fc.tasa = 36.5;
-    banco::imprimir(nombre, "reporte documentos a consignación",
-                    banco::medir_ms([&] { reporte_documentos_consignacion(c, h, fc); }));
+    // the least of three runs: the report's figure moves much with the machine's load
+    double docs_ms = 1e300;
+    for (int vez = 0; vez < 3; ++vez) docs_ms = std::min(docs_ms, banco::medir_ms([&] { reporte_documentos_consignacion(c, h, fc); }));
+    banco::imprimir(nombre, "reporte documentos a consignación (la menor de 3)", docs_ms);
     const int hoja_docs = h.filas();
     banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(notas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
+    {
+        FiltrosConsignacion fa = fc;
+        fa.almacen = 1;
+        Hoja ha;
+        reporte_documentos_consignacion(c, ha, fa);
+        banco::volcar_hoja(ha, QStringLiteral("%1.documentos_almacen%2").arg(QLatin1String(nombre)).arg(notas));
+    }
+    double suelo_ms = 1e300, anterior_ms = 1e300;
+    for (int vez = 0; vez < 3; ++vez) {
+        suelo_ms = std::min(suelo_ms, banco::medir_ms([&] { suelo_consignacion(c, *fc.desde, *fc.hasta); }));
+        anterior_ms = std::min(anterior_ms, banco::medir_ms([&] { suelo_consignacion_anterior(c, *fc.desde, *fc.hasta); }));
+    }
+    banco::imprimir_suelo(nombre, suelo_ms);
+    banco::imprimir(nombre, "  the old floor (no order, returns, sellers or groups)", anterior_ms);
     banco::imprimir(nombre, "cxc proyectado", banco::medir_ms([&] { reporte_cxc_proyectado(c, h, fc); }));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cxc(c, *fc.hasta); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxc%2").arg(QLatin1String(nombre)).arg(notas));

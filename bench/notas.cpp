@@ -4,6 +4,7 @@
 //   bench_notas [repetitions] [lines]   (default 3 and 500; also measured at ten times fewer lines)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "suelo_ventas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -47,9 +48,27 @@ void suelo_cargar(Conexion& c, const QString& tipo, const QString& numero)
                       {tipo, numero.toInt()});
 }
 
-// The raw floor of writing a document of `kLineas` lines read from another: the source's lines
-// read, the header and the lines written in one INSERT, undone afterwards.
+// The raw floor of writing a document of `kLineas` lines read from another: the source's header
+// and lines read, then what a registration reads and writes (bench/suelo_ventas.h), undone
+// afterwards.
 double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, const QString& destino)
+{
+    std::vector<banco::RenglonSuelo> renglones;
+    for (int i = 0; i < kLineas; ++i)
+        renglones.push_back({codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), 4,
+                             double(10 + i), i % 3 ? 16.0 : 8.0});
+    Transaccion t(c);
+    return banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero.toInt()});
+        banco::leer_filas(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
+                          {tipo, numero.toInt()});
+        banco::escribir_venta_suelo(c, destino, 999999, kFecha, tipo, numero.toInt(), renglones);
+    });
+}
+
+// The floor this bench printed before: the source's lines, twelve header columns and eleven
+// line columns, no number, counter or audit row.
+double suelo_escribir_anterior(Conexion& c, const QString& tipo, const QString& numero, const QString& destino)
 {
     Transaccion t(c);
     return banco::medir_ms([&] {
@@ -115,7 +134,8 @@ int documento(const QString& tipo)
 void medir(Conexion& c, const char* nombre, int veces)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
-    double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0;
+    double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0, anterior_conversion = 0,
+           anterior_nota = 0;
     int fallos = 0;
     for (int v = 0; v < veces; ++v) {
         const QString pedido = QString::number(documento(QStringLiteral("PS")));
@@ -132,10 +152,12 @@ void medir(Conexion& c, const char* nombre, int veces)
         d.fecha = d.vence = kFecha;
         d.renglones = filas;
         suelo_conversion += suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
+        anterior_conversion += suelo_escribir_anterior(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
         convertir += banco::medir_ms([&] { fallos += convertir_venta_por_cantidades(d).hecha ? 0 : 1; });
 
         const QString factura = QString::number(documento(QStringLiteral("FV")));
         suelo_nota += suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
+        anterior_nota += suelo_escribir_anterior(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
         registrar += banco::medir_ms([&] {
             const OrigenNota o = llenar_grid_ventas(QStringLiteral("FV"), factura, -1, false);
             DatosNota n;
@@ -154,10 +176,18 @@ void medir(Conexion& c, const char* nombre, int veces)
     banco::imprimir_suelo(nombre, suelo_carga / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("convertir un pedido de %1 renglones por cantidades").arg(kLineas)), convertir / veces);
     banco::imprimir_suelo(nombre, suelo_conversion / veces);
+    banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_conversion / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("copiar y registrar una nota de %1 renglones").arg(kLineas)), registrar / veces);
     banco::imprimir_suelo(nombre, suelo_nota / veces);
+    banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_nota / veces);
     if (fallos)
         std::printf("%-8s %d operaciones fallaron\n", nombre, fallos);
+    // MORVEL_BENCH_HUELLA=1: the rows the saves wrote, to compare two builds
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM encventa ORDER BY tipo_doc, numero", "SELECT * FROM renventa ORDER BY id_renglon",
+                             "SELECT * FROM tipo_doc ORDER BY td_tipo", "SELECT * FROM tipo_doc_nro ORDER BY td_serie, td_nro",
+                             "SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora FROM trab_auditoria ORDER BY ta_id",
+                             "SELECT * FROM factura_igtf ORDER BY fi_td, fi_nro"});
 }
 
 }  // namespace

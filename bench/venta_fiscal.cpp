@@ -6,6 +6,7 @@
 //   MORVEL_BENCH_FILAS=1 prints at the end an md5 of the rows the saves wrote (headers, lines,
 //   document types and control numbers, audit rows), to compare two builds.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
@@ -21,6 +22,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 
 using namespace morvel;
 
@@ -139,8 +141,23 @@ void suelo_guardar(Conexion& c, const DocumentoVenta& d, int numero)
     t.confirmar();
 }
 
-// The raw floor of a load: the lines with their articles and units, as the grid reads them.
+// The raw floor of a load: the lines with their articles and units, every column the grid reads,
+// and the letter B's rate that the totals take.
 void suelo_cargar(Conexion& c, int numero)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
+                                        "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, r.alerta, r.requisicion, "
+                                        "r.id_comi, r.comision, r.descontar, r.dolar_ref, a.tipoart, u.uni_des "
+                                        "FROM renventa r INNER JOIN articulos a ON r.codart = a.codigo "
+                                        "LEFT JOIN unidad u ON u.uni_id = r.cod_aux WHERE r.tipo_doc = 'FV' AND r.numero = ? "
+                                        "ORDER BY r.id_renglon"),
+                      {numero});
+    banco::leer_filas(c, QStringLiteral("SELECT valor FROM iva WHERE tipoiva = 'B' AND fechad < ? ORDER BY fechad DESC, id DESC LIMIT 1"),
+                      {kFecha.addDays(1)});
+}
+
+// The load floor this bench printed before: fifteen of the lines' columns and no rate.
+void suelo_cargar_anterior(Conexion& c, int numero)
 {
     banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.dcto, r.tipo_iva, r.porc_iva, r.cod_uni, "
                                         "r.cod_aux, r.cant_alm, r.id_renglon, r.nro_lote, r.fecha_vcto, a.tipoart, u.uni_des "
@@ -199,6 +216,32 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                                   for (int n : numeros)
                                       suelo_cargar(c, n);
                               }) / double(numeros.size()));
+        if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_FILAS")) {
+            // every field of every loaded line (doubles as bits, QVariants with their type) and the totals
+            QCryptographicHash md5(QCryptographicHash::Md5);
+            const auto v = [&](const QVariant& x) { md5.addData((QByteArray(x.metaType().name() ? x.metaType().name() : "-") + ':' + x.toString().toUtf8() + '|')); };
+            const auto b = [&](double x) { md5.addData(banco::bits_doble(x).toUtf8() + '|'); };
+            for (int n : numeros) {
+                const std::vector<RenglonVentaFiscal> r = leer_renglones_venta_fiscal(QStringLiteral("FV"), n);
+                for (const RenglonVentaFiscal& l : r) {
+                    for (const QString& t : {l.codigo, l.descripcion, l.unidad, l.letra, l.codigo_articulo, l.tipo_articulo, l.lote, l.requisicion})
+                        md5.addData(t.toUtf8() + '|');
+                    for (double x : {l.cantidad, l.precio, l.descuento, l.porc_iva, l.cantidad_almacen, l.porc_comision, l.dcto_costo, l.precio_dolar})
+                        b(x);
+                    for (const QVariant& x : {l.unidad_articulo, l.unidad_venta, l.vencimiento, l.trabajador}) v(x);
+                    md5.addData(QByteArray::number(l.id_renglon) + ':' + QByteArray::number(l.alerta) + '\n');
+                }
+                const TotalesVentaFiscal t = calcular_totales_documento(r, 0, kFecha);
+                for (double x : {t.subtotal_renglones, t.base_imponible, t.total_exento, t.total_iva, t.total_general, t.base_letra_b, t.iva_letra_b,
+                                 t.porcentaje_iva_b})
+                    b(x);
+            }
+            std::printf("%-8s renglones leídos %s  (%d renglones)\n", nombre, md5.result().toHex().constData(), lineas);
+        }
+        banco::imprimir(nombre, "  the old floor (15 of the columns, no rate)", numeros.empty() ? 0 : banco::medir_ms([&] {
+                            for (int n : numeros)
+                                suelo_cargar_anterior(c, n);
+                        }) / double(numeros.size()));
     }
     const int veces = 200;
     double vendible = 0;

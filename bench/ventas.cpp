@@ -4,6 +4,7 @@
 //   bench_ventas [invoices per size]   (default 20; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "suelo_ventas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -78,10 +79,26 @@ DocumentoVenta factura(int lineas)
     return d;
 }
 
-// The raw floor of saving `cantidad` invoices of `lineas` lines: each header and its lines written
-// many rows a statement, in one transaction that is then rolled back; of loading one: its header
-// and lines read as bare SELECTs.
+// The raw floor of saving `cantidad` invoices of `lineas` lines: what a registration reads and
+// writes (bench/suelo_ventas.h), each invoice in one transaction that is then rolled back; of
+// loading one: its header and lines read as bare SELECTs.
 double suelo_guardar(Conexion& c, int cantidad, int lineas)
+{
+    std::vector<banco::RenglonSuelo> renglones;
+    for (int l = 0; l < lineas; ++l)
+        renglones.push_back({codigo(l % 400), QStringLiteral("Artículo %1").arg(l), l % 3 ? QStringLiteral("A") : QStringLiteral("B"),
+                             double(1 + l % 5), double(10 + l), l % 3 ? 16.0 : 8.0});
+    return banco::medir_ms([&] {
+        for (int i = 0; i < cantidad; ++i) {
+            Transaccion t(c);
+            banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones);
+        }
+    });
+}
+
+// The floor this bench printed before: ten columns of the header and eight of the lines, all
+// invoices in one transaction, no number, counter or audit row.
+double suelo_guardar_anterior(Conexion& c, int cantidad, int lineas)
 {
     return banco::medir_ms([&] {
         Transaccion t(c);
@@ -99,6 +116,22 @@ double suelo_guardar(Conexion& c, int cantidad, int lineas)
 }
 
 double suelo_cargar(Conexion& c, const std::vector<int>& numeros)
+{
+    return banco::medir_ms([&] {
+        for (int n : numeros) {
+            banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, cl.observacion FROM encventa e INNER JOIN clientes cl "
+                                                "ON cl.tipo = e.tipo AND cl.codigo = e.codcli WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
+                              {n});
+            banco::leer_filas(c, QStringLiteral("SELECT r.*, a.cc_venta, a.multiplo FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart "
+                                                "WHERE r.tipo_doc = 'FV' AND r.numero = ? ORDER BY r.id_renglon"),
+                              {n});
+        }
+    });
+}
+
+// The loading floor this bench printed before: the header and the lines without the client,
+// the articles or the lines' order.
+double suelo_cargar_anterior(Conexion& c, const std::vector<int>& numeros)
 {
     return banco::medir_ms([&] {
         for (int n : numeros) {
@@ -129,6 +162,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
+        banco::imprimir(nombre, "  the old floor (ten header columns, eight line columns, one transaction)",
+                        suelo_guardar_anterior(c, cantidad, lineas) / cantidad);
         if (fallos)
             std::printf("%-8s %d facturas no se guardaron\n", nombre, fallos);
         std::vector<DocumentoVenta> leidos(numeros.size());
@@ -138,6 +173,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar una factura de %1 renglones").arg(lineas)), cargar / cantidad);
         banco::imprimir_suelo(nombre, suelo_cargar(c, numeros) / cantidad);
+        banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
         const double regrabar = banco::medir_ms([&] {
             for (DocumentoVenta& d : leidos) {
@@ -164,6 +200,12 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("cambiar una cantidad y los totales (%1 renglones)").arg(lineas)),
                         entrar / veces);
     }
+    // MORVEL_BENCH_HUELLA=1: the rows the saves wrote, to compare two builds
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM encventa ORDER BY tipo_doc, numero", "SELECT * FROM renventa ORDER BY id_renglon",
+                             "SELECT * FROM tipo_doc ORDER BY td_tipo", "SELECT * FROM tipo_doc_nro ORDER BY td_serie, td_nro",
+                             "SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora FROM trab_auditoria ORDER BY ta_id",
+                             "SELECT * FROM factura_igtf ORDER BY fi_td, fi_nro"});
 }
 
 }  // namespace

@@ -1125,6 +1125,16 @@ QHash<qlonglong, double> cantidades_procesadas_renglones(bool es_venta, const QS
     Recordset rs;
     if (es_venta) {
         const qlonglong nro = a_entero_largo(t.documento_numero.trimmed());
+        // The join below reaches the linked documents through every line of each article: when no
+        // document is linked to the one handed over (a document not converted yet), two index
+        // probes tell it and nothing is summed.
+        rs.abrir(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM encventa e WHERE e.tipo_doca = ? AND e.numeroa = ? "
+                                "AND e.tipo_doc <> e.tipo_doca) OR EXISTS (SELECT 1 FROM encventa e WHERE e.td_pre = ? "
+                                "AND e.nro_pre = ?) THEN 1 ELSE 0 END"),
+                 {t.documento_tipo, nro, t.documento_tipo, nro});
+        const bool enlazados = !rs.eof() && a_entero(rs.campo(0)) != 0;
+        rs.cerrar();
+        if (!enlazados) return r;
         rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(ABS(r.cantidad)) AS procesada FROM renventa o INNER JOIN renventa r "
                                 "ON r.codart = o.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                 "INNER JOIN tipo_doc td ON td.td_tipo = e.tipo_doc WHERE o.tipo_doc = ? AND o.numero = ? "

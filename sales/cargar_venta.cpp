@@ -68,40 +68,51 @@ void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fech
         traspaso().documento_tipo = tipo_doc;
         traspaso().documento_numero = QString::number(numero);
     }
+    if (rs.eof())
+        return;
+    // the columns' positions, looked up once for all the lines
+    const auto k = [&](const char* columna) { return rs.posicion_campo(QString::fromLatin1(columna)); };
+    const int k_codart = k("codart"), k_desc = k("desc_art"), k_cantidad = k("cantidad"), k_multiplo = k("art_multiplo"),
+              k_precio = k("precio"), k_tipo_iva = k("tipo_iva"), k_porc_iva = k("porc_iva"), k_dcto = k("dcto"),
+              k_ubicacion = k("id_ubicacion"), k_almacen = k("id_cod_alm"), k_unidad = k(centro_costo ? "id_cc" : "cod_uni"),
+              k_id = k("id_renglon"), k_nota = k("nota"), k_cuenta = k("art_cc_venta"), k_lote = k("nro_lote"),
+              k_vcto = k("fecha_vcto"), k_alerta = k("alerta"), k_pre = k("cod_pre"), k_cant_pre = k("cant_pre"),
+              k_requisicion = k("requisicion"), k_comi = k("id_comi"), k_comision = k("comision"), k_descontar = k("descontar"),
+              k_dolar = k("dolar_ref");
     for (; !rs.eof(); rs.siguiente()) {
         RenglonVenta r;
-        r.codigo = rs.texto(QStringLiteral("codart"));
+        r.codigo = a_texto(rs.campo(k_codart));
         r.cod_aux = r.codigo;
-        r.descripcion = rs.texto(QStringLiteral("desc_art"));
-        r.cantidad = rs.doble(QStringLiteral("cantidad"));
-        r.multiplo = rs.doble(QStringLiteral("art_multiplo"));
+        r.descripcion = a_texto(rs.campo(k_desc));
+        r.cantidad = a_doble(rs.campo(k_cantidad));
+        r.multiplo = a_doble(rs.campo(k_multiplo));
         double precio = clinica ? total_detalle_cirugia_renglon(r.codigo) : 0;
         if (precio == 0)
-            precio = rs.doble(QStringLiteral("precio"));
+            precio = a_doble(rs.campo(k_precio));
         r.precio = precio;
-        r.tipo_iva = rs.texto(QStringLiteral("tipo_iva"));
+        r.tipo_iva = a_texto(rs.campo(k_tipo_iva));
         r.tipo_iva2 = r.tipo_iva;
-        r.porc_iva = rs.doble(QStringLiteral("porc_iva"));
-        r.descuento = rs.doble(QStringLiteral("dcto"));
-        r.ubicacion = rs.entero(QStringLiteral("id_ubicacion"));
-        r.almacen = rs.campo(QStringLiteral("id_cod_alm"));
+        r.porc_iva = a_doble(rs.campo(k_porc_iva));
+        r.descuento = a_doble(rs.campo(k_dcto));
+        r.ubicacion = a_entero(rs.campo(k_ubicacion));
+        r.almacen = rs.campo(k_almacen);
         r.almacen_desc = desc.almacen(r.almacen);
-        r.unidad = rs.campo(centro_costo ? QStringLiteral("id_cc") : QStringLiteral("cod_uni"));
+        r.unidad = rs.campo(k_unidad);
         r.unidad_desc = desc.unidad(r.unidad, centro_costo);
         r.iva_unidad = iva_unidad_renglon(r.precio, tasas.tasa(r.tipo_iva), decimales);
-        r.id_renglon = rs.entero(QStringLiteral("id_renglon"));
-        r.nota = rs.texto(QStringLiteral("nota"));
-        r.cuenta_venta = rs.texto(QStringLiteral("art_cc_venta"));
-        r.lote = rs.texto(QStringLiteral("nro_lote"));
-        r.vencimiento = rs.campo(QStringLiteral("fecha_vcto"));
-        r.alerta = rs.entero(QStringLiteral("alerta"));
-        r.presentacion = rs.campo(QStringLiteral("cod_pre"));
-        r.cajas = rs.doble(QStringLiteral("cant_pre"));
-        r.requisicion = rs.texto(QStringLiteral("requisicion"));
-        r.prestador = rs.entero(QStringLiteral("id_comi"));
-        r.comision = rs.doble(QStringLiteral("comision"));
-        r.descontar = rs.doble(QStringLiteral("descontar"));
-        r.dolar = rs.doble(QStringLiteral("dolar_ref"));
+        r.id_renglon = a_entero(rs.campo(k_id));
+        r.nota = a_texto(rs.campo(k_nota));
+        r.cuenta_venta = a_texto(rs.campo(k_cuenta));
+        r.lote = a_texto(rs.campo(k_lote));
+        r.vencimiento = rs.campo(k_vcto);
+        r.alerta = a_entero(rs.campo(k_alerta));
+        r.presentacion = rs.campo(k_pre);
+        r.cajas = a_doble(rs.campo(k_cant_pre));
+        r.requisicion = a_texto(rs.campo(k_requisicion));
+        r.prestador = a_entero(rs.campo(k_comi));
+        r.comision = a_doble(rs.campo(k_comision));
+        r.descontar = a_doble(rs.campo(k_descontar));
+        r.dolar = a_doble(rs.campo(k_dolar));
         calcular_renglon(r, exactos);
         renglones.push_back(std::move(r));
     }

@@ -195,17 +195,24 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
                              QStringLiteral(") u ORDER BY tipo_doc, numero_b, tipo_doca, numeroa, td_pre, nro_pre, codart"),
                          valores({tipo_doc}, valores({tipo_doc}, valores({tipo_doc}))));
             }
+            const int k_tipo = rs.posicion_campo(QStringLiteral("tipo_doc")), k_tomada = rs.posicion_campo(QStringLiteral("tomada")),
+                      k_codart = rs.posicion_campo(QStringLiteral("codart")), k_numeroa = rs.posicion_campo(QStringLiteral("numeroa")),
+                      k_tipo_doca = rs.posicion_campo(QStringLiteral("tipo_doca")), k_nro_pre = rs.posicion_campo(QStringLiteral("nro_pre")),
+                      k_td_pre = rs.posicion_campo(QStringLiteral("td_pre"));
             for (; !rs.eof(); rs.siguiente()) {
-                const QString b_tipo = rs.texto(QStringLiteral("tipo_doc"));
-                const double tomada = rs.doble(QStringLiteral("tomada"));
-                const QString codart = rs.texto(QStringLiteral("codart"));
+                const QString b_tipo = a_texto(rs.campo(k_tipo));
+                const double tomada = a_doble(rs.campo(k_tomada));
+                const QString codart = a_texto(rs.campo(k_codart));
                 QSet<qlonglong> destinos;
-                const qlonglong por_nota = rs.entero_largo(QStringLiteral("numeroa"));
-                if (!rs.nulo(QStringLiteral("numeroa")) && rs.texto(QStringLiteral("tipo_doca")).compare(tipo_doc, Qt::CaseInsensitive) == 0 &&
-                    b_tipo.compare(rs.texto(QStringLiteral("tipo_doca")), Qt::CaseInsensitive) != 0 && en_bloque.contains(por_nota))
+                const QVariant numeroa = rs.campo(k_numeroa);
+                const qlonglong por_nota = a_entero_largo(numeroa);
+                const QString tipo_doca = a_texto(rs.campo(k_tipo_doca));
+                if (!numeroa.isNull() && tipo_doca.compare(tipo_doc, Qt::CaseInsensitive) == 0 &&
+                    b_tipo.compare(tipo_doca, Qt::CaseInsensitive) != 0 && en_bloque.contains(por_nota))
                     destinos.insert(por_nota);
-                const qlonglong por_origen = rs.entero_largo(QStringLiteral("nro_pre"));
-                if (!rs.nulo(QStringLiteral("nro_pre")) && rs.texto(QStringLiteral("td_pre")).compare(tipo_doc, Qt::CaseInsensitive) == 0 && en_bloque.contains(por_origen))
+                const QVariant nro_pre = rs.campo(k_nro_pre);
+                const qlonglong por_origen = a_entero_largo(nro_pre);
+                if (!nro_pre.isNull() && a_texto(rs.campo(k_td_pre)).compare(tipo_doc, Qt::CaseInsensitive) == 0 && en_bloque.contains(por_origen))
                     destinos.insert(por_origen);
                 for (qlonglong n : destinos) tomadas[n][codart] += tomada;
             }

@@ -139,29 +139,38 @@ std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo,
                             "LEFT JOIN unidad u ON u.uni_id = r.cod_aux "
                             "WHERE r.tipo_doc = ? AND r.numero = ? ORDER BY r.id_renglon"),
              {tipo, numero});
+    if (rs.eof())
+        return renglones;
+    // the columns' positions, looked up once for all the lines
+    const auto k = [&](const char* columna) { return rs.posicion_campo(QString::fromLatin1(columna)); };
+    const int k_codart = k("codart"), k_desc = k("desc_art"), k_uni_des = k("uni_des"), k_cantidad = k("cantidad"), k_precio = k("precio"),
+              k_dcto = k("dcto"), k_tipo_iva = k("tipo_iva"), k_porc_iva = k("porc_iva"), k_cod_uni = k("cod_uni"),
+              k_cod_aux = k("cod_aux"), k_cant_alm = k("cant_alm"), k_id = k("id_renglon"), k_tipoart = k("tipoart"),
+              k_lote = k("nro_lote"), k_vcto = k("fecha_vcto"), k_alerta = k("alerta"), k_requisicion = k("requisicion"),
+              k_comi = k("id_comi"), k_comision = k("comision"), k_descontar = k("descontar"), k_dolar = k("dolar_ref");
     for (; !rs.eof(); rs.siguiente()) {
         RenglonVentaFiscal r;
-        r.codigo = r.codigo_articulo = rs.texto(QStringLiteral("codart"));
-        r.descripcion = rs.texto(QStringLiteral("desc_art"));
-        r.unidad = rs.texto(QStringLiteral("uni_des"));
-        r.cantidad = rs.doble(QStringLiteral("cantidad"));
-        r.precio = rs.doble(QStringLiteral("precio"));
-        r.descuento = rs.doble(QStringLiteral("dcto"));
-        r.letra = rs.texto(QStringLiteral("tipo_iva"));
-        r.porc_iva = rs.doble(QStringLiteral("porc_iva"));
-        r.unidad_articulo = rs.campo(QStringLiteral("cod_uni"));
-        r.unidad_venta = rs.campo(QStringLiteral("cod_aux"));
-        r.cantidad_almacen = rs.doble(QStringLiteral("cant_alm"));
-        r.id_renglon = rs.entero(QStringLiteral("id_renglon"));
-        r.tipo_articulo = rs.texto(QStringLiteral("tipoart"));
-        r.lote = rs.texto(QStringLiteral("nro_lote"));
-        r.vencimiento = rs.campo(QStringLiteral("fecha_vcto"));
-        r.alerta = rs.entero(QStringLiteral("alerta"));
-        r.requisicion = rs.texto(QStringLiteral("requisicion"));
-        r.trabajador = rs.campo(QStringLiteral("id_comi"));
-        r.porc_comision = rs.doble(QStringLiteral("comision"));
-        r.dcto_costo = rs.doble(QStringLiteral("descontar"));
-        r.precio_dolar = rs.doble(QStringLiteral("dolar_ref"));
+        r.codigo = r.codigo_articulo = a_texto(rs.campo(k_codart));
+        r.descripcion = a_texto(rs.campo(k_desc));
+        r.unidad = a_texto(rs.campo(k_uni_des));
+        r.cantidad = a_doble(rs.campo(k_cantidad));
+        r.precio = a_doble(rs.campo(k_precio));
+        r.descuento = a_doble(rs.campo(k_dcto));
+        r.letra = a_texto(rs.campo(k_tipo_iva));
+        r.porc_iva = a_doble(rs.campo(k_porc_iva));
+        r.unidad_articulo = rs.campo(k_cod_uni);
+        r.unidad_venta = rs.campo(k_cod_aux);
+        r.cantidad_almacen = a_doble(rs.campo(k_cant_alm));
+        r.id_renglon = a_entero(rs.campo(k_id));
+        r.tipo_articulo = a_texto(rs.campo(k_tipoart));
+        r.lote = a_texto(rs.campo(k_lote));
+        r.vencimiento = rs.campo(k_vcto);
+        r.alerta = a_entero(rs.campo(k_alerta));
+        r.requisicion = a_texto(rs.campo(k_requisicion));
+        r.trabajador = rs.campo(k_comi);
+        r.porc_comision = a_doble(rs.campo(k_comision));
+        r.dcto_costo = a_doble(rs.campo(k_descontar));
+        r.precio_dolar = a_doble(rs.campo(k_dolar));
         renglones.push_back(std::move(r));
     }
     return renglones;

@@ -22,8 +22,6 @@ namespace {
 
 const QColor kLuz3D(0xE3, 0xE3, 0xE3);  // the light edge of 3-D elements
 
-QString dmy(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
 
 struct Titulo {
@@ -239,7 +237,7 @@ void reporte_cxc_al(Conexion& c, Hoja& h, const FiltrosConsignacion& f) {
                       {"F. Vence", 12, false, true}, {"Días Vencidos", 12, false, true}, {"Monto", 12, true},
                       {"Abono", 12, true}, {"NC", 12, true}, {"Saldo", 12, true}},
                      true);
-    preparar_encabezado_reporte(h, QStringLiteral("Cuentas por cobrar al ") + dmy(corte) + sufijo_almacen_vendedor(f), 1, false, 1,
+    preparar_encabezado_reporte(h, QStringLiteral("Cuentas por cobrar al ") + fecha_dma(corte) + sufijo_almacen_vendedor(f), 1, false, 1,
                                 1, 2, 3, false, 2);
     QString cond;
     QVariantList v;
@@ -289,9 +287,9 @@ void reporte_cxc_al(Conexion& c, Hoja& h, const FiltrosConsignacion& f) {
         texto(h, 1, fi, rs.texto(QStringLiteral("numero")), false, true);
         texto(h, 2, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")));
         texto(h, 3, fi, cliente);
-        texto(h, 4, fi, dmy(rs.fecha(QStringLiteral("fecha_emision"))), false, true);
+        texto(h, 4, fi, fecha_dma(rs.fecha(QStringLiteral("fecha_emision"))), false, true);
         const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
-        texto(h, 5, fi, dmy(vence), false, true);
+        texto(h, 5, fi, fecha_dma(vence), false, true);
         if (vence.isValid()) {
             h.escribir_numero(6, fi, double(vence.daysTo(corte)));
             h.modificar_estilo(6, fi, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
@@ -326,7 +324,7 @@ void reporte_cxc_proyectado(Conexion& c, Hoja& h, const FiltrosConsignacion& f) 
                       {"8-15 días", 12, true}, {"16-30 días", 12, true}, {"30-45 días", 12, true}, {">45 días", 12, true},
                       {"Saldo", 12, true}},
                      true);
-    preparar_encabezado_reporte(h, QStringLiteral("Cxc Proyectado al ") + dmy(corte) + sufijo_almacen_vendedor(f), 1, false, 1, 1,
+    preparar_encabezado_reporte(h, QStringLiteral("Cxc Proyectado al ") + fecha_dma(corte) + sufijo_almacen_vendedor(f), 1, false, 1, 1,
                                 2, 3, false, 2);
     QString cond = QStringLiteral(" AND ev.fecha_emision < ?");
     QVariantList v{corte.addDays(1)};
@@ -383,7 +381,7 @@ void reporte_ventas_periodo(Conexion& c, Hoja& h, const FiltrosConsignacion& f) 
                       {"Vendedor", 20, false, true}, {"Zona", 20, false, true}, {"Monto", 12, true}},
                      true);
     preparar_encabezado_reporte(h,
-                                QStringLiteral("Ventas en el periodo desde ") + dmy(desde) + QStringLiteral(" al ") + dmy(hasta) +
+                                QStringLiteral("Ventas en el periodo desde ") + fecha_dma(desde) + QStringLiteral(" al ") + fecha_dma(hasta) +
                                     sufijo_almacen_vendedor(f),
                                 1, false, 1, 1, 2, 3, false, 2);
     QString cond = QStringLiteral(" AND ev.fecha_emision >= ? AND ev.fecha_emision < ?");
@@ -428,7 +426,7 @@ void reporte_ventas_periodo(Conexion& c, Hoja& h, const FiltrosConsignacion& f) 
                                      ? QStringLiteral("Sin Vendedor")
                                      : nombre_completo(rs.texto(QStringLiteral("nombre_ven")), rs.texto(QStringLiteral("apellido_ven")));
         fila(rs.texto(QStringLiteral("numero")), rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")),
-             rs.texto(QStringLiteral("cliente")), dmy(rs.fecha(QStringLiteral("fecha_emision"))), vendedor,
+             rs.texto(QStringLiteral("cliente")), fecha_dma(rs.fecha(QStringLiteral("fecha_emision"))), vendedor,
              rs.texto(QStringLiteral("estado")) + QStringLiteral(" / ") + rs.texto(QStringLiteral("ciudad")) + QStringLiteral(" / ") +
                  rs.texto(QStringLiteral("division")),
              monto);
@@ -472,7 +470,7 @@ FilaResumenCxc fila_resumen(const Recordset& rs) {
 
 void reporte_resumen_cxc(Conexion& c, Hoja& h, const FiltrosConsignacion& f, bool por_vendedor) {
     const QString v = verdadero();
-    QString titulo = QStringLiteral("Resumen CXC a Consignación Desde ") + dmy(f.desde.value_or(hoy()));
+    QString titulo = QStringLiteral("Resumen CXC a Consignación Desde ") + fecha_dma(f.desde.value_or(hoy()));
     if (f.vendedor > 0) titulo += QStringLiteral(" Vendedor: ") + f.nombre_vendedor.trimmed();
     encabezado(h, 6, 10, titulo);
 
@@ -591,9 +589,9 @@ void reporte_resumen_cxc(Conexion& c, Hoja& h, const FiltrosConsignacion& f, boo
         texto(h, 2, fi, por_vendedor ? r.nombre : nombre_completo(r.nombre_ven, r.apellido_ven).trimmed());
         texto(h, 3, fi, r.tipo_doc);
         h.escribir_numero(4, fi, double(r.numero));
-        texto(h, 5, fi, dmy(r.emision));
-        texto(h, 6, fi, r.guia.isValid() ? dmy(r.guia) : QStringLiteral("-"), false, true);
-        texto(h, 7, fi, dmy(r.vence));
+        texto(h, 5, fi, fecha_dma(r.emision));
+        texto(h, 6, fi, r.guia.isValid() ? fecha_dma(r.guia) : QStringLiteral("-"), false, true);
+        texto(h, 7, fi, fecha_dma(r.vence));
         numero(h, 8, fi, r.total);
         numero(h, 9, fi, r.abonado);
         numero(h, 10, fi, r.total - r.abonado);
@@ -617,8 +615,8 @@ void reporte_resumen_despachos(Conexion& c, Hoja& h, const FiltrosConsignacion& 
                           {"Saldo", 12, true}},
                          true);
     preparar_encabezado_reporte(h,
-                                QStringLiteral("Resumen Despachos desde  ") + dmy(f.desde.value_or(QDate())) + QStringLiteral(" al ") +
-                                    dmy(f.hasta.value_or(QDate())) + sufijo_almacen_vendedor(f),
+                                QStringLiteral("Resumen Despachos desde  ") + fecha_dma(f.desde.value_or(QDate())) + QStringLiteral(" al ") +
+                                    fecha_dma(f.hasta.value_or(QDate())) + sufijo_almacen_vendedor(f),
                                 1, false, 1, 1, 2, 3, false, 2);
     QString cond;
     QVariantList vals;
@@ -655,7 +653,7 @@ void reporte_resumen_despachos(Conexion& c, Hoja& h, const FiltrosConsignacion& 
         const int fi = h.filas();
         h.escribir_numero(1, fi, double(rs.entero_largo(QStringLiteral("numero"))));
         h.modificar_estilo(1, fi, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-        texto(h, 2, fi, dmy(rs.fecha(QStringLiteral("fecha"))));
+        texto(h, 2, fi, fecha_dma(rs.fecha(QStringLiteral("fecha"))));
         texto(h, 3, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
         texto(h, 4, fi, rs.texto(QStringLiteral("nombre")));
         numero(h, 5, fi, cajas);
@@ -699,29 +697,36 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, 9);
     h.set_filas_fijas(5);
-    QString titulo = QStringLiteral("Documentos a Consignación Desde ") + dmy(f.desde.value_or(hoy()));
+    QString titulo = QStringLiteral("Documentos a Consignación Desde ") + fecha_dma(f.desde.value_or(hoy()));
     if (f.vendedor > 0) titulo += QStringLiteral(" Vendedor: ") + f.nombre_vendedor.trimmed();
     preparar_encabezado_reporte(h, titulo, 1, false, 1, 1, 2, 3, false, 2);
 
     // the documents with a dollar-priced line (of the warehouse asked), in one read; then all
     // their lines in line order, a block of documents at a time (read with the documents, every
-    // line had its document's conditions checked again)
+    // line had its document's conditions checked again). MariaDB answers the test for such a line
+    // by reading every line of every document first; there the documents are read without it and
+    // those without such a line are left out once their lines are read, which are all the report
+    // needs to tell.
+    const bool dolares_leidos = !c.es_sqlite();
     QString cond;
     QVariantList vals;
-    QString con_dolares = QStringLiteral("EXISTS (SELECT 1 FROM renventa b WHERE a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
-                                         "AND b.dolar_ref > 0");
-    if (f.almacen > 0) {
-        con_dolares += QStringLiteral(" AND b.id_cod_alm = ?");
-        vals << f.almacen;
+    QString con_dolares;
+    if (!dolares_leidos) {
+        con_dolares = QStringLiteral("EXISTS (SELECT 1 FROM renventa b WHERE a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
+                                     "AND b.dolar_ref > 0");
+        if (f.almacen > 0) {
+            con_dolares += QStringLiteral(" AND b.id_cod_alm = ?");
+            vals << f.almacen;
+        }
+        con_dolares += QStringLiteral(") AND ");
     }
-    con_dolares += u')';
     periodo(f, QStringLiteral("a.fecha_emision"), cond, vals);
     cliente_vendedor(f, QStringLiteral("a"), cond, vals, true);
     const QString sql =
         QStringLiteral(
             "SELECT a.tipo_doc, a.numero, a.fecha_emision, c.nombre, c.apellido, d.razonsocial "
             "FROM encventa a INNER JOIN clientes d ON a.tipo = d.tipo AND a.codcli = d.codigo INNER JOIN tipo_doc e ON a.tipo_doc = e.td_tipo "
-            "LEFT JOIN trabajador c ON a.vendedor = c.id_trabajador WHERE %2 AND e.td_inventario = %1 "
+            "LEFT JOIN trabajador c ON a.vendedor = c.id_trabajador WHERE %2e.td_inventario = %1 "
             "AND e.td_pago = 0 AND (COALESCE(a.status, '') NOT IN ('ANULADO', 'CANCELADO', 'PROCESADO') OR a.numero IN "
             "(SELECT x.nro_pre FROM encventa x WHERE x.dnc = 0 AND x.nro_pre IS NOT NULL))")
             .arg(v, con_dolares) +
@@ -759,11 +764,16 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
         QDate emision;
     };
     std::vector<Doc> docs;
-    for (; !rs.eof(); rs.siguiente()) {
-        QString vendedor = nombre_completo(rs.texto(QStringLiteral("nombre")), rs.texto(QStringLiteral("apellido")));
-        if (vendedor.trimmed().isEmpty()) vendedor = QStringLiteral(" ");
-        docs.push_back({rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero")), rs.texto(QStringLiteral("razonsocial")),
-                        vendedor, rs.fecha(QStringLiteral("fecha_emision"))});
+    if (!rs.eof()) {
+        const int k_tipo = rs.posicion_campo(QStringLiteral("tipo_doc")), k_numero = rs.posicion_campo(QStringLiteral("numero")),
+                  k_emision = rs.posicion_campo(QStringLiteral("fecha_emision")), k_nombre = rs.posicion_campo(QStringLiteral("nombre")),
+                  k_apellido = rs.posicion_campo(QStringLiteral("apellido")), k_razon = rs.posicion_campo(QStringLiteral("razonsocial"));
+        for (; !rs.eof(); rs.siguiente()) {
+            QString vendedor = nombre_completo(a_texto(rs.campo(k_nombre)), a_texto(rs.campo(k_apellido)));
+            if (vendedor.trimmed().isEmpty()) vendedor = QStringLiteral(" ");
+            docs.push_back({a_texto(rs.campo(k_tipo)), a_entero_largo(rs.campo(k_numero)), a_texto(rs.campo(k_razon)), vendedor,
+                            a_fecha(rs.campo(k_emision))});
+        }
     }
     rs.cerrar();
     // the lines, the quantities taken and the payments of every listed document, a block of
@@ -773,8 +783,17 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
     QHash<QString, QHash<qlonglong, DocumentoConsignacion>> leidos;
     for (auto it = numeros.cbegin(); it != numeros.cend(); ++it) leidos.insert(it.key(), documentos_consignacion(c, it.key(), it.value()));
     const DocumentoConsignacion vacio;
+    const auto con_linea_en_dolares = [&](const DocumentoConsignacion& datos) {
+        return std::any_of(datos.lineas.cbegin(), datos.lineas.cend(), [&](const LineaConsignacion& l) {
+            return l.dolar_ref > 0 && (f.almacen <= 0 || l.almacen == f.almacen);
+        });
+    };
     for (const Doc& d : docs) {
-        const std::pair<const char*, QString> cabeza[] = {{"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", dmy(d.emision)}};
+        const QHash<qlonglong, DocumentoConsignacion>& del_tipo = leidos[d.tipo_doc];
+        const auto leido = del_tipo.constFind(d.numero);
+        const DocumentoConsignacion& datos = leido == del_tipo.constEnd() ? vacio : *leido;
+        if (dolares_leidos && !con_linea_en_dolares(datos)) continue;
+        const std::pair<const char*, QString> cabeza[] = {{"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", fecha_dma(d.emision)}};
         for (const auto& [etiqueta, valor] : cabeza) {
             agregar_fila_hoja(h);
             texto(h, 1, h.filas(), QString::fromUtf8(etiqueta), true);
@@ -786,8 +805,6 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
                           {"Saldo Total Bs.", 13, true}},
                          false);
         double t[5] = {0};
-        const auto leido = leidos[d.tipo_doc].constFind(d.numero);
-        const DocumentoConsignacion& datos = leido == leidos[d.tipo_doc].constEnd() ? vacio : *leido;
         t[4] = datos.abonado.abonado();
         const QString documento = d.tipo_doc + QLatin1Char(' ') + QString::number(d.numero);
         for (const LineaConsignacion& l : datos.lineas) {
@@ -823,7 +840,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
     const QString v = verdadero();
     const bool cobranza = tipo == ReporteVendedores::Cobranza;
     const int columnas = cobranza ? 10 : 7;
-    QString titulo = QStringLiteral("Vendedores a Consignación Desde ") + dmy(desde.isValid() ? desde : hoy());
+    QString titulo = QStringLiteral("Vendedores a Consignación Desde ") + fecha_dma(desde.isValid() ? desde : hoy());
     if (vendedor > 0) titulo += QStringLiteral(" Vendedor: ") + nombre_vendedor.trimmed();
     dimensionar_hoja_reporte(h, 0, 0);
     dimensionar_hoja_reporte(h, 5, columnas);
@@ -915,10 +932,10 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                 const int fi = h.filas();
                 texto(h, 1, fi, rs.texto(QStringLiteral("fp")));
                 texto(h, 2, fi, rs.texto(QStringLiteral("numero")).trimmed());
-                texto(h, 3, fi, dmy(pago));
+                texto(h, 3, fi, fecha_dma(pago));
                 texto(h, 4, fi, rs.texto(QStringLiteral("tipo_doc")));
                 h.escribir_numero(5, fi, double(rs.entero_largo(QStringLiteral("num_doc"))));
-                texto(h, 6, fi, dmy(doc));
+                texto(h, 6, fi, fecha_dma(doc));
                 texto(h, 7, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")));
                 texto(h, 8, fi, rs.texto(QStringLiteral("nombre")));
                 numero(h, 9, fi, monto);
@@ -947,7 +964,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                 const int fi = h.filas();
                 texto(h, 1, fi, rs.texto(QStringLiteral("tipo_doc")));
                 h.escribir_numero(2, fi, double(rs.entero_largo(QStringLiteral("numero"))));
-                texto(h, 3, fi, dmy(rs.fecha(QStringLiteral("fecha_emision"))));
+                texto(h, 3, fi, fecha_dma(rs.fecha(QStringLiteral("fecha_emision"))));
                 texto(h, 4, fi, rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli")));
                 texto(h, 5, fi, rs.texto(QStringLiteral("nombre")));
                 numero(h, 6, fi, monto);

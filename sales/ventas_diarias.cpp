@@ -18,6 +18,8 @@
 #include "inventory/inventario_documentos.h"
 #include "inventory/lote_documentos.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace morvel {
@@ -68,8 +70,6 @@ void condicion_tipos(const FiltrosVentasDiarias& f, QStringList& c, QVariantList
         v << verdadero;
     }
 }
-
-QString fecha_dmy(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // Registers the document in stock inside the caller's transaction.
 void registrar_documento(const QString& tipo_doc, const QString& numero, const QString& cliente, std::optional<QDate> fecha) {
@@ -194,8 +194,8 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
             e.color_fondo = QColor(0xC0, 0xC0, 0xC0);
         });
     }
-    QString titulo = cm.titulo_reporte + QStringLiteral("Desde el ") + fecha_dmy(cm.fecha_desde.date()) + QStringLiteral(" Al ") +
-                     fecha_dmy(cm.fecha_hasta.date());
+    QString titulo = cm.titulo_reporte + QStringLiteral("Desde el ") + fecha_dma(cm.fecha_desde.date()) + QStringLiteral(" Al ") +
+                     fecha_dma(cm.fecha_hasta.date());
     if (f.vendedor > 0) titulo += QStringLiteral(" VENDEDOR ") + f.nombre_vendedor.trimmed();
     preparar_encabezado_reporte(h, titulo, 7, false, 0, 0, 0, 0, false, 2);
 
@@ -222,6 +222,13 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
               k_status = rs.posicion_campo(QStringLiteral("status")), k_emision = rs.posicion_campo(QStringLiteral("fecha_emision")),
               k_vence = rs.posicion_campo(QStringLiteral("fecha_vence")), k_total = rs.posicion_campo(QStringLiteral("total")),
               k_razon = rs.posicion_campo(QStringLiteral("razonsocial")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
+    // the rows' dates are few: each one's text is made once
+    QHash<qint64, QString> textos_fecha;
+    const auto texto_fecha = [&](const QDate& d) {
+        auto it = textos_fecha.constFind(d.toJulianDay());
+        if (it == textos_fecha.constEnd()) it = textos_fecha.insert(d.toJulianDay(), fecha_dma(d));
+        return *it;
+    };
     static const char kDerecha = 0;
     const auto derecha = [&](int fila) { h.modificar_estilo(8, fila, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; }); };
     for (; !rs.eof(); rs.siguiente()) {
@@ -238,8 +245,8 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
         h.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));
         h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         h.escribir_texto(5, fila, status);
-        h.escribir_texto(6, fila, fecha_dmy(emision));
-        h.escribir_texto(7, fila, fecha_dmy(vence));
+        h.escribir_texto(6, fila, texto_fecha(emision));
+        h.escribir_texto(7, fila, texto_fecha(vence));
         h.escribir_texto(8, fila, formatear_numero(total, mascara));
         derecha(fila);
     }

@@ -206,6 +206,8 @@ private slots:
         linea_dolar("NE", 6, "A", 3, 0);
         documento("NE", 7, 0);
         linea_dolar("NE", 7, "B", 4, 1, 0, dos);
+        documento("NE", 8, 0);  // a negative dollar price is none
+        linea_dolar("NE", 8, "A", 2, -3, 0, uno);
         FiltrosConsignacion f = al_corte();
         f.tasa = 2;
         const auto lineas = [](const Hoja& h, const QString& documento) {
@@ -219,10 +221,12 @@ private slots:
         QCOMPARE(lineas(h, "NE 5"), (QStringList{"B|5|0", "A|10|40"}));
         QCOMPARE(lineas(h, "NE 6"), QStringList{});
         QCOMPARE(lineas(h, "NE 7"), QStringList{"B|4|8"});
+        QCOMPARE(lineas(h, "NE 8"), QStringList{});
         f.almacen = uno;
         reporte_documentos_consignacion(conexion(), h, f);
         QCOMPARE(lineas(h, "NE 5"), (QStringList{"B|5|0", "A|10|40"}));
         QCOMPARE(lineas(h, "NE 7"), QStringList{});
+        QCOMPARE(lineas(h, "NE 8"), QStringList{});
     }
 
     // The window picks the report and its sub-filter, and keeps the rate for the next run.
