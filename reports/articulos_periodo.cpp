@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <stdexcept>
 
 namespace morvel {
@@ -513,6 +512,17 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     return general;
 }
 
+// The order of the rows of the grouped detail: a line's date, document type and number,
+// article code and line text, each compared as the plain values compare.
+struct MismaFila {
+    bool operator()(const LineaArticulo* a, const LineaArticulo* b) const {
+        if (a->fecha != b->fecha) return a->fecha < b->fecha;
+        for (const QString LineaArticulo::*t : {&LineaArticulo::tipo_doc, &LineaArticulo::numero, &LineaArticulo::codart, &LineaArticulo::desc_art})
+            if (const int k = QString::compare(a->*t, b->*t)) return k < 0;
+        return false;
+    }
+};
+
 TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                               const std::function<bool()>& avanzar) {
     const bool detalle = !f.resumido;
@@ -566,12 +576,13 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             // one row per document and article line text
             TotalesArticulos suma;
             std::vector<double> precios;
-            // the rows in the order their first line comes, each with the lines it gathers
-            using Clave = std::tuple<QDate, QString, QString, QString, QString>;
-            std::map<Clave, size_t> indice;
+            // the rows in the order their first line comes, each with the lines it gathers; a row
+            // is keyed by its first line, compared by date, type, number, code and line text
+            // without copying them
+            std::map<const LineaArticulo*, size_t, MismaFila> indice;
             std::vector<std::vector<const LineaArticulo*>> filas;
             for (const LineaArticulo* l : lineas) {
-                const auto [it, nueva] = indice.try_emplace(Clave(l->fecha, l->tipo_doc, l->numero, l->codart, l->desc_art), filas.size());
+                const auto [it, nueva] = indice.try_emplace(l, filas.size());
                 if (nueva) filas.emplace_back();
                 filas[it->second].push_back(l);
             }
