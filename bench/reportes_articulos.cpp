@@ -65,28 +65,10 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
                   QStringLiteral("(?, 'J', ?, ?, 0, 'EF', ?)"));
     banco::Lote p(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES "),
                   QStringLiteral("(?, ?, ?, ?, ?, 'Cobro')"));
-    // A document of `n` lines. Besides the plain data a few odd ones: prices with cents (sums
-    // that depend on their order of addition), one credit note in three with its amounts stored
-    // negative, a line with a negative quantity, a Null quantity, a Null IVA rate, the same
-    // article twice in a document and documents annulled in lower case.
+    // A document of `n` lines (see renglones_venta).
     auto documento = [&](const QString& tipo, int i, int n, const QDate& dia, const QString& cli) {
-        const QString status = i % 50 == 0 ? QStringLiteral("ANULADO") : i % 97 == 0 ? QStringLiteral("anulado") : QStringLiteral("PENDIENTE");
-        e.agregar({tipo, i, QString::number(i), cli, i, dia, dia.addDays(15), status, dia, tipo, i, 1 + i % vendedores});
-        const bool negativa = tipo == QLatin1String("X2") && i % 120 == 0;
-        int primero = 0;
-        for (int l = 0; l < n; ++l) {
-            int a = 1 + (i * 7 + l * 13) % articulos;
-            if (l == 0) primero = a;
-            if (l == 3 && i % 53 == 0) a = primero;
-            double precio = 10.0 + a % 50;
-            if (i % 7 == 0) precio += 0.07;
-            if (negativa) precio = -precio;
-            QVariant cantidad = 1 + l;
-            if (l == 1 && i % 61 == 0) cantidad = -(1 + l);
-            if (l == 0 && i % 67 == 0) cantidad = QVariant();
-            const QVariant iva = l == 1 && i % 71 == 0 ? QVariant() : QVariant(16);
-            r.agregar({tipo, i, articulo(a), QStringLiteral("Artículo %1").arg(a), cantidad, precio, iva});
-        }
+        e.agregar({tipo, i, QString::number(i), cli, i, dia, dia.addDays(15), banco::estado_venta(i), dia, tipo, i, 1 + i % vendedores});
+        banco::renglones_venta(r, tipo, i, n, articulos, 3);
     };
     for (int i = 1; i <= facturas; ++i) {
         const QString tipo = i % 40 == 0 ? QStringLiteral("X2") : QStringLiteral("X1");

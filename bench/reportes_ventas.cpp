@@ -94,33 +94,12 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
                   QStringLiteral("(?, 'J', ?, ?, 0, ?, ?)"));
     banco::Lote p(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES "),
                   QStringLiteral("(?, ?, ?, ?, ?, 'Cobro')"));
-    // A document of `n` lines; `tipo` and `numero` its key. Besides the plain data a few odd
-    // ones: prices with cents (sums that depend on their order of addition), one credit note in
-    // three with its amounts stored negative, a line with a negative quantity, a Null quantity,
-    // a Null IVA rate, the same article twice in a document, documents annulled in lower case,
-    // a Null IVA and a Null seller on the header.
+    // A document of `n` lines (see renglones_venta), some of them with a Null IVA or a Null seller.
     auto documento = [&](const QString& tipo, int i, int n, const QDate& dia, const QString& cli) {
-        const bool negativa = tipo == QLatin1String("X2") && i % 120 == 0;
-        double subtotal = 0;
-        int primero = 0;
-        for (int l = 0; l < n; ++l) {
-            int a = 1 + (i * 7 + l * 13) % d.articulos;
-            if (l == 0) primero = a;
-            if (l == 2 && i % 53 == 0) a = primero;
-            double precio = 10.0 + a % 50;
-            if (i % 7 == 0) precio += 0.07;
-            if (negativa) precio = -precio;
-            QVariant cantidad = 1 + l;
-            if (l == 1 && i % 61 == 0) cantidad = -(1 + l);
-            if (l == 0 && i % 67 == 0) cantidad = QVariant();
-            const QVariant iva = l == 1 && i % 71 == 0 ? QVariant() : QVariant(16);
-            subtotal += precio * cantidad.toDouble();
-            r.agregar({tipo, i, articulo(a), QStringLiteral("Artículo %1").arg(a), cantidad, precio, iva});
-        }
+        const double subtotal = banco::renglones_venta(r, tipo, i, n, d.articulos, 2);
         const double iva = subtotal * 0.16;
-        const QString status = i % 50 == 0 ? QStringLiteral("ANULADO") : i % 97 == 0 ? QStringLiteral("anulado") : QStringLiteral("PENDIENTE");
         e.agregar({tipo, i, QString::number(i), cli, i, dia, i % 3 ? dia : dia.addDays(15), subtotal, i % 89 ? QVariant(iva) : QVariant(),
-                   subtotal + iva, i % 10 ? 0 : 75, status, dia, tipo, i, i % 83 ? QVariant(1 + i % d.vendedores) : QVariant(), dia});
+                   subtotal + iva, i % 10 ? 0 : 75, banco::estado_venta(i), dia, tipo, i, i % 83 ? QVariant(1 + i % d.vendedores) : QVariant(), dia});
         return subtotal;
     };
     for (int i = 1; i <= d.facturas; ++i) {
