@@ -389,14 +389,19 @@ void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita,
     const int ultima = col + cuantos - 1;
     const double cifras[5] = {t.cantidad, t.precio, t.subtotal, t.iva, t.total};
     for (int i = 0; i < cuantos; ++i) escribir_monto(h, col + i, fila, cifras[i], negrita);
-    if (decimales == 2) {
-        // shown with the decimals of the company's amount mask
-        const QString formato = formato_hoja_mascara(empresa().formato_numero);
-        for (int i = col; i <= ultima; ++i) h.set_formato(i, fila, formato);
-    } else {
-        const QString formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
-        for (int i = todos_con_decimales ? col : col + 1; i <= (todos_con_decimales ? ultima : col + 1); ++i) h.set_formato(i, fila, formato);
-    }
+    // the format with `d` decimals, each cell's new style worked out once per style and count
+    static const char etiqueta = 0;
+    const auto con_decimales = [&](int desde, int hasta, int d) {
+        d = std::max(d, 0);
+        const QString formato = d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+        for (int i = desde; i <= hasta; ++i) h.modificar_estilo(i, fila, &etiqueta, quint64(d), [&](EstiloCelda& e) { e.formato = formato; });
+    };
+    if (decimales == 2)
+        con_decimales(col, ultima, decimales_mascara(empresa().formato_numero));  // the decimals of the company's amount mask
+    else if (todos_con_decimales)
+        con_decimales(col, ultima, decimales);
+    else
+        con_decimales(col + 1, col + 1, decimales);
     if (negrita) subrayar_totales(h, fila, col, ultima);
 }
 
