@@ -60,24 +60,26 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
                                     "contado, inicial, fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor) VALUES "),
                   QStringLiteral("(?, ?, ?, 'J', ?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', '', ?)"));
     banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) VALUES "),
-                  QStringLiteral("(?, ?, ?, ?, 'G', ?, ?, 16, 1)"));
+                  QStringLiteral("(?, ?, ?, ?, 'G', ?, ?, ?, 1)"));
     banco::Lote k(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES "),
                   QStringLiteral("(?, 'J', ?, ?, 0, 'EF', ?)"));
     banco::Lote p(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES "),
                   QStringLiteral("(?, ?, ?, ?, ?, 'Cobro')"));
+    // A document of `n` lines (see renglones_venta).
+    auto documento = [&](const QString& tipo, int i, int n, const QDate& dia, const QString& cli) {
+        e.agregar({tipo, i, QString::number(i), cli, i, dia, dia.addDays(15), banco::estado_venta(i), dia, tipo, i, 1 + i % vendedores});
+        banco::renglones_venta(r, tipo, i, n, articulos, 3);
+    };
     for (int i = 1; i <= facturas; ++i) {
         const QString tipo = i % 40 == 0 ? QStringLiteral("X2") : QStringLiteral("X1");
         const QDate dia = kInicio.addDays((i * 364LL) / (facturas + 1));
         const QString cli = cliente(1 + i % clientes);
-        e.agregar({tipo, i, QString::number(i), cli, i, dia, dia.addDays(15), i % 50 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"),
-                   dia, tipo, i, 1 + i % vendedores});
-        for (int l = 0; l < 5; ++l) {
-            const int a = 1 + (i * 7 + l * 13) % articulos;
-            r.agregar({tipo, i, articulo(a), QStringLiteral("Artículo %1").arg(a), 1 + l, 10.0 + a % 50});
-        }
+        documento(tipo, i, 5, dia, cli);
+        // an invoice with the number of a credit note of the same day: a tie of date and number
+        if (i % 400 == 0) documento(QStringLiteral("X1"), i, 1, dia, cliente(1 + (i + 1) % clientes));
         if (i % 2 == 0) {
             k.agregar({i, cli, dia.addDays(10), QString::number(i)});
-            p.agregar({i, tipo, i, 100.0, dia.addDays(10)});
+            p.agregar({i, tipo, i, i % 9 ? 100.0 : -12.5, dia.addDays(10)});
         }
     }
     e.vaciar();

@@ -4,7 +4,9 @@
 //   bench_reportes_ventas [invoices] [articles] [clients] [zones] [sellers]   (default 100000 2000 1000 50 20)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
 #include "banco.h"
+#include "volcado.h"
 #include "suelos_ventas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
@@ -87,25 +89,26 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
                                     "contado, inicial, fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor, fecha_iva) VALUES "),
                   QStringLiteral("(?, ?, ?, 'J', ?, ?, ?, ?, ?, 0, 0, ?, ?, 0, 0, ?, 16, 0, ?, 0, 0, ?, ?, ?, 'ana', '', '', ?, ?)"));
     banco::Lote r(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm) VALUES "),
-                  QStringLiteral("(?, ?, ?, ?, 'G', ?, ?, 16, 1)"));
+                  QStringLiteral("(?, ?, ?, ?, 'G', ?, ?, ?, 1)"));
     banco::Lote k(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov, nro_mov) VALUES "),
                   QStringLiteral("(?, 'J', ?, ?, 0, ?, ?)"));
     banco::Lote p(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion) VALUES "),
                   QStringLiteral("(?, ?, ?, ?, ?, 'Cobro')"));
+    // A document of `n` lines (see renglones_venta), some of them with a Null IVA or a Null seller.
+    auto documento = [&](const QString& tipo, int i, int n, const QDate& dia, const QString& cli) {
+        const double subtotal = banco::renglones_venta(r, tipo, i, n, d.articulos, 2);
+        const double iva = subtotal * 0.16;
+        e.agregar({tipo, i, QString::number(i), cli, i, dia, i % 3 ? dia : dia.addDays(15), subtotal, i % 89 ? QVariant(iva) : QVariant(),
+                   subtotal + iva, i % 10 ? 0 : 75, banco::estado_venta(i), dia, tipo, i, i % 83 ? QVariant(1 + i % d.vendedores) : QVariant(), dia});
+        return subtotal;
+    };
     for (int i = 1; i <= d.facturas; ++i) {
         const QString tipo = i % 40 == 0 ? QStringLiteral("X2") : QStringLiteral("X1");
         const QDate dia = kInicio.addDays((i * 364LL) / (d.facturas + 1));
         const QString cli = cliente(1 + i % d.clientes);
-        double subtotal = 0;
-        for (int l = 0; l < d.lineas; ++l) {
-            const int a = 1 + (i * 7 + l * 13) % d.articulos;
-            const double precio = 10.0 + a % 50;
-            subtotal += precio * (1 + l);
-            r.agregar({tipo, i, articulo(a), QStringLiteral("Artículo %1").arg(a), 1 + l, precio});
-        }
-        const double iva = subtotal * 0.16;
-        e.agregar({tipo, i, QString::number(i), cli, i, dia, i % 3 ? dia : dia.addDays(15), subtotal, iva, subtotal + iva, i % 10 ? 0 : 75,
-                   i % 50 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PENDIENTE"), dia, tipo, i, 1 + i % d.vendedores, dia});
+        const double subtotal = documento(tipo, i, d.lineas, dia, cli);
+        // an invoice with the number of a credit note of the same day: a tie of date and number
+        if (i % 400 == 0) documento(QStringLiteral("X1"), i, 1, dia, cliente(1 + (i + 1) % d.clientes));
         if (i % 2 == 0) {
             k.agregar({i, cli, dia.addDays(10), i % 4 ? QStringLiteral("EF") : QStringLiteral("TR"), QString::number(i)});
             p.agregar({i, tipo, i, subtotal, dia.addDays(10)});
@@ -182,17 +185,23 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
                     banco::medir_ms([&] { cargar_ventas(c, d); }));
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "articulos", "clientes", "enc_cxc", "ren_cxc", "trabajador"});
     Hoja h;
+    const auto volcar = [&](const Hoja& hoja, const char* reporte) {
+        banco::volcar_hoja(hoja, QStringLiteral("%1.%2%3").arg(QLatin1String(nombre), QLatin1String(reporte)).arg(d.facturas));
+    };
     FiltrosResumenVentas r;
     r.desde = kInicio;
     r.hasta = kFin;
     banco::imprimir(nombre, "resumen de ventas del año", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    volcar(h, "resumen_anio");
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
     r.desde = r.hasta = QDate(2025, 6, 2);
     banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    volcar(h, "resumen_dia");
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
     OpcionesAnuales a;
     a.anio = 2025;
     banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
+    volcar(h, "anual");
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_anual(c, kInicio, kFin); }));
     banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_ms([&] {
                         banco::suelo_lineas_venta(c, kInicio, kFin, 0);
@@ -204,21 +213,25 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     s.solo_mes = true;
     s.iva = s.retenciones = true;
     banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_ms([&] { generar_ventas_semanales(c, h, s); }));
+    volcar(h, "semanas");
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
     // sales by article in its four presentations, over the year
     struct Presentacion {
         const char* nombre;
         int presentacion;
         bool resumido;
+        const char* volcado;
     };
-    for (const Presentacion& p : {Presentacion{"ventas por artículo resumido", 0, true}, Presentacion{"ventas por artículo detalle", 0, false},
-                                  Presentacion{"ventas por artículo, listado general", 2, true},
-                                  Presentacion{"ventas por grupo de artículo resumido", 1, true},
-                                  Presentacion{"ventas por grupo de artículo detallado", 1, false}}) {
+    for (const Presentacion& p : {Presentacion{"ventas por artículo resumido", 0, true, "articulos_resumido"},
+                                  Presentacion{"ventas por artículo detalle", 0, false, "articulos_detalle"},
+                                  Presentacion{"ventas por artículo, listado general", 2, true, "articulos_listado"},
+                                  Presentacion{"ventas por grupo de artículo resumido", 1, true, "grupos_resumido"},
+                                  Presentacion{"ventas por grupo de artículo detallado", 1, false, "grupos_detallado"}}) {
         FiltrosArticulosPeriodo f = filtros_ventas_por_articulo(p.presentacion, p.resumido, false, 0);
         f.desde = kInicio;
         f.hasta = kFin;
         banco::imprimir(nombre, p.nombre, banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+        volcar(h, p.volcado);
         // the summaries write no client; the detail does, the listing its other texts too
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, p.presentacion == 2 ? 2 : p.resumido ? 0 : 1); }));
     }
@@ -228,15 +241,18 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         VistaZona vista;
         bool resumido;
         const char* texto;
+        const char* volcado;
     };
-    for (const Zona& z : {Zona{"ventas por zona resumido", VistaZona::Zona, true, "Zona"}, Zona{"ventas por zona detallado", VistaZona::Zona, false, "Zona"},
-                          Zona{"ventas por zona, vista por artículos", VistaZona::Articulos, true, "Artículos"}}) {
+    for (const Zona& z : {Zona{"ventas por zona resumido", VistaZona::Zona, true, "Zona", "zonas_resumido"},
+                          Zona{"ventas por zona detallado", VistaZona::Zona, false, "Zona", "zonas_detallado"},
+                          Zona{"ventas por zona, vista por artículos", VistaZona::Articulos, true, "Artículos", "zonas_articulos"}}) {
         FiltrosVentasZona f;
         f.desde = kInicio;
         f.hasta = kFin;
         f.vista = z.vista;
         f.resumido = z.resumido;
         banco::imprimir(nombre, z.nombre, banco::medir_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
+        volcar(h, z.volcado);
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
     }
 }

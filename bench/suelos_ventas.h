@@ -1,9 +1,41 @@
-// The raw floors shared by the benchmarks of the sales reports.
+// The raw floors and the odd sales lines shared by the benchmarks of the sales reports.
 #pragma once
 
 #include "banco.h"
 
 namespace morvel::banco {
+
+// The status of bench sales document `i`: annulled one in 50, annulled in lower case one in 97.
+inline QString estado_venta(int i) {
+    return i % 50 == 0 ? QStringLiteral("ANULADO") : i % 97 == 0 ? QStringLiteral("anulado") : QStringLiteral("PENDIENTE");
+}
+
+// The `n` lines of bench sales document `tipo` `i` over `articulos` articles (codes "A00001" on),
+// added to `r` (type, number, code, text, quantity, price, IVA rate). Besides the plain data a few
+// odd ones: prices with cents (sums that depend on their order of addition), one credit note in
+// three with its amounts stored negative, a line with a negative quantity, a Null quantity, a Null
+// IVA rate, and line `repetida` with the first line's article again in one document in 53.
+// Returns the document's net amount.
+inline double renglones_venta(Lote& r, const QString& tipo, int i, int n, int articulos, int repetida) {
+    const bool negativa = tipo == QLatin1String("X2") && i % 120 == 0;
+    double subtotal = 0;
+    int primero = 0;
+    for (int l = 0; l < n; ++l) {
+        int a = 1 + (i * 7 + l * 13) % articulos;
+        if (l == 0) primero = a;
+        if (l == repetida && i % 53 == 0) a = primero;
+        double precio = 10.0 + a % 50;
+        if (i % 7 == 0) precio += 0.07;
+        if (negativa) precio = -precio;
+        QVariant cantidad = 1 + l;
+        if (l == 1 && i % 61 == 0) cantidad = -(1 + l);
+        if (l == 0 && i % 67 == 0) cantidad = QVariant();
+        const QVariant iva = l == 1 && i % 71 == 0 ? QVariant() : QVariant(16);
+        subtotal += precio * cantidad.toDouble();
+        r.agregar({tipo, i, QStringLiteral("A%1").arg(a, 5, 10, QLatin1Char('0')), QStringLiteral("Artículo %1").arg(a), cantidad, precio, iva});
+    }
+    return subtotal;
+}
 
 // The lines of the documents of a period with their header, article and type; with `textos` 1
 // also the client's name, with 2 the listing's texts too (account, seller, state, address).

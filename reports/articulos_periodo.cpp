@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <tuple>
 #include <stdexcept>
 
 namespace morvel {
@@ -390,14 +389,19 @@ void montos(Hoja& h, int col, int fila, const TotalesArticulos& t, bool negrita,
     const int ultima = col + cuantos - 1;
     const double cifras[5] = {t.cantidad, t.precio, t.subtotal, t.iva, t.total};
     for (int i = 0; i < cuantos; ++i) escribir_monto(h, col + i, fila, cifras[i], negrita);
-    if (decimales == 2) {
-        // shown with the decimals of the company's amount mask
-        const QString formato = formato_hoja_mascara(empresa().formato_numero);
-        for (int i = col; i <= ultima; ++i) h.set_formato(i, fila, formato);
-    } else {
-        const QString formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, QLatin1Char('0')) : QStringLiteral("#,##0");
-        for (int i = todos_con_decimales ? col : col + 1; i <= (todos_con_decimales ? ultima : col + 1); ++i) h.set_formato(i, fila, formato);
-    }
+    // the format with `d` decimals, each cell's new style worked out once per style and count
+    static const char etiqueta = 0;
+    const auto con_decimales = [&](int desde, int hasta, int d) {
+        d = std::max(d, 0);
+        const QString formato = d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
+        for (int i = desde; i <= hasta; ++i) h.modificar_estilo(i, fila, &etiqueta, quint64(d), [&](EstiloCelda& e) { e.formato = formato; });
+    };
+    if (decimales == 2)
+        con_decimales(col, ultima, decimales_mascara(empresa().formato_numero));  // the decimals of the company's amount mask
+    else if (todos_con_decimales)
+        con_decimales(col, ultima, decimales);
+    else
+        con_decimales(col + 1, col + 1, decimales);
     if (negrita) subrayar_totales(h, fila, col, ultima);
 }
 
@@ -513,6 +517,17 @@ TotalesArticulos sin_grupo(Hoja& h, const FiltrosArticulosPeriodo& f, const std:
     return general;
 }
 
+// The order of the rows of the grouped detail: a line's date, document type and number,
+// article code and line text, each compared as the plain values compare.
+struct MismaFila {
+    bool operator()(const LineaArticulo* a, const LineaArticulo* b) const {
+        if (a->fecha != b->fecha) return a->fecha < b->fecha;
+        for (const QString LineaArticulo::*t : {&LineaArticulo::tipo_doc, &LineaArticulo::numero, &LineaArticulo::codart, &LineaArticulo::desc_art})
+            if (const int k = QString::compare(a->*t, b->*t)) return k < 0;
+        return false;
+    }
+};
+
 TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriodo& f, const std::vector<LineaArticulo>& ls,
                               const std::function<bool()>& avanzar) {
     const bool detalle = !f.resumido;
@@ -566,12 +581,13 @@ TotalesArticulos agrupado_por(Conexion& c, Hoja& h, const FiltrosArticulosPeriod
             // one row per document and article line text
             TotalesArticulos suma;
             std::vector<double> precios;
-            // the rows in the order their first line comes, each with the lines it gathers
-            using Clave = std::tuple<QDate, QString, QString, QString, QString>;
-            std::map<Clave, size_t> indice;
+            // the rows in the order their first line comes, each with the lines it gathers; a row
+            // is keyed by its first line, compared by date, type, number, code and line text
+            // without copying them
+            std::map<const LineaArticulo*, size_t, MismaFila> indice;
             std::vector<std::vector<const LineaArticulo*>> filas;
             for (const LineaArticulo* l : lineas) {
-                const auto [it, nueva] = indice.try_emplace(Clave(l->fecha, l->tipo_doc, l->numero, l->codart, l->desc_art), filas.size());
+                const auto [it, nueva] = indice.try_emplace(l, filas.size());
                 if (nueva) filas.emplace_back();
                 filas[it->second].push_back(l);
             }

@@ -5,6 +5,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
+#include "core/valores.h"
 
 #include <QColor>
 #include <QDate>
@@ -88,16 +89,38 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
     // One query gives every article of the year with its twelve months; an article sold only on
     // annulled documents stays in the list with zeros.
     const QString cuenta = QStringLiteral("CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END");
-    const QString sql = QStringLiteral("SELECT b.codart AS codart, SUM(%1) AS subtotal, SUM(%2) AS iva")
-                            .arg(cuenta.arg(neto), cuenta.arg(neto + QStringLiteral(" * b.porc_iva / 100"))) +
-                        desde + QStringLiteral(" GROUP BY b.codart");
-    // One grouped query per month (a date range, no function over the dates).
+    const QString sumas = QStringLiteral("SUM(%1) AS subtotal, SUM(%2) AS iva").arg(cuenta.arg(neto), cuenta.arg(neto + QStringLiteral(" * b.porc_iva / 100")));
     std::map<QString, std::array<std::pair<double, double>, 12>> meses;
-    for (int m = 1; m <= 12; ++m) {
-        Recordset rs;
-        rs.abrir(cn, sql, {QDate(anio, m, 1), QDate(anio, m, 1).addMonths(1)});
+    auto leer = [&meses](Recordset& rs, int mes) {
         for (; !rs.eof(); rs.siguiente())
-            meses[rs.texto(QStringLiteral("codart"))][size_t(m - 1)] = {rs.doble(QStringLiteral("subtotal")), rs.doble(QStringLiteral("iva"))};
+            meses[a_texto(rs.campo(0))][size_t(mes < 0 ? a_entero(rs.campo(1)) : mes)] = {a_doble(rs.campo(2)), a_doble(rs.campo(3))};
+    };
+    if (cn.es_sqlite()) {
+        // One grouped read of the year by article and month, the month told by the same date
+        // ranges the months' own reads would take. SQLite plans a range without looking at its
+        // bounds and groups through a sort that keeps the order rows come in, so each month adds
+        // an article's lines as a read of that month alone would.
+        QString mes = QStringLiteral("CASE");
+        QVariantList v;
+        for (int m = 1; m < 12; ++m) {
+            mes += QStringLiteral(" WHEN a.%1 < ? THEN %2").arg(lado(o.lado).fecha).arg(m - 1);
+            v << QDate(anio, m + 1, 1);
+        }
+        Recordset rs;
+        rs.abrir(cn, QStringLiteral("SELECT b.codart AS codart, ") + mes + QStringLiteral(" ELSE 11 END AS mes, ") + sumas + desde +
+                         QStringLiteral(" GROUP BY 1, 2"),
+                 v + QVariantList{QDate(anio, 1, 1), QDate(anio + 1, 1, 1)});
+        leer(rs, -1);
+    } else {
+        // One grouped read per month (a date range, no function over the dates): the server
+        // picks its path by the size of the range, and a month's path adds an article's lines
+        // in the order a year's might not.
+        const QString sql = QStringLiteral("SELECT b.codart AS codart, 0 AS mes, ") + sumas + desde + QStringLiteral(" GROUP BY b.codart");
+        for (int m = 1; m <= 12; ++m) {
+            Recordset rs;
+            rs.abrir(cn, sql, {QDate(anio, m, 1), QDate(anio, m, 1).addMonths(1)});
+            leer(rs, m - 1);
+        }
     }
     // The articles' texts.
     QHash<QString, QStringList> textos;

@@ -148,14 +148,19 @@ int generar_ventas_semanales(Conexion& c, Hoja& h, const OpcionesVentasSemanales
         return 0;
     }
     QVariantList v{o.desde};
-    QString sql = QStringLiteral("SELECT DISTINCT a.vendedor AS vendedor FROM encventa a WHERE a.vendedor IS NOT NULL AND a.fecha_emision >= ?") +
+    // MariaDB would walk the index by seller and date to have the sellers in order, reading each
+    // document's row for its status: over months of documents a scan of the dates (or of the
+    // table) and a sort of the few sellers costs far less. The seller as a number keeps it off
+    // that index; on SQLite the plain column (whose values need not all be numbers there).
+    const QString vendedor = c.es_sqlite() ? QStringLiteral("a.vendedor") : QStringLiteral("a.vendedor + 0");
+    QString sql = QStringLiteral("SELECT DISTINCT %1 AS vendedor FROM encventa a WHERE a.vendedor IS NOT NULL AND a.fecha_emision >= ?").arg(vendedor) +
                   condicion_sin_anulados(QStringLiteral("a.status"));
     if (o.vendedor > 0) {
         sql += QStringLiteral(" AND a.vendedor = ?");
         v << o.vendedor;
     }
     Recordset rs;
-    rs.abrir(c, sql + QStringLiteral(" ORDER BY a.vendedor"), v);
+    rs.abrir(c, sql + QStringLiteral(" ORDER BY 1"), v);
     int n = 0;
     for (; !rs.eof(); rs.siguiente(), ++n) {
         const int id = rs.entero(QStringLiteral("vendedor"));

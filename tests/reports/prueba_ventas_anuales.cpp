@@ -188,6 +188,62 @@ private slots:
         QVERIFY(!w->hoja().protegida() || !w->hoja().bloqueada(2, 8));  // the sheet stays editable
         delete w;
     }
+
+    // Each month holds the lines of its own dates (the last day of a month, with a time of day on
+    // SQLite, and the first of the next), with the figure, to the last bit, that a read of that
+    // month alone sums: SQLite reads the whole year in one statement, and these inexact amounts
+    // (a credit note stored negative, documents annulled in either case) add to other figures
+    // in another order.
+    void meses_como_sus_propias_lecturas() {
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart) VALUES (5, 'A5', 'Avena', 'I')"));
+        struct Linea {
+            const char* tipo;
+            int numero;
+            QDate dia;
+            const char* status;
+            double cantidad, precio;
+        };
+        const Linea lineas[] = {{"X1", 901, QDate(2023, 1, 31), "PENDIENTE", 1, 0.1},   {"X1", 902, QDate(2023, 1, 31), "PENDIENTE", 3, 0.2},
+                                {"X2", 903, QDate(2023, 1, 15), "PENDIENTE", 1, -0.3},  {"X1", 904, QDate(2023, 2, 1), "PENDIENTE", 1, 1234.11},
+                                {"X1", 905, QDate(2023, 2, 28), "anulado", 2, 0.07},    {"X1", 906, QDate(2023, 2, 28), "PENDIENTE", 1, 0.13},
+                                {"X2", 907, QDate(2023, 12, 1), "PENDIENTE", 1, 0.7},   {"X1", 908, QDate(2023, 12, 31), "PENDIENTE", 1, 99999.99},
+                                {"X1", 909, QDate(2023, 6, 10), "ANULADO", 1, 5},      {"X1", 910, QDate(2023, 2, 14), "PENDIENTE", 7, 0.01}};
+        for (const Linea& l : lineas) {
+            Venta v;
+            v.tipo_doc = QString::fromLatin1(l.tipo);
+            v.numero = l.numero;
+            v.emision = l.dia;
+            v.status = QString::fromLatin1(l.status);
+            venta(v);
+            renglon(v.tipo_doc, l.numero, QStringLiteral("A5"), l.cantidad, l.precio);
+            renglon(v.tipo_doc, l.numero, QStringLiteral("A5"), 1, l.precio / 3, 12);
+        }
+        if (conexion().es_sqlite())
+            sql(QStringLiteral("UPDATE encventa SET fecha_emision = '2023-02-28 23:59:59' WHERE tipo_doc = 'X1' AND numero = 906"));
+        OpcionesAnuales o;
+        o.anio = 2023;
+        Hoja h;
+        generar_reporte_anual(conexion(), h, o);
+        const int f = buscar_fila(h, 1, QStringLiteral("A5 Avena"));
+        QVERIFY(f > 0);
+        const QString suma = QStringLiteral(
+            "SELECT SUM(CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END) FROM encventa a "
+            "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+            "WHERE c.td_fiscal <> 0 AND COALESCE(c.td_ne, 0) = 0 AND b.codart = 'A5' AND a.fecha_emision >= ? AND a.fecha_emision < ?");
+        const QString neto = QStringLiteral("(CASE WHEN COALESCE(c.td_nc, 0) <> 0 THEN -ABS(b.precio * b.cantidad) ELSE ABS(b.precio * b.cantidad) END)");
+        const auto exacto = [](double v) { return QString::number(v, 'g', 17); };
+        for (int m = 1; m <= 12; ++m) {
+            const QVariantList mes{QDate(2023, m, 1), QDate(2023, m, 1).addMonths(1)};
+            QCOMPARE(exacto(h.numero(col(m), f)), exacto(numero(suma.arg(neto), mes)));
+            QCOMPARE(exacto(h.numero(col(m) + 1, f)), exacto(numero(suma.arg(neto + QStringLiteral(" * b.porc_iva / 100")), mes)));
+        }
+        QCOMPARE_MONTO(h.numero(col(1), f), 0.1 + 0.6 - 0.3 + (0.1 + 0.2 - 0.3) / 3);  // the 1st of February is not January's
+        QCOMPARE_MONTO(h.numero(col(6), f), 0);                                         // annulled
+        QCOMPARE_MONTO(h.numero(col(12), f), 99999.99 - 0.7 + (99999.99 - 0.7) / 3);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero BETWEEN 901 AND 910"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero BETWEEN 901 AND 910"));
+        sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'A5'"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaVentasAnuales)
