@@ -4,7 +4,7 @@
 //   bench_notas [repetitions] [lines]   (default 3 and 500; also measured at ten times fewer lines)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
-#include "suelo_ventas.h"
+#include "suelo_registro_ventas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/sesion.h"

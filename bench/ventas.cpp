@@ -4,7 +4,7 @@
 //   bench_ventas [invoices per size]   (default 20; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
-#include "suelo_ventas.h"
+#include "suelo_registro_ventas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
