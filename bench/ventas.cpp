@@ -80,7 +80,7 @@ DocumentoVenta factura(int lineas)
 }
 
 // The raw floor of saving `cantidad` invoices of `lineas` lines: what a registration reads and
-// writes (bench/suelo_ventas.h), each invoice in one transaction that is then rolled back; of
+// writes (bench/suelo_registro_ventas.h), each invoice in one transaction that is then rolled back; of
 // loading one: its header and lines read as bare SELECTs.
 double suelo_guardar(Conexion& c, int cantidad, int lineas)
 {
