@@ -1120,12 +1120,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v);
         // (the rows kept until every sum is known to be exact, then added in the statement's order)
-        struct Fila {
-            QString codigo;
-            int almacen;
-            double q;
-        };
-        std::vector<Fila> filas;
+        std::vector<ExistenciaFecha> filas;
         bool exactas = true;
         leer_union(sql, v, cob, [&](const Recordset& rs) {
             if (por_articulos && !rs.nulo(QStringLiteral("c1"))) {
@@ -1134,10 +1129,10 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 if (!rs.nulo(QStringLiteral("q")) && (rs.entero(QStringLiteral("entera")) != 1 || !(magnitud > 0) || !(magnitud < 1e15)))
                     exactas = false;
             }
-            filas.push_back({rs.texto(QStringLiteral("codigo")), almacen_de(rs), rs.doble(QStringLiteral("q"))});
+            filas.push_back(ExistenciaFecha{rs.texto(QStringLiteral("codigo")), almacen_de(rs), rs.doble(QStringLiteral("q"))});
         });
         if (!exactas) return false;
-        for (const Fila& x : filas) fila(x.codigo, x.almacen).existencia += x.q;
+        for (const ExistenciaFecha& x : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
         return true;
     };
     if (f.existencia) {
@@ -1191,10 +1186,13 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             // warehouses and locations, confirmed, of the branch or warehouse kind, location and lot)
             // With a closing date the balances of its months are read, the filter's date summing
             // those before its own cut (counted in n1: a row of that date only where it has some).
+            // (on SQLite "+" compares the stored dates with the cut as they are, without trying to
+            // read the cut as a number for every balance: the date column's affinity would)
+            const QString desde_balance = conexion().es_sqlite() ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
             const auto hasta_corte = [&](const QString& que) {
                 if (!cierre) return QStringLiteral("SUM(%1)").arg(que);
                 v << cob->corte;
-                return QStringLiteral("SUM(CASE WHEN s.si_desde < ? THEN %1 END)").arg(que);
+                return QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 END)").arg(desde_balance, que);
             };
             QString columnas = hasta_corte(QStringLiteral("s.si_valor_sueltas")) + QStringLiteral(" AS sueltas, ");
             columnas += hasta_corte(QStringLiteral("s.si_valor_pareadas")) + QStringLiteral(" AS pareadas, ");
@@ -1203,7 +1201,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             if (juntos) {
                 columnas += QStringLiteral("SUM(CASE WHEN ");
                 if (cierre) {
-                    columnas += QStringLiteral("s.si_desde < ? AND ");
+                    columnas += desde_balance + QStringLiteral(" < ? AND ");
                     v << cob->corte;
                 }
                 columnas += QStringLiteral("s.si_confirmado = ") + verdadero() + QStringLiteral(" AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
