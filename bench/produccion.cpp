@@ -86,12 +86,12 @@ void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) "
                                   "VALUES (?, ?, 'Inventario', 1, ?, 1, 1)"),
                    {componente(i), QStringLiteral("Componente %1").arg(i), id++});
-    // Ten bills, one per product; the first has every component.
+    // Ten bills, one per product; the first has every component, the others the first five.
     for (int b = 1; b <= 10; ++b) {
         c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
                                   "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (?, ?, 1, 10, 1, 1, 0, 'Receta', 1, 0, 10, 0, 0)"),
                    {b, QStringLiteral("PT%1").arg(b - 1)});
-        for (int i = 0; i < (b == 1 ? componentes : 5); ++i)
+        for (int i = 0; i < (b == 1 ? componentes : std::min(5, componentes)); ++i)
             c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant) VALUES (?, ?, 'x', ?, ?)"),
                        {b, componente(i), variadas() && b == 1 ? 1 + i % 2 : 1, variadas() && i % 4 == 1 ? 0.1 + i % 7 : 1 + i % 7});
     }

@@ -965,9 +965,11 @@ QString clave_codigo_existencia(const QString& codigo, bool mysql) {
 
 namespace {
 
+// The key of a row from its code's key (clave_codigo_existencia) and its warehouse.
+QString clave_de_clave(const QString& k, int almacen, bool por_almacen) { return por_almacen ? k + QChar(0) + QString::number(almacen) : k; }
+
 QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool mysql) {
-    const QString k = clave_codigo_existencia(codigo, mysql);
-    return por_almacen ? k + QChar(0) + QString::number(almacen) : k;
+    return clave_de_clave(clave_codigo_existencia(codigo, mysql), almacen, por_almacen);
 }
 
 // The condition on the articles of column `col` (appends its values).
@@ -1051,9 +1053,15 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     const bool juntos = cob && f.existencia && f.valor;
 
     // The stock: the rules of existencia_articulo_a_fecha (or of calcular_saldo_articulo_fecha).
-    if (f.existencia) {
+    // On MariaDB the lines since the cut of a list of articles are reached through the articles'
+    // index (from the lowest header number of those days) instead of through every header of the
+    // days: the sums then come in another order, so they are taken only where each is exact (every
+    // line whole, far below 2^53 in all, one stored spelling of the code: the very figure and text
+    // of the headers' order); otherwise the statement is read again as it was.
+    const auto existencia = [&](bool por_articulos) {
         QVariantList v;
         QStringList partes;
+        const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
         const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art) {
             QString sql;
             if (f.almacen > 0) {
@@ -1077,11 +1085,21 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             return sql + condicion_articulos(articulos, f.grupo, v, art);
         };
         for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
-            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, -1 AS meses FROM ")
-                              .arg(almacen_col) +
-                          movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
-                          QStringLiteral(" WHERE ") + fechas_de_lineas(f.fecha, cob, tramo, v) +
-                          QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
+            if (por_articulos && tramo == 1) {
+                sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
+                                      "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, -1 AS meses FROM det_mov_inv d "
+                                      "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                      "e.mi_tipo_mov = d.mid_tipo_mov STRAIGHT_JOIN alm_art c ON c.id_alm = e.mi_cod_alm STRAIGHT_JOIN "
+                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(e.mi_id) FROM "
+                                      "enc_mov_inv e WHERE ") +
+                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
+            } else {
+                sql += exactitud + QStringLiteral("-1 AS meses FROM ") +
+                       movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
+                       QStringLiteral(" WHERE ");
+            }
+            sql += fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
                                QStringLiteral("d.mid_cod_art")) +
                    grupo_por;
@@ -1089,10 +1107,10 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         }
         if (cob && !juntos) {
             v << cob->inicio << cob->corte;
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, -1 AS meses FROM saldo_inv s "
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2-1 AS meses FROM saldo_inv s "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
                                          "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
-                              .arg(saldo_alm) +
+                              .arg(saldo_alm, exactitud) +
                           verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
                                QStringLiteral("s.si_cod_art")) +
@@ -1100,10 +1118,26 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             partes << sql;
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
-        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q"), v);
+        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v);
+        // (the rows kept until every sum is known to be exact, then added in the statement's order)
+        std::vector<ExistenciaFecha> filas;
+        bool exactas = true;
         leer_union(sql, v, cob, [&](const Recordset& rs) {
-            fila(rs.texto(QStringLiteral("codigo")), almacen_de(rs)).existencia += rs.doble(QStringLiteral("q"));
+            if (por_articulos && !rs.nulo(QStringLiteral("c1"))) {
+                if (rs.campo(QStringLiteral("c1")).toByteArray() != rs.campo(QStringLiteral("c2")).toByteArray()) exactas = false;
+                const double magnitud = rs.doble(QStringLiteral("magnitud"));
+                if (!rs.nulo(QStringLiteral("q")) && (rs.entero(QStringLiteral("entera")) != 1 || !(magnitud > 0) || !(magnitud < 1e15)))
+                    exactas = false;
+            }
+            filas.push_back(ExistenciaFecha{rs.texto(QStringLiteral("codigo")), almacen_de(rs), rs.doble(QStringLiteral("q"))});
         });
+        if (!exactas) return false;
+        for (const ExistenciaFecha& x : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
+        return true;
+    };
+    if (f.existencia) {
+        const bool por_articulos = cob && !articulos.isEmpty() && !conexion().es_sqlite();
+        if (!existencia(por_articulos)) existencia(false);
     }
 
     // Lines reaching their header as the value and cost routines join them: through the article's
@@ -1152,10 +1186,13 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             // warehouses and locations, confirmed, of the branch or warehouse kind, location and lot)
             // With a closing date the balances of its months are read, the filter's date summing
             // those before its own cut (counted in n1: a row of that date only where it has some).
+            // (on SQLite "+" compares the stored dates with the cut as they are, without trying to
+            // read the cut as a number for every balance: the date column's affinity would)
+            const QString desde_balance = conexion().es_sqlite() ? QStringLiteral("+s.si_desde") : QStringLiteral("s.si_desde");
             const auto hasta_corte = [&](const QString& que) {
                 if (!cierre) return QStringLiteral("SUM(%1)").arg(que);
                 v << cob->corte;
-                return QStringLiteral("SUM(CASE WHEN s.si_desde < ? THEN %1 END)").arg(que);
+                return QStringLiteral("SUM(CASE WHEN %1 < ? THEN %2 END)").arg(desde_balance, que);
             };
             QString columnas = hasta_corte(QStringLiteral("s.si_valor_sueltas")) + QStringLiteral(" AS sueltas, ");
             columnas += hasta_corte(QStringLiteral("s.si_valor_pareadas")) + QStringLiteral(" AS pareadas, ");
@@ -1164,7 +1201,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             if (juntos) {
                 columnas += QStringLiteral("SUM(CASE WHEN ");
                 if (cierre) {
-                    columnas += QStringLiteral("s.si_desde < ? AND ");
+                    columnas += desde_balance + QStringLiteral(" < ? AND ");
                     v << cob->corte;
                 }
                 columnas += QStringLiteral("s.si_confirmado = ") + verdadero() + QStringLiteral(" AND c.id_alm IS NOT NULL AND u.id_ubicacion IS NOT NULL");
@@ -1342,13 +1379,23 @@ ExistenciaFecha& ExistenciasFecha::fila(const QString& codigo, int almacen) {
 }
 
 void ExistenciasFecha::ordenar() {
-    std::sort(filas_.begin(), filas_.end(), [&](const ExistenciaFecha& a, const ExistenciaFecha& b) {
-        const QString ka = clave_codigo_existencia(a.codigo, mysql_), kb = clave_codigo_existencia(b.codigo, mysql_);
-        return ka != kb ? ka < kb : a.almacen < b.almacen;
+    // (each row's key worked out once; key and warehouse tell every two rows apart)
+    std::vector<std::pair<QString, size_t>> orden;
+    orden.reserve(filas_.size());
+    for (size_t i = 0; i < filas_.size(); ++i) orden.emplace_back(clave_codigo_existencia(filas_[i].codigo, mysql_), i);
+    std::sort(orden.begin(), orden.end(), [&](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : filas_[a.second].almacen < filas_[b.second].almacen;
     });
+    std::vector<ExistenciaFecha> filas;
+    filas.reserve(filas_.size());
     indice_.clear();
-    for (size_t i = 0; i < filas_.size(); ++i)
-        indice_.insert(clave_fila(filas_[i].codigo, filas_[i].almacen, por_almacen_, mysql_), static_cast<qsizetype>(i));
+    indice_.reserve(qsizetype(filas_.size()));
+    for (const auto& [k, i] : orden) {
+        const ExistenciaFecha& e = filas_[i];
+        indice_.insert(clave_de_clave(k, e.almacen, por_almacen_), static_cast<qsizetype>(filas.size()));
+        filas.push_back(std::move(filas_[i]));
+    }
+    filas_ = std::move(filas);
 }
 
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {

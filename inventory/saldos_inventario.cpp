@@ -65,25 +65,39 @@ bool construir_saldo_mes(const QDate& desde) {
 
 CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
     Conexion& c = conexion();
-    if (!fecha.isValid() || !disparadores_saldos_presentes(c)) return {};
+    if (!fecha.isValid()) return {};
     CoberturaSaldos r;
     r.corte = inicio_mes(fecha.addDays(1));
+    QSet<QDate> hechos;
     try {
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT MIN(mi_fecha) AS f FROM enc_mov_inv"));
-            if (rs.eof() || rs.nulo(QStringLiteral("f"))) return {};
-            const QDate primera = rs.fecha(QStringLiteral("f"));
-            if (!primera.isValid()) return {};
-            r.inicio = inicio_mes(primera);
+        // The balance triggers, the first movement's date and the months built before the cut, in
+        // one statement (a row each: kind 0, 1 and 2).
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT 0 AS k, (%1) AS n, NULL AS f UNION ALL SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv "
+                                "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
+                     .arg(consulta_disparadores_saldos(c)),
+                 {r.corte});
+        bool disparadores = false, primera = false;
+        for (; !rs.eof(); rs.siguiente()) {
+            const int k = rs.entero(QStringLiteral("k"));
+            if (k == 0) {
+                disparadores = rs.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
+            } else if (k == 1) {
+                if (rs.nulo(QStringLiteral("f"))) return {};
+                const QDate d = rs.fecha(QStringLiteral("f"));
+                if (!d.isValid()) return {};
+                r.inicio = inicio_mes(d);
+                primera = true;
+            } else {
+                hechos.insert(rs.fecha(QStringLiteral("f")));
+            }
         }
-        if (r.inicio >= r.corte) return {};
-        QSet<QDate> hechos;
-        {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT sip_desde FROM saldo_inv_periodo WHERE sip_desde >= ? AND sip_desde < ?"), {r.inicio, r.corte});
-            for (; !rs.eof(); rs.siguiente()) hechos.insert(rs.fecha(QStringLiteral("sip_desde")));
-        }
+        if (!disparadores || !primera) return {};
+    } catch (const ErrorBD&) {
+        return {};
+    }
+    if (r.inicio >= r.corte) return {};
+    try {
         for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) {
             ++r.meses;
             if (hechos.contains(m)) continue;

@@ -13,6 +13,7 @@
 #include "tests/support/morvel_test.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -385,6 +386,64 @@ private slots:
         QVERIFY(disparadores_saldos_presentes(conexion()));
         QVERIFY(!mes_construido(marzo));
         comparar_todo(d, {fin_mayo});
+    }
+    // A list of articles over the balances (MariaDB reads its lines since the cut through the
+    // articles' index and keeps those sums only where they are exact): the same rows, figures to
+    // the last bit and spellings as every article read at once, with whole and fractional lines
+    // since the cut, headers numbered against their dates, lines of quantity 0, a code stored in two
+    // spellings, an unconfirmed header, another warehouse and articles whose lines are all balanced.
+    void lista_sobre_saldos_como_todos() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        articulo(QStringLiteral("G"));
+        articulo(QStringLiteral("H"));
+        // (June's headers written newest first, so their numbers run against their dates)
+        for (int dia = 28; dia >= 2; dia -= 2) {
+            movimiento(d.w1, 1, QDate(2025, 6, dia), "A", 3, 4);
+            movimiento(d.w1, 1, QDate(2025, 6, dia), "B", dia == 2 ? 1e-3 : 0.1 * (dia % 7) + 0.7, 5);
+            movimiento(d.w2, -1, QDate(2025, 6, dia), "G", 1.0 / 3, 2);
+        }
+        movimiento(d.w1, 1, QDate(2025, 6, 3), "C", 0, 2);
+        movimiento(d.w2, 1, QDate(2025, 6, 4), "D", 2, 5, false);
+        movimiento(d.w1, 1, QDate(2025, 6, 5), "H", 4, 1);
+        const int otra = movimiento(d.w1, 1, QDate(2025, 6, 6), "H", 5, 1);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cod_art = 'h' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {otra, d.w1});
+        const QStringList lista{"A", "B", "C", "D", "E", "F", "G", "h", "Z"};
+        for (const QDate& fecha : {QDate(2025, 6, 10), QDate(2025, 6, 30)}) {
+            for (int alm : {0, d.w1, d.w2}) {
+                FiltroExistencias todos;
+                todos.fecha = fecha;
+                todos.almacen = alm;
+                FiltroExistencias f = todos;
+                f.articulos = lista;
+                const ExistenciasFecha r = existencias_a_fecha(f), t = existencias_a_fecha(todos);
+                QVERIFY(mes_construido(QDate(2025, 5, 1)));
+                int filas = 0;
+                for (const ExistenciaFecha& x : t.filas()) {
+                    const ExistenciaFecha* y = r.buscar(x.codigo);
+                    if (!lista.contains(x.codigo, Qt::CaseInsensitive)) {
+                        QVERIFY(!y);
+                        continue;
+                    }
+                    ++filas;
+                    const QString que = QStringLiteral("%1 almacén %2 al %3").arg(x.codigo).arg(alm).arg(fecha.toString(Qt::ISODate));
+                    QVERIFY2(y, qPrintable(que));
+                    QCOMPARE(y->codigo, x.codigo);
+                    QVERIFY2(std::memcmp(&y->existencia, &x.existencia, sizeof(double)) == 0,
+                             qPrintable(que + QStringLiteral(": %1 y %2").arg(y->existencia, 0, 'g', 17).arg(x.existencia, 0, 'g', 17)));
+                    QVERIFY2(std::fabs(y->existencia - existencia_de_lineas(x.codigo, fecha, alm)) < 1e-9, qPrintable(que));
+                }
+                QCOMPARE(int(r.filas().size()), filas);
+            }
+        }
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 6, 30);
+        f.articulos = lista;
+        const ExistenciasFecha r = existencias_a_fecha(f);
+        QCOMPARE(r.existencia("A"), 11.0 + 14 * 3);
+        QCOMPARE(r.existencia("H"), 9.0);
+        QCOMPARE(r.existencia("C"), 1.0);
     }
     // The stock and value at one date and the value alone at a later one, read in one pass over the
     // balances of both, are the same rows and figures, to the last bit, as the two dates asked apart:
