@@ -647,6 +647,8 @@ void leer_entradas(FigurasArticulo& a) {
         // (the entries of the lines written since read as stored, in place of those kept of them)
         for (auto it = a.entradas.begin(); it != a.entradas.end();) it = it->first.second > a.entradas_id ? a.entradas.erase(it) : std::next(it);
         a.movimientos_provisionales.clear();
+        // (by the article's lines above the id: the direction compared as a figure, which no index takes)
+        sql.replace(QStringLiteral("AND d.mid_tipo_mov > 0"), QStringLiteral("AND d.mid_tipo_mov + 0 > 0"));
         sql += QStringLiteral(" AND d.mid_id > ?");
         v << a.entradas_id;
         a.entradas_id = ultimo_id_linea_movimiento();
@@ -756,9 +758,8 @@ FigurasArticulo::Termino termino_de(const LineaContadaArticulo& l) {
     return {l.mid_id, l.movimiento, {l.ubicacion, l.cantidad_guardada, l.precio, l.promedio}, l.cantidad};
 }
 
-// What the stock by day adds on a day of these lines, in its order.
-double suma_del_dia(std::vector<FigurasArticulo::Termino>& lineas) {
-    std::sort(lineas.begin(), lineas.end(), antes_al_sumar);
+// What the stock by day adds on a day of these lines, kept in its order.
+double suma_del_dia(const std::vector<FigurasArticulo::Termino>& lineas) {
     double q = 0;
     for (const FigurasArticulo::Termino& t : lineas) q += t.cantidad;
     return q;
@@ -771,16 +772,22 @@ double suma_del_dia(std::vector<FigurasArticulo::Termino>& lineas) {
 bool diario_de_terminos(FigurasArticulo& a, const QDate& hasta) {
     escribir_juntos_de(a.codigo);
     const int ultimo = ultimo_id_linea_movimiento();
+    QSet<QDate> nuevos;
     for (const LineaContadaArticulo& l : lineas_contadas_de_articulos({a.codigo}, kHastaAnulaciones, a.terminos_id)) {
         if (!l.dia.isValid() || l.codigo != a.codigo) {
             a.terminos.reset();
             return false;
         }
         (*a.terminos)[l.dia].push_back(termino_de(l));
+        nuevos.insert(l.dia);
+    }
+    for (const QDate& dia : std::as_const(nuevos)) {
+        std::vector<FigurasArticulo::Termino>& lineas = (*a.terminos)[dia];
+        std::sort(lineas.begin(), lineas.end(), antes_al_sumar);
     }
     a.terminos_id = ultimo;
     a.diario.clear();
-    for (auto& [dia, lineas] : *a.terminos) {
+    for (const auto& [dia, lineas] : *a.terminos) {
         if (dia > hasta) break;
         a.diario[dia] = suma_del_dia(lineas);
     }
@@ -1179,7 +1186,8 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
         if (dudosos.contains(a)) continue;
         std::map<QDate, std::vector<FigurasArticulo::Termino>>& dias = leidos[a];
         size_t iguales = 0, hasta = 0;
-        for (auto& [dia, lineas] : dias) {
+        for (auto& [dia, lineas] : dias) std::sort(lineas.begin(), lineas.end(), antes_al_sumar);
+        for (const auto& [dia, lineas] : dias) {
             if (dia > a->diario_hasta) break;
             ++hasta;
             const double q = suma_del_dia(lineas);
