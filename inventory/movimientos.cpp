@@ -161,13 +161,19 @@ struct FigurasArticulo {
         std::array<QVariant, 4> orden;  // location, quantity, price and average as stored
         double cantidad = 0;
     };
-    std::optional<std::map<QDate, std::vector<Termino>>> terminos;
+    struct DiaTerminos {
+        std::vector<Termino> lineas;
+        double suma = 0;
+        bool ordenado = false, sumado = false;  // lines in that order; `suma` their sum
+    };
+    std::optional<std::map<QDate, DiaTerminos>> terminos;
     int terminos_id = 0;
     // The highest line id when the entries were read as stored; with `entradas_por_releer` those
     // of lines above it (the run's, under their own figures and numbers) are read again before
     // the entries are next used.
     int entradas_id = 0;
     bool entradas_por_releer = false;
+    std::vector<ClaveEntrada> entradas_del_lote;  // those the run wrote since, while the lines are kept
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -635,34 +641,60 @@ bool lleva_hora(const QVariant& v) {
 }
 
 // Every priced entry of the article, read once.
+// An entry read of the article (its movement's date as stored).
+void guardar_entrada(FigurasArticulo& a, const QVariant& fecha, int mid_id, int mi_id, double promedio) {
+    if (lleva_hora(fecha)) a.entradas_validas = false;
+    a.entradas[{a_fecha(fecha), mid_id}] = EntradaConPrecio{mi_id, promedio};
+}
+
+// The entries of the lines the run wrote since the articles' entries were read as stored, read
+// as stored in place of those kept of them, for several articles in one statement (each its own
+// part, by its lines above the id: the direction compared as a figure, which no index takes).
+void releer_entradas(const std::vector<FigurasArticulo*>& articulos) {
+    if (articulos.empty()) return;
+    for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
+    const int ultimo = ultimo_id_linea_movimiento();
+    for (FigurasArticulo* a : articulos) {
+        for (const ClaveEntrada& k : a->entradas_del_lote) a->entradas.erase(k);
+        a->entradas_del_lote.clear();
+        a->movimientos_provisionales.clear();
+    }
+    const QString una = QStringLiteral("d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                       "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                       "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov + 0 > 0 "
+                                       "AND e.mi_tipo_mov + 0 = 1 AND d.mid_id > ?");
+    constexpr size_t kPorSentencia = 200;
+    for (size_t desde = 0; desde < articulos.size(); desde += kPorSentencia) {
+        const size_t n = std::min(articulos.size() - desde, kPorSentencia);
+        QVariantList v;
+        for (size_t i = desde; i < desde + n; ++i) v << articulos[i]->codigo << articulos[i]->entradas_id;
+        Recordset rs;
+        rs.abrir(consultas_unidas(una, qsizetype(n)), v);
+        // (columns by position: n, mid_id, mid_precio_prom, mi_fecha, mi_id)
+        for (; !rs.eof(); rs.siguiente())
+            guardar_entrada(*articulos[desde + size_t(a_entero(rs.campo(0)))], rs.campo(3), a_entero(rs.campo(1)), a_entero(rs.campo(4)),
+                            a_doble(rs.campo(2)));
+    }
+    for (FigurasArticulo* a : articulos) {
+        a->entradas_id = ultimo;
+        a->entradas_por_releer = false;
+    }
+}
+
 void leer_entradas(FigurasArticulo& a) {
-    if (a.entradas_leidas && !a.entradas_por_releer) return;
-    escribir_juntos_de(a.codigo);
-    QString sql = QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                 "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                 "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
-                                 "AND e.mi_tipo_mov + 0 = 1");
-    QVariantList v{a.codigo};
-    if (a.entradas_leidas) {
-        // (the entries of the lines written since read as stored, in place of those kept of them)
-        for (auto it = a.entradas.begin(); it != a.entradas.end();) it = it->first.second > a.entradas_id ? a.entradas.erase(it) : std::next(it);
-        a.movimientos_provisionales.clear();
-        // (by the article's lines above the id: the direction compared as a figure, which no index takes)
-        sql.replace(QStringLiteral("AND d.mid_tipo_mov > 0"), QStringLiteral("AND d.mid_tipo_mov + 0 > 0"));
-        sql += QStringLiteral(" AND d.mid_id > ?");
-        v << a.entradas_id;
-        a.entradas_id = ultimo_id_linea_movimiento();
-        a.entradas_por_releer = false;
-    }
+    if (a.entradas_por_releer) releer_entradas({&a});
+    if (a.entradas_leidas) return;
     a.entradas_leidas = true;
+    escribir_juntos_de(a.codigo);
     Recordset rs;
-    rs.abrir(sql, v);
-    for (; !rs.eof(); rs.siguiente()) {
-        const QVariant fecha = rs.campo(QStringLiteral("mi_fecha"));
-        if (lleva_hora(fecha)) a.entradas_validas = false;
-        a.entradas[{a_fecha(fecha), rs.entero(QStringLiteral("mid_id"))}] =
-            EntradaConPrecio{rs.entero(QStringLiteral("mi_id")), rs.doble(QStringLiteral("mid_precio_prom"))};
-    }
+    rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                            "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
+                            "AND e.mi_tipo_mov + 0 = 1"),
+             {a.codigo});
+    for (; !rs.eof(); rs.siguiente())
+        guardar_entrada(a, rs.campo(QStringLiteral("mi_fecha")), rs.entero(QStringLiteral("mid_id")), rs.entero(QStringLiteral("mi_id")),
+                        rs.doble(QStringLiteral("mid_precio_prom")));
 }
 
 // The stored average of the latest priced entry on or before the day, leaving movement mi_id
@@ -715,6 +747,7 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
     }
     if (entrada && a->entradas_leidas) {
         a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
+        if (a->entradas_id > 0) a->entradas_del_lote.push_back({dia, mid_id});
         if (mid_id > std::numeric_limits<int>::max() / 2) a->movimientos_provisionales.insert(mi_id);
     }
 }
@@ -758,42 +791,60 @@ FigurasArticulo::Termino termino_de(const LineaContadaArticulo& l) {
     return {l.mid_id, l.movimiento, {l.ubicacion, l.cantidad_guardada, l.precio, l.promedio}, l.cantidad};
 }
 
-// What the stock by day adds on a day of these lines, kept in its order.
-double suma_del_dia(const std::vector<FigurasArticulo::Termino>& lineas) {
-    double q = 0;
-    for (const FigurasArticulo::Termino& t : lineas) q += t.cantidad;
-    return q;
+// What the stock by day adds on a day of these lines, in its order.
+double suma_del_dia(FigurasArticulo::DiaTerminos& d) {
+    if (!d.ordenado) std::sort(d.lineas.begin(), d.lineas.end(), antes_al_sumar);
+    if (!d.sumado) {
+        double q = 0;
+        for (const FigurasArticulo::Termino& t : d.lineas) q += t.cantidad;
+        d.suma = q;
+    }
+    d.ordenado = d.sumado = true;
+    return d.suma;
 }
 
-// The article's stock by day up to `hasta` summed from its counted lines kept, those written
-// since read first, as the database sums them (each day's lines in line id order); false, the
-// lines no longer kept, when a line read then has a date that is not a plain one or another
-// code.
-bool diario_de_terminos(FigurasArticulo& a, const QDate& hasta) {
-    escribir_juntos_de(a.codigo);
+// The articles' stock by day up to `hasta` summed from their counted lines kept, those written
+// since read first (one statement for all), as the database sums them (each day's lines in its
+// order); an article of which a line read then has a date that is not a plain one, or another
+// code, no longer keeps its lines and is left unread.
+void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDate& hasta) {
+    if (articulos.empty()) return;
+    for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
     const int ultimo = ultimo_id_linea_movimiento();
-    QSet<QDate> nuevos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos({a.codigo}, kHastaAnulaciones, a.terminos_id)) {
-        if (!l.dia.isValid() || l.codigo != a.codigo) {
-            a.terminos.reset();
-            return false;
+    int desde = std::numeric_limits<int>::max();
+    QStringList codigos;
+    QHash<QString, FigurasArticulo*> por_codigo;
+    for (FigurasArticulo* a : articulos) {
+        desde = std::min(desde, a->terminos_id);
+        codigos << a->codigo;
+        por_codigo.insert(a->codigo, a);
+    }
+    QSet<FigurasArticulo*> dudosos;
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, desde)) {
+        FigurasArticulo* a = por_codigo.value(l.codigo);
+        if (!a || !l.dia.isValid()) {
+            for (FigurasArticulo* b : articulos) dudosos.insert(b);
+            break;
         }
-        (*a.terminos)[l.dia].push_back(termino_de(l));
-        nuevos.insert(l.dia);
+        if (l.mid_id <= a->terminos_id) continue;
+        FigurasArticulo::DiaTerminos& d = (*a->terminos)[l.dia];
+        d.lineas.push_back(termino_de(l));
+        d.ordenado = d.sumado = false;
     }
-    for (const QDate& dia : std::as_const(nuevos)) {
-        std::vector<FigurasArticulo::Termino>& lineas = (*a.terminos)[dia];
-        std::sort(lineas.begin(), lineas.end(), antes_al_sumar);
+    for (FigurasArticulo* a : articulos) {
+        if (dudosos.contains(a)) {
+            a->terminos.reset();
+            continue;
+        }
+        a->terminos_id = ultimo;
+        a->diario.clear();
+        for (auto& [dia, d] : *a->terminos) {
+            if (dia > hasta) break;
+            a->diario[dia] = suma_del_dia(d);
+        }
+        a->diario_hasta = hasta;
+        a->diario_leido = true;
     }
-    a.terminos_id = ultimo;
-    a.diario.clear();
-    for (const auto& [dia, lineas] : *a.terminos) {
-        if (dia > hasta) break;
-        a.diario[dia] = suma_del_dia(lineas);
-    }
-    a.diario_hasta = hasta;
-    a.diario_leido = true;
-    return true;
 }
 
 QVariant nulo_si_cero(int v) { return v == 0 ? QVariant() : QVariant(v); }
@@ -834,7 +885,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 figuras->diario_leido = true;
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
-                if (figuras->terminos && diario_de_terminos(*figuras, hasta)) {
+                if (figuras->terminos) dias_de_terminos({figuras}, hasta);
+                if (figuras->terminos) {
                 } else if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
                     figuras->diario = std::move(*d);
                     figuras->diario_hasta = hasta;
@@ -1173,26 +1225,25 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
     }
     if (codigos.isEmpty()) return;
     const int ultimo = ultimo_id_linea_movimiento();
-    std::map<FigurasArticulo*, std::map<QDate, std::vector<FigurasArticulo::Termino>>> leidos;
+    std::map<FigurasArticulo*, std::map<QDate, FigurasArticulo::DiaTerminos>> leidos;
     QSet<FigurasArticulo*> dudosos;
     for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, 0)) {
         FigurasArticulo* a = por_clave.value(codigo_plegado(l.codigo));
         if (!a) return;
         if (a->codigo != l.codigo || !l.dia.isValid()) dudosos.insert(a);
-        else leidos[a][l.dia].push_back(termino_de(l));
+        else leidos[a][l.dia].lineas.push_back(termino_de(l));
     }
     for (const QString& c : std::as_const(codigos)) {
         FigurasArticulo* a = por_clave.value(codigo_plegado(c));
         if (dudosos.contains(a)) continue;
-        std::map<QDate, std::vector<FigurasArticulo::Termino>>& dias = leidos[a];
+        std::map<QDate, FigurasArticulo::DiaTerminos>& dias = leidos[a];
         size_t iguales = 0, hasta = 0;
-        for (auto& [dia, lineas] : dias) std::sort(lineas.begin(), lineas.end(), antes_al_sumar);
-        for (const auto& [dia, lineas] : dias) {
-            if (dia > a->diario_hasta) break;
+        for (auto& [dia, d] : dias) {
+            const double q = suma_del_dia(d);
+            if (dia > a->diario_hasta) continue;
             ++hasta;
-            const double q = suma_del_dia(lineas);
-            const auto d = a->diario.find(dia);
-            if (d != a->diario.end() && d->second == q && std::signbit(d->second) == std::signbit(q)) ++iguales;
+            const auto leido = a->diario.find(dia);
+            if (leido != a->diario.end() && leido->second == q && std::signbit(leido->second) == std::signbit(q)) ++iguales;
         }
         if (iguales != hasta || a->diario.size() != hasta) continue;
         a->terminos = std::move(dias);
@@ -1324,9 +1375,16 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     const QDate hasta = std::max(fecha, hoy()).addYears(1);
     // (an article whose counted lines are kept: its days summed from them, its entries of the
     // lines written since read)
-    for (FigurasArticulo* a : std::as_const(por_clave)) {
-        if (!a->diario_leido && a->terminos && diario_de_terminos(*a, hasta)) diario.removeOne(a->codigo);
-        if (a->entradas_por_releer) leer_entradas(*a);
+    {
+        std::vector<FigurasArticulo*> dias_guardados, entradas_guardadas;
+        for (FigurasArticulo* a : std::as_const(por_clave)) {
+            if (!a->diario_leido && a->terminos) dias_guardados.push_back(a);
+            if (a->entradas_por_releer) entradas_guardadas.push_back(a);
+        }
+        dias_de_terminos(dias_guardados, hasta);
+        for (FigurasArticulo* a : dias_guardados)
+            if (a->diario_leido) diario.removeOne(a->codigo);
+        releer_entradas(entradas_guardadas);
     }
     // A one-document run on a server, which keeps nothing for the next document, needs of each
     // article only its latest priced entry on or before the document's date, as the line's cost
@@ -1780,9 +1838,14 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     const std::array<int, 3> anulado{mi_id, mi_cod_alm, mi_tipo_mov};
     for (auto& [k, a] : afectados)
         if (a.articulo->terminos)
-            for (auto& [dia, lineas] : *a.articulo->terminos)
-                for (FigurasArticulo::Termino& t : lineas)
-                    if (t.movimiento == anulado) t.cantidad = 0;
+            // (on its lines' day: a movement's lines all take its date)
+            for (const ClaveEntrada& l : a.lineas)
+                if (const auto d = a.articulo->terminos->find(l.first); d != a.articulo->terminos->end())
+                    for (FigurasArticulo::Termino& t : d->second.lineas)
+                        if (t.movimiento == anulado && t.cantidad != 0) {
+                            t.cantidad = 0;
+                            d->second.sumado = false;
+                        }
     // The stock the lines added, as the stock query counts it, up to the last date kept.
     QDate hasta;
     for (const auto& [k, a] : afectados) {
