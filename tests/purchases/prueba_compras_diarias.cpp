@@ -399,6 +399,50 @@ private slots:
         QCOMPARE(filas_compras(articulos), existencias_lote);
     }
 
+    // Re-Calcular of many documents of one day whose fractional lines cannot be taken off that
+    // day's sum exactly, entries and credit notes (exits) mixed, some posted again before others
+    // of the same day are annulled: the batch writes, to the last bit, what repairing them one at
+    // a time writes.
+    void recalculo_fraccionario_como_uno_a_uno() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        for (int i = 0; i < 10; ++i) {
+            const bool nota = i % 4 == 3;
+            DocumentoCompra d = compra(nota ? QStringLiteral("OC") : QStringLiteral("NR"), QStringLiteral("F-%1").arg(i),
+                                       {renglon_compra(QStringLiteral("B1"), 1.1 + 0.1 * i, 8 + 0.37 * i, QStringLiteral("B"), d_.almacen),
+                                        renglon_compra(QStringLiteral("A1"), 1 + i, 10 + i, QStringLiteral("A"), d_.almacen)});
+            d.e.fecha_emision = kDiaCompra.addDays(-(i % 3));
+            guardar(d);
+        }
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 10);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.3 WHERE mid_cod_art = 'B1' AND mid_id_mov IN "
+                                           "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('F-0', 'F-1', 'F-3', 'F-4', 'F-6', 'F-7', 'F-9'))"));
+        const QString lineas = QStringLiteral(
+            "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE COALESCE(e.mi_status, '') <> 'ANULADO' ORDER BY d.mid_id");
+        const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo");
+        QStringList en_lote, existencias_lote;
+        {
+            Transaccion t(conexion());
+            QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 7);
+            en_lote = filas_compras(lineas);
+            existencias_lote = filas_compras(articulos);
+        }
+        int hechas = 0;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) {
+            if (!x.inventario().contains(QLatin1String("Verificar"))) continue;
+            anular_movimientos_documento({x.tipo_doc, x.numero, x.codprov}, QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+            ++hechas;
+        }
+        QCOMPARE(hechas, 7);
+        QCOMPARE(filas_compras(lineas), en_lote);
+        QCOMPARE(filas_compras(articulos), existencias_lote);
+    }
+
     // A run over documents of many articles keeps what it read of each while it reads the next
     // ones: every article's stored stock and average are those the plain queries give.
     void lote_de_muchos_articulos() {
