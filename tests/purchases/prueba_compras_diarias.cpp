@@ -410,7 +410,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             const bool nota = i % 4 == 3;
             DocumentoCompra d = compra(nota ? QStringLiteral("OC") : QStringLiteral("NR"), QStringLiteral("F-%1").arg(i),
-                                       {renglon_compra(QStringLiteral("B1"), 1.1 + 0.1 * i, 8 + 0.37 * i, QStringLiteral("B"), d_.almacen),
+                                       {renglon_compra(QStringLiteral("B1"), 0.3 + 0.7 * i / 3.0, 8 + 0.37 * i, QStringLiteral("B"), d_.almacen),
                                         renglon_compra(QStringLiteral("A1"), 1 + i, 10 + i, QStringLiteral("A"), d_.almacen)});
             d.e.fecha_emision = kDiaCompra.addDays(-(i % 3));
             guardar(d);
