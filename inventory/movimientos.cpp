@@ -174,6 +174,9 @@ struct FigurasArticulo {
     int entradas_id = 0;
     bool entradas_por_releer = false;
     std::vector<ClaveEntrada> entradas_del_lote;  // those the run wrote since, while the lines are kept
+    // Read again from the lines kept in place of being read anew: at its next use by another
+    // spelling of its code it is taken anew, as then read for the first time.
+    bool como_nuevo = false;
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -320,8 +323,10 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
     FigurasArticulo& a = f.articulos[codigo.toUpper()];
-    // (one whose figures are to be read again is taken anew, as one read for the first time)
-    if (a.codigo != codigo && a.entradas_por_releer) a = FigurasArticulo{};
+    if (a.como_nuevo) {
+        if (a.codigo != codigo) a = FigurasArticulo{};
+        a.como_nuevo = false;
+    }
     if (a.codigo.isNull()) a.codigo = codigo;
     return a.codigo == codigo ? &a : nullptr;
 }
@@ -640,7 +645,6 @@ bool lleva_hora(const QVariant& v) {
     return s.size() >= 19 && QStringView(s).mid(11, 8) != u"00:00:00";
 }
 
-// Every priced entry of the article, read once.
 // An entry read of the article (its movement's date as stored).
 void guardar_entrada(FigurasArticulo& a, const QVariant& fecha, int mid_id, int mi_id, double promedio) {
     if (lleva_hora(fecha)) a.entradas_validas = false;
@@ -681,6 +685,7 @@ void releer_entradas(const std::vector<FigurasArticulo*>& articulos) {
     }
 }
 
+// Every priced entry of the article, read once.
 void leer_entradas(FigurasArticulo& a) {
     if (a.entradas_por_releer) releer_entradas({&a});
     if (a.entradas_leidas) return;
@@ -886,10 +891,11 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
                 if (figuras->terminos) dias_de_terminos({figuras}, hasta);
-                if (figuras->terminos) {
-                } else if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
-                    figuras->diario = std::move(*d);
-                    figuras->diario_hasta = hasta;
+                if (!figuras->terminos) {
+                    if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
+                        figuras->diario = std::move(*d);
+                        figuras->diario_hasta = hasta;
+                    }
                 }
             }
             if (fecha.isValid() && figuras->diario_hasta.isValid() && fecha <= figuras->diario_hasta) {
@@ -1214,7 +1220,7 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
 
 // The counted lines of the articles whose days the database has just summed by day (`por_dia`)
 // and whose entries it has just read (`entradas`), kept for those whose every day each day's
-// lines give, added in line id order, to the last bit.
+// lines give, added in the stock's order, to the last bit.
 void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const QStringList& por_dia, const QStringList& entradas) {
     QStringList codigos;
     for (const QString& c : por_dia) {
@@ -1888,6 +1894,7 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                     a.costo_guardado = 0;
                     a.costo_juntos = 0;
                     a.entradas_por_releer = true;
+                    a.como_nuevo = true;
                     afectados.erase(i);
                 } else {
                     soltar(k);
