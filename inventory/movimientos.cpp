@@ -1580,7 +1580,18 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         if (hora) e.articulo->entradas_validas = false;
         e.articulo->entradas[{dia, e.mid_id}] = EntradaConPrecio{e.mi_id, e.promedio};
     }
-    if (cx.es_sqlite() && !f.un_documento) guardar_terminos(por_clave, por_dia, entradas);
+    if (!f.un_documento) {
+        // (the entries just read as stored hold every line up to the highest id: read again, the
+        // article reads only those of the lines written since)
+        std::vector<FigurasArticulo*> leidas;
+        for (FigurasArticulo* a : std::as_const(por_clave))
+            if (a->entradas_id == 0 && !a->entradas_dia.isValid() && entradas.contains(a->codigo)) leidas.push_back(a);
+        if (!leidas.empty()) {
+            const int ultimo = ultimo_id_linea_movimiento();
+            for (FigurasArticulo* a : leidas) a->entradas_id = ultimo;
+        }
+        if (cx.es_sqlite()) guardar_terminos(por_clave, por_dia, entradas);
+    }
 }
 
 namespace {
@@ -1882,9 +1893,10 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
             }
             for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entera(e->second);
             if (!exacto) {
-                // (with its counted lines kept, the article is read again from them: its days, as
-                // the database sums them, and its entries of the lines written since)
-                if (a.terminos) {
+                // (with its entries read as stored, the article is read again as if anew but for
+                // those, of which only the lines written since are read; its days, with its
+                // counted lines kept, from them as the database sums them)
+                if (a.entradas_id > 0 && a.entradas_validas) {
                     a.existencias.clear();
                     a.diario.clear();
                     a.diario_hasta = QDate();
