@@ -1555,4 +1555,48 @@ double costo_promedio_articulo_corporativo(const QString& base, const QString& m
 
 QDate dia_de_movimiento_comparable(const QVariant& fecha) { return dia_comparable(fecha); }
 
+std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList& codigos, const QDate& hasta, int desde) {
+    std::vector<LineaContadaArticulo> filas;
+    // (each article its own part, by its own index, at most 200 to a statement: SQLite takes no
+    // more than 500 parts; grouped by line, each line a row of its own figure)
+    QVariantList una;
+    QVariantList articulo{QString()};
+    if (desde > 0) articulo << desde;
+    const QString sql = consulta_existencia_agrupada(
+        desde > 0 ? QStringLiteral("d.mid_cod_art = ? AND d.mid_id > ?") : QStringLiteral("d.mid_cod_art = ?"), articulo, hasta,
+        QStringLiteral("d.mid_cod_art, d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad), "
+                       "d.mid_id_ubicacion, d.mid_cantidad, d.mid_precio, d.mid_precio_prom"),
+        QStringLiteral("d.mid_id"), una);
+    constexpr qsizetype kPorSentencia = 200;
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kPorSentencia) {
+        const QStringList parte = codigos.mid(inicio, kPorSentencia);
+        QVariantList v;
+        for (const QString& c : parte) {
+            QVariantList w = una;
+            w[0] = texto_sql(c);
+            v += w;
+        }
+        Recordset rs;
+        rs.abrir(consultas_unidas(sql.mid(QStringLiteral("SELECT ").size()), parte.size()), v);
+        // (columns by position: n, code, line id, movement's number, warehouse and direction, date,
+        // figure, location, quantity, price, average)
+        std::vector<std::pair<int, LineaContadaArticulo>> leidas;
+        for (; !rs.eof(); rs.siguiente())
+            leidas.push_back({a_entero(rs.campo(0)),
+                              {a_texto(rs.campo(1)), a_entero(rs.campo(2)), {a_entero(rs.campo(3)), a_entero(rs.campo(4)), a_entero(rs.campo(5))},
+                               dia_comparable(rs.campo(6)), a_doble(rs.campo(7)), rs.campo(8), rs.campo(9), rs.campo(10), rs.campo(11)}});
+        std::stable_sort(leidas.begin(), leidas.end(), [](const auto& a, const auto& b) {
+            return a.first != b.first ? a.first < b.first : a.second.mid_id < b.second.mid_id;
+        });
+        for (auto& [n, l] : leidas) filas.push_back(std::move(l));
+    }
+    return filas;
+}
+
+int ultimo_id_linea_movimiento() {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT MAX(mid_id) FROM det_mov_inv"));
+    return rs.eof() ? 0 : a_entero(rs.campo(0));
+}
+
 }  // namespace morvel

@@ -293,4 +293,26 @@ double sumar_movimientos_articulo_tipo_corporativo(const QString& base, const QS
                                                    int signo, const QVariantList& valores = {});
 double costo_promedio_articulo_corporativo(const QString& base, const QString& mid_cod_art);
 
+// ---- the counted lines of articles, one by one
+// A line the whole stock of its article counts (consulta_existencia_total): its id, its
+// movement (number, warehouse, direction), its day (invalid when the stored date is not a plain
+// date, dia_de_movimiento_comparable) and what it adds to the stock (the stock's own product of
+// direction and quantity).
+struct LineaContadaArticulo {
+    QString codigo;  // as stored
+    int mid_id = 0;
+    std::array<int, 3> movimiento{};
+    QDate dia;
+    double cantidad = 0;
+    // its location, quantity, price and average as stored
+    QVariant ubicacion, cantidad_guardada, precio, promedio;
+};
+// The lines the whole stock up to `hasta` counts of each article (its own condition on the code),
+// of ids above `desde` (every one when 0), each article's in line id order (SQLite; the lines of
+// articles of several spellings the database takes for one come under each). Errors reach the
+// caller (ErrorBD).
+std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList& codigos, const QDate& hasta, int desde);
+// The highest movement line id stored (0 without lines).
+int ultimo_id_linea_movimiento();
+
 }  // namespace morvel

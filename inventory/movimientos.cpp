@@ -150,9 +150,36 @@ struct FigurasArticulo {
     // key with a price is written after them; invalid when not known.
     QDate sin_precio_dia;
     quint64 sin_precio_escritas = 0;
+    // On SQLite in a batch, the lines the whole stock counts, by day, each day's in the order in
+    // which the stock by day adds them (that of the lines' index by article, then line id: checked
+    // against its sums when read): an annulment that cannot take a day's figure off exactly
+    // rebuilds the days from them as the database sums them, the lines written since (ids above
+    // `terminos_id`) read then.
+    struct Termino {
+        int mid_id = 0;
+        std::array<int, 3> movimiento{};
+        std::array<QVariant, 4> orden;  // location, quantity, price and average as stored
+        double cantidad = 0;
+    };
+    struct DiaTerminos {
+        std::vector<Termino> lineas;
+        double suma = 0;
+        bool ordenado = false, sumado = false;  // lines in that order; `suma` their sum
+    };
+    std::optional<std::map<QDate, DiaTerminos>> terminos;
+    int terminos_id = 0;
+    // The highest line id when the entries were read as stored; with `entradas_por_releer` those
+    // of lines above it (the run's, under their own figures and numbers) are read again before
+    // the entries are next used.
+    int entradas_id = 0;
+    bool entradas_por_releer = false;
+    std::vector<ClaveEntrada> entradas_del_lote;  // those the run wrote since, while the lines are kept
+    // Read again from the lines kept in place of being read anew: at its next use by another
+    // spelling of its code it is taken anew, as then read for the first time.
+    bool como_nuevo = false;
 };
 
-// The movement header last written while a batch runs: its lines need its confirmation and date.
+// A movement header written while a batch runs: its lines need its confirmation and date.
 struct CabeceraEscrita {
     int mi_id = 0, mi_cod_alm = 0, mi_tipo_mov = 0;
     int mi_confirmado = 0;
@@ -231,9 +258,8 @@ struct FigurasLote {
     // by upper-case code; a node map, as a batch keeps pointers to its values while others are
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
-    std::optional<CabeceraEscrita> cabecera;
-    // The other headers the writer added in the run, by number, warehouse and direction (a
-    // document's movements are all written before their lines); cleared with `cabecera`.
+    // The headers the writer added in the run, by number, warehouse and direction (a document's
+    // movements are all written before their lines).
     std::map<std::array<int, 3>, CabeceraEscrita> cabeceras_escritas;
     // How many lines with a price (or rewritten) the line writer has written, and the count at the
     // last of them by the loosest key of its article (FigurasArticulo::sin_precio_dia); cleared with
@@ -297,6 +323,10 @@ FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
     FigurasArticulo& a = f.articulos[codigo.toUpper()];
+    if (a.como_nuevo) {
+        if (a.codigo != codigo) a = FigurasArticulo{};
+        a.como_nuevo = false;
+    }
     if (a.codigo.isNull()) a.codigo = codigo;
     return a.codigo == codigo ? &a : nullptr;
 }
@@ -615,8 +645,49 @@ bool lleva_hora(const QVariant& v) {
     return s.size() >= 19 && QStringView(s).mid(11, 8) != u"00:00:00";
 }
 
+// An entry read of the article (its movement's date as stored).
+void guardar_entrada(FigurasArticulo& a, const QVariant& fecha, int mid_id, int mi_id, double promedio) {
+    if (lleva_hora(fecha)) a.entradas_validas = false;
+    a.entradas[{a_fecha(fecha), mid_id}] = EntradaConPrecio{mi_id, promedio};
+}
+
+// The entries of the lines the run wrote since the articles' entries were read as stored, read
+// as stored in place of those kept of them, for several articles in one statement (each its own
+// part, by its lines above the id: the direction compared as a figure, which no index takes).
+void releer_entradas(const std::vector<FigurasArticulo*>& articulos) {
+    if (articulos.empty()) return;
+    for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
+    const int ultimo = ultimo_id_linea_movimiento();
+    for (FigurasArticulo* a : articulos) {
+        for (const ClaveEntrada& k : a->entradas_del_lote) a->entradas.erase(k);
+        a->entradas_del_lote.clear();
+        a->movimientos_provisionales.clear();
+    }
+    const QString una = QStringLiteral("d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                       "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                       "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov + 0 > 0 "
+                                       "AND e.mi_tipo_mov + 0 = 1 AND d.mid_id > ?");
+    constexpr size_t kPorSentencia = 200;
+    for (size_t desde = 0; desde < articulos.size(); desde += kPorSentencia) {
+        const size_t n = std::min(articulos.size() - desde, kPorSentencia);
+        QVariantList v;
+        for (size_t i = desde; i < desde + n; ++i) v << articulos[i]->codigo << articulos[i]->entradas_id;
+        Recordset rs;
+        rs.abrir(consultas_unidas(una, qsizetype(n)), v);
+        // (columns by position: n, mid_id, mid_precio_prom, mi_fecha, mi_id)
+        for (; !rs.eof(); rs.siguiente())
+            guardar_entrada(*articulos[desde + size_t(a_entero(rs.campo(0)))], rs.campo(3), a_entero(rs.campo(1)), a_entero(rs.campo(4)),
+                            a_doble(rs.campo(2)));
+    }
+    for (FigurasArticulo* a : articulos) {
+        a->entradas_id = ultimo;
+        a->entradas_por_releer = false;
+    }
+}
+
 // Every priced entry of the article, read once.
 void leer_entradas(FigurasArticulo& a) {
+    if (a.entradas_por_releer) releer_entradas({&a});
     if (a.entradas_leidas) return;
     a.entradas_leidas = true;
     escribir_juntos_de(a.codigo);
@@ -626,12 +697,9 @@ void leer_entradas(FigurasArticulo& a) {
                             "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 "
                             "AND e.mi_tipo_mov + 0 = 1"),
              {a.codigo});
-    for (; !rs.eof(); rs.siguiente()) {
-        const QVariant fecha = rs.campo(QStringLiteral("mi_fecha"));
-        if (lleva_hora(fecha)) a.entradas_validas = false;
-        a.entradas[{a_fecha(fecha), rs.entero(QStringLiteral("mid_id"))}] =
-            EntradaConPrecio{rs.entero(QStringLiteral("mi_id")), rs.doble(QStringLiteral("mid_precio_prom"))};
-    }
+    for (; !rs.eof(); rs.siguiente())
+        guardar_entrada(a, rs.campo(QStringLiteral("mi_fecha")), rs.entero(QStringLiteral("mid_id")), rs.entero(QStringLiteral("mi_id")),
+                        rs.doble(QStringLiteral("mid_precio_prom")));
 }
 
 // The stored average of the latest priced entry on or before the day, leaving movement mi_id
@@ -684,7 +752,103 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
     }
     if (entrada && a->entradas_leidas) {
         a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
+        if (a->entradas_id > 0) a->entradas_del_lote.push_back({dia, mid_id});
         if (mid_id > std::numeric_limits<int>::max() / 2) a->movimientos_provisionales.insert(mi_id);
+    }
+}
+
+// How SQLite orders two stored values: Null, then numbers by value, then texts, then the rest.
+int comparar_como_sqlite(const QVariant& a, const QVariant& b) {
+    const auto clase = [](const QVariant& v) {
+        if (v.isNull()) return 0;
+        switch (v.typeId()) {
+            case QMetaType::QString: return 2;
+            case QMetaType::QByteArray: return 3;
+            default: return 1;
+        }
+    };
+    const int ca = clase(a), cb = clase(b);
+    if (ca != cb) return ca < cb ? -1 : 1;
+    if (ca == 0) return 0;
+    if (ca == 2) return a.toString().compare(b.toString());
+    if (ca == 3) return a.toByteArray().compare(b.toByteArray());
+    if (a.typeId() != QMetaType::Double && b.typeId() != QMetaType::Double) {
+        const qlonglong x = a.toLongLong(), y = b.toLongLong();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// A counted line before another in the order in which the stock by day adds an article's lines
+// on SQLite: that of its index of lines by article (direction, movement, warehouse, location,
+// quantity, price, average), then line id.
+bool antes_al_sumar(const FigurasArticulo::Termino& a, const FigurasArticulo::Termino& b) {
+    if (a.movimiento[2] != b.movimiento[2]) return a.movimiento[2] < b.movimiento[2];
+    if (a.movimiento[0] != b.movimiento[0]) return a.movimiento[0] < b.movimiento[0];
+    if (a.movimiento[1] != b.movimiento[1]) return a.movimiento[1] < b.movimiento[1];
+    for (size_t i = 0; i < a.orden.size(); ++i)
+        if (const int c = comparar_como_sqlite(a.orden[i], b.orden[i]); c != 0) return c < 0;
+    return a.mid_id < b.mid_id;
+}
+
+FigurasArticulo::Termino termino_de(const LineaContadaArticulo& l) {
+    return {l.mid_id, l.movimiento, {l.ubicacion, l.cantidad_guardada, l.precio, l.promedio}, l.cantidad};
+}
+
+// What the stock by day adds on a day of these lines, in its order.
+double suma_del_dia(FigurasArticulo::DiaTerminos& d) {
+    if (!d.ordenado) std::sort(d.lineas.begin(), d.lineas.end(), antes_al_sumar);
+    if (!d.sumado) {
+        double q = 0;
+        for (const FigurasArticulo::Termino& t : d.lineas) q += t.cantidad;
+        d.suma = q;
+    }
+    d.ordenado = d.sumado = true;
+    return d.suma;
+}
+
+// The articles' stock by day up to `hasta` summed from their counted lines kept, those written
+// since read first (one statement for all), as the database sums them (each day's lines in its
+// order); an article of which a line read then has a date that is not a plain one, or another
+// code, no longer keeps its lines and is left unread.
+void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDate& hasta) {
+    if (articulos.empty()) return;
+    for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
+    const int ultimo = ultimo_id_linea_movimiento();
+    int desde = std::numeric_limits<int>::max();
+    QStringList codigos;
+    QHash<QString, FigurasArticulo*> por_codigo;
+    for (FigurasArticulo* a : articulos) {
+        desde = std::min(desde, a->terminos_id);
+        codigos << a->codigo;
+        por_codigo.insert(a->codigo, a);
+    }
+    QSet<FigurasArticulo*> dudosos;
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, desde)) {
+        FigurasArticulo* a = por_codigo.value(l.codigo);
+        if (!a || !l.dia.isValid()) {
+            for (FigurasArticulo* b : articulos) dudosos.insert(b);
+            break;
+        }
+        if (l.mid_id <= a->terminos_id) continue;
+        FigurasArticulo::DiaTerminos& d = (*a->terminos)[l.dia];
+        d.lineas.push_back(termino_de(l));
+        d.ordenado = d.sumado = false;
+    }
+    for (FigurasArticulo* a : articulos) {
+        if (dudosos.contains(a)) {
+            a->terminos.reset();
+            continue;
+        }
+        a->terminos_id = ultimo;
+        a->diario.clear();
+        for (auto& [dia, d] : *a->terminos) {
+            if (dia > hasta) break;
+            a->diario[dia] = suma_del_dia(d);
+        }
+        a->diario_hasta = hasta;
+        a->diario_leido = true;
     }
 }
 
@@ -726,9 +890,12 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 figuras->diario_leido = true;
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
-                if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
-                    figuras->diario = std::move(*d);
-                    figuras->diario_hasta = hasta;
+                if (figuras->terminos) dias_de_terminos({figuras}, hasta);
+                if (!figuras->terminos) {
+                    if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
+                        figuras->diario = std::move(*d);
+                        figuras->diario_hasta = hasta;
+                    }
                 }
             }
             if (fecha.isValid() && figuras->diario_hasta.isValid() && fecha <= figuras->diario_hasta) {
@@ -839,14 +1006,11 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // (the warehouse was checked when the header was written).
             bool cuenta = false;
             if (id_ubic > 0 && tipo_mov == signo) {
-                // the header just written is known; another one is read
+                // a header written in the run is known; another one is read
                 std::optional<std::pair<int, QDate>> cabecera;
-                const std::optional<CabeceraEscrita>& escrita = figuras_lote().cabecera;
-                const auto otra = figuras_lote().cabeceras_escritas.find({mov, alm, signo});
-                if (escrita && escrita->mi_id == mov && escrita->mi_cod_alm == alm && escrita->mi_tipo_mov == signo) {
-                    cabecera.emplace(escrita->mi_confirmado, escrita->mi_fecha);
-                } else if (escrita && otra != figuras_lote().cabeceras_escritas.end()) {
-                    cabecera.emplace(otra->second.mi_confirmado, otra->second.mi_fecha);
+                const auto escrita = figuras_lote().cabeceras_escritas.find({mov, alm, signo});
+                if (escrita != figuras_lote().cabeceras_escritas.end()) {
+                    cabecera.emplace(escrita->second.mi_confirmado, escrita->second.mi_fecha);
                 } else {
                     escribir_cabeceras_juntas();
                     Recordset rs;
@@ -971,7 +1135,6 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.numero = ++lotes;
     f.articulos.clear();
     f.con_precio_por_clave.clear();
-    f.cabecera.reset();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
@@ -1022,7 +1185,6 @@ LoteMovimientos::~LoteMovimientos() {
     f.numero = 0;
     f.articulos.clear();
     f.con_precio_por_clave.clear();
-    f.cabecera.reset();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
@@ -1054,6 +1216,46 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
     }
     for (const QString& k : std::as_const(dudosas)) por_clave.remove(k);
     return por_clave;
+}
+
+// The counted lines of the articles whose days the database has just summed by day (`por_dia`)
+// and whose entries it has just read (`entradas`), kept for those whose every day each day's
+// lines give, added in the stock's order, to the last bit.
+void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const QStringList& por_dia, const QStringList& entradas) {
+    QStringList codigos;
+    for (const QString& c : por_dia) {
+        const FigurasArticulo* a = por_clave.value(codigo_plegado(c));
+        if (a && a->codigo == c && a->diario_leido && a->diario_hasta.isValid() && entradas.contains(c) && a->entradas_validas &&
+            !a->entradas_dia.isValid() && !a->terminos)
+            codigos << c;
+    }
+    if (codigos.isEmpty()) return;
+    const int ultimo = ultimo_id_linea_movimiento();
+    std::map<FigurasArticulo*, std::map<QDate, FigurasArticulo::DiaTerminos>> leidos;
+    QSet<FigurasArticulo*> dudosos;
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, 0)) {
+        FigurasArticulo* a = por_clave.value(codigo_plegado(l.codigo));
+        if (!a) return;
+        if (a->codigo != l.codigo || !l.dia.isValid()) dudosos.insert(a);
+        else leidos[a][l.dia].lineas.push_back(termino_de(l));
+    }
+    for (const QString& c : std::as_const(codigos)) {
+        FigurasArticulo* a = por_clave.value(codigo_plegado(c));
+        if (dudosos.contains(a)) continue;
+        std::map<QDate, FigurasArticulo::DiaTerminos>& dias = leidos[a];
+        size_t iguales = 0, hasta = 0;
+        for (auto& [dia, d] : dias) {
+            const double q = suma_del_dia(d);
+            if (dia > a->diario_hasta) continue;
+            ++hasta;
+            const auto leido = a->diario.find(dia);
+            if (leido != a->diario.end() && leido->second == q && std::signbit(leido->second) == std::signbit(q)) ++iguales;
+        }
+        if (iguales != hasta || a->diario.size() != hasta) continue;
+        a->terminos = std::move(dias);
+        a->terminos_id = ultimo;
+        a->entradas_id = ultimo;
+    }
 }
 
 }  // namespace
@@ -1112,6 +1314,7 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     QVariantList v;
     std::vector<FigurasArticulo*> preguntados;
     for (FigurasArticulo* a : std::as_const(por_clave)) {
+        if (a->entradas_por_releer) leer_entradas(*a);
         if (!a->entradas_validas || (a->entradas_dia.isValid() && a->entradas_dia != fecha) ||
             a->entradas.lower_bound(ClaveEntrada{fecha.addDays(1), std::numeric_limits<int>::min()}) != a->entradas.begin())
             continue;
@@ -1176,6 +1379,19 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     }
     // (read in full before any article takes them)
     const QDate hasta = std::max(fecha, hoy()).addYears(1);
+    // (an article whose counted lines are kept: its days summed from them, its entries of the
+    // lines written since read)
+    {
+        std::vector<FigurasArticulo*> dias_guardados, entradas_guardadas;
+        for (FigurasArticulo* a : std::as_const(por_clave)) {
+            if (!a->diario_leido && a->terminos) dias_guardados.push_back(a);
+            if (a->entradas_por_releer) entradas_guardadas.push_back(a);
+        }
+        dias_de_terminos(dias_guardados, hasta);
+        for (FigurasArticulo* a : dias_guardados)
+            if (a->diario_leido) diario.removeOne(a->codigo);
+        releer_entradas(entradas_guardadas);
+    }
     // A one-document run on a server, which keeps nothing for the next document, needs of each
     // article only its latest priced entry on or before the document's date, as the line's cost
     // lookup finds it first: read with the stock by day in one pass over the articles' movements,
@@ -1223,6 +1439,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         if (!en_pasada.isEmpty()) lineas = existencias_por_dia_y_entradas(en_pasada, hasta);
     }
     std::vector<ExistenciaDiaArticulo> filas;
+    QStringList por_dia;  // the articles whose days the database summed by day
     if (lineas) {
         QHash<FigurasArticulo*, double> movido;
         for (auto i = lineas->movido.cbegin(); i != lineas->movido.cend(); ++i) {
@@ -1247,10 +1464,12 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         }
         if (!codigos_aparte.isEmpty())
             for (ExistenciaDiaArticulo& fila : existencias_totales_por_dia_articulos(codigos_aparte, hasta)) filas.push_back(std::move(fila));
+        por_dia = codigos_aparte;
     } else if (juntas && juntas->exactas) {
         filas = std::move(juntas->dias);
     } else if (!a_dos_fechas) {
         filas = existencias_totales_por_dia_articulos(diario, hasta);
+        por_dia = diario;
     }
     QHash<FigurasArticulo*, std::map<QDate, double>> dias;
     QSet<FigurasArticulo*> sin_dias;
@@ -1361,6 +1580,18 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         if (hora) e.articulo->entradas_validas = false;
         e.articulo->entradas[{dia, e.mid_id}] = EntradaConPrecio{e.mi_id, e.promedio};
     }
+    if (!f.un_documento) {
+        // (the entries just read as stored hold every line up to the highest id: read again, the
+        // article reads only those of the lines written since)
+        std::vector<FigurasArticulo*> leidas;
+        for (FigurasArticulo* a : std::as_const(por_clave))
+            if (a->entradas_id == 0 && !a->entradas_dia.isValid() && entradas.contains(a->codigo)) leidas.push_back(a);
+        if (!leidas.empty()) {
+            const int ultimo = ultimo_id_linea_movimiento();
+            for (FigurasArticulo* a : leidas) a->entradas_id = ultimo;
+        }
+        if (cx.es_sqlite()) guardar_terminos(por_clave, por_dia, entradas);
+    }
 }
 
 namespace {
@@ -1380,7 +1611,6 @@ void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
     figuras_lote().con_precio_por_clave.clear();
-    figuras_lote().cabecera.reset();
     figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
 }
@@ -1621,6 +1851,18 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
     for (const auto& [k, a] : afectados)
         if (!a.articulo->existencias.empty() && !a.articulo->existencias.begin()->first.isValid()) sin_fecha << k;
     for (const QString& k : std::as_const(sin_fecha)) soltar(k);
+    // (the counted lines kept of the movement add 0 from now on, as its annulment leaves them)
+    const std::array<int, 3> anulado{mi_id, mi_cod_alm, mi_tipo_mov};
+    for (auto& [k, a] : afectados)
+        if (a.articulo->terminos)
+            // (on its lines' day: a movement's lines all take its date)
+            for (const ClaveEntrada& l : a.lineas)
+                if (const auto d = a.articulo->terminos->find(l.first); d != a.articulo->terminos->end())
+                    for (FigurasArticulo::Termino& t : d->second.lineas)
+                        if (t.movimiento == anulado && t.cantidad != 0) {
+                            t.cantidad = 0;
+                            d->second.sumado = false;
+                        }
     // The stock the lines added, as the stock query counts it, up to the last date kept.
     QDate hasta;
     for (const auto& [k, a] : afectados) {
@@ -1651,7 +1893,24 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
             }
             for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entera(e->second);
             if (!exacto) {
-                soltar(k);
+                // (with its entries read as stored, the article is read again as if anew but for
+                // those, of which only the lines written since are read; its days, with its
+                // counted lines kept, from them as the database sums them)
+                if (a.entradas_id > 0 && a.entradas_validas) {
+                    a.existencias.clear();
+                    a.diario.clear();
+                    a.diario_hasta = QDate();
+                    a.diario_leido = false;
+                    a.sin_precio_dia = QDate();
+                    a.sin_precio_escritas = 0;
+                    a.costo_guardado = 0;
+                    a.costo_juntos = 0;
+                    a.entradas_por_releer = true;
+                    a.como_nuevo = true;
+                    afectados.erase(i);
+                } else {
+                    soltar(k);
+                }
                 break;
             }
             if (en_diario) a.diario[fila.dia] -= fila.cantidad;
@@ -1806,8 +2065,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
             c.ejecutar(sql, v);
         }
         if (figuras_lote().activo) {
-            figuras_lote().cabecera = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
-            figuras_lote().cabeceras_escritas[{n, alm, tr.movimiento_signo}] = *figuras_lote().cabecera;
+            figuras_lote().cabeceras_escritas[{n, alm, tr.movimiento_signo}] = CabeceraEscrita{n, alm, tr.movimiento_signo, e.mi_confirmado, e.mi_fecha};
             if (c.en_transaccion()) figuras_lote().ultimo_numero = FigurasLote::NumeroEscrito{&c, c.numero_transaccion(), n};
         }
     } else {

@@ -26,6 +26,7 @@
 #include <QComboBox>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -54,6 +55,23 @@ const FilaCompraDiaria* fila(const std::vector<FilaCompraDiaria>& filas, const c
     for (const FilaCompraDiaria& f : filas)
         if (f.tipo_doc == QLatin1String(tipo)) return &f;
     return nullptr;
+}
+
+// The movement lines not annulled, and articles A1 and B1 with their stock and cost, as a posting leaves them.
+const char* const kLineasNoAnuladas =
+    "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+    "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE COALESCE(e.mi_status, '') <> 'ANULADO' ORDER BY d.mid_id";
+const char* const kArticulosAB = "SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo";
+
+// Re-Calcular of the month's list `f` in a unit of work rolled back afterwards, `revisar` run
+// before it is: `esperados` documents posted again, and the lines and articles it left.
+void recalculo_deshecho(const FiltrosComprasDiarias& f, int esperados, QStringList& lineas, QStringList& articulos,
+                        const std::function<void()>& revisar = {}) {
+    Transaccion t(conexion());
+    QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), esperados);
+    lineas = filas_compras(QString::fromLatin1(kLineasNoAnuladas));
+    articulos = filas_compras(QString::fromLatin1(kArticulosAB));
+    if (revisar) revisar();
 }
 
 }  // namespace
@@ -360,20 +378,15 @@ private slots:
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.5 WHERE mid_cod_art = 'B1' AND ") + de, {"H-1"});
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 2 WHERE ") + de, {"9"});
 
-        const QString lineas = QStringLiteral(
-            "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE COALESCE(e.mi_status, '') <> 'ANULADO' ORDER BY d.mid_id");
-        const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo");
+        const QString lineas = QString::fromLatin1(kLineasNoAnuladas);
+        const QString articulos = QString::fromLatin1(kArticulosAB);
         QStringList en_lote, existencias_lote;
-        {
-            Transaccion t(conexion());
-            QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 3);
-            en_lote = filas_compras(lineas);
-            existencias_lote = filas_compras(articulos);
+        recalculo_deshecho(f, 3, en_lote, existencias_lote, [] {
             for (const QString& a : {QStringLiteral("A1"), QStringLiteral("B1")})
                 QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}),
                          existencia_total_articulo_a_fecha(a, hoy()));
-        }
+        });
+        if (QTest::currentTestFailed()) return;
         // the same repairs one at a time, each note's averages foreseen by the plain queries
         int previstas = 0;
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) {
@@ -406,6 +419,42 @@ private slots:
         QCOMPARE(previstas, 2);
         QCOMPARE(filas_compras(lineas), en_lote);
         QCOMPARE(filas_compras(articulos), existencias_lote);
+    }
+
+    // Re-Calcular of many documents of one day whose fractional lines cannot be taken off that
+    // day's sum exactly, entries and credit notes (exits) mixed, some posted again before others
+    // of the same day are annulled: the batch writes, to the last bit, what repairing them one at
+    // a time writes.
+    void recalculo_fraccionario_como_uno_a_uno() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        for (int i = 0; i < 10; ++i) {
+            const bool nota = i % 4 == 3;
+            DocumentoCompra d = compra(nota ? QStringLiteral("OC") : QStringLiteral("NR"), QStringLiteral("F-%1").arg(i),
+                                       {renglon_compra(QStringLiteral("B1"), 0.3 + 0.7 * i / 3.0, 8 + 0.37 * i, QStringLiteral("B"), d_.almacen),
+                                        renglon_compra(QStringLiteral("A1"), 1 + i, 10 + i, QStringLiteral("A"), d_.almacen)});
+            d.e.fecha_emision = kDiaCompra.addDays(-(i % 3));
+            guardar(d);
+        }
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 10);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.3 WHERE mid_cod_art = 'B1' AND mid_id_mov IN "
+                                           "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('F-0', 'F-1', 'F-3', 'F-4', 'F-6', 'F-7', 'F-9'))"));
+        QStringList en_lote, existencias_lote;
+        recalculo_deshecho(f, 7, en_lote, existencias_lote);
+        if (QTest::currentTestFailed()) return;
+        int hechas = 0;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) {
+            if (!x.inventario().contains(QLatin1String("Verificar"))) continue;
+            anular_movimientos_documento({x.tipo_doc, x.numero, x.codprov}, QStringLiteral("Descuadre al momento de registrar en el inventario"));
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+            ++hechas;
+        }
+        QCOMPARE(hechas, 7);
+        QCOMPARE(filas_compras(QString::fromLatin1(kLineasNoAnuladas)), en_lote);
+        QCOMPARE(filas_compras(QString::fromLatin1(kArticulosAB)), existencias_lote);
     }
 
     // A run over documents of many articles keeps what it read of each while it reads the next
