@@ -8,10 +8,12 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <cmath>
 
@@ -42,20 +44,38 @@ const FilaDocumentoCxp* TotalesResumenCxp::documento_en(int fila) const {
     return nullptr;
 }
 
+namespace {
+
+// A withholding made after the cut-off was still owed to the supplier at that date.
+double pendientes_al_corte(const DocumentoResumenCxp& d, const std::optional<QDate>& corte) {
+    double p = 0;
+    if (!corte) return p;
+    if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte) p += d.ret_iva;
+    if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte) p += d.ret_islr + d.ret_islr2;
+    return p;
+}
+
+}  // namespace
+
+namespace {
+
+CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                           bool con_pendientes, const BusquedasCxp& b) {
+    CifrasCxp c;
+    if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
+    if (b.igtf) c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
+    if (b.pagos) c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
+    if (b.notas) c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
+    if (b.municipal) c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
+    c.ultimo_pago = b.pagos ? fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero) : QStringLiteral("-");
+    return c;
+}
+
+}  // namespace
+
 CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
                                bool con_pendientes) {
-    CifrasCxp c;
-    if (con_pendientes && corte) {
-        // a withholding made after the cut-off was still owed to the supplier at that date
-        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte) c.pendientes += d.ret_iva;
-        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte) c.pendientes += d.ret_islr + d.ret_islr2;
-    }
-    c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
-    c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
-    c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
-    c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
-    c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
-    return c;
+    return cifras_documento(d, corte, limite_pagos, con_pendientes, {});
 }
 
 namespace {
@@ -163,10 +183,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
 
 CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendientes) const {
     CifrasCxp c;
-    if (con_pendientes && corte_) {
-        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte_) c.pendientes += d.ret_iva;
-        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte_) c.pendientes += d.ret_islr + d.ret_islr2;
-    }
+    if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte_);
     const auto x = figuras_.constFind(llave(d.tipo_doc, d.numero, d.codprov));
     if (x == figuras_.constEnd()) {
         if (con_ultimo_pago_) c.ultimo_pago = QStringLiteral("-");
@@ -179,6 +196,68 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
     if (con_ultimo_pago_)
         c.ultimo_pago = !x->con_pago || !x->ultimo_pago.isValid() ? QStringLiteral("-") : x->ultimo_pago.toString(QStringLiteral("dd/MM/yyyy"));
     return c;
+}
+
+namespace {
+
+// A document's key as any back end's comparison of texts could take it: letter case and trailing
+// spaces left out; empty for a key with other than plain ASCII (it may match what it does not
+// spell, by a server's accents).
+QString llave_suelta(const QString& tipo, const QString& numero) {
+    QString k = tipo.toUpper() + QChar(0x1f) + numero.toUpper();
+    for (const QChar ch : k)
+        if (ch.unicode() > 0x7e || (ch.unicode() < 0x20 && ch.unicode() != 0x1f)) return {};
+    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    const qsizetype sep = k.indexOf(QChar(0x1f));
+    qsizetype fin = sep;
+    while (fin > 0 && k.at(fin - 1) == QLatin1Char(' ')) --fin;
+    return k.left(fin) + k.mid(sep);
+}
+
+}  // namespace
+
+CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
+                                         const std::optional<QDate>& limite_pagos)
+    : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()) {
+    // The documents each supplier's payments, credit notes, IGTF and municipal tax name, read in
+    // one statement each: a document none of them names (as any back end compares texts) has no
+    // rows in that look-up, whose figure is then 0 ("-" the newest payment) without asking.
+    QStringList proveedores;
+    for (const DocumentoResumenCxp& d : docs)
+        if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
+    if (proveedores.size() > 10) return;  // many suppliers: each document asked in full
+    const QString kConsultas[4] = {QStringLiteral("SELECT DISTINCT fi_td, fi_doc FROM factura_igtf WHERE fi_cpr = ?"),
+                                   QStringLiteral("SELECT DISTINCT tipo_doc, numero FROM ren_cxp WHERE codprov = ?"),
+                                   QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
+                                                  "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
+                                   QStringLiteral("SELECT DISTINCT imp_td, imp_nro_fc FROM imp_mun WHERE imp_codprov = ?")};
+    for (const QString& prov : proveedores) {
+        QSet<QString> nombrados[4];
+        bool todos[4] = {};
+        for (int k = 0; k < 4; ++k) {
+            Recordset rs;
+            rs.abrir(c, kConsultas[k], k == 2 ? QVariantList{sesion().dialecto_verdadero, prov} : QVariantList{prov});
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.campo(0).isNull() || rs.campo(1).isNull()) continue;
+                const QString l = llave_suelta(a_texto(rs.campo(0)), a_texto(rs.campo(1)));
+                if (l.isEmpty())
+                    todos[k] = true;
+                else
+                    nombrados[k].insert(l);
+            }
+        }
+        for (size_t i = 0; i < docs.size(); ++i) {
+            // without a type, number or supplier the look-ups read other rows: asked in full
+            if (docs[i].codprov != prov || docs[i].tipo_doc.isEmpty() || docs[i].numero.isEmpty() || prov.isEmpty()) continue;
+            const QString l = llave_suelta(docs[i].tipo_doc, docs[i].numero);
+            const auto nombrado = [&](int k) { return todos[k] || l.isEmpty() || nombrados[k].contains(l); };
+            busquedas_[i] = {nombrado(0), nombrado(1), nombrado(2), nombrado(3)};
+        }
+    }
+}
+
+CifrasCxp CifrasDocumentosCxp::cifras(size_t i, bool con_pendientes) const {
+    return cifras_documento(docs_[i], corte_, limite_, con_pendientes, busquedas_[i]);
 }
 
 MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
