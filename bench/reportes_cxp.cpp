@@ -71,12 +71,12 @@ void cargar(Conexion& c, int documentos, int proveedores) {
         r.agregar({mov, tipo, numero, prov, dia.addDays(clase == 0 ? 10 : 20), QString(), clase == 0 ? 1020.0 : 400.0,
                    QStringLiteral("Pago")});
     }
-    // odd documents, most of them the first supplier's (the payment order's): ties of declaration
+    // odd documents, five sets of them the first supplier's (the payment order's): ties of declaration
     // and due date, annulled documents and credit notes in both letter cases, a credit note
     // without an amount, Null and negative totals, payments of Null, negative and inexact amounts
     // (one without a date), municipal tax and IGTF of inexact amounts, a type in small letters
     for (int j = 1; j <= 40; ++j) {
-        const QString prov = codprov(1 + (j % 4 == 0 ? j : 0) % proveedores);
+        const QString prov = codprov(1 + (j % 8 == 1 ? 0 : j) % proveedores);
         const QDate dia = kInicio.addDays(7 * j % 360);
         const auto doc = [&](const QString& tipo, const QString& numero, const QVariant& total, const QString& status,
                              const QString& tipo_a, const QString& numero_a) {

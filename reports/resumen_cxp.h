@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -72,7 +73,8 @@ struct BusquedasCxp {
 
 // cifras_documento_cxp of many documents, the same figures and messages: a look-up is asked only
 // for the documents its table names for their supplier (read first, one statement for each
-// table); the others have no rows in it.
+// table); the others have no rows in it. What a document paid and its newest payment come from
+// the supplier's payments grouped by document where the group is surely the look-up's rows.
 class CifrasDocumentosCxp {
 public:
     CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
@@ -83,6 +85,7 @@ private:
     const std::vector<DocumentoResumenCxp>& docs_;
     std::optional<QDate> corte_, limite_;
     std::vector<BusquedasCxp> busquedas_;
+    std::vector<std::optional<std::pair<double, QString>>> pagos_;  // paid and newest payment, read grouped
 };
 
 // A supplier's documents open at the cut-off date (still pending, or named by a payment dated

@@ -405,6 +405,11 @@ private slots:
             for (double m : montos) pago(++id, QDate(2025, 3, 1).addDays(i % 50), QStringLiteral("P3"), numero(i), m);
             if (i % 2) sql(QStringLiteral("UPDATE ren_cxp SET monto = NULL WHERE id_mov = ?"), {id});
         }
+        // one or two inexact payments (their sum read with the supplier's payments grouped)
+        for (int i = 2; i <= 230; i += 3) {
+            pago(++id, QDate(2025, 3, 1).addDays(i % 50), QStringLiteral("P3"), numero(i), 0.1);
+            if (i % 2) pago(++id, QDate(2025, 3, 1).addDays(i % 45), QStringLiteral("P3"), numero(i), i % 4 == 1 ? 0.2 : -0.7);
+        }
         // a payment naming its document with trailing spaces (the same document on MariaDB)
         pago(++id, kCorte, QStringLiteral("P3"), numero(8) + QStringLiteral("  "), 3.3);
         // a payment without a date, on a document paid also with dates and on one paid only so
