@@ -3,7 +3,7 @@
 // payment order.
 //   bench_reportes_cxp [documents] [suppliers]   (default 100000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.cxp_REPORTSIZE.txt.
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/unidad_trabajo.h"
@@ -195,12 +195,12 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     const QDate despues = f.hasta->addDays(1);
     banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::volcar_hoja(h, QStringLiteral("%1.corte%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_corte%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero")); }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
-    banco::volcar_hoja(h, QStringLiteral("%1.proveedor%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_proveedor%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
                               suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
                           }));
@@ -212,7 +212,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     f.proyeccion = true;
     f.solo_pendientes = true;
     banco::imprimir(nombre, "proyección por vencimiento", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
-    banco::volcar_hoja(h, QStringLiteral("%1.vencimiento%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_vencimiento%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion")); }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     OpcionesAgendaPagos a;
@@ -221,7 +221,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     a.vencidas = true;
     a.hoy = kCorte;
     banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
-    banco::volcar_hoja(h, QStringLiteral("%1.agenda%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_agenda%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence")); }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
     FiltrosCxp o;
@@ -229,7 +229,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     o.hasta = f.hasta;
     o.hoy = kCorte;
     banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
-    banco::volcar_hoja(h, QStringLiteral("%1.orden%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_orden%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, o.codprov); }));
     banco::imprimir(nombre, "    suelo anterior: solo documentos y pagos, sin el número", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "

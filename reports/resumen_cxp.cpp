@@ -55,10 +55,6 @@ double pendientes_al_corte(const DocumentoResumenCxp& d, const std::optional<QDa
     return p;
 }
 
-}  // namespace
-
-namespace {
-
 CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
                            bool con_pendientes, const BusquedasCxp& b) {
     CifrasCxp c;
@@ -227,9 +223,15 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
         if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
     if (proveedores.size() > 10) return;  // many suppliers: each document asked in full
     const QString kPagos = QStringLiteral("FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE r.codprov = ?");
+    // what was paid up to the limit, with its count of amounts: SQLite gives a sum of doubles as
+    // they are, so the newest payment's read takes it; MariaDB's text of a sum follows the type of
+    // what it adds, so there it is the look-up's own sum and condition, read apart
+    const bool juntos = c.es_sqlite();
+    const QString limite_en = limite_pagos ? QStringLiteral("CASE WHEN e.fecha < ? THEN r.monto END") : QStringLiteral("r.monto");
     const QString kConsultas[4] = {QStringLiteral("SELECT DISTINCT fi_td, fi_doc FROM factura_igtf WHERE fi_cpr = ?"),
                                    // the newest payment of each document the database groups as one
-                                   QStringLiteral("SELECT r.tipo_doc, r.numero, MAX(e.fecha) ") + kPagos +
+                                   QStringLiteral("SELECT r.tipo_doc, r.numero, MAX(e.fecha)") +
+                                       (juntos ? QStringLiteral(", SUM(%1), COUNT(%1) ").arg(limite_en) : QStringLiteral(" ")) + kPagos +
                                        QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
                                    QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
                                                   "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
@@ -240,16 +242,19 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
     // group's key is the document's very text and no other group's could match it.
     struct Grupo {
         QString tipo, numero;
-        QVariant valor;
+        QVariant valor;  // the newest payment's date, or the sum
+        QVariant suma;   // the sum when read with the date
         qint64 montos = 0;
     };
-    const auto leer_grupos = [&](const QString& sql, const QVariantList& v, bool con_montos) {
+    // the key, then the date or the sum, then (with `montos`) the sum and its count of amounts
+    const auto leer_grupos = [&](const QString& sql, const QVariantList& v, int montos) {
         QHash<QString, std::vector<Grupo>> grupos;
         Recordset rs;
         rs.abrir(c, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             if (rs.campo(0).isNull() || rs.campo(1).isNull()) continue;
-            Grupo g{a_texto(rs.campo(0)), a_texto(rs.campo(1)), rs.campo(2), con_montos ? a_entero_largo(rs.campo(3)) : 0};
+            Grupo g{a_texto(rs.campo(0)), a_texto(rs.campo(1)), rs.campo(2), montos == 4 ? rs.campo(3) : QVariant(),
+                    montos > 0 ? a_entero_largo(rs.campo(montos)) : 0};
             grupos[llave_suelta(g.tipo, g.numero)].push_back(std::move(g));
         }
         return grupos;
@@ -267,7 +272,9 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
         QHash<QString, std::vector<Grupo>> ultimos;
         for (int k = 0; k < 4; ++k) {
             if (k == 1) {
-                ultimos = leer_grupos(kConsultas[k], {prov}, false);
+                QVariantList v;
+                if (juntos && limite_pagos) v << dia_siguiente(*limite_pagos) << dia_siguiente(*limite_pagos);
+                ultimos = leer_grupos(kConsultas[k], v << prov, juntos ? 4 : 0);
                 for (auto it = ultimos.cbegin(); it != ultimos.cend(); ++it) {
                     if (it.key().isEmpty())
                         todos[k] = true;
@@ -287,15 +294,16 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
                     nombrados[k].insert(l);
             }
         }
-        // what each document group paid up to the limit, with its count of amounts (the look-up's
-        // own sum and condition)
-        QVariantList v{prov};
-        QString sql = QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), COUNT(r.monto) ") + kPagos;
-        if (limite_pagos) {
-            sql += QStringLiteral(" AND e.fecha < ?");
-            v << dia_siguiente(*limite_pagos);
+        QHash<QString, std::vector<Grupo>> pagados;
+        if (!juntos) {
+            QVariantList v{prov};
+            QString sql = QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), COUNT(r.monto) ") + kPagos;
+            if (limite_pagos) {
+                sql += QStringLiteral(" AND e.fecha < ?");
+                v << dia_siguiente(*limite_pagos);
+            }
+            pagados = leer_grupos(sql + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"), v, 3);
         }
-        const QHash<QString, std::vector<Grupo>> pagados = leer_grupos(sql + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"), v, true);
         for (size_t i = 0; i < docs.size(); ++i) {
             const DocumentoResumenCxp& d = docs[i];
             // without a type or number the look-ups read other rows: asked in full
@@ -307,7 +315,10 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
             const Grupo* u = unico(ultimos, l, d);
             if (!u) continue;
             double pagado = 0;
-            if (pagados.contains(l)) {
+            if (juntos) {
+                if (u->montos > 2) continue;
+                pagado = a_doble(u->suma);
+            } else if (pagados.contains(l)) {
                 const Grupo* p = unico(pagados, l, d);
                 if (!p || p->montos > 2) continue;
                 pagado = a_doble(p->valor);

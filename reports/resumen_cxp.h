@@ -75,6 +75,7 @@ struct BusquedasCxp {
 // for the documents its table names for their supplier (read first, one statement for each
 // table); the others have no rows in it. What a document paid and its newest payment come from
 // the supplier's payments grouped by document where the group is surely the look-up's rows.
+// `docs` must outlive the object.
 class CifrasDocumentosCxp {
 public:
     CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
