@@ -60,10 +60,10 @@ CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDa
     CifrasCxp c;
     if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
     if (b.igtf) c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
-    if (b.pagos) c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
+    c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
     if (b.notas) c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
     if (b.municipal) c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
-    c.ultimo_pago = b.pagos ? fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero) : QStringLiteral("-");
+    c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
     return c;
 }
 
@@ -214,77 +214,27 @@ QString llave_suelta(const QString& tipo, const QString& numero) {
 
 CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
                                          const std::optional<QDate>& limite_pagos)
-    : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()), pagos_(docs.size()) {
-    // The documents each supplier's payments, credit notes, IGTF and municipal tax name, read in
-    // one statement each: a document none of them names (as any back end compares texts) has no
-    // rows in that look-up, whose figure is then 0 ("-" the newest payment) without asking.
+    : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()) {
+    // The documents each supplier's credit notes, IGTF and municipal tax name, read in one
+    // statement each: a document none of them names (as any back end compares texts) has no rows
+    // in that look-up, whose figure is then 0 without asking. The payments are looked up by
+    // document: through their index that costs less than reading the supplier's (no index leads
+    // by the supplier).
     QStringList proveedores;
     for (const DocumentoResumenCxp& d : docs)
         if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
     if (proveedores.size() > 10) return;  // many suppliers: each document asked in full
-    const QString kPagos = QStringLiteral("FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE r.codprov = ?");
-    // what was paid up to the limit, with its count of amounts: SQLite gives a sum of doubles as
-    // they are, so the newest payment's read takes it; MariaDB's text of a sum follows the type of
-    // what it adds, so there it is the look-up's own sum and condition, read apart
-    const bool juntos = c.es_sqlite();
-    const QString limite_en = limite_pagos ? QStringLiteral("CASE WHEN e.fecha < ? THEN r.monto END") : QStringLiteral("r.monto");
-    const QString kConsultas[4] = {QStringLiteral("SELECT DISTINCT fi_td, fi_doc FROM factura_igtf WHERE fi_cpr = ?"),
-                                   // the newest payment of each document the database groups as one
-                                   QStringLiteral("SELECT r.tipo_doc, r.numero, MAX(e.fecha)") +
-                                       (juntos ? QStringLiteral(", SUM(%1), COUNT(%1) ").arg(limite_en) : QStringLiteral(" ")) + kPagos +
-                                       QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+    const QString kConsultas[3] = {QStringLiteral("SELECT DISTINCT fi_td, fi_doc FROM factura_igtf WHERE fi_cpr = ?"),
                                    QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
                                                   "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
                                    QStringLiteral("SELECT DISTINCT imp_td, imp_nro_fc FROM imp_mun WHERE imp_codprov = ?")};
-    // A group of payment lines is the set of lines the look-up of a document of its key reads (the
-    // database compares the key as it groups it): its sum of at most two amounts is the look-up's
-    // (two amounts add alike in any order). A document is given a group's figures only when the
-    // group's key is the document's very text and no other group's could match it.
-    struct Grupo {
-        QString tipo, numero;
-        QVariant valor;  // the newest payment's date, or the sum
-        QVariant suma;   // the sum when read with the date
-        qint64 montos = 0;
-    };
-    // the key, then the date or the sum, then (with `montos`) the sum and its count of amounts
-    const auto leer_grupos = [&](const QString& sql, const QVariantList& v, int montos) {
-        QHash<QString, std::vector<Grupo>> grupos;
-        Recordset rs;
-        rs.abrir(c, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            if (rs.campo(0).isNull() || rs.campo(1).isNull()) continue;
-            Grupo g{a_texto(rs.campo(0)), a_texto(rs.campo(1)), rs.campo(2), montos == 4 ? rs.campo(3) : QVariant(),
-                    montos > 0 ? a_entero_largo(rs.campo(montos)) : 0};
-            grupos[llave_suelta(g.tipo, g.numero)].push_back(std::move(g));
-        }
-        return grupos;
-    };
-    const auto unico = [](const QHash<QString, std::vector<Grupo>>& grupos, const QString& l, const DocumentoResumenCxp& d) -> const Grupo* {
-        const auto it = grupos.constFind(l);
-        if (it == grupos.constEnd() || it->size() != 1) return nullptr;
-        const Grupo& g = it->front();
-        return g.tipo == d.tipo_doc && g.numero == d.numero ? &g : nullptr;
-    };
     for (const QString& prov : proveedores) {
         if (prov.isEmpty()) continue;
-        QSet<QString> nombrados[4];
-        bool todos[4] = {};
-        QHash<QString, std::vector<Grupo>> ultimos;
-        for (int k = 0; k < 4; ++k) {
-            if (k == 1) {
-                QVariantList v;
-                if (juntos && limite_pagos) v << dia_siguiente(*limite_pagos) << dia_siguiente(*limite_pagos);
-                ultimos = leer_grupos(kConsultas[k], v << prov, juntos ? 4 : 0);
-                for (auto it = ultimos.cbegin(); it != ultimos.cend(); ++it) {
-                    if (it.key().isEmpty())
-                        todos[k] = true;
-                    else
-                        nombrados[k].insert(it.key());
-                }
-                continue;
-            }
+        QSet<QString> nombrados[3];
+        bool todos[3] = {};
+        for (int k = 0; k < 3; ++k) {
             Recordset rs;
-            rs.abrir(c, kConsultas[k], k == 2 ? QVariantList{sesion().dialecto_verdadero, prov} : QVariantList{prov});
+            rs.abrir(c, kConsultas[k], k == 1 ? QVariantList{sesion().dialecto_verdadero, prov} : QVariantList{prov});
             for (; !rs.eof(); rs.siguiente()) {
                 if (rs.campo(0).isNull() || rs.campo(1).isNull()) continue;
                 const QString l = llave_suelta(a_texto(rs.campo(0)), a_texto(rs.campo(1)));
@@ -294,45 +244,21 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
                     nombrados[k].insert(l);
             }
         }
-        QHash<QString, std::vector<Grupo>> pagados;
-        if (!juntos) {
-            QVariantList v{prov};
-            QString sql = QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), COUNT(r.monto) ") + kPagos;
-            if (limite_pagos) {
-                sql += QStringLiteral(" AND e.fecha < ?");
-                v << dia_siguiente(*limite_pagos);
-            }
-            pagados = leer_grupos(sql + QStringLiteral(" GROUP BY r.tipo_doc, r.numero"), v, 3);
-        }
         for (size_t i = 0; i < docs.size(); ++i) {
             const DocumentoResumenCxp& d = docs[i];
             // without a type or number the look-ups read other rows: asked in full
             if (d.codprov != prov || d.tipo_doc.isEmpty() || d.numero.isEmpty()) continue;
             const QString l = llave_suelta(d.tipo_doc, d.numero);
             const auto nombrado = [&](int k) { return todos[k] || l.isEmpty() || nombrados[k].contains(l); };
-            busquedas_[i] = {nombrado(0), nombrado(1), nombrado(2), nombrado(3)};
-            if (!busquedas_[i].pagos || todos[1] || l.isEmpty()) continue;
-            const Grupo* u = unico(ultimos, l, d);
-            if (!u) continue;
-            double pagado = 0;
-            if (juntos) {
-                if (u->montos > 2) continue;
-                pagado = a_doble(u->suma);
-            } else if (pagados.contains(l)) {
-                const Grupo* p = unico(pagados, l, d);
-                if (!p || p->montos > 2) continue;
-                pagado = a_doble(p->valor);
-            }
-            pagos_[i] = std::pair<double, QString>(pagado, fecha_dd_mm_aaaa(u->valor));
-            busquedas_[i].pagos = false;
+            busquedas_[i].igtf = nombrado(0);
+            busquedas_[i].notas = nombrado(1);
+            busquedas_[i].municipal = nombrado(2);
         }
     }
 }
 
 CifrasCxp CifrasDocumentosCxp::cifras(size_t i, bool con_pendientes) const {
-    CifrasCxp c = cifras_documento(docs_[i], corte_, limite_, con_pendientes, busquedas_[i]);
-    if (pagos_[i]) std::tie(c.pagado, c.ultimo_pago) = *pagos_[i];
-    return c;
+    return cifras_documento(docs_[i], corte_, limite_, con_pendientes, busquedas_[i]);
 }
 
 MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,

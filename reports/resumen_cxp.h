@@ -16,7 +16,6 @@
 
 #include <functional>
 #include <optional>
-#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -65,17 +64,16 @@ struct CifrasCxp {
 CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
                                bool con_pendientes);
 
-// Which of cifras_documento_cxp's look-ups a document needs: IGTF, payments (paid and newest),
-// credit notes, municipal tax.
+// Which of cifras_documento_cxp's look-ups of IGTF, credit notes and municipal tax a document
+// needs (its payments are always looked up).
 struct BusquedasCxp {
-    bool igtf = true, pagos = true, notas = true, municipal = true;
+    bool igtf = true, notas = true, municipal = true;
 };
 
-// cifras_documento_cxp of many documents, the same figures and messages: a look-up is asked only
-// for the documents its table names for their supplier (read first, one statement for each
-// table); the others have no rows in it. What a document paid and its newest payment come from
-// the supplier's payments grouped by document where the group is surely the look-up's rows.
-// `docs` must outlive the object.
+// cifras_documento_cxp of many documents, the same figures and messages: the credit notes, IGTF
+// and municipal tax are looked up only for the documents their tables name for the supplier
+// (read first, one statement for each table); the others have no rows in them. `docs` must
+// outlive the object.
 class CifrasDocumentosCxp {
 public:
     CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
@@ -86,7 +84,6 @@ private:
     const std::vector<DocumentoResumenCxp>& docs_;
     std::optional<QDate> corte_, limite_;
     std::vector<BusquedasCxp> busquedas_;
-    std::vector<std::optional<std::pair<double, QString>>> pagos_;  // paid and newest payment, read grouped
 };
 
 // A supplier's documents open at the cut-off date (still pending, or named by a payment dated
