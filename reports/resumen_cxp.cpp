@@ -358,11 +358,15 @@ QString columnas_cxp(const Conexion& c) {
 }
 const QString kTablas = QStringLiteral(
     "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
-// Documents that a payment dated after the cut-off names.
-const QString kPagadosDespues = QStringLiteral(
-    "INNER JOIN (SELECT DISTINCT r.tipo_doc, r.numero, r.codprov FROM ren_cxp r INNER JOIN enc_cxp d ON d.id_mov = r.id_mov "
-    "WHERE d.fecha >= ? AND r.tipo_doc IS NOT NULL AND r.tipo_doc <> '') x ON x.tipo_doc = a.tipo_doc AND x.numero = a.numero "
-    "AND x.codprov = a.codprov ");
+// Documents that a payment dated after the cut-off names (bound: the day after the cut-off; with
+// `del_proveedor` then the supplier the documents are of, whose payments alone are looked at:
+// the join takes no other's).
+QString pagados_despues(bool del_proveedor = false) {
+    return QStringLiteral("INNER JOIN (SELECT DISTINCT r.tipo_doc, r.numero, r.codprov FROM ren_cxp r INNER JOIN enc_cxp d "
+                          "ON d.id_mov = r.id_mov WHERE d.fecha >= ? AND r.tipo_doc IS NOT NULL AND r.tipo_doc <> ''%1) x "
+                          "ON x.tipo_doc = a.tipo_doc AND x.numero = a.numero AND x.codprov = a.codprov ")
+        .arg(del_proveedor ? QStringLiteral(" AND r.codprov = ?") : QString());
+}
 
 // The relation, classification and document-currency conditions of the window.
 Condicion condiciones_ventana(const FiltrosCxp& f) {
@@ -560,9 +564,10 @@ Condicion consulta_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::opt
     Condicion q;
     if (f.hasta) {
         // the pending ones come from the second part: no document is listed twice
-        q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas + kPagadosDespues +
+        q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas +
+                pagados_despues(codprov.has_value()) +
                 QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
-            {f.hasta->addDays(1)});
+            codprov ? QVariantList{f.hasta->addDays(1), *codprov} : QVariantList{f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION ALL "));
     }
@@ -841,7 +846,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
             // the two parts hold different statuses: no document is listed twice
-            q.y(columnas_cxp(c) + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
+            q.y(columnas_cxp(c) + kTablas + pagados_despues() + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
                 {f.hasta->addDays(1)});
             q.y(cond);
             q.y(QStringLiteral(" UNION ALL "));

@@ -387,10 +387,11 @@ private slots:
         delete f;
     }
 
-    // The payment order's figures of many documents read together are those looked up one by
-    // one, to the last bit: more documents than one statement takes, a credit note without an
-    // amount (its message at each look-up), annulled notes in both letter cases, payments of Null,
-    // negative and inexact amounts, one without a date, a type in small letters, IGTF and
+    // The payment order's figures of many documents are those looked up one by one, to the last
+    // bit, though a look-up is skipped where its table does not name the document: a credit note
+    // without an amount (its message at each look-up), annulled notes in both letter cases,
+    // payments of Null, negative and inexact amounts, one without a date, one naming its document
+    // with trailing spaces, a type in small letters (the payments' in capitals), IGTF and
     // municipal tax before and after the cut-off.
     void cifras_de_la_orden_iguales() {
         sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P3', 'J', '333', 'Proveedor Tres')"));
@@ -405,7 +406,7 @@ private slots:
             for (double m : montos) pago(++id, QDate(2025, 3, 1).addDays(i % 50), QStringLiteral("P3"), numero(i), m);
             if (i % 2) sql(QStringLiteral("UPDATE ren_cxp SET monto = NULL WHERE id_mov = ?"), {id});
         }
-        // one or two inexact payments (their sum read with the supplier's payments grouped)
+        // one or two inexact payments
         for (int i = 2; i <= 230; i += 3) {
             pago(++id, QDate(2025, 3, 1).addDays(i % 50), QStringLiteral("P3"), numero(i), 0.1);
             if (i % 2) pago(++id, QDate(2025, 3, 1).addDays(i % 45), QStringLiteral("P3"), numero(i), i % 4 == 1 ? 0.2 : -0.7);
