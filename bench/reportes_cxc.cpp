@@ -24,6 +24,7 @@ using namespace morvel;
 namespace {
 
 const QDate kInicio(2025, 1, 1), kCorte(2025, 12, 31);
+const char* const kSueloAnterior = "    suelo anterior: sin el orden ni las sumas del reporte";
 
 class InterfazBanco : public InterfazQt {
 public:
@@ -31,6 +32,12 @@ public:
 };
 
 QString codigo(int k) { return QString::number(100000 + k); }
+
+// A client named as client 1 (a tie of names in the reports' order by name).
+void k_mismo_nombre(Conexion& c, const QString& codigo) {
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES ('J', ?, 'C1', 'Cliente 1', -1, ?)"),
+               {codigo, kInicio});
+}
 
 void cargar(Conexion& c, int documentos, int clientes) {
     crear_estructura_empresa(c);
@@ -69,6 +76,43 @@ void cargar(Conexion& c, int documentos, int clientes) {
         e.agregar({mov, QStringLiteral("J"), cli, cobro, 0, QStringLiteral("EF"), QStringLiteral("ACTIVO")});
         r.agregar({mov, tipo, i, cobro, clase == 0 ? 1020.0 : 400.0, QStringLiteral("Cobro")});
     }
+    // odd documents: ties of client, date and number (a debit note numbered as the invoice),
+    // annulled invoices and credit notes in both letter cases, a credit note without an amount,
+    // Null and negative totals, collections of Null, negative and inexact amounts, clients of
+    // one name, municipal tax and IGTF of inexact amounts
+    const QString otro = QString::number(100000 + clientes + 1);
+    k_mismo_nombre(c, otro);
+    for (int j = 1; j <= 40; ++j) {
+        const int i = 3 * j + 1;  // a part-collected invoice
+        if (i > documentos) break;
+        const QString cli = codigo(1 + i % clientes);
+        const QDate dia = kInicio.addDays((i * 364LL) / (documentos + 1));
+        const int n = documentos + 10 * j;
+        const auto doc = [&](const QString& tipo, int numero, const QString& cliente, const QVariant& total, const QString& status,
+                             const QVariant& tipo_a, const QVariant& numero_a) {
+            d.agregar({tipo, numero, QStringLiteral("J"), cliente, dia, dia.addDays(30), 1000, total, 16.5, status, 75, dia.addDays(5), 1.25,
+                       0.0, 0, 0, dia, dia, tipo_a, numero_a, 1 + j % 2, 1, numero, 0});
+        };
+        const QString estado = j % 2 ? QStringLiteral("ANULADO") : QStringLiteral("anulado");
+        doc(QStringLiteral("ND"), i, cli, 116.1, QStringLiteral("PENDIENTE"), QVariant(), QVariant());
+        doc(QStringLiteral("FV"), n + 1, cli, 333.33, estado, QVariant(), QVariant());
+        doc(QStringLiteral("NC"), n + 2, cli, -10.1, estado, QStringLiteral("FV"), i);
+        doc(QStringLiteral("NC"), n + 3, cli, j % 4 == 0 ? QVariant() : QVariant(-0.7), QStringLiteral("PENDIENTE"), QStringLiteral("FV"), i);
+        doc(QStringLiteral("FV"), n + 4, cli, j % 3 == 0 ? QVariant() : QVariant(-300.0), QStringLiteral("PENDIENTE"), QVariant(), QVariant());
+        doc(QStringLiteral("FV"), n + 5, j % 5 == 0 ? otro : cli, 0.1 + 0.2, QStringLiteral("PENDIENTE"), QVariant(), QVariant());
+        const QVariant montos[] = {QVariant(), -75.5, 0.1, 0.7, 0.2};
+        for (const QVariant& m : montos) {
+            ++mov;
+            e.agregar({mov, QStringLiteral("J"), cli, dia.addDays(j % 2 ? 5 : 400), 0, QStringLiteral("EF"), QStringLiteral("ACTIVO")});
+            r.agregar({mov, QStringLiteral("FV"), i, dia.addDays(5), m, QStringLiteral("Cobro")});
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
+                                  "VALUES ('FV', ?, 1.5, 0, 'M', ?, 77.77)"),
+                   {i, dia.addDays(j % 2 ? 3 : 400)});
+        c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic) VALUES ('FV', ?, 0, 10, 3, 0.3), "
+                                  "('FV', ?, 0, 10, 3, 0.1)"),
+                   {i, i});
+    }
     d.vaciar();
     e.vaciar();
     r.vaciar();
@@ -78,24 +122,33 @@ void cargar(Conexion& c, int documentos, int clientes) {
 // The raw floor of the summaries: the sales documents and clients they look at, and the collections,
 // notes, IGTF and municipal tax of those documents, read as bare SELECTs (up to the day after the
 // cut-off when there is one); by client also the clients' advances and the receipts in cash
-// accounts that are set against them.
-void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool clientes) {
+// accounts that are set against them. With `orden` the documents come in the report's order and
+// the collections, IGTF and municipal tax summed by document, as the report reads them (without
+// it: the old floor, unordered and ungrouped).
+void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool clientes, const QString& orden = {}) {
     const QVariantList v = despues ? QVariantList{*despues} : QVariantList{};
     const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
+    const bool agrupar = !orden.isEmpty();
+    const auto grupo = [&](const char* columnas) { return agrupar ? QStringLiteral(" GROUP BY ") + QLatin1String(columnas) : QString(); };
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, k.razonsocial, a.fecha_emision, a.fecha_vence, "
                                         "a.total, a.total_islr, a.tiva, a.porc_ret_iva, a.fecha_iva, a.fecha_islr, a.status FROM encventa a "
                                         "INNER JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE 1 = 1") +
-                             hasta("a.fecha_emision"),
+                             hasta("a.fecha_emision") + (agrupar ? QStringLiteral(" ORDER BY ") + orden : QString()),
                       v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-                                        "WHERE 1 = 1") +
-                             hasta("e.fecha"),
+    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                        "WHERE 1 = 1")
+                                 .arg(agrupar ? QStringLiteral("SUM(r.monto)") : QStringLiteral("r.monto")) +
+                             hasta("e.fecha") + grupo("r.tipo_doc, r.numero"),
                       v);
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total, tiva FROM encventa WHERE tipo_doca IS NOT NULL") +
                              hasta("fecha_emision"),
                       v);
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base FROM imp_mun WHERE 1 = 1") + hasta("imp_fecha"),
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, %1 FROM factura_igtf")
+                             .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
+                             grupo("fi_td, fi_nro"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, %1 FROM imp_mun WHERE 1 = 1")
+                                 .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
+                             hasta("imp_fecha") + grupo("imp_td, imp_nro"),
                       v);
     if (clientes) {
         banco::leer_filas(c, QStringLiteral("SELECT tipo, codigo, codcli, razonsocial FROM clientes"));
@@ -107,14 +160,28 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, bool client
 
 // The raw floor of the analysis projection: the documents up to the cut-off with their clients and
 // types, the collection lines, the credit notes with the municipal tax withheld on them and the
-// sellers' names.
-void suelo_analisis(Conexion& c, const QDate& despues) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.tipo, a.codcli, "
-                                        "a.cobrador, k.cod_zona, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, a.status, "
-                                        "b.td_nc, b.td_pago FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
-                                        "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo WHERE a.fecha_emision < ?"),
-                      {despues});
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxc"));
+// sellers' names. With `agrupar` the collections come summed by document joined to the documents
+// and the sellers the documents name are read apart, as the report reads them (without it: the
+// old floor, the collection lines ungrouped).
+void suelo_analisis(Conexion& c, const QDate& despues, bool agrupar) {
+    if (agrupar) {
+        banco::leer_filas(c, QStringLiteral("SELECT DISTINCT a.vendedor FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                                            "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo"));
+        banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.total, a.total_islr, "
+                                            "a.total_islr2, a.porc_ret_iva, a.tiva, a.status, b.td_nc, b.td_pago, p.pagos FROM encventa a "
+                                            "INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes k ON a.tipo = k.tipo "
+                                            "AND a.codcli = k.codigo LEFT JOIN (SELECT tipo_doc, numero, SUM(monto) AS pagos FROM ren_cxc "
+                                            "GROUP BY tipo_doc, numero) p ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero "
+                                            "WHERE a.fecha_emision < ?"),
+                          {despues});
+    } else {
+        banco::leer_filas(c, QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.tipo, a.codcli, "
+                                            "a.cobrador, k.cod_zona, a.total, a.total_islr, a.total_islr2, a.porc_ret_iva, a.tiva, a.status, "
+                                            "b.td_nc, b.td_pago FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo "
+                                            "INNER JOIN clientes k ON a.tipo = k.tipo AND a.codcli = k.codigo WHERE a.fecha_emision < ?"),
+                          {despues});
+        banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxc"));
+    }
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, tipo_doc, numero, total, total_islr, total_islr2, tiva, porc_ret_iva, "
                                         "status FROM encventa WHERE tipo_doca IS NOT NULL"));
     banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro, imp_base, imp_porc, imp_stndo FROM imp_mun"));
@@ -150,15 +217,22 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     banco::imprimir(nombre, "resumen al corte", banco::medir_ms([&] { resumen_cxc_documentos(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.corte%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, false, QStringLiteral("a.fecha_vence, a.numero, a.tipo_doc")); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues, false); }));
     banco::imprimir(nombre, "resumen agrupado por cliente", banco::medir_ms([&] { resumen_cxc_por_cliente(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.cliente%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, true); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_resumen(c, despues, true, QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence, a.numero, a.tipo_doc"));
+                          }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues, true); }));
     banco::imprimir(nombre, "proyección por días vencidos", banco::medir_ms([&] { proyeccion_cxc(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.dias%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_resumen(c, std::nullopt, false, QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence"));
+                          }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
     OpcionesAnalisisCxc a;
     a.agrupar = PorVendedor;
     a.hasta = f.hasta;
@@ -166,7 +240,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     banco::imprimir(nombre, "análisis: proyección por vendedor", banco::medir_ms([&] { proyeccion_analisis_cxc(c, h, a); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.vendedor%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_analisis(c, despues); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_analisis(c, despues, true); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_analisis(c, despues, false); }));
     FiltrosCobroLote l;
     l.vendedor = 1;
     size_t listados = 0;

@@ -3,7 +3,9 @@
 // payment order.
 //   bench_reportes_cxp [documents] [suppliers]   (default 100000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.cxp_REPORTSIZE.txt.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -21,6 +23,7 @@ using namespace morvel;
 namespace {
 
 const QDate kInicio(2025, 1, 1), kCorte(2025, 12, 31);
+const char* const kSueloAnterior = "    suelo anterior: sin el orden ni las sumas del reporte";
 
 class InterfazBanco : public InterfazQt {
 public:
@@ -68,6 +71,51 @@ void cargar(Conexion& c, int documentos, int proveedores) {
         r.agregar({mov, tipo, numero, prov, dia.addDays(clase == 0 ? 10 : 20), QString(), clase == 0 ? 1020.0 : 400.0,
                    QStringLiteral("Pago")});
     }
+    // odd documents, five sets of them the first supplier's (the payment order's): ties of declaration
+    // and due date, annulled documents and credit notes in both letter cases, a credit note
+    // without an amount, Null and negative totals, payments of Null, negative and inexact amounts
+    // (one without a date), municipal tax and IGTF of inexact amounts, a type in small letters
+    for (int j = 1; j <= 40; ++j) {
+        const QString prov = codprov(1 + (j % 8 == 1 ? 0 : j) % proveedores);
+        const QDate dia = kInicio.addDays(7 * j % 360);
+        const auto doc = [&](const QString& tipo, const QString& numero, const QVariant& total, const QString& status,
+                             const QString& tipo_a, const QString& numero_a) {
+            d.agregar({tipo, numero, prov, QStringLiteral("J"), prov.mid(1), dia, dia, dia.addDays(30), 1000, total, 16.5, status, 75,
+                       dia.addDays(j % 2 ? 5 : 400), 100.5, 2, 0, dia, 0, tipo_a, numero_a});
+        };
+        const QString n = QStringLiteral("X%1-").arg(j);
+        const QString estado = j % 2 ? QStringLiteral("ANULADO") : QStringLiteral("anulado");
+        doc(QStringLiteral("FC"), n + QLatin1Char('1'), 1160.1, QStringLiteral("PENDIENTE"), QStringLiteral("FC"), n + QLatin1Char('1'));
+        doc(QStringLiteral("FC"), n + QLatin1Char('2'), 77.7, QStringLiteral("PENDIENTE"), QStringLiteral("FC"), n + QLatin1Char('2'));
+        doc(QStringLiteral("FC"), n + QLatin1Char('3'), 555.5, estado, QStringLiteral("FC"), n + QLatin1Char('3'));
+        doc(QStringLiteral("DC"), n + QLatin1Char('4'), -10.1, estado, QStringLiteral("FC"), n + QLatin1Char('1'));
+        doc(QStringLiteral("DC"), n + QLatin1Char('5'), j % 4 == 1 ? QVariant() : QVariant(-0.7), QStringLiteral("PENDIENTE"), QStringLiteral("FC"),
+            n + QLatin1Char('1'));
+        doc(QStringLiteral("FC"), n + QLatin1Char('6'), j % 3 == 0 ? QVariant() : QVariant(-300.0), QStringLiteral("PENDIENTE"), QStringLiteral("FC"),
+            n + QLatin1Char('6'));
+        doc(QStringLiteral("FC"), n + QLatin1Char('7'), 0.1 + 0.2, QStringLiteral("CANCELADO"), QStringLiteral("FC"), n + QLatin1Char('7'));
+        doc(QStringLiteral("fc"), n + QLatin1Char('8'), 250.25, QStringLiteral("PENDIENTE"), QStringLiteral("fc"), n + QLatin1Char('8'));
+        const std::pair<QString, QVariant> pagos[] = {{n + QLatin1Char('1'), QVariant()}, {n + QLatin1Char('1'), -75.5},
+                                                      {n + QLatin1Char('1'), 0.1},        {n + QLatin1Char('1'), 0.7},
+                                                      {n + QLatin1Char('1'), 0.2},        {n + QLatin1Char('7'), 0.1},
+                                                      {n + QLatin1Char('2'), 7.7},        {n + QLatin1Char('8'), 50.5}};
+        int k = 0;
+        for (const auto& [numero, monto] : pagos) {
+            ++mov;
+            ++k;
+            // a payment without a date, one after the cut-off
+            const QVariant fecha = k == 7 && j % 2 ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(dia.addDays(k == 6 ? 400 : 3 * k));
+            e.agregar({mov, prov, QStringLiteral("B1"), fecha, QStringLiteral("Proveedor"), QStringLiteral("CH"), QString::number(mov),
+                       QStringLiteral("ACTIVO"), QStringLiteral("Pago"), 0});
+            r.agregar({mov, QStringLiteral("FC"), numero, prov, dia, QString(), monto, QStringLiteral("Pago")});
+        }
+        c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
+                                  "VALUES ('FC', ?, ?, 1.5, 0, 'M', ?, 77.77), ('FC', ?, ?, 1, 0.01, 'N', ?, 10.1)"),
+                   {n + QLatin1Char('1'), prov, dia.addDays(3), n + QLatin1Char('2'), prov, dia.addDays(400)});
+        c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic) VALUES "
+                                  "('FC', ?, ?, 0, 10, 3, 0.3), ('FC', ?, ?, 0, 10, 3, 0.1)"),
+                   {n + QLatin1Char('1'), prov, n + QLatin1Char('1'), prov});
+    }
     d.vaciar();
     e.vaciar();
     r.vaciar();
@@ -76,24 +124,37 @@ void cargar(Conexion& c, int documentos, int proveedores) {
 
 // The raw floor of the summaries: the purchase documents and suppliers they look at, and the
 // payments, credit notes, IGTF and municipal tax of those documents, read as bare SELECTs (up to
-// the day after the cut-off when there is one).
-void suelo_resumen(Conexion& c, const std::optional<QDate>& despues) {
+// the day after the cut-off when there is one). With `orden` the documents come in the report's
+// order and the payments (with the newest one's date), IGTF and municipal tax summed by document,
+// as the report reads them (without it: the old floor, unordered and ungrouped).
+void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QString& orden = {}) {
     const QVariantList v = despues ? QVariantList{*despues} : QVariantList{};
     const auto hasta = [&](const char* columna) { return despues ? QStringLiteral(" AND %1 < ?").arg(QLatin1String(columna)) : QString(); };
+    const bool agrupar = !orden.isEmpty();
+    const auto grupo = [&](const char* columnas) { return agrupar ? QStringLiteral(" GROUP BY ") + QLatin1String(columnas) : QString(); };
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, p.nombre, a.fecha_emision, a.fecha_vence, a.total, "
                                         "a.tiva, a.porc_ret_iva, a.fecha_iva, a.status FROM enccompra a INNER JOIN proveedor p "
                                         "ON p.codprov = a.codprov WHERE 1 = 1") +
-                             hasta("a.fecha_emision"),
+                             hasta("a.fecha_emision") + (agrupar ? QStringLiteral(" ORDER BY ") + orden : QString()),
                       v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r "
-                                        "ON r.id_mov = e.id_mov WHERE 1 = 1") +
-                             hasta("e.fecha"),
-                      v);
+    if (agrupar)
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, SUM(r.monto), MAX(e.fecha) FROM enc_cxp e "
+                                            "INNER JOIN ren_cxp r ON r.id_mov = e.id_mov GROUP BY r.tipo_doc, r.numero, r.codprov"));
+    else
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r "
+                                            "ON r.id_mov = e.id_mov WHERE 1 = 1") +
+                                 hasta("e.fecha"),
+                          v);
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, codprov, total FROM enccompra WHERE tipo_doca IS NOT NULL") +
                              hasta("fecha_declaracion"),
                       v);
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, fi_adic FROM factura_igtf"));
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, imp_base FROM imp_mun WHERE 1 = 1") + hasta("imp_fecha"), v);
+    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, %1 FROM factura_igtf")
+                             .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
+                             grupo("fi_td, fi_doc, fi_cpr"));
+    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_codprov, %1 FROM imp_mun WHERE 1 = 1")
+                                 .arg(agrupar ? QStringLiteral("SUM(imp_base)") : QStringLiteral("imp_base")) +
+                             hasta("imp_fecha") + grupo("imp_td, imp_nro_fc, imp_codprov"),
+                      v);
 }
 
 // The raw floor of a supplier's payment order: the supplier, the order's number taken and the
@@ -134,30 +195,41 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     const QDate despues = f.hasta->addDays(1);
     banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_corte%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero")); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_proveedor%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              suelo_resumen(c, despues);
-                              banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre FROM proveedor"));
+                              suelo_resumen(c, despues, QStringLiteral("p.nombre, a.codprov, a.fecha_declaracion, a.fecha_vence, a.tipo_doc, a.numero"));
                           }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] {
+                        suelo_resumen(c, despues);
+                        banco::leer_filas(c, QStringLiteral("SELECT codprov, nombre FROM proveedor"));
+                    }));
     f.agrupado = false;
     f.proyeccion = true;
     f.solo_pendientes = true;
     banco::imprimir(nombre, "proyección por vencimiento", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_vencimiento%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion")); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     OpcionesAgendaPagos a;
     a.desde = QDate(2025, 11, 1);
     a.hasta = kCorte;
     a.vencidas = true;
     a.hoy = kCorte;
     banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_agenda%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence")); }));
+    banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
     FiltrosCxp o;
     o.codprov = codprov(1);
     o.hasta = f.hasta;
     o.hoy = kCorte;
     banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_orden%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, o.codprov); }));
     banco::imprimir(nombre, "    suelo anterior: solo documentos y pagos, sin el número", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "

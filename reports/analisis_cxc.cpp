@@ -5,6 +5,8 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
+#include "core/negocio/consultas.h"
+#include "core/valores.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/terceros.h"
 #include "core/rutinas/reportes.h"
@@ -97,9 +99,11 @@ struct Fila {
 };
 
 // The issue and due dates of a document as dates: MariaDB keeps them with a time of day, which
-// the driver reads through the local time zone (a look at the zone file for every value).
+// the driver reads through the local time zone (a look at the zone file for every value); there
+// they come as the server's text of the day, read without the driver's conversion.
 QString fechas_documento(const Conexion& c) {
-    return c.es_mysql() ? QStringLiteral("DATE(a.fecha_emision) AS fecha_emision, DATE(a.fecha_vence) AS fecha_vence")
+    return c.es_mysql() ? columna_leida(QStringLiteral("DATE(a.fecha_emision)"), QStringLiteral("fecha_emision"), true) + QStringLiteral(", ") +
+                              columna_leida(QStringLiteral("DATE(a.fecha_vence)"), QStringLiteral("fecha_vence"), true)
                         : QStringLiteral("a.fecha_emision, a.fecha_vence");
 }
 
@@ -114,8 +118,9 @@ Sql consulta(const Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion, b
     Sql q;
     q.texto = solo_grupos ? QStringLiteral("SELECT DISTINCT %1 AS grupo ").arg(grupo)
                           : QStringLiteral("SELECT %1 AS grupo, a.tipo_doc, a.numero, %3, a.tipo, a.codcli, "
-                                           "a.vendedor, a.cobrador, k.cod_zona, %2 AS mtotal, p.pagos ")
-                                .arg(grupo, mtotal, fechas_documento(c));
+                                           "a.vendedor, a.cobrador, k.cod_zona, %2, %4 ")
+                                .arg(grupo, columna_leida(mtotal, QStringLiteral("mtotal"), c.es_mysql()), fechas_documento(c),
+                                     columna_leida(QStringLiteral("p.pagos"), QStringLiteral("pagos"), c.es_mysql()));
     q.texto += QStringLiteral("FROM encventa a INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo INNER JOIN clientes k ON a.tipo = k.tipo "
                               "AND a.codcli = k.codigo LEFT JOIN ") +
                pagos + QStringLiteral(" p ON p.tipo_doc = a.tipo_doc AND p.numero = a.numero ");
@@ -169,24 +174,27 @@ Lectura leer(Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion) {
     const Sql q = consulta(c, o, proyeccion, false);
     Recordset rs;
     rs.abrir(c, q.texto, q.valores);
+    // the columns by their place in the select list
+    enum { Grupo, TipoDoc, Numero, Emision, Vence, Tipo, Codcli, Vendedor, Cobrador, Zona, Mtotal, Pagos };
     for (; !rs.eof(); rs.siguiente()) {
         Fila f;
-        f.grupo = rs.campo(QStringLiteral("grupo"));
-        f.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
-        f.numero = int(rs.doble(QStringLiteral("numero")));
-        f.emision = rs.fecha(QStringLiteral("fecha_emision"));
-        f.vence = rs.fecha(QStringLiteral("fecha_vence"));
+        f.grupo = rs.campo(Grupo);
+        f.tipo_doc = a_texto(rs.campo(TipoDoc));
+        f.numero = int(a_doble(rs.campo(Numero)));
+        f.emision = a_fecha(rs.campo(Emision));
+        f.vence = a_fecha(rs.campo(Vence));
         if (!proyeccion) {
             // the columns only the grouped list shows
-            f.tipo = rs.texto(QStringLiteral("tipo"));
-            f.codcli = rs.texto(QStringLiteral("codcli"));
-            f.vendedor = int(rs.doble(QStringLiteral("vendedor")));
-            f.cobrador = int(rs.doble(QStringLiteral("cobrador")));
-            f.zona = int(rs.doble(QStringLiteral("cod_zona")));
+            f.tipo = a_texto(rs.campo(Tipo));
+            f.codcli = a_texto(rs.campo(Codcli));
+            f.vendedor = int(a_doble(rs.campo(Vendedor)));
+            f.cobrador = int(a_doble(rs.campo(Cobrador)));
+            f.zona = int(a_doble(rs.campo(Zona)));
         }
-        f.mtotal = rs.doble(QStringLiteral("mtotal"));
-        f.con_pago = !rs.campo(QStringLiteral("pagos")).isNull();
-        f.pago = rs.doble(QStringLiteral("pagos"));
+        f.mtotal = a_doble(rs.campo(Mtotal));
+        const QVariant pagos = rs.campo(Pagos);
+        f.con_pago = !pagos.isNull();
+        f.pago = a_doble(pagos);
         l.filas[clave(f.grupo)].push_back(f);
     }
     return l;

@@ -113,11 +113,14 @@ ResultadoOrdenPago generar_orden_pago(Conexion& c, Hoja& h, const FiltrosCxp& f,
     h.set_bloqueada(2, r, false);
     rs.cerrar();
     titulo_detalle(h, res.fila_primer_documento);
-    // the currency values of the supplier's documents in one read (a supplier's figures are
-    // read by document: through their keys that costs less than grouping every payment)
+    // the currency values of the supplier's documents in one read; their figures read through
+    // their keys (that costs less than grouping every payment), many documents to a statement
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);
-    for (const DocumentoResumenCxp& d : documentos_abiertos_cxp(c, f, f.codprov, solo_fiscales)) {
-        const CifrasCxp k = cifras_documento_cxp(d, f.hasta, f.hasta, true);
+    const std::vector<DocumentoResumenCxp> docs = documentos_abiertos_cxp(c, f, f.codprov, solo_fiscales);
+    const CifrasDocumentosCxp cifras(c, docs, f.hasta, f.hasta);
+    for (size_t i = 0; i < docs.size(); ++i) {
+        const DocumentoResumenCxp& d = docs[i];
+        const CifrasCxp k = cifras.cifras(i, true);
         const double base = redondear(d.total + k.igtf);
         const double saldo = redondear(redondear(d.total + k.igtf + k.pendientes - d.ret) - k.pagado);
         if (saldo < 0) continue;

@@ -8,10 +8,12 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/sesion.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
+#include <QSet>
 
 #include <cmath>
 
@@ -42,20 +44,34 @@ const FilaDocumentoCxp* TotalesResumenCxp::documento_en(int fila) const {
     return nullptr;
 }
 
-CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
-                               bool con_pendientes) {
+namespace {
+
+// A withholding made after the cut-off was still owed to the supplier at that date.
+double pendientes_al_corte(const DocumentoResumenCxp& d, const std::optional<QDate>& corte) {
+    double p = 0;
+    if (!corte) return p;
+    if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte) p += d.ret_iva;
+    if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte) p += d.ret_islr + d.ret_islr2;
+    return p;
+}
+
+CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                           bool con_pendientes, const BusquedasCxp& b) {
     CifrasCxp c;
-    if (con_pendientes && corte) {
-        // a withholding made after the cut-off was still owed to the supplier at that date
-        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte) c.pendientes += d.ret_iva;
-        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte) c.pendientes += d.ret_islr + d.ret_islr2;
-    }
-    c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
+    if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
+    if (b.igtf) c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
     c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
-    c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
-    c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
+    if (b.notas) c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
+    if (b.municipal) c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
     c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
     return c;
+}
+
+}  // namespace
+
+CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
+                               bool con_pendientes) {
+    return cifras_documento(d, corte, limite_pagos, con_pendientes, {});
 }
 
 namespace {
@@ -163,10 +179,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
 
 CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendientes) const {
     CifrasCxp c;
-    if (con_pendientes && corte_) {
-        if (d.ret_iva > 0 && d.fecha_iva.isValid() && d.fecha_iva > *corte_) c.pendientes += d.ret_iva;
-        if (d.ret_islr > 0 && d.fecha_islr.isValid() && d.fecha_islr > *corte_) c.pendientes += d.ret_islr + d.ret_islr2;
-    }
+    if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte_);
     const auto x = figuras_.constFind(llave(d.tipo_doc, d.numero, d.codprov));
     if (x == figuras_.constEnd()) {
         if (con_ultimo_pago_) c.ultimo_pago = QStringLiteral("-");
@@ -179,6 +192,73 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
     if (con_ultimo_pago_)
         c.ultimo_pago = !x->con_pago || !x->ultimo_pago.isValid() ? QStringLiteral("-") : x->ultimo_pago.toString(QStringLiteral("dd/MM/yyyy"));
     return c;
+}
+
+namespace {
+
+// A document's key as any back end's comparison of texts could take it: letter case and trailing
+// spaces left out; empty for a key with other than plain ASCII (it may match what it does not
+// spell, by a server's accents).
+QString llave_suelta(const QString& tipo, const QString& numero) {
+    QString k = tipo.toUpper() + QChar(0x1f) + numero.toUpper();
+    for (const QChar ch : k)
+        if (ch.unicode() > 0x7e || (ch.unicode() < 0x20 && ch.unicode() != 0x1f)) return {};
+    while (k.endsWith(QLatin1Char(' '))) k.chop(1);
+    const qsizetype sep = k.indexOf(QChar(0x1f));
+    qsizetype fin = sep;
+    while (fin > 0 && k.at(fin - 1) == QLatin1Char(' ')) --fin;
+    return k.left(fin) + k.mid(sep);
+}
+
+}  // namespace
+
+CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
+                                         const std::optional<QDate>& limite_pagos)
+    : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()) {
+    // The documents each supplier's credit notes, IGTF and municipal tax name, read in one
+    // statement each: a document none of them names (as any back end compares texts) has no rows
+    // in that look-up, whose figure is then 0 without asking. The payments are looked up by
+    // document: through their index that costs less than reading the supplier's (no index leads
+    // by the supplier).
+    QStringList proveedores;
+    for (const DocumentoResumenCxp& d : docs)
+        if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
+    if (proveedores.size() > 10) return;  // many suppliers: each document asked in full
+    const QString kConsultas[3] = {QStringLiteral("SELECT DISTINCT fi_td, fi_doc FROM factura_igtf WHERE fi_cpr = ?"),
+                                   QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
+                                                  "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
+                                   QStringLiteral("SELECT DISTINCT imp_td, imp_nro_fc FROM imp_mun WHERE imp_codprov = ?")};
+    for (const QString& prov : proveedores) {
+        if (prov.isEmpty()) continue;
+        QSet<QString> nombrados[3];
+        bool todos[3] = {};
+        for (int k = 0; k < 3; ++k) {
+            Recordset rs;
+            rs.abrir(c, kConsultas[k], k == 1 ? QVariantList{sesion().dialecto_verdadero, prov} : QVariantList{prov});
+            for (; !rs.eof(); rs.siguiente()) {
+                if (rs.campo(0).isNull() || rs.campo(1).isNull()) continue;
+                const QString l = llave_suelta(a_texto(rs.campo(0)), a_texto(rs.campo(1)));
+                if (l.isEmpty())
+                    todos[k] = true;
+                else
+                    nombrados[k].insert(l);
+            }
+        }
+        for (size_t i = 0; i < docs.size(); ++i) {
+            const DocumentoResumenCxp& d = docs[i];
+            // without a type or number the look-ups read other rows: asked in full
+            if (d.codprov != prov || d.tipo_doc.isEmpty() || d.numero.isEmpty()) continue;
+            const QString l = llave_suelta(d.tipo_doc, d.numero);
+            const auto nombrado = [&](int k) { return todos[k] || l.isEmpty() || nombrados[k].contains(l); };
+            busquedas_[i].igtf = nombrado(0);
+            busquedas_[i].notas = nombrado(1);
+            busquedas_[i].municipal = nombrado(2);
+        }
+    }
+}
+
+CifrasCxp CifrasDocumentosCxp::cifras(size_t i, bool con_pendientes) const {
+    return cifras_documento(docs_[i], corte_, limite_, con_pendientes, busquedas_[i]);
 }
 
 MonedaReporte moneda_documento_compra(Conexion& c, const MonedaReporte& m, const QString& tipo_doc, const QString& numero,
@@ -278,11 +358,15 @@ QString columnas_cxp(const Conexion& c) {
 }
 const QString kTablas = QStringLiteral(
     "FROM proveedor c INNER JOIN enccompra a ON a.codprov = c.codprov INNER JOIN tipo_doc b ON a.tipo_doc = b.td_tipo ");
-// Documents that a payment dated after the cut-off names.
-const QString kPagadosDespues = QStringLiteral(
-    "INNER JOIN (SELECT DISTINCT r.tipo_doc, r.numero, r.codprov FROM ren_cxp r INNER JOIN enc_cxp d ON d.id_mov = r.id_mov "
-    "WHERE d.fecha >= ? AND r.tipo_doc IS NOT NULL AND r.tipo_doc <> '') x ON x.tipo_doc = a.tipo_doc AND x.numero = a.numero "
-    "AND x.codprov = a.codprov ");
+// Documents that a payment dated after the cut-off names (bound: the day after the cut-off; with
+// `del_proveedor` then the supplier the documents are of, whose payments alone are looked at:
+// the join takes no other's).
+QString pagados_despues(bool del_proveedor = false) {
+    return QStringLiteral("INNER JOIN (SELECT DISTINCT r.tipo_doc, r.numero, r.codprov FROM ren_cxp r INNER JOIN enc_cxp d "
+                          "ON d.id_mov = r.id_mov WHERE d.fecha >= ? AND r.tipo_doc IS NOT NULL AND r.tipo_doc <> ''%1) x "
+                          "ON x.tipo_doc = a.tipo_doc AND x.numero = a.numero AND x.codprov = a.codprov ")
+        .arg(del_proveedor ? QStringLiteral(" AND r.codprov = ?") : QString());
+}
 
 // The relation, classification and document-currency conditions of the window.
 Condicion condiciones_ventana(const FiltrosCxp& f) {
@@ -480,9 +564,10 @@ Condicion consulta_abiertos_cxp(Conexion& c, const FiltrosCxp& f, const std::opt
     Condicion q;
     if (f.hasta) {
         // the pending ones come from the second part: no document is listed twice
-        q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas + kPagadosDespues +
+        q.y(columnas_cxp(c) + proveedor(QStringLiteral("CASE WHEN a.status = 'CANCELADO' THEN 1 ELSE 0 END")) + kTablas +
+                pagados_despues(codprov.has_value()) +
                 QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0 AND COALESCE(a.status, '') <> 'PENDIENTE'"),
-            {f.hasta->addDays(1)});
+            codprov ? QVariantList{f.hasta->addDays(1), *codprov} : QVariantList{f.hasta->addDays(1)});
         q.y(filtro);
         q.y(QStringLiteral(" UNION ALL "));
     }
@@ -761,7 +846,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         cond.y(condiciones_ventana(f));
         if (f.hasta) {
             // the two parts hold different statuses: no document is listed twice
-            q.y(columnas_cxp(c) + kTablas + kPagadosDespues + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
+            q.y(columnas_cxp(c) + kTablas + pagados_despues() + QStringLiteral("WHERE a.status = 'CANCELADO' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"),
                 {f.hasta->addDays(1)});
             q.y(cond);
             q.y(QStringLiteral(" UNION ALL "));

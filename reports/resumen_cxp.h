@@ -64,6 +64,28 @@ struct CifrasCxp {
 CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
                                bool con_pendientes);
 
+// Which of cifras_documento_cxp's look-ups of IGTF, credit notes and municipal tax a document
+// needs (its payments are always looked up).
+struct BusquedasCxp {
+    bool igtf = true, notas = true, municipal = true;
+};
+
+// cifras_documento_cxp of many documents, the same figures and messages: the credit notes, IGTF
+// and municipal tax are looked up only for the documents their tables name for the supplier
+// (read first, one statement for each table); the others have no rows in them. `docs` must
+// outlive the object.
+class CifrasDocumentosCxp {
+public:
+    CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
+                        const std::optional<QDate>& limite_pagos);
+    CifrasCxp cifras(size_t i, bool con_pendientes) const;
+
+private:
+    const std::vector<DocumentoResumenCxp>& docs_;
+    std::optional<QDate> corte_, limite_;
+    std::vector<BusquedasCxp> busquedas_;
+};
+
 // A supplier's documents open at the cut-off date (still pending, or named by a payment dated
 // after it) with the window's filters, by declaration and due date; `solo_fiscales` keeps the
 // fiscal types only.

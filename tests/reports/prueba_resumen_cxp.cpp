@@ -25,6 +25,7 @@
 #include <QTreeWidget>
 #include <QUuid>
 #include <algorithm>
+#include <bit>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -384,6 +385,84 @@ private slots:
         f->construir();
         guion().verificar();
         delete f;
+    }
+
+    // The payment order's figures of many documents are those looked up one by one, to the last
+    // bit, though a look-up is skipped where its table does not name the document: a credit note
+    // without an amount (its message at each look-up), annulled notes in both letter cases,
+    // payments of Null, negative and inexact amounts, one without a date, one naming its document
+    // with trailing spaces, a type in small letters (the payments' in capitals), IGTF and
+    // municipal tax before and after the cut-off.
+    void cifras_de_la_orden_iguales() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P3', 'J', '333', 'Proveedor Tres')"));
+        const auto numero = [](int i) { return QStringLiteral("Z-%1").arg(i); };
+        for (int i = 1; i <= 230; ++i)
+            compra({i % 7 == 0 ? QStringLiteral("fc") : QStringLiteral("FC"), numero(i), QStringLiteral("P3"),
+                    QStringLiteral("PENDIENTE"), QDate(2025, 3, 1 + i % 28), QDate(2025, 3, 1 + i % 28), 100.1 + i, 16.5, 75,
+                    QDate(2025, 3, 1 + i % 40 % 30)});
+        int id = 100;
+        const double montos[] = {0.1, 0.7, -75.5, 0.2};
+        for (int i = 1; i <= 230; i += 3) {
+            for (double m : montos) pago(++id, QDate(2025, 3, 1).addDays(i % 50), QStringLiteral("P3"), numero(i), m);
+            if (i % 2) sql(QStringLiteral("UPDATE ren_cxp SET monto = NULL WHERE id_mov = ?"), {id});
+        }
+        // one or two inexact payments
+        for (int i = 2; i <= 230; i += 3) {
+            pago(++id, QDate(2025, 3, 1).addDays(i % 50), QStringLiteral("P3"), numero(i), 0.1);
+            if (i % 2) pago(++id, QDate(2025, 3, 1).addDays(i % 45), QStringLiteral("P3"), numero(i), i % 4 == 1 ? 0.2 : -0.7);
+        }
+        // a payment naming its document with trailing spaces (the same document on MariaDB)
+        pago(++id, kCorte, QStringLiteral("P3"), numero(8) + QStringLiteral("  "), 3.3);
+        // a payment without a date, on a document paid also with dates and on one paid only so
+        pago(++id, kCorte, QStringLiteral("P3"), numero(4), 5);
+        pago(++id, kCorte, QStringLiteral("P3"), numero(5), 6);
+        sql(QStringLiteral("UPDATE enc_cxp SET fecha = NULL WHERE id_mov >= ?"), {id - 1});
+        compra({QStringLiteral("DC"), QStringLiteral("NZ-1"), QStringLiteral("P3"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 2),
+                QDate(2025, 3, 2), -10.1, 0, 0, {}, 0, numero(10)});
+        compra({QStringLiteral("DC"), QStringLiteral("NZ-2"), QStringLiteral("P3"), QStringLiteral("anulado"), QDate(2025, 3, 2),
+                QDate(2025, 3, 2), -20.2, 0, 0, {}, 0, numero(10)});
+        compra({QStringLiteral("DC"), QStringLiteral("NZ-3"), QStringLiteral("P3"), QStringLiteral("PENDIENTE"), QDate(2025, 4, 2),
+                QDate(2025, 4, 2), -0.7, 0, 0, {}, 0, numero(10)});
+        compra({QStringLiteral("DC"), QStringLiteral("NZ-4"), QStringLiteral("P3"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
+                QDate(2025, 3, 3), 0, 0, 0, {}, 0, numero(13)});
+        sql(QStringLiteral("UPDATE enccompra SET total = NULL WHERE numero = 'NZ-4'"));
+        for (int i = 1; i <= 230; i += 5)
+            sql(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic) "
+                               "VALUES ('FC', ?, 'P3', 0, 10, 3, 0.3), ('FC', ?, 'P3', 0, 10, 3, 0.1)"),
+                {numero(i), numero(i)});
+        for (int i = 2; i <= 230; i += 9)
+            sql(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
+                               "VALUES ('FC', ?, 'P3', 1.5, 0, 'M', ?, 77.77), ('FC', ?, 'P3', 1, 0.01, 'N', ?, 10.1)"),
+                {numero(i), QDate(2025, 3, 5), numero(i), QDate(2025, 4, 5)});
+        FiltrosCxp f = filtros(false);
+        f.codprov = QStringLiteral("P3");
+        const std::vector<DocumentoResumenCxp> docs = documentos_abiertos_cxp(conexion(), f, f.codprov);
+        QVERIFY(docs.size() > 200);
+        const auto bits = [](double x) { return std::bit_cast<quint64>(x); };
+        for (const std::optional<QDate>& limite : {std::optional<QDate>(kCorte), std::optional<QDate>()}) {
+            const CifrasDocumentosCxp juntas(conexion(), docs, kCorte, limite);
+            int nulas = 0;
+            for (size_t i = 0; i < docs.size(); ++i) {
+                const bool nula = docs[i].numero == numero(13);
+                nulas += nula;
+                if (nula) guion().esperar_mensaje(QStringLiteral("Null")).esperar_mensaje(QStringLiteral("Null"));
+                const CifrasCxp a = cifras_documento_cxp(docs[i], kCorte, limite, true), b = juntas.cifras(i, true);
+                guion().verificar();
+                QCOMPARE(bits(b.pagado), bits(a.pagado));
+                QCOMPARE(bits(b.notas), bits(a.notas));
+                QCOMPARE(bits(b.municipal), bits(a.municipal));
+                QCOMPARE(bits(b.igtf), bits(a.igtf));
+                QCOMPARE(bits(b.pendientes), bits(a.pendientes));
+                QCOMPARE(b.ultimo_pago, a.ultimo_pago);
+            }
+            QCOMPARE(nulas, 1);
+        }
+        sql(QStringLiteral("DELETE FROM factura_igtf"));
+        sql(QStringLiteral("DELETE FROM imp_mun"));
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE codprov = 'P3'"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov > 100"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P3'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P3'"));
     }
 
     void orden_de_pago() {
