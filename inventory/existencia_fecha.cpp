@@ -856,42 +856,36 @@ std::optional<std::vector<LineaDeMovimiento>> lineas_de_movimientos(const std::v
     // (by number, each line then kept when its warehouse and direction are its movement's)
     std::map<std::array<int, 3>, int> lugar;
     for (size_t i = 0; i < movimientos.size(); ++i) lugar.emplace(movimientos[i], int(i));
-    std::vector<int> numeros;
+    QVariantList numeros;
     for (const auto& [m, i] : lugar)
-        if (numeros.empty() || numeros.back() != m[0]) numeros.push_back(m[0]);
-    constexpr size_t kPorSentencia = 500;
-    for (size_t desde = 0; desde < numeros.size(); desde += kPorSentencia) {
-        const size_t n = std::min(numeros.size() - desde, kPorSentencia);
-        QVariantList v;
-        const QString contada =
-            linea_contada() + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
-        QStringList marcas;
-        for (size_t i = desde; i < desde + n; ++i) {
-            marcas << QStringLiteral("?");
-            v << numeros[i];
-        }
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, d.mid_id, d.mid_cod_art, d.mid_cantidad, e.mi_fecha, "
-                                "CASE WHEN %1 THEN e.mi_tipo_mov * d.mid_cantidad END FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON "
-                                "e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                "LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                                "WHERE d.mid_id_mov IN (%2)")
-                     .arg(contada, marcas.join(QStringLiteral(", "))),
-                 v);
-        // (columns by position: number, warehouse, direction, line id, code, quantity, date, counted)
-        for (; !rs.eof(); rs.siguiente()) {
-            const QVariant alm = rs.campo(1), tipo = rs.campo(2);
-            // (a key that is not a plain whole number: nothing is given)
-            bool ok_alm = false, ok_tipo = false;
-            const int a = alm.toInt(&ok_alm), t = tipo.toInt(&ok_tipo);
-            if (!ok_alm || !ok_tipo || alm.toDouble() != a || tipo.toDouble() != t) return std::nullopt;
-            const auto i = lugar.find({a_entero(rs.campo(0)), a, t});
-            if (i == lugar.end()) continue;
-            LineaDeMovimiento l{i->second, a_entero(rs.campo(3)), a_texto(rs.campo(4)), a_doble(rs.campo(5)), rs.campo(6), std::nullopt};
-            if (!rs.campo(7).isNull()) l.contada = a_doble(rs.campo(7));
-            filas.push_back(std::move(l));
-        }
-    }
+        if (numeros.empty() || numeros.back().toInt() != m[0]) numeros.push_back(m[0]);
+    QVariantList v;
+    const QString contada = linea_contada() + QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v);
+    bool claves_enteras = true;
+    leer_por_partes(conexion(),
+                    QStringLiteral("SELECT d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, d.mid_id, d.mid_cod_art, d.mid_cantidad, e.mi_fecha, "
+                                   "CASE WHEN ") + contada + QStringLiteral(" THEN e.mi_tipo_mov * d.mid_cantidad END FROM det_mov_inv d LEFT JOIN enc_mov_inv e ON "
+                                   "e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                   "LEFT JOIN alm_art c ON c.id_alm = e.mi_cod_alm LEFT JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+                                   "WHERE d.mid_id_mov IN (%1)"),
+                    v, numeros, [&](const Recordset& rs) {
+                        // (columns by position: number, warehouse, direction, line id, code, quantity, date, counted)
+                        if (!claves_enteras) return;
+                        const QVariant alm = rs.campo(1), tipo = rs.campo(2);
+                        // (a key that is not a plain whole number: nothing is given)
+                        bool ok_alm = false, ok_tipo = false;
+                        const int a = alm.toInt(&ok_alm), t = tipo.toInt(&ok_tipo);
+                        if (!ok_alm || !ok_tipo || alm.toDouble() != a || tipo.toDouble() != t) {
+                            claves_enteras = false;
+                            return;
+                        }
+                        const auto i = lugar.find({a_entero(rs.campo(0)), a, t});
+                        if (i == lugar.end()) return;
+                        LineaDeMovimiento l{i->second, a_entero(rs.campo(3)), a_texto(rs.campo(4)), a_doble(rs.campo(5)), rs.campo(6), std::nullopt};
+                        if (!rs.campo(7).isNull()) l.contada = a_doble(rs.campo(7));
+                        filas.push_back(std::move(l));
+                    });
+    if (!claves_enteras) return std::nullopt;
     return filas;
 }
 
