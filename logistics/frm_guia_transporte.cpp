@@ -177,7 +177,8 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
         agregar_fila_hoja(h);
         const int f = h.filas();
         h.escribir_casilla(1, f, guia > 0);
-        h.modificar_estilo(1, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        static const char centrada = 0;  // worked out once per style, not per row
+        h.modificar_estilo(1, f, &centrada, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         auto txt = [&](int c, const QString& t, bool centrada = false, bool multi = false) {
             escribir_celda_texto(h, c, f, t, false, 9, true, multi, centrada, false);
         };
