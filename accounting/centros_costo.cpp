@@ -496,13 +496,32 @@ void guardar_presupuesto(Conexion& c, const QString& tabla, int linea, int anio,
     });
 }
 
+namespace {
+
+// A budget row's figure: its month's amount when above zero, else its total.
+double monto_de_fila(const QVariant& mon, const QVariant& tot) {
+    const double m = a_doble(mon);
+    return m > 0 ? m : a_doble(tot);
+}
+
+// The figure of monto_mes_partida of every centre with a budget row for the month (the row's key is
+// its date and centre), in one read.
+QHash<int, double> montos_mes_partidas(Conexion& c, int anio, int mes) {
+    QHash<int, double> r;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT tpm_par, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {fin_mes(anio, mes)});
+    for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), monto_de_fila(rs.campo(1), rs.campo(2)));
+    return r;
+}
+
+}  // namespace
+
 double monto_mes_partida(Conexion& c, int anio, int mes, int centro) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ? AND tpm_par = ?"),
              {fin_mes(anio, mes), centro});
     if (rs.eof()) return 0;
-    const double mon = rs.doble(QStringLiteral("tpm_mon"));
-    return mon > 0 ? mon : rs.doble(QStringLiteral("tpm_tot"));
+    return monto_de_fila(rs.campo(0), rs.campo(1));
 }
 
 double monto_mes_ejecutado(Conexion& c, int anio, int mes, int centro, int modo) {
@@ -553,19 +572,19 @@ QHash<int, std::array<double, 12>> ejecutado_por_mes(Conexion& c, int anio, int 
     return r;
 }
 
-MontosPartida montos_de(Conexion& c, int anio, int mes, int centro, const std::array<double, 12>& por_mes) {
+// `partida`: the centre's budget figure of the month (January when mes is 0).
+MontosPartida montos_de(int mes, double partida, const std::array<double, 12>& por_mes) {
     // The amounts from 1 January are the running sums of the months (the figures of
     // monto_mes_ejecutado and saldo_mes_ejecutado, month by month).
     std::array<double, 12> acumulado{};
     double suma = 0;
     for (int k = 0; k < 12; ++k) acumulado[size_t(k)] = suma += por_mes[size_t(k)];
     MontosPartida m;
+    m.monto_partida = partida;
     if (mes == 0) {
-        m.monto_partida = monto_mes_partida(c, anio, 1, centro);
         m.montos_ejecutados = por_mes;
         m.saldos_ejecutados = acumulado;
     } else {
-        m.monto_partida = monto_mes_partida(c, anio, mes, centro);
         m.montos_ejecutados[0] = por_mes[size_t(mes - 1)];
         m.saldos_ejecutados[0] = acumulado[size_t(mes - 1)];
     }
@@ -576,7 +595,7 @@ MontosPartida montos_de(Conexion& c, int anio, int mes, int centro, const std::a
 
 MontosPartida calcular_montos_partida(Conexion& c, int anio, int mes, int centro, int modo) {
     const auto e = ejecutado_por_mes(c, anio, mes == 0 ? 12 : mes, centro, modo);
-    return montos_de(c, anio, mes, centro, e.value(centro));
+    return montos_de(mes, monto_mes_partida(c, anio, mes == 0 ? 1 : mes, centro), e.value(centro));
 }
 
 void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuestoCentros& o) {
@@ -598,6 +617,7 @@ void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto
     const std::vector<ItemCodigo> tipos = leer_items(c, sql, v);
     // The executed amounts of every centre at once.
     const auto ejecutados = ejecutado_por_mes(c, o.anio, o.mes == 0 ? 12 : o.mes, o.partida, o.modo);
+    const QHash<int, double> partidas = montos_mes_partidas(c, o.anio, o.mes == 0 ? 1 : o.mes);
     for (const ItemCodigo& t : tipos) {
         QString lista;
         agregar_encabezado_tipo(h, o.mes);
@@ -609,7 +629,7 @@ void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto
             vc << o.partida;
         }
         for (const ItemCodigo& cc : leer_items(c, sc, vc)) {
-            const MontosPartida m = montos_de(c, o.anio, o.mes, cc.id, ejecutados.value(cc.id));
+            const MontosPartida m = montos_de(o.mes, partidas.value(cc.id), ejecutados.value(cc.id));
             lista += QString::number(cc.id) + u',';
             agregar_fila_partida(h, o.mes, QString::number(cc.id), cc.descripcion, m);
         }

@@ -83,9 +83,16 @@ QString formato_decimales(int d) {
     return d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
 }
 
+// The reports give thousands of cells the same change: each is worked out once per style.
 void numero(Hoja& h, int col, int fila, double x, int decimales) {
+    static const char etiqueta = 0;
     h.escribir_numero(col, fila, x);
-    h.set_formato(col, fila, formato_decimales(decimales));
+    h.modificar_estilo(col, fila, &etiqueta, quint64(quint32(decimales)), [&](EstiloCelda& e) { e.formato = formato_decimales(decimales); });
+}
+
+void a_la_derecha(Hoja& h, int col, int fila) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(col, fila, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
 void subir_filas(Hoja& h, int fila) {
@@ -230,7 +237,7 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                 h.escribir_fecha(3, fila, cuota.fecha);
                 numero(h, 4, fila, monto, f.decimales);
                 h.escribir_texto(5, fila, asiento.toString());
-                h.modificar_estilo(5, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                a_la_derecha(h, 5, fila);
                 ++fila;
             }
             if (f.todos || activo.total != 0 || activo.depreciado != 0 || activo.pendiente != 0) {
@@ -313,7 +320,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         subir_filas(h, fila);
         h.escribir_texto(1, fila, etiqueta);
         h.unir(1, fila, 3, 1);
-        h.modificar_estilo(1, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        a_la_derecha(h, 1, fila);
         numero(h, 4, fila, x.total, f.decimales);
         h.escribir_texto(6, fila, QStringLiteral("Depreciado"));
         numero(h, 7, fila, x.depreciado, f.decimales);
@@ -335,7 +342,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
             e.negrita = true;
             e.color_fondo = kClaro3D;
         });
-        for (int col : {4, 6, 7, 8, 9}) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+        for (int col : {4, 6, 7, 8, 9}) a_la_derecha(h, col, fila);
         h.set_bordes(Rango{1, fila, 9, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
         const QHash<QString, Totales> totales = totales_grupo(g.id);
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {

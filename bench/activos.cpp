@@ -132,6 +132,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
+    banco::volcar_hoja(h, QStringLiteral("%1.resumido_contabilizado.%2").arg(QLatin1String(nombre)).arg(activos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
     f.contabilizado = false;
     f.desde = QDate(2024, 6, 1);
@@ -140,6 +141,16 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja resumida", h.filas());
     std::printf("%-8s %-50s %.17g / %.17g\n", nombre, "  total depreciado / pendiente", h.numero(7, h.filas()), h.numero(9, h.filas()));
+    banco::volcar_hoja(h, QStringLiteral("%1.resumido_corte.%2").arg(QLatin1String(nombre)).arg(activos));
+    {
+        // the detailed report of the period without decimals and only what was posted, written out only
+        FiltroReporteActivos d = f;
+        d.decimales = 0;
+        d.solo_depreciado = true;
+        Hoja x;
+        generar_reporte_activos_detallado(c, x, d);
+        banco::volcar_hoja(x, QStringLiteral("%1.detallado_depreciado.%2").arg(QLatin1String(nombre)).arg(activos));
+    }
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
     banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);

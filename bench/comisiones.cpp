@@ -87,6 +87,12 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
                 b.agregar({mov, QStringLiteral("FV"), i, sub * 1.16 / pagos, c.valor_para_enlazar(kMes.addDays(i % 28 + k))});
             }
         }
+        // the rows left, headers before the lines that name them (the batches' own order of
+        // destruction is the other way round)
+        e.vaciar();
+        r.vaciar();
+        m.vaciar();
+        b.vaciar();
     }
     c.ejecutar(QStringLiteral("INSERT INTO comision (com_tipo, com_ini, com_con, com_est) VALUES (-1, ?, 20, 10), (0, ?, 30, 15)"),
                {c.valor_para_enlazar(QDate(2025, 1, 1)), c.valor_para_enlazar(QDate(2025, 1, 1))});

@@ -6,6 +6,7 @@
 //   bench_listas_produccion [lines] [families]   (default 20000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -60,14 +61,21 @@ void preparar(Conexion& c, int lineas, int familias) {
         banco::Lote ordenes(c,
                             QStringLiteral("INSERT INTO orden_prod (op_id, op_seg, op_fecha, op_fin, op_rfin, op_hora, op_tipo, op_cant, op_batch, "
                                            "op_trab, op_alm, op_obser, op_art, op_status, op_esbatch) VALUES "),
-                            QStringLiteral("(?, ?, ?, ?, ?, '08:00:00', 'OP', 100, ?, ?, 1, '', ?, ?, -1)"));
+                            QStringLiteral("(?, ?, ?, ?, ?, '08:00:00', 'OP', ?, ?, ?, 1, ?, ?, ?, -1)"));
+        // Odd rows among them: annulled orders, a negative and an inexact quantity, an empty
+        // observation, an order of a formula that does not exist, pending orders of other years.
         for (int f = 0; f < familias; ++f) {
             const int principal = ++op;
             for (int k = 0; k < 3; ++k) {
                 const int id = k == 0 ? principal : ++op;
-                const QDate fecha = kDia.addDays(-((f * 3 + k) % 365));
-                const QString estado = (f + k) % 4 == 0 ? QStringLiteral("PENDIENTE") : QStringLiteral("PROCESADO");
-                ordenes.agregar({id, principal, fecha, fecha, fecha, 1 + f % 10, 1 + f % 20, QStringLiteral("PT%1").arg(f % 10), estado});
+                const QDate fecha = f % 17 == 5 && k == 1 ? kDia.addYears(-2) : kDia.addDays(-((f * 3 + k) % 365));
+                const QString estado = f % 13 == 3 ? QStringLiteral("ANULADO")
+                                       : (f + k) % 4 == 0 ? QStringLiteral("PENDIENTE")
+                                                          : QStringLiteral("PROCESADO");
+                const double cantidad = f % 9 == 4 ? -30.0 : f % 7 == 2 ? 100.1 : 100.0;
+                const QString obs = f % 6 == 1 ? QString(QLatin1String("")) : QStringLiteral("Obs. %1").arg(id);
+                ordenes.agregar({id, principal, fecha, fecha, fecha, cantidad, f % 29 == 8 ? 99 : 1 + f % 10, 1 + f % 20, obs,
+                                 QStringLiteral("PT%1").arg(f % 10), estado});
             }
         }
     }
@@ -80,14 +88,16 @@ void preparar(Conexion& c, int lineas, int familias) {
         banco::Lote renglones(c,
                               QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
                                              "mid_producido, mid_id_ubicacion) VALUES "),
-                              QStringLiteral("(?, 1, 1, ?, 10, 10, 1)"));
+                              QStringLiteral("(?, 1, 1, ?, 10, ?, 1)"));
         for (int i = 1; i <= lineas; ++i) {
             const QDate fecha = kDia.addDays(-(i % 365));
             const int orden = i % 2 == 0 && op > 0 ? 1 + i % op : 0;
             encabezados.agregar({i, fecha, orden, orden == 0 ? QVariant(1 + i % 10) : QVariant(), 1 + i % 20,
                                  i % 5 == 0 ? QStringLiteral("22:00:00") : QStringLiteral("07:00:00"),
                                  i % 5 == 0 ? QStringLiteral("06:00:00") : QStringLiteral("15:30:00")});
-            renglones.agregar({i, QStringLiteral("PT%1").arg(i % 10)});
+            // inexact, negative and zero produced quantities among them
+            const double producido = i % 23 == 0 ? 0.0 : i % 11 == 0 ? -2.5 : i % 3 == 0 ? 0.1 : 10.0;
+            renglones.agregar({i, QStringLiteral("PT%1").arg(i % 10), producido});
         }
     }
     t.confirmar();
@@ -106,9 +116,23 @@ void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
                       {desde, hasta});
 }
 
-// The raw floor of the batch list and its printout: the year's orders with their article and
-// worker, and the quantities produced for each order, as bare SELECTs.
+// The raw floor of the batch list and its printout: the batch orders of the year or pending with
+// their formula's article and worker, in the list's order, and the quantities produced for each
+// order, as bare SELECTs.
 void suelo_batch(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT o.op_id, o.op_seg, o.op_batch, o.op_cant, o.op_fecha, o.op_status, o.op_obser, "
+                                        "a.descripcion, t.nombre, t.apellido FROM orden_prod o INNER JOIN enccomponente e ON "
+                                        "o.op_batch = e.enc_id INNER JOIN articulos a ON e.enc_art = a.codigo INNER JOIN trabajador t "
+                                        "ON o.op_trab = t.id_trabajador WHERE o.op_esbatch = -1 AND (o.op_fecha >= ? AND o.op_fecha <= ? "
+                                        "OR o.op_status = 'PENDIENTE') ORDER BY o.op_id"),
+                      {desde, hasta});
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON "
+                                        "d.mid_id_mov = e.mi_id WHERE e.mi_nro_op > 0 GROUP BY e.mi_nro_op"));
+}
+
+// The floor of earlier runs: the orders of the year joined to an article by op_art (not through
+// their formula), without the pending ones of other years.
+void suelo_batch_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT o.op_id, o.op_seg, o.op_fecha, o.op_fin, o.op_cant, o.op_batch, o.op_status, o.op_art, "
                                         "a.descripcion, t.nombre, t.apellido FROM orden_prod o LEFT JOIN articulos a ON a.codigo = o.op_art "
                                         "LEFT JOIN trabajador t ON t.id_trabajador = o.op_trab WHERE o.op_fecha >= ? AND o.op_fecha <= ? "
@@ -133,6 +157,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
     banco::imprimir_suelo(nombre, suelo_c);
+    banco::volcar_hoja(h, QStringLiteral("continua_%1_%2").arg(QLatin1String(nombre)).arg(lineas));
     if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     FiltroOrdenes o{kDia.addDays(-364), kDia, QString()};
     std::vector<FilaBatch> batch;
@@ -140,13 +165,42 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
                     banco::medir_ms([&] { batch = leer_lista_batch(o); }));
     const double suelo_b = banco::medir_ms([&] { suelo_batch(c, kDia.addDays(-364), kDia); });
     banco::imprimir_suelo(nombre, suelo_b);
-    if (int(batch.size()) < familias * 3) std::fprintf(stderr, "lista de mezclas incorrecta: %d filas\n", int(batch.size()));
+    const double suelo_b_anterior = banco::medir_ms([&] { suelo_batch_anterior(c, kDia.addDays(-364), kDia); });
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin fórmula ni pendientes)", suelo_b_anterior);
+    std::printf("         %d filas de la lista de mezclas\n", int(batch.size()));
+    // the list's window prints on a sheet of its own (the sheet above holds the continuous
+    // production's 20,000 rows, which clearing would add to this figure)
     std::vector<FilaOrden> ordenes;
+    Hoja hb;
     banco::imprimir(nombre, "impresión de la lista de mezclas", banco::medir_ms([&] {
                         ordenes = leer_ordenes_batch(o);
-                        llenar_impresion_ordenes(h, o, ordenes);
+                        llenar_impresion_ordenes(hb, o, ordenes);
                     }));
     banco::imprimir_suelo(nombre, suelo_b);
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin fórmula ni pendientes)", suelo_b_anterior);
+    banco::volcar_hoja(hb, QStringLiteral("mezclas_hoja_%1_%2").arg(QLatin1String(nombre)).arg(familias));
+    QFile volcado;
+    if (banco::abrir_volcado(volcado, QStringLiteral("mezclas_lista_%1_%2").arg(QLatin1String(nombre)).arg(familias))) {
+        QTextStream s(&volcado);
+        const auto fila = [&](const FilaOrden& x) {
+            s << x.op_id << '|' << x.op_seg << '|' << x.op_batch << '|' << x.op_art << '|' << x.descripcion << '|' << x.op_status << '|'
+              << x.op_fecha.toString(Qt::ISODate) << '|' << banco::bits_doble(x.op_cant) << '|' << banco::bits_doble(x.producido) << '|'
+              << banco::bits_doble(x.saldo) << '|' << x.trabajador << '|' << x.op_obser;
+        };
+        for (const FilaBatch& b : batch) {
+            fila(b.orden);
+            s << '|' << int(b.principal) << int(b.tarea) << '\n';
+        }
+        s << "-- por estado\n";
+        for (const char* estado : {"PENDIENTE", "PROCESADO", "ANULADO"}) {
+            FiltroOrdenes e = o;
+            e.estado = QLatin1String(estado);
+            for (const FilaBatch& b : leer_lista_batch(e)) {
+                fila(b.orden);
+                s << '|' << int(b.principal) << int(b.tarea) << '\n';
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QStringList>
 
 using namespace morvel;
@@ -82,7 +83,7 @@ void preparar(Conexion& c, int pedidos) {
     {
         Lote enc(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, "
                                    "mi_tipo_doc, mi_nro_fv, mi_status, mi_status2, mi_tipo_alm, mi_codi_alm, mi_tipo_ped, mi_cod_trans, "
-                                   "mi_dir, mi_bultos) VALUES "));
+                                   "mi_dir, mi_bultos, mi_monto, mi_guia, mi_zona, mi_factura) VALUES "));
         Lote det(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, "
                                    "mid_cantidad) VALUES "));
         Lote log(c, QStringLiteral("INSERT INTO logistica (id_mov, id_alm, tipo, codigo, status, fecha_mov, hora_mov, usuario, idd) VALUES "));
@@ -91,17 +92,26 @@ void preparar(Conexion& c, int pedidos) {
             const QDate dia = QDate(2024, 1, 1).addDays(i % 366);
             const bool pendiente = i % 10 == 0;
             const QString clerk = pendiente ? QString() : QString::number(i % 8);
-            enc.agregar(QStringLiteral("(%1, 1, -1, '%2 08:00:00', 'J', '%3', 'FV', %1, '%4', '%5', '%6', '%7', %8, 'T%9', 'Calle %1', %10)")
+            // Odd rows among them: annulled orders, orders of no carrier, zero, negative and
+            // inexact amounts, orders already on a guide, a two-line address.
+            const QString monto = i % 13 == 0 ? QStringLiteral("0") : i % 17 == 0 ? QStringLiteral("-12.5") : QString::number(i % 90 + 0.1);
+            enc.agregar(QStringLiteral("(%1, 1, -1, '%2 08:00:00', 'J', '%3', 'FV', %1, '%4', '%5', '%6', '%7', %8, %9, '%10', %11, %12, %13, "
+                                       "'Zona %14', '%15')")
                             .arg(i)
                             .arg(dia.toString(QStringLiteral("yyyy-MM-dd")))
                             .arg(i % 20)
-                            .arg(pendiente ? QStringLiteral("PENDIENTE") : QStringLiteral("ASIGNADO"))
+                            .arg(pendiente ? QStringLiteral("PENDIENTE") : i % 37 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("ASIGNADO"))
                             .arg(pendiente ? QString() : QStringLiteral("DESPACHADO"))
                             .arg(pendiente ? QString() : QStringLiteral("A"))
                             .arg(clerk)
                             .arg(1 + i % 2)
-                            .arg(i % 5)
-                            .arg(1 + i % 4));
+                            .arg(i % 19 == 0 ? QStringLiteral("''") : QStringLiteral("'T%1'").arg(i % 5))
+                            .arg(i % 29 == 0 ? QStringLiteral("Calle %1\nPiso %2").arg(i).arg(i % 4) : QStringLiteral("Calle %1").arg(i))
+                            .arg(1 + i % 4)
+                            .arg(monto)
+                            .arg(i % 7 == 0 ? 1 + i % 3 : 0)
+                            .arg(i % 6)
+                            .arg(i % 11 == 0 ? QString() : QString::number(i)));
             for (int l = 0; l < 2; ++l) det.agregar(QStringLiteral("(%1, 1, -1, 'A1', 'Uno', %2)").arg(i).arg(l + 1));
             if (i % 200 == 0) {
                 // Headers first: the lines name them.
@@ -201,6 +211,17 @@ void medir(Conexion& c, const char* base, int pedidos) {
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_uno%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
+        // the orders of one guide, every carrier and then one, written out only
+        f.txtBuscar->setText(QStringLiteral("2"));
+        f.VerReporte();
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_nro_uno%2").arg(QLatin1String(base)).arg(pedidos));
+        f.cmbTransporte->setCurrentIndex(0);
+        f.VerReporte();
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_nro%2").arg(QLatin1String(base)).arg(pedidos));
+        f.txtBuscar->setText(QStringLiteral("0"));
+        f.cmbVer->setCurrentIndex(0);
+        f.VerReporte();
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_listos%2").arg(QLatin1String(base)).arg(pedidos));
     }
 }
 

@@ -96,11 +96,15 @@ void preparar(Conexion& c, const Medida& m) {
         if (ne >= 100) vaciar();
     }
     vaciar();
-    // Budgets of every centre for 2024.
-    for (int cc = 1; cc <= m.centros; ++cc)
+    // Budgets of the centres for 2024: every fifth with no monthly amount (its total stands for it),
+    // every seventh negative, every eleventh none.
+    for (int cc = 1; cc <= m.centros; ++cc) {
+        if (cc % 11 == 0) continue;
+        const double mensual = cc % 5 == 0 ? 0.0 : cc % 7 == 0 ? -250.25 : 1000.0 + cc * 0.1;
         for (int mes = 1; mes <= 12; ++mes)
-            c.ejecutar(QStringLiteral("INSERT INTO trab_ppto_mes (tpm_fec, tpm_par, tpm_mon, tpm_tot) VALUES (?, ?, ?, 12000)"),
-                       {QDate(2024, mes, 1).addMonths(1).addDays(-1), cc, 1000.0});
+            c.ejecutar(QStringLiteral("INSERT INTO trab_ppto_mes (tpm_fec, tpm_par, tpm_mon, tpm_tot) VALUES (?, ?, ?, ?)"),
+                       {QDate(2024, mes, 1).addMonths(1).addDays(-1), cc, mes == 3 && cc % 3 == 0 ? 0.0 : mensual, 12000.5 - cc});
+    }
     c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
     t.confirmar();
 }
@@ -192,6 +196,15 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         o.modo = modo;
         banco::imprimir(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",
                         banco::medir_ms([&] { generar_reporte_presupuesto(c, h, o); }));
+        banco::volcar_hoja(h, QStringLiteral("presupuesto_%1_%2_%3").arg(QLatin1String(be)).arg(modo).arg(m.asientos));
+        {
+            // the same report of one month, written out only
+            Hoja mes;
+            OpcionesPresupuestoCentros d = o;
+            d.mes = 3;
+            generar_reporte_presupuesto(c, mes, d);
+            banco::volcar_hoja(mes, QStringLiteral("presupuesto_marzo_%1_%2_%3").arg(QLatin1String(be)).arg(modo).arg(m.asientos));
+        }
         // The centres and their budgets of the year, and what was executed: the journal lines of
         // the year on a centre's linked account, or the year's purchase lines with a centre.
         banco::imprimir_suelo(be, banco::medir_ms([&] {

@@ -263,6 +263,10 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         QFile archivo;
         if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_entradas"))) {
             QTextStream t(&archivo);
+            int campo = 0;
+            for (const QLineEdit* e : {f.txtNro, f.txtCodTrab, f.txtNombre, f.txtTipo, f.txtPedido, f.txtCodigo, f.txtDescrip, f.txtCant,
+                                       f.txtProd, f.txtPend, f.txtObser, f.txtCodart, f.txtDescArt, f.txtLote, f.txtMedida})
+                t << "campo " << ++campo << u'=' << e->text() << u'\n';
             for (int i = 0; i < f.lstProducido->count(); ++i) {
                 const QListWidgetItem* item = f.lstProducido->item(i);
                 t << item->text() << u'|' << item->data(Qt::UserRole).toString() << u'|' << item->data(Qt::UserRole + 1).toString() << u'\n';

@@ -162,8 +162,11 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
     const QString lista_zonas = zonas_.join(QLatin1Char('\t'));  // every row offers the same zones
     bool primero = true;
     int bultos = 0;
+    // the routine's columns by their place: transporte, fecha_mov, mi_tipo_doc, mi_nro_fv, chofer,
+    // solicitante, direccion, zona, factura, monto, bultos, guia, id_mov, id_alm, id_tipo, cod_cliente
+    const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
     for (; !rs.eof(); rs.siguiente()) {
-        const QString transporte = rs.texto(QStringLiteral("transporte"));
+        const QString transporte = texto(0);
         if (primero || transporte != despacho) {
             if (!primero) total_grupo(h, bultos);
             bultos = 0;
@@ -174,25 +177,27 @@ void FrmGuiaTransporte::llenar(Hoja& h) {
         agregar_fila_hoja(h);
         const int f = h.filas();
         h.escribir_casilla(1, f, guia > 0);
-        h.modificar_estilo(1, f, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        static const char centrada = 0;  // worked out once per style, not per row
+        h.modificar_estilo(1, f, &centrada, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         auto txt = [&](int c, const QString& t, bool centrada = false, bool multi = false) {
             escribir_celda_texto(h, c, f, t, false, 9, true, multi, centrada, false);
         };
-        txt(2, fecha_dma(rs.fecha(QStringLiteral("fecha_mov"))), true);
-        txt(3, rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fv")), true);
-        txt(4, rs.texto(QStringLiteral("chofer")));
-        txt(5, rs.texto(QStringLiteral("solicitante")));
-        txt(6, rs.texto(QStringLiteral("direccion")), false, true);
+        txt(2, fecha_dma(a_fecha(rs.campo(1))), true);
+        txt(3, texto(2) + QLatin1Char(' ') + texto(3), true);
+        txt(4, texto(4));
+        txt(5, texto(5));
+        txt(6, texto(6), false, true);
         h.set_lista(7, f, lista_zonas);
-        escribir_celda_texto(h, 7, f, rs.texto(QStringLiteral("zona")), false, 9, false, false, false, false);
-        escribir_celda_texto(h, 8, f, rs.texto(QStringLiteral("factura")), false, 9, false, false, false, false);
-        escribir_celda_numero(h, 9, f, rs.doble(QStringLiteral("monto")), false, 9, false, true);
-        txt(10, rs.texto(QStringLiteral("bultos")), true);
-        escribir_celda_texto(h, 11, f, rs.texto(QStringLiteral("guia")), false, 9, false, false, true, false);
-        txt(12, rs.texto(QStringLiteral("id_mov")));
-        txt(13, rs.texto(QStringLiteral("id_alm")));
-        txt(14, rs.texto(QStringLiteral("id_tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("cod_cliente")));
-        bultos += rs.entero(QStringLiteral("bultos"));
+        escribir_celda_texto(h, 7, f, texto(7), false, 9, false, false, false, false);
+        escribir_celda_texto(h, 8, f, texto(8), false, 9, false, false, false, false);
+        escribir_celda_numero(h, 9, f, a_doble(rs.campo(9)), false, 9, false, true);
+        const QVariant paquetes = rs.campo(10);
+        txt(10, a_texto(paquetes), true);
+        escribir_celda_texto(h, 11, f, texto(11), false, 9, false, false, true, false);
+        txt(12, texto(12));
+        txt(13, texto(13));
+        txt(14, texto(14) + QLatin1Char('-') + texto(15));
+        bultos += a_entero(paquetes);
         if (!avanzar()) return;
     }
     total_grupo(h, bultos);

@@ -324,14 +324,14 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
                             "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido FROM enc_mov_inv e "
                             "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
              {op_id});
+    // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido
     for (; !rs.eof(); rs.siguiente()) {
-        const QString hora = rs.texto(QStringLiteral("mi_hini")).left(5);
+        const QVariant id = rs.campo(0);
+        const QString hora = a_texto(rs.campo(2)).left(5);
         auto* item = new QListWidgetItem(QStringLiteral("%1\t%2\t%3\t%4")
-                                             .arg(rs.texto(QStringLiteral("mi_id")),
-                                                  a_fecha(rs.campo(QStringLiteral("mi_fecha"))).toString(QStringLiteral("dd/MM/yyyy")),
-                                                  hora, cifra(rs.doble(QStringLiteral("producido")))));
-        item->setData(Qt::UserRole, rs.entero(QStringLiteral("mi_id")));
-        item->setData(Qt::UserRole + 1, rs.entero(QStringLiteral("mi_cod_alm")));
+                                             .arg(a_texto(id), fecha_dma(a_fecha(rs.campo(1))), hora, cifra(a_doble(rs.campo(4)))));
+        item->setData(Qt::UserRole, a_entero(id));
+        item->setData(Qt::UserRole + 1, a_entero(rs.campo(3)));
         lstProducido->addItem(item);
     }
 }
@@ -507,10 +507,7 @@ void FrmOrdenProducc::buscar_datos() {
             txtPend->setText(cifra(o.op_cant - producido));
             txtObser->setText(o.op_obser);
             txtCodart->setText(o.op_art);
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = ?"), {o.op_art});
-            txtDescArt->setText(rs.eof() ? QString() : rs.texto(QStringLiteral("descripcion")));
-            rs.cerrar();
+            txtDescArt->setText(o.descripcion_articulo);
             txtLote->setText(QString::number(o.op_seg));
             txtMedida->setText(describir_unidad_formula(o.op_batch));
             cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(o.op_alm)));

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 #include "production/rutinas_produccion.h"
 
 #include <QHash>
@@ -22,13 +23,27 @@ QString ordenes_de(const QString& condicion) {
            condicion;
 }
 
-// The produced quantities of the orders of a condition: on SQLite in one statement by the same
-// condition (a list of hundreds of order numbers costs more to prepare than the read), on a server
-// by the list of the orders read.
+// The produced quantities of the orders of a condition (`ids`, the orders it gives). The movements
+// have no index by order, so each statement reads them all: on SQLite one statement by the same
+// condition (a list of hundreds of numbers costs more to prepare than the read), on a server the
+// list of the orders read, many thousands to a statement (the server's join with the condition
+// costs about twice the read). Each order's lines are added in the order of the movements' scan
+// either way.
 QHash<int, double> producidas_de(const QString& condicion, const QVariantList& v, const QList<int>& ids) {
     if (ids.isEmpty()) return {};
-    if (!conexion().es_sqlite()) return cantidades_producidas_ordenes(ids);
-    return cantidades_producidas_ordenes(QStringLiteral("SELECT o.op_id") + ordenes_de(condicion), v);
+    if (conexion().es_sqlite()) return cantidades_producidas_ordenes(QStringLiteral("SELECT o.op_id") + ordenes_de(condicion), v);
+    constexpr qsizetype kLote = 10000;
+    QHash<int, double> r;
+    for (qsizetype i = 0; i < ids.size(); i += kLote) {
+        const QList<int> parte = ids.mid(i, kLote);
+        QVariantList valores;
+        valores.reserve(parte.size());
+        for (int id : parte) valores << id;
+        QString marcas = QStringLiteral("?");
+        marcas.append(QStringLiteral(",?").repeated(parte.size() - 1));
+        r.insert(cantidades_producidas_ordenes(marcas, valores));
+    }
+    return r;
 }
 
 // The orders of one condition (its values in v), by op_id, with their produced quantities (read
@@ -42,18 +57,19 @@ std::vector<FilaOrden> leer(const QString& condicion, const QVariantList& v, con
     QList<int> ids;
     Recordset rs;
     rs.abrir(sql, v);
+    // the columns by their place in the select list
     for (; !rs.eof(); rs.siguiente()) {
         FilaOrden o;
-        o.op_id = rs.entero(QStringLiteral("op_id"));
-        o.op_seg = rs.entero(QStringLiteral("op_seg"));
-        o.op_batch = rs.entero(QStringLiteral("op_batch"));
+        o.op_id = a_entero(rs.campo(0));
+        o.op_seg = a_entero(rs.campo(1));
+        o.op_batch = a_entero(rs.campo(2));
         o.op_art = QString::number(o.op_batch);
-        o.op_cant = rs.doble(QStringLiteral("op_cant"));
-        o.op_fecha = rs.fecha(QStringLiteral("op_fecha"));
-        o.op_status = rs.texto(QStringLiteral("op_status"));
-        o.op_obser = rs.texto(QStringLiteral("op_obser"));
-        o.descripcion = rs.texto(QStringLiteral("descripcion"));
-        o.trabajador = rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+        o.op_cant = a_doble(rs.campo(3));
+        o.op_fecha = a_fecha(rs.campo(4));
+        o.op_status = a_texto(rs.campo(5));
+        o.op_obser = a_texto(rs.campo(6));
+        o.descripcion = a_texto(rs.campo(7));
+        o.trabajador = a_texto(rs.campo(8)) + QLatin1Char(' ') + a_texto(rs.campo(9));
         r.push_back(o);
         ids << o.op_id;
     }
@@ -100,16 +116,24 @@ std::vector<FilaBatch> leer_lista_batch(const FiltroOrdenes& f) {
     // The tasks of every family at once, grouped by their main order.
     const QString de_tareas =
         QLatin1Char('(') + periodo(f, vt) + QStringLiteral(" OR o.op_status = 'PENDIENTE') AND o.op_seg <> o.op_id AND o.op_seg > 0");
-    // On SQLite the produced quantities of both in one statement (each order's own sum).
+    // Without a status the tasks are orders of the list itself (the same condition and more): they
+    // are taken from its rows, in their op_id order. With one, on SQLite the produced quantities of
+    // both in one statement (each order's own sum).
+    const bool sin_estado = f.estado.isEmpty();
+    const bool juntas = !sin_estado && conexion().es_sqlite();
     QHash<int, double> producidas;
-    const bool juntas = conexion().es_sqlite();
     if (juntas)
         producidas = cantidades_producidas_ordenes(QStringLiteral("SELECT o.op_id") + ordenes_de(QLatin1Char('(') + de_ordenes +
                                                                                              QStringLiteral(") OR (") + de_tareas + QLatin1Char(')')),
                                                    vo + vt);
     const std::vector<FilaOrden> ordenes = leer(de_ordenes, vo, juntas ? &producidas : nullptr);
+    std::vector<FilaOrden> todas;
+    if (!sin_estado)
+        todas = leer(de_tareas, vt, juntas ? &producidas : nullptr);
+    else
+        for (const FilaOrden& o : ordenes)
+            if (o.op_seg != o.op_id && o.op_seg > 0) todas.push_back(o);
     QHash<int, QList<int>> tareas;
-    const std::vector<FilaOrden> todas = leer(de_tareas, vt, juntas ? &producidas : nullptr);
     for (int i = 0; i < int(todas.size()); ++i) tareas[todas[i].op_seg] << i;
     std::vector<FilaBatch> r;
     r.reserve(ordenes.size());

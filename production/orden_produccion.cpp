@@ -169,9 +169,9 @@ int guardar_orden_produccion(OrdenProduccion& o) {
 
 bool cargar_orden_produccion(int op_id, OrdenProduccion& o) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT o.* FROM orden_prod o INNER JOIN trabajador t ON t.id_trabajador = o.op_trab "
-                            "INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art "
-                            "WHERE o.op_id = ?"),
+    rs.abrir(QStringLiteral("SELECT o.*, p.descripcion AS descripcion_articulo FROM orden_prod o INNER JOIN trabajador t "
+                            "ON t.id_trabajador = o.op_trab INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a "
+                            "ON a.codigo = e.enc_art LEFT JOIN articulos p ON p.codigo = o.op_art WHERE o.op_id = ?"),
              {op_id});
     if (rs.eof()) return false;
     o = OrdenProduccion{};
@@ -187,6 +187,7 @@ bool cargar_orden_produccion(int op_id, OrdenProduccion& o) {
     o.op_alm = rs.entero(QStringLiteral("op_alm"));
     o.op_obser = rs.texto(QStringLiteral("op_obser"));
     o.op_art = rs.texto(QStringLiteral("op_art"));
+    o.descripcion_articulo = rs.texto(QStringLiteral("descripcion_articulo"));
     o.op_status = rs.texto(QStringLiteral("op_status"));
     o.op_seg = rs.entero(QStringLiteral("op_seg"));
     o.op_esbatch = rs.entero(QStringLiteral("op_esbatch")) != 0;

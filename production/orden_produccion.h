@@ -37,6 +37,7 @@ struct OrdenProduccion {
     int op_alm = 0;
     QString op_obser;
     QString op_art;
+    QString descripcion_articulo;  // read back: op_art's description, "" when no such article
     QString op_status;  // read back; a save never writes it
     int op_seg = 0;     // for a new order: the main order whose task it is, 0 for a main order
     bool op_esbatch = false;

@@ -15,6 +15,12 @@ namespace morvel {
 namespace {
 
 #define TRANSPORTE_DE(p) "CASE WHEN " p ".codprov IS NULL THEN NULL ELSE CONCAT(" p ".codprov, ' | ', COALESCE(" p ".nombre, '')) END"
+// The columns of the carriers' guides.
+#define GUIAS_COLUMNAS                                                                                                            \
+    TRANSPORTE_DE("p") " AS transporte, COALESCE(l.fecha_mov, DATE(e.mi_fecha)) AS fecha_mov, e.mi_tipo_doc, "                   \
+                       "e.mi_nro_fv, e.mi_nom_cho AS chofer, COALESCE(c.razonsocial, '') AS solicitante, e.mi_dir AS direccion, " \
+                       "e.mi_zona AS zona, e.mi_factura AS factura, e.mi_monto AS monto, e.mi_bultos AS bultos, e.mi_guia AS guia, " \
+                       "e.mi_id AS id_mov, e.mi_cod_alm AS id_alm, e.mi_id_tipo AS id_tipo, e.mi_cod_cliente AS cod_cliente"
 
 const RutinaServidor kRutinas[] = {
     {"registrarLogistica",
@@ -83,11 +89,7 @@ const RutinaServidor kRutinas[] = {
      "AND (:almacenista = '' OR v.id_login = :almacenista) "
      "GROUP BY v.tipo, v.codigo ORDER BY MAX(v.nombre)"},
     {"reporteGuiasTransportes", "desde VARCHAR(10), hasta VARCHAR(10), transporte VARCHAR(10), status VARCHAR(30), guia INT",
-     "SELECT " TRANSPORTE_DE("p") " AS transporte, COALESCE(l.fecha_mov, DATE(e.mi_fecha)) AS fecha_mov, e.mi_tipo_doc, "
-     "e.mi_nro_fv, e.mi_nom_cho AS chofer, COALESCE(c.razonsocial, '') AS solicitante, e.mi_dir AS direccion, "
-     "e.mi_zona AS zona, e.mi_factura AS factura, e.mi_monto AS monto, e.mi_bultos AS bultos, e.mi_guia AS guia, "
-     "e.mi_id AS id_mov, e.mi_cod_alm AS id_alm, e.mi_id_tipo AS id_tipo, e.mi_cod_cliente AS cod_cliente "
-     "FROM enc_mov_inv e "
+     "SELECT " GUIAS_COLUMNAS " FROM enc_mov_inv e "
      "LEFT JOIN (SELECT id_mov, id_alm, MAX(fecha_mov) AS fecha_mov FROM logistica "
      "WHERE status = :status AND fecha_mov BETWEEN :desde AND :hasta GROUP BY id_mov, id_alm) l "
      "ON l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm "
@@ -96,8 +98,22 @@ const RutinaServidor kRutinas[] = {
      "WHERE e.mi_tipo_mov = -1 AND (:transporte = '' OR e.mi_cod_trans = :transporte) AND ("
      "(:guia > 0 AND e.mi_guia = :guia) OR (:guia <= 0 AND e.mi_status2 = :status AND l.id_mov IS NOT NULL)) "
      "ORDER BY COALESCE(p.nombre, ''), e.mi_cod_trans, fecha_mov, e.mi_id, e.mi_cod_alm"},
+    // reporteGuiasTransportes without a guide number: the orders of a state with history rows of
+    // that state in the period, found from the period's history rows (SQLite joins a CROSS JOIN in
+    // its written order, and takes no index for a column under a unary plus, which keeps its value
+    // and collation on both back ends: it reads the period by date instead of every row of the
+    // state, and then each order by its key instead of every exit movement).
+    {"reporteGuiasTransportesEstado", "desde VARCHAR(10), hasta VARCHAR(10), transporte VARCHAR(10), status VARCHAR(30)",
+     "SELECT " GUIAS_COLUMNAS " FROM (SELECT id_mov, id_alm, MAX(fecha_mov) AS fecha_mov FROM logistica "
+     "WHERE +status = :status AND fecha_mov BETWEEN :desde AND :hasta GROUP BY id_mov, id_alm) l "
+     "CROSS JOIN enc_mov_inv e ON l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm "
+     "LEFT JOIN clientes c ON c.tipo = e.mi_id_tipo AND c.codigo = e.mi_cod_cliente "
+     "LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans "
+     "WHERE e.mi_tipo_mov = -1 AND (:transporte = '' OR e.mi_cod_trans = :transporte) AND e.mi_status2 = :status "
+     "ORDER BY COALESCE(p.nombre, ''), e.mi_cod_trans, fecha_mov, e.mi_id, e.mi_cod_alm"},
 };
 
+#undef GUIAS_COLUMNAS
 #undef TRANSPORTE_DE
 
 const RutinaServidor& rutina(const char* nombre) {
@@ -169,7 +185,10 @@ void grupoPedidoAlmacenista(Recordset& rs, Conexion& c, const QString& desde, co
 
 void reporteGuiasTransportes(Recordset& rs, Conexion& c, const QString& desde, const QString& hasta,
                              const QString& transporte, const QString& status, int guia) {
-    abrir_rutina(rs, c, "reporteGuiasTransportes", {desde, hasta, transporte, status, guia});
+    if (guia > 0)
+        abrir_rutina(rs, c, "reporteGuiasTransportes", {desde, hasta, transporte, status, guia});
+    else
+        abrir_rutina(rs, c, "reporteGuiasTransportesEstado", {desde, hasta, transporte, status});
 }
 
 }  // namespace morvel

@@ -267,6 +267,7 @@ private slots:
         QCOMPARE(h.texto(4, 7), QStringLiteral("PARTIDA PRESUPUESTARIA"));
         QCOMPARE(h.texto(4, 8), QStringLiteral("1"));
         QCOMPARE(h.numero(9, 8), 100.0);
+        QCOMPARE(h.numero(9, 9), 0.0);  // a centre without a budget row
         QCOMPARE(h.numero(11, 8), 20.0);
         QCOMPARE(h.numero(12, 8), 30.0);  // 100 budgeted − 70 executed since January
         QCOMPARE(h.texto(1, 8), QStringLiteral("Planta"));

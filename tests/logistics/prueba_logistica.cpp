@@ -376,6 +376,24 @@ private slots:
         QCOMPARE(columnas(rs, guias), QStringList());
         QCOMPARE(rs.entero(QStringLiteral("id_mov")), 1);
         QCOMPARE(rs.texto(QStringLiteral("cod_cliente")), QStringLiteral("200"));
+        rs.cerrar();
+        // The guides of a state compare the states as the database does (in other letters too), take
+        // each order's latest row of the period, and an order on a guide is found by its number.
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status2 = 'despachado', mi_cod_trans = 'T1', mi_guia = 5 WHERE mi_id = 2"));
+        historial(2, alm_, QStringLiteral("A"), QStringLiteral("7"), QStringLiteral("Despachado"), QDate(2025, 3, 20));
+        historial(2, alm_, QStringLiteral("A"), QStringLiteral("7"), QStringLiteral("Despachado"), QDate(2025, 3, 14));
+        historial(1, alm_, QStringLiteral("A"), QStringLiteral("7"), QStringLiteral("DESPACHADO"), QDate(2025, 4, 2));
+        const auto filas = [&](int guia, const QString& estado) {
+            Recordset g;
+            reporteGuiasTransportes(g, conexion(), QStringLiteral("2025-03-01"), QStringLiteral("2025-03-31"), QStringLiteral("T1"), estado, guia);
+            QStringList r;
+            for (; !g.eof(); g.siguiente())
+                r << QStringLiteral("%1 %2").arg(g.entero(QStringLiteral("id_mov"))).arg(g.fecha(QStringLiteral("fecha_mov")).toString(Qt::ISODate));
+            return r;
+        };
+        QCOMPARE(filas(0, QStringLiteral("DESPACHADO")), (QStringList{QStringLiteral("1 2025-03-12"), QStringLiteral("2 2025-03-20")}));
+        QCOMPARE(filas(0, QStringLiteral("LISTO PARA DESPACHAR")), QStringList());
+        QCOMPARE(filas(5, QStringLiteral("DESPACHADO")), QStringList{QStringLiteral("2 2025-03-20")});
     }
 };
 

@@ -143,6 +143,13 @@ private slots:
         QCOMPARE(leida.renglones[0].pendiente(), 2.0);
         QCOMPARE(leida.renglones[2].ren_des, QStringLiteral("Harina extra"));
         QVERIFY(leida.renglones[1].tiene_formula);
+        // the product's description comes with the order; none when the order names no article
+        QCOMPARE(leida.descripcion_articulo, valor_prod(QStringLiteral("SELECT descripcion FROM articulos WHERE codigo = 'PT'")).toString());
+        QVERIFY(!leida.descripcion_articulo.isEmpty());
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_art = NULL WHERE op_id = 1"));
+        QVERIFY(cargar_orden_produccion(1, leida));
+        QCOMPARE(leida.descripcion_articulo, QString());
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_art = 'PT' WHERE op_id = 1"));
 
         // A task saved while main order 1 is open belongs to its family.
         OrdenProduccion tarea = orden(b, 10);
