@@ -262,12 +262,15 @@ int fila_nueva(Hoja& hoja) {
     return hoja.filas();
 }
 
+// The same change on the cells of every total row, worked out once per style.
 void negrita(Hoja& hoja, int columna, int fila) {
-    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.negrita = true; });
+    static const char etiqueta = 0;
+    hoja.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.negrita = true; });
 }
 
 void derecha(Hoja& hoja, int columna, int fila) {
-    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    static const char etiqueta = 0;
+    hoja.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
 }  // namespace
@@ -527,7 +530,9 @@ DocumentoLibroCompras leer_documento(const Recordset& rs) {
     d.td_nd = a_doble(v[21]) != 0;
     d.piva_red = a_doble(v[22]);
     d.cod_expor = v[23].toString();
-    const QDate fi = a_fecha(v[24]);
+    // a Null date of the server's text is an empty text: no date, without parsing it
+    const bool sin_fecha = v[24].typeId() == QMetaType::QString && v[24].toString().isEmpty();
+    const QDate fi = sin_fecha ? QDate() : a_fecha(v[24]);
     d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     d.ncre = int(a_doble(v[25]));
     d.status = v[26].toString();
