@@ -3,6 +3,7 @@
 //   bench_consolidado [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
 #include "schema/actualizacion.h"
@@ -34,14 +35,25 @@ void preparar(Conexion& c, int ventas, int compras) {
         c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
                    {QStringLiteral("P%1").arg(i), QString::number(2000 + i), QStringLiteral("Proveedor %1").arg(i)});
     }
+    // Amounts that are not whole in binary (sums depend on the order of addition), some stored
+    // negative, Null exempt amounts, annulled documents in both letter cases, credit notes and
+    // withholdings of the previous month.
+    const auto estado = [](int i) {
+        return i % 97 == 5 ? QStringLiteral("ANULADO") : i % 89 == 3 ? QStringLiteral("anulado") : QStringLiteral("");
+    };
     for (int i = 0; i < ventas; ++i) {
         const QDate dia(2025, 3, 1 + i % 28);
+        const double signo = i % 23 == 6 ? -1 : 1, sub = signo * (1000 + (i % 13) * 0.37), iva = signo * (152 + (i % 7) * 0.01);
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
                                   "subtotal, texcenta, tiva, piva, total, biva_red, piva_red, tiva_red, descuento, porc_ret_iva, "
-                                  "fecha_iva, fecha_dec_iva, fecha_islr2) "
-                                  "VALUES (?, ?, 'V', ?, 0, 0, '', ?, 1000, 100, 152, 16, 1252, 100, 8, 8, 0, 75, ?, ?, ?)"),
-                   {i % 50 == 0 ? QStringLiteral("NC") : QStringLiteral("FV"), i + 1, QString::number(1000 + i % 200), dia, dia,
-                    dia, dia});
+                                  "fecha_iva, fecha_dec_iva, fecha_islr2, biva_adi, piva_adi, tiva_adi) "
+                                  "VALUES (?, ?, 'V', ?, 0, 0, ?, ?, ?, ?, ?, 16, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {i % 50 == 0 ? QStringLiteral("NC") : QStringLiteral("FV"), i + 1,
+                    QString::number(1000 + i % 200), estado(i), dia, sub,
+                    i % 31 == 2 ? QVariant() : QVariant(100.1 + (i % 5) * 0.03), iva, sub + iva + 100, signo * (100 + (i % 3) * 0.1),
+                    i % 3 == 0 ? 8 : 9, signo * (8 + (i % 3) * 0.01), i % 19 == 4 ? 12.5 : 0.0, i % 4 == 0 ? 100 : 75,
+                    i % 43 == 1 ? dia.addMonths(-1) : dia, dia, dia, i % 17 == 4 ? 200.3 : 0.0, i % 17 == 4 ? 15.0 : 0.0,
+                    i % 17 == 4 ? 30.045 : 0.0});
         if (i % 20 == 0)
             c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_ret, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, "
                                       "imp_base) VALUES ('FV', ?, ?, 1, 0, '', ?, 1000)"),
@@ -50,12 +62,17 @@ void preparar(Conexion& c, int ventas, int compras) {
     for (int i = 0; i < compras; ++i) {
         const QDate dia(2025, 3, 1 + i % 28);
         const QString numero = QStringLiteral("C%1").arg(i), prov = QStringLiteral("P%1").arg(i % 200);
+        const bool nc = i % 40 == 0;
+        const double signo = i % 29 == 6 ? -1 : 1, sub = signo * (1000 + (i % 11) * 0.29), iva = signo * (144 + (i % 7) * 0.03);
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, fecha_emision, "
                                   "fecha_declaracion, subtotal, total, total_excento, tiva, piva, biva_red, piva_red, tiva_red, "
-                                  "descuento, ncre, dpro, cod_expor, fecha_islr2) "
-                                  "VALUES ('FC', ?, ?, 'J', ?, '', ?, ?, 1000, 1144, 0, 144, 16, 200, 8, 16, 0, ?, ?, ?, ?)"),
-                   {numero, prov, QString::number(2000 + i % 200), dia, dia, i % 7 == 0 ? -1 : 0, i % 11 == 0 ? -1 : 0,
-                    i % 10 == 0 ? QStringLiteral("DUA-%1").arg(i) : QString(), dia});
+                                  "descuento, ncre, dpro, cod_expor, fecha_islr2, biva_adi, piva_adi, tiva_adi) "
+                                  "VALUES (?, ?, ?, 'J', ?, ?, ?, ?, ?, ?, ?, ?, 16, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, QString::number(2000 + i % 200), estado(i),
+                    nc ? dia.addMonths(-1) : dia, dia, sub, sub + iva, i % 37 == 8 ? QVariant() : QVariant(signo * (i % 3) * 10.1), iva,
+                    signo * (200 + (i % 4) * 0.1), i % 5 == 0 ? 9 : 8, signo * (16 + (i % 4) * 0.01), i % 13 == 2 ? 250.25 : 0.0,
+                    i % 7 == 0 ? -1 : 0, i % 11 == 0 ? -1 : 0, i % 10 == 0 ? QStringLiteral("DUA-%1").arg(i) : QString(), dia,
+                    i % 17 == 4 ? 200.5 : 0.0, i % 17 == 4 ? 15.0 : 0.0, i % 17 == 4 ? 30.075 : 0.0});
         c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_porc, imp_stndo, "
                                   "imp_nro_comp, imp_fecha, imp_base) VALUES ('FC', ?, ?, ?, 1, 0, ?, ?, 1000)"),
                    {numero, prov, concepto, QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), dia});
@@ -64,22 +81,45 @@ void preparar(Conexion& c, int ventas, int compras) {
 }
 
 // The raw floor of the summary: the month's sales and purchase figures it adds up, as bare sums
-// (sales by issue date and by withholding date, purchases by kind), and the last saved month.
-void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta) {
+// (sales by issue date, of clients that exist and not delivery notes, and by withholding date;
+// purchases by kind), each also reading the columns that decide a document's share (annulled,
+// credit note, rates, fiscal type), and the last saved month. Without `completo`, the sums alone and
+// the sales without their clients: the floor it had before.
+void suelo_consolidado(Conexion& c, const QDate& desde, const QDate& hasta, bool completo = true) {
     const QVariantList mes{desde, hasta.addDays(1)};
-    banco::leer_filas(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
-                                        "FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                        "WHERE c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
-                      mes);
-    banco::leer_filas(c, QStringLiteral("SELECT SUM(a.tiva * a.porc_ret_iva / 100) FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                        "WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ?"),
-                      mes);
-    banco::leer_filas(c, QStringLiteral("SELECT a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red, SUM(a.total_excento), SUM(a.subtotal), "
-                                        "SUM(a.tiva), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
-                                        "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
-                                        "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
-                                        "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
-                      mes);
+    if (completo) {
+        banco::leer_filas(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), "
+                                            "SUM(a.descuento), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.status = 'ANULADO'), SUM(c.td_nc), "
+                                            "SUM(a.piva_red), SUM(a.piva_adi) FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli "
+                                            "AND b.tipo = a.tipo INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                            "WHERE c.td_fiscal <> 0 AND c.td_ne = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                          mes);
+        banco::leer_filas(c, QStringLiteral("SELECT SUM(a.tiva * a.porc_ret_iva / 100), SUM(a.status = 'ANULADO'), SUM(c.td_nc) FROM encventa a "
+                                            "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? "
+                                            "AND a.fecha_iva < ?"),
+                          mes);
+        banco::leer_filas(c, QStringLiteral("SELECT a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red, SUM(a.total_excento), "
+                                            "SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.biva_red), SUM(a.tiva_red), "
+                                            "SUM(a.descuento), SUM(a.status = 'ANULADO'), SUM(c.td_nc), SUM(c.td_fiscal) "
+                                            "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                            "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                            "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
+                          mes);
+    } else {
+        banco::leer_filas(c, QStringLiteral("SELECT SUM(a.texcenta), SUM(a.subtotal), SUM(a.tiva), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
+                                            "FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                            "WHERE c.td_fiscal <> 0 AND a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                          mes);
+        banco::leer_filas(c, QStringLiteral("SELECT SUM(a.tiva * a.porc_ret_iva / 100) FROM encventa a INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                            "WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ?"),
+                          mes);
+        banco::leer_filas(c, QStringLiteral("SELECT a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red, SUM(a.total_excento), SUM(a.subtotal), "
+                                            "SUM(a.tiva), SUM(a.biva_adi), SUM(a.tiva_adi), SUM(a.biva_red), SUM(a.tiva_red), SUM(a.descuento) "
+                                            "FROM enccompra a INNER JOIN proveedor b ON b.codprov = a.codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
+                                            "WHERE c.td_fiscal <> 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                            "GROUP BY a.cod_expor IS NULL OR a.cod_expor = '', a.ncre, a.dpro, a.piva_red"),
+                          mes);
+    }
     banco::leer_filas(c, QStringLiteral("SELECT exced, reten FROM consolidado WHERE fecha < ? ORDER BY fecha DESC"), {desde});
 }
 
@@ -118,7 +158,10 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                         escribir_cifras_consolidado(h, calcular_cifras_consolidado(desde, hasta, false));
                     }));
     std::printf("%-8s %-50s %10.2f\n", backend, "  total to pay", h.numero(9, 61));
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_consolidado").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_consolidado(c, desde, hasta); }));
+    banco::imprimir(backend, "  sums alone, sales without clients (old floor, not the floor)",
+                    banco::medir_ms([&] { suelo_consolidado(c, desde, hasta, false); }));
     for (const bool compras_lado : {false, true}) {
         Hoja r;
         std::size_t filas = 0;
@@ -134,6 +177,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             escribir_resumen_retencion(r, lineas);
                         }));
         std::printf("%-8s %-50s %10zu\n", backend, "  lines", filas);
+        banco::volcar_hoja(r, QStringLiteral("%1_%2_municipal_%3").arg(QLatin1String(backend)).arg(ventas).arg(compras_lado ? "compras" : "ventas"));
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta); }));
         banco::imprimir(backend, "  the withholdings alone, unordered (not the floor)",
                         banco::medir_ms([&] { suelo_municipal(c, compras_lado, desde, hasta, false); }));

@@ -51,15 +51,45 @@ void preparar(Conexion& c, const QString& carpeta) {
     c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('J', '1', 'Cliente Uno C.A.', 'Av. Bolívar 1')"));
     c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES ('A1', 'Artículo', 'Servicio', 10, 'A', 1)"));
     c.ejecutar(QStringLiteral("DELETE FROM iva"));
-    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16)"));
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('A', '2020-01-01', 16), ('B', '2020-01-01', 8)"));
     c.ejecutar(QStringLiteral("INSERT INTO cierre_adm (ca_fecha, ca_activo, ca_contable) VALUES (?, -1, -1)"), {kDia});
     t.confirmar();
 }
 
+// Every column a registered sales header and line hold, as the sales writers store them (the
+// floors write them all; the old floors wrote 25 and 10 of them).
+const QString kColumnasEncabezado = QStringLiteral(
+    "tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, subtotal, total, tiva, direccion, fecha_vence, comentarios, "
+    "contado, texcenta, piva, tipo_doca, numeroa, ret_iva, ret_islr, porc_ret_iva, porc_ret_islr, fecha_islr, fecha_iva, "
+    "vendedor, instalador, cobrador, biva_red, piva_red, tiva_red, biva_adi, piva_adi, tiva_adi, descuento, nro_fact_z, "
+    "nro_maquina, inicial, ret_islr2, fecha_islr2, porc_ret_islr2, nro_comp_islr, nro_comp_iva, nro_comp_islr2, porc_dcto, "
+    "total_islr, total_islr2, medico, tipo_pac, cod_pac, nro_orden, almacen, sel_precio, condicion, vigencia, entrega, "
+    "dirigido, dolar, status, num_fact, ret_stndo, tipo_ctto, nro_ctto, fecha_dec_iva, fecha_aprobado, td_pre, nro_pre, hr, "
+    "usuario");
+const QString kColumnasRenglon = QStringLiteral(
+    "codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm, id_ubicacion, id_cc, dcto, nota, cod_uni, cod_aux, "
+    "nro_lote, fecha_vcto, alerta, cod_pre, cant_pre, requisicion, id_comi, comision, descontar, dolar_ref, tipo_doc, numero, "
+    "fecha, cant_alm");
+// A header's row: `tipo` its type, `cifras` subtotal, total, tiva, `texcenta`, `estado` and
+// `dirigido`; number, control number, date, due date, applied number, three dates, Z number,
+// printed number and the ISLR 2 date bound.
+QString fila_encabezado(const char* tipo, const char* cifras, const char* texcenta, const char* estado, const char* dirigido) {
+    return QStringLiteral("('%1', ?, 'J', '1', ?, ?, %2, 'Av. Bolívar 1', ?, '', -1, %3, 16, '%1', ?, 0, 0, 0, 0, ?, ?, NULL, NULL, "
+                          "NULL, 0, 0, 0, 0, 0, 0, 0, ?, '', 0, 0, ?, 0, NULL, NULL, NULL, 0, 0, 0, NULL, NULL, NULL, '', NULL, 1, "
+                          "'', '', '', '%4', 0, '%5', ?, 0, '', '', ?, NULL, NULL, NULL, '10:00:00', 'CONTABLE')")
+        .arg(QLatin1String(tipo), QLatin1String(cifras), QLatin1String(texcenta), QLatin1String(dirigido), QLatin1String(estado));
+}
+// A line's row: `tipo` its document type, `iva` letter, `precio` and `porc`; the number and date bound.
+QString fila_renglon(const char* tipo, const char* iva, const char* precio, const char* porc) {
+    return QStringLiteral("('A1', 'Artículo', '%2', 1, %3, %4, NULL, NULL, NULL, 0, '', NULL, NULL, NULL, NULL, 0, NULL, 0, '', 0, "
+                          "0, 0, 0, '%1', ?, ?, 1)")
+        .arg(QLatin1String(tipo), QLatin1String(iva), QLatin1String(precio), QLatin1String(porc));
+}
+
 // The raw floor of a day summary of `numeros` machine numbers: the day's documents of the series
 // deleted and the new headers and their two lines each written with batched INSERTs, undone
-// afterwards.
-double suelo_resumen(Conexion& c, int numeros) {
+// afterwards. Without `completo`, the 25 header and 10 line columns of the old floor.
+double suelo_resumen(Conexion& c, int numeros, bool completo = true) {
     Transaccion t(c);
     return banco::medir_ms([&] {
         banco::leer_filas(c, QStringLiteral("SELECT direccion FROM clientes WHERE tipo = 'J' AND codigo = '1'"));
@@ -68,6 +98,23 @@ double suelo_resumen(Conexion& c, int numeros) {
                    {kDia, kDia.addDays(1)});
         c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'ND' AND fecha_emision >= ? AND fecha_emision < ?"),
                    {kDia, kDia.addDays(1)});
+        if (completo) {
+            {
+                banco::Lote e(c, QStringLiteral("INSERT INTO encventa (") + kColumnasEncabezado + QStringLiteral(") VALUES "),
+                              fila_encabezado("ND", "100, 117, 16", "1", "PENDIENTE", ""), 100);
+                for (int n = 1; n <= numeros; ++n)
+                    e.agregar({n, n, kDia, kDia, n, kDia, kDia, QStringLiteral("0001"), kDia, QString::number(n), kDia});
+            }
+            banco::Lote a(c, QStringLiteral("INSERT INTO renventa (") + kColumnasRenglon + QStringLiteral(") VALUES "),
+                          fila_renglon("ND", "A", "100", "16"), 200);
+            banco::Lote x(c, QStringLiteral("INSERT INTO renventa (") + kColumnasRenglon + QStringLiteral(") VALUES "),
+                          fila_renglon("ND", "E", "1", "0"), 200);
+            for (int n = 1; n <= numeros; ++n) {
+                a.agregar({n, kDia});
+                x.agregar({n, kDia});
+            }
+            return;
+        }
         {
             banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
                                             "subtotal, total, tiva, direccion, contado, texcenta, piva, tipo_doca, numeroa, fecha_islr, "
@@ -90,11 +137,24 @@ double suelo_resumen(Conexion& c, int numeros) {
 
 // The raw floor of a relation of `lineas` lines, two to a new document: the stored documents of
 // the type read, the headers with their totals and the lines written with batched INSERTs,
-// undone afterwards.
-double suelo_relacion(Conexion& c, int lineas) {
+// undone afterwards. Without `completo`, the 24 header and 10 line columns of the old floor.
+double suelo_relacion(Conexion& c, int lineas, bool completo = true) {
     Transaccion t(c);
     return banco::medir_ms([&] {
         banco::leer_filas(c, QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'NC'"));
+        if (completo) {
+            {
+                banco::Lote e(c, QStringLiteral("INSERT INTO encventa (") + kColumnasEncabezado + QStringLiteral(") VALUES "),
+                              fila_encabezado("NC", "20, 23.2, 3.2", "0", "CANCELADO", "0001"), 100);
+                for (int n = 1; n <= (lineas + 1) / 2; ++n)
+                    e.agregar({n, n, kDia, kDia.addDays(1), n, kDia, kDia, QString(), kDia, QString::number(n), kDia});
+            }
+            banco::Lote l(c, QStringLiteral("INSERT INTO renventa (") + kColumnasRenglon + QStringLiteral(") VALUES "),
+                          fila_renglon("NC", "A", "10", "16"), 200);
+            for (int i = 0; i < lineas; ++i)
+                l.agregar({1 + i / 2, kDia});
+            return;
+        }
         {
             banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
                                             "subtotal, total, tiva, direccion, contado, piva, tipo_doca, numeroa, fecha_islr, fecha_iva, "
@@ -159,10 +219,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     r.total = 234000;
     r.nro_z = QStringLiteral("0001");
     r.secuencia = true;
-    const double suelo_r = suelo_resumen(c, filas);
+    const double suelo_r = suelo_resumen(c, filas), suelo_r_viejo = suelo_resumen(c, filas, false);
     banco::imprimir(nombre, qPrintable(QStringLiteral("resumen de maquina fiscal de %1 numeros").arg(filas)),
                     banco::medir_ms([&] { generar_documentos_resumen(r); }));
     banco::imprimir_suelo(nombre, suelo_r);
+    banco::imprimir(nombre, "  25 header and 10 line columns (old floor, not the floor)", suelo_r_viejo);
 
     std::vector<LineaRelacion> lineas;
     for (int i = 0; i < filas; ++i) {
@@ -173,18 +234,44 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
         l.tipo = QStringLiteral("J");
         l.codart = QStringLiteral("A1");
         l.desc_art = QStringLiteral("Artículo");
-        l.cantidad = QStringLiteral("1");
-        l.precio = QStringLiteral("10,00");
-        l.tipo_iva = QStringLiteral("A");
-        l.porc_iva = l.piva = QStringLiteral("16");
+        // with MORVEL_BENCH_VARIADAS fractional and negative quantities and prices, a reduced and an
+        // exempt rate, inexact amounts
+        const bool variadas = !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS");
+        l.cantidad = !variadas ? QStringLiteral("1") : i % 7 == 3 ? QStringLiteral("0,333") : i % 11 == 5 ? QStringLiteral("-2") : QStringLiteral("1");
+        const char* const precios[] = {"10,00", "0,10", "-3,35", "12,345", "0,00"};
+        l.precio = QLatin1String(variadas ? precios[i % 5] : "10,00");
+        const int tasa = variadas ? i % 4 : 2;
+        l.tipo_iva = tasa == 0 ? QStringLiteral("B") : tasa == 1 ? QStringLiteral("E") : QStringLiteral("A");
+        l.porc_iva = tasa == 0 ? QStringLiteral("8") : tasa == 1 ? QStringLiteral("0") : QStringLiteral("16");
+        l.piva = QStringLiteral("16");
         l.direccion = QStringLiteral("Av. Bolívar 1");
         lineas.push_back(l);
     }
-    const double suelo_v = suelo_relacion(c, filas);
+    const double suelo_v = suelo_relacion(c, filas), suelo_v_viejo = suelo_relacion(c, filas, false);
     banco::imprimir(nombre, qPrintable(QStringLiteral("relacion de ventas de %1 lineas").arg(filas)), banco::medir_ms([&] {
         guardar_relacion_ventas(lineas, kDia, QStringLiteral("0001"), QStringLiteral("Relación Ventas"));
     }));
     banco::imprimir_suelo(nombre, suelo_v);
+    banco::imprimir(nombre, "  24 header and 10 line columns (old floor, not the floor)", suelo_v_viejo);
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS")) {
+        // saved again as the window reloads and edits it: a price changed, a line moved to another
+        // document, stored documents rewritten, two lines of a new document
+        std::vector<LineaRelacion> otra = cargar_relacion_ventas(QStringLiteral("NC"), kDia);
+        for (std::size_t i = 0; i < otra.size(); i += 9) otra[i].precio = QStringLiteral("7,77");
+        if (otra.size() > 4) otra[3].numero = otra[3].numcontrol = otra[0].numero;
+        for (int k = 0; k < 2 && !otra.empty(); ++k) {
+            LineaRelacion n = otra.back();
+            n.id_renglon = 0;
+            n.numero = n.numcontrol = QString::number(filas + 5);
+            n.precio = k ? QStringLiteral("0,07") : QStringLiteral("-1,1");
+            otra.push_back(n);
+        }
+        banco::imprimir(nombre, "  the same relation saved again, edited", banco::medir_ms([&] {
+            guardar_relacion_ventas(otra, kDia, QString(), QStringLiteral("Relación Ventas"));
+        }));
+    }
+    banco::imprimir_huellas(c, nombre, {"SELECT * FROM encventa WHERE tipo_doc IN ('ND', 'NC') ORDER BY tipo_doc, numero",
+                                        "SELECT * FROM renventa WHERE tipo_doc IN ('ND', 'NC') ORDER BY id_renglon"});
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COUNT(*) AS n, SUM(total) AS t, SUM(tiva) AS i FROM encventa WHERE tipo_doc IN ('ND', 'NC')"));
     std::printf("%-8s %d documentos del resumen y la relación, total %.2f, IVA %.2f\n", nombre, rs.entero(QStringLiteral("n")),

@@ -123,11 +123,13 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         using Clave = QPair<QString, qlonglong>;
         QList<Clave> documentos;  // to recalculate, in the order first written
         QSet<Clave> tocados;
+        // documents whose totals are written with their headers (below)
+        QHash<Clave, std::vector<LineaTotalesVenta>> de_sus_lineas;
         auto tocar = [&](const QString& tipo, qlonglong numero) {
             const Clave d(tipo, numero);
             if (!tocados.contains(d)) {
                 tocados.insert(d);
-                documentos << d;
+                if (!de_sus_lineas.contains(d)) documentos << d;
             }
         };
         // Every line's numbers first; the series' rows in the order first named: numbered saves
@@ -135,17 +137,28 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         struct Numeros {
             QString tipo;
             qlonglong numero = 0, numcontrol = 0;
+            double cantidad = 0, precio = 0, porc = 0;
         };
         std::vector<Numeros> numeros;
         numeros.reserve(lineas.size());
         QStringList tipos;
         QHash<QString, QList<qlonglong>> por_tipo;
         QList<int> ids;
+        // the lines repeat a few texts: each converted once
+        QHash<QString, double> convertidos;
+        const auto numero = [&](const QString& texto) {
+            auto it = convertidos.constFind(texto);
+            if (it == convertidos.cend()) it = convertidos.insert(texto, a_numero(texto));
+            return *it;
+        };
         for (const LineaRelacion& l : lineas) {
             Numeros n;
             n.tipo = l.tipo_doc.trimmed();
             n.numero = entero_relacion(l.numero, QStringLiteral("número"));
             n.numcontrol = entero_relacion(l.numcontrol, QStringLiteral("número de control"));
+            n.cantidad = numero(l.cantidad);
+            n.precio = numero(l.precio);
+            n.porc = numero(l.porc_iva);
             if (!por_tipo.contains(n.tipo)) {
                 c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_tipo = td_tipo WHERE td_tipo = ?"), {n.tipo});
                 tipos << n.tipo;
@@ -171,6 +184,56 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                             renglones_guardados.insert(rs.entero(QStringLiteral("id_renglon")),
                                                        {rs.texto(QStringLiteral("tipo_doc")), rs.entero_largo(QStringLiteral("numero"))});
                         });
+
+        // On SQLite, which gives back each number exactly as it was bound, a new document gets its
+        // totals with its header, from the relation's lines, instead of reading them back after
+        // they are written: one named in a single spelling, receiving no stored line and with no
+        // lines stored before the save (left by a header deleted on its own).
+        if (c.es_sqlite()) {
+            QHash<Clave, QString> grafias;  // the type in lower case -> its spelling
+            QSet<Clave> excluidos;
+            for (std::size_t i = 0; i < lineas.size(); ++i) {
+                const Numeros& n = numeros[i];
+                const Clave k(n.tipo, n.numero);
+                if (guardados.contains(k)) continue;
+                const Clave minusculas(n.tipo.toLower(), n.numero);
+                const auto g = grafias.constFind(minusculas);
+                if (g == grafias.cend())
+                    grafias.insert(minusculas, n.tipo);
+                else if (*g != n.tipo)
+                    excluidos << k << Clave(*g, n.numero);
+                if (lineas[i].id_renglon > 0 && renglones_guardados.contains(lineas[i].id_renglon)) excluidos << k;
+                if (!std::isfinite(n.cantidad) || !std::isfinite(n.precio) || !std::isfinite(n.porc)) excluidos << k;
+            }
+            QHash<QString, QVariantList> nuevos;
+            QStringList tipos_nuevos;
+            for (auto g = grafias.cbegin(); g != grafias.cend(); ++g) {
+                const Clave k(g.value(), g.key().second);
+                if (excluidos.contains(k)) continue;
+                if (!nuevos.contains(k.first)) tipos_nuevos << k.first;
+                nuevos[k.first] << k.second;
+            }
+            for (const QString& tipo : tipos_nuevos)
+                leer_por_partes(c, QStringLiteral("SELECT DISTINCT numero FROM renventa WHERE tipo_doc = ? AND numero IN (%1)"), {tipo},
+                                nuevos.value(tipo), [&](const Recordset& rs) { excluidos << Clave(tipo, a_entero_largo(rs.campo(0))); });
+            // each value as the database gives it back (a REAL zero is read as +0)
+            const auto leido = [](double v) { return v == 0 ? 0.0 : v; };
+            for (std::size_t i = 0; i < lineas.size(); ++i) {
+                const Numeros& n = numeros[i];
+                const Clave k(n.tipo, n.numero);
+                if (guardados.contains(k) || excluidos.contains(k)) continue;
+                const LineaRelacion& l = lineas[i];
+                de_sus_lineas[k].push_back({leido(n.precio), leido(n.cantidad), 0.0, leido(n.porc), 0.0,
+                                            l.tipo_iva.isNull() ? QStringLiteral("") : l.tipo_iva});
+            }
+        }
+        QHash<QString, double> tasas;
+        const double general = de_sus_lineas.isEmpty() ? 0 : porcentaje_iva_vigente(QStringLiteral("A"), dia);
+        const auto tasa = [&](const QString& letra) {
+            auto it = tasas.find(letra);
+            if (it == tasas.end()) it = tasas.insert(letra, porcentaje_iva_vigente(letra, dia));
+            return *it;
+        };
 
         // What the relation writes of a document's header: its last line's values. A stored
         // document keeps what the relation does not hold (withholdings, seller, discount,
@@ -205,7 +268,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 e.fecha_vence = dia.addDays(1);
                 e.direccion = l.direccion;
                 e.contado = true;
-                e.piva = a_numero(l.piva);
+                e.piva = numero(l.piva);
                 e.tipo_doca = n.tipo;
                 e.numeroa = int(n.numero);
                 e.fecha_islr = dia;
@@ -215,31 +278,57 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 e.nro_maquina = l.nro_maquina;
                 e.sel_precio = 1;
                 e.dirigido = nro_z;
+                const auto propias = de_sus_lineas.constFind(k);
+                if (propias != de_sus_lineas.cend()) {
+                    const QVariantList t = totales_de_venta(*propias, general, tasa);
+                    e.total = t[0].toDouble();
+                    e.subtotal = t[1].toDouble();
+                    e.texcenta = t[2].toDouble();
+                    e.descuento = t[3].toDouble();
+                    e.tiva = t[4].toDouble();
+                    e.piva_red = t[5].toDouble();
+                    e.tiva_red = t[6].toDouble();
+                    e.biva_red = t[7].toDouble();
+                }
                 encabezados.push_back(e);
                 registrada.insert(k, cabecera(l, n.numcontrol));
             }
         }
         registrar_encabezados_venta(encabezados);
-        // the rewrites: on MariaDB many headers to a statement, joined to their values
+        // the rewrites many headers to a statement, joined to their values; on SQLite one at a time
+        // when two of them name one document in other letters (a joined update would take either)
         const bool con_z = !nro_z.trimmed().isEmpty();
         QString sql = QStringLiteral("UPDATE encventa SET tipo = ?, codcli = ?, numcontrol = ?, direccion = ?, nro_fact_z = ?, nro_maquina = ?");
         if (con_z) sql += QStringLiteral(", dirigido = ?");
         sql += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
         std::unique_ptr<SentenciaPreparada> reescribir;
-        if (c.es_sqlite()) reescribir = std::make_unique<SentenciaPreparada>(c, sql);
+        if (c.es_sqlite()) {
+            QSet<Clave> distintas;
+            for (const Clave& k : a_reescribir) distintas.insert({k.first.toLower(), k.second});
+            if (distintas.size() != a_reescribir.size()) reescribir = std::make_unique<SentenciaPreparada>(c, sql);
+        }
         QStringList nombres{QStringLiteral("ti"), QStringLiteral("cc"), QStringLiteral("nc"), QStringLiteral("di"), QStringLiteral("fz"),
                             QStringLiteral("nm")};
         if (con_z) nombres << QStringLiteral("dz");
         nombres << QStringLiteral("td") << QStringLiteral("nu");
-        constexpr int kPorSentencia = 200;
+        // SQLite binds each value: a statement stays within its 999 values
+        const int por_sentencia = c.es_sqlite() ? 999 / int(nombres.size()) : 200;
         QVariantList pendientes;
         int filas_pendientes = 0;
         const auto vaciar = [&] {
             if (filas_pendientes == 0) return;
-            c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.tipo = s.ti, "
-                                      "t.codcli = s.cc, t.numcontrol = s.nc, t.direccion = s.di, t.nro_fact_z = s.fz, t.nro_maquina = s.nm%2")
-                           .arg(tabla_de_valores(nombres, filas_pendientes), con_z ? QStringLiteral(", t.dirigido = s.dz") : QString()),
-                       pendientes);
+            const QString z = con_z ? QStringLiteral(", dirigido = s.dz") : QString();
+            if (c.es_sqlite())
+                c.ejecutar(QStringLiteral("UPDATE encventa SET tipo = s.ti, codcli = s.cc, numcontrol = s.nc, direccion = s.di, "
+                                          "nro_fact_z = s.fz, nro_maquina = s.nm%2 FROM (%1) s WHERE encventa.tipo_doc = s.td "
+                                          "AND encventa.numero = s.nu")
+                               .arg(tabla_de_valores(nombres, filas_pendientes), z),
+                           pendientes);
+            else
+                c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.tipo = s.ti, "
+                                          "t.codcli = s.cc, t.numcontrol = s.nc, t.direccion = s.di, t.nro_fact_z = s.fz, t.nro_maquina = s.nm%2")
+                               .arg(tabla_de_valores(nombres, filas_pendientes), con_z ? QStringLiteral(", t.dirigido = s.dz") : QString()),
+                           pendientes);
             pendientes.clear();
             filas_pendientes = 0;
         };
@@ -258,7 +347,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 continue;
             }
             pendientes += v;
-            if (++filas_pendientes >= kPorSentencia) vaciar();
+            if (++filas_pendientes >= por_sentencia) vaciar();
         }
         vaciar();
 
@@ -267,9 +356,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
             const LineaRelacion& l = lineas[i];
             const Numeros& n = numeros[i];
             tocar(n.tipo, n.numero);
-            const double cantidad = a_numero(l.cantidad);
-            const double precio = a_numero(l.precio);
-            const double porc = a_numero(l.porc_iva);
+            const double cantidad = n.cantidad, precio = n.precio, porc = n.porc;
             if (l.id_renglon > 0) {
                 // A stored line: the relation's columns only; a line whose number changed moves to
                 // the document it now names.

@@ -6,7 +6,6 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
-#include "core/negocio/libros.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -17,12 +16,10 @@ namespace morvel {
 
 namespace {
 
-const Dialecto& d() { return sesion(); }
-
 QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
 QString suma(const QString& expr) { return QStringLiteral("SUM(") + cifra_libro_sql(expr) + QLatin1Char(')'); }
 QString suma_si(const QString& condicion, const QString& expr) {
-    return QStringLiteral("SUM(") + d().condicional(condicion, cifra_libro_sql(expr), QStringLiteral("0")) + QLatin1Char(')');
+    return QStringLiteral("SUM(") + condicional_libro_sql(condicion, cifra_libro_sql(expr), QStringLiteral("0")) + QLatin1Char(')');
 }
 QString resta(std::initializer_list<const char*> columnas) {
     QStringList partes;
@@ -31,7 +28,7 @@ QString resta(std::initializer_list<const char*> columnas) {
 }
 QString base_neta(const char* base) {
     const QString neta = resta({base, "descuento"});
-    return d().condicional(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
+    return condicional_libro_sql(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
 }
 
 const QString kCompras = QStringLiteral(
@@ -138,24 +135,46 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
                                     "WHERE c.td_fiscal <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ?"),
                  {desde_v, hasta_v})[0];
 
-    // National purchases.
+    // The purchases in one read: the national ones (k), the imports and the credits of the book's
+    // fiscal types (td_fiscal true), each sum over its documents (the others add 0).
     const double b = porcentaje_iva_vigente(QStringLiteral("B"), hasta);
     const double dd = porcentaje_iva_vigente(QStringLiteral("D"), hasta);
     const QString nsj = QStringLiteral("COALESCE(a.ncre, 0) <> 0");
     const QString reducida = QStringLiteral("a.piva_red = ?");
-    const std::vector<double> n = fila(
-        QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(resta({"subtotal", "total_excento"})) +
-            QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") + suma(col("biva_adi")) + QLatin1String(", ") +
-            suma(col("tiva_adi")) + QLatin1String(", ") + suma_si(reducida, base_neta("biva_red")) + QLatin1String(", ") +
-            suma_si(reducida, col("tiva_red")) + QLatin1String(", ") + suma_si(reducida, base_neta("biva_red")) +
-            QLatin1String(", ") + suma_si(reducida, col("tiva_red")) + QLatin1String(", ") + suma(col("biva_red")) +
-            QLatin1String(", ") + suma(col("tiva_red")) + QLatin1String(", ") + suma(resta({"tiva", "tiva_red", "tiva_adi"})) +
-            QLatin1String(", ") + suma_si(nsj, resta({"subtotal", "total_excento"})) + QLatin1String(", ") +
-            suma_si(nsj, QStringLiteral("ABS(%1)").arg(col("tiva"))) + QLatin1String(", ") + suma_si(nsj, col("biva_red")) +
-            QLatin1String(", ") + suma_si(nsj, col("tiva_red")) + QLatin1String(", ") +
-            suma_si(nsj, resta({"tiva", "tiva_red", "tiva_adi"})) + kCompras +
-            QStringLiteral("AND (a.cod_expor IS NULL OR a.cod_expor = '')"),
-        {b, b, dd, dd, desde_v, hasta_v});
+    const QString nacional = QStringLiteral("(a.cod_expor IS NULL OR a.cod_expor = '')");
+    const QString importada = QStringLiteral("(a.cod_expor IS NOT NULL AND a.cod_expor <> '')");
+    QStringList sumas;
+    const auto de = [&](const QString& grupo, const QString& expr, const QString& condicion = QString()) {
+        sumas << suma_si(condicion.isEmpty() ? grupo : grupo + QStringLiteral(" AND ") + condicion, expr);
+    };
+    de(nacional, col("total_excento"));
+    de(nacional, resta({"subtotal", "total_excento"}));
+    de(nacional, col("tiva"));
+    de(nacional, col("biva_adi"));
+    de(nacional, col("tiva_adi"));
+    de(nacional, base_neta("biva_red"), reducida);
+    de(nacional, col("tiva_red"), reducida);
+    de(nacional, base_neta("biva_red"), reducida);
+    de(nacional, col("tiva_red"), reducida);
+    de(nacional, col("biva_red"));
+    de(nacional, col("tiva_red"));
+    de(nacional, resta({"tiva", "tiva_red", "tiva_adi"}));
+    de(nacional, resta({"subtotal", "total_excento"}), nsj);
+    de(nacional, QStringLiteral("ABS(%1)").arg(col("tiva")), nsj);
+    de(nacional, col("biva_red"), nsj);
+    de(nacional, col("tiva_red"), nsj);
+    de(nacional, resta({"tiva", "tiva_red", "tiva_adi"}), nsj);
+    de(importada, col("total_excento"));
+    de(importada, resta({"subtotal", "total_excento"}));
+    de(importada, col("tiva"));
+    de(importada, col("biva_red"));
+    de(importada, col("tiva_red"));
+    const QString fiscal = QStringLiteral("c.td_fiscal = ?");
+    de(fiscal, col("tiva"), QStringLiteral("COALESCE(a.ncre, 0) = 0 AND COALESCE(a.dpro, 0) = 0"));
+    de(fiscal, col("tiva"), QStringLiteral("COALESCE(a.dpro, 0) <> 0"));
+    const QVariant verdadero = sesion().dialecto_verdadero;
+    const std::vector<double> n = fila(QStringLiteral("SELECT ") + sumas.join(QStringLiteral(", ")) + kCompras,
+                                       {b, b, dd, dd, verdadero, verdadero, desde_v, hasta_v});
     const double exento = n[0], base = n[1], iva = n[2], base_adi = n[3], iva_adi = n[4];
     const double red_base = n[5] + n[7], red_iva = n[6] + n[8], todo_biva_red = n[9], todo_tiva_red = n[10];
     // The stored `tiva` of a purchase is its whole IVA, reduced rates included: the non-deductible
@@ -180,21 +199,14 @@ CifrasConsolidado calcular_cifras_consolidado(const QDate& desde, const QDate& h
     c.i25 = iva_adi;
 
     // Imports: the reduced base is the imports' own, never lowered by national figures.
-    const std::vector<double> im = fila(
-        QStringLiteral("SELECT ") + suma(col("total_excento")) + QLatin1String(", ") + suma(resta({"subtotal", "total_excento"})) +
-            QLatin1String(", ") + suma(col("tiva")) + QLatin1String(", ") + suma(col("biva_red")) + QLatin1String(", ") +
-            suma(col("tiva_red")) + kCompras + QStringLiteral("AND a.cod_expor IS NOT NULL AND a.cod_expor <> ''"),
-        {desde_v, hasta_v});
-    c.g20 += im[0];
-    c.g21 = im[1];
-    c.i21 = im[2];
-    c.g23 = im[3];
-    c.i23 = im[4];
+    c.g20 += n[17];
+    c.g21 = n[18];
+    c.i21 = n[19];
+    c.g23 = n[20];
+    c.i23 = n[21];
 
-    const QString iva_doc = suma(col("tiva"));
-    c.deducible = total_libro_compras_periodo(iva_doc, QStringLiteral("AND COALESCE(a.ncre, 0) = 0 AND COALESCE(a.dpro, 0) = 0"),
-                                              desde, hasta);
-    c.prorrateado = total_libro_compras_periodo(iva_doc, QStringLiteral("AND COALESCE(a.dpro, 0) <> 0"), desde, hasta);
+    c.deducible = n[22];
+    c.prorrateado = n[23];
 
     // The last saved month before the period.
     Recordset rs;

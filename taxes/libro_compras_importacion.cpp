@@ -34,15 +34,15 @@ const Dialecto& d() { return sesion(); }
 // positive otherwise. `nc` is the credit-note flag of the document type.
 QString contado(const QString& expr, const QString& alias = QStringLiteral("a"), const QString& nc = QStringLiteral("c.td_nc")) {
     const QString abs = QStringLiteral("ABS(") + expr + QLatin1Char(')');
-    return d().condicional(alias + QStringLiteral(".status = 'ANULADO'"), QStringLiteral("0"),
-                           d().condicional(nc + QStringLiteral(" <> 0"), QLatin1Char('-') + abs, abs));
+    return condicional_libro_sql(alias + QStringLiteral(".status = 'ANULADO'"), QStringLiteral("0"),
+                                 condicional_libro_sql(nc + QStringLiteral(" <> 0"), QLatin1Char('-') + abs, abs));
 }
 
 QString suma(const QString& expr) { return QStringLiteral("SUM(") + contado(expr) + QLatin1Char(')'); }
 
 // Sum of `expr` over the documents that meet `condicion` (its values are bound).
 QString suma_si(const QString& condicion, const QString& expr) {
-    return QStringLiteral("SUM(") + d().condicional(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')');
+    return QStringLiteral("SUM(") + condicional_libro_sql(condicion, contado(expr), QStringLiteral("0")) + QLatin1Char(')');
 }
 
 QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg(QLatin1String(nombre)); }
@@ -50,7 +50,7 @@ QString col(const char* nombre) { return QStringLiteral("COALESCE(a.%1, 0)").arg
 // A base net of the document's discount, never below 0.
 QString base_neta(const char* base) {
     const QString neta = QStringLiteral("ABS(%1) - ABS(%2)").arg(col(base), col("descuento"));
-    return d().condicional(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
+    return condicional_libro_sql(neta + QStringLiteral(" > 0"), neta, QStringLiteral("0"));
 }
 
 const QString kDesdeCompras = QStringLiteral(
@@ -69,6 +69,12 @@ double n(const Recordset& rs, int i) { return a_doble(rs.campo(i)); }
 }  // namespace
 
 QString cifra_libro_sql(const QString& expr) { return contado(expr); }
+
+QString condicional_libro_sql(const QString& condicion, const QString& si_verdadero, const QString& si_falso) {
+    if (!conexion().es_sqlite()) return d().condicional(condicion, si_verdadero, si_falso);
+    return QStringLiteral("CASE WHEN ") + condicion + QStringLiteral(" THEN ") + si_verdadero + QStringLiteral(" ELSE ") + si_falso +
+           QStringLiteral(" END");
+}
 
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas) {
     QList<QDate> faltan;
@@ -256,12 +262,15 @@ int fila_nueva(Hoja& hoja) {
     return hoja.filas();
 }
 
+// The same change on the cells of every total row, worked out once per style.
 void negrita(Hoja& hoja, int columna, int fila) {
-    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.negrita = true; });
+    static const char etiqueta = 0;
+    hoja.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.negrita = true; });
 }
 
 void derecha(Hoja& hoja, int columna, int fila) {
-    hoja.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    static const char etiqueta = 0;
+    hoja.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
 }
 
 }  // namespace
@@ -521,7 +530,9 @@ DocumentoLibroCompras leer_documento(const Recordset& rs) {
     d.td_nd = a_doble(v[21]) != 0;
     d.piva_red = a_doble(v[22]);
     d.cod_expor = v[23].toString();
-    const QDate fi = a_fecha(v[24]);
+    // a Null date of the server's text is an empty text: no date, without parsing it
+    const bool sin_fecha = v[24].typeId() == QMetaType::QString && v[24].toString().isEmpty();
+    const QDate fi = sin_fecha ? QDate() : a_fecha(v[24]);
     d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     d.ncre = int(a_doble(v[25]));
     d.status = v[26].toString();

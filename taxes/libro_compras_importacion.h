@@ -36,6 +36,10 @@ struct SumasResumenLibro {
 // The SQL of an amount of document `a` (type `c`) as the books count it: zero when annulled,
 // negative on a credit note (`c.td_nc`), positive otherwise.
 QString cifra_libro_sql(const QString& expr);
+// `si_verdadero` where the comparison `condicion` holds, else `si_falso`, as the books' sums write
+// it: the dialect's IF on MariaDB, a CASE on SQLite (which evaluates it inline instead of calling
+// the registered IF for every row; for a comparison both give the same value).
+QString condicional_libro_sql(const QString& condicion, const QString& si_verdadero, const QString& si_falso);
 
 // The purchase sums under the third-party sales book: national fiscal purchases declared in the
 // period, the non-deductible ones moved from base and IVA to the exempt total; `importaciones`

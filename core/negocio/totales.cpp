@@ -148,6 +148,11 @@ const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?
 
 }  // namespace
 
+QVariantList totales_de_venta(const std::vector<LineaTotalesVenta>& lineas, double general,
+                              const std::function<double(const QString&)>& tasa) {
+    return totales_venta(lineas, general, tasa);
+}
+
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable) {
     const QVariant nro = numero_como_valor(numero);

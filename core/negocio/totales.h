@@ -31,6 +31,12 @@ using LineasVentaConocidas = std::function<const std::vector<LineaTotalesVenta>*
 // written in one statement per block.
 void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>& documentos, const QDate& fecha,
                                          const LineasVentaConocidas& conocidas = {});
+// The header figures that those recalculations write for a document whose lines, as the database
+// gives them back in the order of their ids, are `lineas`: total, subtotal, texcenta, descuento,
+// tiva, piva_red, tiva_red, biva_red, in this order. `general` is the general rate and
+// `tasa(letra)` a reduced rate, both at the document's date.
+QVariantList totales_de_venta(const std::vector<LineaTotalesVenta>& lineas, double general,
+                              const std::function<double(const QString&)>& tasa);
 // Rewrites total, subtotal (exempt included), total_excento, tiva and the reduced-rate fields of
 // the enccompra row from its rencompra lines.
 void recalcular_totales_compra(const QString& tipo, const QString& numero, const QString& proveedor, const QDate& fecha);

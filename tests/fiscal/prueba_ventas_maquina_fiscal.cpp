@@ -275,6 +275,59 @@ private slots:
         QCOMPARE(figuras(), juntas);
     }
 
+    // The totals the relation writes for new documents are, to the last bit, those a document
+    // recomputed from its stored lines gives: inexact, negative and fractional amounts, reduced and
+    // exempt rates, a number of a document whose lines outlived its header (one with a discount),
+    // and a new document that receives a stored line of another.
+    void totales_de_documentos_nuevos() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        // a line left without its header (the foreign keys of older companies did not stop it)
+        const bool sqlite = conexion().es_sqlite();
+        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, "
+                                           "porc_iva, dcto) VALUES ('FV', 62, 'M1', 'Sin encabezado', 'A', 1, 2.5, 16, 10)"));
+        conexion().ejecutar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        std::vector<LineaRelacion> l{linea_rel("60", "60", "M1", "A", 16, 0.333, "12,345"), linea_rel("60", "60", "X9", "B", 8, -2, "0,10"),
+                                     linea_rel("60", "60", "M1", "E", 0, 3, "-3,35"), linea_rel("61", "61", "M1", "A", 16, 1, "0,00"),
+                                     linea_rel("62", "62", "X9", "A", 16, 7, "1,01"), linea_rel("61", "61", "M1", "B", 8, 1.5, "0,07")};
+        guardar_relacion_ventas(l, kDia, QStringLiteral("0007"), QStringLiteral("Relación Ventas"));
+        const auto figuras = [] {
+            QList<QVariantList> f;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT numero, total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red FROM encventa "
+                                    "WHERE tipo_doc = 'FV' ORDER BY numero"));
+            for (; !rs.eof(); rs.siguiente()) {
+                QVariantList fila;
+                for (int i = 0; i < rs.cantidad_campos(); ++i) fila << QString::number(a_doble(rs.campo(i)), 'g', 17);
+                f << fila;
+            }
+            return f;
+        };
+        const auto recalculadas = [&](std::initializer_list<const char*> numeros) {
+            for (const char* n : numeros) recalcular_totales_venta_guardada(QStringLiteral("FV"), QLatin1String(n), kDia, 0);
+            return figuras();
+        };
+        const QList<QVariantList> guardadas = figuras();
+        QCOMPARE(guardadas.size(), 3);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 62")), 2);
+        QVERIFY(a_doble(valor(QStringLiteral("SELECT biva_red FROM encventa WHERE tipo_doc = 'FV' AND numero = 60"))) != 0);
+        QCOMPARE(recalculadas({"60", "61", "62"}), guardadas);
+
+        // a stored line of 60 with a discount moved to the new 63, beside a new line of it
+        std::vector<LineaRelacion> dia = cargar_relacion_ventas(QStringLiteral("FV"), kDia);
+        QCOMPARE(int(dia.size()), 7);
+        dia[1].numero = dia[1].numcontrol = QStringLiteral("63");
+        // the relation does not hold a line's discount: the moved line keeps it
+        conexion().ejecutar(QStringLiteral("UPDATE renventa SET dcto = 5 WHERE id_renglon = ?"), {dia[1].id_renglon});
+        dia.push_back(linea_rel("63", "63", "X9", "A", 16, 2, "4,44"));
+        guardar_relacion_ventas(dia, kDia, QString(), QStringLiteral("Relación Ventas"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = 63")), 2);
+        const QList<QVariantList> otra_vez = figuras();
+        QCOMPARE(otra_vez.size(), 4);
+        QCOMPARE(recalculadas({"60", "61", "62", "63"}), otra_vez);
+    }
+
     // A number that is not whole stops the save after lines were written: nothing stays.
     void fallo_revierte_todo() {
         EmpresaPrueba e(Esquema::Iniciada);
