@@ -4,7 +4,8 @@
 // asked and at ten times fewer. The fill and the pagination are printed beside the same cells
 // written as plain numbers, the export beside the same cells written as plain numbers straight
 // through the workbook library.
-// Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once.
+// Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once
+// (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
@@ -224,6 +225,9 @@ bool vaciar_hoja_usada(int filas) {
     const double t_llenar = t.nsecsElapsed() / 1e6;
     Hoja* nueva = new Hoja;
     const double t_nueva = banco::medir_ms([&] { escribir_movimientos(*nueva, filas, 1); });
+    // the sheet refilled reads as the new one, cell by cell (both dumped to compare two builds)
+    banco::volcar_hoja(h, QStringLiteral("hoja_%1_vaciada_y_llena").arg(filas));
+    banco::volcar_hoja(*nueva, QStringLiteral("hoja_%1_nueva").arg(filas));
     delete nueva;
     std::vector<char>* bloque = new std::vector<char>(size_t(bytes), 1);
     const double t_suelo = banco::medir_ms([&] { delete bloque; });
