@@ -51,6 +51,12 @@ QVariant DatoCelda::variante() const {
     }
 }
 
+namespace {
+// The largest block taken for many pieces: below the size the system allocator maps on its own,
+// so that the blocks of an emptied sheet are found again by the next one without new pages.
+constexpr size_t kBloqueMayor = size_t(64) << 10;
+}  // namespace
+
 // Pieces up to 2 KB are kept by their size in 8-byte steps; larger ones by powers of two.
 size_t AlmacenHoja::medida(size_t bytes) {
     bytes = qMax<size_t>(bytes, 8);
@@ -84,7 +90,7 @@ void* AlmacenHoja::tomar(size_t bytes) {
         bloques_.push_back(std::make_unique_for_overwrite<std::byte[]>(siguiente_bloque_));
         libre_ = bloques_.back().get();
         quedan_ = siguiente_bloque_;
-        siguiente_bloque_ = qMin<size_t>(siguiente_bloque_ * 2, size_t(1) << 20);
+        siguiente_bloque_ = qMin<size_t>(siguiente_bloque_ * 2, kBloqueMayor);
     }
     void* p = libre_;
     libre_ += m;
@@ -107,15 +113,27 @@ void AlmacenHoja::vaciar() {
     siguiente_bloque_ = 4096;
 }
 
-TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto) {
+TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual) {
     const qsizetype n = texto.size();
+    const qint32 largo = texto.isNull() ? -1 : qint32(n);
+    if (igual && igual->largo == largo && (n == 0 || std::memcmp(igual->letras(), texto.constData(), size_t(n) * sizeof(QChar)) == 0)) {
+        if (igual == t) return t;
+        soltar_texto(t);
+        ++igual->usos;
+        return igual;
+    }
+    if (t && t->usos > 1) {  // other cells keep it as it is
+        --t->usos;
+        t = nullptr;
+    }
     if (!t || t->capacidad < n) {
         soltar_texto(t);
         const size_t m = medida(sizeof(TextoHoja) + 2 * size_t(n));
         t = static_cast<TextoHoja*>(tomar(m));
         t->capacidad = qint32((m - sizeof(TextoHoja)) / 2);
+        t->usos = 1;
     }
-    t->largo = texto.isNull() ? -1 : qint32(n);
+    t->largo = largo;
     if (n) std::memcpy(t->letras(), texto.constData(), size_t(n) * sizeof(QChar));
     return t;
 }
@@ -292,7 +310,9 @@ void Hoja::recortar_fila(FilaDatos& fila, size_t n) {
     }
 }
 
-void Hoja::poner_texto(Celda& c, const QString& texto) { c.dato.poner_texto(almacen_.poner_texto(c.dato.texto(), texto)); }
+void Hoja::poner_texto(Celda& c, const QString& texto, Celda* arriba) {
+    c.dato.poner_texto(almacen_.poner_texto(c.dato.texto(), texto, arriba ? arriba->dato.texto() : nullptr));
+}
 
 void Hoja::soltar_texto(Celda& c) {
     TextoHoja* t = c.dato.texto();
@@ -407,7 +427,8 @@ void Hoja::ordenar_formulas() const {
 void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    poner_texto(*c, texto);
+    // the same text as the cell above is kept once for both
+    poner_texto(*c, texto, fila > 1 ? celda(columna, fila - 1, false) : nullptr);
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
     soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);

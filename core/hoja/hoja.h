@@ -76,16 +76,17 @@ struct ValorHoja {
 
 struct NodoFormula;
 
-// A text as its sheet keeps it, in the sheet's own storage: its length (-1 for a null text) and
-// the room it has, followed by its UTF-16 characters.
+// A text as its sheet keeps it, in the sheet's own storage: its length (-1 for a null text), the
+// room it has and how many cells hold it, followed by its UTF-16 characters.
 struct TextoHoja {
     qint32 largo = -1;
     qint32 capacidad = 0;
+    qint32 usos = 1;
     const QChar* letras() const { return reinterpret_cast<const QChar*>(this + 1); }
     QChar* letras() { return reinterpret_cast<QChar*>(this + 1); }
     QString copia() const { return largo < 0 ? QString() : QString(letras(), largo); }
 };
-static_assert(sizeof(TextoHoja) == 8);
+static_assert(sizeof(TextoHoja) == 12);
 
 // The value stored in a cell, as small as a cell must be (a long report holds millions of
 // them): nothing, a text, a number, a day or a check, read back as the QVariant it stands for.
@@ -132,9 +133,13 @@ public:
     void* tomar(size_t bytes);             // 8-aligned, `medida(bytes)` long
     void soltar(void* p, size_t bytes);    // `bytes` as asked (or as `medida` gave)
     void vaciar();                         // everything given back to the system
-    // A text stored: in `t` when it has room (or a new one, `t` given back); null `t` for none.
-    TextoHoja* poner_texto(TextoHoja* t, const QString& texto);
-    void soltar_texto(TextoHoja* t) { if (t) soltar(t, sizeof(TextoHoja) + 2 * size_t(t->capacidad)); }
+    // A text stored: in `t` when it has room and no other cell holds it (or a new one, `t` given
+    // back); null `t` for none. When `igual` holds the same text, that one is shared instead (a
+    // report repeats a column's text row after row).
+    TextoHoja* poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual = nullptr);
+    void soltar_texto(TextoHoja* t) {
+        if (t && --t->usos == 0) soltar(t, sizeof(TextoHoja) + 2 * size_t(t->capacidad));
+    }
 
 private:
     static size_t clase(size_t medida);
@@ -423,7 +428,7 @@ private:
     void recortar_fila(FilaDatos& fila, size_t n);
     // A cell's text set, or given back to the storage (before the cell takes another value or
     // goes); a cell's formula given back.
-    void poner_texto(Celda& c, const QString& texto);
+    void poner_texto(Celda& c, const QString& texto, Celda* arriba = nullptr);
     void soltar_texto(Celda& c);
     void soltar_formula(Celda& c);
     FormulaCelda* nueva_formula();

@@ -471,6 +471,8 @@ void PruebaHoja::celdas_reescritas_y_recortadas_como_un_modelo() {
                 formula(4, f, QStringLiteral("=CONCATENATE(\"x\",\"%1\")").arg(largo(f, f % 5)),
                         ValorHoja::de_texto(QStringLiteral("x") + largo(f, f % 5)));
             if (f % 4 == 0) formula(5, f, QStringLiteral("=1/0"), ValorHoja::de_error(QStringLiteral("#DIV/0!")));
+            // runs of one text down a column, as reports repeat them
+            texto(6, f, f % 10 < 6 ? QStringLiteral("CONTADO") : (f % 10 < 8 ? QStringLiteral("CRÉDITO") : QString()));
         }
         revisar("escritas");
         // rewritten longer, shorter, empty and null, and as other kinds
@@ -479,6 +481,8 @@ void PruebaHoja::celdas_reescritas_y_recortadas_como_un_modelo() {
             texto(2, f, f % 6 == 1 ? QString() : QStringLiteral(""));
             formula(4, f, QStringLiteral("=%1/4").arg(f), ValorHoja::de_numero(f / 4.0));
             texto(3, f, largo(f, 3));
+            if (f % 3 == 0) texto(6, f, f % 9 == 0 ? QStringLiteral("CONTAD") : QStringLiteral("CONTADO A 30 DÍAS"));
+            else if (f % 5 == 0) texto(6, f, QStringLiteral("CONTADO"));
             h.borrar(5, f);
             if (modelo.contains(clave(5, f))) modelo[clave(5, f)] = Esperada();
         }
