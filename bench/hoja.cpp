@@ -25,6 +25,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 using namespace morvel;
@@ -146,9 +147,45 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
         for (int f = 3; f < filas + 3; ++f)
             for (int c = 1; c <= 8; ++c) simple.escribir_numero(c, f, f + c);
     });
+    // the same rows with their texts made beforehand: what the sheet itself costs of the fill (the
+    // texts a report writes come made from its query; formatting them here is the bench's own work)
+    double t_hechos = 0;
+    {
+        std::vector<std::array<QString, 4>> textos(static_cast<size_t>(filas));
+        for (int i = 0; i < filas; ++i) {
+            const int f = i + 3;
+            textos[size_t(i)] = {QStringLiteral("FV-%1").arg(100000 + i), QStringLiteral("Cliente número %1").arg(i % 977),
+                                 QStringLiteral("Factura de venta a crédito"),
+                                 f == 3 ? QStringLiteral("=E%1-F%1").arg(f) : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f)};
+        }
+        EstiloCelda numero;
+        numero.formato = QStringLiteral("#,##0.00");
+        numero.tamano = 8;
+        EstiloCelda texto;
+        texto.tamano = 8;
+        const QDate inicio(2025, 1, 1);
+        Hoja otra;
+        t_hechos = banco::medir_ms([&] {
+            for (int i = 0; i < filas; ++i) {
+                const int f = i + 3;
+                const auto& t = textos[size_t(i)];
+                otra.escribir_fecha(1, f, inicio.addDays(i % 365));
+                otra.escribir_texto(2, f, t[0]);
+                otra.escribir_texto(3, f, t[1]);
+                otra.escribir_texto(4, f, t[2]);
+                otra.escribir_numero(5, f, (i % 13) * 101.25);
+                otra.escribir_numero(6, f, (i % 7) * 55.5);
+                otra.escribir_formula(7, f, t[3]);
+                otra.escribir_casilla(8, f, i % 2 == 0);
+                otra.set_estilo(Rango{2, f, 4, f}, texto);
+                otra.set_estilo(Rango{5, f, 7, f}, numero);
+            }
+        });
+    }
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
     banco::imprimir("hoja", qPrintable(QStringLiteral("llenar la hoja, ") + cuantas), t_llenar);
     banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    banco::imprimir("hoja", "  sus filas con los textos hechos de antemano", t_hechos);
 
     double saldo = 0;
     banco::imprimir("hoja", "calcular fórmulas", banco::medir_ms([&] { saldo = h.numero(7, filas + 2); }));
