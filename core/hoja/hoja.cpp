@@ -451,7 +451,12 @@ void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     c->dato.poner_fecha(fecha);
     c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
     soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
-    if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
+    if (c->tipo == TipoCelda::Fecha && estilos_[size_t(c->estilo)].formato.isEmpty()) {
+        // a report writes dates by the thousand: the dated form of each style is worked out once
+        static const char etiqueta = 0;
+        c->estilo = estilo_derivado(c->estilo, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
+        cambiado(columna, fila);  // as a change of the cell's format
+    }
     cambiado(columna, fila);
 }
 
