@@ -51,67 +51,20 @@ QVariant DatoCelda::variante() const {
     }
 }
 
-namespace {
-// The largest block taken for many pieces: below the size the system allocator maps on its own,
-// so that the blocks of an emptied sheet are found again by the next one without new pages.
-constexpr size_t kBloqueMayor = size_t(64) << 10;
-}  // namespace
+// Pieces are asked in 8-byte steps, so that a text's room is all of what it was given.
+size_t AlmacenHoja::medida(size_t bytes) { return (qMax<size_t>(bytes, 8) + 7) & ~size_t(7); }
 
-// Pieces up to 2 KB are kept by their size in 8-byte steps; larger ones by powers of two.
-size_t AlmacenHoja::medida(size_t bytes) {
-    bytes = qMax<size_t>(bytes, 8);
-    if (bytes <= 2048) return (bytes + 7) & ~size_t(7);
-    size_t m = 4096;
-    while (m < bytes) m *= 2;
-    return m;
-}
+// Pools of pieces up to 4 KB (a row of cells, a long text) in chunks of at most 1,024 pieces;
+// larger ones taken from the heap one by one.
+AlmacenHoja::AlmacenHoja() : pool_(std::pmr::pool_options{1024, 4096}) {}
 
-size_t AlmacenHoja::clase(size_t medida) {
-    if (medida <= 2048) return medida / 8 - 1;
-    size_t c = 256;
-    for (size_t m = 4096; m < medida; m *= 2) ++c;
-    return c;
-}
-
-void* AlmacenHoja::tomar(size_t bytes) {
-    const size_t m = medida(bytes);
-    const size_t k = clase(m);
-    if (k < sueltos_.size() && !sueltos_[k].empty()) {
-        void* p = sueltos_[k].back();
-        sueltos_[k].pop_back();
-        return p;
-    }
-    if (m > quedan_) {
-        if (m > siguiente_bloque_ / 4) {  // a large piece in a block of its own: the current block's room stays
-            bloques_.push_back(std::make_unique_for_overwrite<std::byte[]>(m));
-            return bloques_.back().get();
-        }
-        // blocks grow with the sheet (a small grid takes little)
-        bloques_.push_back(std::make_unique_for_overwrite<std::byte[]>(siguiente_bloque_));
-        libre_ = bloques_.back().get();
-        quedan_ = siguiente_bloque_;
-        siguiente_bloque_ = qMin<size_t>(siguiente_bloque_ * 2, kBloqueMayor);
-    }
-    void* p = libre_;
-    libre_ += m;
-    quedan_ -= m;
-    return p;
-}
+void* AlmacenHoja::tomar(size_t bytes) { return pool_.allocate(medida(bytes), 8); }
 
 void AlmacenHoja::soltar(void* p, size_t bytes) {
-    if (!p) return;
-    const size_t k = clase(medida(bytes));
-    if (sueltos_.size() <= k) sueltos_.resize(k + 1);
-    sueltos_[k].push_back(p);
+    if (p) pool_.deallocate(p, medida(bytes), 8);
 }
 
-void AlmacenHoja::vaciar() {
-    bloques_.clear();
-    sueltos_.clear();
-    libre_ = nullptr;
-    quedan_ = 0;
-    siguiente_bloque_ = 4096;
-}
+void AlmacenHoja::vaciar() { pool_.release(); }
 
 TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual) {
     const qsizetype n = texto.size();

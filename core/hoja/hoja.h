@@ -14,6 +14,7 @@
 
 #include <type_traits>
 #include <memory>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -119,13 +120,13 @@ private:
     quint8 clase_ = kNada;
 };
 
-// The storage of a sheet's cells, formulas and texts: blocks taken from the system as it grows,
-// each piece given back kept by its size for the next one of that size, and all of it given back
-// at once when the sheet is emptied (a report of a hundred thousand rows holds about a million
+// The storage of a sheet's cells, formulas and texts: pools of pieces by size (the standard
+// library's pool resource), each piece given back kept for the next one of its size, and all of
+// it given back at once when the sheet is emptied (a report of a hundred thousand rows holds about a million
 // pieces, which freed one by one cost more than filling the sheet again).
 class AlmacenHoja {
 public:
-    AlmacenHoja() = default;
+    AlmacenHoja();
     AlmacenHoja(const AlmacenHoja&) = delete;
     AlmacenHoja& operator=(const AlmacenHoja&) = delete;
     // The size a request of `bytes` is given (a multiple of 8; the whole of it can be used).
@@ -142,12 +143,7 @@ public:
     }
 
 private:
-    static size_t clase(size_t medida);
-    std::vector<std::unique_ptr<std::byte[]>> bloques_;
-    std::byte* libre_ = nullptr;
-    size_t quedan_ = 0;
-    size_t siguiente_bloque_ = 4096;
-    std::vector<std::vector<void*>> sueltos_;  // by class: pieces given back
+    std::pmr::unsynchronized_pool_resource pool_;
 };
 
 // A formula of one of the two shapes reports write by the thousand, kept without a tree: plain
