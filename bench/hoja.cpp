@@ -4,7 +4,8 @@
 // asked and at ten times fewer. The fill and the pagination are printed beside the same cells
 // written as plain numbers, the export beside the same cells written as plain numbers straight
 // through the workbook library.
-// Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once.
+// Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once
+// (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
@@ -24,6 +25,7 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 
 using namespace morvel;
@@ -145,9 +147,45 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
         for (int f = 3; f < filas + 3; ++f)
             for (int c = 1; c <= 8; ++c) simple.escribir_numero(c, f, f + c);
     });
+    // the same rows with their texts made beforehand: what the sheet itself costs of the fill (the
+    // texts a report writes come made from its query; formatting them here is the bench's own work)
+    double t_hechos = 0;
+    {
+        std::vector<std::array<QString, 4>> textos(static_cast<size_t>(filas));
+        for (int i = 0; i < filas; ++i) {
+            const int f = i + 3;
+            textos[size_t(i)] = {QStringLiteral("FV-%1").arg(100000 + i), QStringLiteral("Cliente número %1").arg(i % 977),
+                                 QStringLiteral("Factura de venta a crédito"),
+                                 f == 3 ? QStringLiteral("=E%1-F%1").arg(f) : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f)};
+        }
+        EstiloCelda numero;
+        numero.formato = QStringLiteral("#,##0.00");
+        numero.tamano = 8;
+        EstiloCelda texto;
+        texto.tamano = 8;
+        const QDate inicio(2025, 1, 1);
+        Hoja otra;
+        t_hechos = banco::medir_ms([&] {
+            for (int i = 0; i < filas; ++i) {
+                const int f = i + 3;
+                const auto& t = textos[size_t(i)];
+                otra.escribir_fecha(1, f, inicio.addDays(i % 365));
+                otra.escribir_texto(2, f, t[0]);
+                otra.escribir_texto(3, f, t[1]);
+                otra.escribir_texto(4, f, t[2]);
+                otra.escribir_numero(5, f, (i % 13) * 101.25);
+                otra.escribir_numero(6, f, (i % 7) * 55.5);
+                otra.escribir_formula(7, f, t[3]);
+                otra.escribir_casilla(8, f, i % 2 == 0);
+                otra.set_estilo(Rango{2, f, 4, f}, texto);
+                otra.set_estilo(Rango{5, f, 7, f}, numero);
+            }
+        });
+    }
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
     banco::imprimir("hoja", qPrintable(QStringLiteral("llenar la hoja, ") + cuantas), t_llenar);
     banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    banco::imprimir("hoja", "  sus filas con los textos hechos de antemano", t_hechos);
 
     double saldo = 0;
     banco::imprimir("hoja", "calcular fórmulas", banco::medir_ms([&] { saldo = h.numero(7, filas + 2); }));
@@ -224,6 +262,9 @@ bool vaciar_hoja_usada(int filas) {
     const double t_llenar = t.nsecsElapsed() / 1e6;
     Hoja* nueva = new Hoja;
     const double t_nueva = banco::medir_ms([&] { escribir_movimientos(*nueva, filas, 1); });
+    // the sheet refilled reads as the new one, cell by cell (both dumped to compare two builds)
+    banco::volcar_hoja(h, QStringLiteral("hoja_%1_vaciada_y_llena").arg(filas));
+    banco::volcar_hoja(*nueva, QStringLiteral("hoja_%1_nueva").arg(filas));
     delete nueva;
     std::vector<char>* bloque = new std::vector<char>(size_t(bytes), 1);
     const double t_suelo = banco::medir_ms([&] { delete bloque; });

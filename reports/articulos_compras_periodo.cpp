@@ -182,9 +182,6 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
               k_unidad = rs.posicion_campo(QStringLiteral("uni_des")), k_nc = rs.posicion_campo(QStringLiteral("td_nc"));
     QString articulo;
     bool primero = true;
-    // the texts of the row before: a text equal to its own is written as that one, shared (by
-    // article the descriptions and accounts repeat line after line)
-    QString anteriores[10];
     for (; !rs.eof(); rs.siguiente()) {
         const QString codart = a_texto(rs.campo(k_codart));
         if (!primero && codart != articulo && !seguir(avanzar)) return t;
@@ -206,22 +203,18 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
         const double porc = a_doble(rs.campo(k_porc));
         const double base = precio * cantidad;
         const double m[5] = {cantidad, precio + std::fabs(aduana), base + aduana, base * porc / 100.0, base * (1 + porc / 100.0)};
-        QString textos[10] = {std::get<0>(clave) + QLatin1Char(' ') + std::get<1>(clave),
-                              fecha_hoja(a_fecha(rs.campo(k_fecha))),
-                              a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)),
-                              a_texto(rs.campo(k_nombre)),
-                              codart,
-                              a_texto(rs.campo(k_descripcion)),
-                              a_texto(rs.campo(k_desc_art)),
-                              a_texto(rs.campo(k_cuenta)),
-                              a_texto(rs.campo(k_desc_cta)),
-                              a_texto(rs.campo(k_unidad))};
-        for (int i = 0; i < 10; ++i) {
-            if (textos[i] == anteriores[i])
-                textos[i] = anteriores[i];
-            else
-                anteriores[i] = textos[i];
-        }
+        // (by article the descriptions and accounts repeat line after line: the sheet keeps a text
+        // equal to the one above once)
+        const QString textos[10] = {std::get<0>(clave) + QLatin1Char(' ') + std::get<1>(clave),
+                                    fecha_hoja(a_fecha(rs.campo(k_fecha))),
+                                    a_texto(rs.campo(k_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(k_codigo)),
+                                    a_texto(rs.campo(k_nombre)),
+                                    codart,
+                                    a_texto(rs.campo(k_descripcion)),
+                                    a_texto(rs.campo(k_desc_art)),
+                                    a_texto(rs.campo(k_cuenta)),
+                                    a_texto(rs.campo(k_desc_cta)),
+                                    a_texto(rs.campo(k_unidad))};
         ++r;
         fila_montos(h, r, textos, m, false);
         t.cantidad += cantidad;

@@ -106,6 +106,9 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
                   k_islr2 = pos("total_islr2"), k_stndo2 = pos("ret_stndo2"), k_porc_iva = pos("porc_ret_iva"), k_nc = pos("td_nc"),
                   k_razon = pos("razonsocial");
         const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
+        // the documents come by identification: each one's list is looked up once
+        std::vector<DocumentoCompra>* lista = nullptr;
+        QString tipo_lista, codcli_lista;
         for (; !rs.eof(); rs.siguiente()) {
             DocumentoCompra d;
             d.tipo_doc = a_texto(rs.campo(k_tipo_doc));
@@ -131,7 +134,13 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
             d.montos[3] = s * std::fabs(islr);
             d.montos[4] = s * std::fabs(ret_iva);
             d.montos[5] = s * std::fabs(total - islr - ret_iva);
-            documentos[{a_texto(rs.campo(k_tipo)), a_texto(rs.campo(k_codcli))}].push_back(std::move(d));
+            QString tipo = a_texto(rs.campo(k_tipo)), codcli = a_texto(rs.campo(k_codcli));
+            if (!lista || tipo != tipo_lista || codcli != codcli_lista) {
+                lista = &documentos[{tipo, codcli}];
+                tipo_lista = std::move(tipo);
+                codcli_lista = std::move(codcli);
+            }
+            lista->push_back(std::move(d));
         }
     }
 

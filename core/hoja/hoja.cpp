@@ -43,12 +43,52 @@ size_t qHash(const EstiloCelda& e, size_t seed) {
 
 QVariant DatoCelda::variante() const {
     switch (clase_) {
-    case kTexto: return QVariant(*texto_);
+    case kTexto: return QVariant(texto_->copia());
     case kNumero: return QVariant(numero_);
     case kFecha: return QVariant(QDate::fromJulianDay(dia_));
     case kCasilla: return QVariant(marcada_);
     default: return QVariant();
     }
+}
+
+// Pieces are asked in 8-byte steps, so that a text's room is all of what it was given.
+size_t AlmacenHoja::medida(size_t bytes) { return (qMax<size_t>(bytes, 8) + 7) & ~size_t(7); }
+
+// Pools of pieces up to 4 KB (a row of cells, a long text) in chunks of at most 1,024 pieces;
+// larger ones taken from the heap one by one.
+AlmacenHoja::AlmacenHoja() : pool_(std::pmr::pool_options{1024, 4096}) {}
+
+void* AlmacenHoja::tomar(size_t bytes) { return pool_.allocate(medida(bytes), 8); }
+
+void AlmacenHoja::soltar(void* p, size_t bytes) {
+    if (p) pool_.deallocate(p, medida(bytes), 8);
+}
+
+void AlmacenHoja::vaciar() { pool_.release(); }
+
+TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual) {
+    const qsizetype n = texto.size();
+    const qint32 largo = texto.isNull() ? -1 : qint32(n);
+    if (igual && igual->largo == largo && (n == 0 || std::memcmp(igual->letras(), texto.constData(), size_t(n) * sizeof(QChar)) == 0)) {
+        if (igual == t) return t;
+        soltar_texto(t);
+        ++igual->usos;
+        return igual;
+    }
+    if (t && t->usos > 1) {  // other cells keep it as it is
+        --t->usos;
+        t = nullptr;
+    }
+    if (!t || t->capacidad < n) {
+        soltar_texto(t);
+        const size_t m = medida(sizeof(TextoHoja) + 2 * size_t(n));
+        t = static_cast<TextoHoja*>(tomar(m));
+        t->capacidad = qint32((m - sizeof(TextoHoja)) / 2);
+        t->usos = 1;
+    }
+    t->largo = largo;
+    if (n) std::memcpy(t->letras(), texto.constData(), size_t(n) * sizeof(QChar));
+    return t;
 }
 
 QString letras_columna(int columna) {
@@ -130,11 +170,8 @@ void Hoja::bloquear_celdas(const Rango& r) {
     std::vector<int> hacia(estilos_.size(), -1);
     bool cambio = false;
     for (int f = r.fila1; f <= r.fila2; ++f) {
-        std::vector<Celda>& celdas = datos_[size_t(f - 1)].celdas;
-        if (celdas.size() < size_t(r.columna2)) {
-            if (celdas.capacity() < size_t(columnas_)) celdas.reserve(size_t(columnas_));
-            celdas.resize(size_t(r.columna2));
-        }
+        FilaDatos& celdas = datos_[size_t(f - 1)];
+        if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
         for (int c = r.columna1; c <= r.columna2; ++c) {
             Celda& x = celdas[size_t(c - 1)];
             int& h = hacia[size_t(x.estilo)];
@@ -187,51 +224,74 @@ Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     if (!crear) return const_cast<Celda*>(static_cast<const Hoja*>(this)->celda(columna, fila));
     // a cell that exists lies within the sheet's size (shrinking drops the cells beyond it)
     if (size_t(fila) <= datos_.size()) {
-        auto& c = datos_[size_t(fila - 1)].celdas;
+        FilaDatos& c = datos_[size_t(fila - 1)];
         if (size_t(columna) <= c.size()) return &c[size_t(columna - 1)];
     }
     asegurar_tamano(columna, fila);
     if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
-    auto& c = datos_[size_t(fila - 1)].celdas;
-    if (size_t(columna) > c.size()) {
-        // a row is written cell after cell up to the sheet's width: room for all of them at once
-        if (c.capacity() < size_t(columnas_)) c.reserve(size_t(columnas_));
-        c.resize(size_t(columna));
-    }
+    FilaDatos& c = datos_[size_t(fila - 1)];
+    if (size_t(columna) > c.size()) ensanchar_fila(c, size_t(columna));
     return &c[size_t(columna - 1)];
 }
 
-void Hoja::poner_texto(Celda& c, const QString& texto) {
-    if (QString* t = c.dato.texto()) {
-        *t = texto;
-        return;
+void Hoja::ensanchar_fila(FilaDatos& fila, size_t n) {
+    if (n <= fila.cuantas) return;
+    if (n > fila.capacidad) {
+        // a row is written cell after cell up to the sheet's width: room for all of them at once
+        const size_t quiere = qMax(qMax(n, size_t(qMax(columnas_, 0))), size_t(fila.capacidad) * 2);
+        const size_t bytes = AlmacenHoja::medida(quiere * sizeof(Celda));
+        Celda* nuevas = static_cast<Celda*>(almacen_.tomar(bytes));
+        if (fila.cuantas) std::memcpy(static_cast<void*>(nuevas), fila.celdas, fila.cuantas * sizeof(Celda));
+        almacen_.soltar(fila.celdas, fila.capacidad * sizeof(Celda));
+        fila.celdas = nuevas;
+        fila.capacidad = quint32(bytes / sizeof(Celda));
     }
-    QString* t;
-    if (!textos_libres_.empty()) {
-        t = textos_libres_.back();
-        textos_libres_.pop_back();
-        *t = texto;
-    } else {
-        t = &textos_.emplace_back(texto);
+    for (size_t i = fila.cuantas; i < n; ++i) new (&fila.celdas[i]) Celda();
+    fila.cuantas = quint32(n);
+}
+
+void Hoja::recortar_fila(FilaDatos& fila, size_t n) {
+    for (size_t i = n; i < fila.cuantas; ++i) {
+        soltar_texto(fila.celdas[i]);
+        soltar_formula(fila.celdas[i]);
     }
-    c.dato.poner_texto(t);
+    if (n >= fila.cuantas) return;
+    fila.cuantas = quint32(n);
+    if (n == 0) {
+        almacen_.soltar(fila.celdas, fila.capacidad * sizeof(Celda));
+        fila = FilaDatos();
+    }
+}
+
+void Hoja::poner_texto(Celda& c, const QString& texto, Celda* arriba) {
+    c.dato.poner_texto(almacen_.poner_texto(c.dato.texto(), texto, arriba ? arriba->dato.texto() : nullptr));
 }
 
 void Hoja::soltar_texto(Celda& c) {
-    QString* t = c.dato.texto();
+    TextoHoja* t = c.dato.texto();
     if (!t) return;
-    *t = QString();
-    textos_libres_.push_back(t);
+    almacen_.soltar_texto(t);
     c.dato.vaciar();
 }
 
-void Hoja::soltar_textos(std::vector<Celda>& celdas, size_t desde) {
-    for (size_t i = desde; i < celdas.size(); ++i) soltar_texto(celdas[i]);
+Hoja::FormulaCelda* Hoja::nueva_formula() { return new (almacen_.tomar(sizeof(FormulaCelda))) FormulaCelda(); }
+
+void Hoja::soltar_formula(Celda& c) {
+    FormulaCelda* f = c.formula;
+    if (!f) return;
+    almacen_.soltar_texto(f->texto);
+    almacen_.soltar_texto(f->cache_texto);
+    if (f->arbol >= 0) {
+        arboles_[size_t(f->arbol)].reset();
+        arboles_libres_.push_back(f->arbol);
+    }
+    almacen_.soltar(f, sizeof(FormulaCelda));
+    c.formula = nullptr;
 }
 
 const Hoja::Celda* Hoja::celda(int columna, int fila) const {
     if (columna < 1 || fila < 1 || size_t(fila) > datos_.size()) return nullptr;
-    const auto& c = datos_[size_t(fila - 1)].celdas;
+    const FilaDatos& c = datos_[size_t(fila - 1)];
     if (size_t(columna) > c.size()) return nullptr;
     return &c[size_t(columna - 1)];
 }
@@ -239,7 +299,7 @@ const Hoja::Celda* Hoja::celda(int columna, int fila) const {
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
     if (size_t(n) < datos_.size()) {
-        for (size_t f = size_t(n); f < datos_.size(); ++f) soltar_textos(datos_[f].celdas, 0);
+        for (size_t f = size_t(n); f < datos_.size(); ++f) recortar_fila(datos_[f], 0);
         datos_.resize(size_t(n));
     }
     // the formulas are kept in row order: only those below the new end go (growing drops none)
@@ -255,10 +315,7 @@ void Hoja::set_columnas(int n) {
     // that sizes its sheet at every row stays linear)
     if (n < columnas_) {
         for (auto& f : datos_)
-            if (size_t(n) < f.celdas.size()) {
-                soltar_textos(f.celdas, size_t(n));
-                f.celdas.resize(size_t(n));
-            }
+            if (size_t(n) < f.size()) recortar_fila(f, size_t(n));
         std::erase_if(formulas_, [n](quint64 k) { return int(k & 0xffffffffu) > n; });
     }
     columnas_ = n;
@@ -266,9 +323,11 @@ void Hoja::set_columnas(int n) {
 }
 
 void Hoja::limpiar() {
+    // the rows, formulas and texts all lie in the storage, given back at once
     datos_.clear();
-    textos_.clear();
-    textos_libres_.clear();
+    almacen_.vaciar();
+    arboles_.clear();
+    arboles_libres_.clear();
     uniones_.clear();
     primer_tramo_.clear();
     tramos_.clear();
@@ -286,7 +345,7 @@ void Hoja::limpiar() {
 
 int Hoja::ultima_fila_usada() const {
     for (size_t f = datos_.size(); f > 0; --f)
-        for (const auto& c : datos_[f - 1].celdas)
+        for (const auto& c : datos_[f - 1])
             if (c.tipo != TipoCelda::Vacia) return int(f);
     return 0;
 }
@@ -294,8 +353,8 @@ int Hoja::ultima_fila_usada() const {
 int Hoja::ultima_columna_usada() const {
     int m = 0;
     for (const auto& f : datos_)
-        for (size_t c = f.celdas.size(); c > size_t(m); --c)
-            if (f.celdas[c - 1].tipo != TipoCelda::Vacia) { m = int(c); break; }
+        for (size_t c = f.size(); c > size_t(m); --c)
+            if (f[c - 1].tipo != TipoCelda::Vacia) { m = int(c); break; }
     return m;
 }
 
@@ -321,9 +380,10 @@ void Hoja::ordenar_formulas() const {
 void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    poner_texto(*c, texto);
+    // the same text as the cell above is kept once for both
+    poner_texto(*c, texto, fila > 1 ? celda(columna, fila - 1, false) : nullptr);
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
-    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
+    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -333,7 +393,7 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     soltar_texto(*c);
     c->dato.poner_numero(valor);
     c->tipo = TipoCelda::Numero;
-    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
+    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -343,8 +403,13 @@ void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     soltar_texto(*c);
     c->dato.poner_fecha(fecha);
     c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
-    if (c->tipo == TipoCelda::Fecha && estilo(columna, fila).formato.isEmpty()) set_formato(columna, fila, QStringLiteral("dd/mm/yyyy"));
+    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
+    if (c->tipo == TipoCelda::Fecha && estilos_[size_t(c->estilo)].formato.isEmpty()) {
+        // a report writes dates by the thousand: the dated form of each style is worked out once
+        static const char etiqueta = 0;
+        c->estilo = estilo_derivado(c->estilo, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
+        cambiado(columna, fila);  // as a change of the cell's format
+    }
     cambiado(columna, fila);
 }
 
@@ -354,7 +419,7 @@ void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
     soltar_texto(*c);
     c->dato.poner_casilla(marcada);
     c->tipo = TipoCelda::Casilla;
-    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
+    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
 }
 
@@ -380,14 +445,29 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
         }
     }
     if (c->formula) {
-        *c->formula = FormulaCelda();
+        // its text's room kept for the new one
+        FormulaCelda* x = c->formula;
+        TextoHoja* t = std::exchange(x->texto, nullptr);
+        soltar_formula(*c);
+        c->formula = nueva_formula();
+        c->formula->texto = t;
     } else {
-        c->formula = std::make_unique<FormulaCelda>();
+        c->formula = nueva_formula();
         agregar_formula(clave(columna, fila));
     }
-    c->formula->arbol = std::move(arbol);
-    c->formula->compacta = compacta;
-    c->formula->texto = f;
+    FormulaCelda& x = *c->formula;
+    if (arbol) {
+        if (arboles_libres_.empty()) {
+            x.arbol = int(arboles_.size());
+            arboles_.push_back(std::move(arbol));
+        } else {
+            x.arbol = arboles_libres_.back();
+            arboles_libres_.pop_back();
+            arboles_[size_t(x.arbol)] = std::move(arbol);
+        }
+    }
+    x.compacta = compacta;
+    x.texto = almacen_.poner_texto(x.texto, f);
     soltar_texto(*c);
     c->dato.vaciar();
     c->tipo = TipoCelda::Numero;
@@ -423,7 +503,7 @@ bool Hoja::escribir_imagen(int columna, int fila, const QByteArray& bytes) {
     c->tipo = TipoCelda::Imagen;
     soltar_texto(*c);
     c->dato.vaciar();
-    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
+    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     Extra& x = extras_[clave(columna, fila)];
     QBuffer lector;
     lector.setData(bytes);
@@ -449,7 +529,7 @@ void Hoja::borrar(int columna, int fila) {
     soltar_texto(*c);
     c->dato.vaciar();
     c->tipo = TipoCelda::Vacia;
-    c->formula.reset();  // its key stays in formulas_ until the keys are next sorted out
+    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     auto it = extras_.find(clave(columna, fila));
     if (it != extras_.end()) { it->imagen.clear(); it->decodificada = QImage(); }
     cambiado(columna, fila);
@@ -467,13 +547,13 @@ bool Hoja::es_formula(int columna, int fila) const {
 
 QString Hoja::formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c && c->formula ? c->formula->texto : QString();
+    return c && c->formula ? c->formula->texto->copia() : QString();
 }
 
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
     if (!c || !c->formula) return nullptr;
-    return c->formula->arbol ? c->formula->arbol : arbol_compacto(c->formula->compacta);
+    return c->formula->arbol >= 0 ? arboles_[size_t(c->formula->arbol)] : arbol_compacto(c->formula->compacta);
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
@@ -494,7 +574,14 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
         }
     }
     const FormulaCelda& fc = *c->formula;
-    if (fc.generacion == generacion_) return fc.cache;
+    if (fc.generacion == generacion_) {
+        ValorHoja v;
+        v.tipo = fc.cache_tipo;
+        v.numero = fc.cache_numero;
+        v.logico = fc.cache_logico;
+        if (fc.cache_texto) v.texto = fc.cache_texto->copia();
+        return v;
+    }
     if (fc.evaluando || profundidad_ > 1500) return ValorHoja::de_error(QStringLiteral("#REF!"));
     if (profundidad_ == 0 && generacion_repaso_ != generacion_) {
         // Evaluate the earlier formulas first, in row order, so that long chains
@@ -509,17 +596,28 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
     }
     fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = fc.arbol ? evaluar_formula(*fc.arbol, *this) : evaluar_compacta(fc.compacta, *this);
+    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this) : evaluar_compacta(fc.compacta, *this);
     --profundidad_;
     fc.evaluando = false;
-    fc.cache = v;
+    fc.cache_tipo = v.tipo;
+    fc.cache_numero = v.numero;
+    fc.cache_logico = v.logico;
+    // a text kept only when there is one (a number's result keeps none)
+    if (!v.texto.isNull() || fc.cache_texto) {
+        if (v.texto.isNull()) {
+            almacen_.soltar_texto(fc.cache_texto);
+            fc.cache_texto = nullptr;
+        } else {
+            fc.cache_texto = almacen_.poner_texto(fc.cache_texto, v.texto);
+        }
+    }
     fc.generacion = generacion_;
     return v;
 }
 
 bool Hoja::sumar_numeros(const Rango& r, double& suma, ValorHoja& error) const {
     for (int f = r.fila1; f <= r.fila2; ++f) {
-        const std::vector<Celda>* celdas = size_t(f) <= datos_.size() && f >= 1 ? &datos_[size_t(f - 1)].celdas : nullptr;
+        const FilaDatos* celdas = size_t(f) <= datos_.size() && f >= 1 ? &datos_[size_t(f - 1)] : nullptr;
         for (int c = r.columna1; c <= r.columna2; ++c) {
             const Celda* x = celdas && c >= 1 && size_t(c) <= celdas->size() ? &(*celdas)[size_t(c - 1)] : nullptr;
             if (!x) continue;
@@ -670,11 +768,8 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
     int ultimo_estilo = -1, ultimo_resultado = 0;  // the last change worked out, for a run of cells alike
     quint64 ultimos_lados = 0;
     for (int f = f1; f <= r.fila2; ++f) {
-        std::vector<Celda>& celdas = datos_[size_t(f - 1)].celdas;
-        if (celdas.size() < size_t(r.columna2)) {
-            if (celdas.capacity() < size_t(columnas_)) celdas.reserve(size_t(columnas_));
-            celdas.resize(size_t(r.columna2));
-        }
+        FilaDatos& celdas = datos_[size_t(f - 1)];
+        if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
         for (int c = c1; c <= r.columna2; ++c) {
             const bool izquierda = rejilla || c == r.columna1, derecha = rejilla || c == r.columna2;
             const bool arriba = rejilla || f == r.fila1, abajo = rejilla || f == r.fila2;
@@ -1027,11 +1122,12 @@ bool una_linea_propia(MedidasFuente& m, const QString& t) {
     return true;
 }
 
-// The text a text cell holds, without converting its value.
-const QString& texto_guardado(const DatoCelda& v, QString& copia) {
-    if (const QString* t = v.texto()) return *t;
-    copia = v.toString();
-    return copia;
+// The text a text cell holds, without copying it: to be read while the sheet does not change,
+// never kept.
+QString texto_guardado(const DatoCelda& v) {
+    const TextoHoja* t = v.texto();
+    if (!t || t->largo <= 0) return QString();
+    return QString::fromRawData(t->letras(), t->largo);
 }
 
 bool ascii_imprimible(const QString& t) {
@@ -1076,7 +1172,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         std::unordered_map<Clave, double, HashClave> medidos;
         int estilo_medidas = -1;
         MedidasFuente* medidas = nullptr;
-        // the last plain text measured: a text written many times over is often one shared string
+        // the last plain text measured (a cell's own, in the sheet's storage): a report repeats them
         const QChar* ultimo_texto = nullptr;
         qsizetype ultimo_largo = -1;
         int ultimo_estilo = -1;
@@ -1110,20 +1206,18 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         double ancho;
         if (!x->formula && x->tipo == TipoCelda::Texto) {
             es_texto = true;
-            QString copia;
-            const QString& s = texto_guardado(x->dato, copia);
+            const QString s = texto_guardado(x->dato);
             if (s.isEmpty()) return;
             double crudo;
-            if (s.constData() == k.ultimo_texto && s.size() == k.ultimo_largo && ie == k.ultimo_estilo && copia.isNull()) {
+            if (s.size() == k.ultimo_largo && ie == k.ultimo_estilo &&
+                std::memcmp(s.constData(), k.ultimo_texto, size_t(s.size()) * sizeof(QChar)) == 0) {
                 crudo = k.ultimo_ancho;
             } else {
                 crudo = medir_texto(fuente(), s);
-                if (copia.isNull()) {
-                    k.ultimo_texto = s.constData();
-                    k.ultimo_largo = s.size();
-                    k.ultimo_estilo = ie;
-                    k.ultimo_ancho = crudo;
-                }
+                k.ultimo_texto = s.constData();
+                k.ultimo_largo = s.size();
+                k.ultimo_estilo = ie;
+                k.ultimo_ancho = crudo;
             }
             k.mayor_texto = qMax(k.mayor_texto, crudo);
             ancho = crudo + 4;  // the cell's inner margins
@@ -1193,7 +1287,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
     const int filas = qMin(qMin(filas_, filas_max), int(datos_.size()));
     for (int f = 1; f <= filas; ++f) {
         if (hay_ocultas && fila_oculta(f)) continue;
-        const std::vector<Celda>& fila = datos_[size_t(f - 1)].celdas;
+        const FilaDatos& fila = datos_[size_t(f - 1)];
         for (Columna& k : cols) {
             if (!k.medir || size_t(k.columna) > fila.size()) continue;
             const Celda* x = &fila[size_t(k.columna - 1)];
@@ -1206,7 +1300,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
     }
     for (size_t i = 0; i < cols.size(); ++i) {
         Columna& k = cols[i];
-        for (const int f : k.formulas) medir_celda(k, f, &datos_[size_t(f - 1)].celdas[size_t(k.columna - 1)]);
+        for (const int f : k.formulas) medir_celda(k, f, &datos_[size_t(f - 1)][size_t(k.columna - 1)]);
         r[i] = {k.necesario_sin_textos, k.necesario, k.mayor_texto};
     }
     return r;
@@ -1247,7 +1341,7 @@ const Hoja::AltoEstilo& Hoja::preparar_alto_estilo(int indice) const {
 double Hoja::alto_necesario_fila(int fila) const {
     double alto = 0;
     if (fila < 1 || size_t(fila) > datos_.size()) return alto;
-    const std::vector<Celda>& celdas = datos_[size_t(fila - 1)].celdas;
+    const FilaDatos& celdas = datos_[size_t(fila - 1)];
     const bool numeros_ascii = ascii_imprimible(decimal_) && ascii_imprimible(miles_);
     const bool con_uniones = size_t(fila) <= primer_tramo_.size() && primer_tramo_[size_t(fila - 1)] >= 0;
     const int hasta = qMin(columnas_, int(celdas.size()));
@@ -1282,8 +1376,7 @@ double Hoja::alto_necesario_fila(int fila) const {
                 continue;
             }
             if (x.tipo == TipoCelda::Texto) {
-                QString copia;
-                const QString& t = texto_guardado(x.dato, copia);
+                const QString t = texto_guardado(x.dato);
                 if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
                     (!a.ajustar || medir_texto(e, t) + a.margen <= espacio())) {
                     alto = qMax(alto, a.linea);

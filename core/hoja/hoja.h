@@ -12,8 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <deque>
+#include <type_traits>
 #include <memory>
+#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -76,33 +77,37 @@ struct ValorHoja {
 
 struct NodoFormula;
 
+// A text as its sheet keeps it, in the sheet's own storage: its length (-1 for a null text), the
+// room it has and how many cells hold it, followed by its UTF-16 characters.
+struct TextoHoja {
+    qint32 largo = -1;
+    qint32 capacidad = 0;
+    qint32 usos = 1;
+    const QChar* letras() const { return reinterpret_cast<const QChar*>(this + 1); }
+    QChar* letras() { return reinterpret_cast<QChar*>(this + 1); }
+    QString copia() const { return largo < 0 ? QString() : QString(letras(), largo); }
+};
+static_assert(sizeof(TextoHoja) == 12);
+
 // The value stored in a cell, as small as a cell must be (a long report holds millions of
 // them): nothing, a text, a number, a day or a check, read back as the QVariant it stands for.
-// A text lives in its sheet's table of texts (one block for many of them, where a block of its
-// own for each made a large sheet slow to free); the sheet gives it and takes it back.
+// A text lives in its sheet's storage (which frees all of them at once when the sheet is
+// emptied); the sheet gives it and takes it back.
 class DatoCelda {
 public:
     DatoCelda() noexcept : numero_(0) {}
-    DatoCelda(const DatoCelda&) = delete;
-    DatoCelda& operator=(const DatoCelda&) = delete;
-    DatoCelda(DatoCelda&& o) noexcept : numero_(o.numero_), clase_(o.clase_) { o.clase_ = kNada; }
-    DatoCelda& operator=(DatoCelda&& o) noexcept {
-        std::swap(numero_, o.numero_);
-        std::swap(clase_, o.clase_);
-        return *this;
-    }
     void vaciar() { numero_ = 0; clase_ = kNada; }
-    void poner_texto(QString* t) { texto_ = t; clase_ = kTexto; }  // `t` kept by the sheet
+    void poner_texto(TextoHoja* t) { texto_ = t; clase_ = kTexto; }  // `t` kept by the sheet
     void poner_numero(double n) { numero_ = n; clase_ = kNumero; }
     void poner_fecha(const QDate& d) { dia_ = d.toJulianDay(); clase_ = kFecha; }
     void poner_casilla(bool b) { numero_ = 0; marcada_ = b; clase_ = kCasilla; }
-    const QString* texto() const { return clase_ == kTexto ? texto_ : nullptr; }
-    QString* texto() { return clase_ == kTexto ? texto_ : nullptr; }
+    const TextoHoja* texto() const { return clase_ == kTexto ? texto_ : nullptr; }
+    TextoHoja* texto() { return clase_ == kTexto ? texto_ : nullptr; }
     QVariant variante() const;
     double toDouble() const { return clase_ == kNumero ? numero_ : variante().toDouble(); }
     QDate toDate() const { return clase_ == kFecha ? QDate::fromJulianDay(dia_) : variante().toDate(); }
     bool toBool() const { return clase_ == kCasilla ? marcada_ : variante().toBool(); }
-    QString toString() const { return clase_ == kTexto ? *texto_ : variante().toString(); }
+    QString toString() const { return clase_ == kTexto ? texto_->copia() : variante().toString(); }
 
 private:
     enum : quint8 { kNada, kTexto, kNumero, kFecha, kCasilla };
@@ -110,9 +115,35 @@ private:
         double numero_;
         qint64 dia_;
         bool marcada_;
-        QString* texto_;
+        TextoHoja* texto_;
     };
     quint8 clase_ = kNada;
+};
+
+// The storage of a sheet's cells, formulas and texts: pools of pieces by size (the standard
+// library's pool resource), each piece given back kept for the next one of its size, and all of
+// it given back at once when the sheet is emptied (a report of a hundred thousand rows holds about a million
+// pieces, which freed one by one cost more than filling the sheet again).
+class AlmacenHoja {
+public:
+    AlmacenHoja();
+    AlmacenHoja(const AlmacenHoja&) = delete;
+    AlmacenHoja& operator=(const AlmacenHoja&) = delete;
+    // The size a request of `bytes` is given (a multiple of 8; the whole of it can be used).
+    static size_t medida(size_t bytes);
+    void* tomar(size_t bytes);             // 8-aligned, `medida(bytes)` long
+    void soltar(void* p, size_t bytes);    // `bytes` as asked (or as `medida` gave)
+    void vaciar();                         // everything given back to the system
+    // A text stored: in `t` when it has room and no other cell holds it (or a new one, `t` given
+    // back); null `t` for none. When `igual` holds the same text, that one is shared instead (a
+    // report repeats a column's text row after row).
+    TextoHoja* poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual = nullptr);
+    void soltar_texto(TextoHoja* t) {
+        if (t && --t->usos == 0) soltar(t, sizeof(TextoHoja) + 2 * size_t(t->capacidad));
+    }
+
+private:
+    std::pmr::unsynchronized_pool_resource pool_;
 };
 
 // A formula of one of the two shapes reports write by the thousand, kept without a tree: plain
@@ -348,35 +379,55 @@ public:
 
 private:
     // A formula with its text and its last computed value. Most cells hold none: they keep it
-    // apart, so that a cell stays small (a long report holds millions of them).
+    // apart, so that a cell stays small (a long report holds millions of them). It lives in the
+    // sheet's storage, as its texts do; its tree, when it has one, in `arboles_`.
     struct FormulaCelda {
-        std::shared_ptr<const NodoFormula> arbol;  // null for a compact formula
-        QString texto;
+        int arbol = -1;  // index in arboles_; -1 for a compact formula
+        TextoHoja* texto = nullptr;
         FormulaCompacta compacta;
         mutable quint64 generacion = 0;
-        mutable ValorHoja cache;
+        // the last computed value (its text, for a text or an error, in the sheet's storage)
+        mutable ValorHoja::Tipo cache_tipo = ValorHoja::Tipo::Vacio;
+        mutable bool cache_logico = false;
         mutable bool evaluando = false;
+        mutable double cache_numero = 0;
+        mutable TextoHoja* cache_texto = nullptr;
     };
     // 24 bytes: the type and the style lie in the room the value leaves.
     struct Celda {
         [[no_unique_address]] DatoCelda dato;
         TipoCelda tipo = TipoCelda::Vacia;
         int estilo = 0;
-        std::unique_ptr<FormulaCelda> formula;
-        Celda() = default;
-        Celda(Celda&&) noexcept = default;
-        Celda& operator=(Celda&&) noexcept = default;
+        FormulaCelda* formula = nullptr;
     };
     static_assert(sizeof(Celda) <= 24);
-    struct FilaDatos { std::vector<Celda> celdas; };
+    static_assert(std::is_trivially_destructible_v<Celda> && std::is_trivially_copyable_v<Celda>);
+    static_assert(std::is_trivially_destructible_v<FormulaCelda>);
+    // A row's cells, in the sheet's storage.
+    struct FilaDatos {
+        Celda* celdas = nullptr;
+        quint32 cuantas = 0, capacidad = 0;
+        size_t size() const { return cuantas; }
+        Celda& operator[](size_t i) { return celdas[i]; }
+        const Celda& operator[](size_t i) const { return celdas[i]; }
+        Celda* begin() { return celdas; }
+        Celda* end() { return celdas + cuantas; }
+        const Celda* begin() const { return celdas; }
+        const Celda* end() const { return celdas + cuantas; }
+    };
     struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
 
     Celda* celda(int columna, int fila, bool crear);
-    // A cell's text set, or given back to the table of texts (before the cell takes another value
-    // or goes).
-    void poner_texto(Celda& c, const QString& texto);
+    // A row made `n` cells long at least (new cells empty), with room for the sheet's width.
+    void ensanchar_fila(FilaDatos& fila, size_t n);
+    // A row cut to `n` cells, what the cells beyond held given back.
+    void recortar_fila(FilaDatos& fila, size_t n);
+    // A cell's text set, or given back to the storage (before the cell takes another value or
+    // goes); a cell's formula given back.
+    void poner_texto(Celda& c, const QString& texto, Celda* arriba = nullptr);
     void soltar_texto(Celda& c);
-    void soltar_textos(std::vector<Celda>& celdas, size_t desde);
+    void soltar_formula(Celda& c);
+    FormulaCelda* nueva_formula();
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     void cambiado(int columna, int fila);
@@ -384,9 +435,10 @@ private:
     void estructura_cambiada();
     static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }
 
+    mutable AlmacenHoja almacen_;  // the cells' rows, formulas and texts (and the formulas' computed texts)
     std::vector<FilaDatos> datos_;
-    std::deque<QString> textos_;           // the texts of the cells (the addresses stay as it grows)
-    std::vector<QString*> textos_libres_;  // room given back, taken again first
+    std::vector<std::shared_ptr<const NodoFormula>> arboles_;  // the trees of the formula cells
+    std::vector<int> arboles_libres_;                          // their slots given back
     std::vector<EstiloCelda> estilos_;
     QHash<EstiloCelda, int> indice_estilos_;
     int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table

@@ -6,6 +6,7 @@
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/hoja/hoja_xlsx.h"
+#include "core/rutinas/reportes.h"
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
@@ -70,6 +71,7 @@ private slots:
     void formulas_compactas_como_su_arbol();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
+    void celdas_reescritas_y_recortadas_como_un_modelo();
     void alto_de_textos_de_una_linea();
     void alto_de_textos_ajustados_junto_al_borde();
     void saldo_acumulado_largo();
@@ -395,6 +397,113 @@ void PruebaHoja::muchas_uniones() {
     h.limpiar();
     QVERIFY(!h.union_en(1, 1));
     QVERIFY(h.uniones().empty());
+}
+
+// The cells' storage hands back and takes again the room of texts, formulas and rows: after
+// texts rewritten longer and shorter, formulas rewritten and removed, rows and columns cut and
+// grown and the sheet emptied and filled again, every cell reads what was last written to it
+// (its type, stored value, formula and computed value) and a cell never written reads empty.
+void PruebaHoja::celdas_reescritas_y_recortadas_como_un_modelo() {
+    struct Esperada {
+        TipoCelda tipo = TipoCelda::Vacia;
+        QVariant dato;
+        QString formula;
+        ValorHoja valor;
+    };
+    QHash<quint64, Esperada> modelo;
+    const auto clave = [](int c, int f) { return quint64(f) << 32 | quint64(c); };
+    Hoja h;
+    int columnas = 0, filas = 0;
+    const auto escrita = [&](int c, int f) {
+        columnas = qMax(columnas, c);
+        filas = qMax(filas, f);
+        return &modelo[clave(c, f)];
+    };
+    const auto revisar = [&](const char* paso) {
+        QCOMPARE(h.columnas(), columnas);
+        QCOMPARE(h.filas(), filas);
+        for (int f = 1; f <= filas + 1; ++f)
+            for (int c = 1; c <= columnas + 1; ++c) {
+                const Esperada e = modelo.value(clave(c, f));
+                const QByteArray donde = QByteArray(paso) + ' ' + nombre_celda(c, f).toLatin1();
+                QVERIFY2(h.tipo(c, f) == e.tipo, donde.constData());
+                QVERIFY2(h.dato(c, f) == e.dato, donde.constData());
+                QVERIFY2(h.dato(c, f).isNull() == e.dato.isNull(), donde.constData());
+                QVERIFY2(h.dato(c, f).toString().isNull() == e.dato.toString().isNull(), donde.constData());
+                QVERIFY2(h.formula(c, f) == e.formula, donde.constData());
+                QVERIFY2(h.es_formula(c, f) == !e.formula.isEmpty(), donde.constData());
+                const ValorHoja v = h.valor(c, f);
+                QVERIFY2(v.tipo == e.valor.tipo && v.texto == e.valor.texto && v.texto.isNull() == e.valor.texto.isNull() &&
+                             v.numero == e.valor.numero && v.logico == e.valor.logico,
+                         donde.constData());
+            }
+    };
+    const auto texto = [&](int c, int f, const QString& t) {
+        h.escribir_texto(c, f, t);
+        *escrita(c, f) = {t.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto, QVariant(t), QString(), ValorHoja::de_texto(t)};
+        if (t.isEmpty()) modelo[clave(c, f)].valor = ValorHoja();
+    };
+    const auto numero = [&](int c, int f, double n) {
+        h.escribir_numero(c, f, n);
+        *escrita(c, f) = {TipoCelda::Numero, QVariant(n), QString(), ValorHoja::de_numero(n)};
+    };
+    // a formula's value is what the sheet computes for the cells the model holds
+    const auto formula = [&](int c, int f, const QString& t, const ValorHoja& v) {
+        h.escribir_formula(c, f, t);
+        *escrita(c, f) = {TipoCelda::Numero, QVariant(), t, v};
+    };
+    const auto recortar = [&](int nuevas_columnas, int nuevas_filas) {
+        dimensionar_hoja_reporte(h, nuevas_filas, nuevas_columnas);
+        for (auto it = modelo.begin(); it != modelo.end();)
+            if (int(it.key() >> 32) > nuevas_filas || int(it.key() & 0xffffffffu) > nuevas_columnas) it = modelo.erase(it);
+            else ++it;
+        columnas = nuevas_columnas;
+        filas = nuevas_filas;
+    };
+    const auto largo = [](int i, int n) { return QString(n, QChar(u'a' + i % 26)) + QString::number(i); };
+
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        for (int f = 1; f <= 60; ++f) {
+            texto(1, f, largo(f, f % 7 == 0 ? 300 : f % 9));
+            numero(2, f, f * 1.5 - vuelta);
+            formula(3, f, QStringLiteral("=B%1+B%1").arg(f), ValorHoja::de_numero(2 * (f * 1.5 - vuelta)));
+            if (f % 3 == 0)
+                formula(4, f, QStringLiteral("=CONCATENATE(\"x\",\"%1\")").arg(largo(f, f % 5)),
+                        ValorHoja::de_texto(QStringLiteral("x") + largo(f, f % 5)));
+            if (f % 4 == 0) formula(5, f, QStringLiteral("=1/0"), ValorHoja::de_error(QStringLiteral("#DIV/0!")));
+            // runs of one text down a column, as reports repeat them
+            texto(6, f, f % 10 < 6 ? QStringLiteral("CONTADO") : (f % 10 < 8 ? QStringLiteral("CRÉDITO") : QString()));
+        }
+        revisar("escritas");
+        // rewritten longer, shorter, empty and null, and as other kinds
+        for (int f = 1; f <= 60; f += 2) {
+            texto(1, f, largo(f + 1, f % 11 == 0 ? 500 : (f * 7) % 13));
+            texto(2, f, f % 6 == 1 ? QString() : QStringLiteral(""));
+            formula(4, f, QStringLiteral("=%1/4").arg(f), ValorHoja::de_numero(f / 4.0));
+            texto(3, f, largo(f, 3));
+            if (f % 3 == 0) texto(6, f, f % 9 == 0 ? QStringLiteral("CONTAD") : QStringLiteral("CONTADO A 30 DÍAS"));
+            else if (f % 5 == 0) texto(6, f, QStringLiteral("CONTADO"));
+            h.borrar(5, f);
+            if (modelo.contains(clave(5, f))) modelo[clave(5, f)] = Esperada();
+        }
+        h.borrar(1, 2);
+        modelo[clave(1, 2)] = Esperada();
+        revisar("reescritas");
+        recortar(3, 40);  // formulas at D and E and the rows below 40 gone; some of what is left refers to them
+        for (int f = 1; f <= 40; ++f)
+            if (modelo.contains(clave(3, f)) && !modelo[clave(3, f)].formula.isEmpty())
+                modelo[clave(3, f)].valor = ValorHoja::de_numero(2 * h.numero(2, f));
+        revisar("recortadas");
+        recortar(6, 70);
+        for (int f = 35; f <= 70; ++f) texto(6, f, largo(f, f % 4 == 0 ? 40 : 2));
+        revisar("crecidas");
+        if (vuelta == 0) {
+            dimensionar_hoja_reporte(h, 0, 0);
+            modelo.clear();
+            columnas = filas = 0;
+            revisar("vaciada");
+        }
+    }
 }
 
 void PruebaHoja::alto_de_textos_de_una_linea() {
