@@ -302,6 +302,27 @@ void Hoja::set_filas(int n) {
         for (size_t f = size_t(n); f < datos_.size(); ++f) recortar_fila(datos_[f], 0);
         datos_.resize(size_t(n));
     }
+    if (n < filas_) {
+        // the rows dropped take their spans, heights, hidden marks and page breaks with them (a
+        // report refilled on its sheet would otherwise hide a new row's cells under an old span)
+        bool cambio = false;
+        for (size_t i = 0; i < uniones_.size();) {
+            Rango& u = uniones_[i];
+            if (u.fila2 > n) {
+                cambio = true;
+                u.fila2 = n;
+                if (u.fila1 > n || (u.fila1 == u.fila2 && u.columna1 == u.columna2)) {
+                    uniones_.erase(uniones_.begin() + long(i));
+                    continue;
+                }
+            }
+            ++i;
+        }
+        if (cambio) indexar_uniones();
+        altos_.removeIf([n](const auto& x) { return x.key() > n; });
+        filas_ocultas_.removeIf([n](const auto& x) { return x.key() > n; });
+        saltos_.erase(std::upper_bound(saltos_.begin(), saltos_.end(), n), saltos_.end());
+    }
     // the formulas are kept in row order: only those below the new end go (growing drops none)
     ordenar_formulas();
     formulas_.erase(std::lower_bound(formulas_.begin(), formulas_.end(), clave(0, n + 1)), formulas_.end());

@@ -673,6 +673,36 @@ void PruebaHoja::uniones() {
     QByteArray xml = leer_zip(ruta, "xl/worksheets/sheet1.xml");
     QVERIFY(xml.contains("<mergeCell ref=\"B2:D3\"/>"));
     QCOMPARE(celdas_xlsx(ruta).value(QStringLiteral("B2")).valor, QStringLiteral("Título"));
+
+    // Cutting the rows drops the spans, heights, hidden marks and page breaks of the rows cut
+    // and shortens a span that crosses the cut; those above stay. Grown again, the rows are new.
+    Hoja r;
+    r.set_columnas(4);
+    r.set_filas(12);
+    r.unir(1, 2, 2, 1);   // A2:B2, kept
+    r.unir(1, 5, 2, 3);   // A5:B7, cut to A5:B6
+    r.unir(3, 6, 1, 2);   // C6:C7, a single cell once cut: dropped
+    r.unir(1, 9, 3, 1);   // A9:C9, dropped
+    r.set_alto_fila(3, 30);
+    r.set_alto_fila(9, 40);
+    r.ocultar_fila(4);
+    r.ocultar_fila(10);
+    r.agregar_salto_pagina(5);
+    r.agregar_salto_pagina(8);
+    r.set_filas(6);
+    QCOMPARE(r.uniones().size(), size_t(2));
+    QCOMPARE(*r.union_en(2, 2), (Rango{1, 2, 2, 2}));
+    QCOMPARE(*r.union_en(2, 6), (Rango{1, 5, 2, 6}));
+    QVERIFY(!r.union_en(3, 6));
+    QVERIFY(r.alto_fila_fijado(3));
+    QVERIFY(r.fila_oculta(4));
+    QCOMPARE(r.saltos_pagina(), std::vector<int>{5});
+    r.set_filas(12);
+    for (int f = 7; f <= 12; ++f) {
+        QVERIFY(!r.alto_fila_fijado(f));
+        QVERIFY(!r.fila_oculta(f));
+        for (int c = 1; c <= 4; ++c) QVERIFY(!r.union_en(c, f));
+    }
 }
 
 void PruebaHoja::modelo_de_pantalla() {

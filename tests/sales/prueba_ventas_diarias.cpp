@@ -119,6 +119,15 @@ private slots:
         f.vendedor = 0;
         QCOMPARE(llenar_resumen_ventas(h, f), 328.5);
         QCOMPARE(columna(h, 8, 7), (QStringList{"116,00", "232,50", "-20,00", "328,50"}));
+        // The sheet refilled after earlier summaries holds what a new sheet does.
+        Hoja nueva;
+        llenar_resumen_ventas(nueva, f);
+        QCOMPARE(h.filas(), nueva.filas());
+        for (int fila = 1; fila <= nueva.filas(); ++fila)
+            for (int c = 1; c <= nueva.columnas(); ++c) {
+                QCOMPARE(h.texto(c, fila), nueva.texto(c, fila));
+                QCOMPARE(h.union_en(c, fila) != nullptr, nueva.union_en(c, fila) != nullptr);
+            }
     }
 
     // The summary takes a date stored with its time part as its day (cash when both days are the
@@ -347,6 +356,22 @@ private slots:
         guion().verificar();
         QCOMPARE(f.txtcodcli->text(), QStringLiteral("C002"));
         QCOMPARE(f.txtNomcli->text(), QStringLiteral("Ferretería Uno"));
+
+        // "Ver" again over other days: the summary refilled on its used sheet leaves no span of an
+        // earlier total row over the new rows (which hid their dates in print).
+        f.txtcodcli->clear();
+        f.txtNomcli->clear();
+        for (const auto& [desde, hasta] : {std::pair{kDia.addDays(1), kDia.addDays(1)}, std::pair{kDia.addDays(-40), kDia.addDays(-10)},
+                                           std::pair{kDia, kDia.addDays(1)}}) {
+            f.DTPDesde->setDate(desde);
+            f.DTPHasta->setDate(hasta);
+            f.VerReporte();
+        }
+        const int total = f.reporte().filas();
+        QCOMPARE(f.reporte().texto(5, total), QStringLiteral("Total General"));
+        QVERIFY(total > 9);
+        for (int r = 7; r < total; ++r) QVERIFY2(!f.reporte().union_en(6, r), qPrintable(QString::number(r)));
+        QCOMPARE(std::count_if(f.reporte().uniones().begin(), f.reporte().uniones().end(), [](const Rango& u) { return u.fila2 >= 7; }), 1);
     }
 };
 
