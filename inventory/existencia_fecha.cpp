@@ -1593,4 +1593,28 @@ int ultimo_id_linea_movimiento() {
     return rs.eof() ? 0 : a_entero(rs.campo(0));
 }
 
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias(const QStringList& codigos, const QDate& hasta,
+                                                                                 const QList<QDate>& dias, const QDate& desde) {
+    std::vector<ExistenciaDiaArticulo> filas;
+    if (codigos.isEmpty()) return filas;
+    QVariantList valores;
+    QString condicion = QStringLiteral("d.mid_cod_art IN (") + marcas_de(codigos, valores) + QStringLiteral(") AND (DATE(e.mi_fecha) >= ?");
+    valores << desde;
+    if (!dias.isEmpty()) {
+        condicion += QStringLiteral(" OR DATE(e.mi_fecha) IN (");
+        for (qsizetype i = 0; i < dias.size(); ++i) {
+            condicion += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+            valores << dias[i];
+        }
+        condicion += QLatin1Char(')');
+    }
+    condicion += QLatin1Char(')');
+    QVariantList v;
+    const QString sql = consulta_existencias_por_dia(condicion, valores, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+    return filas;
+}
+
 }  // namespace morvel

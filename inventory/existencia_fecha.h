@@ -315,4 +315,11 @@ std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList
 // The highest movement line id stored (0 without lines).
 int ultimo_id_linea_movimiento();
 
+// The rows of existencias_totales_por_dia_articulos on the given days and on those from `desde`
+// on alone, on a server: the same statement, the movement's day (without its time) one more
+// condition that no index takes, so the server plans it as the whole read and each day's row is
+// the one that read gives. Errors reach the caller (ErrorBD).
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias(const QStringList& codigos, const QDate& hasta,
+                                                                                 const QList<QDate>& dias, const QDate& desde);
+
 }  // namespace morvel
