@@ -1598,15 +1598,12 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias
     std::vector<ExistenciaDiaArticulo> filas;
     if (codigos.isEmpty()) return filas;
     QVariantList valores;
-    QString condicion = QStringLiteral("d.mid_cod_art IN (") + marcas_de(codigos, valores) + QStringLiteral(") AND (DATE(e.mi_fecha) >= ?");
+    // (each day as a range of the movement's date, which the headers' index by date takes)
+    QString condicion = QStringLiteral("d.mid_cod_art IN (") + marcas_de(codigos, valores) + QStringLiteral(") AND (e.mi_fecha >= ?");
     valores << desde;
-    if (!dias.isEmpty()) {
-        condicion += QStringLiteral(" OR DATE(e.mi_fecha) IN (");
-        for (qsizetype i = 0; i < dias.size(); ++i) {
-            condicion += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-            valores << dias[i];
-        }
-        condicion += QLatin1Char(')');
+    for (const QDate& dia : dias) {
+        condicion += QStringLiteral(" OR (e.mi_fecha >= ? AND e.mi_fecha < ?)");
+        valores << dia << dia.addDays(1);
     }
     condicion += QLatin1Char(')');
     QVariantList v;
