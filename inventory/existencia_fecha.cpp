@@ -1593,4 +1593,25 @@ int ultimo_id_linea_movimiento() {
     return rs.eof() ? 0 : a_entero(rs.campo(0));
 }
 
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias(const QStringList& codigos, const QDate& hasta,
+                                                                                 const QList<QDate>& dias, const QDate& desde) {
+    std::vector<ExistenciaDiaArticulo> filas;
+    if (codigos.isEmpty()) return filas;
+    QVariantList valores;
+    // (each day as a range of the movement's date, which the headers' index by date takes)
+    QString condicion = QStringLiteral("d.mid_cod_art IN (") + marcas_de(codigos, valores) + QStringLiteral(") AND (e.mi_fecha >= ?");
+    valores << desde;
+    for (const QDate& dia : dias) {
+        condicion += QStringLiteral(" OR (e.mi_fecha >= ? AND e.mi_fecha < ?)");
+        valores << dia << dia.addDays(1);
+    }
+    condicion += QLatin1Char(')');
+    QVariantList v;
+    const QString sql = consulta_existencias_por_dia(condicion, valores, hasta, QStringLiteral("d.mid_cod_art, "), QStringLiteral("d.mid_cod_art, "), v);
+    Recordset rs;
+    rs.abrir(sql, v);
+    for (; !rs.eof(); rs.siguiente()) filas.push_back({rs.texto(QStringLiteral("mid_cod_art")), dia_comparable(rs.campo(1)), a_doble(rs.campo(2))});
+    return filas;
+}
+
 }  // namespace morvel

@@ -315,4 +315,12 @@ std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList
 // The highest movement line id stored (0 without lines).
 int ultimo_id_linea_movimiento();
 
+// The rows of existencias_totales_por_dia_articulos on the given days and on those from `desde`
+// on alone, on a server: the same statement with the days as one more condition. Each day's row
+// is the server's sum of that day's lines, as the whole read gives it (the server may add them
+// in another order under another plan; the sum of `double(15,5)` quantities comes as its text to
+// five decimals, which that order does not move). Errors reach the caller (ErrorBD).
+std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias(const QStringList& codigos, const QDate& hasta,
+                                                                                 const QList<QDate>& dias, const QDate& desde);
+
 }  // namespace morvel

@@ -26,6 +26,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 namespace morvel {
@@ -177,6 +178,17 @@ struct FigurasArticulo {
     // Read again from the lines kept in place of being read anew: at its next use by another
     // spelling of its code it is taken anew, as then read for the first time.
     bool como_nuevo = false;
+    // On a server in a batch, the days of `diario` changed here since the database summed them
+    // (lines written, annulments taken off). An annulment that cannot take a day off exactly
+    // leaves the article to be read again as if anew: its days as kept are set aside
+    // (`dias_guardados`, read up to `guardados_hasta`) with the days the database is to sum again
+    // (those changed, annulled or written on since), and its next read reads only those and the
+    // days from the earlier of the two last days on: the others are the figures the database gave
+    // and would give again.
+    std::set<QDate> dias_cambiados;
+    std::optional<std::map<QDate, double>> dias_guardados;
+    QDate guardados_hasta;
+    std::set<QDate> dias_por_releer;
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -748,13 +760,77 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
     if (!a) return;
     if (cuenta) {
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
-        if (a->diario_hasta.isValid() && dia <= a->diario_hasta) a->diario[dia] += cantidad_con_signo;
+        if (a->diario_hasta.isValid() && dia <= a->diario_hasta) {
+            a->diario[dia] += cantidad_con_signo;
+            a->dias_cambiados.insert(dia);
+        }
+        if (a->dias_guardados) {
+            if (!dia.isValid()) a->dias_guardados.reset();
+            else a->dias_por_releer.insert(dia);
+        }
     }
     if (entrada && a->entradas_leidas) {
         a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
         if (a->entradas_id > 0) a->entradas_del_lote.push_back({dia, mid_id});
         if (mid_id > std::numeric_limits<int>::max() / 2) a->movimientos_provisionales.insert(mi_id);
     }
+}
+
+// The days of articles set aside (FigurasArticulo::dias_guardados), up to `hasta`, with those
+// changed since and those from the earlier of the two last days on summed again by the database,
+// for several articles in one statement: each such article then holds its days as read anew.
+// False when a row belongs to none of them as the database compares codes.
+bool releer_dias_guardados(const std::vector<FigurasArticulo*>& articulos, const QDate& hasta) {
+    const bool mysql = !conexion().es_sqlite();
+    QHash<QString, FigurasArticulo*> por_clave;
+    QHash<FigurasArticulo*, QDate> desde_de;
+    QStringList codigos;
+    std::set<QDate> dias;
+    QDate desde;
+    for (FigurasArticulo* a : articulos) {
+        if (!a->dias_guardados) continue;
+        escribir_juntos_de(a->codigo);
+        por_clave.insert(codigo_plegado(a->codigo), a);
+        codigos << a->codigo;
+        // (a day at either end is read again: the later days, if any, with it)
+        const QDate d = std::min(a->guardados_hasta, hasta).addDays(-1);
+        desde_de.insert(a, d);
+        desde = desde.isValid() ? std::min(desde, d) : d;
+        for (const QDate& dia : a->dias_por_releer)
+            if (dia < d) dias.insert(dia);
+    }
+    if (por_clave.isEmpty()) return true;
+    const std::vector<ExistenciaDiaArticulo> filas =
+        existencias_totales_por_dia_articulos_en_dias(codigos, hasta, QList<QDate>(dias.cbegin(), dias.cend()), desde);
+    std::vector<std::pair<FigurasArticulo*, const ExistenciaDiaArticulo*>> de;
+    QSet<FigurasArticulo*> sin_dias;
+    for (const ExistenciaDiaArticulo& fila : filas) {
+        FigurasArticulo* a = por_clave.value(codigo_plegado(fila.codigo));
+        if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(fila.codigo, mysql)) return false;
+        if (!fila.dia.isValid()) sin_dias.insert(a);
+        else if (fila.dia >= desde_de.value(a) || a->dias_por_releer.count(fila.dia)) de.emplace_back(a, &fila);
+    }
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        std::map<QDate, double>& guardados = *a->dias_guardados;
+        for (const QDate& d : a->dias_por_releer) guardados.erase(d);
+        guardados.erase(guardados.lower_bound(desde_de.value(a)), guardados.end());
+    }
+    // (as the whole read adds a day's rows: from 0, in the order read)
+    for (const auto& [a, fila] : de) (*a->dias_guardados)[fila->dia] += fila->cantidad;
+    for (FigurasArticulo* a : std::as_const(por_clave)) {
+        a->diario_leido = true;
+        if (sin_dias.contains(a)) {
+            a->diario.clear();
+            a->diario_hasta = QDate();
+        } else {
+            a->diario = std::move(*a->dias_guardados);
+            a->diario_hasta = hasta;
+        }
+        a->dias_guardados.reset();
+        a->dias_por_releer.clear();
+        a->dias_cambiados.clear();
+    }
+    return true;
 }
 
 // How SQLite orders two stored values: Null, then numbers by value, then texts, then the rest.
@@ -887,14 +963,21 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // line: the article's days up to the later of the two are read once.
             if (!figuras->diario_leido && fecha.isValid()) {
                 escribir_juntos_de(r.mid_cod_art);
-                figuras->diario_leido = true;
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
+                // (days set aside: those changed since read again)
+                if (!figuras->terminos && figuras->dias_guardados && !releer_dias_guardados({figuras}, hasta)) {
+                    figuras->dias_guardados.reset();
+                    figuras->dias_por_releer.clear();
+                }
+                const bool releidos = figuras->diario_leido;
+                figuras->diario_leido = true;
                 if (figuras->terminos) dias_de_terminos({figuras}, hasta);
-                if (!figuras->terminos) {
+                if (!figuras->terminos && !releidos) {
                     if (std::optional<std::map<QDate, double>> d = existencias_totales_por_dia(r.mid_cod_art, hasta)) {
                         figuras->diario = std::move(*d);
                         figuras->diario_hasta = hasta;
+                        figuras->dias_cambiados.clear();
                     }
                 }
             }
@@ -1392,6 +1475,15 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
             if (a->diario_leido) diario.removeOne(a->codigo);
         releer_entradas(entradas_guardadas);
     }
+    // (on a server, an article whose days are set aside: those changed since read again)
+    if (mysql) {
+        std::vector<FigurasArticulo*> guardados;
+        for (FigurasArticulo* a : std::as_const(por_clave))
+            if (!a->diario_leido && a->dias_guardados) guardados.push_back(a);
+        if (!releer_dias_guardados(guardados, hasta)) return;
+        for (FigurasArticulo* a : guardados)
+            if (a->diario_leido) diario.removeOne(a->codigo);
+    }
     // A one-document run on a server, which keeps nothing for the next document, needs of each
     // article only its latest priced entry on or before the document's date, as the line's cost
     // lookup finds it first: read with the stock by day in one pass over the articles' movements,
@@ -1556,6 +1648,9 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
             } else if (!sin_dias.contains(a)) {
                 a->diario = dias.value(a);
                 a->diario_hasta = hasta;
+                a->dias_cambiados.clear();
+                a->dias_guardados.reset();
+                a->dias_por_releer.clear();
             }
         }
         if (!a->entradas_leidas) {
@@ -1846,6 +1941,13 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
         ++it;
         if (soltado) soltar(k);
     }
+    // (an article whose days are set aside sums the annulled day again)
+    for (auto& [k, a] : afectados)
+        if (a.articulo->dias_guardados)
+            for (const ClaveEntrada& l : a.lineas) {
+                if (!l.first.isValid()) a.articulo->dias_guardados.reset();
+                else a.articulo->dias_por_releer.insert(l.first);
+            }
     // (a stock kept for no date is read again)
     QStringList sin_fecha;
     for (const auto& [k, a] : afectados)
@@ -1897,6 +1999,20 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                 // those, of which only the lines written since are read; its days, with its
                 // counted lines kept, from them as the database sums them)
                 if (a.entradas_id > 0 && a.entradas_validas) {
+                    // (on a server its days are set aside, the annulled one and those changed
+                    // since the database summed them to be summed again)
+                    const bool aparte = !conexion().es_sqlite() && a.diario_leido && a.diario_hasta.isValid() && fila.dia.isValid() &&
+                                        !a.dias_cambiados.count(QDate()) &&
+                                        std::all_of(i->second.lineas.cbegin(), i->second.lineas.cend(),
+                                                    [](const ClaveEntrada& l) { return l.first.isValid(); });
+                    if (aparte) {
+                        a.dias_por_releer = std::move(a.dias_cambiados);
+                        a.dias_por_releer.insert(fila.dia);
+                        for (const ClaveEntrada& l : i->second.lineas) a.dias_por_releer.insert(l.first);
+                        a.dias_guardados = std::move(a.diario);
+                        a.guardados_hasta = a.diario_hasta;
+                    }
+                    a.dias_cambiados.clear();
                     a.existencias.clear();
                     a.diario.clear();
                     a.diario_hasta = QDate();
@@ -1913,7 +2029,10 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                 }
                 break;
             }
-            if (en_diario) a.diario[fila.dia] -= fila.cantidad;
+            if (en_diario) {
+                a.diario[fila.dia] -= fila.cantidad;
+                a.dias_cambiados.insert(fila.dia);
+            }
             for (auto e = a.existencias.lower_bound(fila.dia); e != a.existencias.end(); ++e) e->second -= fila.cantidad;
         }
     }
