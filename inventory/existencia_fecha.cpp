@@ -1036,9 +1036,9 @@ struct ValorCierre {
 // over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
 // whose cost a priced entry gave. With `cierre` (over balances, with the stock and the value and
 // without the cost) the value at that later date is read in the value's statement too. With
-// `exactas` (the stock alone of a list of articles) every stock sum is checked to be exact, the
-// figure of any order of addition, as the lines since the cut are on MariaDB below: when one is
-// not, `*exactas` becomes false and no row is given.
+// `exactas` (the stock alone of a list of articles, SQLite) every stock sum is checked to be exact,
+// the figure of any order of addition, as the lines since the cut are on MariaDB below: when one
+// is not, `*exactas` becomes false and no row is given.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
                  const ValorCierre* cierre = nullptr, bool* exactas = nullptr) {
@@ -1063,13 +1063,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         QVariantList v;
         QStringList partes;
         const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
-        // (what tells a sum exact: every quantity `cantidad` whole, what they move in all, the
-        // stored spellings of the code `codigo`)
+        // (what tells a sum exact on SQLite: every quantity `cantidad` whole, what they move in
+        // all, the stored spellings of the code `codigo`)
         const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo) {
-            return (lite ? QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
-                                          "MAX(%3 COLLATE BINARY) AS c2, ")
-                         : QStringLiteral("MIN(%1 = FLOOR(%1)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(BINARY %3) AS c1, "
-                                          "MAX(BINARY %3) AS c2, "))
+            return QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
+                                  "MAX(%3 COLLATE BINARY) AS c2, ")
                 .arg(cantidad, movido, codigo);
         };
         const QString exactitud_lineas = todas_exactas ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
@@ -1099,7 +1097,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         };
         // (when every sum must be exact, SQLite reads the lines before the first month and those
         // since the cut in one part: each article's lines are reached once, the sum the same)
-        const bool en_una = lite && cob && todas_exactas;
+        const bool en_una = cob && todas_exactas;
         for (int tramo = cob && !en_una ? 0 : 1; tramo < 2; ++tramo) {
             QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
             if (por_articulos && tramo == 1) {
@@ -1439,7 +1437,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); };
     // A few articles are reached through the articles' index, a bounded number in each statement;
     // a list that needs more than one statement is read as every line once, keeping theirs, but for
-    // the stock alone, read in parts where every sum is exact (below).
+    // the stock alone on SQLite, read in parts where every sum is exact (below).
     constexpr qsizetype kTramo = 500;
     QSet<QString> con_entrada;
     // The articles with a priced entering line on the date itself, in any warehouse (read once),
@@ -1470,9 +1468,10 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // taken when every sum is exact (then the figure and spelling of the read of every line) and
     // every code read is one asked (as the database compares codes), else nothing is kept. Codes
     // that a server could take for one another, which could fall in two parts, leave it to the
-    // read of every line.
+    // read of every line. (SQLite only: on MariaDB the parts cost as much as that read, each
+    // reading the months' balances of every article.)
     const auto sumar_por_partes = [&](const CoberturaSaldos* cob) {
-        if (f.valor || f.costo || !f.existencia) return false;
+        if (r.mysql_ || f.valor || f.costo || !f.existencia) return false;
         QStringList distintos;
         QSet<QString> vistos, pedidos;
         for (const QString& a : f.articulos)
