@@ -1009,12 +1009,15 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
     Recordset rs;
     rs.abrir(sql, v);
     bool contado = !cob;
+    // (the two columns found by name once)
+    const int meses = rs.eof() ? 0 : rs.posicion_campo(QStringLiteral("meses")), codigo = rs.eof() ? 0 : rs.posicion_campo(QStringLiteral("codigo"));
     for (; !rs.eof(); rs.siguiente()) {
-        if (rs.entero(QStringLiteral("meses")) < 0) {
-            if (!rs.nulo(QStringLiteral("codigo"))) fila(rs);
+        const int n = a_entero(rs.campo(meses));
+        if (n < 0) {
+            if (!rs.campo(codigo).isNull()) fila(rs);
             continue;
         }
-        if (rs.entero(QStringLiteral("meses")) != cob->meses) throw SaldosCambiados{};
+        if (n != cob->meses) throw SaldosCambiados{};
         contado = true;
     }
     if (!contado) throw SaldosCambiados{};
@@ -1032,10 +1035,13 @@ struct ValorCierre {
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
 // over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
 // whose cost a priced entry gave. With `cierre` (over balances, with the stock and the value and
-// without the cost) the value at that later date is read in the value's statement too.
+// without the cost) the value at that later date is read in the value's statement too. With
+// `exactas` (the stock alone of a list of articles, SQLite) every stock sum is checked to be exact,
+// the figure of any order of addition, as the lines since the cut are on MariaDB below: when one
+// is not, `*exactas` becomes false and no row is given.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
-                 const ValorCierre* cierre = nullptr) {
+                 const ValorCierre* cierre = nullptr, bool* exactas = nullptr) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -1052,10 +1058,21 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     // days: the sums then come in another order, so they are taken only where each is exact (every
     // line whole, far below 2^53 in all, one stored spelling of the code: the very figure and text
     // of the headers' order); otherwise the statement is read again as it was.
-    const auto existencia = [&](bool por_articulos) {
+    const bool lite = conexion().es_sqlite();
+    const auto existencia = [&](bool por_articulos, bool todas_exactas) {
         QVariantList v;
         QStringList partes;
         const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
+        // (what tells a sum exact on SQLite: every quantity `cantidad` whole, what they move in
+        // all, the stored spellings of the code `codigo`)
+        const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo) {
+            return QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
+                                  "MAX(%3 COLLATE BINARY) AS c2, ")
+                .arg(cantidad, movido, codigo);
+        };
+        const QString exactitud_lineas = todas_exactas ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
+                                                                      QStringLiteral("d.mid_cod_art"))
+                                                       : exactitud;
         const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art) {
             QString sql;
             if (f.almacen > 0) {
@@ -1078,7 +1095,10 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             }
             return sql + condicion_articulos(articulos, f.grupo, v, art);
         };
-        for (int tramo = cob ? 0 : 1; tramo < 2; ++tramo) {
+        // (when every sum must be exact, SQLite reads the lines before the first month and those
+        // since the cut in one part: each article's lines are reached once, the sum the same)
+        const bool en_una = cob && todas_exactas;
+        for (int tramo = cob && !en_una ? 0 : 1; tramo < 2; ++tramo) {
             QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
             if (por_articulos && tramo == 1) {
                 sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
@@ -1089,11 +1109,17 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                                       "enc_mov_inv e WHERE ") +
                        fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
             } else {
-                sql += exactitud + QStringLiteral("-1 AS meses FROM ") +
+                sql += exactitud_lineas + QStringLiteral("-1 AS meses FROM ") +
                        movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
                        QStringLiteral(" WHERE ");
             }
-            sql += fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+            if (en_una) {
+                const QString antes = fechas_de_lineas(f.fecha, cob, 0, v);
+                sql += QStringLiteral("((") + antes + QStringLiteral(") OR (") + fechas_de_lineas(f.fecha, cob, 1, v) + QStringLiteral("))");
+            } else {
+                sql += fechas_de_lineas(f.fecha, cob, tramo, v);
+            }
+            sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
                                QStringLiteral("d.mid_cod_art")) +
                    grupo_por;
@@ -1104,7 +1130,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2-1 AS meses FROM saldo_inv s "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
                                          "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
-                              .arg(saldo_alm, exactitud) +
+                              .arg(saldo_alm, todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"),
+                                                                           QStringLiteral("s.si_cod_art"))
+                                                            : exactitud) +
                           verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
                                QStringLiteral("s.si_cod_art")) +
@@ -1116,22 +1144,32 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         // (the rows kept until every sum is known to be exact, then added in the statement's order)
         std::vector<ExistenciaFecha> filas;
         bool exactas = true;
+        // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2)
         leer_union(sql, v, cob, [&](const Recordset& rs) {
-            if (por_articulos && !rs.nulo(QStringLiteral("c1"))) {
-                if (rs.campo(QStringLiteral("c1")).toByteArray() != rs.campo(QStringLiteral("c2")).toByteArray()) exactas = false;
-                const double magnitud = rs.doble(QStringLiteral("magnitud"));
-                if (!rs.nulo(QStringLiteral("q")) && (rs.entero(QStringLiteral("entera")) != 1 || !(magnitud > 0) || !(magnitud < 1e15)))
-                    exactas = false;
+            const QVariant q = rs.campo(2);
+            if (por_articulos || todas_exactas) {
+                const QVariant c1 = rs.campo(5);
+                if (!c1.isNull()) {
+                    if (c1.toByteArray() != rs.campo(6).toByteArray()) exactas = false;
+                    const double magnitud = a_doble(rs.campo(4));
+                    if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) exactas = false;
+                }
             }
-            filas.push_back(ExistenciaFecha{rs.texto(QStringLiteral("codigo")), almacen_de(rs), rs.doble(QStringLiteral("q"))});
+            filas.push_back(ExistenciaFecha{a_texto(rs.campo(0)), f.por_almacen ? a_entero(rs.campo(1)) : f.almacen, a_doble(q)});
         });
         if (!exactas) return false;
         for (const ExistenciaFecha& x : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
         return true;
     };
     if (f.existencia) {
-        const bool por_articulos = cob && !articulos.isEmpty() && !conexion().es_sqlite();
-        if (!existencia(por_articulos)) existencia(false);
+        const bool por_articulos = cob && !articulos.isEmpty() && !lite;
+        if (!existencia(por_articulos, exactas != nullptr)) {
+            if (exactas) {
+                *exactas = false;
+                return;
+            }
+            existencia(false, false);
+        }
     }
 
     // Lines reaching their header as the value and cost routines join them: through the article's
@@ -1398,7 +1436,8 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     r.por_almacen_ = f.por_almacen;
     auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); };
     // A few articles are reached through the articles' index, a bounded number in each statement;
-    // a list that needs more than one statement is quicker read as every line once, keeping theirs.
+    // a list that needs more than one statement is read as every line once, keeping theirs, but for
+    // the stock alone on SQLite, read in parts where every sum is exact (below).
     constexpr qsizetype kTramo = 500;
     QSet<QString> con_entrada;
     // The articles with a priced entering line on the date itself, in any warehouse (read once),
@@ -1425,8 +1464,35 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     const auto sumar_lista = [&](const FiltroExistencias& g, const QStringList& articulos, const CoberturaSaldos* cob) {
         for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
     };
+    // The stock alone of a longer list, kTramo articles a statement, each article in one of them:
+    // taken when every sum is exact (then the figure and spelling of the read of every line) and
+    // every code read is one asked (as the database compares codes), else nothing is kept. Codes
+    // that a server could take for one another, which could fall in two parts, leave it to the
+    // read of every line. (SQLite only: on MariaDB the parts cost as much as that read, each
+    // reading the months' balances of every article.)
+    const auto sumar_por_partes = [&](const CoberturaSaldos* cob) {
+        if (r.mysql_ || f.valor || f.costo || !f.existencia) return false;
+        QStringList distintos;
+        QSet<QString> vistos, pedidos;
+        for (const QString& a : f.articulos)
+            if (!vistos.contains(a)) {
+                vistos.insert(a);
+                distintos << a;
+                pedidos.insert(clave_codigo_existencia(a, r.mysql_));
+            }
+        if (!claves_exactas_en_lista(distintos)) return false;
+        bool exactas = true;
+        for (qsizetype i = 0; exactas && i < distintos.size(); i += kTramo)
+            sumar_grupo(f, distintos.mid(i, kTramo), cob, fila, con_entrada, nullptr, &exactas);
+        for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
+        if (exactas) return true;
+        r.filas_.clear();
+        r.indice_.clear();
+        return false;
+    };
     const auto sumar_todo = [&](const CoberturaSaldos* cob) {
         if (f.articulos.isEmpty() || f.articulos.size() > kTramo) {
+            if (!f.articulos.isEmpty() && sumar_por_partes(cob)) return;
             sumar_grupo(f, {}, cob, fila, con_entrada);
             if (!f.articulos.isEmpty()) {
                 QSet<QString> pedidos;

@@ -392,6 +392,8 @@ private slots:
     // the last bit and spellings as every article read at once, with whole and fractional lines
     // since the cut, headers numbered against their dates, lines of quantity 0, a code stored in two
     // spellings, an unconfirmed header, another warehouse and articles whose lines are all balanced.
+    // Also lists of more than one statement's articles (read in parts where every sum is exact):
+    // whole and fractional ones, an article asked twice in two parts, codes never moved.
     void lista_sobre_saldos_como_todos() {
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
         EmpresaPrueba e(Esquema::Completa);
@@ -410,31 +412,41 @@ private slots:
         const int otra = movimiento(d.w1, 1, QDate(2025, 6, 6), "H", 5, 1);
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cod_art = 'h' WHERE mid_id_mov = ? AND mid_cod_alm = ?"), {otra, d.w1});
         const QStringList lista{"A", "B", "C", "D", "E", "F", "G", "h", "Z"};
-        for (const QDate& fecha : {QDate(2025, 6, 10), QDate(2025, 6, 30)}) {
-            for (int alm : {0, d.w1, d.w2}) {
-                FiltroExistencias todos;
-                todos.fecha = fecha;
-                todos.almacen = alm;
-                FiltroExistencias f = todos;
-                f.articulos = lista;
-                const ExistenciasFecha r = existencias_a_fecha(f), t = existencias_a_fecha(todos);
-                QVERIFY(mes_construido(QDate(2025, 5, 1)));
-                int filas = 0;
-                for (const ExistenciaFecha& x : t.filas()) {
-                    const ExistenciaFecha* y = r.buscar(x.codigo);
-                    if (!lista.contains(x.codigo, Qt::CaseInsensitive)) {
-                        QVERIFY(!y);
-                        continue;
+        const auto relleno = [](int desde, int hasta) {
+            QStringList r;
+            for (int i = desde; i < hasta; ++i) r << QStringLiteral("X%1").arg(i);
+            return r;
+        };
+        const QStringList listas[] = {lista, relleno(0, 496) + lista + relleno(496, 700),
+                                      relleno(0, 498) + QStringList{"A", "C", "A", "D"} + relleno(498, 1100) + QStringList{"E", "Z"},
+                                      relleno(0, 499) + QStringList{"A", "C", "G", "D"} + relleno(499, 600)};
+        for (const QStringList& pedida : listas) {
+            for (const QDate& fecha : {QDate(2025, 6, 10), QDate(2025, 6, 30)}) {
+                for (int alm : {0, d.w1, d.w2}) {
+                    FiltroExistencias todos;
+                    todos.fecha = fecha;
+                    todos.almacen = alm;
+                    FiltroExistencias f = todos;
+                    f.articulos = pedida;
+                    const ExistenciasFecha r = existencias_a_fecha(f), t = existencias_a_fecha(todos);
+                    QVERIFY(mes_construido(QDate(2025, 5, 1)));
+                    int filas = 0;
+                    for (const ExistenciaFecha& x : t.filas()) {
+                        const ExistenciaFecha* y = r.buscar(x.codigo);
+                        if (!pedida.contains(x.codigo, Qt::CaseInsensitive)) {
+                            QVERIFY(!y);
+                            continue;
+                        }
+                        ++filas;
+                        const QString que = QStringLiteral("%1 almacén %2 al %3").arg(x.codigo).arg(alm).arg(fecha.toString(Qt::ISODate));
+                        QVERIFY2(y, qPrintable(que));
+                        QCOMPARE(y->codigo, x.codigo);
+                        QVERIFY2(std::memcmp(&y->existencia, &x.existencia, sizeof(double)) == 0,
+                                 qPrintable(que + QStringLiteral(": %1 y %2").arg(y->existencia, 0, 'g', 17).arg(x.existencia, 0, 'g', 17)));
+                        QVERIFY2(std::fabs(y->existencia - existencia_de_lineas(x.codigo, fecha, alm)) < 1e-9, qPrintable(que));
                     }
-                    ++filas;
-                    const QString que = QStringLiteral("%1 almacén %2 al %3").arg(x.codigo).arg(alm).arg(fecha.toString(Qt::ISODate));
-                    QVERIFY2(y, qPrintable(que));
-                    QCOMPARE(y->codigo, x.codigo);
-                    QVERIFY2(std::memcmp(&y->existencia, &x.existencia, sizeof(double)) == 0,
-                             qPrintable(que + QStringLiteral(": %1 y %2").arg(y->existencia, 0, 'g', 17).arg(x.existencia, 0, 'g', 17)));
-                    QVERIFY2(std::fabs(y->existencia - existencia_de_lineas(x.codigo, fecha, alm)) < 1e-9, qPrintable(que));
+                    QCOMPARE(int(r.filas().size()), filas);
                 }
-                QCOMPARE(int(r.filas().size()), filas);
             }
         }
         FiltroExistencias f;
