@@ -32,18 +32,7 @@ QString ordenes_de(const QString& condicion) {
 QHash<int, double> producidas_de(const QString& condicion, const QVariantList& v, const QList<int>& ids) {
     if (ids.isEmpty()) return {};
     if (conexion().es_sqlite()) return cantidades_producidas_ordenes(QStringLiteral("SELECT o.op_id") + ordenes_de(condicion), v);
-    constexpr qsizetype kLote = 10000;
-    QHash<int, double> r;
-    for (qsizetype i = 0; i < ids.size(); i += kLote) {
-        const QList<int> parte = ids.mid(i, kLote);
-        QVariantList valores;
-        valores.reserve(parte.size());
-        for (int id : parte) valores << id;
-        QString marcas = QStringLiteral("?");
-        marcas.append(QStringLiteral(",?").repeated(parte.size() - 1));
-        r.insert(cantidades_producidas_ordenes(marcas, valores));
-    }
-    return r;
+    return cantidades_producidas_ordenes(ids, 10000);
 }
 
 // The orders of one condition (its values in v), by op_id, with their produced quantities (read

@@ -137,15 +137,14 @@ double cantidad_producida_orden(int op_id) {
     return rs.eof() ? 0 : a_doble(rs.campo(1));
 }
 
-QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes) {
+QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes, int por_sentencia) {
     QHash<int, double> r;
     if (ordenes.isEmpty()) return r;
     // Batches of orders keep the statement within the server's limits.
-    constexpr int kLote = 500;
-    for (qsizetype i = 0; i < ordenes.size(); i += kLote) {
+    for (qsizetype i = 0; i < ordenes.size(); i += por_sentencia) {
         QVariantList v;
         QStringList marcas;
-        for (qsizetype j = i; j < std::min(ordenes.size(), i + kLote); ++j) {
+        for (qsizetype j = i; j < std::min(ordenes.size(), i + por_sentencia); ++j) {
             v << ordenes[j];
             marcas << QStringLiteral("?");
         }
