@@ -64,7 +64,7 @@ void encabezados(Hoja& h, const PeticionCosto& p, const QStringList& titulos) {
 // Unit descriptions of the components: the one the bill's read found, or else read once (an
 // unknown unit is no text; one without a description warns).
 QString unidad(QHash<int, QString>& cache, const ComponenteCosto& c) {
-    if (c.medida_leida) return c.medida;
+    if (c.medida) return *c.medida;
     auto it = cache.find(c.unidad);
     if (it == cache.end()) it = cache.insert(c.unidad, buscar_descripcion_por_id(c.unidad, QStringLiteral("unidad")));
     return *it;
@@ -88,7 +88,7 @@ bool cada_clave_exacta(const QStringList& codigos) {
 
 // The average and latest cost of the bill's components' entries up to the day, as
 // costo_promedio_entradas_a_fecha and ultimo_costo_entrada_a_fecha give them one article at a
-// time, in two grouped reads: each article's lines are read through its own index (the lines lead
+// time, in two grouped reads (one statement on MariaDB): each article's lines are read through its own index (the lines lead
 // the join), so each sum adds them in the order the one-article query does. Keyed by
 // clave_codigo_existencia; empty (ask one article at a time) when a code is not plain ASCII.
 struct CostosComponentes {
@@ -235,10 +235,7 @@ std::vector<ComponenteCosto> componentes_costo(int enc_id, double a_producir) {
         c.requerida = c.cantidad * (a_producir / c.base);
         // a Null description, or a unit that is not a whole number, is left to the lookup by id
         const QVariant id = con_unidad ? rs.campo(5) : QVariant(), des = con_unidad ? rs.campo(6) : QVariant();
-        if (!id.isNull() && !des.isNull() && a_entero(id) == c.unidad && a_doble(uni) == c.unidad) {
-            c.medida = des.toString();
-            c.medida_leida = true;
-        }
+        if (!id.isNull() && !des.isNull() && a_entero(id) == c.unidad && a_doble(uni) == c.unidad) c.medida = des.toString();
         r.push_back(c);
     }
     return r;

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -19,8 +20,7 @@ struct ComponenteCosto {
     int unidad = 0;        // ren_uni
     double base = 0;       // enc_cant: what one bill yields
     double requerida = 0;  // cantidad x (quantity to produce / base)
-    QString medida;        // the unit's description, when the read found it (medida_leida)
-    bool medida_leida = false;
+    std::optional<QString> medida;  // the unit's description, when the read found it
 };
 
 // The components of the bill with their required quantity for `a_producir`. A bill whose base
