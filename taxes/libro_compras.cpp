@@ -46,6 +46,9 @@ QString sucursal(int s, const QString& columna = QStringLiteral("tipo_doc.campus
     return s > 0 ? QStringLiteral(" AND %1 = %2").arg(columna).arg(s) : QString();
 }
 
+// The key of a letter's rate at a date in EstadoLibroCompras::tasas.
+QString clave_tasa(const QString& letra, const QDate& fecha) { return letra + QLatin1Char('|') + QString::number(fecha.toJulianDay()); }
+
 // The letter of the rate a line shows when it has no general part.
 QString letra_sin_parte_general(const LineaLibroCompras& l) { return l.tiva_red > 0 ? QStringLiteral("B") : QStringLiteral("A"); }
 
@@ -241,7 +244,7 @@ std::pair<bool, bool> EstadoLibroCompras::notas(const QString& tipo_doc) {
 
 double EstadoLibroCompras::tasa(const QString& letra, const QDate& fecha) {
     if (fecha == ultima_fecha && letra == ultima_letra && !ultima_letra.isEmpty()) return ultima_tasa;
-    const QString clave = letra + QLatin1Char('|') + QString::number(fecha.toJulianDay());
+    const QString clave = clave_tasa(letra, fecha);
     auto i = tasas.constFind(clave);
     if (i == tasas.cend()) i = tasas.insert(clave, porcentaje_iva_vigente(letra, fecha));
     ultima_letra = letra;
@@ -258,7 +261,7 @@ void EstadoLibroCompras::leer_tasas(const std::vector<const LineaLibroCompras*>&
         QHash<QDate, double> leidas;
         leer_porcentajes_iva(letra, fechas, leidas);
         for (auto i = leidas.cbegin(); i != leidas.cend(); ++i)
-            tasas.insert(letra + QLatin1Char('|') + QString::number(i.key().toJulianDay()), i.value());
+            tasas.insert(clave_tasa(letra, i.key()), i.value());
     }
 }
 

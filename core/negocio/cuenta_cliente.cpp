@@ -180,14 +180,10 @@ CuentaCliente listar_cuenta_cliente(const FiltroCuentaCliente& f)
         return *it;
     };
     for (const FilaVenta& d : filas) {
-        const CobrosNotasVentas::Sumas s = cifras.sumas(d.tipo_doc, d.numero);
-        const double notas_credito = s.notas_credito;
-        const double notas_debito = s.notas_debito;
-        const double igtf = s.igtf;
-        const double municipal = s.municipal;
+        const auto [cobrado, notas_credito, notas_debito, igtf, municipal] = cifras.sumas(d.tipo_doc, d.numero);
         const double iva_retenido = d.tiva * d.porc_ret_iva / 100.0;
         const bool convertido = !de_tipo(fiscal, d.tipo_doc, es_tipo_doc_fiscal) && !d.tipo_doca_nulo && d.tipo_doca != d.tipo_doc;
-        const double aplicado = convertido ? d.total : s.cobrado - notas_credito;
+        const double aplicado = convertido ? d.total : cobrado - notas_credito;
         const double neto = d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - municipal + igtf;
         const double saldo = redondear(d.total + notas_debito - d.total_islr - d.total_islr2 - iva_retenido - aplicado -
                                            municipal + igtf,

@@ -89,10 +89,11 @@ LineaTotalesVenta linea_totales(const Recordset& rs) {
     return l;
 }
 
-// The header totals of a sales document from its lines, in the columns' order of the update
-// (total, subtotal, texcenta, descuento, tiva, piva_red, tiva_red, biva_red); `general` is the
-// general rate and `tasa(letra)` a reduced rate, both at the document's date.
-QVariantList totales_venta(const std::vector<LineaTotalesVenta>& lineas, double general, const std::function<double(const QString&)>& tasa) {
+}  // namespace
+
+// The header totals, in the columns' order of the update (see totales.h).
+QVariantList totales_de_venta(const std::vector<LineaTotalesVenta>& lineas, double general,
+                              const std::function<double(const QString&)>& tasa) {
     double subtotal = 0, exento = 0, iva = 0, tasa_reducida = 0, base_reducida = 0, iva_reducido = 0, general_dcto = 0;
     for (const LineaTotalesVenta& l : lineas) {
         const double neto = l.precio * l.cantidad * (1 - l.dcto / 100.0);
@@ -130,6 +131,8 @@ QVariantList totales_venta(const std::vector<LineaTotalesVenta>& lineas, double 
     return {total, subtotal, exento, descuento, iva, piva_red, iva_reducido, base_reducida};
 }
 
+namespace {
+
 // The lines' read up to its condition: tipo_doc, numero, precio, cantidad, dcto, tipo_iva, porc_iva
 // and the header's porc_dcto, in this order; on MariaDB the amounts come as the server's text
 // (the driver's own conversion of each amount costs most of a long read).
@@ -148,11 +151,6 @@ const QString kActualizarTotales = QStringLiteral("UPDATE encventa SET total = ?
 
 }  // namespace
 
-QVariantList totales_de_venta(const std::vector<LineaTotalesVenta>& lineas, double general,
-                              const std::function<double(const QString&)>& tasa) {
-    return totales_venta(lineas, general, tasa);
-}
-
 void recalcular_totales_venta_guardada(const QString& tipo, const QString& numero, const QDate& fecha,
                                        short marcador_iva_variable) {
     const QVariant nro = numero_como_valor(numero);
@@ -169,7 +167,7 @@ void recalcular_totales_venta_guardada(const QString& tipo, const QString& numer
         rs.abrir(lineas_totales(conexion()) + QStringLiteral("WHERE r.tipo_doc = ? AND r.numero = ?"), {tipo, nro});
         for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_totales(rs));
     }
-    QVariantList v = totales_venta(lineas, general, [&](const QString& letra) { return porcentaje_iva_vigente(letra, fecha); });
+    QVariantList v = totales_de_venta(lineas, general, [&](const QString& letra) { return porcentaje_iva_vigente(letra, fecha); });
     conexion().ejecutar(kActualizarTotales, v << tipo << nro);
 }
 
@@ -217,7 +215,7 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
         if (c.es_sqlite()) {
             SentenciaPreparada actualizar(c, kActualizarTotales);
             for (qsizetype i = 0; i < bloque.size(); ++i) {
-                QVariantList v = totales_venta(de(i), general, tasa);
+                QVariantList v = totales_de_venta(de(i), general, tasa);
                 actualizar.ejecutar(v << bloque[i].first << bloque[i].second);
             }
             continue;
@@ -226,7 +224,7 @@ void recalcular_totales_ventas_guardadas(const QList<QPair<QString, qlonglong>>&
         const QStringList nombres{QStringLiteral("td"), QStringLiteral("nu"), QStringLiteral("t"), QStringLiteral("s"), QStringLiteral("x"),
                                   QStringLiteral("d"), QStringLiteral("i"), QStringLiteral("pr"), QStringLiteral("ir"), QStringLiteral("br")};
         QVariantList v;
-        for (qsizetype i = 0; i < bloque.size(); ++i) v << bloque[i].first << bloque[i].second << totales_venta(de(i), general, tasa);
+        for (qsizetype i = 0; i < bloque.size(); ++i) v << bloque[i].first << bloque[i].second << totales_de_venta(de(i), general, tasa);
         c.ejecutar(QStringLiteral("UPDATE encventa t INNER JOIN (%1) s ON t.tipo_doc = s.td AND t.numero = s.nu SET t.total = s.t, "
                                   "t.subtotal = s.s, t.texcenta = s.x, t.descuento = s.d, t.tiva = s.i, t.piva_red = s.pr, "
                                   "t.tiva_red = s.ir, t.biva_red = s.br")
