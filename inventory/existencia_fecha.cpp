@@ -23,9 +23,6 @@
 
 namespace morvel {
 
-namespace {
-
-// One mark for each code, its text bound in `v`: the list of an IN ( ).
 QString marcas_de(const QStringList& codigos, QVariantList& v) {
     QStringList marcas;
     for (const QString& c : codigos) {
@@ -34,6 +31,8 @@ QString marcas_de(const QStringList& codigos, QVariantList& v) {
     }
     return marcas.join(QStringLiteral(", "));
 }
+
+namespace {
 
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
 

@@ -36,6 +36,8 @@ QString movimiento_join(const QString& linea, const QString& encabezado, const Q
 
 // A text to bind as a text: a null QString binds as NULL, so it becomes the empty text.
 inline QString texto_sql(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+// One mark for each code, its text bound in `v` (texto_sql): the list of an IN ( ).
+QString marcas_de(const QStringList& codigos, QVariantList& v);
 
 // ---- the moving average
 // How a stock below zero enters the average.

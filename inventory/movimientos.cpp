@@ -1602,12 +1602,8 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     } else if (!entradas_aparte.isEmpty()) {
         // (on SQLite, those not read in the pass above)
         const QStringList& entradas = entradas_aparte;
-        QStringList marcas;
         QVariantList v;
-        for (const QString& c : entradas) {
-            marcas << QStringLiteral("?");
-            v << texto_sql(c);
-        }
+        const QString marcas = marcas_de(entradas, v);
         const QString una = QStringLiteral("SELECT d.mid_cod_art, d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN "
                                            "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
                                            "d.mid_tipo_mov + 0 WHERE d.mid_cod_art %1 AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND "
@@ -1619,14 +1615,14 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
             const QString orden = QStringLiteral(", ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art ORDER BY e.mi_fecha DESC, d.mid_id DESC) AS n");
             const qsizetype desde = una.indexOf(QStringLiteral(" FROM "));
             sql = QStringLiteral("SELECT x.mid_cod_art, x.mid_id, x.mid_precio_prom, x.mi_fecha, x.mi_id FROM (") + una.left(desde) + orden +
-                  una.mid(desde).arg(QStringLiteral("IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')')) + QStringLiteral(" AND ") +
+                  una.mid(desde).arg(QStringLiteral("IN (") + marcas + QLatin1Char(')')) + QStringLiteral(" AND ") +
                   condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v) + QStringLiteral(") x WHERE x.n = 1");
         } else if (conexion().es_sqlite()) {
             QStringList partes;
             for (qsizetype i = 0; i < entradas.size(); ++i) partes << una.arg(QStringLiteral("= ?"));
             sql = partes.join(QStringLiteral(" UNION ALL "));
         } else {
-            sql = una.arg(QStringLiteral("IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            sql = una.arg(QStringLiteral("IN (") + marcas + QLatin1Char(')'));
         }
         Recordset rs;
         rs.abrir(sql, v);
