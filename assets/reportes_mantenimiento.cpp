@@ -94,13 +94,15 @@ struct LineaInsumo {
     double cantidad, precio;
 };
 
-// The supply lines of the requests numbered `desde` to `hasta`, by request, each request's in the
-// order its own read gives them (the movements by their request's index, a movement's lines by its key).
-// On MariaDB the date and the figures come as the server's text: the same values, without the
-// driver's conversion of each one.
-std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, int desde, int hasta) {
-    const bool texto = !c.es_sqlite();
+// The supply lines of the requests `ids` (read in one statement over the range of their numbers), by
+// request, each request's in the order its own read gives them (the movements by their request's
+// index, a movement's lines by its key). On MariaDB the date and the figures come as the server's
+// text: the same values, without the driver's conversion of each one.
+std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, const std::vector<int>& ids) {
     std::map<int, std::vector<LineaInsumo>> r;
+    if (ids.empty()) return r;
+    const auto [desde, hasta] = std::minmax_element(ids.begin(), ids.end());
+    const bool texto = !c.es_sqlite();
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT e.mi_mtto, %1, d.mid_cod_art, d.mid_desc_art, %2, %3 FROM enc_mov_inv e "
@@ -109,15 +111,18 @@ std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, int desde
                  .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
                       columna_leida(QStringLiteral("d.mid_cantidad"), QStringLiteral("mid_cantidad"), texto),
                       columna_leida(QStringLiteral("d.mid_precio"), QStringLiteral("mid_precio"), texto)),
-             {desde, hasta});
+             {*desde, *hasta});
     for (; !rs.eof(); rs.siguiente())
         r[a_entero(rs.campo(0))].push_back(
             {a_fecha(rs.campo(1)), a_texto(rs.campo(2)), a_texto(rs.campo(3)), a_doble(rs.campo(4)), a_doble(rs.campo(5))});
     return r;
 }
 
-void escribir_lineas_insumos(Hoja& h, const std::vector<LineaInsumo>& lineas, Totales& t) {
-    for (const LineaInsumo& l : lineas) {
+// The supply lines of request `id` (of those lineas_insumos_de read), added to `t`.
+void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t) {
+    const auto de_la_solicitud = lineas.find(id);
+    if (de_la_solicitud == lineas.end()) return;
+    for (const LineaInsumo& l : de_la_solicitud->second) {
         agregar_fila_hoja(h);
         const int f = h.filas();
         t.cantidad += l.cantidad;
@@ -276,12 +281,9 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                 vistos[id] = r;
             return r;
         };
-        std::map<int, std::vector<LineaInsumo>> lineas;
-        if (!filas.empty()) {
-            const auto [menor, mayor] = std::minmax_element(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) { return a.id < b.id; });
-            lineas = lineas_insumos_de(c, menor->id, mayor->id);
-        }
-        const std::vector<LineaInsumo> ninguna;
+        std::vector<int> ids;
+        for (const Fila& x : filas) ids.push_back(x.id);
+        const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, ids);
         for (size_t i = 0; i < filas.size(); ++i) {
             const Fila& x = filas[i];
             const QString trabajador =
@@ -290,8 +292,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             bloque_solicitud(h, x.id, trabajador, dpto, dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;
-            const auto de_la_solicitud = lineas.find(x.id);
-            escribir_lineas_insumos(h, de_la_solicitud == lineas.end() ? ninguna : de_la_solicitud->second, t);
+            escribir_lineas_insumos(h, lineas, x.id, t);
             fila_totales(h, t, 9);
         }
     } else {
@@ -305,7 +306,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
         // Each group's requests first, then the lines of all of them in one read, as the
         // layout by request does.
         std::vector<std::vector<int>> ids_de(valores.size());
-        int menor = 0, mayor = -1;
+        std::vector<int> todas;
         for (size_t g = 0; g < valores.size(); ++g) {
             const QVariant& v = valores[g];
             Recordset rs;
@@ -318,23 +319,16 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             for (; !rs.eof(); rs.siguiente()) {
                 const int id = rs.entero(QStringLiteral("man_id"));
                 ids_de[g].push_back(id);
-                if (mayor < menor) menor = mayor = id;
-                menor = std::min(menor, id);
-                mayor = std::max(mayor, id);
+                todas.push_back(id);
             }
         }
-        std::map<int, std::vector<LineaInsumo>> lineas;
-        if (mayor >= menor) lineas = lineas_insumos_de(c, menor, mayor);
-        const std::vector<LineaInsumo> ninguna;
+        const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, todas);
         for (size_t g = 0; g < valores.size(); ++g) {
             Totales t;
             agregar_fila_hoja(h);
             escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, valores[g]), true, 9, true, false, false, false);
             encabezado_columnas_insumos(h);
-            for (int id : ids_de[g]) {
-                const auto de_la_solicitud = lineas.find(id);
-                escribir_lineas_insumos(h, de_la_solicitud == lineas.end() ? ninguna : de_la_solicitud->second, t);
-            }
+            for (int id : ids_de[g]) escribir_lineas_insumos(h, lineas, id, t);
             fila_totales(h, t, 9);
         }
     }

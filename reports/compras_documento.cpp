@@ -41,15 +41,14 @@ void titulos(Hoja& h, const std::vector<Columna>& columnas) {
     h.set_filas_fijas(f);
 }
 
-// The amounts rounded to the company's decimals, shown with two: the cell's style is worked out
-// once per sheet (a report writes them by the thousand), the format of the mask it would first
-// get being replaced by the two decimals' one.
+// The amounts rounded to the company's decimals and shown with two, bold on the totals row: the
+// cell's style is worked out once per sheet (a report writes them by the thousand).
 void montos(Hoja& h, int fila, int desde, std::initializer_list<double> valores, bool negrita) {
     static const char etiqueta = 0;
-    const double escala = std::pow(10.0, decimales_mascara(empresa().formato_numero));
+    const QString& mascara = empresa().formato_numero;
     int c = desde;
     for (double v : valores) {
-        h.escribir_numero(c, fila, std::round(v * escala) / escala);
+        h.escribir_numero(c, fila, redondeado_mascara(v, mascara));
         h.modificar_estilo(c, fila, &etiqueta, negrita ? 1 : 0, [&](EstiloCelda& e) {
             e.negrita = negrita;
             e.formato = QStringLiteral("#,##0.00");
@@ -121,7 +120,6 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
         std::map<ClaveDocumentoCompra, QString> productos;
         if (f.productos)
             productos = descripciones_renglones_compras(cx, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov") + uniones + donde, valores);
-        // MariaDB's amounts and dates come as the server's text (see columna_leida)
         rs.abrir(cx,
                  QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre AS razonsocial, %1, %2, %3, %4, "
                                 "a.status, a.numero, a.tipo_doc, %5, a.comentarios, d.td_nc")

@@ -234,10 +234,13 @@ QString formato_hoja_mascara(const QString& mascara) {
     return d > 0 ? QStringLiteral("#,##0.") + QString(d, QLatin1Char('0')) : QStringLiteral("#,##0");
 }
 
+double redondeado_mascara(double valor, const QString& mascara) {
+    const double escala = std::pow(10.0, decimales_mascara(mascara));
+    return std::round(valor * escala) / escala;
+}
+
 void escribir_numero_mascara(Hoja& g, int columna, int fila, double valor, const QString& mascara) {
-    const int d = decimales_mascara(mascara);
-    const double escala = std::pow(10.0, d);
-    g.escribir_numero(columna, fila, std::round(valor * escala) / escala);
+    g.escribir_numero(columna, fila, redondeado_mascara(valor, mascara));
     g.set_formato(columna, fila, formato_hoja_mascara(mascara));
 }
 

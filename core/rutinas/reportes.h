@@ -56,6 +56,8 @@ void escribir_fila_reporte_trabajador(Hoja& grilla, const QDate& fecha, const QS
 QString formato_hoja_mascara(const QString& mascara);
 // Decimals shown by a display mask.
 int decimales_mascara(const QString& mascara);
+// The value as the mask shows it: rounded to its decimals.
+double redondeado_mascara(double valor, const QString& mascara);
 // A number cell holding the value as the mask shows it (rounded to its decimals).
 void escribir_numero_mascara(Hoja& grilla, int columna, int fila, double valor, const QString& mascara);
 
