@@ -30,6 +30,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,6 +45,10 @@ namespace morvel {
 namespace {
 
 const QDate kSinFecha(1900, 1, 1);  // a picker at this date holds no date
+// The company header's strip: the label's top (where agregar_encabezado_empresa puts it) and the
+// room between the label and the filters.
+constexpr int kArribaEncabezado = 3;
+constexpr int kBajoEncabezado = 4;
 
 QDateEdit* selector_fecha(QWidget* padre, const char* nombre, bool vacio) {
     auto* d = new QDateEdit(padre);
@@ -167,6 +172,13 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent, bool notas_entrega)
     g->addWidget(cmdFacturar, 2, 5);
     g->addWidget(cmdConsulta, 2, 6, 1, 3);
     auto* l = new QVBoxLayout(this);
+    // The company header that the first resize adds sits in a strip of its own above the filters.
+    QFont encabezado = font();
+    encabezado.setBold(true);
+    encabezado.setUnderline(true);
+    QMargins m = l->contentsMargins();
+    m.setTop(kArribaEncabezado + QFontMetrics(encabezado).height() + kBajoEncabezado);
+    l->setContentsMargins(m);
     l->addLayout(g);
     l->addWidget(fraAlmacen);
     l->addWidget(fpLista, 1);
@@ -516,6 +528,27 @@ void FrmVentasDiarias::keyReleaseEvent(QKeyEvent* e) {
 void FrmVentasDiarias::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     agregar_encabezado_empresa(this);
+    colocar_encabezado();
+}
+
+// The header keeps its left edge at 70 % of the width while its text fits to the right margin,
+// moves left when it does not, and is cut with an ellipsis (the whole text in its tip) when it
+// is wider than the strip; the strip grows when the label is taller than the room kept for it.
+void FrmVentasDiarias::colocar_encabezado() {
+    auto* l = findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly);
+    if (!l || !layout()) return;
+    if (texto_encabezado_.isNull()) texto_encabezado_ = l->text();
+    const QMargins m = layout()->contentsMargins();
+    const int derecha = width() - m.right();
+    const int disponible = qMax(0, derecha - m.left());
+    const QString texto = l->fontMetrics().elidedText(texto_encabezado_, Qt::ElideRight, disponible);
+    if (l->text() != texto) l->setText(texto);
+    l->setToolTip(texto == texto_encabezado_ ? QString() : texto_encabezado_);
+    const QSize s = l->sizeHint();
+    const int ancho = qMin(s.width(), disponible);
+    l->setGeometry(qBound(m.left(), width() * 70 / 100, derecha - ancho), l->y(), ancho, s.height());
+    const int arriba = l->y() + s.height() + kBajoEncabezado;
+    if (m.top() < arriba) layout()->setContentsMargins(m.left(), arriba, m.right(), m.bottom());
 }
 
 }  // namespace morvel

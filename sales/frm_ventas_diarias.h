@@ -5,6 +5,7 @@
 
 #include "sales/ventas_diarias.h"
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -82,11 +83,13 @@ private:
     void tomar_cliente(const QString& codigo);
     void nombre_cliente();
     void abrir_formulario_venta();
+    void colocar_encabezado();
 
     std::unique_ptr<Hoja> lista_;
     std::unique_ptr<Hoja> reporte_;
     std::vector<FilaVentaDiaria> filas_;
     bool notas_ = false;
+    QString texto_encabezado_;  // the company header's whole text, before any cut
 };
 
 // "Nota de Entregas": the same browser over the delivery notes; "Facturar" invoices notes of

@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -372,6 +373,44 @@ private slots:
         QVERIFY(total > 9);
         for (int r = 7; r < total; ++r) QVERIFY2(!f.reporte().union_en(6, r), qPrintable(QString::number(r)));
         QCOMPARE(std::count_if(f.reporte().uniones().begin(), f.reporte().uniones().end(), [](const Rango& u) { return u.fila2 >= 7; }), 1);
+    }
+
+    // The company's RIF and name drawn at the top right lie over no control of the window and
+    // inside it, at its smallest width, at 1.000 pixels and wide; a name longer than the room
+    // is cut, whole in its tip.
+    void encabezado_sin_tapar_controles() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        for (const char* nombre : {"Comercial Tornasol, C.A.",
+                                   "Distribuidora Nacional de Repuestos Automotrices, Ferretería, Materiales de Construcción y Suministros "
+                                   "Industriales Los Andes del Centro Occidente, C.A."}) {
+            empresa().empresa_razon_social = QString::fromUtf8(nombre);
+            const QString completo = empresa().empresa_rif + QLatin1Char(' ') + empresa().empresa_razon_social;
+            FrmVentasDiarias f;
+            ajustar_tamano_formulario(&f, QSize(1280, 800));  // as the window opens
+            f.show();
+            QCoreApplication::processEvents();
+            QVERIFY(f.minimumSizeHint().width() < 1000);
+            for (const int ancho : {f.minimumSizeHint().width(), 1000, 1800}) {
+                f.resize(ancho, 600);
+                QCoreApplication::processEvents();
+                QCOMPARE(f.width(), ancho);
+                const auto* l = f.findChild<QLabel*>(QStringLiteral("lblDinamic"));
+                QVERIFY(l);
+                const QString caso = QStringLiteral("%1 a %2: ").arg(QString::fromUtf8(nombre).left(12)).arg(ancho);
+                QVERIFY2(f.rect().contains(l->geometry()), qPrintable(caso));
+                for (const QWidget* w : f.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    if (w == l || !w->isVisible()) continue;
+                    const auto* etiqueta = qobject_cast<const QLabel*>(w);
+                    QVERIFY2(!w->geometry().intersects(l->geometry()), qPrintable(caso + (etiqueta ? etiqueta->text() : w->objectName())));
+                }
+                if (l->text() != completo) {
+                    QVERIFY2(l->text().endsWith(QChar(0x2026)), qPrintable(caso + l->text()));
+                    QCOMPARE(l->toolTip(), completo);
+                }
+            }
+            QCOMPARE(f.findChild<QLabel*>(QStringLiteral("lblDinamic"))->text(), completo);  // wide, whole
+        }
     }
 };
 
