@@ -60,10 +60,10 @@ CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDa
     CifrasCxp c;
     if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
     if (b.igtf) c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
-    c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
+    c.pagado = b.pagado ? *b.pagado : total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
     if (b.notas) c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
     if (b.municipal) c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
-    c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
+    c.ultimo_pago = b.pagado ? b.ultimo_pago : fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
     return c;
 }
 
@@ -189,8 +189,9 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
     c.pagado = x->pagado;
     c.notas = x->notas;
     c.municipal = x->municipal;
-    if (con_ultimo_pago_)
-        c.ultimo_pago = !x->con_pago || !x->ultimo_pago.isValid() ? QStringLiteral("-") : x->ultimo_pago.toString(QStringLiteral("dd/MM/yyyy"));
+    // "-" when no payment names the document; the newest date, or an empty text when none of its
+    // payments has one (as fecha_ultimo_pago_documento_proveedor gives them)
+    if (con_ultimo_pago_) c.ultimo_pago = !x->con_pago ? QStringLiteral("-") : fecha_dma(x->ultimo_pago);
     return c;
 }
 
@@ -217,9 +218,8 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
     : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()) {
     // The documents each supplier's credit notes, IGTF and municipal tax name, read in one
     // statement each: a document none of them names (as any back end compares texts) has no rows
-    // in that look-up, whose figure is then 0 without asking. The payments are looked up by
-    // document: through their index that costs less than reading the supplier's (no index leads
-    // by the supplier).
+    // in that look-up, whose figure is then 0 without asking. The supplier's payments are summed
+    // by document in one statement (through the payment lines' index by supplier).
     QStringList proveedores;
     for (const DocumentoResumenCxp& d : docs)
         if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
@@ -228,8 +228,47 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
                                    QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
                                                   "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
                                    QStringLiteral("SELECT DISTINCT imp_td, imp_nro_fc FROM imp_mun WHERE imp_codprov = ?")};
+    const bool texto = !c.es_sqlite();
+    // Grouped as the back end compares texts, so each group holds the rows a document's own
+    // look-up would sum, in the same order (the lines by key); `unica` says whether all its rows
+    // spell the document alike, byte for byte.
+    const auto exacta = [&](const char* col) {
+        return texto ? QStringLiteral("MIN(BINARY r.%1) = MAX(BINARY r.%1)").arg(QLatin1String(col))
+                     : QStringLiteral("MIN(r.%1 COLLATE BINARY) = MAX(r.%1 COLLATE BINARY)").arg(QLatin1String(col));
+    };
+    const QString pagos =
+        QStringLiteral("SELECT MIN(r.tipo_doc), MIN(r.numero), ") +
+        columna_leida(limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)"),
+                      QStringLiteral("v"), texto) +
+        QStringLiteral(", ") + columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), texto) +
+        QStringLiteral(", CASE WHEN %1 AND %2 THEN 1 ELSE 0 END FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                       "WHERE r.codprov = ? AND r.tipo_doc IS NOT NULL AND r.numero IS NOT NULL GROUP BY r.tipo_doc, r.numero")
+            .arg(exacta("tipo_doc"), exacta("numero")) +
+        (texto ? QStringLiteral(" ORDER BY NULL") : QString());
     for (const QString& prov : proveedores) {
         if (prov.isEmpty()) continue;
+        // by the document's loose key: each stored spelling, with its sum and newest date
+        struct Pago {
+            QString tipo, numero;
+            bool unica = false;
+            double suma = 0;
+            QString ultimo;
+        };
+        QHash<QString, std::vector<Pago>> pagados;
+        bool pagos_sueltos = false;  // a key with other than ASCII: every document looked up
+        {
+            Recordset rs;
+            rs.abrir(c, pagos, limite_pagos ? QVariantList{limite_pagos->addDays(1), prov} : QVariantList{prov});
+            for (; !rs.eof(); rs.siguiente()) {
+                Pago p{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_numero(rs.campo(4)) != 0, a_doble(rs.campo(2)),
+                       fecha_dd_mm_aaaa(rs.campo(3))};
+                const QString l = llave_suelta(p.tipo, p.numero);
+                if (l.isEmpty())
+                    pagos_sueltos = true;
+                else
+                    pagados[l].push_back(std::move(p));
+            }
+        }
         QSet<QString> nombrados[3];
         bool todos[3] = {};
         for (int k = 0; k < 3; ++k) {
@@ -253,6 +292,16 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
             busquedas_[i].igtf = nombrado(0);
             busquedas_[i].notas = nombrado(1);
             busquedas_[i].municipal = nombrado(2);
+            if (pagos_sueltos || l.isEmpty()) continue;
+            const auto p = pagados.constFind(l);
+            if (p == pagados.constEnd()) {
+                // no payment line spells it in any way a back end could match
+                busquedas_[i].pagado = 0.0;
+                busquedas_[i].ultimo_pago = QStringLiteral("-");
+            } else if (p->size() == 1 && p->front().unica && p->front().tipo == d.tipo_doc && p->front().numero == d.numero) {
+                busquedas_[i].pagado = p->front().suma;
+                busquedas_[i].ultimo_pago = p->front().ultimo;
+            }
         }
     }
 }

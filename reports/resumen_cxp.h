@@ -65,15 +65,19 @@ CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional
                                bool con_pendientes);
 
 // Which of cifras_documento_cxp's look-ups of IGTF, credit notes and municipal tax a document
-// needs (its payments are always looked up).
+// needs; its payments are looked up unless `pagado` (and `ultimo_pago`) already hold them.
 struct BusquedasCxp {
     bool igtf = true, notas = true, municipal = true;
+    std::optional<double> pagado;
+    QString ultimo_pago;
 };
 
 // cifras_documento_cxp of many documents, the same figures and messages: the credit notes, IGTF
 // and municipal tax are looked up only for the documents their tables name for the supplier
-// (read first, one statement for each table); the others have no rows in them. `docs` must
-// outlive the object.
+// (read first, one statement for each table); the others have no rows in them. The payments
+// of each supplier are read in one statement grouped by document; a document they name in more
+// than one spelling, or in another than its own, is looked up by itself. `docs` must outlive
+// the object.
 class CifrasDocumentosCxp {
 public:
     CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
