@@ -357,7 +357,11 @@ void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, st
            QStringLiteral(" FROM cuentas_bancarias b INNER JOIN enc_cxc a ON a.banco = b.codigo INNER JOIN ren_cxc c ON a.id_mov = c.id_mov"
                           " WHERE a.nro_asi = ? AND c.numero IS NULL AND c.nro_asi IS NULL");
     v << kContado;
-    sql += condiciones(p, v) + QStringLiteral(" ORDER BY fecha");
+    // Rows of one date in the order SQLite gives a UNION (every column in turn): the movement's
+    // number, payee, amount and id leave no two rows alike, so MariaDB lists them in that order
+    // too instead of its own, which may change between runs (and with it the entries' numbers).
+    sql += condiciones(p, v) +
+           QStringLiteral(" ORDER BY fecha, tipo_mov, nro_mov, beneficiario, nro_asi, cc_banco, desc_banco, monto, banco, id_mov");
     Recordset rs;
     rs.abrir(c, sql, v);
     for (; !rs.eof(); rs.siguiente()) {
@@ -379,8 +383,11 @@ void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std
     const QString primeras = QStringLiteral("(SELECT r.id_mov, MIN(r.id_registro) AS registro FROM ren_cxp r") + compra + mes +
                              QStringLiteral(" GROUP BY r.id_mov)");
     v << p.desde() << p.hasta().addDays(1) << p.desde() << p.hasta().addDays(1);
+    // The supplier is found by the identification the purchase records; when two suppliers share
+    // it, the purchase's own supplier (else the first by code), not whichever the database reads first.
     const QString nombre = QStringLiteral("(SELECT p.nombre FROM enccompra v INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
-                                          " WHERE v.numero = l.numero AND v.tipo_doc = l.tipo_doc AND v.codprov = l.codprov LIMIT 1)");
+                                          " WHERE v.numero = l.numero AND v.tipo_doc = l.tipo_doc AND v.codprov = l.codprov"
+                                          " ORDER BY CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, p.codprov LIMIT 1)");
     const QString extra = QStringLiteral("a.banco_ing, ") + nombre + QStringLiteral(" AS prov_nombre, l.descripcion AS prov_linea");
     const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), QStringLiteral("s.suma"), QStringLiteral("CP"), extra) +
                         QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo INNER JOIN ") + sumas +

@@ -500,13 +500,15 @@ std::vector<MovimientoLibroBanco> movimientos_libro_banco(Conexion& c, const QSt
         sql += QStringLiteral(" UNION ALL ") + mitad(ClaseMovimiento::Egreso, valores);
     }
     // on MariaDB the dates and totals are read as the server's text (the same values, without the
-    // driver's conversion of each one); the ledger is still ordered by the stored dates
+    // driver's conversion of each one); the ledger is still ordered by the stored dates, and
+    // movements alike in date, time, type and number by income first, then by id (the order
+    // SQLite gives them as the halves are read), not in whatever order MariaDB's sort leaves them
     const bool texto = !c.es_sqlite();
     sql = QStringLiteral("SELECT m.*, %1, %2, %3 FROM (")
               .arg(columna_leida(QStringLiteral("m.fecha"), QStringLiteral("fecha_leida"), texto),
                    columna_leida(QStringLiteral("m.f_conciliacion"), QStringLiteral("conciliacion_leida"), texto),
                    columna_leida(QStringLiteral("m.total"), QStringLiteral("total_leido"), texto)) +
-          sql + QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov");
+          sql + QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov, clase, id_mov");
 
     std::vector<MovimientoLibroBanco> filas;
     Recordset rs;

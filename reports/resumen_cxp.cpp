@@ -15,7 +15,9 @@
 #include <QColor>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace morvel {
 
@@ -59,11 +61,13 @@ CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDa
                            bool con_pendientes, const BusquedasCxp& b) {
     CifrasCxp c;
     if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
-    if (b.igtf) c.igtf = consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
-    c.pagado = total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
-    if (b.notas) c.notas = sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
-    if (b.municipal) c.municipal = total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
-    c.ultimo_pago = fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
+    if (b.igtf) c.igtf = b.igtf_leido ? *b.igtf_leido : consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
+    c.pagado = b.pagado ? *b.pagado : total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
+    if (b.notas) c.notas = b.notas_leidas ? *b.notas_leidas : sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
+    if (b.municipal)
+        c.municipal = b.municipal_leido ? *b.municipal_leido
+                                        : total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
+    c.ultimo_pago = b.pagado ? b.ultimo_pago : fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
     return c;
 }
 
@@ -189,8 +193,9 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
     c.pagado = x->pagado;
     c.notas = x->notas;
     c.municipal = x->municipal;
-    if (con_ultimo_pago_)
-        c.ultimo_pago = !x->con_pago || !x->ultimo_pago.isValid() ? QStringLiteral("-") : x->ultimo_pago.toString(QStringLiteral("dd/MM/yyyy"));
+    // "-" when no payment names the document; the newest date, or an empty text when none of its
+    // payments has one (as fecha_ultimo_pago_documento_proveedor gives them)
+    if (con_ultimo_pago_) c.ultimo_pago = !x->con_pago ? QStringLiteral("-") : fecha_dma(x->ultimo_pago);
     return c;
 }
 
@@ -217,9 +222,8 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
     : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()) {
     // The documents each supplier's credit notes, IGTF and municipal tax name, read in one
     // statement each: a document none of them names (as any back end compares texts) has no rows
-    // in that look-up, whose figure is then 0 without asking. The payments are looked up by
-    // document: through their index that costs less than reading the supplier's (no index leads
-    // by the supplier).
+    // in that look-up, whose figure is then 0 without asking. The supplier's payments are summed
+    // by document in one statement (through the payment lines' index by supplier).
     QStringList proveedores;
     for (const DocumentoResumenCxp& d : docs)
         if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
@@ -228,8 +232,110 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
                                    QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
                                                   "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
                                    QStringLiteral("SELECT DISTINCT imp_td, imp_nro_fc FROM imp_mun WHERE imp_codprov = ?")};
+    const bool texto = !c.es_sqlite();
+    // Grouped as the back end compares texts, so each group holds the rows a document's own
+    // look-up would sum; whether all its rows spell the document alike, byte for byte, and how
+    // many they are come with it (else its documents are looked up).
+    const auto agrupada = [&](const char* tabla, const char* tipo, const char* numero, const QString& suma, const QString& extra,
+                              const QString& condicion) {
+        const auto exacta = [&](const char* col) {
+            return texto ? QStringLiteral("MIN(BINARY %1) = MAX(BINARY %1)").arg(QLatin1String(col))
+                         : QStringLiteral("MIN(%1 COLLATE BINARY) = MAX(%1 COLLATE BINARY)").arg(QLatin1String(col));
+        };
+        return QStringLiteral("SELECT MIN(%1), MIN(%2), %3, %4, CASE WHEN %5 AND %6 THEN 1 ELSE 0 END, COUNT(*) FROM %7 WHERE %8 "
+                              "AND %1 IS NOT NULL AND %2 IS NOT NULL GROUP BY %1, %2")
+                   .arg(QLatin1String(tipo), QLatin1String(numero), suma, extra, exacta(tipo), exacta(numero), QLatin1String(tabla),
+                        condicion) +
+               (texto ? QStringLiteral(" ORDER BY NULL") : QString());
+    };
+    // The payments up to the limit, with the newest date, through the lines' index by supplier:
+    // a document's lines come in their key's order there, as its own look-up reads them.
+    const QString pagos = agrupada(
+        "enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov", "r.tipo_doc", "r.numero",
+        columna_leida(limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)"),
+                      QStringLiteral("v"), texto),
+        columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), texto), QStringLiteral("r.codprov = ?"));
+    // IGTF and municipal tax as their look-ups sum them, for documents of at most two rows (whose
+    // sum does not depend on the order the rows are read in)
+    const QString igtf = agrupada("factura_igtf", "fi_td", "fi_doc", QStringLiteral("SUM(fi_adic)"), QStringLiteral("NULL"),
+                                  QStringLiteral("fi_cpr = ?"));
+    const QString municipal =
+        agrupada("imp_mun", "imp_td", "imp_nro_fc", QStringLiteral("SUM(imp_base * imp_porc / 100 - imp_stndo)"), QStringLiteral("NULL"),
+                 corte && corte->isValid() ? QStringLiteral("imp_codprov = ? AND imp_fecha < ?") : QStringLiteral("imp_codprov = ?"));
+    struct Grupo {
+        QString tipo, numero;
+        bool unica = false;
+        int filas = 0;
+        double suma = 0;
+        QString ultimo;
+    };
+    // by the document's loose key; empty when a key has other than ASCII (every document looked up)
+    const auto leer_grupos = [&](const QString& sql, const QVariantList& v, bool fecha) {
+        QHash<QString, std::vector<Grupo>> g;
+        bool sueltos = false;
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        for (; !rs.eof(); rs.siguiente()) {
+            Grupo x{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_numero(rs.campo(4)) != 0, int(a_numero(rs.campo(5))),
+                    a_doble(rs.campo(2)), fecha ? fecha_dd_mm_aaaa(rs.campo(3)) : QString()};
+            const QString l = llave_suelta(x.tipo, x.numero);
+            if (l.isEmpty()) {
+                sueltos = true;
+                g.clear();
+                break;
+            }
+            g[l].push_back(std::move(x));
+        }
+        return std::pair{sueltos, g};
+    };
+    // A group spelt one way holds every row the document's look-up matches when the back end
+    // takes its spelling for the document's: MariaDB with the same loose key (letter case and
+    // trailing spaces aside), SQLite letter case aside only. Both keys are plain ASCII here.
+    const auto alike = [texto](const QString& guardado, const QString& documento) {
+        return texto || guardado.compare(documento, Qt::CaseInsensitive) == 0;
+    };
+    // The supplier's credit notes with the figures sumar_notas_credito_compra adds for each, under
+    // its conditions; a document's figure is added here when it has at most two (their sum then
+    // does not depend on the order they are read in) spelt one way, and none without an amount
+    // (whose message its own look-up gives).
+    QString notas = QStringLiteral(
+        "SELECT a.tipo_doca, a.numeroa, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, a.tiva * a.porc_ret_iva / 100 AS iva, "
+        "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+        "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
+        "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
+        "WHERE t.td_nc = ? AND a.codprov = ? AND COALESCE(a.status, '') <> 'ANULADO' AND a.tipo_doca IS NOT NULL AND a.numeroa IS NOT NULL");
+    if (corte && corte->isValid()) notas += QStringLiteral(" AND a.fecha_declaracion < ?");
     for (const QString& prov : proveedores) {
         if (prov.isEmpty()) continue;
+        struct Nota {
+            QString tipo, numero;
+            double cifra = 0;
+            bool nula = false;
+        };
+        QHash<QString, std::vector<Nota>> notas_de;
+        bool notas_sueltas = false;
+        {
+            Recordset rs;
+            QVariantList v{sesion().dialecto_verdadero, prov};
+            if (corte && corte->isValid()) v << dia_siguiente(*corte);
+            rs.abrir(c, notas, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                Nota n{a_texto(rs.campo(0)), a_texto(rs.campo(1))};
+                n.nula = rs.campo(2).isNull() || rs.campo(3).isNull() || rs.campo(4).isNull();
+                if (!n.nula)
+                    n.cifra = a_doble(rs.campo(2)) + std::fabs(a_doble(rs.campo(3))) + std::fabs(a_doble(rs.campo(4))) + a_doble(rs.campo(5));
+                const QString l = llave_suelta(n.tipo, n.numero);
+                if (l.isEmpty())
+                    notas_sueltas = true;
+                else
+                    notas_de[l].push_back(std::move(n));
+            }
+        }
+        const auto [pagos_sueltos, pagados] =
+            leer_grupos(pagos, limite_pagos ? QVariantList{limite_pagos->addDays(1), prov} : QVariantList{prov}, true);
+        const auto [igtf_sueltos, igtf_de] = leer_grupos(igtf, {prov}, false);
+        const auto [municipal_sueltos, municipal_de] = leer_grupos(
+            municipal, corte && corte->isValid() ? QVariantList{prov, dia_siguiente(*corte)} : QVariantList{prov}, false);
         QSet<QString> nombrados[3];
         bool todos[3] = {};
         for (int k = 0; k < 3; ++k) {
@@ -253,6 +359,44 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
             busquedas_[i].igtf = nombrado(0);
             busquedas_[i].notas = nombrado(1);
             busquedas_[i].municipal = nombrado(2);
+            if (l.isEmpty()) continue;
+            if (busquedas_[i].notas && !notas_sueltas) {
+                const auto n = notas_de.constFind(l);
+                if (n == notas_de.constEnd()) {
+                    busquedas_[i].notas_leidas = 0.0;  // none under its conditions
+                } else if (n->size() <= 2 && std::all_of(n->begin(), n->end(), [&](const Nota& x) {
+                               return !x.nula && x.tipo == n->front().tipo && x.numero == n->front().numero && alike(x.tipo, d.tipo_doc) &&
+                                      alike(x.numero, d.numero);
+                           })) {
+                    double suma = 0;
+                    for (const Nota& x : *n) suma += x.cifra;
+                    busquedas_[i].notas_leidas = suma;
+                }
+            }
+            // the document's group when the back end's look-up would sum exactly its rows
+            const auto grupo = [&](const QHash<QString, std::vector<Grupo>>& g, int filas) -> const Grupo* {
+                const auto x = g.constFind(l);
+                if (x == g.constEnd() || x->size() != 1) return nullptr;
+                const Grupo& y = x->front();
+                return y.unica && y.filas <= filas && alike(y.tipo, d.tipo_doc) && alike(y.numero, d.numero) ? &y : nullptr;
+            };
+            if (busquedas_[i].igtf && !igtf_sueltos) {
+                if (!igtf_de.contains(l)) busquedas_[i].igtf_leido = 0.0;
+                else if (const Grupo* y = grupo(igtf_de, 2)) busquedas_[i].igtf_leido = y->suma;
+            }
+            if (busquedas_[i].municipal && !municipal_sueltos) {
+                if (!municipal_de.contains(l)) busquedas_[i].municipal_leido = 0.0;  // none up to the cut-off
+                else if (const Grupo* y = grupo(municipal_de, 2)) busquedas_[i].municipal_leido = y->suma;
+            }
+            if (pagos_sueltos) continue;
+            if (!pagados.contains(l)) {
+                // no payment line spells it in any way a back end could match
+                busquedas_[i].pagado = 0.0;
+                busquedas_[i].ultimo_pago = QStringLiteral("-");
+            } else if (const Grupo* y = grupo(pagados, std::numeric_limits<int>::max())) {
+                busquedas_[i].pagado = y->suma;
+                busquedas_[i].ultimo_pago = y->ultimo;
+            }
         }
     }
 }

@@ -65,15 +65,22 @@ CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional
                                bool con_pendientes);
 
 // Which of cifras_documento_cxp's look-ups of IGTF, credit notes and municipal tax a document
-// needs (its payments are always looked up).
+// needs, and the figures already read in place of a look-up: its payments are looked up unless
+// `pagado` (with `ultimo_pago`) holds them.
 struct BusquedasCxp {
     bool igtf = true, notas = true, municipal = true;
+    std::optional<double> pagado;
+    QString ultimo_pago;
+    std::optional<double> notas_leidas, igtf_leido, municipal_leido;  // figures already read
 };
 
 // cifras_documento_cxp of many documents, the same figures and messages: the credit notes, IGTF
 // and municipal tax are looked up only for the documents their tables name for the supplier
-// (read first, one statement for each table); the others have no rows in them. `docs` must
-// outlive the object.
+// (read first, one statement for each table); the others have no rows in them. Each supplier's
+// payments, IGTF, municipal tax and credit notes are also read grouped by document; a document
+// they name in more than one spelling, in one its look-up would not match, or with more rows
+// than can be added in any order (IGTF, municipal tax, notes: two) is looked up by itself.
+// `docs` must outlive the object.
 class CifrasDocumentosCxp {
 public:
     CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,

@@ -314,6 +314,13 @@ const IndiceAgregado indices[] = {
     {"ren_cxp", "ix_ren_cxp_documento", "tipo_doc, numero, codprov",
      "what was paid on a purchase document is summed from its payment lines, found by the document (the payables "
      "summaries reach the lines of the few documents declared after their cut-off date through it)"},
+    {"ren_cxp", "ix_ren_cxp_proveedor", "codprov, tipo_doc, numero",
+     "a supplier's payment order sums what was paid on each of the supplier's documents in one read of its payment "
+     "lines grouped by document: without this index that read goes through every payment line. It holds no further "
+     "column, so the lines of one document come in their key's order, as through the index by document"},
+    {"proveedor", "ix_proveedor_rif", "tipo, codigo",
+     "the bank payments to post show the name of the supplier of each paid purchase, found by the tax identification "
+     "the purchase records (`codcli`, `tipo`): without this index each listed payment reads every supplier"},
     {"enccompra", "ix_enccompra_declaracion", "fecha_declaracion",
      "the payables summaries at a cut-off date list the payments made by then on the documents declared after it: "
      "those few documents are found by their declaration date instead of reading every payment"},

@@ -9,6 +9,7 @@
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/numeros.h"
+#include "finance/cuentas_banco.h"
 #include "tests/accounting/apoyo_contable.h"
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
@@ -204,8 +205,10 @@ private slots:
     }
 
     // A payment to a supplier shows the supplier's name and the description of its first line that
-    // names a stored purchase; without one, the beneficiary.
+    // names a stored purchase; without one, the beneficiary. Another supplier registered first with
+    // the same identification lends it neither its name nor a second row.
     void pago_muestra_el_proveedor_de_su_compra() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P0', 'J', 'J9', 'COMERCIAL NORTE VIEJO')"));
         sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P1', 'J', 'J9', 'COMERCIAL NORTE')"));
         for (const char* numero : {"A-2", "A-3"})
             insertar_fila(QStringLiteral("enccompra"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", QString::fromLatin1(numero)},
@@ -223,6 +226,46 @@ private slots:
         QCOMPARE(filas.size(), std::size_t(2));
         QCOMPARE(filas[0].columna(2), QStringLiteral("COMERCIAL NORTE pago fc a-2"));
         QCOMPARE(filas[1].columna(2), QStringLiteral("COMERCIAL P1"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P0'"));
+    }
+
+    // Receipts of one date come by type, number, payee, amount and id (the order SQLite gives the
+    // list's union) on both back ends, whatever order they were stored in; so do the bank ledger's
+    // movements of one date, time, type and number: receipts first, each kind by id.
+    void filas_del_mismo_dia_en_orden_fijo() {
+        const struct {
+            int id;
+            const char* nro;
+            const char* benef;
+            double monto;
+        } recibos[] = {{9, "7", "PEDRO", 5}, {3, "7", "ANA", 5}, {6, "7", "PEDRO", 2}, {4, "5", "ZOE", 1}, {8, "7", "PEDRO", 5},
+                       {2, "7", "ANA", 5}, {7, "9", "ANA", 1}, {5, "7", "ANA", 3}};
+        for (const auto& x : recibos) {
+            recibo({x.id, QDate(2024, 3, 5), "B1", QString::fromLatin1(x.benef)});
+            sql(QStringLiteral("UPDATE enc_cxc SET nro_mov = ? WHERE id_mov = ?"), {QString::fromLatin1(x.nro), x.id});
+            renglon("ren_cxc", x.id, {}, {}, "1102", x.monto);
+        }
+        QStringList ids;
+        for (const FilaPendiente& f : listar(kIngresos, 3)) ids << f.columna(11);
+        QCOMPARE(ids.join(QLatin1Char(' ')), QStringLiteral("4 5 2 3 6 8 9 7"));
+        // the ledger: payments and receipts of one date, type and number
+        for (const int id : {14, 12, 13}) {
+            pago({id, QDate(2024, 3, 6)});
+            sql(QStringLiteral("UPDATE enc_cxp SET tipo_mov = 'DP', nro_mov = '1' WHERE id_mov = ?"), {id});
+            renglon("ren_cxp", id, {}, {}, "5101", id);
+        }
+        for (const int id : {11, 1, 10}) {
+            recibo({id, QDate(2024, 3, 6)});
+            sql(QStringLiteral("UPDATE enc_cxc SET nro_mov = '1' WHERE id_mov = ?"), {id});
+            renglon("ren_cxc", id, {}, {}, "1102", id);
+        }
+        FiltroLibroBanco f;
+        f.hasta = QDate(2024, 3, 31);
+        f.ver_todos_conciliados = true;
+        QStringList libro;
+        for (const MovimientoLibroBanco& m : movimientos_libro_banco(conexion(), QStringLiteral("B1"), f))
+            if (m.fecha == QDate(2024, 3, 6)) libro << QString::number(m.monto);
+        QCOMPARE(libro.join(QLatin1Char(' ')), QStringLiteral("1 10 11 -12 -13 -14"));
     }
 
     // The payments' totals and first supplier lines are read grouped for the month: a payment is

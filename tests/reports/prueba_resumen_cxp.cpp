@@ -116,10 +116,16 @@ private slots:
     }
     void cleanupTestCase() { empresa_.reset(); }
 
-    // The grouped reading gives each document the figures of the per-document lookups.
+    // The grouped reading gives each document the figures of the per-document lookups; a document
+    // whose only payment has no date shows an empty "Ult. pago", not "-" (it has a payment).
     void cifras_agrupadas_iguales() {
         sql(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic) "
                            "VALUES ('FC', 'A-1', 'P1', 0, 250, 3, 7.5)"));
+        compra({QStringLiteral("FC"), QStringLiteral("D-1"), QStringLiteral("P2"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 12),
+                QDate(2025, 3, 12), 40});
+        pago(90, kCorte, QStringLiteral("P2"), QStringLiteral("D-1"), 15);
+        sql(QStringLiteral("UPDATE enc_cxp SET fecha = NULL WHERE id_mov = 90"));
+        int sin_fecha = 0;
         sql(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, imp_base) "
                            "VALUES ('FC', 'A-3', 'P1', 1, 0, '1', ?, 500), ('FC', 'A-3', 'P1', 1, 0, '2', ?, 500)"),
             {QDate(2025, 3, 20), QDate(2025, 4, 20)});
@@ -137,6 +143,11 @@ private slots:
                     QCOMPARE(b.igtf, a.igtf);
                     QCOMPARE(b.pendientes, a.pendientes);
                     QCOMPARE(b.ultimo_pago, a.ultimo_pago);
+                    if (d.numero == QLatin1String("D-1")) {
+                        QCOMPARE(a.ultimo_pago, QString());
+                        QCOMPARE(a.pagado, limite ? 0.0 : 15.0);
+                        ++sin_fecha;
+                    }
                     const CifrasCxp s = sin_ultimo.cifras(d, true);
                     QCOMPARE(s.pagado, a.pagado);
                     QCOMPARE(s.notas, a.notas);
@@ -145,8 +156,12 @@ private slots:
                 }
             }
         }
+        QCOMPARE(sin_fecha, 2);
         sql(QStringLiteral("DELETE FROM factura_igtf"));
         sql(QStringLiteral("DELETE FROM imp_mun"));
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 90"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 90"));
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'D-1'"));
     }
 
     // The currency values of many documents read together are those read one by one: one stored
