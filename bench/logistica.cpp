@@ -21,6 +21,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "logistics/frm_guia_transporte.h"
+#include "logistics/guias_transporte.h"
 #include "logistics/frm_log_ped_des.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -194,22 +195,39 @@ void medir(Conexion& c, const char* base, int pedidos) {
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
     {
+        // the guides' sheet as the window builds it (llenar_guias_transporte), timed on a sheet of
+        // its own; the window's sheet is dumped for two builds to be compared
         FrmGuiaTransporte f;
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         f.cmbVer->setCurrentIndex(1);
-        banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] { f.VerReporte(); }));
+        FiltroGuiasTransporte g;
+        g.desde = f.DTPDesde->date();
+        g.hasta = f.DTPHasta->date();
+        g.estado = f.cmbVer->currentText();
+        Hoja h;
+        QString transporte;
+        banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] {
+                            llenar_guias_transporte(c, h, g, transporte);
+                        }));
         banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }));
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
+        banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias%2").arg(QLatin1String(base)).arg(pedidos));
+        banco::volcar_hoja(h, QStringLiteral("%1.guias_hoja%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
         f.cmbTransporte->setCurrentIndex(1);
-        banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] { f.VerReporte(); }));
+        g.transporte = f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0);
+        banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] {
+                            llenar_guias_transporte(c, h, g, transporte);
+                        }));
         banco::imprimir_suelo(base, banco::medir_ms([&] {
             suelo_guias(c, f.cmbVer->currentText(), f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0).trimmed());
         }));
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
+        banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_uno%2").arg(QLatin1String(base)).arg(pedidos));
+        banco::volcar_hoja(h, QStringLiteral("%1.guias_uno_hoja%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
         // the orders of one guide, every carrier and then one, written out only
         f.txtBuscar->setText(QStringLiteral("2"));
