@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
@@ -197,6 +199,13 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     std::printf("%-8s   %d páginas\n", "hoja", paginas);
     volcar_paginas(h, imp, QStringLiteral("hoja_%1_paginas").arg(filas));
     banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    // the same sheet paginated again by a new printout, as the preview and then the printer do
+    // (the widths of the texts already met are kept by font across printouts)
+    int otra_vez = 0;
+    banco::imprimir("hoja", "paginar otra vez (otra impresión de la misma hoja)", banco::medir_ms([&] {
+                        otra_vez = ImpresionHoja(h).paginas();
+                    }));
+    if (otra_vez != paginas) std::printf("%-8s   FALLÓ: %d páginas la segunda vez\n", "hoja", otra_vez);
     if (!exportar) return paginas > 0;
 
     const QString xlsx = QDir(carpeta).filePath(QStringLiteral("bench_hoja.xlsx"));
@@ -289,6 +298,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no se puede crear la carpeta %s\n", qPrintable(carpeta));
         return 1;
     }
+    // The system's font list is loaded once per process by the first text measured or drawn (in
+    // the program, by its first window); timed apart so that the pagination below does not carry it.
+    banco::imprimir("hoja", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
+                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
+                    }));
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     bool ok = medir_hoja(std::max(1, filas / 10), carpeta, false);
     ok = medir_hoja(filas, carpeta, true) && ok;

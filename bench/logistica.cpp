@@ -21,6 +21,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "logistics/frm_guia_transporte.h"
+#include "logistics/guias_transporte.h"
 #include "logistics/frm_log_ped_des.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -28,6 +29,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -137,9 +140,31 @@ void preparar(Conexion& c, int pedidos) {
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "logistica", "clientes", "proveedor", "vendedores", "alm_art"});
 }
 
-// The raw floors, as bare SELECTs. The pending orders: the exit movements without a clerk or still
-// pending, with their client and lines.
+// The raw floors, as bare SELECTs. The pending orders as the list reads them: the exit movements
+// without a clerk, not assigned nor annulled, with a "PENDIENTE" history row, with their client,
+// warehouse, carrier and seller, in the list's order; then their lines summed by order.
 void suelo_pendientes(Conexion& c) {
+    const QString condiciones =
+        QStringLiteral("WHERE e.mi_tipo_mov = -1 AND e.mi_status NOT IN ('ASIGNADO', 'EN ALMACEN', 'CHEQUEADO', 'ANULADO') "
+                       "AND COALESCE(e.mi_codi_alm, '') = '' AND e.mi_fecha IS NOT NULL AND EXISTS (SELECT 1 FROM logistica l "
+                       "WHERE l.id_mov = e.mi_id AND l.id_alm = e.mi_cod_alm AND l.status = 'PENDIENTE')");
+    banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, k.razonsocial, e.mi_id, "
+                                        "e.mi_cod_alm, e.mi_comentario, e.mi_tel, e.mi_dir, a.desc_alm, e.mi_ced_cho, e.mi_nom_cho, "
+                                        "e.mi_pla_cho, e.mi_veh_cho, e.mi_tipo_ped, t.Nombre, t.Apellido FROM enc_mov_inv e LEFT JOIN "
+                                        "clientes k ON k.tipo = e.mi_id_tipo AND k.codigo = e.mi_cod_cliente LEFT JOIN alm_art a ON "
+                                        "a.id_alm = e.mi_cod_alm LEFT JOIN proveedor p ON p.codprov = e.mi_cod_trans LEFT JOIN encventa v "
+                                        "ON v.tipo_doc = e.mi_tipo_doc AND v.numero = e.mi_nro_fv LEFT JOIN trabajador t ON "
+                                        "t.Id_trabajador = v.vendedor ") +
+                             condiciones + QStringLiteral(" ORDER BY e.mi_fecha, e.mi_id"));
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_id_mov, d.mid_cod_alm, SUM(d.mid_cantidad), COUNT(*) FROM enc_mov_inv e INNER JOIN "
+                                        "det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = "
+                                        "e.mi_tipo_mov ") +
+                             condiciones + QStringLiteral(" GROUP BY d.mid_id_mov, d.mid_cod_alm"));
+}
+
+// The floor printed before: the orders still pending with their client and lines, without the
+// history's test, the seller, the list's order or the sums by order.
+void suelo_pendientes_anterior(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_status, e.mi_codi_alm, e.mi_dir, "
                                         "e.mi_bultos, k.razonsocial, d.mid_cod_art, d.mid_cantidad FROM enc_mov_inv e INNER JOIN det_mov_inv d "
                                         "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm LEFT JOIN clientes k ON k.tipo = e.mi_id_tipo "
@@ -183,6 +208,8 @@ void medir(Conexion& c, const char* base, int pedidos) {
         for (; !rs.eof(); rs.siguiente()) ++filas;
     }));
     banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_pendientes(c); }));
+    banco::imprimir(base, "  SQL simple, suelo anterior (sin historia, vendedor, orden ni sumas)",
+                    banco::medir_ms([&] { suelo_pendientes_anterior(c); }));
     std::printf("         %d pedidos pendientes\n", filas);
     const double suelo = banco::medir_ms([&] { suelo_mes(c); });
     {
@@ -194,22 +221,39 @@ void medir(Conexion& c, const char* base, int pedidos) {
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
     {
+        // the guides' sheet as the window builds it (llenar_guias_transporte), timed on a sheet of
+        // its own; the window's sheet is dumped for two builds to be compared
         FrmGuiaTransporte f;
         f.DTPDesde->setDate(QDate(2024, 6, 1));
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         f.cmbVer->setCurrentIndex(1);
-        banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] { f.VerReporte(); }));
+        FiltroGuiasTransporte g;
+        g.desde = f.DTPDesde->date();
+        g.hasta = f.DTPHasta->date();
+        g.estado = f.cmbVer->currentText();
+        Hoja h;
+        QString transporte;
+        banco::imprimir(base, "Guías Transportes, un mes, todos los transportes", banco::medir_ms([&] {
+                            llenar_guias_transporte(c, h, g, transporte);
+                        }));
         banco::imprimir_suelo(base, banco::medir_ms([&] { suelo_guias(c, f.cmbVer->currentText(), QString()); }));
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
+        banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias%2").arg(QLatin1String(base)).arg(pedidos));
+        banco::volcar_hoja(h, QStringLiteral("%1.guias_hoja%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
         f.cmbTransporte->setCurrentIndex(1);
-        banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] { f.VerReporte(); }));
+        g.transporte = f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0);
+        banco::imprimir(base, "Guías Transportes, un mes, un transporte", banco::medir_ms([&] {
+                            llenar_guias_transporte(c, h, g, transporte);
+                        }));
         banco::imprimir_suelo(base, banco::medir_ms([&] {
             suelo_guias(c, f.cmbVer->currentText(), f.cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0).trimmed());
         }));
         banco::imprimir(base, "  (suelo anterior: el de los despachados)", suelo);
+        banco::imprimir(base, "  la ventana (F5) con la misma hoja", banco::medir_ms([&] { f.VerReporte(); }));
         banco::volcar_hoja(f.hoja(), QStringLiteral("%1.guias_uno%2").arg(QLatin1String(base)).arg(pedidos));
+        banco::volcar_hoja(h, QStringLiteral("%1.guias_uno_hoja%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas());
         // the orders of one guide, every carrier and then one, written out only
         f.txtBuscar->setText(QStringLiteral("2"));
@@ -230,6 +274,11 @@ void medir(Conexion& c, const char* base, int pedidos) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int pedidos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
+    // The system's font list is loaded once per process by the first text measured (in the program,
+    // by its first window): timed apart, so that the first sheet below does not carry it.
+    banco::imprimir("", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
+                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
+                    }));
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));

@@ -127,7 +127,7 @@ void suelo_articulos_fletes(Conexion& c, const QDate& desde, const QDate& hasta)
                                         "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
                                         "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND t.td_venta = 0 "
                                         "AND (t.td_fiscal <> 0 OR t.td_pago <> 0) AND COALESCE(e.status, '') <> 'ANULADO' "
-                                        "ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero"),
+                                        "ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero, r.id_renglon"),
                       {desde, hasta.addDays(1)});
 }
 // The lines per document: the lines of the period with the columns shown, in the report's order.

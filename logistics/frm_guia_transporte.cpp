@@ -1,8 +1,6 @@
 #include "logistics/frm_guia_transporte.h"
 
 #include "core/db/conexion.h"
-#include "core/db/procedimientos_logistica.h"
-#include "core/db/recordset.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "core/hoja/hoja.h"
@@ -13,6 +11,7 @@
 #include "core/traspaso_logistica.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "logistics/guias_transporte.h"
 #include "logistics/listas_despacho.h"
 
 #include <QComboBox>
@@ -28,7 +27,6 @@ namespace morvel {
 namespace {
 
 constexpr int kPrimeraFila = 8;
-const QColor kLuz3D(227, 227, 227);
 
 VarianteReporte variante_guias() {
     VarianteReporte v;
@@ -107,101 +105,19 @@ void FrmGuiaTransporte::limpiar_reporte() {
     cmdGuia->setEnabled(false);
 }
 
-void FrmGuiaTransporte::agregar_encabezado_transporte(Hoja& h, const QString& transporte) {
-    agregar_fila_hoja(h);
-    int f = h.filas();
-    h.escribir_texto(1, f, transporte.isEmpty() ? QStringLiteral("Sin Transporte") : transporte);
-    h.modificar_estilo(1, f, [](EstiloCelda& e) { e.negrita = true; });
-    agregar_fila_hoja(h);
-    f = h.filas();
-    const char* titulos[] = {"Sel", "Fecha", "Documento", "Transporte", "Cliente", "Dirección", "Zona", "Factura", "Monto", "Bultos", "Guía"};
-    for (int c = 1; c <= 11; ++c) h.escribir_texto(c, f, QString::fromUtf8(titulos[c - 1]));
-    h.set_bloqueada(1, f, true);
-    h.set_bloqueada(2, f, true);
-    h.modificar_estilo(Rango{1, f, 14, f}, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.alineacion_h = AlineacionH::Centro;
-        e.color_fondo = kLuz3D;
-    });
-    h.set_ancho_columna(4, 0);
-}
-
-void FrmGuiaTransporte::total_grupo(Hoja& h, int bultos) {
-    agregar_fila_hoja(h);
-    const int f = h.filas();
-    escribir_celda_texto(h, 9, f, QStringLiteral("Total:"), true, 9, true, false, false, false);
-    escribir_celda_numero(h, 10, f, bultos, true, 9, true, true);
-}
-
 void FrmGuiaTransporte::llenar(Hoja& h) {
     cmdGuia->setEnabled(false);
-    QString& despacho = traspaso_logistica().despacho_transporte;
-    despacho.clear();
-    const int guia = es_numerico(txtBuscar->text()) ? int(std::lround(a_numero(txtBuscar->text()))) : 0;
+    FiltroGuiasTransporte f;
+    f.desde = DTPDesde->date();
+    f.hasta = DTPHasta->date();
+    f.guia = es_numerico(txtBuscar->text()) ? int(std::lround(a_numero(txtBuscar->text()))) : 0;
     const bool con_transporte = cmbTransporte->currentIndex() > 0;
-    if (con_transporte) despacho = cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0);
-    const QString estado = cmbVer->currentText();
-    zonas_.clear();
-    zonas_.append(QString());
-    {
-        Recordset z;
-        z.abrir(QStringLiteral("SELECT zon_des as descripcion from zonas order by zon_des"));
-        for (; !z.eof(); z.siguiente()) zonas_.append(z.texto(QStringLiteral("descripcion")));
-    }
-    dimensionar_hoja_reporte(h, 0, 0);
-    dimensionar_hoja_reporte(h, 5, 14);
-    const QDate desde = DTPDesde->date(), hasta = DTPHasta->date();
-    preparar_encabezado_reporte(h,
-                                QStringLiteral("Listado pedidos despachados desde ") + desde.toString(QStringLiteral("dd/MM/yyyy")) +
-                                    QStringLiteral(" al ") + hasta.toString(QStringLiteral("dd/MM/yyyy")),
-                                1, false, 0, 0, 0, 0, false, 2);
-    Recordset rs;
-    reporteGuiasTransportes(rs, conexion(), desde.toString(QStringLiteral("yyyy-MM-dd")), hasta.toString(QStringLiteral("yyyy-MM-dd")),
-                            despacho.trimmed(), estado, guia);
-    despacho.clear();
-    const QString lista_zonas = zonas_.join(QLatin1Char('\t'));  // every row offers the same zones
-    bool primero = true;
-    int bultos = 0;
-    // the routine's columns by their place: transporte, fecha_mov, mi_tipo_doc, mi_nro_fv, chofer,
-    // solicitante, direccion, zona, factura, monto, bultos, guia, id_mov, id_alm, id_tipo, cod_cliente
-    const auto texto = [&rs](int i) { return a_texto(rs.campo(i)); };
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString transporte = texto(0);
-        if (primero || transporte != despacho) {
-            if (!primero) total_grupo(h, bultos);
-            bultos = 0;
-            agregar_encabezado_transporte(h, transporte);
-            despacho = transporte;
-            primero = false;
-        }
-        agregar_fila_hoja(h);
-        const int f = h.filas();
-        h.escribir_casilla(1, f, guia > 0);
-        static const char centrada = 0;  // worked out once per style, not per row
-        h.modificar_estilo(1, f, &centrada, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-        auto txt = [&](int c, const QString& t, bool centrada = false, bool multi = false) {
-            escribir_celda_texto(h, c, f, t, false, 9, true, multi, centrada, false);
-        };
-        txt(2, fecha_dma(a_fecha(rs.campo(1))), true);
-        txt(3, texto(2) + QLatin1Char(' ') + texto(3), true);
-        txt(4, texto(4));
-        txt(5, texto(5));
-        txt(6, texto(6), false, true);
-        h.set_lista(7, f, lista_zonas);
-        escribir_celda_texto(h, 7, f, texto(7), false, 9, false, false, false, false);
-        escribir_celda_texto(h, 8, f, texto(8), false, 9, false, false, false, false);
-        escribir_celda_numero(h, 9, f, a_doble(rs.campo(9)), false, 9, false, true);
-        const QVariant paquetes = rs.campo(10);
-        txt(10, a_texto(paquetes), true);
-        escribir_celda_texto(h, 11, f, texto(11), false, 9, false, false, true, false);
-        txt(12, texto(12));
-        txt(13, texto(13));
-        txt(14, texto(14) + QLatin1Char('-') + texto(15));
-        bultos += a_entero(paquetes);
-        if (!avanzar()) return;
-    }
-    total_grupo(h, bultos);
-    if (con_transporte) cmdGuia->setEnabled(true);
+    if (con_transporte) f.transporte = cmbTransporte->currentText().section(QLatin1Char('|'), 0, 0);
+    f.estado = cmbVer->currentText();
+    // the guide dialog's heading takes the company of the last group listed
+    QString& despacho = traspaso_logistica().despacho_transporte;
+    despacho = f.transporte;
+    if (llenar_guias_transporte(conexion(), h, f, despacho, [this] { return avanzar(); }) && con_transporte) cmdGuia->setEnabled(true);
 }
 
 bool FrmGuiaTransporte::validarCheck() {

@@ -33,9 +33,6 @@ public:
 
 private:
     void llenar(Hoja& h);
-    void agregar_encabezado_transporte(Hoja& h, const QString& transporte);
-    void total_grupo(Hoja& h, int bultos);
-    QStringList zonas_;
 };
 
 }  // namespace morvel

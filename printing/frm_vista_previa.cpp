@@ -78,8 +78,15 @@ FrmVistaPrevia::FrmVistaPrevia(QWidget* parent) : QDialog(parent), impresora_(QP
     fpVistaPrevia->setObjectName(QStringLiteral("fpVistaPrevia"));
     fpVistaPrevia->setViewMode(QPrintPreviewWidget::SinglePageView);
     fpVistaPrevia->setZoomMode(QPrintPreviewWidget::FitInView);
-    connect(fpVistaPrevia, &QPrintPreviewWidget::paintRequested, this, [](QPrinter* pr) {
-        if (Hoja* h = hoja_impresion()) ImpresionHoja(*h).imprimir(pr, {}, 1);
+    // the pages shown are counted as they are drawn: stepping through them does not lay the sheet
+    // out again
+    connect(fpVistaPrevia, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* pr) {
+        Hoja* h = hoja_impresion();
+        if (!h) return;
+        int total = 0;
+        ImpresionHoja(*h).imprimir(pr, {}, 1, &total);
+        hoja_dibujada_ = h;
+        paginas_dibujadas_ = total;
     });
 
     auto* l = new QVBoxLayout(this);
@@ -106,7 +113,8 @@ void FrmVistaPrevia::cargar() {
 
 int FrmVistaPrevia::paginas() const {
     const Hoja* h = hoja_impresion();
-    return h ? ImpresionHoja(*h).paginas() : 0;
+    if (!h) return 0;
+    return h == hoja_dibujada_ ? paginas_dibujadas_ : ImpresionHoja(*h).paginas();
 }
 
 void FrmVistaPrevia::activar() {
@@ -114,6 +122,7 @@ void FrmVistaPrevia::activar() {
     if (!h) return;
     fijar_pie_vista_previa(*h);
     impresora_.setPageLayout(ImpresionHoja(*h).diseno());
+    hoja_dibujada_ = nullptr;
     fpVistaPrevia->updatePreview();
     pagina_ = qBound(1, pagina_, qMax(1, paginas()));
     mostrar_pagina();

@@ -60,6 +60,9 @@ private:
 
     QPrinter impresora_;
     int pagina_ = 1;
+    // the sheet the preview last drew and its pages
+    const Hoja* hoja_dibujada_ = nullptr;
+    int paginas_dibujadas_ = 0;
 };
 
 // "Márgenes": the four margins in twips; whatever closes it stores the typed values.

@@ -168,7 +168,7 @@ TotalesArticulosComprasPeriodo generar_articulos_compras_periodo(Conexion& c, Ho
                        "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
                        "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni")
             .arg(leida("r.", "cantidad"), leida("r.", "precio"), leida("r.", "porc_iva"), leida("e.", "fecha_emision")) +
-        condiciones(f, v) + QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero");
+        condiciones(f, v) + QStringLiteral(" ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero, r.id_renglon");
     Recordset rs;
     rs.abrir(c, s, v);
     const int k_codart = rs.posicion_campo(QStringLiteral("codart")), k_descripcion = rs.posicion_campo(QStringLiteral("descripcion")),

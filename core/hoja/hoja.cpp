@@ -1176,7 +1176,9 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
     // draws every digit alike: all the numbers of that shape are then as wide (a running balance
     // has a different value on every row, and a handful of shapes). A text is kept by the font's
     // own table. -1: an empty text.
-    enum : quint8 { kValor, kFecha, kForma };
+    // A date whose format writes every date with its digits at the same places (and a year from
+    // 1000 to 9999) is kept by its style alone, as a number by its shape.
+    enum : quint8 { kValor, kFecha, kForma, kFormaFecha };
     struct Clave {
         int estilo;
         quint8 clase;
@@ -1193,6 +1195,8 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         std::unordered_map<Clave, double, HashClave> medidos;
         int estilo_medidas = -1;
         MedidasFuente* medidas = nullptr;
+        int estilo_fecha = -1;  // the style fecha_fija was worked out for
+        bool fecha_fija = false;
         // the last plain text measured (a cell's own, in the sheet's storage): a report repeats them
         const QChar* ultimo_texto = nullptr;
         qsizetype ultimo_largo = -1;
@@ -1258,8 +1262,19 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                     es_numero = true;
                     n = x->dato.toDouble();  // a stored number is read without conversion
                 } else {
-                    c.clase = kFecha;
-                    c.valor = quint64(x->dato.toDate().toJulianDay());
+                    const QDate d = x->dato.toDate();
+                    if (ie != k.estilo_fecha) {
+                        k.fecha_fija = fecha_de_cifras_fijas(e.formato);
+                        k.estilo_fecha = ie;
+                    }
+                    static const qint64 kDesde = QDate(1000, 1, 1).toJulianDay(), kHasta = QDate(9999, 12, 31).toJulianDay();
+                    const qint64 dia = d.toJulianDay();
+                    if (k.fecha_fija && dia >= kDesde && dia <= kHasta) {
+                        c.clase = kFormaFecha;
+                    } else {
+                        c.clase = kFecha;
+                        c.valor = quint64(dia);
+                    }
                 }
             }
             if (es_numero) {
@@ -1270,7 +1285,8 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                     std::memcpy(&c.valor, &n, sizeof n);
                 }
             }
-            if (!es_numero && c.clase != kFecha) {
+            const bool es_fecha = c.clase == kFecha || c.clase == kFormaFecha;
+            if (!es_numero && !es_fecha) {
                 const QString s = texto(columna, f);
                 if (s.isEmpty()) return;
                 ancho = medir_texto(fuente(), s) + 4;
@@ -1282,9 +1298,9 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                     const QString s = es_numero ? formatear_numero_hoja(n, e.formato, decimal_, miles_)
                                                 : formatear_fecha_hoja(x->dato.toDate(), e.formato);
                     ancho = s.isEmpty() ? -1.0 : medir_texto(fuente(), s) + 4;
-                    // a shape stands for its numbers only when the font measures them with their
+                    // a shape stands for its numbers or dates only when the font measures them with their
                     // digits as "0"
-                    if (c.clase != kForma || con_digitos_en_cero(fuente(), s, ceros)) k.medidos.emplace(c, ancho);
+                    if ((c.clase != kForma && c.clase != kFormaFecha) || con_digitos_en_cero(fuente(), s, ceros)) k.medidos.emplace(c, ancho);
                 }
                 if (ancho < 0) return;
             }

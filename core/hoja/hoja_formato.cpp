@@ -416,6 +416,38 @@ QString formatear_fecha_hoja(const QDate& fecha, const QString& formato) {
     return r;
 }
 
+bool fecha_de_cifras_fijas(const QString& formato) {
+    // the same walk over the format as formatear_fecha_hoja
+    const QString f = formato.trimmed();
+    if (f.isEmpty() || !es_formato_fecha(f)) return true;  // "dd/MM/yyyy"
+    bool hora_antes = false;
+    for (int i = 0; i < f.size();) {
+        const QChar c = f[i];
+        if (c == QLatin1Char('"')) {
+            const int e = f.indexOf(QLatin1Char('"'), i + 1);
+            i = (e < 0 ? int(f.size()) : e) + 1;
+            continue;
+        }
+        if (c == QLatin1Char('\\') && i + 1 < f.size()) { i += 2; continue; }
+        if (c == QLatin1Char('[')) { const int e = f.indexOf(QLatin1Char(']'), i); i = e < 0 ? int(f.size()) : e + 1; continue; }
+        const QChar l = c.toLower();
+        int n = 1;
+        while (i + n < f.size() && f[i + n].toLower() == l) ++n;
+        if (l == QLatin1Char('d')) {
+            if (n != 2) return false;
+        } else if (l == QLatin1Char('m')) {
+            int j = i + n;
+            while (j < f.size() && !f[j].isLetter()) ++j;
+            const bool minutos = (hora_antes || (j < f.size() && f[j].toLower() == QLatin1Char('s'))) && n <= 2;
+            if (!minutos && n != 2) return false;
+        } else if (l == QLatin1Char('h') || l == QLatin1Char('s')) {
+            hora_antes = l == QLatin1Char('h');
+        }
+        i += n;
+    }
+    return true;
+}
+
 double fecha_a_serie(const QDate& fecha) {
     static const QDate base(1899, 12, 30);
     double d = double(base.daysTo(fecha));

@@ -18,6 +18,11 @@ QString formatear_fecha_hoja(const QDate& fecha, const QString& formato);
 // so cheaply (the General, date or percent formats, a varying count of decimals, values under 1
 // or of 15 digits and more, and those that rounding may carry to one more whole digit).
 quint32 forma_numero_hoja(double valor, const QString& formato);
+// True when formatear_fecha_hoja writes every date of the years 1000 to 9999 in the format with
+// the same characters but for the digits, at the same places: the day and month of two digits,
+// the year of two or four, times as zeros, and literals; not day or month names, nor a day or
+// month of one digit.
+bool fecha_de_cifras_fijas(const QString& formato);
 // True when the format code shows a date (it has day, month or year parts).
 bool es_formato_fecha(const QString& formato);
 

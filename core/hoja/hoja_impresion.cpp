@@ -531,11 +531,12 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
     p.restore();
 }
 
-bool ImpresionHoja::imprimir(QPagedPaintDevice* dispositivo, const RangoImpresion& rango, int copias) const {
+bool ImpresionHoja::imprimir(QPagedPaintDevice* dispositivo, const RangoImpresion& rango, int copias, int* paginas) const {
     if (!dispositivo) return false;
     if (copias <= 0) return true;
     std::vector<Pagina> todas = paginar(rango.tipo == RangoImpresion::Tipo::Seleccion ? rango : RangoImpresion{});
     const int total = int(todas.size());
+    if (paginas) *paginas = total;
     std::vector<int> elegidas;  // indexes into todas
     switch (rango.tipo) {
     case RangoImpresion::Tipo::Todas:

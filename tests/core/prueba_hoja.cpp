@@ -92,6 +92,7 @@ private slots:
     void columna_oculta_no_desborda();
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
+    void ancho_de_fechas_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
 };
 
@@ -1249,6 +1250,38 @@ void PruebaHoja::ancho_de_columna_como_celda_por_celda() {
     }
     QVERIFY(juntas[2].todos > 0);
     QCOMPARE(juntas[3].todos, 0.0);  // beyond the sheet
+}
+
+// A column of dates, measured with the dates of a style whose format puts their digits always at
+// the same places kept by the style alone, is as wide as its widest date measured one by one: formats
+// with days and months of one digit, names, two-digit years, times and literals, years outside 1000
+// to 9999, in two fonts.
+void PruebaHoja::ancho_de_fechas_como_celda_por_celda() {
+    const QString formatos[] = {QString(),           QStringLiteral("dd/mm/yyyy"),    QStringLiteral("d/m/yyyy"),
+                                QStringLiteral("dd/m/yy"), QStringLiteral("dddd dd"), QStringLiteral("mmm-yyyy"),
+                                QStringLiteral("dd \"de\" mmmm"), QStringLiteral("yyyy-mm-dd hh:mm:ss"), QStringLiteral("[$-409]mm/dd/yy"),
+                                QStringLiteral("d-mmm"), QStringLiteral("General")};
+    const QDate fechas[] = {QDate(2025, 1, 1),  QDate(2025, 12, 28), QDate(2024, 2, 9),  QDate(1999, 10, 10),
+                            QDate(999, 5, 5),   QDate(1000, 1, 1),   QDate(9999, 12, 31), QDate(12000, 3, 3),
+                            QDate(2025, 11, 11), QDate(2025, 5, 20)};
+    for (const char* fuente : {"Arial", "Times New Roman"})
+        for (const QString& formato : formatos) {
+            Hoja h;
+            int f = 0;
+            for (const QDate& d : fechas) {
+                h.escribir_fecha(1, ++f, d);
+                h.set_formato(1, f, formato);
+                h.modificar_estilo(1, f, [&](EstiloCelda& e) { e.fuente = QString::fromLatin1(fuente); });
+            }
+            double esperado = 0;
+            for (int r = 1; r <= h.filas(); ++r)
+                if (!h.texto(1, r).isEmpty()) esperado = qMax(esperado, ancho_exacto(h.estilo(1, r), h.texto(1, r)) + 4);
+            QVERIFY2(h.ancho_necesario_columna(1, 1000, true) == esperado, qPrintable(formato + QLatin1Char(' ') + QLatin1String(fuente)));
+        }
+    for (const QString& formato : {QString(), QStringLiteral("dd/mm/yyyy"), QStringLiteral("yy-mm-dd hh:mm"), QStringLiteral("\"Día\" dd.mm.yyyy")})
+        QVERIFY2(fecha_de_cifras_fijas(formato), qPrintable(formato));
+    for (const QString& formato : {QStringLiteral("d/mm/yyyy"), QStringLiteral("dd/m/yyyy"), QStringLiteral("ddd dd"), QStringLiteral("mmm yyyy")})
+        QVERIFY2(!fecha_de_cifras_fijas(formato), qPrintable(formato));
 }
 
 // Numbers of the same shape in a format are written alike but for their digits: amounts on

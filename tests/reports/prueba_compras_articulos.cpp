@@ -450,6 +450,35 @@ private slots:
         QCOMPARE_MONTO(t.total, 151.0);  // the lines' totals and the customs amount
     }
 
+    // Lines the report's order leaves tied (one article, one date and one number: two lines of
+    // one document, and two documents of one number from two suppliers) come in the order they
+    // were written, on both back ends.
+    void articulos_en_el_periodo_empates() {
+        const QDate d(2025, 6, 10);
+        struct Limpieza {
+            ~Limpieza() {
+                sql(QStringLiteral("DELETE FROM rencompra WHERE numero = '11'"));
+                sql(QStringLiteral("DELETE FROM enccompra WHERE numero = '11'"));
+            }
+        } limpieza;
+        documento({"Y1", "11", "P2", d, d, d, 60, 69.6, 9.6, 0, "PENDIENTE"});
+        documento({"Y1", "11", "P1", d, d, d, 60, 69.6, 9.6, 0, "PENDIENTE"});
+        linea("Y1", "11", "P1", "A1", QStringLiteral("Arroz b"), 1, 10, 16);
+        linea("Y1", "11", "P2", "A1", QStringLiteral("Arroz c"), 1, 20, 16);
+        linea("Y1", "11", "P1", "A1", QStringLiteral("Arroz a"), 1, 30, 16);
+        linea("Y1", "11", "P2", "A1", QStringLiteral("Arroz d"), 1, 40, 16);
+        linea("Y1", "11", "P1", "A1", QStringLiteral("Arroz a"), 1, 30, 16);
+        FiltrosArticulosComprasPeriodo f;
+        f.desde = d;
+        f.hasta = d;
+        Hoja h;
+        generar_articulos_compras_periodo(conexion(), h, f);
+        QStringList lineas;
+        for (int r = 7; r < h.filas(); ++r) lineas << h.texto(3, r) + QLatin1Char(' ') + h.texto(7, r);
+        QCOMPARE(lineas.join(QLatin1Char('|')),
+                 QStringLiteral("J 111 Arroz b|J 222 Arroz c|J 111 Arroz a|J 222 Arroz d|J 111 Arroz a"));
+    }
+
     void articulos_en_el_periodo_filtros_data() {
         QTest::addColumn<QString>("tipoart");
         QTest::addColumn<QString>("cuenta");
