@@ -250,6 +250,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         QHash<Clave, Cabecera> reescrita;
         QHash<Clave, Cabecera> registrada;  // a new document's header as registered
         std::vector<EncabezadoVenta> encabezados;
+        encabezados.reserve(lineas.size());
         for (std::size_t i = 0; i < lineas.size(); ++i) {
             const LineaRelacion& l = lineas[i];
             const Numeros& n = numeros[i];
@@ -352,6 +353,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         vaciar();
 
         std::vector<FilaRenventa> filas;
+        filas.reserve(lineas.size());
         for (std::size_t i = 0; i < lineas.size(); ++i) {
             const LineaRelacion& l = lineas[i];
             const Numeros& n = numeros[i];
