@@ -25,6 +25,7 @@
 #include <QPair>
 #include <QSet>
 #include <cmath>
+#include <iterator>
 #include <memory>
 
 namespace morvel {
@@ -249,7 +250,36 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         QList<Clave> a_reescribir;
         QHash<Clave, Cabecera> reescrita;
         QHash<Clave, Cabecera> registrada;  // a new document's header as registered
+        // A new document's last line, which its header's rewrite takes. When it names the header
+        // the first line does (texts compared as the rewrite leaves them: a null one as Null), the
+        // header is registered with the last line's texts kept Null where they are null, which is
+        // what the rewrite would leave, and is not rewritten.
+        // (Not for a document also named in other letters: which rewrite reaches it is left as it was.)
+        QHash<Clave, std::size_t> ultima;
+        {
+            QHash<Clave, QString> grafias;  // the type in lower case -> its first spelling
+            QSet<Clave> dobles;
+            for (std::size_t i = 0; i < lineas.size(); ++i) {
+                const Clave k(numeros[i].tipo, numeros[i].numero);
+                const Clave minusculas(k.first.toLower(), k.second);
+                const auto g = grafias.constFind(minusculas);
+                if (g == grafias.cend())
+                    grafias.insert(minusculas, k.first);
+                else if (*g != k.first)
+                    dobles << minusculas;
+                if (!guardados.contains(k)) ultima.insert(k, i);
+            }
+            for (auto u = ultima.begin(); u != ultima.end();)
+                u = dobles.contains(Clave(u.key().first.toLower(), u.key().second)) ? ultima.erase(u) : std::next(u);
+        }
+        const auto misma = [](const Cabecera& a, const Cabecera& b) {
+            const auto igual = [](const QString& x, const QString& y) { return x == y && x.isNull() == y.isNull(); };
+            return a.numcontrol == b.numcontrol && igual(a.tipo, b.tipo) && igual(a.codcli, b.codcli) && igual(a.direccion, b.direccion) &&
+                   igual(a.nro_fact_z, b.nro_fact_z) && igual(a.nro_maquina, b.nro_maquina);
+        };
+        QSet<Clave> con_nulos;  // registered with their last line's texts, Null kept
         std::vector<EncabezadoVenta> encabezados;
+        encabezados.reserve(lineas.size());
         for (std::size_t i = 0; i < lineas.size(); ++i) {
             const LineaRelacion& l = lineas[i];
             const Numeros& n = numeros[i];
@@ -258,15 +288,20 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 if (!reescrita.contains(k)) a_reescribir << k;
                 reescrita.insert(k, cabecera(l, n.numcontrol));
             } else {
+                const std::size_t u = ultima.value(k, i);
+                const Cabecera final_ = cabecera(lineas[u], numeros[u].numcontrol);
+                const bool nulos = u != i && final_ == cabecera(l, n.numcontrol);
+                const LineaRelacion& t = nulos ? lineas[u] : l;
                 EncabezadoVenta e;
                 e.tipo_doc = n.tipo;
                 e.numero = int(n.numero);
-                e.tipo = l.tipo;
-                e.codcli = l.codcli;
+                e.tipo = t.tipo;
+                e.codcli = t.codcli;
                 e.numcontrol = int(n.numcontrol);
                 e.fecha_emision = dia;
                 e.fecha_vence = dia.addDays(1);
-                e.direccion = l.direccion;
+                e.direccion = t.direccion;
+                e.textos_nulos = nulos;
                 e.contado = true;
                 e.piva = numero(l.piva);
                 e.tipo_doca = n.tipo;
@@ -274,8 +309,8 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                 e.fecha_islr = dia;
                 e.fecha_iva = dia;
                 e.fecha_islr2 = QDate(1899, 12, 30);
-                e.nro_fact_z = l.nro_fact_z;
-                e.nro_maquina = l.nro_maquina;
+                e.nro_fact_z = t.nro_fact_z;
+                e.nro_maquina = t.nro_maquina;
                 e.sel_precio = 1;
                 e.dirigido = nro_z;
                 const auto propias = de_sus_lineas.constFind(k);
@@ -291,7 +326,8 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
                     e.biva_red = t[7].toDouble();
                 }
                 encabezados.push_back(e);
-                registrada.insert(k, cabecera(l, n.numcontrol));
+                registrada.insert(k, nulos ? final_ : cabecera(l, n.numcontrol));
+                if (nulos) con_nulos.insert(k);
             }
         }
         registrar_encabezados_venta(encabezados);
@@ -336,8 +372,9 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
             const Cabecera h = reescrita.value(k);
             // a new document whose later lines name the same header needs no rewrite
             const auto r = registrada.constFind(k);
-            if (r != registrada.constEnd() && *r == h && !h.tipo.isNull() && !h.codcli.isNull() && !h.direccion.isNull() &&
-                !h.nro_fact_z.isNull() && !h.nro_maquina.isNull())
+            if (r != registrada.constEnd() && *r == h &&
+                ((con_nulos.contains(k) && misma(*r, h)) || (!h.tipo.isNull() && !h.codcli.isNull() && !h.direccion.isNull() &&
+                                                              !h.nro_fact_z.isNull() && !h.nro_maquina.isNull())))
                 continue;
             QVariantList v{h.tipo, h.codcli, h.numcontrol, h.direccion, h.nro_fact_z, h.nro_maquina};
             if (con_z) v << nro_z;
@@ -352,6 +389,7 @@ void guardar_relacion_ventas(const std::vector<LineaRelacion>& lineas, const QDa
         vaciar();
 
         std::vector<FilaRenventa> filas;
+        filas.reserve(lineas.size());
         for (std::size_t i = 0; i < lineas.size(); ++i) {
             const LineaRelacion& l = lineas[i];
             const Numeros& n = numeros[i];

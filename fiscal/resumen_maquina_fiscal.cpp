@@ -128,6 +128,7 @@ int generar_documentos_resumen(const ResumenMaquinaFiscal& r, const std::functio
         std::vector<EncabezadoVenta> encabezados;
         std::vector<FilaRenventa> filas;
         encabezados.reserve(p.numeros.size());
+        filas.reserve(2 * p.numeros.size());
         for (qlonglong maquina : p.numeros) {
             EncabezadoVenta e;
             e.tipo_doc = r.serie;

@@ -184,6 +184,9 @@ struct EncabezadoVenta {
     double biva_adi = 0, piva_adi = 0, tiva_adi = 0;  // the part at the additional (luxury) rate
     double descuento = 0;
     QString nro_fact_z, nro_maquina, tipo_ctto, nro_ctto;
+    // tipo, codcli, direccion, nro_fact_z and nro_maquina written Null when they are null (else
+    // as empty texts)
+    bool textos_nulos = false;
     int modo_contador = 0;  // 0 the form's save
     int inicial = 0;
     int ret_islr2 = 0;

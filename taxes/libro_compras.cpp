@@ -156,16 +156,12 @@ QString condicion_libro(const OpcionesLibroCompras& o) {
     return entre(QStringLiteral("enccompra.fecha_declaracion"), o.desde, o.hasta) + sucursal(o.sucursal);
 }
 
-// The book's statement (armar_sql_libro_compras). On MariaDB with only the columns the lines write:
-// its driver works out every column's length again for each value it returns. The dates and
-// amounts stay the server's text; the flags and the credit mark, whole numbers, are read as the
-// numbers they are, which its driver converts exactly. The rest of the statement is the same, and
-// so are its plan, its IGTF sums and its order.
+// The book's statement (armar_sql_libro_compras). On MariaDB with only the columns the lines write,
+// over the same tables, conditions and order: its driver works out every column's length again for
+// each value it returns. The dates and amounts stay the server's text; the flags and the credit
+// mark, whole numbers, are read as the numbers they are, which its driver converts exactly.
 QString sql_documentos(const OpcionesLibroCompras& o, bool declaracion) {
-    const QString sql = armar_sql_libro_compras(o.tipo_doc, condicion_libro(o), o.desde, o.hasta);
-    if (conexion().es_sqlite()) return sql;
-    const qsizetype desde = sql.indexOf(QLatin1String(" FROM ((enccompra "));
-    if (desde < 0) return sql;
+    if (conexion().es_sqlite()) return armar_sql_libro_compras(o.tipo_doc, condicion_libro(o), o.desde, o.hasta);
     QStringList columnas{QStringLiteral("proveedor.tipo"), QStringLiteral("proveedor.codigo"),
                          QStringLiteral("proveedor.nombre AS razonsocial"), QStringLiteral("enccompra.tipo_doc"),
                          QStringLiteral("enccompra.numero AS num_fact"), QStringLiteral("enccompra.numcontrol"),
@@ -180,8 +176,9 @@ QString sql_documentos(const OpcionesLibroCompras& o, bool declaracion) {
         if (nombre == QLatin1String("fecha_declaracion") && !declaracion) continue;
         columnas << columna_leida(QStringLiteral("enccompra.") + t.left(espacio < 0 ? t.size() : espacio), nombre, true);
     }
-    columnas << columna_leida(QStringLiteral("ifnull(igtf.suma, 0)"), QStringLiteral("IGTF"), true);
-    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + sql.mid(desde);
+    columnas << columna_leida(igtf_sql_libro_compras(o.desde, o.hasta), QStringLiteral("IGTF"), true);
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+           desde_sql_libro_compras(o.tipo_doc, condicion_libro(o), o.desde, o.hasta);
 }
 
 // The book's documents in its order, each with the day it was declared; with `retencion` also

@@ -628,8 +628,10 @@ private:
     // tells whether SQLite must copy it).
     int enlazar_texto(int i, const QString& t, sqlite3_destructor_type destino)
     {
+        // constData, not utf16: the latter copies a text of static data (a literal) to end it
+        // with a zero, which the length given here makes needless
         const qsizetype n = t.size();
-        const char16_t* u = reinterpret_cast<const char16_t*>(t.utf16());
+        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
         ascii_.resize(size_t(n));
         qsizetype k = 0;
         for (; k < n && u[k] < 0x80; ++k)

@@ -194,7 +194,7 @@ QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& 
             parte_libro_ventas(QStringLiteral("R"), filtro, regular, desde, hasta, true) + orden_libro};
 }
 
-QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
+QString desde_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
                                 const QDate& hasta)
 {
     const Sesion& s = sesion();
@@ -202,30 +202,45 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
                                ? QStringLiteral("tipo_doc.td_fiscal = ") + verdadero()
                                : QStringLiteral("enccompra.tipo_doc = ") + literal_texto(tipo_doc);
     const bool texto = columnas_como_texto();
-    const auto leidas = [&](std::initializer_list<const char*> columnas) {
-        return lista_columnas(QStringLiteral("enccompra"), columnas, texto);
-    };
-    // The IGTF of the period: grouped once and joined on MariaDB, as in the sales book.
-    QString igtf = QStringLiteral(
-                       "ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
-                       "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
-                       "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0)")
-                       .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
     QString desde_tablas = QStringLiteral("(enccompra INNER JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
                                           "INNER JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc");
     if (texto) {
         // The purchases lead the join (by STRAIGHT_JOIN): the conditions are theirs, and led by the
-        // suppliers MariaDB sorts a temporary table of whole rows instead of the purchases.
-        desde_tablas = QStringLiteral("(enccompra STRAIGHT_JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
-                                      "STRAIGHT_JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc");
-        igtf = QStringLiteral("ifnull(igtf.suma, 0)");
-        desde_tablas = QLatin1Char('(') + desde_tablas +
-                       QStringLiteral(") LEFT JOIN (SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) AS suma FROM factura_igtf WHERE "
+        // suppliers MariaDB sorts a temporary table of whole rows instead of the purchases. The IGTF
+        // of the period is grouped once and joined, as in the sales book.
+        desde_tablas = QStringLiteral("((enccompra STRAIGHT_JOIN proveedor ON proveedor.codprov = enccompra.codprov) "
+                                      "STRAIGHT_JOIN tipo_doc ON tipo_doc.td_tipo = enccompra.tipo_doc) LEFT JOIN "
+                                      "(SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) AS suma FROM factura_igtf WHERE "
                                       "fi_fecha >= %1 AND fi_fecha < %2 GROUP BY fi_cpr, fi_td, fi_doc) igtf ON "
                                       "igtf.fi_cpr = enccompra.codprov AND igtf.fi_td = enccompra.tipo_doc AND "
                                       "igtf.fi_doc = enccompra.numero")
                            .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
     }
+    return QStringLiteral(" FROM ") + desde_tablas + QStringLiteral(" WHERE ") + filtro + condicion +
+           QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero") +
+           // On MariaDB documents tied on all three (another supplier or type) follow their keys: its
+           // sort lists them in no fixed order, which moves with the width of the row.
+           (texto ? QStringLiteral(", enccompra.tipo_doc, enccompra.codprov") : QString());
+}
+
+QString igtf_sql_libro_compras(const QDate& desde, const QDate& hasta)
+{
+    if (columnas_como_texto())
+        return QStringLiteral("ifnull(igtf.suma, 0)");
+    const Sesion& s = sesion();
+    return QStringLiteral("ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE factura_igtf.fi_cpr = enccompra.codprov "
+                          "AND factura_igtf.fi_td = enccompra.tipo_doc AND factura_igtf.fi_doc = enccompra.numero "
+                          "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0)")
+        .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+}
+
+QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
+                                const QDate& hasta)
+{
+    const bool texto = columnas_como_texto();
+    const auto leidas = [&](std::initializer_list<const char*> columnas) {
+        return lista_columnas(QStringLiteral("enccompra"), columnas, texto);
+    };
     return QStringLiteral("SELECT ") + leidas({"factor", "fecha_emision"}) +
            QStringLiteral(", proveedor.tipo, proveedor.codigo, proveedor.nombre AS razonsocial, enccompra.tipo_doc, "
                           "enccompra.numero AS num_fact, enccompra.numcontrol, ") +
@@ -234,11 +249,8 @@ QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicio
            leidas({"porc_ret_iva", "tipo_doc.td_nc td_nc", "tipo_doc.td_nd td_nd", "fecha_declaracion", "porc_ret_islr",
                    "ret_stndo", "piva_red", "biva_red", "tiva_red", "biva_adi", "piva_adi", "tiva_adi"}) +
            QStringLiteral(", enccompra.cod_exped, ") + leidas({"ncre", "fecha_iva"}) + QStringLiteral(", enccompra.status, ") +
-           columna_leida(igtf, QStringLiteral("IGTF"), texto) + QStringLiteral(" FROM ") + desde_tablas + QStringLiteral(" WHERE ") +
-           filtro + condicion + QStringLiteral(" ORDER BY enccompra.fecha_emision, enccompra.numcontrol, enccompra.numero") +
-           // On MariaDB documents tied on all three (another supplier or type) follow their keys: its
-           // sort lists them in no fixed order, which moves with the width of the row.
-           (texto ? QStringLiteral(", enccompra.tipo_doc, enccompra.codprov") : QString());
+           columna_leida(igtf_sql_libro_compras(desde, hasta), QStringLiteral("IGTF"), texto) +
+           desde_sql_libro_compras(tipo_doc, condicion, desde, hasta);
 }
 
 const QString& FechasLibro::texto(const QDate& fecha)

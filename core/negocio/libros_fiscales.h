@@ -43,6 +43,12 @@ QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& 
 // listed even when it is not fiscal.
 QString armar_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
                                 const QDate& hasta);
+// The parts of that statement: everything after its columns (" FROM ... ORDER BY ..."), for a
+// statement of other columns over the same rows in the same order, and the expression of its
+// IGTF column (over the tables those parts join).
+QString desde_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,
+                                const QDate& hasta);
+QString igtf_sql_libro_compras(const QDate& desde, const QDate& hasta);
 
 // The dates of a book as its lines show them ("dd/MM/yyyy"): a month's book repeats the same few
 // dates on every line, so each is formatted once.

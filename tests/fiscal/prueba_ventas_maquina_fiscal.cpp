@@ -9,6 +9,7 @@
 #include "fiscal/resumen_maquina_fiscal.h"
 #include "tests/fiscal/datos_fiscales.h"
 
+#include <optional>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -326,6 +327,53 @@ private slots:
         const QList<QVariantList> otra_vez = figuras();
         QCOMPARE(otra_vez.size(), 4);
         QCOMPARE(recalculadas({"60", "61", "62", "63"}), otra_vez);
+    }
+
+    // A new document's header takes its last line's texts as a rewrite of them leaves them: a null
+    // text is Null and an empty one empty, whichever the first line had; a document of one line
+    // keeps its texts as registered (a null one empty).
+    void textos_de_la_ultima_linea() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        datos_basicos();
+        const auto con = [](const char* numero, const char* control, std::optional<QString> maquina, std::optional<QString> z,
+                            std::optional<QString> direccion) {
+            LineaRelacion l = linea_rel(QLatin1String(numero), QLatin1String(control), QStringLiteral("M1"), QStringLiteral("A"), 16, 1,
+                                        QStringLiteral("10,00"));
+            l.nro_maquina = maquina.value_or(QString());
+            l.nro_fact_z = z.value_or(QString());
+            l.direccion = direccion.value_or(QString());
+            return l;
+        };
+        const QString vacio = QStringLiteral("");
+        const std::nullopt_t nulo = std::nullopt;
+        std::vector<LineaRelacion> l{
+            con("70", "70", vacio, vacio, QStringLiteral("Calle 1")), con("70", "70", nulo, nulo, QStringLiteral("Calle 1")),
+            con("71", "71", nulo, nulo, nulo), con("71", "71", vacio, vacio, vacio),
+            con("72", "72", nulo, nulo, nulo), con("72", "72", QStringLiteral("ZPV1"), nulo, nulo), con("72", "72", nulo, nulo, nulo),
+            con("73", "73", nulo, nulo, nulo),
+            con("74", "74", nulo, nulo, nulo), con("74", "99", nulo, nulo, nulo),
+        };
+        guardar_relacion_ventas(l, kDia, QString(), QStringLiteral("Relación Ventas"));
+        // number -> nro_maquina, nro_fact_z and direccion Null (1) or not (0), then numcontrol
+        QHash<int, QList<int>> leidos;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT numero, CASE WHEN nro_maquina IS NULL THEN 1 ELSE 0 END, CASE WHEN nro_fact_z IS NULL THEN 1 "
+                                "ELSE 0 END, CASE WHEN direccion IS NULL THEN 1 ELSE 0 END, numcontrol, direccion FROM encventa "
+                                "WHERE tipo_doc = 'FV' ORDER BY numero"));
+        for (; !rs.eof(); rs.siguiente()) {
+            leidos.insert(a_entero(rs.campo(0)), {a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_entero(rs.campo(3)), a_entero(rs.campo(4))});
+            if (a_entero(rs.campo(0)) == 70) QCOMPARE(rs.texto(QStringLiteral("direccion")), QStringLiteral("Calle 1"));
+        }
+        QCOMPARE(leidos.size(), 5);
+        // 74 changes its control number: its header is rewritten, and a null text is what the
+        // back end keeps of it (Null on SQLite)
+        const int n = leidos[74][0];
+        QCOMPARE(leidos[74], (QList<int>{n, n, n, 99}));
+        if (conexion().es_sqlite()) QCOMPARE(n, 1);
+        QCOMPARE(leidos[70], (QList<int>{n, n, 0, 70}));
+        QCOMPARE(leidos[71], (QList<int>{0, 0, 0, 71}));
+        QCOMPARE(leidos[72], (QList<int>{n, n, n, 72}));
+        QCOMPARE(leidos[73], (QList<int>{0, 0, 0, 73}));
     }
 
     // A number that is not whole stops the save after lines were written: nothing stays.
