@@ -4,6 +4,7 @@
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -93,6 +94,46 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
         r.vaciar();
         m.vaciar();
         b.vaciar();
+    }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // odd rows: a seller without a worker row, a worker without a name (supervised), credit
+        // notes stored either sign, an annulled invoice, and a document paid in three lines on
+        // one day whose sum depends on the order they are added in
+        const int sin_nombre = vendedores + 1;
+        c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, vendedor, cobrador, porc_con, id_sup, socio) VALUES (?, -1, -1, 3, 2, 0)"),
+                   {sin_nombre});
+        const QVariant dia = c.valor_para_enlazar(kMes.addDays(5));
+        const QVariant vence = c.valor_para_enlazar(kMes.addDays(20));
+        const struct {
+            const char* tipo;
+            int numero, vendedor;
+            double sub;
+            const char* status;
+            int aplica;
+        } docs[] = {{"FV", facturas + 1, 9999, 250, "PENDIENTE", 0},  {"FV", facturas + 2, sin_nombre, 500.5, "PENDIENTE", 0},
+                    {"FV", facturas + 3, 3, 120, "ANULADO", 0},       {"NC", facturas + 4, 3, 40, "PENDIENTE", 7},
+                    {"NC", facturas + 5, 4, -30, "PENDIENTE", 8},     {"FV", facturas + 6, sin_nombre, 0.1 + 0.2 + 0.3, "PENDIENTE", 0}};
+        int mov = 1000000;
+        for (const auto& d : docs) {
+            const QString tipo = QLatin1String(d.tipo);
+            c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, numcontrol, fecha_emision, fecha_vence, subtotal, texcenta, "
+                                      "tiva, total, total_islr, total_islr2, porc_ret_iva, status, vendedor, tipo_doca, numeroa, com_dcto) "
+                                      "VALUES (?, ?, 'J', '1', ?, ?, ?, ?, 0, ?, ?, 0, 0, 0, ?, ?, ?, ?, 0)"),
+                       {tipo, d.numero, d.numero, dia, vence, d.sub, d.sub * 0.16, d.sub * 1.16, QLatin1String(d.status), d.vendedor,
+                        d.aplica ? QStringLiteral("FV") : tipo, d.aplica ? d.aplica : d.numero});
+            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, cantidad, precio, porc_iva, id_comi, comision) "
+                                      "VALUES (?, ?, 'A000001', 'Servicio', 1, ?, 16, ?, 5)"),
+                       {tipo, d.numero, d.sub, d.vendedor});
+            if (tipo != QLatin1String("FV")) continue;
+            const std::vector<double> partes = d.numero == facturas + 6 ? std::vector<double>{0.3 * 1.16, 0.2 * 1.16, 0.1 * 1.16}
+                                                                        : std::vector<double>{d.sub * 1.16};
+            for (double monto : partes) {
+                c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, anticipo, tipo_mov) VALUES (?, 'J', '1', ?, 0, 'EF')"),
+                           {++mov, dia});
+                c.ejecutar(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha) VALUES (?, 'FV', ?, ?, ?)"),
+                           {mov, d.numero, monto, dia});
+            }
+        }
     }
     c.ejecutar(QStringLiteral("INSERT INTO comision (com_tipo, com_ini, com_con, com_est) VALUES (-1, ?, 20, 10), (0, ?, 30, 15)"),
                {c.valor_para_enlazar(QDate(2025, 1, 1)), c.valor_para_enlazar(QDate(2025, 1, 1))});
@@ -261,6 +302,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         o.por_supervisor = supervisor;
         o.solo_supervisores = supervisor;
         banco::imprimir(nombre, que, banco::medir_ms([&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); }));
+        banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QLatin1String(que)).arg(QLatin1String(nombre)).arg(facturas));
         // the detail and the monthly summaries read the notes and collections of their documents
         const bool cifras = !resumen || mensual;
         banco::imprimir_suelo(nombre, banco::medir_ms([&] {

@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
 #include "core/negocio/nomina.h"
@@ -10,9 +11,11 @@
 #include "core/rutinas/tasas.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace morvel {
 
@@ -81,7 +84,53 @@ QString suma_columna(int col, int desde, int hasta) {
     return QStringLiteral("SUM(%1%2:%1%3)").arg(l).arg(desde).arg(hasta);
 }
 
-QString texto_trabajador(int id) { return QString::number(id) + QLatin1Char(' ') + describir_trabajador(id, 0); }
+// The workers a report heads its groups and rows with, shown as "id name surname" ("id " for an id
+// without a worker): the ids a report lists are read together, an id not read before alone.
+class NombresTrabajadores {
+public:
+    explicit NombresTrabajadores(Conexion& c) : c_(c) {}
+
+    void leer(const std::vector<int>& ids) {
+        QVariantList lista;
+        for (int id : ids)
+            if (!nombres_.contains(id)) {
+                nombres_.insert(id, QString());
+                lista << id;
+            }
+        if (lista.isEmpty()) return;
+        leer_por_partes(c_, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador IN (%1)"), {},
+                        lista, [&](const Recordset& rs) {
+                            nombres_[rs.entero(QStringLiteral("id_trabajador"))] =
+                                rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
+                        });
+    }
+
+    // the workers whose ids `ids_sql` (bound with `v`) selects
+    void leer_de(const QString& ids_sql, const QVariantList& v) {
+        Recordset rs;
+        rs.abrir(c_, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador IN (") + ids_sql + u')', v);
+        for (; !rs.eof(); rs.siguiente())
+            nombres_.insert(rs.entero(QStringLiteral("id_trabajador")),
+                            rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+    }
+
+    QString texto(int id) {
+        if (!nombres_.contains(id)) leer({id});
+        return QString::number(id) + QLatin1Char(' ') + nombres_.value(id);
+    }
+
+private:
+    Conexion& c_;
+    QHash<int, QString> nombres_;
+};
+
+// What a seller (`vendedor`, a mark or a column) collected in the period bound after it.
+QString sql_cobros_vendedor(const QString& vendedor) {
+    return QStringLiteral("SELECT SUM(b.monto) AS total FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov "
+                          "INNER JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
+                          "WHERE c.vendedor = %1 AND a.fecha >= ? AND a.fecha < ?")
+        .arg(vendedor);
+}
 
 // A credit note reduces the sums whatever sign its amounts were stored with.
 double cifra(double v, bool nota_credito) { return nota_credito ? -std::abs(v) : v; }
@@ -112,8 +161,26 @@ struct Ventas {
     const OpcionesComision& o;
     bool mensual;  // monthly summary: Total is the subtotal, no IVA or withholding options
     int fila_inicio = 0;
+    NombresTrabajadores nombres{c};
+    QHash<int, double> cobros;  // what each seller listed collected in the period
 
     int n() const { return int(e.rangos.size()); }
+
+    // cobros_vendedor of every worker `ids_sql` (bound with `v`) selects, each the same statement
+    // run for the worker as a subquery of one read
+    void leer_cobros(const QString& ids_sql, const QVariantList& v) {
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT t.id_trabajador, (") + sql_cobros_vendedor(QStringLiteral("t.id_trabajador")) +
+                     QStringLiteral(") AS total FROM trabajador t WHERE t.id_trabajador IN (") + ids_sql + u')',
+                 QVariantList{o.desde, o.hasta.addDays(1)} + v);
+        for (; !rs.eof(); rs.siguiente()) cobros.insert(rs.entero(QStringLiteral("id_trabajador")), rs.doble(QStringLiteral("total")));
+    }
+
+    double cobrado(int v) const {
+        const auto i = cobros.constFind(v);
+        return i != cobros.cend() ? *i : cobros_vendedor(c, v, o.desde, o.hasta);
+    }
 
     Filtro filtro_ventas(const QString& a) const {
         Filtro f;
@@ -211,21 +278,21 @@ struct Ventas {
                                                           "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE ") +
                                                fn.sql,
                                            fn.valores);
+        nombres.leer(vendedores);
+        // every seller's documents in one read, by seller and in each seller's order
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, b.td_nc, a.status, (SELECT SUM(r.cantidad) FROM renventa r "
+                                "WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero) AS cantidad, a.subtotal, a.texcenta, "
+                                "a.tiva, a.tiva * a.porc_ret_iva / 100 AS retenciones, c.porc_con FROM encventa a "
+                                "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c ON c.id_trabajador = a.vendedor "
+                                "WHERE ") +
+                     fn.sql + QStringLiteral(" ORDER BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero"),
+                 fn.valores);
         for (int v : vendedores) {
             fila_inicio = h.filas() + 1;
-            encabezado(texto_trabajador(v));
-            Filtro fd = filtro_ventas(QStringLiteral("a"));
-            fd.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0) AND a.vendedor = ?"), {v});
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT a.tipo_doc, a.numero, b.td_nc, a.status, (SELECT SUM(r.cantidad) FROM renventa r "
-                                    "WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero) AS cantidad, a.subtotal, a.texcenta, "
-                                    "a.tiva, a.tiva * a.porc_ret_iva / 100 AS retenciones, c.porc_con FROM encventa a "
-                                    "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c ON c.id_trabajador = a.vendedor "
-                                    "WHERE ") +
-                         fd.sql + QStringLiteral(" ORDER BY a.numcontrol, a.tipo_doc, a.numero"),
-                     fd.valores);
-            for (; !rs.eof(); rs.siguiente()) {
+            encabezado(nombres.texto(v));
+            for (; !rs.eof() && rs.entero(QStringLiteral("vendedor")) == v; rs.siguiente()) {
                 if (rs.nulo(QStringLiteral("cantidad")))
                     throw ErrorBD(QStringLiteral("El documento %1 %2 no tiene renglones")
                                       .arg(rs.texto(QStringLiteral("tipo_doc")), rs.texto(QStringLiteral("numero"))));
@@ -262,6 +329,9 @@ struct Ventas {
         Filtro f = filtro_ventas(QStringLiteral("a"));
         f.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0)"));
         if (o.vendedor) f.agregar(QStringLiteral("a.vendedor = ?"), {o.vendedor});
+        const QString ids = QStringLiteral("SELECT a.vendedor FROM encventa a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE ") + f.sql;
+        nombres.leer_de(ids, f.valores);
+        leer_cobros(ids, f.valores);
         Recordset rs;
         rs.abrir(c,
                  QStringLiteral("SELECT a.vendedor, c.porc_con, ") + sumas(QStringLiteral("a")) +
@@ -272,9 +342,9 @@ struct Ventas {
         for (; !rs.eof(); rs.siguiente()) {
             if (rs.nulo(QStringLiteral("vendedor"))) continue;
             const int v = rs.entero(QStringLiteral("vendedor"));
-            renglon(texto_trabajador(v), rs.doble(QStringLiteral("cantidad")),
+            renglon(nombres.texto(v), rs.doble(QStringLiteral("cantidad")),
                     rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta")), rs.doble(QStringLiteral("retenciones")),
-                    rs.doble(QStringLiteral("tiva")), 0, cobros_vendedor(c, v, o.desde, o.hasta), rs.doble(QStringLiteral("porc_con")));
+                    rs.doble(QStringLiteral("tiva")), 0, cobrado(v), rs.doble(QStringLiteral("porc_con")));
             if (!seguir(o)) return;
         }
         totales();
@@ -294,10 +364,15 @@ struct Ventas {
             for (; !rs.eof(); rs.siguiente())
                 supervisores.emplace_back(rs.entero(QStringLiteral("id_sup")), rs.doble(QStringLiteral("porc_con")));
         }
+        std::vector<int> ids;
+        for (const auto& x : supervisores) ids.push_back(x.first);
+        nombres.leer(ids);
+        nombres.leer_de(QStringLiteral("SELECT a.vendedor FROM encventa a WHERE ") + f.sql, f.valores);
+        leer_cobros(QStringLiteral("SELECT a.vendedor FROM encventa a WHERE ") + f.sql, f.valores);
         for (const auto& [sup, porc] : supervisores) {
             fila_inicio = h.filas() + 1;
             nueva_fila(h);
-            encabezado(texto_trabajador(sup));
+            encabezado(nombres.texto(sup));
             Filtro g = filtro_ventas(QStringLiteral("a"));
             g.agregar(QStringLiteral("(b.td_pago <> 0 OR b.td_fiscal <> 0) AND c.id_sup = ?"), {sup});
             if (o.vendedor) g.agregar(QStringLiteral("c.id_sup = ?"), {o.vendedor});
@@ -310,10 +385,10 @@ struct Ventas {
                      g.valores);
             for (; !rs.eof(); rs.siguiente()) {
                 const int v = rs.entero(QStringLiteral("vendedor"));
-                renglon(texto_trabajador(v), rs.doble(QStringLiteral("cantidad")),
+                renglon(nombres.texto(v), rs.doble(QStringLiteral("cantidad")),
                         rs.doble(QStringLiteral("subtotal")) + rs.doble(QStringLiteral("texcenta")),
                         rs.doble(QStringLiteral("retenciones")), rs.doble(QStringLiteral("tiva")), 0,
-                        cobros_vendedor(c, v, o.desde, o.hasta), porc);
+                        cobrado(v), porc);
                 if (!seguir(o)) return;
             }
             totales();
@@ -329,6 +404,7 @@ struct Cobranza {
     const EsquemaComision& e;
     const OpcionesComision& o;
     int fila_inicio = 0;
+    NombresTrabajadores nombres{c};
 
     int n() const { return int(e.rangos.size()); }
 
@@ -408,26 +484,29 @@ struct Cobranza {
         const QString ref = o.fecha_emision ? QStringLiteral("c.fecha_emision") : QStringLiteral("c.fecha_vence");
         const QString nombre = o.solo_supervisores ? QStringLiteral("CONCAT(d.nombre, ' ', d.apellido)") : QStringLiteral("k.nombre");
         const CobrosNotasVentas cifras = cifras_cobrados(f);
+        nombres.leer(grupos);
+        // every group's collections in one read, by group and in each group's order (a group key
+        // the list lacks is skipped)
+        const QString grupo_detalle = o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor");
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT %3 AS grupo, SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, %1 AS fecha_vence, c.subtotal, "
+                                "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, %2 AS nombre")
+                         .arg(ref, nombre, grupo_detalle) +
+                     cobros_joins() +
+                     QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor INNER JOIN clientes k ON "
+                                    "k.tipo = c.tipo AND k.codigo = c.codcli WHERE ") +
+                     f.sql +
+                     QStringLiteral(" AND %3 IS NOT NULL GROUP BY %3, b.tipo_doc, b.numero, a.fecha, %1, %2, c.subtotal, c.texcenta, c.tiva, "
+                                    "c.porc_ret_iva, d.porc_con ORDER BY %3, b.tipo_doc, b.numero, a.fecha DESC")
+                         .arg(ref, nombre, grupo_detalle),
+                 f.valores);
         QString previo;
         for (int g : grupos) {
             fila_inicio = h.filas() + 1;
-            encabezado(texto_trabajador(g));
-            Filtro fg = f;
-            fg.agregar((o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor")) + QStringLiteral(" = ?"), {g});
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, %1 AS fecha_vence, c.subtotal, "
-                                    "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, %2 AS nombre")
-                             .arg(ref, nombre) +
-                         cobros_joins() +
-                         QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor INNER JOIN clientes k ON "
-                                        "k.tipo = c.tipo AND k.codigo = c.codcli WHERE ") +
-                         fg.sql +
-                         QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha, %1, %2, c.subtotal, c.texcenta, c.tiva, "
-                                        "c.porc_ret_iva, d.porc_con ORDER BY b.tipo_doc, b.numero, a.fecha DESC")
-                             .arg(ref, nombre),
-                     fg.valores);
-            for (; !rs.eof(); rs.siguiente()) {
+            encabezado(nombres.texto(g));
+            while (!rs.eof() && rs.entero(QStringLiteral("grupo")) < g) rs.siguiente();
+            for (; !rs.eof() && rs.entero(QStringLiteral("grupo")) == g; rs.siguiente()) {
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const int num = rs.entero(QStringLiteral("numero"));
                 if (rs.nulo(QStringLiteral("fecha_vence")))
@@ -511,6 +590,10 @@ struct Cobranza {
                                    rs.doble(QStringLiteral("cobrado")));
             }
         }
+        std::vector<int> ids;
+        for (const auto& x : filas) ids.push_back(std::get<0>(x));
+        nombres.leer(ids);
+        if (n() > 0 && e.base == kBaseMontos) leer_comision_por_cobros();
         fila_inicio = h.filas() + 1;
         encabezado({});
         for (const auto& [id, porc, cobrado] : filas) {
@@ -523,29 +606,34 @@ struct Cobranza {
         borde_superior(h, t);
     }
 
+    // The bracket commission of each payment row (a document's payments of one day) added up by
+    // seller, or by supervisor: every group's rows in one read, in the order of each group's own.
+    QHash<int, double> comision_por_cobros;
+
+    void leer_comision_por_cobros() {
+        const Filtro p = filtro_cobros(QStringLiteral("a.fecha"));
+        const QString grupo = o.solo_supervisores ? QStringLiteral("d.id_sup") : QStringLiteral("c.vendedor");
+        QString sql = QStringLiteral("SELECT %1 AS grupo, SUM(b.monto) AS cobrado").arg(grupo) + cobros_joins();
+        if (o.solo_supervisores) sql += QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");
+        sql += QStringLiteral("WHERE ") + p.sql +
+               QStringLiteral(" AND %1 IS NOT NULL GROUP BY %1, b.tipo_doc, b.numero, a.fecha ORDER BY %1, b.tipo_doc, b.numero, a.fecha")
+                   .arg(grupo);
+        Recordset rs;
+        rs.abrir(c, sql, p.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            const double x = rs.doble(QStringLiteral("cobrado"));
+            double& acumulado = comision_por_cobros[rs.entero(QStringLiteral("grupo"))];
+            for (double v : comisiones_por_rango(e.rangos, x, x)) acumulado += v;
+        }
+    }
+
     void renglon_resumen(int id, double cobrado, double porcentaje) {
         const int f = nueva_fila(h);
-        h.escribir_texto(1, f, texto_trabajador(id));
+        h.escribir_texto(1, f, nombres.texto(id));
         h.set_ancho_columna(1, 25);
         numero(h, 2, f, cobrado);
         if (n() > 0 && e.base == kBaseMontos) {
-            Filtro p = filtro_cobros(QStringLiteral("a.fecha"));
-            QString sql = QStringLiteral("SELECT SUM(b.monto) AS cobrado") + cobros_joins();
-            if (o.solo_supervisores) {
-                sql += QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor ");
-                p.agregar(QStringLiteral("d.id_sup = ?"), {id});
-            } else {
-                p.agregar(QStringLiteral("c.vendedor = ?"), {id});
-            }
-            sql += QStringLiteral("WHERE ") + p.sql + QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha");
-            Recordset rs;
-            rs.abrir(c, sql, p.valores);
-            double acumulado = 0;
-            for (; !rs.eof(); rs.siguiente()) {
-                const double x = rs.doble(QStringLiteral("cobrado"));
-                for (double v : comisiones_por_rango(e.rangos, x, x)) acumulado += v;
-            }
-            numero(h, 3, f, acumulado);
+            numero(h, 3, f, comision_por_cobros.value(id));
         } else if (n() == 0) {
             numero(h, 3, f, porcentaje);
         }
@@ -576,8 +664,9 @@ struct Cobranza {
         }
         double tasa_texto = 0;
         const bool tasa_valida = leer_numero_regional(o.tasa_cambio, tasa_texto);
+        nombres.leer(vendedores);
         for (int v : vendedores) {
-            encabezado_articulos(texto_trabajador(v));
+            encabezado_articulos(nombres.texto(v));
             fila_inicio = h.filas();
             Filtro f = filtro_cobros(QStringLiteral("a.fecha"));
             f.agregar(QStringLiteral("c.vendedor = ?"), {v});
@@ -682,6 +771,7 @@ struct Cobranza {
 
     // ---- the monthly summary of collections: documents fully collected, one row per payment date
     double total_comision = 0;
+    std::optional<double> iva_vigente;  // the rate in force at the period's end, read once
 
     void encabezado_mensual(const QString& titulo) {
         h.set_ancho_columna(1, 9);
@@ -711,22 +801,25 @@ struct Cobranza {
             for (; !rs.eof(); rs.siguiente()) vendedores.push_back(rs.entero(QStringLiteral("mVend")));
         }
         const CobrosNotasVentas cifras = cifras_cobrados(f);
+        nombres.leer(vendedores);
+        // every seller's collected documents in one read, by seller and in each seller's order
+        Filtro g = f;
+        g.agregar(QStringLiteral("b.monto > 0 AND c.vendedor IS NOT NULL"));
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT c.vendedor AS grupo, SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, c.fecha_vence, c.subtotal, "
+                                "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, c.com_dcto, c.com_nota") +
+                     cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor WHERE ") + g.sql +
+                     QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, c.tiva, "
+                                    "c.porc_ret_iva, d.porc_con, c.com_dcto, c.com_nota ORDER BY c.vendedor, b.tipo_doc, b.numero, a.fecha DESC"),
+                 g.valores);
         QString previo;
         for (int v : vendedores) {
             fila_inicio = h.filas() + 1;
             total_comision = 0;
-            encabezado_mensual(texto_trabajador(v));
-            Filtro g = f;
-            g.agregar(QStringLiteral("b.monto > 0 AND c.vendedor = ?"), {v});
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT SUM(b.monto) AS cobrado, a.fecha, b.tipo_doc, b.numero, c.fecha_vence, c.subtotal, "
-                                    "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100 AS retenciones, d.porc_con, c.com_dcto, c.com_nota") +
-                         cobros_joins() + QStringLiteral("INNER JOIN trabajador d ON d.id_trabajador = c.vendedor WHERE ") + g.sql +
-                         QStringLiteral(" GROUP BY b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, c.tiva, "
-                                        "c.porc_ret_iva, d.porc_con, c.com_dcto, c.com_nota ORDER BY b.tipo_doc, b.numero, a.fecha DESC"),
-                     g.valores);
-            for (; !rs.eof(); rs.siguiente()) {
+            encabezado_mensual(nombres.texto(v));
+            while (!rs.eof() && rs.entero(QStringLiteral("grupo")) < v) rs.siguiente();
+            for (; !rs.eof() && rs.entero(QStringLiteral("grupo")) == v; rs.siguiente()) {
                 const QString tipo = rs.texto(QStringLiteral("tipo_doc"));
                 const int num = rs.entero(QStringLiteral("numero"));
                 if (rs.nulo(QStringLiteral("fecha_vence")))
@@ -776,7 +869,8 @@ struct Cobranza {
         texto(h, 1, f, QStringLiteral("Totales: "), true);
         for (int col = 3; col <= h.columnas(); ++col) formula(h, col, f, suma_columna(col, fila_inicio, f - 1), true);
         const double t = h.numero(6, f);
-        const double p = porcentaje_iva_vigente(QStringLiteral("A"), o.hasta);
+        if (!iva_vigente) iva_vigente = porcentaje_iva_vigente(QStringLiteral("A"), o.hasta);
+        const double p = *iva_vigente;
         f = nueva_fila(h);
         texto(h, 5, f, QStringLiteral("IVA ") + QString::number(p, 'g', 15).replace(u'.', u',') + u'%', true, AlineacionH::Derecha);
         numero(h, 6, f, p * t / 100, true);
@@ -797,11 +891,7 @@ EsquemaComision leer_esquema(Conexion& c, int id) {
 
 double cobros_vendedor(Conexion& c, int vendedor, const QDate& desde, const QDate& hasta) {
     Recordset rs;
-    rs.abrir(c,
-             QStringLiteral("SELECT SUM(b.monto) AS total FROM ren_cxc b INNER JOIN enc_cxc a ON a.id_mov = b.id_mov "
-                            "INNER JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
-                            "WHERE c.vendedor = ? AND a.fecha >= ? AND a.fecha < ?"),
-             {vendedor, desde, hasta.addDays(1)});
+    rs.abrir(c, sql_cobros_vendedor(QStringLiteral("?")), {vendedor, desde, hasta.addDays(1)});
     return rs.eof() ? 0 : rs.doble(QStringLiteral("total"));
 }
 

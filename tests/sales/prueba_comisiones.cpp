@@ -302,6 +302,92 @@ private slots:
         QCOMPARE(h.numero(12, primero + 1), 10.0);
     }
 
+    // Every seller's (or supervisor's) rows are read together and dealt out by group: each
+    // document lands under its own group's heading and totals, a group without rows keeps its
+    // heading and zero totals, and rows of a group the report does not list (a supervisor
+    // without a worker row) show nowhere; workers are named as "id name surname", "id " when
+    // the seller has no worker row.
+    void grupos_leidos_juntos() {
+        trabajador(1, QStringLiteral("Sara"), 1, {});
+        trabajador(2, QStringLiteral("Luis"), 5, 1);
+        trabajador(3, QStringLiteral("Rosa"), 5, 1);
+        trabajador(4, QStringLiteral("Ivan"), 5, 77);  // his supervisor has no worker row
+        trabajador(6, QStringLiteral("Eva"), 5, 5);
+        trabajador(5, QStringLiteral("Olga"), 1, {});
+        documento({QStringLiteral("FV"), 1, 2, QDate(2025, 3, 3), 1000, 0, 1000});
+        documento({QStringLiteral("NE"), 2, 3, QDate(2025, 3, 4), 400, 0, 400});  // a delivery note: no commission row
+        documento({QStringLiteral("FV"), 3, 4, QDate(2025, 3, 5), 300, 0, 300});
+        documento({QStringLiteral("FV"), 4, 6, QDate(2025, 3, 6), 200, 0, 200});
+        documento({QStringLiteral("FV"), 5, 9, QDate(2025, 3, 6), 50, 0, 50});  // a seller without a worker row
+        documento({QStringLiteral("FV"), 6, 2, QDate(2025, 3, 7), 10, 0, 10});
+        cobro(1, QDate(2025, 3, 10), QStringLiteral("FV"), 1, 600);
+        cobro(2, QDate(2025, 3, 11), QStringLiteral("FV"), 3, 300);
+        cobro(3, QDate(2025, 3, 12), QStringLiteral("FV"), 4, 200);
+        cobro(3, QDate(2025, 3, 12), QStringLiteral("FV"), 6, 10);
+        Hoja h;
+        // the rows from a heading to the next heading (or the end), as "document:subtotal" texts
+        const auto grupo = [&](const QString& titulo, int col_monto) {
+            const int desde = fila(h, titulo);
+            QStringList filas;
+            if (desde == 0) return QStringList{QStringLiteral("(falta)")};
+            for (int f = desde + 2; f <= h.filas(); ++f) {
+                const QString t = h.texto(1, f);
+                if (t == QStringLiteral("Totales: ")) {
+                    filas << QStringLiteral("=") + QString::number(h.numero(col_monto, f));
+                    break;
+                }
+                filas << t + u':' + QString::number(h.numero(col_monto, f));
+            }
+            return filas;
+        };
+        OpcionesComision o;
+        o.esquema = esquema(QStringLiteral("Ventas"), 1, 2, {});
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(grupo(QStringLiteral("2 Luis Paz"), 3), (QStringList{"FV 1:1000", "FV 6:10", "=1010"}));
+        QCOMPARE(grupo(QStringLiteral("3 Rosa Paz"), 3), (QStringList{"=0"}));
+        QCOMPARE(grupo(QStringLiteral("4 Ivan Paz"), 3), (QStringList{"FV 3:300", "=300"}));
+        QCOMPARE(grupo(QStringLiteral("6 Eva Paz"), 3), (QStringList{"FV 4:200", "=200"}));
+        QCOMPARE(grupo(QStringLiteral("9 "), 3), (QStringList{"=0"}));  // no worker row: no commission rows
+        resumen_comision_mes(conexion(), h, o);
+        QCOMPARE(grupo(QStringLiteral("4 Ivan Paz"), 3), (QStringList{"FV 3:300", "=300"}));
+        QCOMPARE(grupo(QStringLiteral("6 Eva Paz"), 3), (QStringList{"FV 4:200", "=200"}));
+        // the summaries: one row per seller with what each collected in the month
+        o.resumen = true;
+        reporte_comision(conexion(), h, o);
+        const auto cobrado = [&](const QString& vendedor) { return fila(h, vendedor) ? h.numero(8, fila(h, vendedor)) : -1.0; };
+        QCOMPARE(cobrado(QStringLiteral("2 Luis Paz")), 610.0);
+        QCOMPARE(cobrado(QStringLiteral("3 Rosa Paz")), -1.0);  // a delivery note only: no row
+        QCOMPARE(cobrado(QStringLiteral("4 Ivan Paz")), 300.0);
+        QCOMPARE(cobrado(QStringLiteral("6 Eva Paz")), 200.0);
+        o.por_supervisor = true;
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(cobrado(QStringLiteral("2 Luis Paz")), 610.0);
+        QCOMPARE(cobrado(QStringLiteral("6 Eva Paz")), 200.0);
+        QVERIFY(fila(h, QStringLiteral("1 Sara Paz")) < fila(h, QStringLiteral("2 Luis Paz")));
+        QVERIFY(fila(h, QStringLiteral("5 Olga Paz")) < fila(h, QStringLiteral("6 Eva Paz")));
+        o.resumen = o.por_supervisor = false;
+
+        o.esquema = esquema(QStringLiteral("Cobranza"), 2, 2, {});
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(grupo(QStringLiteral("2 Luis Paz"), 9), (QStringList{"FV 1:600", "FV 6:10", "=610"}));
+        QCOMPARE(grupo(QStringLiteral("4 Ivan Paz"), 9), (QStringList{"FV 3:300", "=300"}));
+        QCOMPARE(grupo(QStringLiteral("6 Eva Paz"), 9), (QStringList{"FV 4:200", "=200"}));
+        o.solo_supervisores = true;
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(grupo(QStringLiteral("1 Sara Paz"), 9), (QStringList{"FV 1:600", "FV 6:10", "=610"}));
+        QCOMPARE(grupo(QStringLiteral("5 Olga Paz"), 9), (QStringList{"FV 4:200", "=200"}));
+        QCOMPARE(fila(h, QStringLiteral("FV 3")), 0);
+        QCOMPARE(fila(h, QStringLiteral("77 ")), 0);
+        o.solo_supervisores = false;
+        resumen_comision_mes(conexion(), h, o);
+        // the monthly summary lists the documents collected in full only
+        QCOMPARE(grupo(QStringLiteral("2 Luis Paz"), 5), (QStringList{"FV 6:10", "=10"}));
+        QCOMPARE(grupo(QStringLiteral("4 Ivan Paz"), 5), (QStringList{"FV 3:300", "=300"}));
+        QCOMPARE(grupo(QStringLiteral("6 Eva Paz"), 5), (QStringList{"FV 4:200", "=200"}));
+    }
+
     // Reports on lines: a document paid on two dates of the month counts once and a credit
     // note takes its units back; two equal service lines both pay; two equal payments of one
     // movement both reach the doctor's collections.
