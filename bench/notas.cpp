@@ -3,7 +3,13 @@
 // registered.
 //   bench_notas [repetitions] [lines]   (default 3 and 500; also measured at ten times fewer lines)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 gives the articles stock movements (inexact and whole quantities, two
+//   warehouses, an exit, an unconfirmed entry, an entry after the day, the balances of a month after
+//   it, articles without any) and the order lines warehouses (one, the other or none), an article
+//   twice and one code in small letters.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the loaded order's lines (code, stock and pending quantity).
 #include "banco.h"
+#include "volcado.h"
 #include "suelo_registro_ventas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -13,6 +19,7 @@
 #include "sales/documento_venta.h"
 #include "sales/guardar_venta.h"
 #include "sales/notas.h"
+#include "inventory/saldos_inventario.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -30,11 +37,31 @@ public:
 int kLineas = 500;
 const QDate kFecha(2025, 3, 10);
 
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
+
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
 
-// The raw floor of reading a document for its conversion: its lines, the stock lines of their
-// articles and the lines of the documents made from it, as bare SELECTs.
+// The raw floor of reading a document for its conversion: its lines in their order, the stock of
+// their articles up to the day by article and warehouse (confirmed headers) and the lines of the
+// documents made from it, as bare SELECTs.
 void suelo_cargar(Conexion& c, const QString& tipo, const QString& numero)
+{
+    banco::leer_filas(c, QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? "
+                                        "AND numero = ? ORDER BY id_renglon"),
+                      {tipo, numero.toInt()});
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_cod_alm, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
+                                        "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
+                                        "WHERE d.mid_cod_art IN (SELECT codart FROM renventa WHERE tipo_doc = ? AND numero = ?) AND "
+                                        "e.mi_confirmado <> 0 AND e.mi_fecha < ? GROUP BY d.mid_cod_art, e.mi_cod_alm"),
+                      {tipo, numero.toInt(), kFecha.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.cantidad FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                        "AND e.numero = r.numero WHERE e.td_pre = ? AND e.nro_pre = ?"),
+                      {tipo, numero.toInt()});
+}
+
+// The floor this bench printed before: the lines in no order, the stock lines of their articles
+// ungrouped, without the headers' date and confirmation.
+void suelo_cargar_anterior(Conexion& c, const QString& tipo, const QString& numero)
 {
     banco::leer_filas(c, QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? "
                                         "AND numero = ?"),
@@ -99,7 +126,37 @@ void preparar(Conexion& c)
     for (int i = 0; i < kLineas; ++i)
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Servicio', 10, ?, ?)"),
                    {codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), i + 1});
+    if (variadas()) {
+        c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Otro')"));
+        c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
+                                  "id_almacen) VALUES (1, '01', '01', '01', 'Principal', -1, -1, 0, 1), (2, '01', '01', '01', 'Otra', -1, -1, 0, 2)"));
+        // (header, warehouse, direction, days from the day, confirmed)
+        struct Mov {
+            int id, almacen, tipo, dias, confirmado;
+        };
+        const Mov movs[] = {{1, 1, 1, -70, -1}, {2, 2, 1, -40, -1}, {3, 1, -1, -5, -1}, {4, 1, 1, -3, 0}, {5, 1, 1, 25, -1}, {6, 2, 1, -2, -1}};
+        for (const Mov& m : movs)
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, ?)"),
+                       {m.id, m.almacen, m.tipo, kFecha.addDays(m.dias), m.confirmado});
+        banco::Lote l(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                        "mid_id_ubicacion) VALUES "),
+                      QStringLiteral("(?, ?, ?, ?, ?, ?, ?)"), 200);
+        const auto linea = [&](const Mov& m, int i, double cantidad) {
+            l.agregar({m.id, m.almacen, m.tipo, codigo(i), cantidad, 2.5, m.almacen});
+        };
+        for (int i = 0; i < kLineas; ++i) {
+            if (i % 11 == 10) continue;  // no movements
+            linea(movs[0], i, i % 3 == 0 ? 0.1 * (i % 7) + 0.35 : 20 + i % 9);
+            if (i % 2 == 0) linea(movs[1], i, i % 3 == 0 ? 1.15 : 4);
+            if (i % 5 == 0) linea(movs[2], i, i % 3 == 0 ? 0.3 : 2);
+            if (i % 4 == 0) linea(movs[3], i, 3);
+            if (i % 6 == 0) linea(movs[4], i, 7);
+            if (i % 7 == 0) linea(movs[5], i, i % 3 == 0 ? 0.7 : 1);
+        }
+    }
     t.confirmar();
+    // (the balances of the months up to the one after the day)
+    if (variadas()) preparar_saldos_inventario(kFecha.addMonths(2));
 }
 
 int documento(const QString& tipo)
@@ -118,6 +175,12 @@ int documento(const QString& tipo)
         r.precio = 10 + i;
         r.tipo_iva = i % 3 ? QStringLiteral("A") : QStringLiteral("B");
         r.porc_iva = i % 3 ? 16 : 8;
+        if (variadas()) {
+            if (i % 3 == 1) r.almacen = 1;
+            if (i % 3 == 2) r.almacen = 2;
+            if (i == 1) r.codigo = codigo(0);  // an article twice
+            if (i == 4) r.codigo = r.codigo.toLower();
+        }
         calcular_renglon(r, false);
         d.renglones.push_back(r);
     }
@@ -135,13 +198,19 @@ void medir(Conexion& c, const char* nombre, int veces)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0, anterior_conversion = 0,
-           anterior_nota = 0;
+           anterior_nota = 0, anterior_carga = 0;
     int fallos = 0;
     for (int v = 0; v < veces; ++v) {
         const QString pedido = QString::number(documento(QStringLiteral("PS")));
         std::vector<RenglonConversion> filas;
         cargar += banco::medir_ms([&] { filas = cargar_renglones_documento(true, QStringLiteral("PS"), pedido, QStringLiteral("J 1")); });
         suelo_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido); });
+        anterior_carga += banco::medir_ms([&] { suelo_cargar_anterior(c, QStringLiteral("PS"), pedido); });
+        if (QFile f; v == 0 && banco::abrir_volcado(f, QStringLiteral("notas_%1_%2_carga").arg(QLatin1String(nombre)).arg(kLineas))) {
+            QTextStream t(&f);
+            for (const RenglonConversion& r : filas)
+                t << r.codigo << '\t' << r.descripcion << '\t' << banco::bits_doble(r.existencia) << '\t' << banco::bits_doble(r.pendiente) << '\n';
+        }
         for (RenglonConversion& f : filas)
             f.procesar = 4;
         DatosConversion d;
@@ -174,6 +243,7 @@ void medir(Conexion& c, const char* nombre, int veces)
     }
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un pedido de %1 renglones para convertir").arg(kLineas)), cargar / veces);
     banco::imprimir_suelo(nombre, suelo_carga / veces);
+    banco::imprimir(nombre, "  the old floor (stock lines ungrouped, without date or confirmation)", anterior_carga / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("convertir un pedido de %1 renglones por cantidades").arg(kLineas)), convertir / veces);
     banco::imprimir_suelo(nombre, suelo_conversion / veces);
     banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_conversion / veces);

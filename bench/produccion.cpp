@@ -9,8 +9,10 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives the components several entries each (inexact quantities, several
 //   prices on one day, unconfirmed entries and exits, entries after the day, another warehouse),
-//   another unit, a component twice, components without entries or without a default warehouse
-//   and, on MariaDB, a code of the bill in other capitals.
+//   another unit, a component twice, components without entries or without a default warehouse,
+//   one with lines since the balances' cut only, the balances of a month after the day and, on
+//   MariaDB, a code of the bill in other capitals; MORVEL_BENCH_VARIADAS=2 the same with whole
+//   quantities of stock (the exact sums the long lists are read with).
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the cost sheet and the stock check's sheet of each size.
 #include "banco.h"
 #include "volcado.h"
@@ -20,6 +22,7 @@
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/saldos_inventario.h"
 #include "production/costo_produccion.h"
 #include "production/ordenes_produccion.h"
 #include "schema/actualizacion.h"
@@ -28,6 +31,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace morvel;
@@ -37,7 +41,11 @@ namespace {
 
 const QDate kDia(2026, 5, 20);
 
-bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
+bool variadas() {
+    const QString v = qEnvironmentVariable("MORVEL_BENCH_VARIADAS");
+    return v == QLatin1String("1") || v == QLatin1String("2");
+}
+bool enteras() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("2"); }
 
 // The median of `veces` runs of `programa` and of `suelo`, run in turns so that a change of the
 // machine's load reaches both.
@@ -110,17 +118,19 @@ void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
             int id, almacen, tipo, dias, confirmado;
         };
         const Mov movs[] = {{1000001, 1, 1, -30, -1}, {1000002, 1, 1, -30, -1}, {1000003, 1, 1, -10, 0},
-                            {1000004, 1, -1, -5, -1}, {1000005, 1, 1, 3, -1},   {1000006, 2, 1, -20, -1}};
+                            {1000004, 1, -1, -5, -1}, {1000005, 1, 1, 3, -1},   {1000006, 2, 1, -20, -1},
+                            {1000007, 1, 1, -2, -1}};
         for (const Mov& m : movs)
             c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, ?)"),
                        {m.id, m.almacen, m.tipo, kDia.addDays(m.dias), m.confirmado});
         const auto linea = [&](const Mov& m, int i, double cantidad, double precio) {
             c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
                                       "mid_id_ubicacion) VALUES (?, ?, ?, ?, ?, ?, 1)"),
-                       {m.id, m.almacen, m.tipo, componente(i), cantidad, precio});
+                       {m.id, m.almacen, m.tipo, componente(i), enteras() ? std::round(cantidad * 10) : cantidad, precio});
         };
         for (int i = 0; i < componentes; ++i) {
-            if (i % 10 == 9) continue;  // no entries at all
+            if (i % 20 == 19) linea(movs[6], i, 1.25, 2.5);  // lines since the cut only
+            if (i % 10 == 9) continue;  // no entries before
             if (i % 2 == 0) linea(movs[0], i, 0.1 * (i % 7) + 0.35, 0.7 + (i % 5) * 1.1);
             if (i % 13 == 0) linea(movs[0], i, -(50.0 + i), 1.5 + i % 3);  // the entries add up to nothing
             if (i % 3 == 0) linea(movs[1], i, 2.35, 3.3 - (i % 4) * 0.45);  // another price on that day
@@ -156,6 +166,8 @@ void preparar(Conexion& c, int ordenes, int lineas, int componentes) {
                        {mov, QStringLiteral("PT%1").arg(o % 10), l == 0 ? 10 : 0});
     }
     t.confirmar();
+    // (the balances of the months up to the one after the day: that one's balances are not the day's)
+    if (variadas()) preparar_saldos_inventario(kDia.addMonths(1));
     banco::refrescar_estadisticas(c, {"orden_prod", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 

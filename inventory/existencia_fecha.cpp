@@ -965,11 +965,21 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
     return clave_de_clave(clave_codigo_existencia(codigo, mysql), almacen, por_almacen);
 }
 
+// The most codes in one IN ( ) of the grouped queries: a longer list is read in parts (SQLite) or
+// as several lists joined by OR (MariaDB, whose planner would turn a list of 1,000 values or more
+// into a derived table, which a column of another character set does not join by its index).
+constexpr qsizetype kArticulosPorLista = 500;
+
 // The condition on the articles of column `col` (appends its values).
 QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v,
                             const QString& col = QStringLiteral("d.mid_cod_art")) {
     QString c;
-    if (!articulos.isEmpty()) {
+    if (articulos.size() > kArticulosPorLista) {
+        QStringList listas;
+        for (qsizetype i = 0; i < articulos.size(); i += kArticulosPorLista)
+            listas << QStringLiteral("%1 IN (").arg(col) + marcas_de(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
+        c += QStringLiteral(" AND (") + listas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    } else if (!articulos.isEmpty()) {
         c += QStringLiteral(" AND %1 IN (").arg(col) + marcas_de(articulos, v) + QLatin1Char(')');
     }
     if (!grupo.isEmpty()) {
@@ -1035,7 +1045,7 @@ struct ValorCierre {
 // over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
 // whose cost a priced entry gave. With `cierre` (over balances, with the stock and the value and
 // without the cost) the value at that later date is read in the value's statement too. With
-// `exactas` (the stock alone of a list of articles, SQLite) every stock sum is checked to be exact,
+// `exactas` (the stock alone of a list of articles) every stock sum is checked to be exact,
 // the figure of any order of addition, as the lines since the cut are on MariaDB below: when one
 // is not, `*exactas` becomes false and no row is given.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
@@ -1065,6 +1075,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         // (what tells a sum exact on SQLite: every quantity `cantidad` whole, what they move in
         // all, the stored spellings of the code `codigo`)
         const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo) {
+            if (!lite)
+                return QStringLiteral("MIN(%1 = FLOOR(%1)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(BINARY %3) AS c1, MAX(BINARY %3) AS c2, ")
+                    .arg(cantidad, movido, codigo);
             return QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
                                   "MAX(%3 COLLATE BINARY) AS c2, ")
                 .arg(cantidad, movido, codigo);
@@ -1072,7 +1085,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         const QString exactitud_lineas = todas_exactas ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
                                                                       QStringLiteral("d.mid_cod_art"))
                                                        : exactitud;
-        const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art) {
+        const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art, bool sin_lista = false) {
             QString sql;
             if (f.almacen > 0) {
                 sql += QStringLiteral(" AND %1 = ?").arg(alm);
@@ -1092,12 +1105,18 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
                 v << lote;
             }
-            return sql + condicion_articulos(articulos, f.grupo, v, art);
+            return sql + condicion_articulos(sin_lista ? QStringList() : articulos, f.grupo, v, art);
         };
         // (when every sum must be exact, SQLite reads the lines before the first month and those
-        // since the cut in one part: each article's lines are reached once, the sum the same)
-        const bool en_una = cob && todas_exactas;
+        // since the cut in one part: each article's lines are reached once, the sum the same;
+        // MariaDB reads those since the cut from the lowest header number of their days, below)
+        const bool en_una = cob && todas_exactas && lite;
+        // (MariaDB reads a long list's lines before the first month, where the headers' dates
+        // seldom lead to any, as the read of every article does, without the list: the same rows,
+        // marked -2, those of articles not asked left out below)
+        const bool antes_sin_lista = cob && todas_exactas && !lite;
         for (int tramo = cob && !en_una ? 0 : 1; tramo < 2; ++tramo) {
+            const bool sin_lista = antes_sin_lista && tramo == 0;
             QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
             if (por_articulos && tramo == 1) {
                 sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
@@ -1108,7 +1127,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                                       "enc_mov_inv e WHERE ") +
                        fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
             } else {
-                sql += exactitud_lineas + QStringLiteral("-1 AS meses FROM ") +
+                sql += (sin_lista ? exactitud + QStringLiteral("-2") : exactitud_lineas + QStringLiteral("-1")) + QStringLiteral(" AS meses FROM ") +
                        movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
                        QStringLiteral(" WHERE ");
             }
@@ -1120,7 +1139,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             }
             sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
-                               QStringLiteral("d.mid_cod_art")) +
+                               QStringLiteral("d.mid_cod_art"), sin_lista) +
                    grupo_por;
             partes << sql;
         }
@@ -1143,8 +1162,12 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         // (the rows kept until every sum is known to be exact, then added in the statement's order)
         std::vector<ExistenciaFecha> filas;
         bool exactas = true;
-        // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2)
+        // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
+        QSet<QString> pedidos;
+        if (antes_sin_lista)
+            for (const QString& a : articulos) pedidos.insert(clave_codigo_existencia(a, true));
         leer_union(sql, v, cob, [&](const Recordset& rs) {
+            if (antes_sin_lista && a_entero(rs.campo(7)) == -2 && !pedidos.contains(clave_codigo_existencia(a_texto(rs.campo(0)), true))) return;
             const QVariant q = rs.campo(2);
             if (por_articulos || todas_exactas) {
                 const QVariant c1 = rs.campo(5);
@@ -1437,7 +1460,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     // A few articles are reached through the articles' index, a bounded number in each statement;
     // a list that needs more than one statement is read as every line once, keeping theirs, but for
     // the stock alone on SQLite, read in parts where every sum is exact (below).
-    constexpr qsizetype kTramo = 500;
+    constexpr qsizetype kTramo = kArticulosPorLista;
     QSet<QString> con_entrada;
     // The articles with a priced entering line on the date itself, in any warehouse (read once),
     // each key (clave_codigo_existencia) with a stored spelling.
@@ -1463,14 +1486,14 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     const auto sumar_lista = [&](const FiltroExistencias& g, const QStringList& articulos, const CoberturaSaldos* cob) {
         for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
     };
-    // The stock alone of a longer list, kTramo articles a statement, each article in one of them:
-    // taken when every sum is exact (then the figure and spelling of the read of every line) and
-    // every code read is one asked (as the database compares codes), else nothing is kept. Codes
-    // that a server could take for one another, which could fall in two parts, leave it to the
-    // read of every line. (SQLite only: on MariaDB the parts cost as much as that read, each
-    // reading the months' balances of every article.)
+    // The stock alone of a longer list, on SQLite kTramo articles a statement, each article in one
+    // of them, on MariaDB the whole list in one statement (its lists of codes joined by OR), the
+    // lines since the balances' cut reached through the articles' index: taken when every sum is
+    // exact (then the figure and spelling of the read of every line) and every code read is one
+    // asked (as the database compares codes), else nothing is kept. Codes that a server could take
+    // for one another, which could fall in two parts, leave it to the read of every line.
     const auto sumar_por_partes = [&](const CoberturaSaldos* cob) {
-        if (r.mysql_ || f.valor || f.costo || !f.existencia) return false;
+        if (f.valor || f.costo || !f.existencia) return false;
         QStringList distintos;
         QSet<QString> vistos, pedidos;
         for (const QString& a : f.articulos)
@@ -1481,8 +1504,11 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
             }
         if (!claves_exactas_en_lista(distintos)) return false;
         bool exactas = true;
-        for (qsizetype i = 0; exactas && i < distintos.size(); i += kTramo)
-            sumar_grupo(f, distintos.mid(i, kTramo), cob, fila, con_entrada, nullptr, &exactas);
+        if (r.mysql_)
+            sumar_grupo(f, distintos, cob, fila, con_entrada, nullptr, &exactas);
+        else
+            for (qsizetype i = 0; exactas && i < distintos.size(); i += kTramo)
+                sumar_grupo(f, distintos.mid(i, kTramo), cob, fila, con_entrada, nullptr, &exactas);
         for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
         if (exactas) return true;
         r.filas_.clear();

@@ -392,8 +392,9 @@ private slots:
     // the last bit and spellings as every article read at once, with whole and fractional lines
     // since the cut, headers numbered against their dates, lines of quantity 0, a code stored in two
     // spellings, an unconfirmed header, another warehouse and articles whose lines are all balanced.
-    // Also lists of more than one statement's articles (read in parts where every sum is exact):
-    // whole and fractional ones, an article asked twice in two parts, codes never moved.
+    // Also lists of more than one statement's articles (read in parts on SQLite, in one statement on
+    // MariaDB, where every sum is exact): whole and fractional ones, an article asked twice in two
+    // parts, codes never moved, and one of whole articles only, a code asked in small letters.
     void lista_sobre_saldos_como_todos() {
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
         EmpresaPrueba e(Esquema::Completa);
@@ -419,7 +420,8 @@ private slots:
         };
         const QStringList listas[] = {lista, relleno(0, 496) + lista + relleno(496, 700),
                                       relleno(0, 498) + QStringList{"A", "C", "A", "D"} + relleno(498, 1100) + QStringList{"E", "Z"},
-                                      relleno(0, 499) + QStringList{"A", "C", "G", "D"} + relleno(499, 600)};
+                                      relleno(0, 499) + QStringList{"A", "C", "G", "D"} + relleno(499, 600),
+                                      relleno(0, 450) + QStringList{"a", "D"} + relleno(450, 900) + QStringList{"E", "Z"}};
         for (const QStringList& pedida : listas) {
             for (const QDate& fecha : {QDate(2025, 6, 10), QDate(2025, 6, 30)}) {
                 for (int alm : {0, d.w1, d.w2}) {
