@@ -902,7 +902,7 @@ void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDat
         por_codigo.insert(a->codigo, a);
     }
     QSet<FigurasArticulo*> dudosos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, desde)) {
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos_sin_agrupar(codigos, kHastaAnulaciones, desde)) {
         FigurasArticulo* a = por_codigo.value(l.codigo);
         if (!a || !l.dia.isValid()) {
             for (FigurasArticulo* b : articulos) dudosos.insert(b);
@@ -1330,7 +1330,7 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
     const int ultimo = ultimo_id_linea_movimiento();
     std::map<FigurasArticulo*, std::map<QDate, FigurasArticulo::DiaTerminos>> leidos;
     QSet<FigurasArticulo*> dudosos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, 0)) {
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos_sin_agrupar(codigos, kHastaAnulaciones, 0)) {
         FigurasArticulo* a = por_clave.value(codigo_plegado(l.codigo));
         if (!a) return;
         if (a->codigo != l.codigo || !l.dia.isValid()) dudosos.insert(a);
