@@ -8,6 +8,7 @@
 //   thirteenth document's movements after posting (to compare two builds' rows).
 #include "banco.h"
 #include "empresa_compras.h"
+#include "suelo_registro_compras.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -165,24 +166,7 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
                 existencias[l.codart] += l.cantidad;
             }
         }
-        if (c.es_sqlite()) {
-            for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {10.0, i.value(), i.key()});
-        } else if (!existencias.isEmpty()) {
-            QString existencia, costo;
-            QVariantList ve, vc, codigos;
-            for (auto i = existencias.cbegin(); i != existencias.cend(); ++i) {
-                existencia += QStringLiteral(" WHEN ? THEN ?");
-                costo += QStringLiteral(" WHEN ? THEN ?");
-                ve << i.key() << i.value();
-                vc << i.key() << 10.0;
-                codigos << i.key();
-            }
-            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = CASE codigo%1 ELSE pro_costo END, existencia = CASE codigo%2 "
-                                      "ELSE existencia END WHERE codigo IN (%3)")
-                           .arg(costo, existencia, QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                       vc + ve + codigos);
-        }
+        banco::escribir_existencias_suelo(c, existencias);
     });
 }
 
