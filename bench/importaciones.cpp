@@ -8,11 +8,13 @@
 //   thirteenth document's movements after posting (to compare two builds' rows).
 #include "banco.h"
 #include "empresa_compras.h"
+#include "suelo_registro_compras.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/lote_documentos.h"
 #include "purchases/cargar_compra.h"
@@ -23,8 +25,12 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QMap>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 
 using namespace morvel;
 using banco::codigo_articulo;
@@ -67,12 +73,122 @@ void documentos(Conexion& c, int cantidad, int lineas) {
 }
 
 // The raw floor of posting the listed import purchases to stock (`solo_descuadrados`: those whose
-// posting no longer matches, their old movements annulled first): their lines read, their
-// articles' movement lines up to the later of the last date posted and today (the stock before
-// each line and the entries its cost is taken from, on which the stored stock and averages
-// depend), one movement header per purchase and one line per purchase line written many rows a
-// statement, and each article's stock and cost stored, in one transaction that is then rolled back.
+// posting no longer matches, their old movements annulled first, headers and lines, each table
+// in one statement a document type): their figures and stock lines with the columns the posting
+// reads, the supplier's address, their articles' movement lines up to the later of the last date
+// posted and today (the stock before each line and the entries its cost is taken from, on which
+// the stored stock and averages depend), one movement header per purchase and one line per
+// purchase line written many rows a statement with every column the posting writes, and each
+// article's stock and cost stored (on MariaDB in one statement), in one transaction that is then
+// rolled back.
 double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, bool solo_descuadrados) {
+    const QVariant nulo;
+    const QString vacio = QStringLiteral("");  // (an empty text, not Null)
+    // (SQLite takes 999 values a statement)
+    const int por_cabecera = c.es_sqlite() ? 999 / 37 : 200, por_linea = c.es_sqlite() ? 999 / 25 : 200;
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        QHash<QString, int> movimiento;  // by type and number
+        QMap<QString, QVariantList> numeros;  // by type
+        const auto clave = [](const QString& tipo, const QString& numero) { return tipo + QLatin1Char('|') + numero; };
+        for (const FilaCompraDiaria& f : lista) {
+            if (solo_descuadrados ? !f.inventario().contains(QLatin1String("Verificar")) : f.status == QLatin1String("ANULADO")) continue;
+            movimiento.insert(clave(f.tipo_doc, f.numero), 900000 + int(movimiento.size()));
+            numeros[f.tipo_doc] << f.numero;
+        }
+        if (numeros.isEmpty()) return;
+        const auto en = [](const QVariantList& v) { return QStringLiteral(" IN (") + QStringList(v.size(), QStringLiteral("?")).join(u',') + u')'; };
+        if (solo_descuadrados)
+            for (auto n = numeros.cbegin(); n != numeros.cend(); ++n) {
+                const QVariantList v = QVariantList{n.key()} + n.value();
+                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov IN (SELECT mi_id FROM "
+                                          "enc_mov_inv WHERE mi_cod_prov = 'P001' AND mi_tipo_doc = ? AND COALESCE(mi_status, '') <> "
+                                          "'ANULADO' AND mi_nro_fc") + en(n.value()) + u')',
+                           v);
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? WHERE "
+                                          "mi_cod_prov = 'P001' AND mi_tipo_doc = ? AND COALESCE(mi_status, '') <> 'ANULADO' AND mi_nro_fc") +
+                               en(n.value()),
+                           QVariantList{kDia, QStringLiteral("Descuadre al momento de registrar en el inventario")} + v);
+            }
+        struct Linea {
+            QString tipo, numero, codart, desc;
+            double cantidad, precio;
+            int almacen;
+        };
+        std::vector<Linea> lineas;
+        QStringList articulos;
+        for (auto n = numeros.cbegin(); n != numeros.cend(); ++n) {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT r.numero, r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, r.total_aduana, r.cod_uni, "
+                                       "r.cod_aux, r.id_cc, r.id_ubicacion, r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, "
+                                       "r.cant_prod, r.mid_porc_vta, r.mid_precio_vta, r.id_cod_alm, e.factor, e.fletes, e.subtotal FROM "
+                                       "rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND "
+                                       "e.codprov = r.codprov INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? AND "
+                                       "r.codprov = 'P001' AND a.tipoart = 'Inventario' AND r.numero") + en(n.value()),
+                     QVariantList{n.key()} + n.value());
+            for (; !rs.eof(); rs.siguiente()) {
+                lineas.push_back({n.key(), a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_doble(rs.campo(3)),
+                                  a_doble(rs.campo(5)), a_entero(rs.campo(19))});
+                if (!articulos.contains(lineas.back().codart)) articulos << lineas.back().codart;
+            }
+        }
+        QString direccion = vacio, telefonos = vacio;
+        {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT direccion, tel1, tel2 FROM proveedor WHERE codprov = 'P001'"));
+            if (!rs.eof()) direccion = vacio + a_texto(rs.campo(0)), telefonos = a_texto(rs.campo(1)) + QStringLiteral(" / ") + a_texto(rs.campo(2));
+        }
+        QDate hasta = kDia;
+        for (const FilaCompraDiaria& f : lista)
+            if (movimiento.contains(clave(f.tipo_doc, f.numero))) hasta = std::max(hasta, f.emision);
+        if (!articulos.isEmpty()) {
+            QVariantList v(articulos.cbegin(), articulos.cend());
+            v << hasta.addDays(1);
+            banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, d.mid_cantidad, d.mid_precio, d.mid_precio_prom") +
+                                     banco::lineas_de_articulos().arg(QStringList(articulos.size(), QStringLiteral("?")).join(u',')) +
+                                     QStringLiteral("e.mi_fecha < ?"),
+                              v);
+        }
+        {
+            banco::Lote e(c, banco::insercion_encabezados_movimiento(), 37, por_cabecera);
+            for (const FilaCompraDiaria& f : lista)
+                if (const auto m = movimiento.constFind(clave(f.tipo_doc, f.numero)); m != movimiento.cend())
+                    e.agregar({*m, 1, 1, f.emision, nulo, nulo, nulo, f.codprov, f.tipo_doc, nulo, f.numero,
+                               QStringLiteral("Proceso Registrado desde compras"), nulo, nulo, -1, nulo, nulo, 0, 2, 0, 1, nulo, nulo, nulo,
+                               direccion, telefonos, nulo, vacio, nulo, 0, 0, vacio, vacio, vacio, vacio, vacio, 0});
+        }
+        QHash<QString, double> existencias;
+        {
+            banco::Lote d(c, banco::insercion_lineas_movimiento(), 25, por_linea);
+            for (const Linea& l : lineas) {
+                d.agregar({movimiento.value(clave(l.tipo, l.numero)), l.almacen, l.codart, l.desc, nulo, std::fabs(l.cantidad), l.precio, 1,
+                           l.precio, vacio, nulo, 0, nulo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0.0, 1, vacio});
+                existencias[l.codart] += l.cantidad;
+            }
+        }
+        banco::escribir_existencias_suelo(c, existencias);
+    });
+}
+
+// Runs `medir` and, on MariaDB, gives det_mov_inv back the next line id it had before: the lines
+// a floor inserts and rolls back keep their ids taken there, and the program's lines that follow
+// then take the ids they take after the older floor alone (to compare two builds' rows).
+double sin_gastar_ids(Conexion& c, const std::function<double()>& medir) {
+    if (c.es_sqlite()) return medir();
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() AND "
+                               "TABLE_NAME = 'det_mov_inv'"));
+    const qint64 siguiente = rs.eof() ? 0 : rs.campo(0).toLongLong();
+    rs.cerrar();
+    const double ms = medir();
+    if (siguiente > 0) c.ejecutar(QStringLiteral("ALTER TABLE det_mov_inv AUTO_INCREMENT = %1").arg(siguiente));
+    return ms;
+}
+
+// The older floor of posting the listed import purchases to stock, which did less than the
+// posting needs: the lines of the invoices alone (no credit note), five of their columns, eleven
+// of the header's 37 columns and nine of the line's 25 written.
+double suelo_registro_anterior(Conexion& c, const std::vector<FilaCompraDiaria>& lista, bool solo_descuadrados) {
     return banco::medir_ms([&] {
         Transaccion t(c);
         QHash<QString, int> movimiento;
@@ -217,12 +333,14 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades",
                     banco::medir_ms([&] { suelo_lista_anterior(c, f, false); }));
-    const double suelo = suelo_registro(c, lista, false);
+    const double suelo = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, false); });
+    const double suelo_anterior = suelo_registro_anterior(c, lista, false);
     int hechos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar: registrar %1 importaciones").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d importaciones registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir(nombre, "    suelo anterior: sin las notas de crédito ni todas las columnas", suelo_anterior);
     if (variadas()) {
         Transaccion t(c);
         for (size_t i = 0; i < lista.size(); i += 13)
@@ -238,11 +356,13 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::volcar_lista_compras(lista, QStringLiteral("%1_%2_estado").arg(QLatin1String(nombre)).arg(cantidad));
     banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden ni sus cifras agrupadas", banco::medir_ms([&] { suelo_lista_anterior(c, f, true); }));
-    const double suelo_recalculo = suelo_registro(c, lista, true);
+    const double suelo_recalculo = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, true); });
+    const double suelo_recalculo_anterior = suelo_registro_anterior(c, lista, true);
     banco::imprimir(nombre, "Re-Calcular los descuadrados",
                     banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));
     std::printf("%-8s %d importaciones recalculadas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo_recalculo);
+    banco::imprimir(nombre, "    suelo anterior: sin las notas de crédito ni todas las columnas", suelo_recalculo_anterior);
     banco::imprimir_huellas(c, nombre,
                             {"SELECT mid_id, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, mid_precio_prom, "
                              "mid_id_ubicacion FROM det_mov_inv ORDER BY mid_id",

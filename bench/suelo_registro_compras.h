@@ -30,6 +30,29 @@ inline QString primeras_compras(const std::vector<FilaCompraDiaria>& lista, int 
     return QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
 }
 
+// The floors' last write: each article's stock and cost (10) stored, on SQLite a statement each,
+// on MariaDB all in one.
+inline void escribir_existencias_suelo(Conexion& c, const QHash<QString, double>& existencias) {
+    if (c.es_sqlite()) {
+        for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {10.0, i.value(), i.key()});
+    } else if (!existencias.isEmpty()) {
+        QString existencia, costo;
+        QVariantList ve, vc, codigos;
+        for (auto i = existencias.cbegin(); i != existencias.cend(); ++i) {
+            existencia += QStringLiteral(" WHEN ? THEN ?");
+            costo += QStringLiteral(" WHEN ? THEN ?");
+            ve << i.key() << i.value();
+            vc << i.key() << 10.0;
+            codigos << i.key();
+        }
+        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = CASE codigo%1 ELSE pro_costo END, existencia = CASE codigo%2 "
+                                  "ELSE existencia END WHERE codigo IN (%3)")
+                       .arg(costo, existencia, QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                   vc + ve + codigos);
+    }
+}
+
 // The raw floor of registering `n` purchases of the list in stock (those of the `n` purchases
 // alone when they are fewer than the list), with the reads and writes the stored result needs,
 // in one transaction that is then rolled back: which of them have a movement already, their
@@ -130,24 +153,7 @@ inline double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& l
                 existencias[l.codart] += l.cantidad;
             }
         }
-        if (c.es_sqlite()) {
-            for (auto i = existencias.cbegin(); i != existencias.cend(); ++i)
-                c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ?, existencia = ? WHERE codigo = ?"), {10.0, i.value(), i.key()});
-        } else if (!existencias.isEmpty()) {
-            QString existencia, costo;
-            QVariantList ve, vc, codigos;
-            for (auto i = existencias.cbegin(); i != existencias.cend(); ++i) {
-                existencia += QStringLiteral(" WHEN ? THEN ?");
-                costo += QStringLiteral(" WHEN ? THEN ?");
-                ve << i.key() << i.value();
-                vc << i.key() << 10.0;
-                codigos << i.key();
-            }
-            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = CASE codigo%1 ELSE pro_costo END, existencia = CASE codigo%2 "
-                                      "ELSE existencia END WHERE codigo IN (%3)")
-                           .arg(costo, existencia, QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                       vc + ve + codigos);
-        }
+        escribir_existencias_suelo(c, existencias);
     });
 }
 

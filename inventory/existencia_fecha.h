@@ -325,4 +325,11 @@ int ultimo_id_linea_movimiento();
 std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias(const QStringList& codigos, const QDate& hasta,
                                                                                  const QList<QDate>& dias, const QDate& desde);
 
+// The rows of lineas_contadas_de_articulos, in its order and to the bit, read on SQLite without
+// its grouping by line, which costs SQLite more than the read (each line joins one header,
+// warehouse and location by their keys, so a line's group is its one row; the grouped read
+// answers when a line comes twice). On a server it is lineas_contadas_de_articulos. Errors reach
+// the caller (ErrorBD).
+std::vector<LineaContadaArticulo> lineas_contadas_de_articulos_sin_agrupar(const QStringList& codigos, const QDate& hasta, int desde);
+
 }  // namespace morvel

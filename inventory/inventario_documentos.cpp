@@ -956,6 +956,22 @@ void leer_movimientos_compras(const std::vector<CompraInventario>& compras) {
     lote.transaccion = c.numero_transaccion();
 }
 
+void leer_compras_a_registrar(const std::vector<CompraInventario>& compras) {
+    if (LoteMovimientos::en_curso() == 0) return;
+    Conexion& c = conexion();
+    ConsultasPosteo& lote = consultas_lote();
+    lote.conexion = nullptr;
+    lote.compras_sin_movimiento.clear();
+    lote.compras_leidas.clear();
+    if (compras.empty() || !c.en_transaccion() || c.es_sqlite()) return;
+    // (read as those without movement are, none of them then taken for one: each posting asks)
+    for (const CompraInventario& d : compras) lote.compras_sin_movimiento.insert(clave_compra(d.tipo_doc, d.numero, d.proveedor));
+    leer_compras(compras, lote);
+    lote.compras_sin_movimiento.clear();
+    lote.conexion = &c;
+    lote.transaccion = c.numero_transaccion();
+}
+
 namespace {
 
 // Whether the document has a stock movement not annulled; a purchase read beforehand in this

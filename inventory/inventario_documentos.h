@@ -41,6 +41,12 @@ struct CompraInventario {
     QString tipo_doc, numero, proveedor;
 };
 void leer_movimientos_compras(const std::vector<CompraInventario>& compras);
+// The same reads on MariaDB of what posting these purchases reads of them, without asking which
+// have a movement: for purchases whose movements the batch annuls in this transaction before it
+// posts them again (each posting asks itself whether its purchase has one). Their headers may
+// wait with the batch's lines: the caller reads movement headers only through the stock engine
+// (LoteMovimientos::escribir_encabezados first). Nothing on SQLite. Errors reach the caller.
+void leer_compras_a_registrar(const std::vector<CompraInventario>& compras);
 
 // True when the document has a stock movement that is not annulled (a sale by client, type and
 // number; a purchase by supplier, type and number compared as text). A failure shows the

@@ -267,6 +267,7 @@ struct FigurasLote {
     std::optional<NumeroEscrito> ultimo_numero;
     QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
     QHash<QString, int> centros_costo;  // the cost centre's id, by description
+    QHash<QString, bool> tipos_no_venta;  // whether a document type is not a sale's, by type (the company's own base)
     // by upper-case code; a node map, as a batch keeps pointers to its values while others are
     // added or taken out (a QHash moves its values when it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
@@ -901,7 +902,7 @@ void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDat
         por_codigo.insert(a->codigo, a);
     }
     QSet<FigurasArticulo*> dudosos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, desde)) {
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos_sin_agrupar(codigos, kHastaAnulaciones, desde)) {
         FigurasArticulo* a = por_codigo.value(l.codigo);
         if (!a || !l.dia.isValid()) {
             for (FigurasArticulo* b : articulos) dudosos.insert(b);
@@ -1054,7 +1055,18 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             }
         } else {
             double anterior = 0;
-            if (r.usar_costo_anterior && tipo_doc_no_venta(base, r.tipo_doc)) anterior = costo_anterior(0);
+            if (r.usar_costo_anterior) {
+                // (read once per type while a batch runs)
+                bool no_venta = false;
+                if (FigurasLote& f = figuras_lote(); f.activo && !corporativa) {
+                    auto i = f.tipos_no_venta.constFind(r.tipo_doc);
+                    if (i == f.tipos_no_venta.cend()) i = f.tipos_no_venta.insert(r.tipo_doc, tipo_doc_no_venta(base, r.tipo_doc));
+                    no_venta = *i;
+                } else {
+                    no_venta = tipo_doc_no_venta(base, r.tipo_doc);
+                }
+                if (no_venta) anterior = costo_anterior(0);
+            }
             promedio = anterior;
             if (promedio == 0) {
                 if (juntar && figuras->costo_juntos == pendientes.numero && !pendientes.plegados_con_costo.contains(codigo_plegado(r.mid_cod_art))) {
@@ -1221,6 +1233,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
+    f.tipos_no_venta.clear();
     f.pendientes = Pendientes{};
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
@@ -1271,6 +1284,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
+    f.tipos_no_venta.clear();
     f.pendientes = Pendientes{};
     f.ultimo_numero.reset();
     f.anulaciones.clear();
@@ -1316,7 +1330,7 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
     const int ultimo = ultimo_id_linea_movimiento();
     std::map<FigurasArticulo*, std::map<QDate, FigurasArticulo::DiaTerminos>> leidos;
     QSet<FigurasArticulo*> dudosos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos(codigos, kHastaAnulaciones, 0)) {
+    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos_sin_agrupar(codigos, kHastaAnulaciones, 0)) {
         FigurasArticulo* a = por_clave.value(codigo_plegado(l.codigo));
         if (!a) return;
         if (a->codigo != l.codigo || !l.dia.isValid()) dudosos.insert(a);

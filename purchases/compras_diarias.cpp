@@ -365,6 +365,10 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
             if (l.movimientos_leidos) anulados.insert(anulados.end(), l.movimientos.begin(), l.movimientos.end());
         }
         LoteMovimientos::leer_anulaciones_juntas(anulados);
+        // (what posting each reads of the purchase itself, which the batch does not change)
+        std::vector<CompraInventario> compras;
+        for (int i = desde; i < hasta; ++i) compras.push_back({filas[size_t(i)].tipo_doc, filas[size_t(i)].numero, filas[size_t(i)].codprov});
+        leer_compras_a_registrar(compras);
     };
     return registrar_documentos_en_lote(
         int(filas.size()),
