@@ -70,6 +70,15 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
     }
 }
 
+// The order of the list and of its summary: by declaration date, type and number. Documents of
+// several suppliers that share them come on SQLite in the order they were written (its row
+// number, the order its plans read them in, through the date's index or the table), and on
+// MariaDB, whose plans give them in no fixed order, by supplier.
+QString orden_lista(const Conexion& c) {
+    return c.es_sqlite() ? QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.rowid")
+                         : QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.codprov");
+}
+
 }  // namespace
 
 QString FilaCompraDiaria::condicion() const {
@@ -125,7 +134,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
     sql += QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
     QVariantList v;
     agregar_filtros(f, sql, v);
-    sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+    sql += orden_lista(c);
     const auto clave = [](const Recordset& rs) {
         return a_texto(rs.campo(0)) + QLatin1Char('\n') + a_texto(rs.campo(1)) + QLatin1Char('\n') + a_texto(rs.campo(2));
     };
@@ -219,7 +228,7 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
     QVariantList v;
     agregar_filtros(todas, sql, v);
-    sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+    sql += orden_lista(conexion());
 
     cm.total_reporte = 0;
     Recordset& rs = sesion().rs_reporte;
