@@ -235,19 +235,21 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
     cerrar_recordset(rs);
     rs.abrir(sql, v);
     const QString mascara = empresa().formato_numero;
+    const auto [k_tipo_doc, k_numero, k_tipo, k_codcli, k_nombre, k_emision, k_vence, k_total, k_status, k_nc] = rs.posiciones_campos(
+        {"tipo_doc", "numero", "tipo", "codcli", "nombre", "fecha_emision", "fecha_vence", "total", "status", "td_nc"});
     for (; !rs.eof(); rs.siguiente()) {
-        const double total = a_doble(rs.campo(QStringLiteral("total")));
+        const double total = a_doble(rs.campo(k_total));
         // A credit note lowers the sum and an annulled document adds nothing, whatever the sign
         // its total was stored with.
-        if (rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
-            cm.total_reporte += cifra_con_signo(redondear(total, 2), a_entero(rs.campo(QStringLiteral("td_nc"))) != 0);
+        if (a_texto(rs.campo(k_status)).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
+            cm.total_reporte += cifra_con_signo(redondear(total, 2), a_entero(rs.campo(k_nc)) != 0);
         agregar_fila_hoja(h);
         const int fila = h.filas();
-        const QDate emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
-        const QDate vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
-        h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-        h.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
-        h.escribir_texto(3, fila, rs.texto(QStringLiteral("nombre")));
+        const QDate emision = a_fecha(rs.campo(k_emision));
+        const QDate vence = a_fecha(rs.campo(k_vence));
+        h.escribir_texto(1, fila, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
+        h.escribir_texto(2, fila, a_texto(rs.campo(k_tipo)) + QLatin1Char('-') + a_texto(rs.campo(k_codcli)));
+        h.escribir_texto(3, fila, a_texto(rs.campo(k_nombre)));
         h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         h.escribir_texto(5, fila, dmy(vence));
         h.escribir_texto(6, fila, formatear_numero(total, mascara));
