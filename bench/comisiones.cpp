@@ -3,6 +3,7 @@
 //   bench_comisiones [invoices] [sellers] [articles]   (default 20000, 50 and 10000)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheet to FOLDER.
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
@@ -15,10 +16,13 @@
 #include "sales/comisiones/reporte_comision.h"
 #include "sales/comisiones/reportes_comision_ventas.h"
 #include "sales/precios/ajuste_precios.h"
+#include "sales/precios/frm_act_precio.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCryptographicHash>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -52,15 +56,27 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
         banco::Lote a(c, QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, inactivo, consulta, id) VALUES "), 9);
         for (int i = 1; i <= articulos; ++i) {
             const QString cod = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
-            a.agregar({cod, QStringLiteral("Artículo ") + cod, QStringLiteral("A"), 10 + i % 90, 12 + i % 90, -1, 0, i <= 20 ? 1 + i % 2 : 0, i});
+            // besides rate "A": exempt, another rate, a letter without a rate, "A" in small letters;
+            // prices with cents, negative and 0; articles not for sale
+            const char* const letras[] = {"A", "A", "A", "E", "G", "Z", "a"};
+            double precio2 = 12 + i % 90;
+            if (i % 7 == 0) precio2 += 0.345;
+            if (i % 101 == 0) precio2 = -precio2;
+            if (i % 103 == 0) precio2 = 0;
+            a.agregar({cod, QStringLiteral("Artículo ") + cod, QLatin1String(letras[i % 13 < 6 ? 0 : i % 7]), 10 + i % 90, precio2,
+                       i % 59 == 0 ? 0 : -1, 0, i <= 20 ? 1 + i % 2 : 0, i});
         }
     }
+    c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('G', ?, 8), ('G', ?, 12.5)"),
+               {c.valor_para_enlazar(QDate(2020, 1, 1)), c.valor_para_enlazar(QDate(2024, 6, 1))});
     {
         banco::Lote p(c, QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES "), 4);
         for (int i = 1; i <= articulos; ++i) {
             const QString cod = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
             p.agregar({cod, 1, 10, 9 + i % 90});
             p.agregar({cod, 11, 100, 8 + i % 90});
+            // brackets with fractional limits, listed before the others, and a negative price
+            if (i % 11 == 0) p.agregar({cod, 0.5, 0.75, i % 2 ? -3.25 : 7.1});
         }
     }
     {
@@ -340,6 +356,25 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
                         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
                         banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
                     }));
+    {
+        // the same list on the window's sheet, as "Ver" shows it: each row with its rate's price,
+        // the adjusted price's formula and the bracket limits; then "Vista Previa" of 10,5 %
+        FrmActPrecio w;
+        w.cmbPrecio->setCurrentIndex(1);
+        banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: la lista en la ventana (%1 artículos)").arg(articulos)),
+                        banco::medir_ms([&] { w.VerReporte(); }));
+        // the rows of the list and the rates of the day
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                                  banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos WHERE codigo <> '' "
+                                                                      "AND codigo IS NOT NULL AND venta <> 0 ORDER BY codigo"));
+                                  banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
+                                  banco::leer_filas(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"));
+                              }));
+        banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios%2").arg(QLatin1String(nombre)).arg(articulos));
+        w.txtporc->setText(QStringLiteral("10,5"));
+        banco::imprimir(nombre, "Ajustar Precios: Vista Previa de la lista", banco::medir_ms([&] { w.vista_previa(); }));
+        banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_vista%2").arg(QLatin1String(nombre)).arg(articulos));
+    }
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {
         QCryptographicHash m(QCryptographicHash::Md5);
         for (const FilaPrecio& f : filas)

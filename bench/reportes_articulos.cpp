@@ -47,8 +47,9 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
     {
         banco::Lote a(c, QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoart, gruart) VALUES "), 5);
         for (int i = 1; i <= articulos; ++i)
+            // groups "G0" to "G9", besides a few articles without a group and one in small letters
             a.agregar({100000 + i, articulo(i), QStringLiteral("Artículo %1").arg(i), i % 5 ? QStringLiteral("Inventario") : QStringLiteral("Servicio"),
-                       QStringLiteral("G%1").arg(i % 10)});
+                       i % 17 == 0 ? QVariant() : i % 23 == 0 ? QVariant(QStringLiteral("g3")) : QVariant(QStringLiteral("G%1").arg(i % 10))});
         banco::Lote k(c, QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, codcli) VALUES "), 6);
         for (int i = 1; i <= clientes; ++i)
             k.agregar({QStringLiteral("J"), cliente(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i), -1, cliente(i)});
@@ -118,6 +119,21 @@ void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool or
                       {hasta.addDays(1)});
 }
 
+// The raw floor of the articles grouped in detail: the lines of the period (annulled ones too,
+// which the report reads to leave out) with their header, article, type and client, in the
+// report's order: by group, article, date and number, and the groups' descriptions.
+void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
+                                        "e.status, e.dolar, r.precio, r.cantidad, r.porc_iva, t.td_nc, t.td_ne, t.td_fiscal, c.razonsocial, c.tipo, "
+                                        "c.codigo FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                        "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                        "LEFT JOIN clientes c ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
+                                        "ORDER BY a.gruart, a.codigo, e.fecha_emision, e.numero"),
+                      {desde, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM tipoart"));
+}
+
 // The raw floor of the income per seller: the lines of the period with their header, type and seller.
 void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, e.status, r.codart, "
@@ -146,7 +162,9 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     f.grupo = GrupoArticulos::GrupoArticulo;
     banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.agrupado%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_agrupado(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden de los grupos",
+                    banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
     banco::imprimir(nombre, "listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.general%2").arg(QLatin1String(nombre)).arg(facturas));

@@ -70,6 +70,15 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
     }
 }
 
+// The order of the list and of its summary: by declaration date, type and number. Documents of
+// several suppliers that share them come on SQLite in the order they were written (its row
+// number, the order its plans read them in, through the date's index or the table), and on
+// MariaDB, whose plans give them in no fixed order, by supplier.
+QString orden_lista(const Conexion& c) {
+    return c.es_sqlite() ? QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.rowid")
+                         : QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.codprov");
+}
+
 }  // namespace
 
 QString FilaCompraDiaria::condicion() const {
@@ -125,7 +134,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
     sql += QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov");
     QVariantList v;
     agregar_filtros(f, sql, v);
-    sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+    sql += orden_lista(c);
     const auto clave = [](const Recordset& rs) {
         return a_texto(rs.campo(0)) + QLatin1Char('\n') + a_texto(rs.campo(1)) + QLatin1Char('\n') + a_texto(rs.campo(2));
     };
@@ -219,26 +228,28 @@ double llenar_resumen_compras(Hoja& h, const FiltrosComprasDiarias& f) {
         "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc");
     QVariantList v;
     agregar_filtros(todas, sql, v);
-    sql += QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero");
+    sql += orden_lista(conexion());
 
     cm.total_reporte = 0;
     Recordset& rs = sesion().rs_reporte;
     cerrar_recordset(rs);
     rs.abrir(sql, v);
     const QString mascara = empresa().formato_numero;
+    const auto [k_tipo_doc, k_numero, k_tipo, k_codcli, k_nombre, k_emision, k_vence, k_total, k_status, k_nc] = rs.posiciones_campos(
+        {"tipo_doc", "numero", "tipo", "codcli", "nombre", "fecha_emision", "fecha_vence", "total", "status", "td_nc"});
     for (; !rs.eof(); rs.siguiente()) {
-        const double total = a_doble(rs.campo(QStringLiteral("total")));
+        const double total = a_doble(rs.campo(k_total));
         // A credit note lowers the sum and an annulled document adds nothing, whatever the sign
         // its total was stored with.
-        if (rs.texto(QStringLiteral("status")).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
-            cm.total_reporte += cifra_con_signo(redondear(total, 2), a_entero(rs.campo(QStringLiteral("td_nc"))) != 0);
+        if (a_texto(rs.campo(k_status)).trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0)
+            cm.total_reporte += cifra_con_signo(redondear(total, 2), a_entero(rs.campo(k_nc)) != 0);
         agregar_fila_hoja(h);
         const int fila = h.filas();
-        const QDate emision = a_fecha(rs.campo(QStringLiteral("fecha_emision")));
-        const QDate vence = a_fecha(rs.campo(QStringLiteral("fecha_vence")));
-        h.escribir_texto(1, fila, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-        h.escribir_texto(2, fila, rs.texto(QStringLiteral("tipo")) + QLatin1Char('-') + rs.texto(QStringLiteral("codcli")));
-        h.escribir_texto(3, fila, rs.texto(QStringLiteral("nombre")));
+        const QDate emision = a_fecha(rs.campo(k_emision));
+        const QDate vence = a_fecha(rs.campo(k_vence));
+        h.escribir_texto(1, fila, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
+        h.escribir_texto(2, fila, a_texto(rs.campo(k_tipo)) + QLatin1Char('-') + a_texto(rs.campo(k_codcli)));
+        h.escribir_texto(3, fila, a_texto(rs.campo(k_nombre)));
         h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         h.escribir_texto(5, fila, dmy(vence));
         h.escribir_texto(6, fila, formatear_numero(total, mascara));

@@ -61,8 +61,10 @@ namespace {
 // for the reports that show less (the others are read as empty, and the joins that give them
 // are left to the database to skip).
 struct TextosLinea {
-    bool documento = true;  // line text, visible number, client or supplier
-    bool listado = true;    // account, seller, zone and address
+    bool documento = true;    // line text, visible number
+    bool cliente = true;      // client or supplier
+    bool descripcion = true;  // the article's description
+    bool listado = true;      // account, seller, zone and address (and the line's warehouse)
 };
 
 // The place of each article in the order the database gives the articles by code (or by
@@ -176,7 +178,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     const bool v = f.ventas;
     const QHash<QString, int> orden = orden_articulos(c, f.por_descripcion);
     Condicion q;
-    const bool d = textos.documento, l = textos.listado;
+    const bool d = textos.documento, k = textos.cliente, l = textos.listado;
     // on MariaDB the date and the figures of each line come as the server's text: the driver's
     // own conversion of every value costs more than the rest of the row, and the text gives
     // the same date and the same numbers
@@ -192,8 +194,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     auto texto_si = [&](bool hace_falta, const char* expresion, const char* nombre) {
         if (hace_falta) columna(QLatin1String(expresion), nombre);
     };
-    columnas << QStringLiteral("r.codart, a.descripcion, a.codigo AS acod, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, "
-                               "t.td_fiscal");
+    columnas << QStringLiteral("r.codart, a.codigo AS acod, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal");
+    texto_si(textos.descripcion, "a.descripcion", "descripcion");
     leida("e.fecha_emision", "fecha_emision");
     leida("r.precio", "precio");
     leida("r.cantidad", "cantidad");
@@ -202,11 +204,12 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     texto_si(d, "r.desc_art", "desc_art");
     if (v) {
         leida("r.dolar_ref", "dolar_ref");
-        columna(QStringLiteral("r.id_cod_alm"), "alm");
+        // the warehouse counts only for the quantities of lines with one
+        if (l || f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen) columna(QStringLiteral("r.id_cod_alm"), "alm");
         texto_si(d, "e.num_fact", "visible");
-        texto_si(d, "c.razonsocial", "razonsocial");
-        texto_si(d, "c.tipo", "ctipo");
-        texto_si(d, "c.codigo", "ccod");
+        texto_si(k, "c.razonsocial", "razonsocial");
+        texto_si(k, "c.tipo", "ctipo");
+        texto_si(k, "c.codigo", "ccod");
         texto_si(l, "a.cc_venta", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         texto_si(l, "e.vendedor", "vendedor");
@@ -226,9 +229,9 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         // no reference value, warehouse, seller, zone or address in a purchase
         columnas << QStringLiteral("CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor");
         texto_si(d, "e.numero", "visible");
-        texto_si(d, "v.nombre", "razonsocial");
-        texto_si(d, "v.tipo", "ctipo");
-        texto_si(d, "v.codigo", "ccod");
+        texto_si(k, "v.nombre", "razonsocial");
+        texto_si(k, "v.tipo", "ctipo");
+        texto_si(k, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
@@ -307,15 +310,17 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             lugar = posicion == orden.end() ? -1 : posicion.value();
             codigo_anterior = codigo;
         }
-        claves.push_back({lugar, ValorOrden(campo(Fecha)), ValorOrden(campo(Numero))});
+        // the date and the number read once, for the order and for the line
+        const QVariant fecha = campo(Fecha), numero = campo(Numero);
+        claves.push_back({lugar, ValorOrden(fecha), ValorOrden(numero)});
         LineaArticulo& l = lineas.emplace_back();
         l.codart = texto(Codart);
         l.descripcion = texto(Descripcion);
         l.desc_art = texto(DescArt);
         l.tipo_doc = texto(TipoDoc);
-        l.numero = texto(Numero);
+        l.numero = a_texto(numero);
         l.numero_visible = texto(Visible);
-        l.fecha = a_fecha(campo(Fecha));
+        l.fecha = a_fecha(fecha);
         l.razonsocial = texto(Razonsocial);
         l.cc = texto(Cc);
         l.cc_descripcion = texto(CcDes);
@@ -726,10 +731,11 @@ TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosAr
         const double tasa = f.ventas && f.referencial ? tasa_referencial(f.valor) : 1.0;
         return listado(h, f, lineas_articulos(c, f), tasa, avanzar);
     }
-    // the summaries write no document text; neither presentation writes the listing's texts
-    const TextosLinea textos{!f.resumido, false};
-    if (f.grupo == GrupoArticulos::Ninguno) return sin_grupo(h, f, leer_lineas(c, f, false, textos), avanzar);
-    return agrupado_por(c, h, f, leer_lineas(c, f, true, textos), avanzar);
+    // the summaries write no document text; neither presentation writes the listing's texts;
+    // the groups show neither the article's description nor, unless asked, the client
+    const bool detalle = !f.resumido;
+    if (f.grupo == GrupoArticulos::Ninguno) return sin_grupo(h, f, leer_lineas(c, f, false, {detalle, detalle, true, false}), avanzar);
+    return agrupado_por(c, h, f, leer_lineas(c, f, true, {detalle, detalle && f.columnas_cliente, false, false}), avanzar);
 }
 
 }  // namespace morvel

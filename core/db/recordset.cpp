@@ -176,6 +176,11 @@ int Recordset::posicion_campo(const QString& nombre) const
     return i;
 }
 
+int Recordset::posicion_campo(const char* nombre) const
+{
+    return posicion_campo(QString::fromUtf8(nombre));
+}
+
 bool Recordset::tiene_campo(const QString& nombre) const
 {
     return indice(nombre) >= 0;

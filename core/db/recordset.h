@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,14 @@ public:
     // The position of a field (letter case ignored), to read it by position in a long loop
     // instead of looking its name up for every row; throws ErrorBD when there is no such field.
     int posicion_campo(const QString& nombre) const;
+    // The same for a name written in the code, and for several names at once:
+    //   const auto [codigo, total] = rs.posiciones_campos({"codigo", "total"});
+    int posicion_campo(const char* nombre) const;
+    template <std::size_t N> std::array<int, N> posiciones_campos(const char* const (&nombres)[N]) const {
+        std::array<int, N> r;
+        for (std::size_t i = 0; i < N; ++i) r[i] = posicion_campo(nombres[i]);
+        return r;
+    }
 
     // Typed reads: Null gives the empty text, 0, the null date.
     QString texto(const QString& nombre) const;

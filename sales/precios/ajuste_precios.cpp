@@ -345,10 +345,11 @@ std::vector<FilaCostoPrecio> listar_costos_precios(Conexion& c, const QDate& fec
     std::vector<FilaCostoPrecio> r;
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE venta <> 0 ORDER BY codigo"));
+    const auto [codigo, descripcion] = rs.posiciones_campos({"codigo", "descripcion"});
     for (; !rs.eof(); rs.siguiente()) {
         FilaCostoPrecio f;
-        f.codigo = rs.texto(QStringLiteral("codigo"));
-        f.descripcion = rs.texto(QStringLiteral("descripcion"));
+        f.codigo = a_texto(rs.campo(codigo));
+        f.descripcion = a_texto(rs.campo(descripcion));
         f.existencia = existencia_articulo_a_fecha(f.codigo, fecha);
         f.costo = costo_promedio_anterior(f.codigo, fecha, f.existencia, 0, 0, false, 0);
         f.precio_nuevo = (administrativo / 100 + 1) * f.costo * (ganancia / 100 + 1);
@@ -377,9 +378,9 @@ std::vector<FilaFactor> listar_factores(Conexion& c, const FiltrosArticulos& f) 
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, factor FROM articulos") + cond +
                     (f.por_descripcion ? QStringLiteral(" ORDER BY descripcion, codigo") : QStringLiteral(" ORDER BY codigo")),
              v);
+    const auto [codigo, descripcion, tipoiva, factor] = rs.posiciones_campos({"codigo", "descripcion", "tipoiva", "factor"});
     for (; !rs.eof(); rs.siguiente())
-        r.push_back({rs.texto(QStringLiteral("codigo")), rs.texto(QStringLiteral("descripcion")), rs.texto(QStringLiteral("tipoiva")),
-                     rs.doble(QStringLiteral("factor"))});
+        r.push_back({a_texto(rs.campo(codigo)), a_texto(rs.campo(descripcion)), a_texto(rs.campo(tipoiva)), a_doble(rs.campo(factor))});
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -18,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -147,28 +149,50 @@ void FrmActPrecio::llenar(Hoja& h) {
     dimensionar_hoja_reporte(h, 7, 8);
     encabezado_columnas(h, 8);
     if (cmbPrecio->currentIndex() >= 0) columna_precio_ = columna_precio_lista(cmbPrecio->currentIndex() + 1);
+    const QDate dia = hoy();
+    // the rate of each letter, and the text it gives the formula of the price with IVA, read
+    // once for the list: many rows share a few letters (a read that fails is reported and tried
+    // again at the next row of that letter)
+    struct Tasa {
+        double porcentaje;
+        QString formula;  // "*(1+rate/100)"
+    };
+    QHash<QString, Tasa> tasas;
+    const QString ajuste = formula_ajuste();
+    const QString formato = QStringLiteral("#,##0.00");
+    static const char etiqueta = 0;
     for (const FilaPrecio& f : listar_precios(conexion(), filtros(cmbGru, cmbPres, cmbUnidad, nullptr, cmbMarca), columna_precio_)) {
-        detalle_reporte(h, f.codigo, f.descripcion, f.tipoiva, f.precio, f.desde, f.hasta);
+        auto t = tasas.constFind(f.tipoiva);
+        if (t == tasas.cend()) {
+            try {
+                const double v = leer_porcentaje_iva(f.tipoiva, dia);
+                t = tasas.insert(f.tipoiva, {v, QStringLiteral("*(1+") + numero_formula(v) + QStringLiteral("/100)")});
+            } catch (const ErrorBD& e) {
+                mostrar_advertencia(QString(), e.mensaje());
+            }
+        }
+        const double v = t == tasas.cend() ? 0.0 : t->porcentaje;
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        const QString fila = QString::number(r);
+        h.escribir_texto(1, r, f.codigo);
+        h.escribir_texto(2, r, f.descripcion);
+        h.escribir_numero(3, r, f.precio);
+        h.escribir_numero(4, r, f.precio * (1 + v / 100));
+        h.escribir_formula(5, r, QStringLiteral("ROUND(C") + fila + ajuste);
+        h.escribir_formula(6, r, u'E' + fila + (t == tasas.cend() ? QStringLiteral("*(1+0/100)") : t->formula));
+        h.escribir_numero(7, r, f.desde);
+        h.escribir_numero(8, r, f.hasta);
+        // the amounts' format, each cell's new style worked out once per style
+        for (int c = 3; c <= h.columnas(); ++c) h.modificar_estilo(c, r, &etiqueta, 0, [&](EstiloCelda& e) { e.formato = formato; });
         if (!avanzar()) return;
     }
 }
 
-void FrmActPrecio::detalle_reporte(Hoja& h, const QString& codigo, const QString& descripcion, const QString& tipoiva, double precio,
-                                   double desde, double hasta) {
-    agregar_fila_hoja(h);
-    const int r = h.filas();
-    const double v = porcentaje_iva_vigente(tipoiva, hoy());
-    h.escribir_texto(1, r, codigo);
-    h.escribir_texto(2, r, descripcion);
-    h.escribir_numero(3, r, precio);
-    h.escribir_numero(4, r, precio * (1 + v / 100));
+QString FrmActPrecio::formula_ajuste() const {
     double p = 0;
     leer_numero_regional(txtporc->text(), p);
-    h.escribir_formula(5, r, QStringLiteral("ROUND(C%1*(1+%2/100),%3)").arg(r).arg(numero_formula(p), txtDecimal->text().trimmed()));
-    h.escribir_formula(6, r, QStringLiteral("E%1*(1+%2/100)").arg(r).arg(numero_formula(v)));
-    h.escribir_numero(7, r, desde);
-    h.escribir_numero(8, r, hasta);
-    for (int c = 3; c <= h.columnas(); ++c) h.set_formato(c, r, QStringLiteral("#,##0.00"));
+    return QStringLiteral("*(1+") + numero_formula(p) + QStringLiteral("/100),") + txtDecimal->text().trimmed() + u')';
 }
 
 void FrmActPrecio::detalle_reporte_importado(Hoja& h, const QString& codigo, const QString& descripcion, const QString& tipoiva,
@@ -197,8 +221,8 @@ void FrmActPrecio::vista_previa() {
         return;
     }
     Hoja& h = hoja();
-    for (int r = kPrimeraFila; r <= h.filas(); ++r)
-        h.escribir_formula(5, r, QStringLiteral("ROUND(C%1*(1+%2/100),%3)").arg(r).arg(numero_formula(p), txtDecimal->text().trimmed()));
+    const QString ajuste = formula_ajuste();
+    for (int r = kPrimeraFila; r <= h.filas(); ++r) h.escribir_formula(5, r, QStringLiteral("ROUND(C") + QString::number(r) + ajuste);
 }
 
 void FrmActPrecio::procesar() {

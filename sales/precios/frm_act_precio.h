@@ -43,8 +43,8 @@ public:
 private:
     void llenar(Hoja& h);
     void encabezado_columnas(Hoja& h, int columnas);
-    void detalle_reporte(Hoja& h, const QString& codigo, const QString& descripcion, const QString& tipoiva, double precio,
-                         double desde, double hasta);
+    // The formula's text after "ROUND(Crow" for the percentage and decimals typed.
+    QString formula_ajuste() const;
     void detalle_reporte_importado(Hoja& h, const QString& codigo, const QString& descripcion, const QString& tipoiva,
                                    double actual, double nuevo);
     void importar_columna(bool costo);

@@ -1,0 +1,70 @@
+// The order of the purchases and imports lists ("Compras Diarias", the import purchases) and
+// of their summary sheet when documents of several suppliers share date, type and number.
+#include "core/db/conexion.h"
+#include "core/hoja/hoja.h"
+#include "purchases/compras_diarias.h"
+#include "tests/purchases/apoyo_compras.h"
+#include "tests/support/morvel_test.h"
+
+using namespace morvel;
+using namespace morvel::prueba;
+
+class PruebaListaCompras : public QObject {
+    Q_OBJECT
+    std::unique_ptr<EmpresaPrueba> empresa_;
+private slots:
+    void init() {
+        empresa_ = std::make_unique<EmpresaPrueba>(Esquema::Iniciada);
+        preparar_compras();
+    }
+    void cleanup() { empresa_.reset(); }
+
+    // Documents of several suppliers with one declaration date, type and number come on SQLite in
+    // the order they were written and on MariaDB by supplier, in the list, the imports list and
+    // the summary alike, after the documents of an earlier date and of a lower number.
+    void empates_por_proveedor() {
+        Conexion& c = conexion();
+        // suppliers written out of the order of their codes
+        c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES "
+                                  "('P300', 'J', '3', 'Tercero', ''), ('P020', 'J', '2', 'Segundo', ''), ('P100', 'J', '1', 'Primero', '')"));
+        const QDate dia = kDiaCompra;
+        // (an import's number starts with 1)
+        const auto escribir = [&](const char* numero, const char* proveedor, const QDate& fecha, double dolar) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                      "fecha_declaracion, total, status, dolar) VALUES ('OC', ?, ?, 'J', ?, ?, ?, ?, 10, 'PENDIENTE', ?)"),
+                       {(dolar > 0 ? QStringLiteral("1") : QString()) + QLatin1String(numero), QLatin1String(proveedor), QLatin1String(proveedor), fecha, fecha, fecha, dolar});
+        };
+        // of one date, type and number, written out of the order of their suppliers
+        for (const double dolar : {0.0, 36.5}) {
+            for (const char* p : {"P100", "P300", "P001", "P020"}) escribir("5", p, dia, dolar);
+            escribir("4", "P300", dia, dolar);
+            escribir("9", "P100", dia.addDays(-1), dolar);
+        }
+        const QStringList escritos{"P300 4", "P100 5", "P300 5", "P001 5", "P020 5"};
+        const QStringList por_proveedor{"P300 4", "P001 5", "P020 5", "P100 5", "P300 5"};
+        const QStringList esperados = (c.es_sqlite() ? escritos : por_proveedor);
+        FiltrosComprasDiarias f;
+        f.desde = dia.addDays(-1);
+        f.hasta = dia;
+        for (const bool importacion : {false, true}) {
+            f.importacion = importacion;
+            QStringList orden;
+            for (const FilaCompraDiaria& r : consultar_compras_diarias(f)) orden << r.codprov + u' ' + r.numero;
+            QStringList e = QStringList{QStringLiteral("P100 9")} + esperados;
+            if (importacion) e.replaceInStrings(QStringLiteral(" "), QStringLiteral(" 1"));
+            QCOMPARE(orden, e);
+        }
+        // the summary: the supplier's identification beside each document
+        f.importacion = false;
+        Hoja h;
+        llenar_resumen_compras(h, f);
+        QStringList resumen;
+        for (int r = 7; r <= 12; ++r) resumen << h.texto(2, r) + u' ' + h.texto(1, r);
+        QStringList e{QStringLiteral("J-P100 OC 9")};
+        for (const QString& d : esperados) e << QStringLiteral("J-") + d.left(4) + QStringLiteral(" OC ") + d.mid(5);
+        QCOMPARE(resumen, e);
+    }
+};
+
+MORVEL_TEST_DB(PruebaListaCompras)
+#include "prueba_lista_compras.moc"
