@@ -363,9 +363,13 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
         for (const RenglonOrden& l : renglones) {
             h.escribir_texto(1, r, l.ren_art);
             h.escribir_texto(2, r, l.ren_des);
-            auto u = unidades.find(l.ren_uni);
-            if (u == unidades.end()) u = unidades.insert(l.ren_uni, nombre_unidad(l.ren_uni));
-            h.escribir_texto(3, r, *u);
+            if (l.unidad) {
+                h.escribir_texto(3, r, *l.unidad);
+            } else {
+                auto u = unidades.find(l.ren_uni);
+                if (u == unidades.end()) u = unidades.insert(l.ren_uni, nombre_unidad(l.ren_uni));
+                h.escribir_texto(3, r, *u);
+            }
             h.escribir_numero(4, r, l.ren_cant);
             h.escribir_numero(5, r, l.usado);
             h.escribir_formula(6, r, QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));
@@ -495,11 +499,13 @@ void FrmOrdenProducc::buscar_datos() {
             DtpHora->setTime(o.op_hora);
             lblStatus->setText(o.op_status);
             txtCodTrab->setText(QString::number(o.op_trab));
-            txtNombre->setText(buscar_trabajador_produccion(QString::number(o.op_trab)).nombre);
+            txtNombre->setText(o.nombre_trabajador);
             txtTipo->setText(o.op_tipo);
             txtPedido->setText(o.op_numero.isNull() ? QString() : o.op_numero.toString());
             txtCodigo->setText(QString::number(o.op_batch));
-            txtDescrip->setText(describir_formula_produccion(o.op_batch));
+            txtDescrip->setText(o.descripcion_formula);
+            traspaso_produccion().formula_total = o.formula_total;
+            traspaso_produccion().formula_es_batch = o.formula_es_batch;
             txtCant->setText(cifra(o.op_cant));
             txtCant->setEnabled(false);
             const double producido = cantidad_producida_orden(op_id);
@@ -509,7 +515,7 @@ void FrmOrdenProducc::buscar_datos() {
             txtCodart->setText(o.op_art);
             txtDescArt->setText(o.descripcion_articulo);
             txtLote->setText(QString::number(o.op_seg));
-            txtMedida->setText(describir_unidad_formula(o.op_batch));
+            txtMedida->setText(o.unidad_formula);
             cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(o.op_alm)));
             registrar_auditoria(QStringLiteral("Consultó %1 %2 %3 %4")
                                     .arg(windowTitle(), txtNro->text(), o.op_fecha.toString(QStringLiteral("dd/MM/yyyy")),
