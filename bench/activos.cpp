@@ -57,6 +57,35 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
         }
     }
     cuota.vaciar();
+    // Odd assets: one fully depreciated, one bought in the middle of a month with zero, negative
+    // and Null instalments and entries written "NULL", empty or blank, one without instalments,
+    // one with instalments at a time of day on the period's edges; a group without assets.
+    c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('GRUPO VACIO')"));
+    const auto otro = [&](int grupo, const QString& codigo, const QDateTime& compra, int meses) {
+        c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, foto, af_adqui) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, 'Mensual', '', ?)"),
+                   {grupo, codigo, QStringLiteral("Otro %1").arg(codigo), 1200.0, compra, meses, compra});
+    };
+    otro(1, QStringLiteral("Z0001"), QDateTime(QDate(2023, 1, 10), QTime(0, 0)), 12);
+    for (int q = 0; q < 12; ++q)
+        cuota.agregar({1, QStringLiteral("Z0001"), QDateTime(QDate(2023, 1, 10).addMonths(q), QTime(0, 0)), 100.0,
+                       QStringLiteral("2023%1-0009").arg(q + 1, 2, 10, QLatin1Char('0'))});
+    otro(2, QStringLiteral("Z0002"), QDateTime(QDate(2024, 3, 15), QTime(0, 0)), 24);
+    for (int q = 0; q < 24; ++q) {
+        const QVariant monto = q == 4 ? QVariant() : q % 5 == 0 ? QVariant(0.0) : q % 7 == 3 ? QVariant(-5.5) : QVariant(50.0 + q * 0.1);
+        const QVariant asiento = q < 3    ? QVariant(QStringLiteral("2024%1-0007").arg(q + 3, 2, 10, QLatin1Char('0')))
+                                 : q == 3 ? QVariant(QStringLiteral("NULL"))
+                                 : q == 5 ? QVariant(QStringLiteral(""))
+                                 : q == 6 ? QVariant(QStringLiteral("  "))
+                                          : QVariant();
+        cuota.agregar({2, QStringLiteral("Z0002"), QDateTime(QDate(2024, 3, 15).addMonths(q), QTime(0, 0)), monto, asiento});
+    }
+    otro(3, QStringLiteral("Z0003"), QDateTime(QDate(2024, 5, 1), QTime(0, 0)), 0);
+    otro(4, QStringLiteral("Z0004"), QDateTime(QDate(2024, 5, 31), QTime(0, 0)), 4);
+    for (const QDateTime& d : {QDateTime(QDate(2024, 5, 31), QTime(23, 0)), QDateTime(QDate(2024, 6, 1), QTime(0, 0)),
+                               QDateTime(QDate(2024, 12, 31), QTime(12, 0)), QDateTime(QDate(2025, 1, 1), QTime(0, 0))})
+        cuota.agregar({4, QStringLiteral("Z0004"), d, 33.3, QVariant()});
+    cuota.vaciar();
     for (int s = 1; s <= solicitudes; ++s) {
         const QDate d = QDate(2024, 1, 1).addDays(s % 366);
         c.ejecutar(QStringLiteral("INSERT INTO sol_mtto (man_id, man_fecha, man_trab, man_dpto, man_tipo, man_obs, man_area) VALUES (?, ?, 1, ?, ?, ?, ?)"),
@@ -90,6 +119,31 @@ void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde
     else
         banco::leer_filas(c, QStringLiteral("SELECT afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi FROM activo_fijo_dep WHERE afd_fecha >= ? AND afd_fecha < ?"),
                           {*desde, hasta->addDays(1)});
+}
+
+// The raw floor of the summarised layout: the groups and their assets, and every asset's
+// instalments counted and summed in one grouped read, the depreciated and pending ones by the
+// report's conditions (posted or not; or the period and what comes after it), as the report
+// groups them.
+void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    QString dep, pen;
+    QVariantList v;
+    if (desde && hasta) {
+        dep = QStringLiteral("d.afd_fecha >= ? AND d.afd_fecha < ?");
+        pen = QStringLiteral("d.afd_fecha >= ?");
+        v = {*desde, hasta->addDays(1), hasta->addDays(1), *desde, hasta->addDays(1), hasta->addDays(1)};
+    } else {
+        dep = QStringLiteral("d.nro_asi IS NOT NULL AND d.nro_asi <> 'NULL'");
+        pen = QStringLiteral("(d.nro_asi IS NULL OR d.nro_asi = 'NULL')");
+    }
+    banco::leer_filas(c, QStringLiteral("SELECT a.af_gaf, a.af_art, COUNT(CASE WHEN %1 THEN 1 END), COUNT(CASE WHEN %2 THEN 1 END), "
+                                        "SUM(d.afd_monto), SUM(CASE WHEN %1 THEN d.afd_monto END), SUM(CASE WHEN %2 THEN d.afd_monto END) "
+                                        "FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                        "GROUP BY a.af_gaf, a.af_art")
+                             .arg(dep, pen),
+                      v);
 }
 
 // The requests with movements in the year, their lines, workers and departments.
@@ -133,7 +187,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_contabilizado.%2").arg(QLatin1String(nombre)).arg(activos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumido(c, {}, {}); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin agrupar", banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
     f.contabilizado = false;
     f.desde = QDate(2024, 6, 1);
     f.hasta = QDate(2024, 12, 31);
@@ -151,7 +206,9 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
         generar_reporte_activos_detallado(c, x, d);
         banco::volcar_hoja(x, QStringLiteral("%1.detallado_depreciado.%2").arg(QLatin1String(nombre)).arg(activos));
     }
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumido(c, f.desde, f.hasta); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo el período, sin agrupar)",
+                    banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
     banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);
                     }));
