@@ -5,9 +5,11 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
@@ -319,10 +321,15 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
     lstProducido->clear();
     lstProducido->addItem(kNuevo);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_hini, e.mi_cod_alm, "
-                            "(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                            "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido FROM enc_mov_inv e "
-                            "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
+    // (on MariaDB the date and the produced sum come as the server's text: the same values,
+    // without the driver's conversion of each one)
+    const bool texto = !conexion().es_sqlite();
+    rs.abrir(QStringLiteral("SELECT e.mi_id, %1, e.mi_hini, e.mi_cod_alm, %2 FROM enc_mov_inv e "
+                            "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')")
+                 .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                      columna_leida(QStringLiteral("(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id "
+                                                   "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov)"),
+                                    QStringLiteral("producido"), texto)),
              {op_id});
     // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido
     for (; !rs.eof(); rs.siguiente()) {
