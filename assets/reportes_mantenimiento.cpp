@@ -24,8 +24,6 @@ namespace {
 
 const QColor kClaro3D(227, 227, 227);
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 // The period on mi_fecha and its text (" desde "/" Al " for the supplies, " Desde el "/" Al "
 // for the asset and machine reports).
 struct Periodo {
@@ -36,12 +34,12 @@ struct Periodo {
 Periodo periodo(const std::optional<QDate>& desde, const std::optional<QDate>& hasta, const QString& prefijo_desde) {
     Periodo p;
     if (desde) {
-        p.texto += prefijo_desde + dma(*desde);
+        p.texto += prefijo_desde + fecha_dma(*desde);
         p.condicion += QStringLiteral(" AND e.mi_fecha >= ?");
         p.valores << *desde;
     }
     if (hasta) {
-        p.texto += QStringLiteral(" Al ") + dma(*hasta);
+        p.texto += QStringLiteral(" Al ") + fecha_dma(*hasta);
         p.condicion += QStringLiteral(" AND e.mi_fecha < ?");
         p.valores << hasta->addDays(1);
     }
@@ -127,7 +125,7 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         const int f = h.filas();
         t.cantidad += l.cantidad;
         t.costo += l.cantidad * l.precio;
-        escribir_celda_texto(h, 1, f, dma(l.fecha), false, 9, true, false, false, false);
+        escribir_celda_texto(h, 1, f, fecha_dma(l.fecha), false, 9, true, false, false, false);
         escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
         escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
         escribir_celda_numero(h, 5, f, l.cantidad, false, 9, true, false);
@@ -198,7 +196,7 @@ void lineas_mantenimiento(Conexion& c, Hoja& h, const QString& condicion, const 
             t->costo += cantidad * precio;
         }
         const QVariant mtto = rs.campo(QStringLiteral("mi_mtto"));
-        escribir_celda_texto(h, 1, f, dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, false, false, false, false);
+        escribir_celda_texto(h, 1, f, fecha_dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, false, false, false, false);
         escribir_celda_texto(h, 2, f, mtto.isNull() ? QString() : mtto.toString(), false, 9, false, false, false, false);
         escribir_celda_texto(h, 3, f, rs.texto(QStringLiteral("mid_cod_art")), false, 9, false, false, false, false);
         escribir_celda_texto(h, 4, f, rs.texto(QStringLiteral("mid_desc_art")), false, 9, false, false, false, false);
@@ -289,7 +287,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             const QString trabajador =
                 una_vez(trabajadores, x.trab, i + 1 == filas.size(), [&] { return describir_trabajador(x.trab); });
             const QString dpto = una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
-            bloque_solicitud(h, x.id, trabajador, dpto, dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
+            bloque_solicitud(h, x.id, trabajador, dpto, fecha_dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;
             escribir_lineas_insumos(h, lineas, x.id, t);
