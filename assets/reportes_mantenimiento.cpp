@@ -3,6 +3,7 @@
 #include "assets/mantenimiento.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/nomina.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace morvel {
@@ -282,11 +284,31 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
         std::vector<int> ids;
         for (const Fila& x : filas) ids.push_back(x.id);
         const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, ids);
+        // A department without a row describes as "" and asking for it shows nothing: which of the
+        // requests' departments have a row is read once, and one without is not asked for (each
+        // is asked as before when that read fails).
+        std::set<int> con_fila;
+        bool con_fila_leido = false;
+        {
+            QVariantList dptos;
+            std::set<int> vistos;
+            for (const Fila& x : filas)
+                if (vistos.insert(x.dpto).second) dptos << x.dpto;
+            try {
+                leer_por_partes(c, QStringLiteral("SELECT dpt_id FROM dpto WHERE dpt_id IN (%1)"), {}, dptos,
+                                [&](const Recordset& r) { con_fila.insert(a_entero(r.campo(0))); });
+                con_fila_leido = true;
+            } catch (const ErrorBD&) {
+                con_fila.clear();
+            }
+        }
         for (size_t i = 0; i < filas.size(); ++i) {
             const Fila& x = filas[i];
             const QString trabajador =
                 una_vez(trabajadores, x.trab, i + 1 == filas.size(), [&] { return describir_trabajador(x.trab); });
-            const QString dpto = una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
+            const QString dpto = con_fila_leido && con_fila.count(x.dpto) == 0
+                                     ? QString()
+                                     : una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
             bloque_solicitud(h, x.id, trabajador, dpto, fecha_dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;

@@ -38,6 +38,8 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     actualizar_esquema_inicio(c);
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
+    // the requests name departments 0 to 6: 0 has no row, 3 an empty description
+    c.ejecutar(QStringLiteral("UPDATE dpto SET dpt_des = '' WHERE dpt_id = 3"));
     for (int g = 1; g <= 5; ++g) c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES (?)"), {QStringLiteral("GRUPO %1").arg(g)});
     banco::Lote cuota(c, QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES "), 5);
     banco::Lote linea(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
@@ -146,8 +148,9 @@ void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::o
                       v);
 }
 
-// The requests with movements in the year, their lines, workers and departments.
-void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The requests with movements in the year, their lines, workers and departments (the floor of
+// earlier runs read no departments).
+void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true) {
     banco::leer_filas(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs "
                                         "FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
                       {desde, hasta.addDays(1)});
@@ -156,6 +159,7 @@ void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta) {
                                         "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"),
                       {desde, hasta.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+    if (con_departamentos) banco::leer_filas(c, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto"));
 }
 
 // The sum of the sheet's number cells and the length of its texts, to see that a change leaves
@@ -215,6 +219,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.insumos_sol.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin departamentos)",
+                    banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), false); }));
     banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));
