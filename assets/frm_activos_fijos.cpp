@@ -92,8 +92,6 @@ bool fallo(const std::exception& e) {
 
 int grupo_actual() { return traspaso_activos().activo_fijo_modo; }
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- FrmActivosFijos
@@ -425,7 +423,7 @@ void FrmDetActFijo::cargar_cuotas_depreciacion() {
     double suma = 0;
     try {
         for (const CuotaDepreciacion& q : leer_cuotas(conexion(), grupo_actual(), codigo)) {
-            auto* i = fila(Listadet, {dma(q.fecha), formatear_numero(redondear(q.monto, 4), empresa().formato_numero), q.nro_asi.toString()});
+            auto* i = fila(Listadet, {fecha_dma(q.fecha), formatear_numero(redondear(q.monto, 4), empresa().formato_numero), q.nro_asi.toString()});
             i->setCheckState(0, Qt::Unchecked);
             i->setData(0, Qt::UserRole, q.fecha);
             suma += q.monto;
@@ -453,7 +451,7 @@ void FrmDetActFijo::guardar() {
             return;
         }
     if (!preguntar(QStringLiteral("¿Confirma guardar el activo \r") + txtCodigo->text() + QLatin1Char(' ') + txtDes->text() + QLatin1Char('\r') +
-                   txtCantidad->text() + QLatin1Char(' ') + cmbModo->currentText() + QLatin1Char('\r') + dma(DTPFecha->date()) +
+                   txtCantidad->text() + QLatin1Char(' ') + cmbModo->currentText() + QLatin1Char('\r') + fecha_dma(DTPFecha->date()) +
                    QLatin1Char('\r') + txtMonto->text() + QStringLiteral(" ?")))
         return;
     ActivoFijo a;

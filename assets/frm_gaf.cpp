@@ -16,6 +16,7 @@
 #include "core/ui/estilo.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -33,8 +34,6 @@ namespace morvel {
 namespace {
 
 const QString kNuevo = QStringLiteral("(Nuevo)");
-
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 }  // namespace
 
@@ -140,7 +139,7 @@ void FrmGAF::generar() {
             return mostrar_advertencia(QStringLiteral("La cuenta contable del ") + lado + QStringLiteral(" no existe en el plan de cuentas"));
     }
     if (!preguntar(QStringLiteral("¿Confirma guardar el activo \r") + txtCodigo->text() + u' ' + txtDes->text() + u'\r' + txtCantidad->text() +
-                   QStringLiteral("  Cuotas Mensuales\r") + QStringLiteral("A partir del ") + dma(DTPFecha->date()) + u'\r' +
+                   QStringLiteral("  Cuotas Mensuales\r") + QStringLiteral("A partir del ") + fecha_dma(DTPFecha->date()) + u'\r' +
                    QStringLiteral("Total del Activo ") + txtMonto->text() + QStringLiteral(" ?")))
         return;
     generar_activo_fijo();
@@ -153,7 +152,7 @@ void FrmGAF::generar_activo_fijo() {
     g.meses = txtCantidad->text().trimmed().toInt(&ok);
     if (!ok || g.meses <= 0) return mostrar_advertencia(QStringLiteral("La cantidad debe ser mayor que cero"));
     if (preguntar(QStringLiteral("¿Desea generar el asiento inicial?"))) {
-        const std::optional<QString> r = ui().entrada(sesion().titulo_informacion, QStringLiteral("Introduzca la fecha"), dma(DTPFecha->date()));
+        const std::optional<QString> r = ui().entrada(sesion().titulo_informacion, QStringLiteral("Introduzca la fecha"), fecha_dma(DTPFecha->date()));
         const QDate d = r ? QDate::fromString(r->trimmed(), QStringLiteral("dd/MM/yyyy")) : QDate();
         if (!d.isValid()) return mostrar_advertencia(QStringLiteral("La fecha del asiento no es válida"));
         g.asiento_inicial = true;

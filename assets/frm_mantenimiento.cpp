@@ -50,8 +50,6 @@ QDateEdit* fecha(QWidget* padre, const QString& nombre) {
     return d;
 }
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 bool numerico(const QString& t) {
     bool ok = false;
     t.trimmed().toDouble(&ok);
@@ -168,7 +166,7 @@ void FrmDetMtto::VerReporte() {
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente())
             new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("man_id")), rs.texto(QStringLiteral("man_trab")),
-                                        describir_trabajador(rs.entero(QStringLiteral("man_trab"))), dma(rs.fecha(QStringLiteral("man_fecha"))),
+                                        describir_trabajador(rs.entero(QStringLiteral("man_trab"))), fecha_dma(rs.fecha(QStringLiteral("man_fecha"))),
                                         rs.texto(QStringLiteral("man_status")), nombre_tipo_mantenimiento(rs.entero(QStringLiteral("man_tipo"))),
                                         rs.texto(QStringLiteral("man_obs"))});
     } catch (const ErrorBD& e) {
@@ -415,7 +413,7 @@ void FrmNotasMtto::cargar_notas_mantenimiento() {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT not_id, not_fecha, not_obs FROM nota_mtto WHERE not_mid = ?"), {mantenimiento_id()});
         for (; !rs.eof(); rs.siguiente())
-            new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("not_id")), dma(rs.fecha(QStringLiteral("not_fecha"))), rs.texto(QStringLiteral("not_obs"))});
+            new QTreeWidgetItem(Lista, {rs.texto(QStringLiteral("not_id")), fecha_dma(rs.fecha(QStringLiteral("not_fecha"))), rs.texto(QStringLiteral("not_obs"))});
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

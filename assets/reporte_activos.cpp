@@ -20,8 +20,6 @@ namespace {
 
 const QColor kClaro3D(227, 227, 227);
 
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
-
 struct Cifras {
     double total = 0, depreciado = 0, pendiente = 0;
     void sumar(const Cifras& o) {
@@ -158,9 +156,9 @@ bool contabilizada(const QVariant& v) { return !v.isNull() && v.toString() != QS
 }  // namespace
 
 QString titulo_reporte_activos(const std::optional<QDate>& desde, const std::optional<QDate>& hasta, const QDate& hoy) {
-    if (desde && hasta) return QStringLiteral("ACTIVOS FIJOS DESDE ") + dma(*desde) + QStringLiteral(" AL ") + dma(*hasta);
-    if (desde) return QStringLiteral("ACTIVOS FIJOS DESDE ") + dma(*desde);
-    return QStringLiteral("ACTIVOS FIJOS AL ") + dma(hasta ? *hasta : hoy);
+    if (desde && hasta) return QStringLiteral("ACTIVOS FIJOS DESDE ") + fecha_dma(*desde) + QStringLiteral(" AL ") + fecha_dma(*hasta);
+    if (desde) return QStringLiteral("ACTIVOS FIJOS DESDE ") + fecha_dma(*desde);
+    return QStringLiteral("ACTIVOS FIJOS AL ") + fecha_dma(hasta ? *hasta : hoy);
 }
 
 QString normalizar_decimales(const QString& texto) {
@@ -205,14 +203,16 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             }
             periodo(f, sql, v);
             Recordset rs;
-            rs.abrir(c, sql + QStringLiteral(" ORDER BY a.af_art, d.afd_fecha"), v);
+            // (ordered by the instalments' key, whose index gives them so: an asset's code and its
+            // instalments' code are one code for the join, and an asset has one instalment a day)
+            rs.abrir(c, sql + QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha"), v);
             for (; !rs.eof(); rs.siguiente())
                 cuotas[a_texto(rs.campo(0))].push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
         }
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
             const int primera = fila;
             titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
-                                   a.periodo + QLatin1Char(' ') + dma(a.fecha))
+                                   a.periodo + QLatin1Char(' ') + fecha_dma(a.fecha))
                                       .toUpper());
             fila += 2;
             Cifras activo;
@@ -357,7 +357,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
             subir_filas(h, fila);
             h.escribir_texto(1, fila, a.codigo);
             h.escribir_texto(2, fila, a.descripcion);
-            h.escribir_texto(3, fila, dma(a.fecha));
+            h.escribir_texto(3, fila, fecha_dma(a.fecha));
             numero(h, 4, fila, costo, f.decimales);
             h.escribir_texto(5, fila, a.periodo);
             numero(h, 6, fila, meses_dep, f.decimales);

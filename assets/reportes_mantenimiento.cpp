@@ -3,6 +3,7 @@
 #include "assets/mantenimiento.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/nomina.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace morvel {
@@ -23,8 +25,6 @@ namespace morvel {
 namespace {
 
 const QColor kClaro3D(227, 227, 227);
-
-QString dma(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The period on mi_fecha and its text (" desde "/" Al " for the supplies, " Desde el "/" Al "
 // for the asset and machine reports).
@@ -36,12 +36,12 @@ struct Periodo {
 Periodo periodo(const std::optional<QDate>& desde, const std::optional<QDate>& hasta, const QString& prefijo_desde) {
     Periodo p;
     if (desde) {
-        p.texto += prefijo_desde + dma(*desde);
+        p.texto += prefijo_desde + fecha_dma(*desde);
         p.condicion += QStringLiteral(" AND e.mi_fecha >= ?");
         p.valores << *desde;
     }
     if (hasta) {
-        p.texto += QStringLiteral(" Al ") + dma(*hasta);
+        p.texto += QStringLiteral(" Al ") + fecha_dma(*hasta);
         p.condicion += QStringLiteral(" AND e.mi_fecha < ?");
         p.valores << hasta->addDays(1);
     }
@@ -127,7 +127,7 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         const int f = h.filas();
         t.cantidad += l.cantidad;
         t.costo += l.cantidad * l.precio;
-        escribir_celda_texto(h, 1, f, dma(l.fecha), false, 9, true, false, false, false);
+        escribir_celda_texto(h, 1, f, fecha_dma(l.fecha), false, 9, true, false, false, false);
         escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
         escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
         escribir_celda_numero(h, 5, f, l.cantidad, false, 9, true, false);
@@ -198,7 +198,7 @@ void lineas_mantenimiento(Conexion& c, Hoja& h, const QString& condicion, const 
             t->costo += cantidad * precio;
         }
         const QVariant mtto = rs.campo(QStringLiteral("mi_mtto"));
-        escribir_celda_texto(h, 1, f, dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, false, false, false, false);
+        escribir_celda_texto(h, 1, f, fecha_dma(rs.fecha(QStringLiteral("mi_fecha"))), false, 9, false, false, false, false);
         escribir_celda_texto(h, 2, f, mtto.isNull() ? QString() : mtto.toString(), false, 9, false, false, false, false);
         escribir_celda_texto(h, 3, f, rs.texto(QStringLiteral("mid_cod_art")), false, 9, false, false, false, false);
         escribir_celda_texto(h, 4, f, rs.texto(QStringLiteral("mid_desc_art")), false, 9, false, false, false, false);
@@ -284,12 +284,32 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
         std::vector<int> ids;
         for (const Fila& x : filas) ids.push_back(x.id);
         const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, ids);
+        // A department without a row describes as "" and asking for it shows nothing: which of the
+        // requests' departments have a row is read once, and one without is not asked for (each
+        // is asked as before when that read fails).
+        std::set<int> con_fila;
+        bool con_fila_leido = false;
+        {
+            QVariantList dptos;
+            std::set<int> vistos;
+            for (const Fila& x : filas)
+                if (vistos.insert(x.dpto).second) dptos << x.dpto;
+            try {
+                leer_por_partes(c, QStringLiteral("SELECT dpt_id FROM dpto WHERE dpt_id IN (%1)"), {}, dptos,
+                                [&](const Recordset& r) { con_fila.insert(a_entero(r.campo(0))); });
+                con_fila_leido = true;
+            } catch (const ErrorBD&) {
+                con_fila.clear();
+            }
+        }
         for (size_t i = 0; i < filas.size(); ++i) {
             const Fila& x = filas[i];
             const QString trabajador =
                 una_vez(trabajadores, x.trab, i + 1 == filas.size(), [&] { return describir_trabajador(x.trab); });
-            const QString dpto = una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
-            bloque_solicitud(h, x.id, trabajador, dpto, dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
+            const QString dpto = con_fila_leido && con_fila.count(x.dpto) == 0
+                                     ? QString()
+                                     : una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
+            bloque_solicitud(h, x.id, trabajador, dpto, fecha_dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;
             escribir_lineas_insumos(h, lineas, x.id, t);

@@ -38,6 +38,8 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     actualizar_esquema_inicio(c);
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ana', 'Paz')"));
+    // the requests name departments 0 to 6: 0 has no row, 3 an empty description
+    c.ejecutar(QStringLiteral("UPDATE dpto SET dpt_des = '' WHERE dpt_id = 3"));
     for (int g = 1; g <= 5; ++g) c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES (?)"), {QStringLiteral("GRUPO %1").arg(g)});
     banco::Lote cuota(c, QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES "), 5);
     banco::Lote linea(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
@@ -56,6 +58,35 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
                            q < 12 ? QVariant(QStringLiteral("2024%1-0001").arg(q + 1, 2, 10, QLatin1Char('0'))) : QVariant()});
         }
     }
+    cuota.vaciar();
+    // Odd assets: one fully depreciated, one bought in the middle of a month with zero, negative
+    // and Null instalments and entries written "NULL", empty or blank, one without instalments,
+    // one with instalments at a time of day on the period's edges; a group without assets.
+    c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('GRUPO VACIO')"));
+    const auto otro = [&](int grupo, const QString& codigo, const QDateTime& compra, int meses) {
+        c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, foto, af_adqui) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, 'Mensual', '', ?)"),
+                   {grupo, codigo, QStringLiteral("Otro %1").arg(codigo), 1200.0, compra, meses, compra});
+    };
+    otro(1, QStringLiteral("Z0001"), QDateTime(QDate(2023, 1, 10), QTime(0, 0)), 12);
+    for (int q = 0; q < 12; ++q)
+        cuota.agregar({1, QStringLiteral("Z0001"), QDateTime(QDate(2023, 1, 10).addMonths(q), QTime(0, 0)), 100.0,
+                       QStringLiteral("2023%1-0009").arg(q + 1, 2, 10, QLatin1Char('0'))});
+    otro(2, QStringLiteral("Z0002"), QDateTime(QDate(2024, 3, 15), QTime(0, 0)), 24);
+    for (int q = 0; q < 24; ++q) {
+        const QVariant monto = q == 4 ? QVariant() : q % 5 == 0 ? QVariant(0.0) : q % 7 == 3 ? QVariant(-5.5) : QVariant(50.0 + q * 0.1);
+        const QVariant asiento = q < 3    ? QVariant(QStringLiteral("2024%1-0007").arg(q + 3, 2, 10, QLatin1Char('0')))
+                                 : q == 3 ? QVariant(QStringLiteral("NULL"))
+                                 : q == 5 ? QVariant(QStringLiteral(""))
+                                 : q == 6 ? QVariant(QStringLiteral("  "))
+                                          : QVariant();
+        cuota.agregar({2, QStringLiteral("Z0002"), QDateTime(QDate(2024, 3, 15).addMonths(q), QTime(0, 0)), monto, asiento});
+    }
+    otro(3, QStringLiteral("Z0003"), QDateTime(QDate(2024, 5, 1), QTime(0, 0)), 0);
+    otro(4, QStringLiteral("Z0004"), QDateTime(QDate(2024, 5, 31), QTime(0, 0)), 4);
+    for (const QDateTime& d : {QDateTime(QDate(2024, 5, 31), QTime(23, 0)), QDateTime(QDate(2024, 6, 1), QTime(0, 0)),
+                               QDateTime(QDate(2024, 12, 31), QTime(12, 0)), QDateTime(QDate(2025, 1, 1), QTime(0, 0))})
+        cuota.agregar({4, QStringLiteral("Z0004"), d, 33.3, QVariant()});
     cuota.vaciar();
     for (int s = 1; s <= solicitudes; ++s) {
         const QDate d = QDate(2024, 1, 1).addDays(s % 366);
@@ -92,8 +123,34 @@ void suelo_activos(Conexion& c, bool resumido, const std::optional<QDate>& desde
                           {*desde, hasta->addDays(1)});
 }
 
-// The requests with movements in the year, their lines, workers and departments.
-void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The raw floor of the summarised layout: the groups and their assets, and every asset's
+// instalments counted and summed in one grouped read, the depreciated and pending ones by the
+// report's conditions (posted or not; or the period and what comes after it), as the report
+// groups them.
+void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::optional<QDate>& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT act_id, act_Des FROM grupo_activo_fijo"));
+    banco::leer_filas(c, QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo"));
+    QString dep, pen;
+    QVariantList v;
+    if (desde && hasta) {
+        dep = QStringLiteral("d.afd_fecha >= ? AND d.afd_fecha < ?");
+        pen = QStringLiteral("d.afd_fecha >= ?");
+        v = {*desde, hasta->addDays(1), hasta->addDays(1), *desde, hasta->addDays(1), hasta->addDays(1)};
+    } else {
+        dep = QStringLiteral("d.nro_asi IS NOT NULL AND d.nro_asi <> 'NULL'");
+        pen = QStringLiteral("(d.nro_asi IS NULL OR d.nro_asi = 'NULL')");
+    }
+    banco::leer_filas(c, QStringLiteral("SELECT a.af_gaf, a.af_art, COUNT(CASE WHEN %1 THEN 1 END), COUNT(CASE WHEN %2 THEN 1 END), "
+                                        "SUM(d.afd_monto), SUM(CASE WHEN %1 THEN d.afd_monto END), SUM(CASE WHEN %2 THEN d.afd_monto END) "
+                                        "FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
+                                        "GROUP BY a.af_gaf, a.af_art")
+                             .arg(dep, pen),
+                      v);
+}
+
+// The requests with movements in the year, their lines, workers and departments (the floor of
+// earlier runs read no departments).
+void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true) {
     banco::leer_filas(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs "
                                         "FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
                       {desde, hasta.addDays(1)});
@@ -102,6 +159,7 @@ void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta) {
                                         "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"),
                       {desde, hasta.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
+    if (con_departamentos) banco::leer_filas(c, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto"));
 }
 
 // The sum of the sheet's number cells and the length of its texts, to see that a change leaves
@@ -133,7 +191,8 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
                     banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_contabilizado.%2").arg(QLatin1String(nombre)).arg(activos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumido(c, {}, {}); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin agrupar", banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
     f.contabilizado = false;
     f.desde = QDate(2024, 6, 1);
     f.hasta = QDate(2024, 12, 31);
@@ -151,13 +210,17 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
         generar_reporte_activos_detallado(c, x, d);
         banco::volcar_hoja(x, QStringLiteral("%1.detallado_depreciado.%2").arg(QLatin1String(nombre)).arg(activos));
     }
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumido(c, f.desde, f.hasta); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo el período, sin agrupar)",
+                    banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
     banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);
                     }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.insumos_sol.%2").arg(QLatin1String(nombre)).arg(solicitudes));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin departamentos)",
+                    banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), false); }));
     banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));

@@ -46,11 +46,19 @@ void preparar(Conexion& c, int lineas, int familias) {
     for (int w = 1; w <= 20; ++w)
         c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (?, 'Ana', ?)"),
                    {w, QStringLiteral("Paz %1").arg(w)});
+    // names that take several lines in the printouts, with accents and other letters of the
+    // columns' character set
+    c.ejecutar(QStringLiteral("UPDATE trabajador SET nombre = ?, apellido = ? WHERE id_trabajador = 3"),
+               {QStringLiteral("José Ñáñez de la Concepción"), QStringLiteral("Pérez Müller 3")});
+    c.ejecutar(QStringLiteral("UPDATE trabajador SET nombre = ?, apellido = ? WHERE id_trabajador = 7"),
+               {QStringLiteral("Œuvre ÿ Ñandú"), QStringLiteral("Wang 7")});
     c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'KG')"));
     c.ejecutar(QStringLiteral("INSERT INTO maquinaria (maq_id, maq_cod, maq_des, maq_car) VALUES (1, 'M1', 'Mezcladora', '')"));
     for (int p = 0; p < 10; ++p) {
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm) VALUES (?, ?, 'Inventario', 10, ?, 1)"),
-                   {QStringLiteral("PT%1").arg(p), QStringLiteral("Producto %1").arg(p), p + 1});
+                   {QStringLiteral("PT%1").arg(p),
+                    p == 3 ? QStringLiteral("Producto 3 de un nombre muy largo que no cabe en su columna") : QStringLiteral("Producto %1").arg(p),
+                    p + 1});
         c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
                                   "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (?, ?, 1, 10, 1, 1, 0, 'Receta', 1, -1, 10, 0, 0)"),
                    {p + 1, QStringLiteral("PT%1").arg(p)});
@@ -73,7 +81,9 @@ void preparar(Conexion& c, int lineas, int familias) {
                                        : (f + k) % 4 == 0 ? QStringLiteral("PENDIENTE")
                                                           : QStringLiteral("PROCESADO");
                 const double cantidad = f % 9 == 4 ? -30.0 : f % 7 == 2 ? 100.1 : 100.0;
-                const QString obs = f % 6 == 1 ? QString(QLatin1String("")) : QStringLiteral("Obs. %1").arg(id);
+                const QString obs = f % 6 == 1    ? QString(QLatin1String(""))
+                                    : f % 11 == 7 ? QStringLiteral("Observación de la orden %1 que ocupa varias líneas\nen la hoja impresa").arg(id)
+                                                  : QStringLiteral("Obs. %1").arg(id);
                 ordenes.agregar({id, principal, fecha, fecha, fecha, cantidad, f % 29 == 8 ? 99 : 1 + f % 10, 1 + f % 20, obs,
                                  QStringLiteral("PT%1").arg(f % 10), estado});
             }
@@ -84,20 +94,24 @@ void preparar(Conexion& c, int lineas, int familias) {
         banco::Lote encabezados(c,
                                 QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, "
                                                "mi_batch, mi_prod, mi_id_trab, mi_hini, mi_hfin, mi_comentario, mi_status) VALUES "),
-                                QStringLiteral("(?, 1, 1, ?, -1, ?, ?, -1, ?, ?, ?, 'corrida', 'PROCESADO')"));
+                                QStringLiteral("(?, 1, 1, ?, -1, ?, ?, -1, ?, ?, ?, ?, 'PROCESADO')"));
         banco::Lote renglones(c,
                               QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
-                                             "mid_producido, mid_id_ubicacion) VALUES "),
-                              QStringLiteral("(?, 1, 1, ?, 10, ?, 1)"));
+                                             "mid_producido, mid_id_ubicacion, mid_fecha_vcto) VALUES "),
+                              QStringLiteral("(?, 1, 1, ?, ?, ?, 1, ?)"));
         for (int i = 1; i <= lineas; ++i) {
             const QDate fecha = kDia.addDays(-(i % 365));
             const int orden = i % 2 == 0 && op > 0 ? 1 + i % op : 0;
             encabezados.agregar({i, fecha, orden, orden == 0 ? QVariant(1 + i % 10) : QVariant(), 1 + i % 20,
                                  i % 5 == 0 ? QStringLiteral("22:00:00") : QStringLiteral("07:00:00"),
-                                 i % 5 == 0 ? QStringLiteral("06:00:00") : QStringLiteral("15:30:00")});
+                                 i % 5 == 0 ? QStringLiteral("06:00:00") : QStringLiteral("15:30:00"),
+                                 i % 37 == 0 ? QStringLiteral("corrida con una observación larga que ocupa varias líneas en la hoja")
+                                             : QStringLiteral("corrida")});
             // inexact, negative and zero produced quantities among them
             const double producido = i % 23 == 0 ? 0.0 : i % 11 == 0 ? -2.5 : i % 3 == 0 ? 0.1 : 10.0;
-            renglones.agregar({i, QStringLiteral("PT%1").arg(i % 10), producido});
+            // inexact quantities and a few expiry dates
+            renglones.agregar({i, QStringLiteral("PT%1").arg(i % 10), i % 13 == 0 ? 2.75 : i % 19 == 0 ? 0.3 : 10.0, producido,
+                               i % 7 == 0 ? QVariant(fecha.addDays(90)) : QVariant()});
         }
     }
     t.confirmar();
@@ -153,6 +167,19 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     const double suelo_c = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); });
     banco::imprimir_suelo(nombre, suelo_c);
     if (int(filas.size()) != lineas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
+    {
+        // every field of the list, doubles as bits, to compare two builds (MORVEL_BENCH_VOLCADO)
+        QFile archivo;
+        if (banco::abrir_volcado(archivo, QStringLiteral("continua_lista_%1_%2").arg(QLatin1String(nombre)).arg(lineas))) {
+            QTextStream s(&archivo);
+            for (const FilaContinua& x : filas)
+                s << x.mi_id << '|' << x.almacen << '|' << x.fecha.toString(Qt::ISODate) << '|' << x.trabajador << '|' << x.nombre << '|'
+                  << x.codigo << '|' << x.descripcion << '|' << banco::bits_doble(x.producido) << '|' << banco::bits_doble(x.cantidad) << '|'
+                  << x.vencimiento.toString(Qt::ISODate) << '|' << x.renglon << '|' << x.orden << '|' << x.formula << '|' << x.uuid << '|'
+                  << x.hora_inicio.toString(QStringLiteral("HH:mm:ss.zzz")) << '|' << x.hora_fin.toString(QStringLiteral("HH:mm:ss.zzz")) << '|'
+                  << x.comentario << '\n';
+        }
+    }
     Hoja h;
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));

@@ -13,6 +13,9 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "core/traspaso.h"
+#include "core/traspaso_produccion.h"
+#include "core/valores.h"
+#include "core/db/recordset.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
 #include "production/orden_produccion.h"
@@ -22,6 +25,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -104,6 +108,39 @@ void preparar(Conexion& c, int materiales, int entradas) {
     }
     enc.vaciar();
     lin.vaciar();
+    // Odd entries among them: annulled in both letter cases, zero, negative and inexact produced
+    // quantities, one without a worker, one of an unknown worker, one in another warehouse.
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_nro_op = 1 AND mi_id % 7 = 3"));
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'anulado' WHERE mi_nro_op = 1 AND mi_id % 11 = 5"));
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_id_mov >= 100 AND mid_id_mov % 13 = 2"));
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = -2.5 WHERE mid_id_mov >= 100 AND mid_id_mov % 17 = 4"));
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0.1 WHERE mid_id_mov >= 100 AND mid_id_mov % 3 = 1"));
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = NULL WHERE mi_nro_op = 1 AND mi_id = 101"));
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 77 WHERE mi_nro_op = 1 AND mi_id = 102"));
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, mi_mov, "
+                              "mi_id_trab, mi_hini) VALUES (100, 2, 1, ?, -1, 1, -1, 3, 1, '06:30:00')"),
+               {kDia.addDays(-3)});
+    c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_producido, "
+                              "mid_id_ubicacion) VALUES (100, 2, 1, 'PT', 3, 0.7, 2), (100, 2, 1, 'PT', 1, 0.2, 2)"));
+    // Two more orders: one of a formula that does not exist, one processed of a second formula
+    // and a worker whose name has spaces around it and no surname, with lines of no unit.
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (2, ' Luis ', NULL)"));
+    c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (2, 'LT')"));
+    c.ejecutar(QStringLiteral("INSERT INTO enccomponente (enc_id, enc_art, enc_maq, enc_cant, enc_uni, enc_hora, enc_min, enc_obser, "
+                              "enc_lote, enc_batch, enc_total, enc_alm, enc_der) VALUES (2, 'PT', 1, 3, 2, 1, 0, 'Otra', 7, -1, 2.125, 0, 0)"));
+    c.ejecutar(QStringLiteral("INSERT INTO orden_prod (op_id, op_seg, op_fecha, op_fin, op_hora, op_tipo, op_cant, op_batch, op_trab, "
+                              "op_alm, op_obser, op_art, op_status, op_esbatch, op_numero) "
+                              "VALUES (2, 2, ?, ?, '09:15:00', 'OP', 12.5, 99, 1, 2, 'sin receta', 'PT', 'PENDIENTE', 0, NULL), "
+                              "(3, 3, ?, ?, '10:45:30', 'PE', 0.3, 2, 2, 3, 'Procesada', 'PT', 'PROCESADO', -1, 45)"),
+               {kDia.addDays(-1), kDia, kDia.addDays(-2), kDia.addDays(5)});
+    c.ejecutar(QStringLiteral("INSERT INTO ren_op (ren_op, ren_art, ren_des, ren_uni, ren_cant, ren_cant_com, enc_cant) VALUES "
+                              "(2, 'M0000', 'x', 1, 4, 1, 1), (3, 'M0001', 'y', NULL, 0.3, 0.1, 3), (3, 'PT', 'z', 2, -1, 0, 3), "
+                              "(3, 'M0002', 'w', NULL, 0, 0, 3)"));
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, mi_prod, mi_mov, "
+                              "mi_id_trab) VALUES (90, 1, 1, ?, -1, 3, -1, 3, 2), (91, 1, -1, ?, -1, 3, -1, 5, 2)"),
+               {kDia.addDays(-1), kDia.addDays(-1)});
+    c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_producido, "
+                              "mid_id_ubicacion) VALUES (90, 1, 1, 'PT', 0.3, 0.3, 1), (91, 1, -1, 'M0001', 0.1, 0, 1)"));
     t.confirmar();
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
@@ -255,10 +292,16 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                         f.txtNro->setText(QStringLiteral("1"));
                         f.buscar_datos();
                     }));
-    if (f.lstProducido->count() != entradas + 2) std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
-    {
-        // the window's lines and entries, for comparing two builds (MORVEL_BENCH_VOLCADO)
-        const QString volcado = QStringLiteral("ventana_orden_%1_%2").arg(QLatin1String(nombre)).arg(entradas + 1);
+    // (the entries but the annulled ones, "anulado" among them on SQLite, and the "(Nuevo)" row)
+    const int anuladas = [&] {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = 1 AND mi_tipo_mov = 1 AND mi_status = 'ANULADO'"));
+        return a_entero(rs.campo(0));
+    }();
+    if (f.lstProducido->count() != entradas + 3 - anuladas) std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
+    // the window's lines and entries, for comparing two builds (MORVEL_BENCH_VOLCADO); then the
+    // orders of a missing formula and of a processed one, loaded in the same window
+    const auto volcar_ventana = [&](const QString& volcado) {
         banco::volcar_hoja(f.grilla(), volcado);
         QFile archivo;
         if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_entradas"))) {
@@ -267,11 +310,21 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
             for (const QLineEdit* e : {f.txtNro, f.txtCodTrab, f.txtNombre, f.txtTipo, f.txtPedido, f.txtCodigo, f.txtDescrip, f.txtCant,
                                        f.txtProd, f.txtPend, f.txtObser, f.txtCodart, f.txtDescArt, f.txtLote, f.txtMedida})
                 t << "campo " << ++campo << u'=' << e->text() << u'\n';
+            const TraspasoProduccion& tp = traspaso_produccion();
+            t << "estado=" << f.lblStatus->text() << " formula=" << tp.produccion_componente << u'/' << tp.formula_es_batch << u'/'
+              << banco::bits_doble(tp.formula_total) << u'\n';
             for (int i = 0; i < f.lstProducido->count(); ++i) {
                 const QListWidgetItem* item = f.lstProducido->item(i);
                 t << item->text() << u'|' << item->data(Qt::UserRole).toString() << u'|' << item->data(Qt::UserRole + 1).toString() << u'\n';
             }
         }
+    };
+    volcar_ventana(QStringLiteral("ventana_orden_%1_%2").arg(QLatin1String(nombre)).arg(entradas + 1));
+    for (const int otra : {2, 3, 1}) {
+        traspaso_produccion() = TraspasoProduccion{};
+        f.txtNro->setText(QString::number(otra));
+        f.buscar_datos();
+        volcar_ventana(QStringLiteral("ventana_orden_%1_%2_otra_%3").arg(QLatin1String(nombre)).arg(entradas + 1).arg(otra));
     }
     const double suelo = banco::medir_ms([&] { suelo_orden(c); });
     banco::imprimir_suelo(nombre, suelo);
@@ -279,6 +332,12 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de la orden con %1 entradas").arg(entradas + 1)),
                     banco::medir_ms([&] { llenar_reporte_orden_produccion(h, 1); }));
     banco::imprimir_suelo(nombre, suelo);
+    banco::volcar_hoja(h, QStringLiteral("reporte_orden_%1_%2").arg(QLatin1String(nombre)).arg(entradas + 1));
+    for (const int otra : {2, 3}) {
+        Hoja x;
+        llenar_reporte_orden_produccion(x, otra);
+        banco::volcar_hoja(x, QStringLiteral("reporte_orden_%1_%2_otra_%3").arg(QLatin1String(nombre)).arg(entradas + 1).arg(otra));
+    }
 }
 
 }  // namespace

@@ -5,9 +5,11 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/ui/estilo.h"
@@ -319,10 +321,15 @@ void FrmOrdenProducc::cargar_cantidades_producidas(int op_id) {
     lstProducido->clear();
     lstProducido->addItem(kNuevo);
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_hini, e.mi_cod_alm, "
-                            "(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-                            "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido FROM enc_mov_inv e "
-                            "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
+    // (on MariaDB the date and the produced sum come as the server's text: the same values,
+    // without the driver's conversion of each one)
+    const bool texto = !conexion().es_sqlite();
+    rs.abrir(QStringLiteral("SELECT e.mi_id, %1, e.mi_hini, e.mi_cod_alm, %2 FROM enc_mov_inv e "
+                            "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')")
+                 .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                      columna_leida(QStringLiteral("(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id "
+                                                   "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov)"),
+                                    QStringLiteral("producido"), texto)),
              {op_id});
     // the columns by their place: mi_id, mi_fecha, mi_hini, mi_cod_alm, producido
     for (; !rs.eof(); rs.siguiente()) {
@@ -363,9 +370,13 @@ void FrmOrdenProducc::mostrar_renglones_orden(const std::vector<RenglonOrden>& r
         for (const RenglonOrden& l : renglones) {
             h.escribir_texto(1, r, l.ren_art);
             h.escribir_texto(2, r, l.ren_des);
-            auto u = unidades.find(l.ren_uni);
-            if (u == unidades.end()) u = unidades.insert(l.ren_uni, nombre_unidad(l.ren_uni));
-            h.escribir_texto(3, r, *u);
+            if (l.unidad) {
+                h.escribir_texto(3, r, *l.unidad);
+            } else {
+                auto u = unidades.find(l.ren_uni);
+                if (u == unidades.end()) u = unidades.insert(l.ren_uni, nombre_unidad(l.ren_uni));
+                h.escribir_texto(3, r, *u);
+            }
             h.escribir_numero(4, r, l.ren_cant);
             h.escribir_numero(5, r, l.usado);
             h.escribir_formula(6, r, QStringLiteral("=ROUND(D%1-E%1,2)").arg(r));
@@ -495,11 +506,13 @@ void FrmOrdenProducc::buscar_datos() {
             DtpHora->setTime(o.op_hora);
             lblStatus->setText(o.op_status);
             txtCodTrab->setText(QString::number(o.op_trab));
-            txtNombre->setText(buscar_trabajador_produccion(QString::number(o.op_trab)).nombre);
+            txtNombre->setText(o.nombre_trabajador);
             txtTipo->setText(o.op_tipo);
             txtPedido->setText(o.op_numero.isNull() ? QString() : o.op_numero.toString());
             txtCodigo->setText(QString::number(o.op_batch));
-            txtDescrip->setText(describir_formula_produccion(o.op_batch));
+            txtDescrip->setText(o.descripcion_formula);
+            traspaso_produccion().formula_total = o.formula_total;
+            traspaso_produccion().formula_es_batch = o.formula_es_batch;
             txtCant->setText(cifra(o.op_cant));
             txtCant->setEnabled(false);
             const double producido = cantidad_producida_orden(op_id);
@@ -509,7 +522,7 @@ void FrmOrdenProducc::buscar_datos() {
             txtCodart->setText(o.op_art);
             txtDescArt->setText(o.descripcion_articulo);
             txtLote->setText(QString::number(o.op_seg));
-            txtMedida->setText(describir_unidad_formula(o.op_batch));
+            txtMedida->setText(o.unidad_formula);
             cmbAlmacen->setCurrentIndex(std::max(0, cmbAlmacen->findData(o.op_alm)));
             registrar_auditoria(QStringLiteral("Consultó %1 %2 %3 %4")
                                     .arg(windowTitle(), txtNro->text(), o.op_fecha.toString(QStringLiteral("dd/MM/yyyy")),

@@ -93,8 +93,11 @@ std::vector<RenglonOrden> renglones_formula_orden(int enc_id, double cantidad) {
 std::vector<RenglonOrden> renglones_orden(int op_id) {
     std::vector<RenglonOrden> lista;
     Recordset rs;
+    // (each line's unit name comes with it, as the window's look-up by the unit's key gives it)
     rs.abrir(QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, ") +
-                 kFormulasDelArticulo + QStringLiteral(" FROM ren_op r WHERE r.ren_op = ? ORDER BY r.ren_id"),
+                 kFormulasDelArticulo +
+                 QStringLiteral(", u.uni_des AS unidad FROM ren_op r LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = ? "
+                                "ORDER BY r.ren_id"),
              {op_id});
     for (; !rs.eof(); rs.siguiente()) {
         RenglonOrden r;
@@ -106,6 +109,7 @@ std::vector<RenglonOrden> renglones_orden(int op_id) {
         r.ren_cant_com = rs.doble(QStringLiteral("ren_cant_com"));
         r.enc_cant = rs.doble(QStringLiteral("enc_cant"));
         r.tiene_formula = rs.entero(QStringLiteral("formulas")) > 0;
+        r.unidad = r.ren_uni <= 0 || rs.nulo(QStringLiteral("unidad")) ? QString() : rs.texto(QStringLiteral("unidad"));
         lista.push_back(r);
     }
     rs.cerrar();
@@ -169,9 +173,15 @@ int guardar_orden_produccion(OrdenProduccion& o) {
 
 bool cargar_orden_produccion(int op_id, OrdenProduccion& o) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT o.*, p.descripcion AS descripcion_articulo FROM orden_prod o INNER JOIN trabajador t "
+    // (the worker, the formula with its product and unit come with the order: what the window
+    // shows of them, read by their keys as their own look-ups read them)
+    rs.abrir(QStringLiteral("SELECT o.*, p.descripcion AS descripcion_articulo, t.nombre AS trabajador_nombre, "
+                            "t.apellido AS trabajador_apellido, a.descripcion AS formula_descripcion, e.enc_lote AS formula_lote, "
+                            "e.enc_total AS formula_total, e.enc_batch AS formula_batch, u.uni_des AS formula_unidad "
+                            "FROM orden_prod o INNER JOIN trabajador t "
                             "ON t.id_trabajador = o.op_trab INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a "
-                            "ON a.codigo = e.enc_art LEFT JOIN articulos p ON p.codigo = o.op_art WHERE o.op_id = ?"),
+                            "ON a.codigo = e.enc_art LEFT JOIN articulos p ON p.codigo = o.op_art LEFT JOIN unidad u ON u.uni_id = e.enc_uni "
+                            "WHERE o.op_id = ?"),
              {op_id});
     if (rs.eof()) return false;
     o = OrdenProduccion{};
@@ -191,6 +201,13 @@ bool cargar_orden_produccion(int op_id, OrdenProduccion& o) {
     o.op_status = rs.texto(QStringLiteral("op_status"));
     o.op_seg = rs.entero(QStringLiteral("op_seg"));
     o.op_esbatch = rs.entero(QStringLiteral("op_esbatch")) != 0;
+    o.descripcion_formula = rs.texto(QStringLiteral("formula_descripcion")) + QStringLiteral(" / Nro Lote: ") + rs.texto(QStringLiteral("formula_lote"));
+    o.formula_total = rs.doble(QStringLiteral("formula_total"));
+    o.formula_es_batch = static_cast<short>(rs.entero(QStringLiteral("formula_batch")));
+    o.unidad_formula = a_texto(rs.campo(QStringLiteral("formula_unidad")));
+    if (o.op_trab > 0)
+        o.nombre_trabajador = rs.texto(QStringLiteral("trabajador_nombre")).trimmed() + QLatin1Char(' ') +
+                              rs.texto(QStringLiteral("trabajador_apellido")).trimmed();
     rs.cerrar();
     o.renglones = renglones_orden(op_id);
     return true;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -21,6 +22,8 @@ struct RenglonOrden {
     double enc_cant = 0;      // the formula's base quantity
     double usado = 0;         // moved for the order so far (read, never saved)
     bool tiene_formula = false;  // the component is itself the product of a formula
+    // read back with a stored line: its unit's name ("" when none or missing); unset otherwise
+    std::optional<QString> unidad;
     double pendiente() const;    // ren_cant - usado, rounded to 2 decimals
 };
 
@@ -38,6 +41,12 @@ struct OrdenProduccion {
     QString op_obser;
     QString op_art;
     QString descripcion_articulo;  // read back: op_art's description, "" when no such article
+    // read back with the order, as describir_formula_produccion, describir_unidad_formula and
+    // buscar_trabajador_produccion give them: the formula's description with its lot, its total
+    // and batch mark, its unit's name, and the worker's name ("" when op_trab is not positive)
+    QString descripcion_formula, unidad_formula, nombre_trabajador;
+    double formula_total = 0;
+    short formula_es_batch = 0;
     QString op_status;  // read back; a save never writes it
     int op_seg = 0;     // for a new order: the main order whose task it is, 0 for a main order
     bool op_esbatch = false;

@@ -4,6 +4,7 @@
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
+#include "production/celdas_impresion.h"
 #include "production/rutinas_produccion.h"
 
 namespace morvel {
@@ -60,15 +61,17 @@ std::vector<FilaOrden> leer_ordenes_produccion(const FiltroOrdenes& f) {
 
 namespace {
 
-void texto_ajustado(Hoja& h, int columna, int fila, const QString& texto) {
-    h.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.ajustar = true; });
-    h.escribir_texto(columna, fila, texto.left(2000));
-    h.set_alto_fila(fila, h.alto_necesario_fila(fila) + 2);
+// (each style's numbered and dated forms worked out once)
+void numero(Hoja& h, int columna, int fila, double valor) {
+    static const char etiqueta = 0;
+    h.escribir_numero(columna, fila, valor);
+    h.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
 }
 
-void numero(Hoja& h, int columna, int fila, double valor) {
-    h.escribir_numero(columna, fila, valor);
-    h.set_formato(columna, fila, QStringLiteral("#,##0.00"));
+void fecha(Hoja& h, int columna, int fila, const QDate& d) {
+    static const char etiqueta = 0;
+    h.escribir_fecha(columna, fila, d);
+    h.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
 }
 
 }  // namespace
@@ -91,19 +94,21 @@ void llenar_impresion_ordenes(Hoja& h, const FiltroOrdenes& f, const std::vector
         });
         if (anchos[c] > 0) h.set_ancho_columna(c, anchos[c]);
     }
+    AltoFilas altos;
     for (const FilaOrden& o : filas) {
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, QString::number(o.op_id));
         h.escribir_texto(2, r, o.op_status);
-        h.escribir_fecha(3, r, o.op_fecha);
-        h.set_formato(3, r, QStringLiteral("dd/mm/yyyy"));
+        fecha(h, 3, r, o.op_fecha);
         texto_ajustado(h, 4, r, o.trabajador);
         texto_ajustado(h, 5, r, o.op_art + QLatin1Char(' ') + o.descripcion);
         numero(h, 6, r, o.op_cant);
         numero(h, 7, r, o.producido);
         numero(h, 8, r, o.saldo);
         texto_ajustado(h, 9, r, o.op_obser);
+        // (the number, a date and numbers take one line; the status is a text of its own)
+        altos.ajustar(h, r, o.op_status + QChar(1) + h.texto(4, r) + QChar(1) + h.texto(5, r) + QChar(1) + h.texto(9, r));
     }
     agregar_fila_hoja(h);
     const int n = h.filas();

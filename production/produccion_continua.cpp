@@ -1,11 +1,14 @@
 #include "production/produccion_continua.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/reportes.h"
+#include "core/sesion.h"
 #include "core/valores.h"
+#include "production/celdas_impresion.h"
 #include "production/rutinas_produccion.h"
 
 #include <QColor>
@@ -25,20 +28,21 @@ QTime hora(const QVariant& v) {
     return h;
 }
 
-void texto_ajustado(Hoja& h, int columna, int fila, const QString& texto) {
-    h.modificar_estilo(columna, fila, [](EstiloCelda& e) { e.ajustar = true; });
-    h.escribir_texto(columna, fila, texto.left(2000));
-    h.set_alto_fila(fila, h.alto_necesario_fila(fila) + 2);
-}
-
 }  // namespace
 
 std::vector<FilaContinua> leer_produccion_continua(const FiltroContinua& f) {
     QVariantList v;
-    QString sql = QStringLiteral(
-        "SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, e.mi_nro_op, e.mi_batch, e.mi_uuid, e.mi_hini, e.mi_hfin, "
-        "e.mi_comentario, d.mid_cod_art, d.mid_producido, d.mid_cantidad, d.mid_fecha_vcto, t.nombre, t.apellido, "
-        "a.descripcion, o.op_batch, "
+    // on MariaDB the dates and quantities come as the server's text: the same values, without the
+    // driver's conversion of each one
+    const bool texto = !conexion().es_sqlite();
+    const auto leida = [texto](const char* expresion, const char* nombre) {
+        return columna_leida(QLatin1String(expresion), QLatin1String(nombre), texto);
+    };
+    QString sql = QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, ") + leida("e.mi_fecha", "mi_fecha") +
+                  QStringLiteral(", e.mi_id_trab, e.mi_nro_op, e.mi_batch, e.mi_uuid, e.mi_hini, e.mi_hfin, e.mi_comentario, d.mid_cod_art, ") +
+                  leida("d.mid_producido", "mid_producido") + QStringLiteral(", ") + leida("d.mid_cantidad", "mid_cantidad") +
+                  QStringLiteral(", ") + leida("d.mid_fecha_vcto", "mid_fecha_vcto") + QStringLiteral(
+        ", t.nombre, t.apellido, a.descripcion, o.op_batch, "
         "(SELECT MIN(p.mid_id) FROM det_mov_inv p WHERE p.mid_id_mov = e.mi_id AND p.mid_cod_alm = e.mi_cod_alm) AS primera "
         "FROM enc_mov_inv e "
         "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
@@ -121,6 +125,8 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
     }
     h.set_filas_fijas(6);
     double producidas = 0, horas = 0;
+    AltoFilas altos;
+    static const char duracion_formato = 0;
     for (const FilaContinua& f : filas) {
         const bool con_horas = f.hora_inicio.isValid() && f.hora_fin.isValid();
         const double duracion = con_horas ? horas_trabajadas(f.hora_inicio, f.hora_fin) : 0;
@@ -137,7 +143,7 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
         h.escribir_texto(7, r, f.hora_fin.toString(QStringLiteral("HH:mm")));
         if (con_horas) {
             h.escribir_numero(8, r, duracion);
-            h.set_formato(8, r, QStringLiteral("#,##0.00"));
+            h.modificar_estilo(8, r, &duracion_formato, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
         }
         escribir_numero_mascara(h, 9, r, f.cantidad, mascara);
         escribir_numero_mascara(h, 10, r, 0, mascara);
@@ -146,6 +152,8 @@ void llenar_impresion_continua(Hoja& h, const std::vector<FilaContinua>& filas, 
                        (orden + QLatin1Char(' ') + f.vencimiento.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char(' ') +
                         f.comentario)
                            .trimmed());
+        // (the other cells hold one line: numbers, times and a date written as plain text)
+        altos.ajustar(h, r, h.texto(4, r) + QChar(1) + h.texto(5, r) + QChar(1) + h.texto(11, r));
     }
     agregar_fila_hoja(h);
     const int t = h.filas();

@@ -11,6 +11,7 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
+#include "production/celdas_impresion.h"
 #include "production/rutinas_produccion.h"
 
 #include <QColor>
@@ -111,26 +112,9 @@ void centro(Hoja& h, int c, int f) {
 
 // A multi-line text of at most 2000 characters over `span` cells of the row.
 void multilinea(Hoja& h, int c, int f, int span, const QString& t) {
-    static const char etiqueta = 0;
     if (span > 1) h.unir(c, f, span, 1);
-    h.modificar_estilo(c, f, &etiqueta, 0, [](EstiloCelda& e) { e.ajustar = true; });
-    h.escribir_texto(c, f, t.left(2000));
+    texto_ajustado(h, c, f, t);
 }
-
-// The row grown to its tallest text plus 2. Within a run the height depends only on the
-// multi-line texts of the row (the other cells hold one line), so rows with the same texts
-// (a worker's name, a machine) are measured once.
-class AltoFilas {
-public:
-    void ajustar(Hoja& h, int f, const QString& textos) {
-        auto it = altos_.constFind(textos);
-        if (it == altos_.constEnd()) it = altos_.insert(textos, h.alto_necesario_fila(f) + 2);
-        h.set_alto_fila(f, *it);
-    }
-
-private:
-    QHash<QString, double> altos_;
-};
 
 void negrita_fila(Hoja& h, int f, int columnas, bool fondo) {
     static const char etiqueta = 0;

@@ -32,6 +32,9 @@
 #include "inventory/existencia_fecha.h"
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
+#include "production/rutinas_produccion.h"
+#include "production/trabajador_produccion.h"
+#include "core/traspaso_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -166,6 +169,43 @@ private slots:
                      .toDouble(),
                  6.0);
         QCOMPARE(valor_prod(QStringLiteral("SELECT op_cant FROM orden_prod WHERE op_id = 1")).toDouble(), 150.0);
+    }
+
+    // The worker, the formula and the units the window shows are read with the order: each as
+    // its own look-up gives it (names with spaces around and no surname, a line without unit, a
+    // worker of a number below 1), and the formula's figures handed over as that look-up leaves them.
+    void lo_leido_con_la_orden_como_sus_busquedas() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base b = base();
+        OrdenProduccion o = orden(b, 120);
+        o.renglones.push_back({0, QStringLiteral("HAR"), QStringLiteral("Harina extra"), 0, 1.5});
+        guardar_orden_produccion(o);
+        conexion().ejecutar(QStringLiteral("UPDATE enccomponente SET enc_lote = 7, enc_total = 2.125, enc_batch = -1 WHERE enc_id = ?"),
+                            {b.formula});
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (-3, 'Menos', 'Tres')"));
+        const auto comparar = [&](const QString& nombre, const QVariant& apellido, int trabajador) {
+            conexion().ejecutar(QStringLiteral("UPDATE trabajador SET nombre = ?, apellido = ? WHERE id_trabajador = 5"), {nombre, apellido});
+            conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_trab = ? WHERE op_id = 1"), {trabajador});
+            OrdenProduccion leida;
+            QVERIFY(cargar_orden_produccion(1, leida));
+            QCOMPARE(leida.nombre_trabajador, buscar_trabajador_produccion(QString::number(trabajador)).nombre);
+            traspaso_produccion() = TraspasoProduccion{};
+            QCOMPARE(leida.descripcion_formula, describir_formula_produccion(b.formula));
+            QCOMPARE(leida.formula_total, traspaso_produccion().formula_total);
+            QCOMPARE(leida.formula_es_batch, traspaso_produccion().formula_es_batch);
+            QCOMPARE(leida.unidad_formula, describir_unidad_formula(b.formula));
+            QCOMPARE(int(leida.renglones.size()), 3);
+            for (const RenglonOrden& r : leida.renglones) {
+                QVERIFY(r.unidad.has_value());
+                QCOMPARE(*r.unidad, r.ren_uni > 0 ? valor_prod(QStringLiteral("SELECT uni_des FROM unidad WHERE uni_id = ?"), {r.ren_uni}).toString()
+                                                  : QString());
+            }
+        };
+        comparar(QStringLiteral(" Luis "), QVariant(), 5);
+        comparar(QStringLiteral("Ana"), QStringLiteral(" Pérez  "), 5);
+        comparar(QStringLiteral("Ana"), QStringLiteral("Pérez"), -3);
+        QCOMPARE(traspaso_produccion().formula_total, 2.125);
+        QCOMPARE(traspaso_produccion().formula_es_batch, short(-1));
     }
 
     // What each line used is read for all the lines at once; it must be what the stock of the
