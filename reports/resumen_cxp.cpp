@@ -250,9 +250,11 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
     };
     // The payments up to the limit, with the newest date, through the lines' index by supplier:
     // a document's lines come in their key's order there, as its own look-up reads them.
+    // a limit that is not a date limits nothing, as in total_pagado_proveedor
+    const bool con_limite = limite_pagos && limite_pagos->isValid();
     const QString pagos = agrupada(
         "enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov", "r.tipo_doc", "r.numero",
-        columna_leida(limite_pagos ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)"),
+        columna_leida(con_limite ? QStringLiteral("SUM(CASE WHEN e.fecha < ? THEN r.monto END)") : QStringLiteral("SUM(r.monto)"),
                       QStringLiteral("v"), texto),
         columna_leida(QStringLiteral("MAX(e.fecha)"), QStringLiteral("u"), texto), QStringLiteral("r.codprov = ?"));
     // IGTF and municipal tax as their look-ups sum them, for documents of at most two rows (whose
@@ -332,7 +334,7 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
             }
         }
         const auto [pagos_sueltos, pagados] =
-            leer_grupos(pagos, limite_pagos ? QVariantList{limite_pagos->addDays(1), prov} : QVariantList{prov}, true);
+            leer_grupos(pagos, con_limite ? QVariantList{dia_siguiente(*limite_pagos), prov} : QVariantList{prov}, true);
         const auto [igtf_sueltos, igtf_de] = leer_grupos(igtf, {prov}, false);
         const auto [municipal_sueltos, municipal_de] = leer_grupos(
             municipal, corte && corte->isValid() ? QVariantList{prov, dia_siguiente(*corte)} : QVariantList{prov}, false);

@@ -199,6 +199,10 @@ FrmVentasDiarias::FrmVentasDiarias(QWidget* parent, bool notas_entrega)
 
 FrmVentasDiarias::~FrmVentasDiarias() {
     if (hoja_impresion() == reporte_.get() || hoja_impresion() == lista_.get()) hoja_impresion() = nullptr;
+    // the views observe the sheets: they go first (a window closed while shown still asks them
+    // for their headers as it hides them)
+    delete fpLista;
+    delete fpReporte;
 }
 
 void FrmVentasDiarias::cargar() {

@@ -36,9 +36,9 @@ public:
     struct Pagina { std::vector<int> filas; std::vector<int> columnas; };
     std::vector<Pagina> paginar(const RangoImpresion& rango = {}) const;
 
-    // Prints on a printer or PDF writer; `copias` times (nothing when 0 or less). `total`, when
+    // Prints on a printer or PDF writer; `copias` times (nothing when 0 or less). `paginas`, when
     // given, receives the pages of the printout as paginas(rango) counts them.
-    bool imprimir(QPagedPaintDevice* dispositivo, const RangoImpresion& rango = {}, int copias = 1, int* total = nullptr) const;
+    bool imprimir(QPagedPaintDevice* dispositivo, const RangoImpresion& rango = {}, int copias = 1, int* paginas = nullptr) const;
     bool exportar_pdf(const QString& ruta, const RangoImpresion& rango = {}, QString* error = nullptr) const;
 
     // Text of a header or footer for page n of m: "/l", "/c", "/r" start the left,

@@ -99,19 +99,14 @@ public:
             }
         if (lista.isEmpty()) return;
         leer_por_partes(c_, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador IN (%1)"), {},
-                        lista, [&](const Recordset& rs) {
-                            nombres_[rs.entero(QStringLiteral("id_trabajador"))] =
-                                rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido"));
-                        });
+                        lista, [&](const Recordset& rs) { tomar(rs); });
     }
 
     // the workers whose ids `ids_sql` (bound with `v`) selects
     void leer_de(const QString& ids_sql, const QVariantList& v) {
         Recordset rs;
         rs.abrir(c_, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador IN (") + ids_sql + u')', v);
-        for (; !rs.eof(); rs.siguiente())
-            nombres_.insert(rs.entero(QStringLiteral("id_trabajador")),
-                            rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+        for (; !rs.eof(); rs.siguiente()) tomar(rs);
     }
 
     QString texto(int id) {
@@ -120,6 +115,11 @@ public:
     }
 
 private:
+    void tomar(const Recordset& rs) {
+        nombres_.insert(rs.entero(QStringLiteral("id_trabajador")),
+                        rs.texto(QStringLiteral("nombre")) + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")));
+    }
+
     Conexion& c_;
     QHash<int, QString> nombres_;
 };

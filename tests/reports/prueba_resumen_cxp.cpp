@@ -454,7 +454,8 @@ private slots:
         const std::vector<DocumentoResumenCxp> docs = documentos_abiertos_cxp(conexion(), f, f.codprov);
         QVERIFY(docs.size() > 200);
         const auto bits = [](double x) { return std::bit_cast<quint64>(x); };
-        for (const std::optional<QDate>& limite : {std::optional<QDate>(kCorte), std::optional<QDate>()}) {
+        // an empty date as the limit limits nothing, as in the look-up by document
+        for (const std::optional<QDate>& limite : {std::optional<QDate>(kCorte), std::optional<QDate>(), std::optional<QDate>(QDate())}) {
             const CifrasDocumentosCxp juntas(conexion(), docs, kCorte, limite);
             int nulas = 0;
             for (size_t i = 0; i < docs.size(); ++i) {
