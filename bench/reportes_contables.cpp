@@ -7,6 +7,7 @@
 // key (as_id); the cash movements add the bank and cash balances (ren_asiento's key on
 // das_cc_asi, plan_cuentasren_asiento, through the chart's bank and cash accounts).
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -19,6 +20,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 using namespace morvel;
 
@@ -73,7 +75,9 @@ QStringList cargar(Conexion& c, int lineas) {
     auto dia_de = [&](int a) { return kInicio.addDays((a * 365LL) / (asientos + 1)); };
     for (int a = 1; a <= asientos; ++a) {
         const QDate dia = dia_de(a);
-        enc.agregar({a, QStringLiteral("%1-%2").arg(dia.toString(QStringLiteral("yyyyMMdd"))).arg(a, 5, 10, QLatin1Char('0')), dia,
+        // some entries at a time of day, so that a day sums entries of several times
+        const QVariant fecha = a % 53 == 0 ? QVariant(QDateTime(dia, QTime(23, 59, 59))) : QVariant(dia);
+        enc.agregar({a, QStringLiteral("%1-%2").arg(dia.toString(QStringLiteral("yyyyMMdd"))).arg(a, 5, 10, QLatin1Char('0')), fecha,
                      QStringLiteral("Asiento %1").arg(a), QStringLiteral("Contabilidad"), 0, 0});
     }
     enc.vaciar();
@@ -84,6 +88,15 @@ QStringList cargar(Conexion& c, int lineas) {
             const double m = 100 + (a % 50);
             ren.agregar({a, k, QStringLiteral("linea"), l < 2 ? m : 0.0, l < 2 ? 0.0 : m, QStringLiteral("FC %1").arg(a), dia_de(a)});
         }
+    // odd lines: Null and negative amounts, and inexact ones whose sums depend on their order
+    for (int a = 1; a <= asientos; ++a) {
+        const QString& k = movimiento[(a * 11) % n];
+        if (a % 97 == 0)
+            ren.agregar({a, k, QStringLiteral("nula"), QVariant(), -12.5, QStringLiteral("NC %1").arg(a), dia_de(a)});
+        if (a % 89 == 0)
+            for (const double x : {0.1, 0.2, 0.3, -0.7, 1e-5})
+                ren.agregar({a, k, QStringLiteral("fraccion"), x, x < 0 ? QVariant() : QVariant(x / 3), QStringLiteral("ND %1").arg(a), dia_de(a)});
+    }
     ren.vaciar();
     t.confirmar();
     return todas;
@@ -125,7 +138,22 @@ void medir(Conexion& c, const char* nombre, int lineas) {
     m.conversion.simbolo = QStringLiteral("Bs");
     banco::imprimir(nombre, "mayor por mes, 100 cuentas del nivel 3", banco::medir_ms([&] { generar_mayor_mensual(c, h, m); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.mayor_mensual%2").arg(QLatin1String(nombre)).arg(lineas));
+    // The ledger's result is summed per account and month: its floor reads the period's lines
+    // summed per account and day (months are whole days), the chart and the balances before it.
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM plan_cuentas"));
+                              banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, e.as_fecha, SUM(r.das_debe), SUM(r.das_haber) "
+                                                                  "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+                                                                  "WHERE e.as_fecha >= ? AND e.as_fecha < ? GROUP BY r.das_cc_asi, e.as_fecha"),
+                                                {m.desde, m.hasta.addDays(1)});
+                              banco::leer_filas(c, QStringLiteral("SELECT r.das_cc_asi, SUM(r.das_debe), SUM(r.das_haber) FROM enc_asiento e "
+                                                                  "INNER JOIN ren_asiento r ON r.das_id = e.as_id WHERE e.as_fecha < ? "
+                                                                  "GROUP BY r.das_cc_asi"),
+                                                {m.desde});
+                          }));
+    banco::imprimir(nombre, "  the period's lines ungrouped (old floor, not the floor)",
+                    banco::medir_ms([&] { banco::suelo_diario(c, m.desde, m.hasta); }));
     OpcionesEfectivo f;
     f.desde = QDate(2025, 7, 1);
     f.hasta = QDate(2025, 7, 31);

@@ -200,16 +200,32 @@ QString numero_editable(double valor)
 QString formatear_decimales(double valor, int decimales)
 {
     const double r = redondear_lejos_de_cero(valor, decimales);
-    QString s = QString::number(std::fabs(r), 'f', decimales);
-    QString entero = s.section(QLatin1Char('.'), 0, 0);
-    const QString dec = decimales > 0 ? s.section(QLatin1Char('.'), 1, 1) : QString();
-    for (int i = entero.size() - 3; i > 0; i -= 3)
-        entero.insert(i, QLatin1Char('.'));
-    QString res = entero;
-    if (decimales > 0)
-        res += QLatin1Char(',') + dec;
+    const QString s = QString::number(std::fabs(r), 'f', decimales);
+    // the whole part (up to the first point) in groups of three from the right joined by points,
+    // then a comma and the decimals up to any further point, written into one text
+    const qsizetype punto = s.indexOf(QLatin1Char('.'));
+    const qsizetype entero = punto < 0 ? s.size() : punto;
+    qsizetype fin_dec = 0;
+    if (decimales > 0 && punto >= 0) {
+        fin_dec = s.indexOf(QLatin1Char('.'), punto + 1);
+        if (fin_dec < 0)
+            fin_dec = s.size();
+    }
+    QString res;
+    res.reserve(entero + entero / 3 + (fin_dec > punto ? fin_dec - punto : 0) + 2);
     if (r < 0)
-        res.prepend(QLatin1Char('-'));
+        res += QLatin1Char('-');
+    const QChar* d = s.constData();
+    for (qsizetype k = 0; k < entero; ++k) {
+        if (k > 0 && (entero - k) % 3 == 0)
+            res += QLatin1Char('.');
+        res += d[k];
+    }
+    if (decimales > 0) {
+        res += QLatin1Char(',');
+        if (punto >= 0)
+            res.append(d + punto + 1, fin_dec - punto - 1);
+    }
     return res;
 }
 

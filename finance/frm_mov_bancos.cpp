@@ -43,6 +43,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace morvel {
 
 namespace {
@@ -375,33 +377,45 @@ void FrmMovBancos::cargar_movimientos()
     // view once for the whole grid instead of once per cell and per colour
     QAbstractItemModel* modelo = fpLista->model();
     const bool bloqueado = modelo->blockSignals(true);
-    const QBrush rojo{QColor(Qt::red)}, azul{QColor(Qt::blue)};
-    const QString formato_fecha = QStringLiteral("dd/MM/yyyy");
-    for (int n = 0; n < int(filas.size()); ++n) {
-        const MovimientoLibroBanco& m = filas[size_t(n)];
-        const QBrush& color = m.monto < 0 ? rojo : azul;
-        auto* marca = new QTableWidgetItem;
-        marca->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        marca->setCheckState(m.f_conciliacion.isValid() ? Qt::Checked : Qt::Unchecked);
-        marca->setForeground(color);
-        fpLista->setItem(n, CMarca, marca);
-        const auto poner = [&](int col, const QString& texto) {
-            auto* it = new QTableWidgetItem(texto);
+    // each item is a copy of a model item of its kind and colour (flags, colour, alignment, mark)
+    // given its text, instead of setting each of those on every item
+    struct Modelos {
+        QTableWidgetItem texto, monto, marcado, sin_marcar;
+    };
+    const auto modelos = [](const QBrush& color) {
+        auto m = std::make_unique<Modelos>();
+        for (QTableWidgetItem* it : {&m->marcado, &m->sin_marcar}) {
+            it->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            it->setCheckState(it == &m->marcado ? Qt::Checked : Qt::Unchecked);
+            it->setForeground(color);
+        }
+        for (QTableWidgetItem* it : {&m->texto, &m->monto}) {
             it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            if (col == CMonto)
+            if (it == &m->monto)
                 it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             it->setForeground(color);
+        }
+        return m;
+    };
+    const std::unique_ptr<Modelos> rojos = modelos(QBrush(QColor(Qt::red))), azules = modelos(QBrush(QColor(Qt::blue)));
+    for (int n = 0; n < int(filas.size()); ++n) {
+        const MovimientoLibroBanco& m = filas[size_t(n)];
+        const Modelos& tipo = m.monto < 0 ? *rojos : *azules;
+        fpLista->setItem(n, CMarca, new QTableWidgetItem(m.f_conciliacion.isValid() ? tipo.marcado : tipo.sin_marcar));
+        const auto poner = [&](int col, const QString& texto) {
+            auto* it = new QTableWidgetItem(col == CMonto ? tipo.monto : tipo.texto);
+            it->setText(texto);
             fpLista->setItem(n, col, it);
         };
         poner(CDescripcion, m.descripcion);
-        poner(CFecha, m.fecha.toString(formato_fecha));
+        poner(CFecha, fecha_dma(m.fecha));
         poner(CTipoMov, m.tipo_mov);
         poner(CNumero, m.nro_mov);
         poner(CBanco, m.banco);
         poner(CMonto, formatear_decimales(m.monto, 2));
         poner(CId, QString::number(m.id_mov));
         poner(CTipo, m.tipo());
-        poner(CConciliado, m.f_conciliacion.isValid() ? m.f_conciliacion.toString(formato_fecha) : QString());
+        poner(CConciliado, m.f_conciliacion.isValid() ? fecha_dma(m.f_conciliacion) : QString());
         poner(CAsiento, m.comprobante);
         poner(CPareja, QString::number(m.pareja));
     }

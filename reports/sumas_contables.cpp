@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/valores.h"
 #include "core/numeros.h"
 
 #include <algorithm>
@@ -63,10 +64,14 @@ SumasContables::SumasContables(Conexion& c, const FiltroSumas& f) {
 
 std::map<QString, std::map<QDate, SumaCuenta>> sumas_mensuales(Conexion& c, const FiltroSumas& f) {
     const bool tasas = f.conversion.modo == ConversionContable::Modo::Tasas;
-    // Summed per day by the database (the same on both servers), then per month here.
-    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, e.as_fecha AS fecha, SUM(%1) AS debe, SUM(%2) AS haber "
-                                 "FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id")
-                      .arg(convertido(QStringLiteral("r.das_debe"), tasas), convertido(QStringLiteral("r.das_haber"), tasas));
+    // Summed per day by the database (the same on both servers), then per month here. On MariaDB
+    // each group's date is read as a date (its driver reads a date-time through the local time
+    // zone, which costs more than the rest of the row); the sums stay numbers, as a text of each
+    // would widen the grouping's table past its memory. The columns are read by position.
+    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, %1 AS fecha, SUM(%2) AS debe, SUM(%3) AS haber")
+                      .arg(c.es_sqlite() ? QStringLiteral("e.as_fecha") : QStringLiteral("DATE(e.as_fecha)"),
+                           convertido(QStringLiteral("r.das_debe"), tasas), convertido(QStringLiteral("r.das_haber"), tasas)) +
+                  QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id");
     QVariantList valores;
     if (tasas) {
         sql += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
@@ -81,11 +86,11 @@ std::map<QString, std::map<QDate, SumaCuenta>> sumas_mensuales(Conexion& c, cons
     Recordset rs;
     rs.abrir(c, sql, valores);
     for (; !rs.eof(); rs.siguiente()) {
-        const QDate d = rs.fecha(QStringLiteral("fecha"));
+        const QDate d = a_fecha(rs.campo(1));
         SumaCuenta s;
-        s.debe = f.conversion.aplicar(rs.doble(QStringLiteral("debe")));
-        s.haber = f.conversion.aplicar(rs.doble(QStringLiteral("haber")));
-        r[rs.texto(QStringLiteral("cuenta")).trimmed()][QDate(d.year(), d.month(), 1)] += s;
+        s.debe = f.conversion.aplicar(a_doble(rs.campo(2)));
+        s.haber = f.conversion.aplicar(a_doble(rs.campo(3)));
+        r[a_texto(rs.campo(0)).trimmed()][QDate(d.year(), d.month(), 1)] += s;
     }
     return r;
 }

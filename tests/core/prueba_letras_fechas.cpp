@@ -273,6 +273,21 @@ private slots:
             QCOMPARE(formatear_numero(k.valor, QString::fromLatin1(k.mascara)), QString::fromLatin1(k.texto));
         QCOMPARE(formatear_decimales(1234.5), QStringLiteral("1.234,50"));
     }
+    // Amounts with their decimals: points every three digits of the whole part from the right,
+    // the sign of a value that stays below zero once rounded, a carry that adds a group.
+    void decimales_agrupados()
+    {
+        const struct {
+            double valor;
+            int decimales;
+            const char* texto;
+        } casos[] = {{0, 2, "0,00"},           {999.999, 2, "1.000,00"},         {100, 2, "100,00"},
+                     {123456, 2, "123.456,00"}, {-1234567.891, 2, "-1.234.567,89"}, {1234.5, 0, "1.235"},
+                     {-0.004, 2, "0,00"},       {12.3456, 3, "12,346"},           {-999.5, 0, "-1.000"},
+                     {1e21, 2, "1.000.000.000.000.000.000.000,00"}};
+        for (const auto& k : casos)
+            QCOMPARE(formatear_decimales(k.valor, k.decimales), QString::fromLatin1(k.texto));
+    }
     // The fixed digits of an amount, and those without trailing zeros, as Qt writes them: nines
     // carried to the front, no decimals, exact halves (left to Qt), values about to gain a digit.
     void cifras_como_qt()
