@@ -10,6 +10,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/empresa_cierres.h"
 #include "core/valores.h"
@@ -45,14 +46,19 @@ const char* kLineas =
     " FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo"
     " WHERE x.mid_id_mov = a.mi_id AND x.mid_cod_alm = a.mi_cod_alm AND x.mid_tipo_mov = a.mi_tipo_mov";
 
-QString consulta(const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p, QVariantList& v) {
-    QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
-                                 " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, (SELECT SUM((%1) * x.mid_cantidad)%2) AS mi_monto,"
-                                 " (SELECT MAX(x.mid_sol)%2) AS mi_sol,"
-                                 " (SELECT MIN(x.mid_id)%2) AS primer_renglon"
-                                 " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %3"
-                                 " WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND %4")
-                      .arg(QString::fromLatin1(regla), QString::fromLatin1(kLineas), parte, condicion);
+// The date and the amount come as the server's text on MariaDB (`texto`): the same date and
+// amount without the driver's conversion of each.
+QString consulta(const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p, QVariantList& v,
+                 bool texto) {
+    const QString monto = QStringLiteral("(SELECT SUM((%1) * x.mid_cantidad)%2)").arg(QString::fromLatin1(regla), QString::fromLatin1(kLineas));
+    QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, %1, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
+                                 " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2,"
+                                 " (SELECT MAX(x.mid_sol)%3) AS mi_sol,"
+                                 " (SELECT MIN(x.mid_id)%3) AS primer_renglon"
+                                 " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %4"
+                                 " WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND %5")
+                      .arg(columna_leida(QStringLiteral("a.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                           columna_leida(monto, QStringLiteral("mi_monto"), texto), QString::fromLatin1(kLineas), parte, condicion);
     v << p.desde() << p.hasta().addDays(1);
     if (p.almacen > 0) {
         sql += QStringLiteral(" AND a.mi_cod_alm = ?");
@@ -65,24 +71,31 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
                    QSet<QString>& vistos) {
     Recordset rs;
     rs.abrir(c, sql, v);
+    // (each column's position looked up once for all the rows)
+    const auto columna = [&](const char* nombre) { return rs.posicion_campo(QString::fromLatin1(nombre)); };
+    const int i_asiento = columna("nro_asi"), i_monto = columna("mi_monto"), i_id = columna("mi_id"), i_almacen = columna("mi_cod_alm"),
+              i_tipo_mov = columna("mi_tipo_mov"), i_cuenta = columna("cc_alm"), i_desc = columna("desc_alm"),
+              i_comentario = columna("mi_comentario"), i_fecha = columna("mi_fecha"), i_fv = columna("mi_nro_fv"),
+              i_tipo_doc = columna("mi_tipo_doc"), i_sol = columna("mi_sol"), i_primer = columna("primer_renglon"),
+              i_devolucion = columna("mi_devolucion");
     for (; !rs.eof(); rs.siguiente()) {
-        if (!rs.nulo(QStringLiteral("nro_asi")) || rs.nulo(QStringLiteral("mi_monto"))) continue;
-        const int id = rs.campo(QStringLiteral("mi_id")).toInt();
-        const int almacen = rs.campo(QStringLiteral("mi_cod_alm")).toInt();
+        if (!rs.campo(i_asiento).isNull() || rs.campo(i_monto).isNull()) continue;
+        const int id = rs.campo(i_id).toInt();
+        const int almacen = rs.campo(i_almacen).toInt();
         // A movement that qualifies twice (a worker's exit) is listed once.
         const QString llave = QString::number(id) + QLatin1Char('/') + QString::number(almacen);
         if (vistos.contains(llave)) continue;
         vistos.insert(llave);
-        const int tipo_mov = rs.campo(QStringLiteral("mi_tipo_mov")).toInt();
-        const QString cuenta = rs.texto(QStringLiteral("cc_alm"));
-        const double monto = rs.doble(QStringLiteral("mi_monto"));
+        const int tipo_mov = rs.campo(i_tipo_mov).toInt();
+        const QString cuenta = a_texto(rs.campo(i_cuenta));
+        const double monto = a_doble(rs.campo(i_monto));
         FilaPendiente f = nueva_fila_pendiente();
         f.clase = QString::number(clase);
         f.columnas[0] = QStringLiteral("IN");
         f.columnas[1] = QString::number(id);
-        f.columnas[2] = rs.texto(QStringLiteral("desc_alm"));
-        if (clase != kOrdinario) f.columnas[2] += QLatin1Char('/') + rs.texto(QStringLiteral("mi_comentario"));
-        f.columnas[3] = fecha_dma(fecha_de(rs.campo(QStringLiteral("mi_fecha"))));
+        f.columnas[2] = a_texto(rs.campo(i_desc));
+        if (clase != kOrdinario) f.columnas[2] += QLatin1Char('/') + a_texto(rs.campo(i_comentario));
+        f.columnas[3] = fecha_dma(fecha_de(rs.campo(i_fecha)));
         f.columnas[4] = kModulo;
         f.columnas[5] = QString::number(redondear(std::fabs(monto), 5), 'f', 5);
         f.columnas[6] = tipo_mov == -1 ? cuenta : QString();
@@ -92,15 +105,15 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         f.columnas[10] = QStringLiteral("0");
         QString devolucion;
         if (clase == kOrdinario) {
-            f.columnas[11] = rs.texto(QStringLiteral("mi_nro_fv"));
-            f.columnas[12] = rs.texto(QStringLiteral("mi_tipo_doc"));
-            if (a_numero(rs.campo(QStringLiteral("mi_sol"))) != 0) f.negrita = 2;
+            f.columnas[11] = a_texto(rs.campo(i_fv));
+            f.columnas[12] = a_texto(rs.campo(i_tipo_doc));
+            if (a_numero(rs.campo(i_sol)) != 0) f.negrita = 2;
         } else {
-            if (clase == kProduccion) f.columnas[10] = QString::number(rs.campo(QStringLiteral("primer_renglon")).toInt());
+            if (clase == kProduccion) f.columnas[10] = QString::number(rs.campo(i_primer).toInt());
             // A reprocessing or a return: its components go to the company's returns account
             // when the warehouse has a production location.
-            if (rs.texto(QStringLiteral("mi_comentario")).contains(QStringLiteral("REPROCESO")) ||
-                a_numero(rs.campo(QStringLiteral("mi_devolucion"))) != 0) {
+            if (a_texto(rs.campo(i_comentario)).contains(QStringLiteral("REPROCESO")) ||
+                a_numero(rs.campo(i_devolucion)) != 0) {
                 f.negrita = 1;
                 if (buscar_ubicacion_produccion(almacen) > 0) devolucion = leer_texto_empresa(QStringLiteral("cc_dev"));
             }
@@ -384,36 +397,37 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
 
 void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
     if (!p.desde().isValid()) return;
+    const bool texto = c.es_mysql();
     QSet<QString> vistos;
     if (p.notas_recepcion) {
         QVariantList v;
         const QString sql = consulta(kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),
                                      QStringLiteral("b.td_pago = 0 AND b.td_fiscal = 0 AND b.td_inventario <> 0 AND a.mi_tipo_mov = 1"
                                                     " AND a.mi_prod = 0"),
-                                     p, v);
+                                     p, v, texto);
         agregar_filas(c, sql, v, kNotaRecepcion, filas, vistos);
     }
     {
         QVariantList v;
         const QString sql = consulta(kR1, QStringLiteral("INNER JOIN clientes b ON a.mi_id_tipo = b.tipo AND a.mi_cod_cliente = b.codigo"),
-                                     QStringLiteral("1 = 1"), p, v);
+                                     QStringLiteral("1 = 1"), p, v, texto);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
     const QString trabajador = QStringLiteral("INNER JOIN trabajador b ON a.mi_id_trab = b.id_trabajador");
     {
         QVariantList v;
         const QString sql =
-            consulta(kR3, trabajador, QStringLiteral("a.mi_tipo_mov = -1 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
+            consulta(kR3, trabajador, QStringLiteral("a.mi_tipo_mov = -1 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v, texto);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
     if (p.salidas_almacen) {
         QVariantList v;
-        const QString sql = consulta(kR4, trabajador, QStringLiteral("a.mi_prod = 0 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v);
+        const QString sql = consulta(kR4, trabajador, QStringLiteral("a.mi_prod = 0 AND a.mi_id_rel IS NULL AND a.mi_mov <> 4"), p, v, texto);
         agregar_filas(c, sql, v, kOrdinario, filas, vistos);
     }
     {
         QVariantList v;
-        const QString sql = consulta(kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v);
+        const QString sql = consulta(kR2, trabajador, QStringLiteral("a.mi_tipo_mov = 1 AND a.mi_prod <> 0"), p, v, texto);
         agregar_filas(c, sql, v, kProduccion, filas, vistos);
     }
 }

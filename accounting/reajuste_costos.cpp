@@ -6,13 +6,19 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 #include "core/rutinas/tipos_documento.h"
 #include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 
 namespace morvel {
 
@@ -176,42 +182,119 @@ double ajustar_costo(Conexion& c, const QString& articulo, const QDate& hasta, E
     return walk(leer_lineas(c, articulo, hasta, nullptr), hasta, estado, nullptr);
 }
 
+namespace {
+
+// The new costs of lines, written on MariaDB many to a statement (the lines joined to a table of
+// their values by id); on SQLite each line by its own statement, which the connection keeps
+// prepared. A line's value is checked when it is given, as its own statement would check it.
+class PreciosPendientes {
+public:
+    explicit PreciosPendientes(Conexion& c) : c_(c), lote_(c.es_mysql()) {}
+
+    void agregar(int mid_id, double costo, bool con_documento) {
+        if (!std::isfinite(costo))
+            throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), sentencia(con_documento));
+        if (!lote_) {
+            if (con_documento) c_.ejecutar(sentencia(true), {costo, costo, mid_id});
+            else c_.ejecutar(sentencia(false), {costo, mid_id});
+            return;
+        }
+        // A line written twice keeps the last value: the first goes out before the second is kept.
+        if (ids_.contains(mid_id)) escribir();
+        ids_.insert(mid_id);
+        (con_documento ? con_documento_ : sin_documento_).push_back({mid_id, costo});
+        if (ids_.size() >= kPorSentencia) escribir();
+    }
+
+    // Writes what is kept (before anything reads those lines from the database).
+    void escribir() {
+        escribir(con_documento_, true);
+        escribir(sin_documento_, false);
+        ids_.clear();
+    }
+
+private:
+    static constexpr qsizetype kPorSentencia = 200;
+
+    static QString sentencia(bool con_documento) {
+        return con_documento ? QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?")
+                             : QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = ? WHERE mid_id = ?");
+    }
+
+    void escribir(std::vector<std::pair<int, double>>& filas, bool con_documento) {
+        if (filas.empty()) return;
+        QVariantList v;
+        for (const auto& [id, costo] : filas) v << id << costo;
+        c_.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") +
+                        tabla_de_valores({QStringLiteral("i"), QStringLiteral("c")}, qsizetype(filas.size())) +
+                        (con_documento ? QStringLiteral(") v ON d.mid_id = v.i SET d.mid_precio = v.c, d.mid_precio_prom = v.c")
+                                       : QStringLiteral(") v ON d.mid_id = v.i SET d.mid_precio_prom = v.c")),
+                    v);
+        filas.clear();
+    }
+
+    Conexion& c_;
+    const bool lote_;
+    QSet<int> ids_;
+    std::vector<std::pair<int, double>> con_documento_, sin_documento_;
+};
+
+}  // namespace
+
 int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) {
     int cambiadas = 0;
     unidad_de_trabajo(c, [&] {
         cambiadas = 0;
         CacheReajuste cache;
+        // The listed movements' lines (id and article), read at once: the run's writes change
+        // neither, so each movement finds them as its own read before the walks would.
+        QHash<std::pair<int, int>, std::vector<std::pair<int, QString>>> lineas_movimiento;
+        {
+            QSet<int> vistos;
+            QVariantList ids;
+            for (const FilaPendiente& f : filas) {
+                const int id = f.columna(1).toInt();
+                if (!vistos.contains(id)) {
+                    vistos.insert(id);
+                    ids << id;
+                }
+            }
+            leer_por_partes(c, QStringLiteral("SELECT mid_id_mov, mid_cod_alm, mid_id, mid_cod_art FROM det_mov_inv WHERE mid_id_mov IN (%1)"),
+                            {}, ids, [&](const Recordset& rs) {
+                                lineas_movimiento[{rs.campo(0).toInt(), rs.campo(1).toInt()}].emplace_back(rs.campo(2).toInt(),
+                                                                                                          a_texto(rs.campo(3)));
+                            });
+            for (auto& lineas : lineas_movimiento)
+                std::sort(lineas.begin(), lineas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        PreciosPendientes precios(c);
         // Each article's lines are read once for the run and kept as the run rewrites their prices,
         // so every walk sees the lines updated before it without reading them again.
         QHash<QString, std::vector<LineaReajuste>> lineas_articulo;
+        const std::vector<std::pair<int, QString>> ninguna;
         for (const FilaPendiente& f : filas) {
             const int id = f.columna(1).toInt();
             const int almacen = f.columna(8).toInt();
             const bool con_documento = !f.columna(11).trimmed().isEmpty();
             const QDate fecha = QDate::fromString(f.columna(3), QStringLiteral("dd/MM/yyyy"));
             if (!fecha.isValid()) throw ErrorBD(QStringLiteral("Fecha no válida en el movimiento ") + f.columna(1));
-            // The lines first: each walk reads the lines updated before it.
-            std::vector<std::pair<int, QString>> lineas;
-            Recordset rs;
-            rs.abrir(c, QStringLiteral("SELECT mid_id, mid_cod_art FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? ORDER BY mid_id"),
-                     {id, almacen});
-            for (; !rs.eof(); rs.siguiente())
-                lineas.emplace_back(rs.campo(0).toInt(), rs.texto(QStringLiteral("mid_cod_art")));
-            for (const auto& [mid_id, articulo] : lineas) {
+            const auto lm = lineas_movimiento.constFind({id, almacen});
+            for (const auto& [mid_id, articulo] : lm == lineas_movimiento.constEnd() ? ninguna : lm.value()) {
                 auto it = lineas_articulo.find(articulo);
-                if (it == lineas_articulo.end())
+                if (it == lineas_articulo.end()) {
+                    // (the same article in other letters may name lines rewritten by the run)
+                    precios.escribir();
                     it = lineas_articulo.insert(articulo, leer_lineas(c, articulo, QDate(), &cache));
+                }
                 const double costo = walk(it.value(), fecha, nullptr, &cache);
-                if (con_documento) {
-                    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                               {costo, costo, mid_id});
+                precios.agregar(mid_id, costo, con_documento);
+                if (con_documento)
                     for (LineaReajuste& l : it.value())
                         if (l.mid_id == mid_id) l.precio = costo;
-                } else
-                    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio_prom = ? WHERE mid_id = ?"), {costo, mid_id});
                 ++cambiadas;
             }
         }
+        precios.escribir();
     });
     return cambiadas;
 }

@@ -143,16 +143,43 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     v.grupo = QStringLiteral("001");
     size_t lineas = 0;
     banco::imprimir(be, "verificación de 1.000 artículos", banco::medir_ms([&] { lineas = verificar_almacenes(v).size(); }));
-    // (the verification reads every line of the group's articles, one by one)
+    if (QFile volcado; banco::abrir_volcado(volcado, QStringLiteral("%1.verificacion%2").arg(QLatin1String(be)).arg(m.encabezados)))
+        for (const LineaVerificacion& l : verificar_almacenes(v))
+            volcado.write(QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10\n")
+                              .arg(l.mid_id)
+                              .arg(l.fecha.toString(Qt::ISODate), l.codigo, l.descripcion, banco::bits_doble(l.cantidad),
+                                   banco::bits_doble(l.existencia), banco::bits_doble(l.precio), banco::bits_doble(l.costo),
+                                   banco::bits_doble(l.entrada))
+                              .arg(l.documento)
+                              .toUtf8());
+    // The verification reads every line of the group's articles in the order of its pass (article,
+    // date, entries first, movement, line), and the group's articles with a confirmed line at a
+    // location, in code order.
+    const auto lineas_grupo = [&](bool ordenadas) {
+        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
+                                            "%1 FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                            "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                            "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a ON a.codigo = "
+                                            "d.mid_cod_art WHERE a.gruart = ?")
+                                     .arg(ordenadas ? QStringLiteral("d.mid_cantidad * e.mi_tipo_mov, d.mid_precio, e.mi_prod")
+                                                    : QStringLiteral("d.mid_cantidad, d.mid_precio")) +
+                                 (ordenadas ? QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id")
+                                            : QString()),
+                          {v.grupo});
+    };
     banco::imprimir_suelo(be, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, "
-                                                                  "d.mid_cantidad, d.mid_precio FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                                                  "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
-                                                                  "e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a ON a.codigo = "
-                                                                  "d.mid_cod_art WHERE a.gruart = ?"),
-                                                {v.grupo});
-                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE gruart = ?"), {v.grupo});
+                              lineas_grupo(true);
+                              banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion FROM articulos a WHERE EXISTS (SELECT 1 "
+                                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                                                  "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN "
+                                                                  "ubicacion u ON d.mid_id_ubicacion = u.id_ubicacion WHERE d.mid_cod_art = "
+                                                                  "a.codigo AND e.mi_confirmado = ?) AND a.gruart = ? ORDER BY a.codigo"),
+                                                {sesion().dialecto_verdadero, v.grupo});
                           }));
+    banco::imprimir(be, "  old floor: the lines unordered, the articles unchecked (not the floor)", banco::medir_ms([&] {
+                        lineas_grupo(false);
+                        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE gruart = ?"), {v.grupo});
+                    }));
     FiltroUbicacion u;
     u.fecha = f.fecha;
     size_t articulos = 0;

@@ -243,9 +243,12 @@ Piso piso_almacenes() {
     const QString mes = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ?");
     const QString lineas = QStringLiteral(" FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
                                           " ON x.mid_id_mov = a.mi_id AND x.mid_cod_alm = a.mi_cod_alm AND x.mid_tipo_mov = a.mi_tipo_mov");
+    // (the listing's movements are those of a client or a worker, in the order of date, movement
+    // and warehouse; the bench's are all of a client)
     p.lista << QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
                               " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
-                              " ON c.id_alm = a.mi_cod_alm") + mes
+                              " ON c.id_alm = a.mi_cod_alm INNER JOIN clientes b ON a.mi_id_tipo = b.tipo AND a.mi_cod_cliente = b.codigo") +
+                   mes + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm")
             << QStringLiteral("SELECT x.mid_id_mov, x.mid_cod_alm, SUM(x.mid_precio * x.mid_cantidad), MAX(x.mid_sol), MIN(x.mid_id)") +
                    lineas + mes + QStringLiteral(" GROUP BY x.mid_id_mov, x.mid_cod_alm");
     p.lecturas << QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
@@ -407,6 +410,15 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     }
     const Piso piso = piso_modulo(modulo);
     banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
+    if (modulo == QLatin1String("Almacenes")) {
+        // the floor before it read the movements in the listing's order and with their client
+        Piso anterior = piso;
+        anterior.lista[0] = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
+                                           " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
+                                           " ON c.id_alm = a.mi_cod_alm WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO'"
+                                           " AND a.mi_fecha >= ? AND a.mi_fecha < ?");
+        banco::imprimir(be, "  old floor: movements unordered, without their client (not the floor)", piso_lista(c, anterior));
+    }
     const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
     const int lineas_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento"));
     ResultadoContabilizacion r;

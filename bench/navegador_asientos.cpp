@@ -109,11 +109,13 @@ void preparar(Conexion& c, const Medida& m) {
     t.confirmar();
 }
 
-// The raw deletion of the marked entries, rolled back: their sales documents released, their
-// lines and headers deleted and one audit row each, many keys (or rows) to a statement.
-double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados) {
+// The raw deletion of the marked entries: their sales documents released, their lines and headers
+// deleted and one audit row each, many keys (or rows) to a statement. With `confirmada` it is
+// committed, as the program's deletion is (the commit timed), else rolled back.
+double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados, bool confirmada = false) {
+    double ms = 0;
     c.iniciar_transaccion();
-    const double ms = banco::medir_ms([&] {
+    ms += banco::medir_ms([&] {
         constexpr int kLote = 400;
         for (std::size_t i = 0; i < marcados.size(); i += kLote) {
             const std::size_t fin = std::min(marcados.size(), i + kLote);
@@ -134,7 +136,8 @@ double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados) 
         for (const FilaAsiento& a : marcados)
             auditoria.agregar({QStringLiteral("Eliminó Asientos nro comprobante ") + a.numero, ya.date(), ya});
     });
-    c.deshacer();
+    if (confirmada) ms += banco::medir_ms([&] { c.confirmar(); });
+    else c.deshacer();
     return ms;
 }
 
@@ -180,15 +183,26 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         banco::leer_filas(c, encabezados + QStringLiteral(" AND as_modulo = 'Ventas'"), mes);
         banco::leer_filas(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
     }));
-    std::vector<FilaAsiento> marcados;
+    // The entries the program deletes, and as many others of sales that the floor deletes and
+    // commits (the program's deletion is committed too).
+    std::vector<FilaAsiento> marcados, otros;
     for (const FilaAsiento& a : filas) {
-        if (int(marcados.size()) >= m.eliminados) break;
-        if (a.modulo == QLatin1String("Ventas")) marcados.push_back(a);
+        if (int(otros.size()) >= m.eliminados) break;
+        if (a.modulo == QLatin1String("Ventas")) (int(marcados.size()) < m.eliminados ? marcados : otros).push_back(a);
     }
     const double suelo = suelo_eliminacion(c, marcados);
-    banco::imprimir(be, qPrintable(QStringLiteral("eliminar %1 asientos de ventas liberando documentos").arg(marcados.size())),
-                    banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); }));
-    banco::imprimir_suelo(be, suelo);
+    const double eliminacion = banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); });
+    // (printed after the budget reports, which read the journal as it was without the floor's deletion)
+    const auto imprimir_eliminacion = [&] {
+        banco::imprimir(be, qPrintable(QStringLiteral("eliminar %1 asientos de ventas liberando documentos").arg(marcados.size())),
+                        eliminacion);
+        if (otros.size() == marcados.size()) {
+            banco::imprimir_suelo(be, suelo_eliminacion(c, otros, true));
+            banco::imprimir(be, "  old floor: rolled back (not the floor)", suelo);
+        } else {
+            banco::imprimir_suelo(be, suelo);
+        }
+    };
     for (int modo : {int(Administrativo), int(Contable)}) {
         Hoja h;
         OpcionesPresupuestoCentros o;
@@ -226,6 +240,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                                   anio);
         }));
     }
+    imprimir_eliminacion();
 }
 
 }  // namespace

@@ -83,19 +83,23 @@ void preparar(Conexion& c, int documentos)
 
 // The raw floor: the works, and the sales and purchase lines of the period with their headers and
 // types as bare SELECTs, a purchase line with both its own work and its header's (work or expense
-// relation); the report needs each of these rows once.
-void suelo(Conexion& c)
+// relation); the report needs each of these rows once. Line by line (`ordenadas`) it needs them in
+// its order: the sales by work, date, type, number and line, the purchases by date, type, number
+// and line.
+void suelo(Conexion& c, bool ordenadas = false)
 {
     banco::leer_filas(c, QStringLiteral("SELECT obr_id, obr_des FROM obras"));
     banco::leer_filas(c, QStringLiteral("SELECT a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.desc_art, b.cantidad, b.precio, b.porc_iva, "
                                         "a.status, t.td_nc FROM renventa b INNER JOIN encventa a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero "
-                                        "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                                        "LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
+                             (ordenadas ? QStringLiteral(" ORDER BY a.cod_obra, a.fecha_emision, b.tipo_doc, b.numero, b.id_renglon") : QString()),
                       {kDesde, kHasta.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT b.id_obr, a.cod_obra, r.id_obr, a.fecha_emision, a.tipo_doc, a.numero, b.desc_art, r.descrip_rel, "
                                         "b.cantidad, b.precio, b.porc_iva, a.status, t.td_nc, t.td_pago, t.td_fiscal FROM rencompra b "
                                         "INNER JOIN enccompra a ON a.tipo_doc = b.tipo_doc AND a.numero = b.numero AND a.codprov = b.codprov "
                                         "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc LEFT JOIN rel_gto r ON r.id_rel = a.id_rel "
-                                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                                        "WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") +
+                             (ordenadas ? QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero, b.id_renglon") : QString()),
                       {kDesde, kHasta.addDays(1)});
 }
 
@@ -111,7 +115,9 @@ void medir(Conexion& c, const char* backend, int documentos)
         f.ChkResumido->setChecked(resumido);
         banco::imprimir(backend, resumido ? "works report by month (FrmRobras, Resumido)" : "works report line by line (FrmRobras)",
                         banco::medir_ms([&] { f.construir(); }));
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c, !resumido); }));
+        if (!resumido)
+            banco::imprimir(backend, "  old floor: the lines unordered (not the floor)", banco::medir_ms([&] { suelo(c); }));
         // the sheet alone, without the window's view taking it (laying it out, fitting its columns)
         Hoja h;
         OpcionesReporteObras o;

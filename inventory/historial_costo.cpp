@@ -174,25 +174,43 @@ struct LineaCruda {
 // The lines of the articles under `condicion` (aliases d, e, a), every date, warehouse and
 // status, in article, date, direction (entries first) and movement order. One query, through
 // the article index of det_mov_inv and the primary key of enc_mov_inv.
+// The date and figures come as the server's text on MariaDB (the same dates and numbers, without
+// the driver's conversion of every value).
 QHash<QString, std::vector<LineaCruda>> lineas_articulos(const QString& condicion, const QVariantList& valores) {
     QHash<QString, std::vector<LineaCruda>> r;
+    const bool texto = !conexion().es_sqlite();
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov "
-                            "AS cantidad, d.mid_precio, e.mi_prod FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, %1, e.mi_tipo_doc, e.mi_nro_fc, d.mid_id, %2, %3, e.mi_prod "
+                            "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
                             "AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN articulos a "
-                            "ON a.codigo = d.mid_cod_art WHERE 1 = 1") +
+                            "ON a.codigo = d.mid_cod_art WHERE 1 = 1")
+                     .arg(columna_leida(QStringLiteral("e.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                          columna_leida(QStringLiteral("d.mid_cantidad * e.mi_tipo_mov"), QStringLiteral("cantidad"), texto),
+                          columna_leida(QStringLiteral("d.mid_precio"), QStringLiteral("mid_precio"), texto)) +
                  condicion + QStringLiteral(" ORDER BY d.mid_cod_art, e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id"),
              valores);
+    const int i_art = rs.posicion_campo(QStringLiteral("mid_cod_art")), i_fecha = rs.posicion_campo(QStringLiteral("mi_fecha")),
+              i_tipo = rs.posicion_campo(QStringLiteral("mi_tipo_doc")), i_fc = rs.posicion_campo(QStringLiteral("mi_nro_fc")),
+              i_id = rs.posicion_campo(QStringLiteral("mid_id")), i_cantidad = rs.posicion_campo(QStringLiteral("cantidad")),
+              i_precio = rs.posicion_campo(QStringLiteral("mid_precio")), i_prod = rs.posicion_campo(QStringLiteral("mi_prod"));
+    std::vector<LineaCruda>* de_articulo = nullptr;
+    QString articulo;
     for (; !rs.eof(); rs.siguiente()) {
         LineaCruda l;
-        l.fecha = rs.fecha(QStringLiteral("mi_fecha"));
-        l.tipo_doc = rs.texto(QStringLiteral("mi_tipo_doc"));
-        l.nro_fc = rs.texto(QStringLiteral("mi_nro_fc")).trimmed();
-        l.mid_id = rs.entero(QStringLiteral("mid_id"));
-        l.cantidad = rs.doble(QStringLiteral("cantidad"));
-        l.precio = rs.doble(QStringLiteral("mid_precio"));
-        l.produccion = a_entero(rs.campo(QStringLiteral("mi_prod"))) != 0;
-        r[rs.texto(QStringLiteral("mid_cod_art")).toUpper().trimmed()].push_back(l);
+        l.fecha = a_fecha(rs.campo(i_fecha));
+        l.tipo_doc = a_texto(rs.campo(i_tipo));
+        l.nro_fc = a_texto(rs.campo(i_fc)).trimmed();
+        l.mid_id = a_entero(rs.campo(i_id));
+        l.cantidad = a_doble(rs.campo(i_cantidad));
+        l.precio = a_doble(rs.campo(i_precio));
+        l.produccion = a_entero(rs.campo(i_prod)) != 0;
+        // (the rows of one stored code come together: its key is worked out once for them)
+        const QString codigo = a_texto(rs.campo(i_art));
+        if (!de_articulo || codigo != articulo) {
+            articulo = codigo;
+            de_articulo = &r[codigo.toUpper().trimmed()];
+        }
+        de_articulo->push_back(l);
     }
     return r;
 }

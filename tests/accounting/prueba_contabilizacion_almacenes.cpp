@@ -355,6 +355,60 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_precio_prom <> 1")), 0);
     }
 
+    void reajuste_de_muchas_lineas_como_uno_a_uno() {
+        // 140 client exits of two lines each over three articles (more lines than the server's
+        // statements of new costs take at once), with and without a source document, between
+        // supplier entries at inexact prices, a movement listed twice: the run rewrites every line
+        // with the same prices, to the bit, as readjusting the rows one at a time.
+        const QDate d(2024, 9, 1);
+        const char* const articulos[] = {"A1", "A2", "R"};
+        int id = 0;
+        // (an opening stock of each article: the exits never take it below zero)
+        for (const char* a : articulos) {
+            ++id;
+            movimiento({id, 1, d.addDays(-1), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+            linea(id, 1, a, 1000, 2.3, 0);
+        }
+        for (int i = 0; i < 200; ++i) {
+            const QDate f = d.addDays(i % 25);
+            ++id;
+            if (i % 10 < 3) {
+                movimiento({id, 1, f, "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"), QStringLiteral("P1")});
+                linea(id, 1, articulos[i % 3], 3 + i % 4, 1.1 * (i + 1), 0);
+                continue;
+            }
+            movimiento({id, -1, f, "C", 1, 0, QStringLiteral("FV"), i % 2 ? QVariant(i) : QVariant()});
+            linea(id, -1, articulos[i % 3], 1 + i % 3, 0.7, 0);
+            linea(id, -1, articulos[(i + 1) % 3], 0.5, 0, 0.1);
+        }
+        std::vector<FilaPendiente> filas = listar(9);
+        QCOMPARE(filas.size(), std::size_t(140));
+        filas.insert(filas.begin() + 70, filas[3]);
+        const auto precios = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(conexion(), QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"));
+            for (; !rs.eof(); rs.siguiente())
+                r << QStringLiteral("%1 %2 %3").arg(rs.campo(0).toInt()).arg(rs.doble(QStringLiteral("mid_precio")), 0, 'g', 17)
+                         .arg(rs.doble(QStringLiteral("mid_precio_prom")), 0, 'g', 17);
+            return r;
+        };
+        const QStringList antes = precios();
+        int una_a_una = 0;
+        for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
+        QCOMPARE(una_a_una, 282);
+        const QStringList esperados = precios();
+        QVERIFY(esperados != antes);
+        for (const QString& f : antes) {
+            const QStringList v = f.split(u' ');
+            sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
+                {v[1].toDouble(), v[2].toDouble(), v[0].toInt()});
+        }
+        QCOMPARE(precios(), antes);
+        QCOMPARE(reajustar_movimientos(conexion(), filas), 282);
+        QCOMPARE(precios(), esperados);
+    }
+
     void formulario_almacenes() {
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
         sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
