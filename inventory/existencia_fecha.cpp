@@ -501,7 +501,7 @@ QDate dia_comparable(const QVariant& f) {
 
 // The query of the whole stock (consulta_existencia_total) up to `hasta` of the lines named by
 // `articulos` (an SQL condition on the lines d, usually on d.mid_cod_art, and its values),
-// selecting `seleccion` and grouped by `grupo`; appends its values.
+// selecting `seleccion` and grouped by `grupo` (not grouped when it is empty); appends its values.
 QString consulta_existencia_agrupada(const QString& articulos, const QVariantList& valores_articulos, const QDate& hasta,
                                      const QString& seleccion, const QString& grupo, QVariantList& valores) {
     QVariantList v;
@@ -513,7 +513,7 @@ QString consulta_existencia_agrupada(const QString& articulos, const QVariantLis
     v.removeFirst();
     valores += valores_articulos + v;
     return QStringLiteral("SELECT ") + seleccion + sql.mid(suma.size(), donde - suma.size()) + QStringLiteral(" WHERE ") + articulos +
-           QStringLiteral(" AND ") + sql.mid(donde + articulo.size()) + QStringLiteral(" GROUP BY ") + grupo;
+           QStringLiteral(" AND ") + sql.mid(donde + articulo.size()) + (grupo.isEmpty() ? QString() : QStringLiteral(" GROUP BY ") + grupo);
 }
 
 // The query of the whole stock of the lines named by `articulos` (an SQL condition on the lines
@@ -1640,18 +1640,27 @@ double costo_promedio_articulo_corporativo(const QString& base, const QString& m
 
 QDate dia_de_movimiento_comparable(const QVariant& fecha) { return dia_comparable(fecha); }
 
-std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList& codigos, const QDate& hasta, int desde) {
+namespace {
+
+// The rows of lineas_contadas_de_articulos. `agrupadas` false reads a row per line and its header
+// instead of a group per line (SQLite then reads the lines by the covering index of lines by
+// article); nullopt then when a line comes twice in a part: it joined more than one header,
+// warehouse or location, and its figure is the group's sum.
+std::optional<std::vector<LineaContadaArticulo>> leer_lineas_contadas(const QStringList& codigos, const QDate& hasta, int desde,
+                                                                     bool agrupadas) {
     std::vector<LineaContadaArticulo> filas;
     // (each article its own part, by its own index, at most 200 to a statement: SQLite takes no
     // more than 500 parts; grouped by line, each line a row of its own figure)
     QVariantList una;
     QVariantList articulo{QString()};
     if (desde > 0) articulo << desde;
+    const QString figura = agrupadas ? QStringLiteral("SUM(e.mi_tipo_mov * d.mid_cantidad)") : QStringLiteral("e.mi_tipo_mov * d.mid_cantidad");
     const QString sql = consulta_existencia_agrupada(
         desde > 0 ? QStringLiteral("d.mid_cod_art = ? AND d.mid_id > ?") : QStringLiteral("d.mid_cod_art = ?"), articulo, hasta,
-        QStringLiteral("d.mid_cod_art, d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad), "
-                       "d.mid_id_ubicacion, d.mid_cantidad, d.mid_precio, d.mid_precio_prom"),
-        QStringLiteral("d.mid_id"), una);
+        QStringLiteral("d.mid_cod_art, d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, e.mi_fecha, ") + figura +
+            QStringLiteral(", d.mid_id_ubicacion, d.mid_cantidad, d.mid_precio, d.mid_precio_prom"),
+        agrupadas ? QStringLiteral("d.mid_id") : QString(), una);
+    QHash<QString, QDate> dias_de_textos;
     constexpr qsizetype kPorSentencia = 200;
     for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kPorSentencia) {
         const QStringList parte = codigos.mid(inicio, kPorSentencia);
@@ -1666,16 +1675,38 @@ std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList
         // (columns by position: n, code, line id, movement's number, warehouse and direction, date,
         // figure, location, quantity, price, average)
         std::vector<std::pair<int, LineaContadaArticulo>> leidas;
-        for (; !rs.eof(); rs.siguiente())
+        for (; !rs.eof(); rs.siguiente()) {
+            const QVariant fecha = rs.campo(6);
+            QDate dia;
+            if (fecha.typeId() == QMetaType::QString) {
+                auto i = dias_de_textos.constFind(fecha.toString());
+                if (i == dias_de_textos.cend()) i = dias_de_textos.insert(fecha.toString(), dia_comparable(fecha));
+                dia = *i;
+            } else {
+                dia = dia_comparable(fecha);
+            }
+            // (+ 0.0 for a line read alone: the figure a group of this one row sums, a zero
+            // without its sign)
+            const double figura_leida = agrupadas ? a_doble(rs.campo(7)) : a_doble(rs.campo(7)) + 0.0;
             leidas.push_back({a_entero(rs.campo(0)),
                               {a_texto(rs.campo(1)), a_entero(rs.campo(2)), {a_entero(rs.campo(3)), a_entero(rs.campo(4)), a_entero(rs.campo(5))},
-                               dia_comparable(rs.campo(6)), a_doble(rs.campo(7)), rs.campo(8), rs.campo(9), rs.campo(10), rs.campo(11)}});
+                               dia, figura_leida, rs.campo(8), rs.campo(9), rs.campo(10), rs.campo(11)}});
+        }
         std::stable_sort(leidas.begin(), leidas.end(), [](const auto& a, const auto& b) {
             return a.first != b.first ? a.first < b.first : a.second.mid_id < b.second.mid_id;
         });
+        if (!agrupadas)
+            for (size_t i = 1; i < leidas.size(); ++i)
+                if (leidas[i].first == leidas[i - 1].first && leidas[i].second.mid_id == leidas[i - 1].second.mid_id) return std::nullopt;
         for (auto& [n, l] : leidas) filas.push_back(std::move(l));
     }
     return filas;
+}
+
+}  // namespace
+
+std::vector<LineaContadaArticulo> lineas_contadas_de_articulos(const QStringList& codigos, const QDate& hasta, int desde) {
+    return *leer_lineas_contadas(codigos, hasta, desde, true);
 }
 
 int ultimo_id_linea_movimiento() {
@@ -1707,60 +1738,9 @@ std::vector<ExistenciaDiaArticulo> existencias_totales_por_dia_articulos_en_dias
 
 
 std::vector<LineaContadaArticulo> lineas_contadas_de_articulos_sin_agrupar(const QStringList& codigos, const QDate& hasta, int desde) {
-    if (!conexion().es_sqlite()) return lineas_contadas_de_articulos(codigos, hasta, desde);
-    std::vector<LineaContadaArticulo> filas;
-    // (the statement of lineas_contadas_de_articulos, a row per line and its header instead of a
-    // group per line: SQLite then reads the lines by the covering index of lines by article)
-    QVariantList una;
-    QVariantList articulo{QString()};
-    if (desde > 0) articulo << desde;
-    QString sql = consulta_existencia_agrupada(
-        desde > 0 ? QStringLiteral("d.mid_cod_art = ? AND d.mid_id > ?") : QStringLiteral("d.mid_cod_art = ?"), articulo, hasta,
-        QStringLiteral("d.mid_cod_art, d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_tipo_mov, e.mi_fecha, e.mi_tipo_mov * d.mid_cantidad, "
-                       "d.mid_id_ubicacion, d.mid_cantidad, d.mid_precio, d.mid_precio_prom"),
-        QStringLiteral("d.mid_id"), una);
-    const QString grupo = QStringLiteral(" GROUP BY d.mid_id");
-    if (!sql.endsWith(grupo)) return lineas_contadas_de_articulos(codigos, hasta, desde);
-    sql.chop(grupo.size());
-    QHash<QString, QDate> dias_de_textos;
-    constexpr qsizetype kPorSentencia = 200;
-    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kPorSentencia) {
-        const QStringList parte = codigos.mid(inicio, kPorSentencia);
-        QVariantList v;
-        for (const QString& c : parte) {
-            QVariantList w = una;
-            w[0] = texto_sql(c);
-            v += w;
-        }
-        Recordset rs;
-        rs.abrir(consultas_unidas(sql.mid(QStringLiteral("SELECT ").size()), parte.size()), v);
-        std::vector<std::pair<int, LineaContadaArticulo>> leidas;
-        for (; !rs.eof(); rs.siguiente()) {
-            const QVariant fecha = rs.campo(6);
-            QDate dia;
-            if (fecha.typeId() == QMetaType::QString) {
-                auto i = dias_de_textos.constFind(fecha.toString());
-                if (i == dias_de_textos.cend()) i = dias_de_textos.insert(fecha.toString(), dia_comparable(fecha));
-                dia = *i;
-            } else {
-                dia = dia_comparable(fecha);
-            }
-            // (+ 0.0: the figure a group of this one row sums, a zero without its sign)
-            leidas.push_back({a_entero(rs.campo(0)),
-                              {a_texto(rs.campo(1)), a_entero(rs.campo(2)), {a_entero(rs.campo(3)), a_entero(rs.campo(4)), a_entero(rs.campo(5))},
-                               dia, a_doble(rs.campo(7)) + 0.0, rs.campo(8), rs.campo(9), rs.campo(10), rs.campo(11)}});
-        }
-        std::stable_sort(leidas.begin(), leidas.end(), [](const auto& a, const auto& b) {
-            return a.first != b.first ? a.first < b.first : a.second.mid_id < b.second.mid_id;
-        });
-        // A line met twice in one part joined more than one header, warehouse or location: its
-        // figure is the group's sum, read grouped.
-        for (size_t i = 1; i < leidas.size(); ++i)
-            if (leidas[i].first == leidas[i - 1].first && leidas[i].second.mid_id == leidas[i - 1].second.mid_id)
-                return lineas_contadas_de_articulos(codigos, hasta, desde);
-        for (auto& [n, l] : leidas) filas.push_back(std::move(l));
-    }
-    return filas;
+    if (conexion().es_sqlite())
+        if (std::optional<std::vector<LineaContadaArticulo>> filas = leer_lineas_contadas(codigos, hasta, desde, false)) return std::move(*filas);
+    return lineas_contadas_de_articulos(codigos, hasta, desde);
 }
 
 }  // namespace morvel
