@@ -178,7 +178,10 @@ double suelo_relacion(Conexion& c, int lineas, bool completo = true) {
 // The documents sent through the exchange: five lines of an invoice each; with
 // MORVEL_BENCH_VARIADAS every seventh a credit note returning the invoice before it, and global
 // and line discounts, negative and fractional prices and quantities, exempt and reduced lines,
-// a Null line discount and a long name and address.
+// and a long name and address with characters the cleaning replaces.
+// (credit notes numbered apart from the relation's)
+bool es_nota_intercambio(int n) { return !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS") && n % 7 == 0; }
+int numero_intercambio(int n) { return es_nota_intercambio(n) ? 100000 + n : n; }
 void escribir_documentos_intercambio(Conexion& c, int documentos) {
     const bool variadas = !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS");
     Transaccion t(c);
@@ -187,25 +190,26 @@ void escribir_documentos_intercambio(Conexion& c, int documentos) {
                    {QStringLiteral("Compañía de Servicios Integrales del Occidente (Maracaibo) S.A. — Sucursal Nº 2"),
                     QStringLiteral("Calle 72 con Av. 3E, Edificio \"Las Tres Marías\", Piso 2, Oficina 2-B, Maracaibo 4001")});
     for (int n = 1; n <= documentos; ++n) {
-        const bool nota = variadas && n % 7 == 0;
+        const bool nota = es_nota_intercambio(n);
         const QString tipo = nota ? QStringLiteral("NC") : QStringLiteral("FV");
+        const QDate dia = kDia.addDays(-3);
         const bool otro = variadas && n % 3 == 0;
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, tipo_doca, numeroa, "
                                   "contado, inicial, total, porc_dcto, nro_fact_z, nro_maquina, hora) VALUES (?, ?, ?, ?, ?, ?, 'PENDIENTE', ?, ?, -1, 0, 116, ?, ?, ?, ?)"),
-                   {tipo, n, otro ? QStringLiteral("V") : QStringLiteral("J"), otro ? QStringLiteral("2") : QStringLiteral("1"), kDia, kDia,
+                   {tipo, numero_intercambio(n), otro ? QStringLiteral("V") : QStringLiteral("J"), otro ? QStringLiteral("2") : QStringLiteral("1"), dia, dia,
                     nota ? QStringLiteral("FV") : tipo, nota ? n - 1 : n, variadas && n % 5 == 0 ? 12.5 : 0.0,
-                    nota ? QStringLiteral("00000042") : QString(), nota ? QStringLiteral("ZPV0000001") : QString(),
-                    nota ? QStringLiteral("10:00") : QString()});
+                    nota ? QStringLiteral("00000042") : QStringLiteral(""), nota ? QStringLiteral("ZPV0000001") : QStringLiteral(""),
+                    nota ? QStringLiteral("10:00") : QStringLiteral("")});
         for (int l = 0; l < 5; ++l) {
             const int k = n * 5 + l;
             const char* const iva[] = {"A", "E", "B", "A", "C"};
             const double porc[] = {16, 0, 8, 7, 9};
             c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dcto) "
                                       "VALUES (?, ?, 'A1', ?, ?, ?, ?, ?, ?)"),
-                       {tipo, n, variadas && l == 2 ? QStringLiteral("Tubo ½\" (PVC) Nº 3 — 100% nuevo, garantía") : QStringLiteral("Artículo"),
+                       {tipo, numero_intercambio(n), variadas && l == 2 ? QStringLiteral("Tubo ½\" (PVC) Nº 3 — 100% nuevo, garantía") : QStringLiteral("Artículo"),
                         QLatin1String(variadas ? iva[k % 5] : "A"), variadas && k % 4 == 1 ? 0.333 : 2.0,
                         variadas && k % 6 == 5 ? -3.35 : variadas && k % 6 == 2 ? 0.05 : 10.0, variadas ? porc[k % 5] : 16.0,
-                        variadas && k % 8 == 3 ? QVariant(QMetaType::fromType<double>()) : QVariant(variadas && k % 8 == 6 ? 2.5 : 0.0)});
+                        variadas && k % 8 == 6 ? 2.5 : 0.0});
         }
     }
     t.confirmar();
@@ -277,10 +281,10 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     int impresos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 documentos por el intercambio fiscal").arg(documentos)), banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
-            const QString tipo = !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS") && n % 7 == 0 ? QStringLiteral("NC") : QStringLiteral("FV");
-            armar_encabezado_fiscal(tipo, n);
-            armar_renglones_fiscales(tipo, n);
-            enviar_documento_fiscal(tipo, n);
+            const QString tipo = es_nota_intercambio(n) ? QStringLiteral("NC") : QStringLiteral("FV");
+            armar_encabezado_fiscal(tipo, numero_intercambio(n));
+            armar_renglones_fiscales(tipo, numero_intercambio(n));
+            enviar_documento_fiscal(tipo, numero_intercambio(n));
             if (traspaso().fiscal_estado == 1) ++impresos;
         }
     }));
