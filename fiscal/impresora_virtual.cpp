@@ -2,20 +2,28 @@
 
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
+#include "fiscal/intercambio_fiscal.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace morvel {
 
 namespace {
 
+// The grammar's patterns are few and fixed: each is compiled once.
 bool coincide(const QString& patron, const QString& texto) {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(patron));
-    return re.match(texto).hasMatch();
+    static QHash<QString, QRegularExpression> compiladas;
+    auto it = compiladas.constFind(patron);
+    if (it == compiladas.constEnd()) it = compiladas.insert(patron, QRegularExpression(QRegularExpression::anchoredPattern(patron)));
+    return it->match(texto).hasMatch();
 }
 
 const QString kTasa = QStringLiteral("(d[0-3]| |!|\"|#)?");
@@ -116,8 +124,31 @@ void ImpresoraVirtual::reporte_diario(bool cierre) {
 int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
     QDir dir(carpeta);
     int tomados = 0;
-    const QStringList archivos = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    const QRegularExpression documento(QStringLiteral("^(.+)_(-?[0-9]+)\\.txt$"));
+    static const QRegularExpression documento(QStringLiteral("^(.+)_(-?[0-9]+)\\.txt$"));
+    // One pass over the folder: the command files and the replies beside them. A document
+    // already answered is left out before the files are put in name order, so a folder that
+    // keeps every document printed costs one listing.
+    QStringList archivos;
+    QSet<QString> respondidos;
+    // (the names are told apart here rather than by the iterator's filters, which match every
+    // name against patterns; as those, ignoring letter case)
+    for (QDirIterator it(carpeta, QDir::Files); it.hasNext();) {
+        it.next();
+        const QString nombre = it.fileName();
+        if (nombre.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+            archivos << nombre;
+        else if (nombre.endsWith(QLatin1String(".txt.dat"), Qt::CaseInsensitive) && nombre.endsWith(QLatin1String(".dat")))
+            respondidos.insert(nombre.chopped(4));
+    }
+    archivos.erase(std::remove_if(archivos.begin(), archivos.end(),
+                                  [&](const QString& nombre) {
+                                      return respondidos.contains(nombre) &&
+                                             nombre.compare(QStringLiteral("ReporteX.txt"), Qt::CaseInsensitive) != 0 &&
+                                             nombre.compare(QStringLiteral("ReporteZ.txt"), Qt::CaseInsensitive) != 0 &&
+                                             !nombre.startsWith(QStringLiteral("Reimprimir"), Qt::CaseInsensitive);
+                                  }),
+                   archivos.end());
+    std::sort(archivos.begin(), archivos.end());
     for (const QString& nombre : archivos) {
         const QString ruta = dir.filePath(nombre);
         if (nombre.compare(QStringLiteral("ReporteX.txt"), Qt::CaseInsensitive) == 0 ||
@@ -151,7 +182,7 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
         QStringList lineas;
         for (const LineaArchivo& l : t.lineas) lineas << l.texto;
         const QString r = responder_documento(m.captured(1) + QLatin1Char('_') + m.captured(2), lineas);
-        escribir_archivo_texto(ruta + QStringLiteral(".dat"), r.split(QStringLiteral("\r\n")));
+        escribir_archivo_fiscal(ruta + QStringLiteral(".dat"), r.split(QStringLiteral("\r\n")));
         ++tomados;
     }
     return tomados;
