@@ -20,7 +20,9 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 
 using namespace morvel;
 
@@ -173,35 +175,124 @@ double suelo_relacion(Conexion& c, int lineas, bool completo = true) {
     });
 }
 
+// The documents sent through the exchange: five lines of an invoice each; with
+// MORVEL_BENCH_VARIADAS every seventh a credit note returning the invoice before it, and global
+// and line discounts, negative and fractional prices and quantities, exempt and reduced lines,
+// and a long name and address with characters the cleaning replaces.
+// (credit notes numbered apart from the relation's)
+bool es_nota_intercambio(int n) { return !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS") && n % 7 == 0; }
+int numero_intercambio(int n) { return es_nota_intercambio(n) ? 100000 + n : n; }
+void escribir_documentos_intercambio(Conexion& c, int documentos) {
+    const bool variadas = !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS");
+    Transaccion t(c);
+    if (variadas)
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, direccion) VALUES ('V', '2', ?, ?)"),
+                   {QStringLiteral("Compañía de Servicios Integrales del Occidente (Maracaibo) S.A. — Sucursal Nº 2"),
+                    QStringLiteral("Calle 72 con Av. 3E, Edificio \"Las Tres Marías\", Piso 2, Oficina 2-B, Maracaibo 4001")});
+    for (int n = 1; n <= documentos; ++n) {
+        const bool nota = es_nota_intercambio(n);
+        const QString tipo = nota ? QStringLiteral("NC") : QStringLiteral("FV");
+        const QDate dia = kDia.addDays(-3);
+        const bool otro = variadas && n % 3 == 0;
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, tipo_doca, numeroa, "
+                                  "contado, inicial, total, porc_dcto, nro_fact_z, nro_maquina, hora) VALUES (?, ?, ?, ?, ?, ?, 'PENDIENTE', ?, ?, -1, 0, 116, ?, ?, ?, ?)"),
+                   {tipo, numero_intercambio(n), otro ? QStringLiteral("V") : QStringLiteral("J"), otro ? QStringLiteral("2") : QStringLiteral("1"), dia, dia,
+                    nota ? QStringLiteral("FV") : tipo, nota ? n - 1 : n, variadas && n % 5 == 0 ? 12.5 : 0.0,
+                    nota ? QStringLiteral("00000042") : QStringLiteral(""), nota ? QStringLiteral("ZPV0000001") : QStringLiteral(""),
+                    nota ? QStringLiteral("10:00") : QStringLiteral("")});
+        for (int l = 0; l < 5; ++l) {
+            const int k = n * 5 + l;
+            const char* const iva[] = {"A", "E", "B", "A", "C"};
+            const double porc[] = {16, 0, 8, 7, 9};
+            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, dcto) "
+                                      "VALUES (?, ?, 'A1', ?, ?, ?, ?, ?, ?)"),
+                       {tipo, numero_intercambio(n), variadas && l == 2 ? QStringLiteral("Tubo ½\" (PVC) Nº 3 — 100% nuevo, garantía") : QStringLiteral("Artículo"),
+                        QLatin1String(variadas ? iva[k % 5] : "A"), variadas && k % 4 == 1 ? 0.333 : 2.0,
+                        variadas && k % 6 == 5 ? -3.35 : variadas && k % 6 == 2 ? 0.05 : 10.0, variadas ? porc[k % 5] : 16.0,
+                        variadas && k % 8 == 6 ? 2.5 : 0.0});
+        }
+    }
+    t.confirmar();
+}
+
+// The raw floor of the exchange of `documentos` documents, one at a time as they are printed:
+// the header with its client, the lines in order and the payments read as bare SELECTs, a
+// command file of the same size written and read back (the spool side), a reply of 122
+// characters written and read, and the header's fiscal data updated outside a transaction, as
+// the exchange does. The files go to a folder of their own.
+double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta) {
+    QDir(carpeta).removeRecursively();
+    QDir().mkpath(carpeta);
+    const QByteArray comando = QByteArray("iS*Cliente Uno C.A.\r\niR*J1\r\ni01Direccion:\r\ni02Av. Bolivar 1\r\n") +
+                               QByteArray("!000000000000100000000000000002000|A1|Articulo\r\n").repeated(5) + "3\r\n101\r\n";
+    const QByteArray respuesta = QByteArray(122, ' ') + "\r\n";
+    return banco::medir_ms([&] {
+        for (int n = 1; n <= documentos; ++n) {
+            banco::leer_filas(c, QStringLiteral("SELECT c.tipo, c.codigo, c.razonsocial, c.direccion, e.tipo_doca, e.numeroa, e.porc_dcto "
+                                                "FROM clientes c INNER JOIN encventa e ON c.tipo = e.tipo AND c.codigo = e.codcli "
+                                                "WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
+                              {n});
+            banco::leer_filas(c, QStringLiteral("SELECT tipo_iva, porc_iva, precio, cantidad, codart, desc_art, dcto FROM renventa "
+                                                "WHERE tipo_doc = 'FV' AND numero = ? ORDER BY id_renglon"),
+                              {n});
+            banco::leer_filas(c, QStringLiteral("SELECT f.fi_monto, f.fi_adic, i.codfiscal FROM factura_igtf f INNER JOIN igtf i "
+                                                "ON i.id = f.fi_igtf WHERE f.fi_td = 'FV' AND f.fi_nro = ? ORDER BY f.fi_id"),
+                              {n});
+            const QString ruta = carpeta + QStringLiteral("/FV_%1.txt").arg(n);
+            for (const auto& [archivo, bytes] : {std::pair{ruta, comando}, std::pair{ruta + QStringLiteral(".dat"), respuesta}}) {
+                QFile f(archivo);
+                f.open(QIODevice::WriteOnly);
+                f.write(bytes);
+                f.close();
+                f.open(QIODevice::ReadOnly);
+                f.readAll();
+            }
+            c.ejecutar(QStringLiteral("UPDATE encventa SET nro_fact_z = ?, nro_maquina = ?, dirigido = ?, impreso = ?, hora = ? "
+                                      "WHERE tipo_doc = 'FV' AND numero = ?"),
+                       {QStringLiteral("00000001"), QStringLiteral("ZPV0000001"), QString::fromLatin1(respuesta.left(122)), -1,
+                        QStringLiteral("10:00"), n});
+        }
+    });
+}
+
+// MORVEL_BENCH_HUELLA=1: the md5 of every file of the fiscal folder, in name order.
+void imprimir_huella_archivos(const char* nombre, const QString& carpeta) {
+    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) return;
+    QCryptographicHash h(QCryptographicHash::Md5);
+    const QDir dir(carpeta);
+    const QStringList archivos = dir.entryList(QDir::Files, QDir::Name);
+    for (const QString& a : archivos) {
+        QFile f(dir.filePath(a));
+        f.open(QIODevice::ReadOnly);
+        h.addData(a.toUtf8() + '|' + f.readAll() + '\n');
+    }
+    std::printf("%-8s huella %s  %lld archivos de %s\n", nombre, h.result().toHex().constData(), qlonglong(archivos.size()),
+                qPrintable(QDir(carpeta).dirName()));
+}
+
 void medir(Conexion& c, const char* nombre, int documentos, int filas, const QString& carpeta) {
     preparar(c, carpeta);
     if (documentos > 0) {
     ImpresoraVirtual& imp = impresora_virtual();
+    imp = ImpresoraVirtual();
     fijar_atencion_espera_fiscal([&imp] { imp.atender_carpeta(carpeta_fiscal()); });
-    {
-        Transaccion t(c);
-        for (int n = 1; n <= documentos; ++n) {
-            c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, status, tipo_doca, numeroa, "
-                                      "contado, inicial, total) VALUES ('FV', ?, 'J', '1', ?, ?, 'PENDIENTE', 'FV', ?, -1, 0, 116)"),
-                       {n, kDia, kDia, n});
-            for (int l = 0; l < 5; ++l)
-                c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
-                                          "VALUES ('FV', ?, 'A1', 'Artículo', 'A', 2, 10, 16)"),
-                           {n});
-        }
-        t.confirmar();
-    }
+    escribir_documentos_intercambio(c, documentos);
+    const double suelo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"));
     int impresos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 documentos por el intercambio fiscal").arg(documentos)), banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
-            armar_encabezado_fiscal(QStringLiteral("FV"), n);
-            armar_renglones_fiscales(QStringLiteral("FV"), n);
-            enviar_documento_fiscal(QStringLiteral("FV"), n);
+            const QString tipo = es_nota_intercambio(n) ? QStringLiteral("NC") : QStringLiteral("FV");
+            armar_encabezado_fiscal(tipo, numero_intercambio(n));
+            armar_renglones_fiscales(tipo, numero_intercambio(n));
+            enviar_documento_fiscal(tipo, numero_intercambio(n));
             if (traspaso().fiscal_estado == 1) ++impresos;
         }
     }));
+    banco::imprimir_suelo(nombre, suelo);
     if (impresos != documentos) std::fprintf(stderr, "impresos %d de %d\n", impresos, documentos);
     fijar_atencion_espera_fiscal({});
+    banco::imprimir_huellas(c, nombre, {"SELECT * FROM encventa WHERE tipo_doc IN ('FV', 'NC') ORDER BY tipo_doc, numero"});
+    imprimir_huella_archivos(nombre, carpeta_fiscal());
     }
 
     ResumenMaquinaFiscal r;

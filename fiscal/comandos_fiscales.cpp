@@ -34,6 +34,15 @@ QString numero_plano(double v) {
 
 QString linea_fecha(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
+bool nota_credito_documento(const QString& tipo) {
+    ComandosFiscales& c = comandos_fiscales();
+    if (c.tipo_leido.isNull() || c.tipo_leido != tipo) {
+        c.nota_credito = es_tipo_doc_nota_credito(tipo);
+        c.tipo_leido = tipo.isNull() ? QStringLiteral("") : tipo;
+    }
+    return c.nota_credito;
+}
+
 }  // namespace
 
 QString digitos_fiscales(double valor, const QString& mascara, int ancho) {
@@ -62,6 +71,7 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
     ComandosFiscales& c = comandos_fiscales();
     c.lineas_fiscales.clear();
     c.descuento_fiscal_pendiente.clear();
+    c.tipo_leido = QString();
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT clientes.tipo, clientes.codigo, clientes.razonsocial, clientes.direccion, encventa.tipo_doca, "
                             "encventa.numeroa, encventa.porc_dcto FROM clientes INNER JOIN encventa ON clientes.tipo = encventa.tipo "
@@ -78,7 +88,7 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
     const QVariant numeroa = rs.campo(QStringLiteral("numeroa"));
     rs.cerrar();
     if (dcto != 0) c.descuento_fiscal_pendiente = QStringLiteral("p-") + digitos_fiscales(std::fabs(dcto), e.formato_numero, 4);
-    const bool nota_credito = es_tipo_doc_nota_credito(tipo);
+    const bool nota_credito = nota_credito_documento(tipo);
 
     struct Devuelta {
         bool hallada = false;
@@ -139,7 +149,7 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
 void armar_renglones_fiscales(const QString& tipo, qlonglong numero) {
     const AjustesEmpresa& e = empresa();
     const int modelo = e.empresa_impresora_fiscal;
-    const bool nota_credito = es_tipo_doc_nota_credito(tipo);
+    const bool nota_credito = nota_credito_documento(tipo);
     const bool invertir = traspaso().empresa_inv_iva != 0;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT tipo_iva, porc_iva, precio, cantidad, codart, desc_art, dcto FROM renventa "
@@ -182,7 +192,7 @@ void cerrar_documento_fiscal(const QString& tipo, qlonglong numero) {
     double gravado = 0;
     for (size_t i = 0; i + 1 < pagos.size(); ++i)
         if (pagos[i].fi_adic > 0) gravado += pagos[i].fi_monto;
-    if (es_tipo_doc_nota_credito(tipo) || gravado == 0) {
+    if (nota_credito_documento(tipo) || gravado == 0) {
         agregar_linea_fiscal(QStringLiteral("101"));
     } else {
         for (size_t i = 0; i + 1 < pagos.size(); ++i)

@@ -2,20 +2,37 @@
 
 #include "core/archivos_texto.h"
 #include "core/entorno.h"
+#include "fiscal/intercambio_fiscal.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#else
+#include <QDirIterator>
+#endif
 
 namespace morvel {
 
 namespace {
 
+// The grammar's patterns are few and fixed: each is compiled once.
 bool coincide(const QString& patron, const QString& texto) {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(patron));
-    return re.match(texto).hasMatch();
+    static QHash<QString, QRegularExpression> compiladas;
+    auto it = compiladas.constFind(patron);
+    if (it == compiladas.constEnd()) it = compiladas.insert(patron, QRegularExpression(QRegularExpression::anchoredPattern(patron)));
+    return it->match(texto).hasMatch();
 }
 
 const QString kTasa = QStringLiteral("(d[0-3]| |!|\"|#)?");
@@ -116,8 +133,68 @@ void ImpresoraVirtual::reporte_diario(bool cierre) {
 int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
     QDir dir(carpeta);
     int tomados = 0;
-    const QStringList archivos = dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
-    const QRegularExpression documento(QStringLiteral("^(.+)_(-?[0-9]+)\\.txt$"));
+    static const QRegularExpression documento(QStringLiteral("^(.+)_(-?[0-9]+)\\.txt$"));
+    // One pass over the folder: the command files and the replies beside them. A document
+    // already answered is left out before the files are put in name order, so a folder that
+    // keeps every document printed costs one listing. As a folder's name filters, letter case
+    // is ignored and hidden files are left out; whether a name left is a file is asked last,
+    // and a reply is any entry of the name.
+    QStringList archivos;
+    auto siempre_tomado = [](const QString& nombre) {
+        return nombre.compare(QStringLiteral("ReporteX.txt"), Qt::CaseInsensitive) == 0 ||
+               nombre.compare(QStringLiteral("ReporteZ.txt"), Qt::CaseInsensitive) == 0 ||
+               nombre.startsWith(QStringLiteral("Reimprimir"), Qt::CaseInsensitive);
+    };
+#ifdef Q_OS_UNIX
+    // (the folder keeps growing while documents are printed: its names are compared as bytes and
+    // only those left are converted)
+    std::vector<std::string> comandos;
+    std::unordered_set<std::string> respondidos;
+    if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
+        while (const dirent* e = ::readdir(d)) {
+            const std::string_view n(e->d_name);
+            auto termina_en = [&n](std::string_view fin) {
+                if (n.size() < fin.size()) return false;
+                for (std::size_t i = 0; i < fin.size(); ++i) {
+                    char a = n[n.size() - fin.size() + i];
+                    if (a >= 'A' && a <= 'Z') a = char(a - 'A' + 'a');
+                    if (a != fin[i]) return false;
+                }
+                return true;
+            };
+            if (n.empty() || n[0] == '.') continue;
+            if (termina_en(".txt"))
+                comandos.emplace_back(n);
+            else if (termina_en(".txt.dat") && n.substr(n.size() - 4) == ".dat")
+                respondidos.emplace(n.substr(0, n.size() - 4));
+        }
+        ::closedir(d);
+    }
+    for (const std::string& n : comandos) {
+        // (every file taken even when answered begins with an "r")
+        const bool respondido = respondidos.count(n) > 0;
+        if (respondido && n[0] != 'r' && n[0] != 'R') continue;
+        const QString nombre = QFile::decodeName(QByteArray::fromStdString(n));
+        if (!respondido || siempre_tomado(nombre)) archivos << nombre;
+    }
+#else
+    QSet<QString> respondidos;
+    for (QDirIterator it(carpeta, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); it.hasNext();) {
+        it.next();
+        const QString nombre = it.fileName();
+        if (nombre.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+            archivos << nombre;
+        else if (nombre.endsWith(QLatin1String(".txt.dat"), Qt::CaseInsensitive) && nombre.endsWith(QLatin1String(".dat")))
+            respondidos.insert(nombre.chopped(4));
+    }
+    archivos.erase(std::remove_if(archivos.begin(), archivos.end(),
+                                  [&](const QString& nombre) { return respondidos.contains(nombre) && !siempre_tomado(nombre); }),
+                   archivos.end());
+#endif
+    archivos.erase(std::remove_if(archivos.begin(), archivos.end(),
+                                  [&](const QString& nombre) { return !QFileInfo(dir.filePath(nombre)).isFile(); }),
+                   archivos.end());
+    std::sort(archivos.begin(), archivos.end());
     for (const QString& nombre : archivos) {
         const QString ruta = dir.filePath(nombre);
         if (nombre.compare(QStringLiteral("ReporteX.txt"), Qt::CaseInsensitive) == 0 ||
@@ -151,7 +228,7 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
         QStringList lineas;
         for (const LineaArchivo& l : t.lineas) lineas << l.texto;
         const QString r = responder_documento(m.captured(1) + QLatin1Char('_') + m.captured(2), lineas);
-        escribir_archivo_texto(ruta + QStringLiteral(".dat"), r.split(QStringLiteral("\r\n")));
+        escribir_archivo_fiscal(ruta + QStringLiteral(".dat"), r.split(QStringLiteral("\r\n")));
         ++tomados;
     }
     return tomados;

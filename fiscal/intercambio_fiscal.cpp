@@ -16,9 +16,14 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+
+#include <filesystem>
+#include <system_error>
 
 namespace morvel {
 
@@ -39,9 +44,12 @@ enum class FinEspera { Respuesta, Agotada, Cancelada };
 // Waits for the reply file without spinning: a timer tests it a few times a second while the
 // windows go on processing their events.
 FinEspera esperar_respuesta(const QString& ruta) {
-    const int segundos = std::max(1, a_entero(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"),
-                                                          QStringLiteral("EsperaRespuesta"), 60)));
-    QDeadlineTimer limite(qint64(segundos) * 1000);
+    // The bound is read only when the reply is not there at the first test; it counts from the
+    // start of the wait.
+    QElapsedTimer desde;
+    desde.start();
+    QDeadlineTimer limite = QDeadlineTimer::Forever;
+    bool limite_leido = false;
     espera_cancelada = false;
     if (aviso_espera()) aviso_espera()(true);
     FinEspera fin = FinEspera::Agotada;
@@ -54,6 +62,12 @@ FinEspera esperar_respuesta(const QString& ruta) {
         if (espera_cancelada) {
             fin = FinEspera::Cancelada;
             return true;
+        }
+        if (!limite_leido) {
+            const int segundos = std::max(1, a_entero(leer_ajuste(QStringLiteral("Pavlond"), QStringLiteral("RegFis"),
+                                                                  QStringLiteral("EsperaRespuesta"), 60)));
+            limite = QDeadlineTimer(std::max<qint64>(0, qint64(segundos) * 1000 - desde.elapsed()));
+            limite_leido = true;
         }
         if (limite.hasExpired()) {
             fin = FinEspera::Agotada;
@@ -81,7 +95,7 @@ void escribir_comando(const QString& ruta, const QStringList& lineas) {
     limpias.reserve(lineas.size());
     for (QString l : lineas) limpias << limpiar_texto_fiscal(l);
     QString error;
-    if (!escribir_archivo_texto(ruta, limpias, CodigoPagina::Windows1252, &error))
+    if (!escribir_archivo_fiscal(ruta, limpias, &error))
         throw ErrorFiscal(QStringLiteral("No se pudo escribir el archivo de la impresora fiscal ") +
                           QDir::toNativeSeparators(ruta) + QStringLiteral(": ") + error);
 }
@@ -131,8 +145,49 @@ QString limpiar_texto_fiscal(QString& linea) {
         {u"À", u""}, {u"\"", u""}, {u"\r", u""}, {u"\n", u""},
         {u"²", u"2"}, {u"½", u"0.5"}, {u"¾", u"0.75"}, {u"¼", u"0.25"},
     };
-    for (const auto& [de, a] : cambios) linea.replace(QString::fromUtf16(de), QString::fromUtf16(a));
+    // Every entry replaces one character and no replacement holds a character of the table, so
+    // one pass over the line gives what replacing each entry in turn gives.
+    static const QHash<QChar, QString> tabla = [] {
+        QHash<QChar, QString> t;
+        for (const auto& [de, a] : cambios) t.insert(QChar(de[0]), QString::fromUtf16(a));
+        return t;
+    }();
+    qsizetype i = 0;
+    while (i < linea.size() && !tabla.contains(linea[i])) ++i;
+    if (i == linea.size()) return linea;
+    QString limpia = linea.left(i);
+    limpia.reserve(linea.size() + 8);
+    for (; i < linea.size(); ++i) {
+        const auto it = tabla.constFind(linea[i]);
+        if (it == tabla.constEnd())
+            limpia += linea[i];
+        else
+            limpia += *it;
+    }
+    linea = limpia;
     return linea;
+}
+
+bool escribir_archivo_fiscal(const QString& ruta, const QStringList& lineas, QString* error) {
+    QByteArray bytes;
+    for (const QString& l : lineas) bytes += codificar_texto(l, CodigoPagina::Windows1252) + "\r\n";
+    const QString parcial = ruta + QStringLiteral(".parcial");
+    QFile f(parcial);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
+        if (error) *error = f.errorString();
+        f.close();
+        QFile::remove(parcial);
+        return false;
+    }
+    f.close();
+    std::error_code fallo;
+    std::filesystem::rename(std::filesystem::path(parcial.toStdU16String()), std::filesystem::path(ruta.toStdU16String()), fallo);
+    if (fallo) {
+        if (error) *error = QString::fromLocal8Bit(fallo.message().c_str());
+        QFile::remove(parcial);
+        return false;
+    }
+    return true;
 }
 
 QString archivo_disponible(const QString& ruta) {

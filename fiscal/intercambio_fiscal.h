@@ -17,6 +17,10 @@ namespace morvel {
 struct ComandosFiscales {
     QStringList lineas_fiscales;
     QString descuento_fiscal_pendiente;
+    // Whether the document type is a credit note, read once for the header, lines and closing
+    // of one document (`tipo_leido` null until read; the header starts it again).
+    QString tipo_leido;
+    bool nota_credito = false;
 };
 ComandosFiscales& comandos_fiscales();
 int cantidad_lineas_fiscales();
@@ -47,6 +51,11 @@ QString archivo_comando_fiscal(const QString& tipo, qlonglong numero);
 QString limpiar_texto_fiscal(QString& linea);
 
 // File helpers of the exchange.
+// Writes the lines, each ended by CR LF, in Windows-1252 to a file beside `ruta` (its name plus
+// ".parcial") that then takes the name `ruta`, replacing a file there: whoever watches the folder
+// finds the whole file or none. The file is not forced to disk (the spool side reads it at once).
+// False, with `error`, when it could not be written; a file that was there is then left as it was.
+bool escribir_archivo_fiscal(const QString& ruta, const QStringList& lineas, QString* error = nullptr);
 QString archivo_disponible(const QString& ruta);   // the path when the file exists and is complete, else ""
 QString leer_archivo_completo(const QString& ruta);  // the whole file (Windows-1252)
 QString leer_lineas_archivo(const QString& ruta);  // each line as " " + line + CR LF; "" on failure

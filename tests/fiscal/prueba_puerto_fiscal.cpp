@@ -166,6 +166,48 @@ private slots:
         QCOMPARE(traspaso().fiscal_estado, 0);
     }
 
+    // A folder that keeps what was printed: answered documents are not answered again, nor
+    // hidden files, folders, files being written or a document whose ending is in capitals; a
+    // reply of other letters is no reply, an X report is taken even with a reply beside it, and
+    // documents are answered in name order. The exchange's writer
+    // replaces a file whole and leaves nothing beside it.
+    void carpeta_con_documentos_respondidos() {
+        const QString f = carpeta_temporal() + QStringLiteral("/respondidos");
+        QDir(f).removeRecursively();
+        QDir().mkpath(f + QStringLiteral("/FV_6.txt"));
+        const QStringList documento = {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
+                                       QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"),
+                                       QStringLiteral("3"), QStringLiteral("101")};
+        for (const char* n : {"FV_1.txt", "FV_2.TXT", ".FV_5.txt", "FV_8.txt", "FV_7.txt", "FV_3.txt.parcial"})
+            QVERIFY(escribir_archivo_fiscal(f + QLatin1Char('/') + QLatin1String(n), documento));
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_1.txt.dat"), {QStringLiteral("OK anterior")}));
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_7.txt.DAT"), {QStringLiteral("OK otra")}));
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/ReporteX.txt"), {QStringLiteral("I0X")}));
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/ReporteX.txt.dat"), {QStringLiteral("viejo")}));
+        ImpresoraVirtual v;
+        QCOMPARE(v.atender_carpeta(f), 3);
+        QCOMPARE(v.bitacora, (QStringList{QStringLiteral("Documento FV_7 1"), QStringLiteral("Documento FV_8 2"),
+                                          QStringLiteral("Reporte X documentos 2")}));
+        QCOMPARE(leer(f + QStringLiteral("/FV_1.txt.dat")), QStringLiteral("OK anterior\r\n"));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_2.TXT.dat")));
+        QCOMPARE(leer(f + QStringLiteral("/FV_7.txt.dat")).mid(23, 8), QStringLiteral("00000001"));
+        QCOMPARE(leer(f + QStringLiteral("/FV_8.txt.dat")).mid(23, 8), QStringLiteral("00000002"));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/.FV_5.txt.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_6.txt.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_3.txt.parcial.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/ReporteX.txt")));
+        QCOMPARE(v.atender_carpeta(f), 0);
+        // a longer file replaced by a shorter one, in the Windows code page
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_1.txt"), {QStringLiteral("iS*Cañón")}));
+        QFile c(f + QStringLiteral("/FV_1.txt"));
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        QCOMPARE(c.readAll(), QByteArray("iS*Ca\xf1\xf3n\r\n"));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_1.txt.parcial")));
+        QString error;
+        QVERIFY(!escribir_archivo_fiscal(f + QStringLiteral("/no/FV_9.txt"), documento, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
     // The program answers the folder once: a document, a malformed one and a Z report.
     void programa_una_vez() {
         const QString raiz = carpeta_temporal() + QStringLiteral("/programa");
