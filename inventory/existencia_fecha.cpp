@@ -970,6 +970,42 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
 // into a derived table, which a column of another character set does not join by its index).
 constexpr qsizetype kArticulosPorLista = 500;
 
+// The codes of an IN ( ) on a server, written as Conexion::con_valores writes each bound text of
+// a list (an IN's values are never taken for Null as a "column = ?" text may be): the same text
+// the server gets, the codes escaped once for every statement and part that names the same list.
+// The lists written during one grouped read are kept until the next one begins.
+struct ListaEscrita {
+    QStringList codigos;
+    QString texto;
+};
+thread_local std::vector<ListaEscrita> listas_escritas;
+thread_local const Conexion* conexion_listas = nullptr;
+
+void olvidar_listas_escritas() {
+    listas_escritas.clear();
+    conexion_listas = nullptr;
+}
+
+QString lista_escrita(const QStringList& codigos) {
+    Conexion& cx = conexion();
+    if (conexion_listas != &cx) {
+        listas_escritas.clear();
+        conexion_listas = &cx;
+    }
+    for (const ListaEscrita& l : listas_escritas)
+        if (l.codigos == codigos) return l.texto;
+    QVariantList v;
+    const QString marcas = marcas_de(codigos, v);
+    if (listas_escritas.size() >= 16) listas_escritas.clear();
+    listas_escritas.push_back(ListaEscrita{codigos, cx.con_valores(marcas, v)});
+    return listas_escritas.back().texto;
+}
+
+// The marks of a list of codes and their values (SQLite), or the list written (a server).
+QString lista_de_codigos(const QStringList& codigos, QVariantList& v) {
+    return conexion().es_sqlite() ? marcas_de(codigos, v) : lista_escrita(codigos);
+}
+
 // The condition on the articles of column `col` (appends its values).
 QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v,
                             const QString& col = QStringLiteral("d.mid_cod_art")) {
@@ -977,10 +1013,10 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
     if (articulos.size() > kArticulosPorLista) {
         QStringList listas;
         for (qsizetype i = 0; i < articulos.size(); i += kArticulosPorLista)
-            listas << QStringLiteral("%1 IN (").arg(col) + marcas_de(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
+            listas << QStringLiteral("%1 IN (").arg(col) + lista_de_codigos(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
         c += QStringLiteral(" AND (") + listas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     } else if (!articulos.isEmpty()) {
-        c += QStringLiteral(" AND %1 IN (").arg(col) + marcas_de(articulos, v) + QLatin1Char(')');
+        c += QStringLiteral(" AND %1 IN (").arg(col) + lista_de_codigos(articulos, v) + QLatin1Char(')');
     }
     if (!grupo.isEmpty()) {
         c += QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);
@@ -1453,6 +1489,7 @@ void ExistenciasFecha::ordenar() {
 }
 
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
+    olvidar_listas_escritas();
     ExistenciasFecha r;
     r.mysql_ = !conexion().es_sqlite();
     r.por_almacen_ = f.por_almacen;
@@ -1575,6 +1612,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
 }
 
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias& f, const QDate& cierre) {
+    olvidar_listas_escritas();
     FiltroExistencias g = f;
     g.fecha = cierre;
     g.existencia = false;
