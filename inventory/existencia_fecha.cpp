@@ -970,6 +970,42 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
 // into a derived table, which a column of another character set does not join by its index).
 constexpr qsizetype kArticulosPorLista = 500;
 
+// The codes of an IN ( ) on a server, written as Conexion::con_valores writes each bound text of
+// a list (an IN's values are never taken for Null as a "column = ?" text may be): the same text
+// the server gets, the codes escaped once for every statement and part that names the same list.
+// The lists written during one grouped read are kept until the next one begins.
+struct ListaEscrita {
+    QStringList codigos;
+    QString texto;
+};
+thread_local std::vector<ListaEscrita> listas_escritas;
+thread_local const Conexion* conexion_listas = nullptr;
+
+void olvidar_listas_escritas() {
+    listas_escritas.clear();
+    conexion_listas = nullptr;
+}
+
+QString lista_escrita(const QStringList& codigos) {
+    Conexion& cx = conexion();
+    if (conexion_listas != &cx) {
+        listas_escritas.clear();
+        conexion_listas = &cx;
+    }
+    for (const ListaEscrita& l : listas_escritas)
+        if (l.codigos == codigos) return l.texto;
+    QVariantList v;
+    const QString marcas = marcas_de(codigos, v);
+    if (listas_escritas.size() >= 16) listas_escritas.clear();
+    listas_escritas.push_back(ListaEscrita{codigos, cx.con_valores(marcas, v)});
+    return listas_escritas.back().texto;
+}
+
+// The marks of a list of codes and their values (SQLite), or the list written (a server).
+QString lista_de_codigos(const QStringList& codigos, QVariantList& v) {
+    return conexion().es_sqlite() ? marcas_de(codigos, v) : lista_escrita(codigos);
+}
+
 // The condition on the articles of column `col` (appends its values).
 QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v,
                             const QString& col = QStringLiteral("d.mid_cod_art")) {
@@ -977,10 +1013,10 @@ QString condicion_articulos(const QStringList& articulos, const QString& grupo, 
     if (articulos.size() > kArticulosPorLista) {
         QStringList listas;
         for (qsizetype i = 0; i < articulos.size(); i += kArticulosPorLista)
-            listas << QStringLiteral("%1 IN (").arg(col) + marcas_de(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
+            listas << QStringLiteral("%1 IN (").arg(col) + lista_de_codigos(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
         c += QStringLiteral(" AND (") + listas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     } else if (!articulos.isEmpty()) {
-        c += QStringLiteral(" AND %1 IN (").arg(col) + marcas_de(articulos, v) + QLatin1Char(')');
+        c += QStringLiteral(" AND %1 IN (").arg(col) + lista_de_codigos(articulos, v) + QLatin1Char(')');
     }
     if (!grupo.isEmpty()) {
         c += QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);
@@ -1068,7 +1104,16 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     // line whole, far below 2^53 in all, one stored spelling of the code: the very figure and text
     // of the headers' order); otherwise the statement is read again as it was.
     const bool lite = conexion().es_sqlite();
-    const auto existencia = [&](bool por_articulos, bool todas_exactas) {
+    // Each row is marked by its part in `meses`: -1 the lines before the first month (-2 read
+    // without the list), -3 those since the cut, -4 the balances. When the rows since the cut read
+    // through the articles' index are not all exact, only that part is read again as it was
+    // (`solo_desde_corte`, with the months counted again): the rows of the other parts are those
+    // the whole statement read again would give, and are added with it in the statement's order.
+    std::vector<std::pair<ExistenciaFecha, int>> primeras;
+    const auto existencia = [&](bool por_articulos, bool todas_exactas, bool solo_desde_corte = false) {
+        // (the other parts, read again, give no row: they stay in the statement so that its
+        // columns have the types, and the server writes the sums with the decimals, of the whole one)
+        const QString ninguna = QStringLiteral(" AND 1 = 0");
         QVariantList v;
         QStringList partes;
         const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
@@ -1117,17 +1162,18 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         const bool antes_sin_lista = cob && todas_exactas && !lite;
         for (int tramo = cob && !en_una ? 0 : 1; tramo < 2; ++tramo) {
             const bool sin_lista = antes_sin_lista && tramo == 0;
+            const QString parte = tramo == 1 ? QStringLiteral("-3") : QStringLiteral("-1");
             QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
             if (por_articulos && tramo == 1) {
                 sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
-                                      "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, -1 AS meses FROM det_mov_inv d "
+                                      "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, -3 AS meses FROM det_mov_inv d "
                                       "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
                                       "e.mi_tipo_mov = d.mid_tipo_mov STRAIGHT_JOIN alm_art c ON c.id_alm = e.mi_cod_alm STRAIGHT_JOIN "
                                       "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(e.mi_id) FROM "
                                       "enc_mov_inv e WHERE ") +
                        fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
             } else {
-                sql += (sin_lista ? exactitud + QStringLiteral("-2") : exactitud_lineas + QStringLiteral("-1")) + QStringLiteral(" AS meses FROM ") +
+                sql += (sin_lista ? exactitud + QStringLiteral("-2") : exactitud_lineas + parte) + QStringLiteral(" AS meses FROM ") +
                        movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
                        QStringLiteral(" WHERE ");
             }
@@ -1140,12 +1186,12 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
                                QStringLiteral("d.mid_cod_art"), sin_lista) +
-                   grupo_por;
+                   (solo_desde_corte && tramo == 0 ? ninguna : QString()) + grupo_por;
             partes << sql;
         }
         if (cob && !juntos) {
             v << cob->inicio << cob->corte;
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2-1 AS meses FROM saldo_inv s "
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2-4 AS meses FROM saldo_inv s "
                                          "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
                                          "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
                               .arg(saldo_alm, todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"),
@@ -1154,13 +1200,13 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                           verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
                                QStringLiteral("s.si_cod_art")) +
-                   saldo_por;
+                   (solo_desde_corte ? ninguna : QString()) + saldo_por;
             partes << sql;
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v);
         // (the rows kept until every sum is known to be exact, then added in the statement's order)
-        std::vector<ExistenciaFecha> filas;
+        std::vector<std::pair<ExistenciaFecha, int>> filas;
         bool exactas = true;
         // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
         QSet<QString> pedidos;
@@ -1177,10 +1223,24 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                     if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) exactas = false;
                 }
             }
-            filas.push_back(ExistenciaFecha{a_texto(rs.campo(0)), f.por_almacen ? a_entero(rs.campo(1)) : f.almacen, a_doble(q)});
+            filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), f.por_almacen ? a_entero(rs.campo(1)) : f.almacen, a_doble(q)},
+                               a_entero(rs.campo(7)));
         });
-        if (!exactas) return false;
-        for (const ExistenciaFecha& x : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
+        if (!exactas) {
+            primeras = std::move(filas);
+            return false;
+        }
+        if (solo_desde_corte) {
+            // (the other parts' rows of the first read around these, in the statement's order)
+            std::vector<std::pair<ExistenciaFecha, int>> todas;
+            for (auto& x : primeras)
+                if (x.second == -1) todas.push_back(std::move(x));
+            for (auto& x : filas) todas.push_back(std::move(x));
+            for (auto& x : primeras)
+                if (x.second == -4) todas.push_back(std::move(x));
+            filas = std::move(todas);
+        }
+        for (const auto& [x, parte] : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
         return true;
     };
     if (f.existencia) {
@@ -1190,7 +1250,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                 *exactas = false;
                 return;
             }
-            existencia(false, false);
+            existencia(false, false, por_articulos);
         }
     }
 
@@ -1452,7 +1512,17 @@ void ExistenciasFecha::ordenar() {
     filas_ = std::move(filas);
 }
 
-ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
+ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) { return existencias_sobre_cobertura(f, preparar_saldos_inventario(f.fecha)); }
+
+std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b) {
+    if (a.fecha != b.fecha) return {existencias_a_fecha(a), existencias_a_fecha(b)};
+    const CoberturaSaldos cobertura = preparar_saldos_inventario(a.fecha);
+    ExistenciasFecha primera = existencias_sobre_cobertura(a, cobertura);
+    return {std::move(primera), existencias_sobre_cobertura(b, cobertura)};
+}
+
+ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const CoberturaSaldos& cobertura) {
+    olvidar_listas_escritas();
     ExistenciasFecha r;
     r.mysql_ = !conexion().es_sqlite();
     r.por_almacen_ = f.por_almacen;
@@ -1548,7 +1618,6 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     };
     // Over the monthly balances when they can be used; read from the movements alone when a month of
     // them changed while being read.
-    const CoberturaSaldos cobertura = preparar_saldos_inventario(f.fecha);
     try {
         sumar_todo(cobertura.meses > 0 ? &cobertura : nullptr);
     } catch (const SaldosCambiados&) {
@@ -1575,6 +1644,7 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
 }
 
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias& f, const QDate& cierre) {
+    olvidar_listas_escritas();
     FiltroExistencias g = f;
     g.fecha = cierre;
     g.existencia = false;

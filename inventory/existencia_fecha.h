@@ -25,6 +25,8 @@
 
 namespace morvel {
 
+struct CoberturaSaldos;
+
 // ---- SQL pieces of the engine
 // A table name, qualified by a database name when one is given (another company of the group).
 QString tabla_base(const QString& base, const QString& tabla);
@@ -253,7 +255,7 @@ public:
     double existencia(const QString& codigo, int almacen = 0) const;
 
 private:
-    friend ExistenciasFecha existencias_a_fecha(const FiltroExistencias&);
+    friend ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias&, const CoberturaSaldos&);
     friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias&, const QDate&);
     // The row of the article (and warehouse), added when missing.
     ExistenciaFecha& fila(const QString& codigo, int almacen);
@@ -275,6 +277,11 @@ private:
 // has a row when it has a value or cost row, or when the cost routine was asked of it. Errors
 // reach the caller (ErrorBD).
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
+// The figures of existencias_a_fecha(a) and existencias_a_fecha(b), the monthly balances made ready
+// (and their triggers looked up) once for both when both filters ask the same date.
+std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
+// existencias_a_fecha(f) over the balances of `cobertura` (preparar_saldos_inventario(f.fecha)).
+ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const CoberturaSaldos& cobertura);
 // The figures of existencias_a_fecha(f) and, with the same filter, the value alone at the later
 // date `cierre` (existencias_a_fecha without the stock at that date), the same rows and figures,
 // with the monthly balances of both dates and the lines before them read in one pass when the

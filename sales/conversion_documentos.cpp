@@ -293,8 +293,15 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
         uno.fecha = todos.fecha = dia;
         uno.por_almacen = true;
         for (size_t i = 0; i < filas.size(); ++i) (almacenes[i] > 0 ? uno : todos).articulos << filas[i].codigo;
-        if (!uno.articulos.isEmpty()) por_almacen = existencias_a_fecha(uno);
-        if (!todos.articulos.isEmpty()) en_todos = existencias_a_fecha(todos);
+        if (!uno.articulos.isEmpty() && !todos.articulos.isEmpty()) {
+            auto [a, b] = existencias_a_fecha(uno, todos);
+            por_almacen = std::move(a);
+            en_todos = std::move(b);
+        } else if (!uno.articulos.isEmpty()) {
+            por_almacen = existencias_a_fecha(uno);
+        } else {
+            en_todos = existencias_a_fecha(todos);
+        }
     } catch (const ErrorBD&) {
         por_almacen.reset();
         en_todos.reset();

@@ -459,6 +459,53 @@ private slots:
         QCOMPARE(r.existencia("H"), 9.0);
         QCOMPARE(r.existencia("C"), 1.0);
     }
+    // Codes holding quotes, a backslash, a question mark or a percent sign, asked in a short list and
+    // in a long one (in two parts), alone and per warehouse, with value and cost: each figure is the
+    // per-article routine's, and a code only like one stored (other quotes, no backslash) finds nothing.
+    void codigos_con_comillas_en_listas() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        const QStringList raros{QStringLiteral("O'1"), QStringLiteral("B\\2"), QStringLiteral("Q?3"), QStringLiteral("P\"4%")};
+        for (const QString& a : raros) articulo(a);
+        for (qsizetype i = 0; i < raros.size(); ++i) {
+            movimiento(d.w1, 1, QDate(2025, 5, 3), raros[i], 2.5 + double(i), 4);
+            movimiento(d.w2, 1, QDate(2025, 6, 4), raros[i], 1.25 * double(i + 1), 6);
+            movimiento(d.w1, -1, QDate(2025, 6, 5), raros[i], 0.5, 9);
+        }
+        const QStringList parecidos{QStringLiteral("O\"1"), QStringLiteral("B2"), QStringLiteral("Q'3"), QStringLiteral("P\"4_")};
+        QStringList larga;
+        for (int i = 0; i < 498; ++i) larga << QStringLiteral("X%1").arg(i);
+        larga << raros.mid(0, 2) << parecidos << QStringList{"A", "D"} << raros.mid(2) << raros;
+        for (const QStringList& pedida : {raros + parecidos + QStringList{"A", "D"}, larga}) {
+            for (const bool por_almacen : {false, true}) {
+                FiltroExistencias f;
+                f.fecha = QDate(2025, 6, 30);
+                f.articulos = pedida;
+                f.por_almacen = por_almacen;
+                for (const bool cifras : {false, true}) {
+                    f.valor = f.costo = cifras;
+                    const ExistenciasFecha r = existencias_a_fecha(f);
+                    for (const QString& a : raros + QStringList{"A", "D"}) {
+                        for (const int alm : por_almacen ? QList<int>{d.w1, d.w2} : QList<int>{0}) {
+                            const QString que = QStringLiteral("%1 almacén %2 (%3 códigos)").arg(a).arg(alm).arg(pedida.size());
+                            const ExistenciaFecha* x = r.buscar(a, alm);
+                            QVERIFY2(x, qPrintable(que));
+                            QVERIFY2(igual(x->existencia, existencia_articulo_a_fecha(a, f.fecha, alm)), qPrintable(que));
+                            if (cifras) QVERIFY2(igual(x->valor, valor_inventario_articulo_a_fecha(a, alm, f.fecha)), qPrintable(que));
+                        }
+                    }
+                    for (const QString& a : parecidos) QVERIFY2(!r.buscar(a, por_almacen ? d.w1 : 0), qPrintable(a));
+                }
+            }
+        }
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 6, 30);
+        f.articulos = raros;
+        const ExistenciasFecha r = existencias_a_fecha(f);
+        QCOMPARE(r.existencia(QStringLiteral("O'1")), 2.5 + 1.25 - 0.5);
+        QCOMPARE(r.existencia(QStringLiteral("P\"4%")), 5.5 + 5.0 - 0.5);
+    }
     // The stock and value at one date and the value alone at a later one, read in one pass over the
     // balances of both, are the same rows and figures, to the last bit, as the two dates asked apart:
     // month ends and dates inside months, fractional quantities and prices, every warehouse, one
