@@ -447,7 +447,8 @@ void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
 void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    QString f = formula.trimmed();
+    // trimmed only when it has blanks at an end (a report writes its formulas without)
+    QString f = !formula.isEmpty() && (formula.front().isSpace() || formula.back().isSpace()) ? formula.trimmed() : formula;
     if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
     // The amounts and running balances that reports write on every line are kept compact,
     // without a tree of their own.

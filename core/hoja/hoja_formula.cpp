@@ -873,15 +873,18 @@ NodoP con_filas(const NodoP& n, const int*& filas) {
         }
         return r;
     }
-    if (n->hijos.empty()) return n;
+    // the children copied from the first one that changes
     std::vector<NodoP> hijos;
-    hijos.reserve(n->hijos.size());
-    bool cambia = false;
-    for (const auto& h : n->hijos) {
-        hijos.push_back(con_filas(h, filas));
-        cambia |= hijos.back() != h;
+    for (size_t i = 0; i < n->hijos.size(); ++i) {
+        NodoP h = con_filas(n->hijos[i], filas);
+        if (hijos.empty() && h == n->hijos[i]) continue;
+        if (hijos.empty()) {
+            hijos.reserve(n->hijos.size());
+            hijos.assign(n->hijos.begin(), n->hijos.begin() + qsizetype(i));
+        }
+        hijos.push_back(std::move(h));
     }
-    if (!cambia) return n;
+    if (hijos.empty()) return n;
     auto r = std::make_shared<Nodo>();
     r->clase = n->clase;
     r->numero = n->numero;
