@@ -23,28 +23,32 @@ const QSet<QString>& funciones_conocidas() {
     return f;
 }
 
+// The value of `t`, digits with at most one point and one digit at least, converted from its
+// Latin-1 bytes: correctly rounded, so the same double QStringView::toDouble gives. False for
+// any other text, or one longer than 64.
+bool valor_digitos(QStringView t, double& v) {
+    char b[64];
+    const qsizetype n = t.size();
+    if (n <= 0 || n > qsizetype(sizeof b)) return false;
+    bool digito = false, punto = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') digito = true;
+        else if (c == u'.' && !punto) punto = true;
+        else return false;
+        b[i] = char(c);
+    }
+    if (!digito) return false;
+    const auto r = std::from_chars(b, b + n, v);
+    return r.ec == std::errc() && r.ptr == b + n;
+}
+
 }  // namespace
 
 bool leer_numero_formula(QStringView t, double& v) {
-    // Digits with at most one point (the numbers reports write) are converted from their
-    // Latin-1 bytes, correctly rounded like QStringView::toDouble; anything else (an exponent,
-    // a second point, a long text) is left to it.
-    char b[64];
-    const qsizetype n = t.size();
-    bool digito = false, punto = false;
-    if (n > 0 && n <= qsizetype(sizeof b)) {
-        for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = t[i].unicode();
-            if (c >= u'0' && c <= u'9') digito = true;
-            else if (c == u'.' && !punto) punto = true;
-            else { digito = false; break; }
-            b[i] = char(c);
-        }
-        if (digito) {
-            const auto r = std::from_chars(b, b + n, v);
-            if (r.ec == std::errc() && r.ptr == b + n) return true;
-        }
-    }
+    // the numbers reports write converted from their digits; anything else (an exponent, a
+    // second point, a long text) left to QStringView::toDouble
+    if (valor_digitos(t, v)) return true;
     bool ok = false;
     v = t.toDouble(&ok);
     return ok;
@@ -624,11 +628,7 @@ qsizetype fin_numero_simple(const QString& t, qsizetype p) {
 // The value of the plain number t[desde, hasta) (digits with at most one point): correctly
 // rounded, so the same double the full reading's conversion gives. False when too long.
 bool valor_numero_simple(const QString& t, qsizetype desde, qsizetype hasta, double& v) {
-    char b[64];
-    const qsizetype n = hasta - desde;
-    if (n <= 0 || n > qsizetype(sizeof b)) return false;
-    for (qsizetype i = 0; i < n; ++i) b[i] = char(t[desde + i].unicode());
-    return std::from_chars(b, b + n, v).ec == std::errc();
+    return valor_digitos(QStringView(t).mid(desde, hasta - desde), v);
 }
 
 NodoP nodo_numero(double v) {
