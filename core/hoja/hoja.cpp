@@ -447,7 +447,8 @@ void Hoja::escribir_casilla(int columna, int fila, bool marcada) {
 void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    QString f = formula.trimmed();
+    // trimmed only when it has blanks at an end (a report writes its formulas without)
+    QString f = !formula.isEmpty() && (formula.front().isSpace() || formula.back().isSpace()) ? formula.trimmed() : formula;
     if (!f.startsWith(QLatin1Char('='))) f.prepend(QLatin1Char('='));
     // The amounts and running balances that reports write on every line are kept compact,
     // without a tree of their own.
@@ -460,7 +461,10 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
         for (const auto& r : formulas_recientes_)
             if (r.arbol && r.texto == f) { arbol = r.arbol; break; }
         if (!arbol) {
-            arbol = analizar_formula(f);
+            // the shapes of the formulas parsed last, for any sheet: a tree names no sheet
+            thread_local FormaFormula formas[6];
+            thread_local int forma_siguiente = 0;
+            arbol = analizar_formula(f, formas, int(std::size(formas)), forma_siguiente);
             formulas_recientes_[formula_reciente_] = {f, arbol};
             formula_reciente_ = (formula_reciente_ + 1) % int(std::size(formulas_recientes_));
         }

@@ -23,13 +23,47 @@ const QSet<QString>& funciones_conocidas() {
     return f;
 }
 
+// The value of `t`, digits with at most one point and one digit at least, converted from its
+// Latin-1 bytes: correctly rounded, so the same double QStringView::toDouble gives. False for
+// any other text, or one longer than 64.
+bool valor_digitos(QStringView t, double& v) {
+    char b[64];
+    const qsizetype n = t.size();
+    if (n <= 0 || n > qsizetype(sizeof b)) return false;
+    bool digito = false, punto = false;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (c >= u'0' && c <= u'9') digito = true;
+        else if (c == u'.' && !punto) punto = true;
+        else return false;
+        b[i] = char(c);
+    }
+    if (!digito) return false;
+    const auto r = std::from_chars(b, b + n, v);
+    return r.ec == std::errc() && r.ptr == b + n;
+}
+
+}  // namespace
+
+bool leer_numero_formula(QStringView t, double& v) {
+    // the numbers reports write converted from their digits; anything else (an exponent, a
+    // second point, a long text) left to QStringView::toDouble
+    if (valor_digitos(t, v)) return true;
+    bool ok = false;
+    v = t.toDouble(&ok);
+    return ok;
+}
+
+namespace {
+
 struct ErrorSintaxis {
     QString codigo;
 };
 
 class Analizador {
 public:
-    explicit Analizador(const QString& t) : t_(t) {}
+    // filas: where the row numbers of the references read are noted, when given
+    explicit Analizador(const QString& t, std::vector<std::pair<qsizetype, qsizetype>>* filas = nullptr) : t_(t), filas_(filas) {}
 
     NodoP analizar() {
         saltar();
@@ -141,6 +175,7 @@ private:
         fila = t_.mid(f0, q - f0).toInt();
         if (fila < 1 || col < 1) return false;
         p_ = q;
+        if (filas_) filas_->emplace_back(f0, q);
         return true;
     }
     NodoP primario() {
@@ -181,9 +216,8 @@ private:
                     while (q < t_.size() && t_[q].isDigit()) ++q;
                 }
             }
-            bool ok = false;
-            double v = QStringView(t_).mid(p_, q - p_).toDouble(&ok);
-            if (!ok) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
+            double v;
+            if (!leer_numero_formula(QStringView(t_).mid(p_, q - p_), v)) throw ErrorSintaxis{QStringLiteral("#ERROR!")};
             p_ = q;
             n->clase = Nodo::Clase::Numero;
             n->numero = v;
@@ -256,6 +290,7 @@ private:
     }
 
     const QString& t_;
+    std::vector<std::pair<qsizetype, qsizetype>>* filas_;
     int p_ = 0;
 };
 
@@ -593,11 +628,7 @@ qsizetype fin_numero_simple(const QString& t, qsizetype p) {
 // The value of the plain number t[desde, hasta) (digits with at most one point): correctly
 // rounded, so the same double the full reading's conversion gives. False when too long.
 bool valor_numero_simple(const QString& t, qsizetype desde, qsizetype hasta, double& v) {
-    char b[64];
-    const qsizetype n = hasta - desde;
-    if (n <= 0 || n > qsizetype(sizeof b)) return false;
-    for (qsizetype i = 0; i < n; ++i) b[i] = char(t[desde + i].unicode());
-    return std::from_chars(b, b + n, v).ec == std::errc();
+    return valor_digitos(QStringView(t).mid(desde, hasta - desde), v);
 }
 
 NodoP nodo_numero(double v) {
@@ -792,6 +823,113 @@ ValorHoja evaluar_compacta(const FormulaCompacta& f, const Hoja& hoja) {
     ValorHoja a = hoja.evaluar_celda(f.columnas[0], f.filas[0]);
     for (int i = 1; i < f.cuantas; ++i) a = aritmetica_valores(char16_t(f.signos[i]), a, hoja.evaluar_celda(f.columnas[i], f.filas[i]));
     return a;
+}
+
+namespace {
+
+// The rows of `t` when it is `forma`'s text with other row numbers (1 to 999,999,999, in ASCII
+// digits) at its references' places; false otherwise.
+bool filas_de_forma(const FormaFormula& forma, const QString& t, std::vector<int>& filas) {
+    filas.clear();
+    const QStringView m(forma.texto), n(t);
+    qsizetype i = 0, j = 0;
+    for (const auto& [desde, hasta] : forma.filas) {
+        const qsizetype largo = desde - i;
+        if (j + largo > n.size() || n.mid(j, largo) != m.mid(i, largo)) return false;
+        j += largo;
+        const qsizetype d = j;
+        qint64 v = 0;
+        while (j < n.size() && n[j].unicode() >= '0' && n[j].unicode() <= '9') {
+            if (j - d == 9) return false;
+            v = v * 10 + (n[j++].unicode() - '0');
+        }
+        if (j == d || v < 1) return false;
+        filas.push_back(int(v));
+        i = hasta;
+    }
+    return n.size() - j == m.size() - i && n.mid(j) == m.mid(i);
+}
+
+// How many row numbers the references of a tree hold (a range two).
+int filas_del_arbol(const Nodo& n) {
+    if (n.clase == Nodo::Clase::Referencia) return 1;
+    if (n.clase == Nodo::Clase::RangoRef) return 2;
+    int k = 0;
+    for (const auto& h : n.hijos) k += filas_del_arbol(*h);
+    return k;
+}
+
+// The tree `n` with the row numbers `filas` (in the order of the text) in its references, as the
+// full reading builds it from them; the branches without references are shared.
+NodoP con_filas(const NodoP& n, const int*& filas) {
+    if (n->clase == Nodo::Clase::Referencia || n->clase == Nodo::Clase::RangoRef) {
+        auto r = std::make_shared<Nodo>(*n);
+        if (n->clase == Nodo::Clase::Referencia) {
+            r->rango.fila1 = r->rango.fila2 = *filas++;
+        } else {
+            const int a = *filas++, b = *filas++;
+            r->rango.fila1 = qMin(a, b);
+            r->rango.fila2 = qMax(a, b);
+        }
+        return r;
+    }
+    // the children copied from the first one that changes
+    std::vector<NodoP> hijos;
+    for (size_t i = 0; i < n->hijos.size(); ++i) {
+        NodoP h = con_filas(n->hijos[i], filas);
+        if (hijos.empty() && h == n->hijos[i]) continue;
+        if (hijos.empty()) {
+            hijos.reserve(n->hijos.size());
+            hijos.assign(n->hijos.begin(), n->hijos.begin() + qsizetype(i));
+        }
+        hijos.push_back(std::move(h));
+    }
+    if (hijos.empty()) return n;
+    auto r = std::make_shared<Nodo>();
+    r->clase = n->clase;
+    r->numero = n->numero;
+    r->texto = n->texto;
+    r->logico = n->logico;
+    r->rango = n->rango;
+    r->absoluto = n->absoluto;
+    r->hijos = std::move(hijos);
+    return r;
+}
+
+}  // namespace
+
+std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula, FormaFormula* formas, int cuantas, int& siguiente) {
+    FormulaCompacta f;
+    if (leer_formula_compacta(formula, f)) return arbol_compacto(f);
+    if (NodoP n = suma_simple(formula)) return n;
+    thread_local std::vector<int> filas;
+    for (int i = 0; i < cuantas; ++i) {
+        const FormaFormula& forma = formas[i];
+        if (forma.arbol && filas_de_forma(forma, formula, filas)) {
+            const int* p = filas.data();
+            return con_filas(forma.arbol, p);
+        }
+    }
+    thread_local std::vector<std::pair<qsizetype, qsizetype>> lugares;
+    lugares.clear();
+    NodoP n;
+    try {
+        n = Analizador(formula, &lugares).analizar();
+    } catch (const ErrorSintaxis& e) {
+        auto x = std::make_shared<NodoFormula>();
+        x->clase = NodoFormula::Clase::Error;
+        x->texto = e.codigo;
+        return x;
+    }
+    // kept when the tree holds just the rows noted (and one at least)
+    if (!lugares.empty() && filas_del_arbol(*n) == int(lugares.size())) {
+        FormaFormula& nueva = formas[siguiente];
+        nueva.texto = formula;
+        nueva.filas = lugares;
+        nueva.arbol = n;
+        siguiente = (siguiente + 1) % cuantas;
+    }
+    return n;
 }
 
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {

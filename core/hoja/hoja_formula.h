@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace morvel {
@@ -27,6 +28,23 @@ struct NodoFormula {
 // Parses a formula (with or without the leading "="). On a syntax error the tree is one
 // Error node ("#NAME?" for an unknown function, "#ERROR!" otherwise).
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula);
+// A formula's text read by the full reading, the places [desde, hasta) of its references' row
+// numbers in it, in the order they stand, and its tree: a text that differs from it only in those
+// numbers has the same tree with those rows (a report writes one formula per row, the row's own
+// number in it).
+struct FormaFormula {
+    QString texto;
+    std::vector<std::pair<qsizetype, qsizetype>> filas;
+    std::shared_ptr<const NodoFormula> arbol;
+};
+
+// The same tree, with the last shapes of formulas parsed kept in `formas` (`cuantas` of them,
+// `siguiente` the one to replace next): a text of one of those shapes has its tree made from that
+// shape's tree with its own rows instead of being parsed again.
+std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula, FormaFormula* formas, int cuantas, int& siguiente);
+// A number of a formula (digits, a point, an exponent) as the full reading converts it; false
+// when it is not one.
+bool leer_numero_formula(QStringView t, double& v);
 // The formula written back in spreadsheet notation ("," separators, no leading "=").
 QString escribir_formula(const NodoFormula& nodo);
 ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja);

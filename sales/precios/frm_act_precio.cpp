@@ -67,6 +67,16 @@ void llenar_filtros(QComboBox* gru, QComboBox* pres, QComboBox* uni, QComboBox* 
 // A number as the sheet's formulas write it.
 QString numero_formula(double v) { return QString::number(v, 'g', 15); }
 
+// "=" + antes + the row's number + despues, in one text (a list writes one per row).
+QString formula_de_fila(QLatin1String antes, int fila, const QString& despues) {
+    QString t;
+    t.reserve(antes.size() + 11 + despues.size());
+    t += antes;
+    t += QString::number(fila);
+    t += despues;
+    return t;
+}
+
 // The heading cells of rows 6 and 7 (grey, with borders).
 void titulos(Hoja& h, const std::vector<std::pair<int, QString>>& fila6, const QStringList& fila7) {
     const QColor gris(192, 192, 192);
@@ -161,8 +171,11 @@ void FrmActPrecio::llenar(Hoja& h) {
     const QString ajuste = formula_ajuste();
     const QString formato = QStringLiteral("#,##0.00");
     static const char etiqueta = 0;
+    const QString sin_tasa = QStringLiteral("*(1+0/100)");
+    auto t = tasas.cend();
     for (const FilaPrecio& f : listar_precios(conexion(), filtros(cmbGru, cmbPres, cmbUnidad, nullptr, cmbMarca), columna_precio_)) {
-        auto t = tasas.constFind(f.tipoiva);
+        // the list comes by code: rows of one letter often follow one another
+        if (t == tasas.cend() || t.key() != f.tipoiva) t = tasas.constFind(f.tipoiva);
         if (t == tasas.cend()) {
             try {
                 const double v = leer_porcentaje_iva(f.tipoiva, dia);
@@ -174,13 +187,12 @@ void FrmActPrecio::llenar(Hoja& h) {
         const double v = t == tasas.cend() ? 0.0 : t->porcentaje;
         agregar_fila_hoja(h);
         const int r = h.filas();
-        const QString fila = QString::number(r);
         h.escribir_texto(1, r, f.codigo);
         h.escribir_texto(2, r, f.descripcion);
         h.escribir_numero(3, r, f.precio);
         h.escribir_numero(4, r, f.precio * (1 + v / 100));
-        h.escribir_formula(5, r, QStringLiteral("ROUND(C") + fila + ajuste);
-        h.escribir_formula(6, r, u'E' + fila + (t == tasas.cend() ? QStringLiteral("*(1+0/100)") : t->formula));
+        h.escribir_formula(5, r, formula_de_fila(QLatin1String("=ROUND(C"), r, ajuste));
+        h.escribir_formula(6, r, formula_de_fila(QLatin1String("=E"), r, t == tasas.cend() ? sin_tasa : t->formula));
         h.escribir_numero(7, r, f.desde);
         h.escribir_numero(8, r, f.hasta);
         // the amounts' format, each cell's new style worked out once per style
@@ -222,7 +234,7 @@ void FrmActPrecio::vista_previa() {
     }
     Hoja& h = hoja();
     const QString ajuste = formula_ajuste();
-    for (int r = kPrimeraFila; r <= h.filas(); ++r) h.escribir_formula(5, r, QStringLiteral("ROUND(C") + QString::number(r) + ajuste);
+    for (int r = kPrimeraFila; r <= h.filas(); ++r) h.escribir_formula(5, r, formula_de_fila(QLatin1String("=ROUND(C"), r, ajuste));
 }
 
 void FrmActPrecio::procesar() {

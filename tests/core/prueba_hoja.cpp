@@ -69,6 +69,8 @@ private slots:
     void numeros_simples_como_la_lectura_completa();
     void referencias_y_sumas_como_la_lectura_completa();
     void formulas_compactas_como_su_arbol();
+    void numeros_de_formula_como_todouble();
+    void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
     void celdas_reescritas_y_recortadas_como_un_modelo();
@@ -280,6 +282,59 @@ void PruebaHoja::referencias_y_sumas_como_la_lectura_completa() {
         QVERIFY2(!leer_formula_compacta(QLatin1String(t), f), t);
     }
     QCOMPARE(analizar_formula(QStringLiteral("=SUM(L9:L30)"))->hijos.at(0)->rango, (Rango{12, 9, 12, 30}));
+}
+
+void PruebaHoja::numeros_de_formula_como_todouble() {
+    // A formula's numbers are converted from their digits; each must give, bit for bit and
+    // refusal for refusal, what QStringView::toDouble gives for the same text.
+    const QStringList textos = {"0", "00", "007", "0000.50", "5.", ".5", ".", "..", "1.2.3", "1..2", "", "0.1", "0.2", "0.3",
+                                "100", "1250.5", "36.5", "9007199254740993", "9007199254740993.0000000001",
+                                "2.00000000000000011102230246251565404236316680908203125",
+                                "2.00000000000000011102230246251565404236316680908203126",
+                                "0.000000000000000000000000000000000000000000000000001",
+                                "123456789012345678901234567890.5", "1234567890123456789012345678901234567890123456789012345678901234",
+                                "12345678901234567890123456789012345678901234567890123456789012345", "99999999999999999999",
+                                "1e5", "1E+308", "1e309", "1e400", "1e-400", "4.9e-324", "2.4703282292062327e-324",
+                                "2.2250738585072011e-308", "1.7976931348623157e308", "1.7976931348623159e308", "1e", "1e+", "5e-1",
+                                "0.0e0", ".5e1", "1.5E-3"};
+    for (const QString& t : textos) {
+        bool ok = false;
+        const double a = QStringView(t).toDouble(&ok);
+        double b = -1;
+        const bool ok_b = leer_numero_formula(t, b);
+        QVERIFY2(ok == ok_b, qPrintable(t));
+        if (ok) QVERIFY2(std::memcmp(&a, &b, sizeof(double)) == 0, qPrintable(t));
+    }
+}
+
+void PruebaHoja::formulas_de_una_forma_como_la_lectura_completa() {
+    // A formula that differs from one parsed before only in its references' rows gets that
+    // formula's tree with its own rows; each must be the very tree, and give the very value, the
+    // full reading gives its text.
+    Hoja h;
+    for (int f = 1; f <= 40; ++f) {
+        h.escribir_numero(1, f, f * 0.37);
+        h.escribir_numero(3, f, f * 1.13 - 7);
+    }
+    const QStringList textos = {"=ROUND(C12*(1+5/100),2)", "=ROUND(C13*(1+5/100),2)", "=E12*(1+16/100)", "=ROUND(C014*(1+5/100),2)",
+                                "=E13*(1+16/100)", "=E13*(1+8/100)", "=ROUND(C15*(1+6/100),2)", "=ROUND(C0*(1+5/100),2)",
+                                "=ROUND(C1234567890*(1+5/100),2)", "=ROUND(C123456789*(1+5/100),2)", "=ROUND(C16a*(1+5/100),2)",
+                                "=ROUND(C16*(1+5/100),2", "=ROUND(C17*(1+5/100),2)", "=SUM(A1:A5)*2", "=SUM(A9:A3)*2",
+                                "=SUM(A$2:$A7)*2", "=SUM(A2:A)*2", "=SUM(A2:A0)*2", "=SUM(A2:A10)*2", "=IF(A3>C3,A3,\"A3\")",
+                                "=IF(A4>C4,A4,\"A3\")", "=IF(A4>C4,A4,\"A4\")", "=AB12+C1*2", "=AB13+C1*2", "=A1+B1+C1+D1+E1",
+                                "=A2+B2+C2+D2+E3", "=AB2(1)", "=AB3(1)", "=A5%*2", "=A6%*2", "=-A7^2", "=-A8^2", "=a9*2+1",
+                                "=a10*2+1", "=A11 * 2+1", "=A12 * 2+1", "=A12*2+1", "=ROUND(C18*(1+5/100),2)"};
+    QStringList todos = textos;
+    todos << QString::fromUtf8("=ROUND(C\u0661*(1+5/100),2)") << QString::fromUtf8("=ROUND(C1\u0661*(1+5/100),2)");
+    for (int i = 0; i < todos.size(); ++i) h.escribir_formula(5, i + 1, todos[i]);
+    for (int f = 1; f <= todos.size(); ++f) {
+        const QString t = h.formula(5, f);
+        const auto completo = analizar_formula(t + QLatin1Char(' '));
+        QVERIFY2(mismo_arbol(*h.arbol_formula(5, f), *completo), qPrintable(t));
+        const ValorHoja a = h.valor(5, f), b = evaluar_formula(*completo, h);
+        QVERIFY2(a.tipo == b.tipo && a.texto == b.texto && a.logico == b.logico && std::memcmp(&a.numero, &b.numero, sizeof(double)) == 0,
+                 qPrintable(t));
+    }
 }
 
 void PruebaHoja::formulas_compactas_como_su_arbol() {
