@@ -271,9 +271,11 @@ private:
     QHash<int, std::vector<Tasa>> almacenes_;
 };
 
-double monto_ajuste(TasasCif& tasas, const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+// The charges of a line of a product whose own rates are `propias` (the warehouse's general ones
+// when it has none).
+double monto_ajuste(TasasCif& tasas, const std::vector<TasasCif::Tasa>& propias, int almacen, double cantidad, int mid_id,
+                    std::vector<AjusteCif>& ajustes) {
     double total = 0;
-    const std::vector<TasasCif::Tasa>& propias = tasas.del_producto(articulo);
     for (const TasasCif::Tasa& t : propias) {
         const double m = cantidad * t.monto;
         ajustes.push_back({mid_id, t.articulo, m});
@@ -286,6 +288,10 @@ double monto_ajuste(TasasCif& tasas, const QString& articulo, int almacen, doubl
         total += m;
     }
     return total;
+}
+
+double monto_ajuste(TasasCif& tasas, const QString& articulo, int almacen, double cantidad, int mid_id, std::vector<AjusteCif>& ajustes) {
+    return monto_ajuste(tasas, tasas.del_producto(articulo), almacen, cantidad, mid_id, ajustes);
 }
 
 }  // namespace
@@ -301,31 +307,48 @@ std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& fila
     // few grouped reads before the lines are worked out.
     TasasCif tasas;
     QStringList articulos;
+    // each marked line's article by its place in `articulos` (its code looked up once per line)
+    std::vector<qsizetype> de_fila(filas.size(), -1);
     {
-        QSet<QString> vistos;
-        for (const RenglonAjusteCosto& r : filas)
-            if (r.marcado && !vistos.contains(r.articulo)) {
-                vistos.insert(r.articulo);
+        QHash<QString, qsizetype> vistos;
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const RenglonAjusteCosto& r = filas[i];
+            if (!r.marcado) continue;
+            auto k = vistos.constFind(r.articulo);
+            if (k == vistos.cend()) {
+                k = vistos.insert(r.articulo, articulos.size());
                 articulos << r.articulo;
             }
+            de_fila[i] = *k;
+        }
     }
     const QHash<QString, double> presentaciones = cantidades_presentacion(articulos);
     tasas.leer_productos(articulos);
+    std::vector<double> presentacion;
+    std::vector<std::vector<TasasCif::Tasa>> propias;
+    for (const QString& a : std::as_const(articulos)) {
+        presentacion.push_back(presentaciones.value(a));
+        propias.push_back(tasas.del_producto(a));
+    }
     {
         QList<int> almacenes;
         QSet<int> vistos;
-        for (const RenglonAjusteCosto& r : filas)
-            if (r.marcado && tasas.del_producto(r.articulo).empty() && !vistos.contains(r.almacen)) {
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const RenglonAjusteCosto& r = filas[i];
+            if (r.marcado && propias[size_t(de_fila[i])].empty() && !vistos.contains(r.almacen)) {
                 vistos.insert(r.almacen);
                 almacenes << r.almacen;
             }
+        }
         tasas.leer_almacenes(almacenes);
     }
-    for (RenglonAjusteCosto& r : filas) {
+    for (size_t i = 0; i < filas.size(); ++i) {
+        RenglonAjusteCosto& r = filas[i];
         if (!r.marcado) continue;
         traspaso_produccion().produccion_orden_id = r.mid_id;
-        const double q = r.cantidad * presentaciones.value(r.articulo);
-        r.costo_ajustado = monto_ajuste(tasas, r.articulo, r.almacen, q, r.mid_id, ajustes);
+        const size_t a = size_t(de_fila[i]);
+        const double q = r.cantidad * presentacion[a];
+        r.costo_ajustado = monto_ajuste(tasas, propias[a], r.almacen, q, r.mid_id, ajustes);
     }
     return ajustes;
 }
