@@ -23,6 +23,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <utility>
+
 namespace morvel {
 
 namespace {
@@ -162,12 +164,14 @@ void FrmActPrecio::llenar(Hoja& h) {
     const QDate dia = hoy();
     // the rate of each letter, and the text it gives the formula of the price with IVA, read
     // once for the list: many rows share a few letters (a read that fails is reported and tried
-    // again at the next row of that letter)
+    // again at the next row of that letter). A Null letter is kept apart from the empty one: it
+    // is bound as Null, which names no rate.
     struct Tasa {
         double porcentaje;
         QString formula;  // "*(1+rate/100)"
     };
-    QHash<QString, Tasa> tasas;
+    using Letra = std::pair<bool, QString>;  // (Null, letter)
+    QHash<Letra, Tasa> tasas;
     const QString ajuste = formula_ajuste();
     const QString formato = QStringLiteral("#,##0.00");
     static const char etiqueta = 0;
@@ -175,11 +179,12 @@ void FrmActPrecio::llenar(Hoja& h) {
     auto t = tasas.cend();
     for (const FilaPrecio& f : listar_precios(conexion(), filtros(cmbGru, cmbPres, cmbUnidad, nullptr, cmbMarca), columna_precio_)) {
         // the list comes by code: rows of one letter often follow one another
-        if (t == tasas.cend() || t.key() != f.tipoiva) t = tasas.constFind(f.tipoiva);
+        const Letra letra(f.tipoiva.isNull(), f.tipoiva);
+        if (t == tasas.cend() || t.key() != letra) t = tasas.constFind(letra);
         if (t == tasas.cend()) {
             try {
                 const double v = leer_porcentaje_iva(f.tipoiva, dia);
-                t = tasas.insert(f.tipoiva, {v, QStringLiteral("*(1+") + numero_formula(v) + QStringLiteral("/100)")});
+                t = tasas.insert(letra, {v, QStringLiteral("*(1+") + numero_formula(v) + QStringLiteral("/100)")});
             } catch (const ErrorBD& e) {
                 mostrar_advertencia(QString(), e.mensaje());
             }

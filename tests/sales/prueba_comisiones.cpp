@@ -4,10 +4,12 @@
 // update behind a supervisor key and the average-cost import.
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/negocio/precios.h"
 #include "core/numeros.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/traspaso.h"
 #include "core/traspaso_compras.h"
 #include "core/ui/formularios.h"
@@ -733,6 +735,28 @@ private slots:
         QCOMPARE(filas_ventas(QStringLiteral("SELECT precio, precio3 FROM articulos WHERE codigo = 'A1'")), QStringList{"100|13.58"});
         QCOMPARE(valor_ventas(QStringLiteral("SELECT precio FROM lista_precio WHERE codart = 'A1'")).toDouble(), 11.0);
         QCOMPARE(f.txtporc->text(), QStringLiteral("0,00"));
+    }
+
+    // The price with IVA of each row uses its own letter's rate: a letter left Null has none,
+    // even when a rate is kept for the empty letter and an article of that letter comes first.
+    void precio_con_iva_por_letra() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('', ?, 7)"), {QDate(2020, 1, 1)});
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, venta, id) VALUES "
+                                  "('N1', 'Vacia', '', 10, -1, 9101), ('N2', 'Nula', NULL, 10, -1, 9102), ('N3', 'Otra', 'B', 10, -1, 9103)"));
+        permiso(QStringLiteral("04.012"));
+        FrmActPrecio f;
+        f.cmbPrecio->setCurrentIndex(0);
+        f.VerReporte();
+        const Hoja& h = f.hoja();
+        const int n1 = fila(h, QStringLiteral("N1")), n2 = fila(h, QStringLiteral("N2")), n3 = fila(h, QStringLiteral("N3"));
+        QVERIFY(n1 > 0 && n2 > n1 && n3 > n2);
+        QCOMPARE(h.numero(4, n1), 10 * (1 + 7.0 / 100));
+        // (the Null letter's own rate, as a read of it alone gives it: none on SQLite)
+        const double nula = leer_porcentaje_iva(QString(), hoy());
+        if (c.es_sqlite()) QCOMPARE(nula, 0.0);
+        QCOMPARE(h.numero(4, n2), 10 * (1 + nula / 100));
+        QCOMPARE(h.numero(4, n3), 10 * (1 + 8.0 / 100));
     }
 
     // The price update lists each article followed by its brackets in their order, writes each
