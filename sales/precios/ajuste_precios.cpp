@@ -10,6 +10,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
@@ -66,6 +67,16 @@ QString columna_precio_lista(int indice) {
     case 4: return QStringLiteral("precio4");
     default: return {};
     }
+}
+
+const TasasIvaLista::Tasa& TasasIvaLista::tasa(const QString& letra) {
+    const Letra clave(letra.isNull(), letra);
+    if (ultima_ == tasas_.cend() || ultima_.key() != clave) ultima_ = tasas_.constFind(clave);
+    if (ultima_ == tasas_.cend()) {
+        const double v = leer_porcentaje_iva(letra, fecha_);
+        ultima_ = tasas_.insert(clave, {v, QStringLiteral("*(1+") + QString::number(v, 'g', 15) + QStringLiteral("/100)")});
+    }
+    return *ultima_;
 }
 
 std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 
 #include <utility>
@@ -40,6 +41,29 @@ struct FilaPrecio {
 std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna);
 // The article's row for an imported price (false when no article has that code).
 bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& columna, FilaPrecio& fila);
+
+// The IVA rates of the letters of a price list at a date, each read once (leer_porcentaje_iva):
+// many rows share a few letters. A Null letter is kept apart from the empty one: it is bound as
+// Null, which names no rate.
+class TasasIvaLista {
+public:
+    struct Tasa {
+        double porcentaje = 0;
+        QString formula;  // "*(1+rate/100)", the rate as a sheet's formula writes it
+    };
+    explicit TasasIvaLista(const QDate& fecha) : fecha_(fecha) {}
+    TasasIvaLista(const TasasIvaLista&) = delete;
+    TasasIvaLista& operator=(const TasasIvaLista&) = delete;
+    // The letter's rate (the reference holds until the next call). A read that fails throws
+    // ErrorBD and is tried again at the next call for that letter.
+    const Tasa& tasa(const QString& letra);
+
+private:
+    using Letra = std::pair<bool, QString>;  // (Null, letter)
+    QDate fecha_;
+    QHash<Letra, Tasa> tasas_;
+    QHash<Letra, Tasa>::const_iterator ultima_ = tasas_.cend();  // lists come by code: letters repeat in runs
+};
 
 // A new price to write: the article's column when `rango` is false, else the bracket's price.
 struct PrecioNuevo {

@@ -9,7 +9,6 @@
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/rutinas/reportes.h"
-#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -19,7 +18,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -161,35 +159,20 @@ void FrmActPrecio::llenar(Hoja& h) {
     dimensionar_hoja_reporte(h, 7, 8);
     encabezado_columnas(h, 8);
     if (cmbPrecio->currentIndex() >= 0) columna_precio_ = columna_precio_lista(cmbPrecio->currentIndex() + 1);
-    const QDate dia = hoy();
-    // the rate of each letter, and the text it gives the formula of the price with IVA, read
-    // once for the list: many rows share a few letters (a read that fails is reported and tried
-    // again at the next row of that letter). A Null letter is kept apart from the empty one: it
-    // is bound as Null, which names no rate.
-    struct Tasa {
-        double porcentaje;
-        QString formula;  // "*(1+rate/100)"
-    };
-    using Letra = std::pair<bool, QString>;  // (Null, letter)
-    QHash<Letra, Tasa> tasas;
+    // a letter whose rate does not read is reported and tried again at its next row
+    TasasIvaLista tasas(hoy());
     const QString ajuste = formula_ajuste();
     const QString formato = QStringLiteral("#,##0.00");
     static const char etiqueta = 0;
-    const QString sin_tasa = QStringLiteral("*(1+0/100)");
-    auto t = tasas.cend();
+    const TasasIvaLista::Tasa sin_tasa{0.0, QStringLiteral("*(1+0/100)")};
     for (const FilaPrecio& f : listar_precios(conexion(), filtros(cmbGru, cmbPres, cmbUnidad, nullptr, cmbMarca), columna_precio_)) {
-        // the list comes by code: rows of one letter often follow one another
-        const Letra letra(f.tipoiva.isNull(), f.tipoiva);
-        if (t == tasas.cend() || t.key() != letra) t = tasas.constFind(letra);
-        if (t == tasas.cend()) {
-            try {
-                const double v = leer_porcentaje_iva(f.tipoiva, dia);
-                t = tasas.insert(letra, {v, QStringLiteral("*(1+") + numero_formula(v) + QStringLiteral("/100)")});
-            } catch (const ErrorBD& e) {
-                mostrar_advertencia(QString(), e.mensaje());
-            }
+        const TasasIvaLista::Tasa* t = &sin_tasa;
+        try {
+            t = &tasas.tasa(f.tipoiva);
+        } catch (const ErrorBD& e) {
+            mostrar_advertencia(QString(), e.mensaje());
         }
-        const double v = t == tasas.cend() ? 0.0 : t->porcentaje;
+        const double v = t->porcentaje;
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_texto(1, r, f.codigo);
@@ -197,7 +180,7 @@ void FrmActPrecio::llenar(Hoja& h) {
         h.escribir_numero(3, r, f.precio);
         h.escribir_numero(4, r, f.precio * (1 + v / 100));
         h.escribir_formula(5, r, formula_de_fila(QLatin1String("=ROUND(C"), r, ajuste));
-        h.escribir_formula(6, r, formula_de_fila(QLatin1String("=E"), r, t == tasas.cend() ? sin_tasa : t->formula));
+        h.escribir_formula(6, r, formula_de_fila(QLatin1String("=E"), r, t->formula));
         h.escribir_numero(7, r, f.desde);
         h.escribir_numero(8, r, f.hasta);
         // the amounts' format, each cell's new style worked out once per style
