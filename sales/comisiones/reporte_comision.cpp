@@ -5,7 +5,6 @@
 #include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/cobros.h"
-#include "core/negocio/nomina.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
