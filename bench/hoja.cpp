@@ -53,14 +53,19 @@ void volcar_paginas(const Hoja& h, const ImpresionHoja& imp, const QString& nomb
     }
 }
 
+// The styles of the movement rows' amounts and texts.
+EstiloCelda estilo_movimiento(bool importe) {
+    EstiloCelda e;
+    if (importe) e.formato = QStringLiteral("#,##0.00");
+    e.tamano = 8;
+    return e;
+}
+
 // `filas` rows of account movements from row `primera` on, as a report writes them: a date,
 // texts, numbers with a format, a running balance, a check box, styles.
 void escribir_movimientos(Hoja& h, int filas, int primera) {
-    EstiloCelda numero;
-    numero.formato = QStringLiteral("#,##0.00");
-    numero.tamano = 8;
-    EstiloCelda texto;
-    texto.tamano = 8;
+    const EstiloCelda numero = estilo_movimiento(true);
+    const EstiloCelda texto = estilo_movimiento(false);
     const QDate inicio(2025, 1, 1);
     for (int i = 0; i < filas; ++i) {
         const int f = i + primera;
@@ -160,11 +165,8 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
                                  QStringLiteral("Factura de venta a crédito"),
                                  f == 3 ? QStringLiteral("=E%1-F%1").arg(f) : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f)};
         }
-        EstiloCelda numero;
-        numero.formato = QStringLiteral("#,##0.00");
-        numero.tamano = 8;
-        EstiloCelda texto;
-        texto.tamano = 8;
+        const EstiloCelda numero = estilo_movimiento(true);
+        const EstiloCelda texto = estilo_movimiento(false);
         const QDate inicio(2025, 1, 1);
         Hoja otra;
         t_hechos = banco::medir_ms([&] {
