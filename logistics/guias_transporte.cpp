@@ -79,8 +79,8 @@ bool llenar_guias_transporte(Conexion& c, Hoja& h, const FiltroGuiasTransporte& 
         agregar_fila_hoja(h);
         const int r = h.filas();
         h.escribir_casilla(1, r, f.guia > 0);
-        static const char centrada = 0;  // worked out once per style, not per row
-        h.modificar_estilo(1, r, &centrada, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+        static const char etiqueta = 0;  // worked out once per style, not per row
+        h.modificar_estilo(1, r, &etiqueta, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         auto txt = [&](int col, const QString& t, bool centrada = false, bool multi = false) {
             escribir_celda_texto(h, col, r, t, false, 9, true, multi, centrada, false);
         };
