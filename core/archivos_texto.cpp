@@ -6,6 +6,9 @@
 #include <QStringEncoder>
 #include <sodium.h>
 
+#include <filesystem>
+#include <system_error>
+
 namespace morvel {
 
 namespace {
@@ -167,18 +170,16 @@ TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina)
     return r;
 }
 
-bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, CodigoPagina pagina, QString* error)
+namespace {
+
+// Writes the lines, each followed by CR LF, a block at a time (a declaration holds tens of
+// thousands of them); false when a block was not written whole.
+bool escribir_lineas(QIODevice& f, const QStringList& lineas, CodigoPagina pagina)
 {
-    QSaveFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    // the lines are written a block at a time (a declaration holds tens of thousands of them)
     constexpr qsizetype kBloque = 1 << 20;
     QByteArray bloque;
     bloque.reserve(kBloque + 4096);
+    bool completo = true;
     for (const QString& l : lineas) {
         if (pagina == CodigoPagina::Utf8)
             bloque += codificar_texto(l, pagina);
@@ -186,12 +187,49 @@ bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, Codi
             agregar_codificado(bloque, l, pagina);
         bloque += "\r\n";
         if (bloque.size() >= kBloque) {
-            f.write(bloque);
+            completo = f.write(bloque) == bloque.size() && completo;
             bloque.resize(0);
         }
     }
     if (!bloque.isEmpty())
-        f.write(bloque);
+        completo = f.write(bloque) == bloque.size() && completo;
+    return completo;
+}
+
+}  // namespace
+
+bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas, CodigoPagina pagina, QString* error,
+                            bool forzar_disco)
+{
+    if (!forzar_disco) {
+        const QString parcial = ruta + QStringLiteral(".parcial");
+        QFile f(parcial);
+        if (!f.open(QIODevice::WriteOnly) || !escribir_lineas(f, lineas, pagina) || !f.flush()) {
+            if (error)
+                *error = f.errorString();
+            f.close();
+            QFile::remove(parcial);
+            return false;
+        }
+        f.close();
+        std::error_code fallo;
+        std::filesystem::rename(std::filesystem::path(parcial.toStdU16String()),
+                                std::filesystem::path(ruta.toStdU16String()), fallo);
+        if (fallo) {
+            if (error)
+                *error = QString::fromLocal8Bit(fallo.message().c_str());
+            QFile::remove(parcial);
+            return false;
+        }
+        return true;
+    }
+    QSaveFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    escribir_lineas(f, lineas, pagina);
     if (!f.commit()) {
         if (error)
             *error = f.errorString();

@@ -58,9 +58,12 @@ TextoLeido leer_archivo_texto(const QString& ruta, CodigoPagina pagina = CodigoP
 
 // Writes the lines with CR LF after each one, in `pagina`, to a temporary file beside `ruta`
 // that replaces `ruta` only once everything was written. False (and `error`) on a failure; the
-// file that was there before is then left as it was.
+// file that was there before is then left as it was. The file is forced to disk before it takes
+// the name; with `forzar_disco` false it is not, and the temporary file is `ruta` plus ".parcial"
+// (for a folder another program watches and reads at once, skipping the names ending so).
 bool escribir_archivo_texto(const QString& ruta, const QStringList& lineas,
-                            CodigoPagina pagina = CodigoPagina::Windows1252, QString* error = nullptr);
+                            CodigoPagina pagina = CodigoPagina::Windows1252, QString* error = nullptr,
+                            bool forzar_disco = true);
 
 // The SHA-256 of the bytes, in hexadecimal (the fingerprint of a file that was loaded).
 QString huella_contenido(const QByteArray& bytes);

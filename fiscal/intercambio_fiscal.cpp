@@ -22,8 +22,6 @@
 #include <QFile>
 #include <QTimer>
 
-#include <filesystem>
-#include <system_error>
 
 namespace morvel {
 
@@ -169,25 +167,7 @@ QString limpiar_texto_fiscal(QString& linea) {
 }
 
 bool escribir_archivo_fiscal(const QString& ruta, const QStringList& lineas, QString* error) {
-    QByteArray bytes;
-    for (const QString& l : lineas) bytes += codificar_texto(l, CodigoPagina::Windows1252) + "\r\n";
-    const QString parcial = ruta + QStringLiteral(".parcial");
-    QFile f(parcial);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush()) {
-        if (error) *error = f.errorString();
-        f.close();
-        QFile::remove(parcial);
-        return false;
-    }
-    f.close();
-    std::error_code fallo;
-    std::filesystem::rename(std::filesystem::path(parcial.toStdU16String()), std::filesystem::path(ruta.toStdU16String()), fallo);
-    if (fallo) {
-        if (error) *error = QString::fromLocal8Bit(fallo.message().c_str());
-        QFile::remove(parcial);
-        return false;
-    }
-    return true;
+    return escribir_archivo_texto(ruta, lineas, CodigoPagina::Windows1252, error, false);
 }
 
 QString archivo_disponible(const QString& ruta) {
