@@ -2,7 +2,7 @@
 // free sales entries), the deletion of marked entries with the release of their sales
 // documents, and the budget-versus-actual report of a year in both calculation modes. Each
 // figure is printed beside the raw SQL of the same rows (bare SELECTs; the deletion's statements
-// many keys at a time, rolled back), at the size asked and at ten times fewer entries.
+// many keys at a time, committed), at the size asked and at ten times fewer entries.
 //   bench_navegador_asientos [entries [deleted [cost centres]]]   (default 20000 1000 40)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "accounting/centros_costo.h"
@@ -109,11 +109,33 @@ void preparar(Conexion& c, const Medida& m) {
     t.confirmar();
 }
 
-// The raw deletion of the marked entries: their sales documents released, their lines and headers
-// deleted and one audit row each, many keys (or rows) to a statement. With `confirmada` it is
-// committed, as the program's deletion is (the commit timed), else rolled back.
-double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados, bool confirmada = false) {
+// On SQLite the write-ahead log the fixture filled is copied into the database before a timed
+// commit: the first commit after it otherwise pays that copy and its syncs (about 10 ms), which
+// belong to the writes before it, whichever of the program or the floor commits first.
+void vaciar_registro(Conexion& c) {
+    if (c.es_sqlite()) banco::leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The stamps a sales entry's deletion releases: every column of a document that can name it.
+constexpr const char* kSellosVentas[] = {
+    "UPDATE imp_mun SET nro_asi = NULL WHERE nro_asi IN (%1)",
+    "UPDATE encventa SET nro_asi = NULL WHERE nro_asi IN (%1)",
+    "UPDATE enc_cxc SET nro_asi = 'Contado ** Ventas' WHERE nro_asi IN (%1)",
+    "UPDATE enc_cxp SET nro_asi = 'Contado ** Ventas' WHERE nro_asi IN (%1)",
+    "UPDATE encventa SET nro_asi_islr = NULL WHERE nro_asi_islr IN (%1)",
+    "UPDATE encventa SET nro_asi_islr2 = NULL WHERE nro_asi_islr2 IN (%1)",
+    "UPDATE encventa SET nro_asi_iva = NULL WHERE nro_asi_iva IN (%1)",
+    "UPDATE consolidado SET nro_asi = NULL WHERE nro_asi IN (%1)",
+};
+
+// The raw deletion of the marked entries: their sales documents released (every stamp with
+// `sellos_todos`, else the sales documents' own only), their lines and headers deleted and one
+// audit row each, many keys (or rows) to a statement. With `confirmada` it is committed, as the
+// program's deletion is (the commit timed), else rolled back.
+double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados, bool confirmada = false,
+                         bool sellos_todos = true) {
     double ms = 0;
+    if (confirmada) vaciar_registro(c);
     c.iniciar_transaccion();
     ms += banco::medir_ms([&] {
         constexpr int kLote = 400;
@@ -125,7 +147,10 @@ double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados, 
                 numeros << marcados[k].numero;
             }
             const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(u',');
-            c.ejecutar(QStringLiteral("UPDATE encventa SET nro_asi = NULL WHERE nro_asi IN (%1)").arg(marcas), numeros);
+            if (sellos_todos)
+                for (const char* sello : kSellosVentas) c.ejecutar(QString::fromLatin1(sello).arg(marcas), numeros);
+            else
+                c.ejecutar(QStringLiteral("UPDATE encventa SET nro_asi = NULL WHERE nro_asi IN (%1)").arg(marcas), numeros);
             c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id IN (%1)").arg(marcas), ids);
             c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id IN (%1)").arg(marcas), ids);
         }
@@ -184,13 +209,15 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         banco::leer_filas(c, QStringLiteral("SELECT nro_asi FROM encventa WHERE fecha_emision >= ? AND fecha_emision < ?"), mes);
     }));
     // The entries the program deletes, and as many others of sales that the floor deletes and
-    // commits (the program's deletion is committed too).
-    std::vector<FilaAsiento> marcados, otros;
+    // commits (the program's deletion is committed too), and as many again for the old floor.
+    std::vector<FilaAsiento> marcados, otros, terceros;
     for (const FilaAsiento& a : filas) {
-        if (int(otros.size()) >= m.eliminados) break;
-        if (a.modulo == QLatin1String("Ventas")) (int(marcados.size()) < m.eliminados ? marcados : otros).push_back(a);
+        if (int(terceros.size()) >= m.eliminados) break;
+        if (a.modulo != QLatin1String("Ventas")) continue;
+        (int(marcados.size()) < m.eliminados ? marcados : int(otros.size()) < m.eliminados ? otros : terceros).push_back(a);
     }
-    const double suelo = suelo_eliminacion(c, marcados);
+    const double suelo = suelo_eliminacion(c, marcados, false, false);
+    vaciar_registro(c);
     const double eliminacion = banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); });
     // (printed after the budget reports, which read the journal as it was without the floor's deletion)
     const auto imprimir_eliminacion = [&] {
@@ -198,6 +225,9 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                         eliminacion);
         if (otros.size() == marcados.size()) {
             banco::imprimir_suelo(be, suelo_eliminacion(c, otros, true));
+            if (terceros.size() == marcados.size())
+                banco::imprimir(be, "  old floor: committed, the sales documents' stamp only (not the floor)",
+                                suelo_eliminacion(c, terceros, true, false));
             banco::imprimir(be, "  old floor: rolled back (not the floor)", suelo);
         } else {
             banco::imprimir_suelo(be, suelo);
