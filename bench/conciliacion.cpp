@@ -8,6 +8,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/negocio/bancos.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/ui/interfaz.h"
@@ -133,6 +134,28 @@ void suelo_libro_ordenado(Conexion& c, const QDate& hasta)
     banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + partes.join(QStringLiteral(" UNION ALL ")) +
                              QStringLiteral(") m ORDER BY fecha DESC, hr DESC, tipo_mov, nro_mov"),
                       {kCuenta, hasta.addDays(1), kCuenta, hasta.addDays(1)});
+}
+
+// The totals the ledger window shows below its rows, as bare SELECTs: each side's movements of the
+// account summed under the four conditions in one pass, the ledger account's balance in the
+// journal and the statement's balance of the day.
+void suelo_totales(Conexion& c, const QDate& hasta, const QString& cuenta_contable)
+{
+    const QDate fin_mes(hasta.year(), hasta.month(), hasta.daysInMonth()), inicio(hasta.year(), hasta.month(), 1);
+    for (const char* lado : {"cxc", "cxp"})
+        banco::leer_filas(c, QStringLiteral("SELECT SUM(CASE WHEN e.fecha < ? AND (e.f_conciliacion IS NULL OR e.f_conciliacion >= ?) "
+                                            "THEN r.monto END), SUM(CASE WHEN e.fecha < ? THEN r.monto END), SUM(CASE WHEN e.fecha >= ? "
+                                            "AND e.fecha < ? AND e.f_conciliacion IS NOT NULL THEN r.monto END), SUM(CASE WHEN "
+                                            "e.f_conciliacion < ? THEN r.monto END) FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = "
+                                            "e.id_mov WHERE e.banco = ?")
+                                 .arg(QLatin1String(lado)),
+                          {hasta.addDays(1), hasta.addDays(1), fin_mes.addDays(1), inicio, inicio.addMonths(1), fin_mes.addDays(1),
+                           kCuenta});
+    banco::leer_filas(c, QStringLiteral("SELECT SUM(r.das_debe - r.das_haber) FROM ren_asiento r INNER JOIN enc_asiento a ON "
+                                        "a.as_id = r.das_id WHERE r.das_cc_asi = ? AND a.as_fecha < ?"),
+                      {cuenta_contable, hasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT monto FROM cuentas_bancarias_edo_cta WHERE banco = ? AND fecha >= ? AND fecha < ?"),
+                      {kCuenta, hasta, hasta.addDays(1)});
 }
 
 // The ledger's rows (amounts by their bits) and the window's cells, written when
@@ -289,7 +312,13 @@ void medir(Conexion& c, const char* nombre, int cantidad, int lineas)
     libro->chkVerTodos->setChecked(true);
     const double ventana = banco::medir_ms([&] { libro->VerReporte(); });
     banco::imprimir(nombre, qPrintable(QStringLiteral("abrir el libro en la ventana (%1 filas)").arg(libro->fpLista->rowCount())), ventana);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); }));
+    // the window shows the rows and, below them, the totals of the account at the date
+    const QString cuenta_contable = buscar_datos_cuenta_bancaria(kCuenta, false);
+    const double suelo_filas = banco::medir_ms([&] { suelo_libro_ordenado(c, hasta); });
+    banco::imprimir_suelo(nombre, suelo_filas + banco::medir_ms([&] { suelo_totales(c, hasta, cuenta_contable); }));
+    banco::imprimir(nombre, "      (suelo anterior: las filas sin los totales)", suelo_filas);
+    banco::imprimir(nombre, "    de ello, los totales de la ventana (totales_conciliacion)",
+                    banco::medir_ms([&] { totales_conciliacion(kCuenta, hasta); }));
     banco::imprimir(nombre, "    (suelo anterior: sin bancos, cuentas ni orden)", banco::medir_ms([&] { suelo_libro(c, hasta); }));
     volcar_ventana(*libro, QStringLiteral("ventana") + sufijo);
     // again on the shown window, with zero movements and the pending ones only
