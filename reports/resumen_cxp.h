@@ -69,6 +69,7 @@ CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional
 // `pagado` (with `ultimo_pago`) holds them.
 struct BusquedasCxp {
     bool igtf = true, notas = true, municipal = true;
+    bool notas_nulas = false;  // its notes' look-up meets a note without an amount (its message, 0)
     std::optional<double> pagado;
     QString ultimo_pago;
     std::optional<double> notas_leidas, igtf_leido, municipal_leido;  // figures already read
