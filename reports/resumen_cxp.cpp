@@ -14,7 +14,6 @@
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
-#include <QSet>
 
 #include <algorithm>
 #include <bit>

@@ -4,8 +4,8 @@
 // grouped by supplier with its general row, the projection over due-date ranges, and the
 // window's switches and double click.
 #include "core/ajustes_empresa.h"
-#include "core/numeros.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "reports/agenda_pagos.h"
@@ -502,8 +502,8 @@ private slots:
         compra({QStringLiteral("DC"), QStringLiteral("NZ-4"), QStringLiteral("P3"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
                 QDate(2025, 3, 3), 0, 0, 0, {}, 0, numero(13)});
         sql(QStringLiteral("UPDATE enccompra SET total = NULL WHERE numero = 'NZ-4'"));
-        // three notes whose sum is exact in any order, three whose sum is not, one without an
-        // amount beside another
+        // four notes whose sum is exact in any order, three whose sum is not, one without an amount
+        // beside another
         int nota = 10;
         for (const auto& [doc, montos] : {std::pair{16, std::vector<double>{-1, -2.5, -4, -0.25}}, {19, {-0.1, -0.2, -0.3}}, {22, {-5, 0}}}) {
             for (const double m : montos)
