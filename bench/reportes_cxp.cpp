@@ -213,7 +213,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     f.solo_pendientes = true;
     banco::imprimir(nombre, "proyección por vencimiento", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_vencimiento%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion")); }));
+    // tied documents in the report's order: as written on SQLite, by type and number on MariaDB
+    const QString empates = c.es_sqlite() ? QStringLiteral(", a.rowid") : QStringLiteral(", a.tipo_doc, a.numero");
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.codprov, a.fecha_vence, a.fecha_declaracion") + empates); }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     OpcionesAgendaPagos a;
     a.desde = QDate(2025, 11, 1);
@@ -222,7 +224,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     a.hoy = kCorte;
     banco::imprimir(nombre, "agenda de pagos con vencidas", banco::medir_ms([&] { generar_agenda_pagos(c, h, a); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_agenda%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence")); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1), QStringLiteral("a.codprov, a.fecha_vence") + empates); }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, a.hasta->addDays(1)); }));
     FiltrosCxp o;
     o.codprov = codprov(1);

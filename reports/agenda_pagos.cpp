@@ -77,7 +77,11 @@ double seccion(Conexion& c, Hoja& h, const OpcionesAgendaPagos& o, const CifrasC
             v << o.hasta->addDays(1);
         }
     }
-    sql += QStringLiteral(" ORDER BY c.codprov, a.fecha_vence");
+    // the documents of a supplier due on one day are added in one fixed order (a sum of doubles
+    // depends on it): on SQLite the order they were written, the one its plan gives them in, on
+    // MariaDB by type and number
+    sql += QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, ") +
+           (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero"));
     QString clave, nombre, codprov;
     double cubos[7] = {};
     double total_seccion = 0;

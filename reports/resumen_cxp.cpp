@@ -9,13 +9,14 @@
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
 
 #include <QColor>
-#include <QSet>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -63,7 +64,10 @@ CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDa
     if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
     if (b.igtf) c.igtf = b.igtf_leido ? *b.igtf_leido : consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
     c.pagado = b.pagado ? *b.pagado : total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
-    if (b.notas) c.notas = b.notas_leidas ? *b.notas_leidas : sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
+    if (b.notas_nulas)
+        mostrar_advertencia(QString(), ErrorBD(kUsoNoValidoNull).mensaje());  // as its look-up, which then gives 0
+    else if (b.notas)
+        c.notas = b.notas_leidas ? *b.notas_leidas : sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
     if (b.municipal)
         c.municipal = b.municipal_leido ? *b.municipal_leido
                                         : total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
@@ -201,6 +205,23 @@ CifrasCxp CifrasComprasCxp::cifras(const DocumentoResumenCxp& d, bool con_pendie
 
 namespace {
 
+// The sum of `cifras` added one by one from 0, when every order of adding them gives the same
+// double (always for two; checked for up to six): nothing otherwise.
+std::optional<double> suma_en_cualquier_orden(std::vector<double> cifras) {
+    const auto sumar = [&] {
+        double s = 0;
+        for (const double x : cifras) s += x;
+        return s;
+    };
+    if (cifras.size() <= 2) return sumar();
+    if (cifras.size() > 6 || std::any_of(cifras.begin(), cifras.end(), [](double x) { return std::isnan(x); })) return std::nullopt;
+    std::sort(cifras.begin(), cifras.end());
+    const double primera = sumar();
+    while (std::next_permutation(cifras.begin(), cifras.end()))
+        if (std::bit_cast<quint64>(sumar()) != std::bit_cast<quint64>(primera)) return std::nullopt;
+    return primera;
+}
+
 // A document's key as any back end's comparison of texts could take it: letter case and trailing
 // spaces left out; empty for a key with other than plain ASCII (it may match what it does not
 // spell, by a server's accents).
@@ -220,18 +241,14 @@ QString llave_suelta(const QString& tipo, const QString& numero) {
 CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,
                                          const std::optional<QDate>& limite_pagos)
     : docs_(docs), corte_(corte), limite_(limite_pagos), busquedas_(docs.size()) {
-    // The documents each supplier's credit notes, IGTF and municipal tax name, read in one
-    // statement each: a document none of them names (as any back end compares texts) has no rows
-    // in that look-up, whose figure is then 0 without asking. The supplier's payments are summed
-    // by document in one statement (through the payment lines' index by supplier).
+    // Each supplier's payments, credit notes, IGTF and municipal tax read in one statement each,
+    // grouped by the document they name as the back end compares texts: a document no group
+    // names has no rows in that look-up, whose figure is then 0 without asking. The payments are
+    // summed through the payment lines' index by supplier.
     QStringList proveedores;
     for (const DocumentoResumenCxp& d : docs)
         if (!proveedores.contains(d.codprov)) proveedores << d.codprov;
     if (proveedores.size() > 10) return;  // many suppliers: each document asked in full
-    const QString kConsultas[3] = {QStringLiteral("SELECT DISTINCT fi_td, fi_doc FROM factura_igtf WHERE fi_cpr = ?"),
-                                   QStringLiteral("SELECT DISTINCT a.tipo_doca, a.numeroa FROM enccompra a INNER JOIN tipo_doc t "
-                                                  "ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND a.codprov = ?"),
-                                   QStringLiteral("SELECT DISTINCT imp_td, imp_nro_fc FROM imp_mun WHERE imp_codprov = ?")};
     const bool texto = !c.es_sqlite();
     // Grouped as the back end compares texts, so each group holds the rows a document's own
     // look-up would sum; whether all its rows spell the document alike, byte for byte, and how
@@ -297,15 +314,10 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
         return texto || guardado.compare(documento, Qt::CaseInsensitive) == 0;
     };
     // The supplier's credit notes with the figures sumar_notas_credito_compra adds for each, under
-    // its conditions; a document's figure is added here when it has at most two (their sum then
-    // does not depend on the order they are read in) spelt one way, and none without an amount
-    // (whose message its own look-up gives).
-    QString notas = QStringLiteral(
-        "SELECT a.tipo_doca, a.numeroa, a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, a.tiva * a.porc_ret_iva / 100 AS iva, "
-        "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-        "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
-        "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
-        "WHERE t.td_nc = ? AND a.codprov = ? AND COALESCE(a.status, '') <> 'ANULADO' AND a.tipo_doca IS NOT NULL AND a.numeroa IS NOT NULL");
+    // its conditions; a document's notes spelt one way give its figure here when their sum does
+    // not depend on the order they are read in, and its look-up's message when one has no amount.
+    QString notas = consulta_notas_credito_compra(QStringLiteral("a.tipo_doca, a.numeroa, "), QStringLiteral("a.codprov = ?")) +
+                    QStringLiteral(" AND a.tipo_doca IS NOT NULL AND a.numeroa IS NOT NULL");
     if (corte && corte->isValid()) notas += QStringLiteral(" AND a.fecha_declaracion < ?");
     for (const QString& prov : proveedores) {
         if (prov.isEmpty()) continue;
@@ -338,41 +350,30 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
         const auto [igtf_sueltos, igtf_de] = leer_grupos(igtf, {prov}, false);
         const auto [municipal_sueltos, municipal_de] = leer_grupos(
             municipal, corte && corte->isValid() ? QVariantList{prov, dia_siguiente(*corte)} : QVariantList{prov}, false);
-        QSet<QString> nombrados[3];
-        bool todos[3] = {};
-        for (int k = 0; k < 3; ++k) {
-            Recordset rs;
-            rs.abrir(c, kConsultas[k], k == 1 ? QVariantList{sesion().dialecto_verdadero, prov} : QVariantList{prov});
-            for (; !rs.eof(); rs.siguiente()) {
-                if (rs.campo(0).isNull() || rs.campo(1).isNull()) continue;
-                const QString l = llave_suelta(a_texto(rs.campo(0)), a_texto(rs.campo(1)));
-                if (l.isEmpty())
-                    todos[k] = true;
-                else
-                    nombrados[k].insert(l);
-            }
-        }
         for (size_t i = 0; i < docs.size(); ++i) {
             const DocumentoResumenCxp& d = docs[i];
-            // without a type or number the look-ups read other rows: asked in full
+            // without a type or number the look-ups read other rows: asked in full; so is a key
+            // with other than plain ASCII
             if (d.codprov != prov || d.tipo_doc.isEmpty() || d.numero.isEmpty()) continue;
             const QString l = llave_suelta(d.tipo_doc, d.numero);
-            const auto nombrado = [&](int k) { return todos[k] || l.isEmpty() || nombrados[k].contains(l); };
-            busquedas_[i].igtf = nombrado(0);
-            busquedas_[i].notas = nombrado(1);
-            busquedas_[i].municipal = nombrado(2);
             if (l.isEmpty()) continue;
-            if (busquedas_[i].notas && !notas_sueltas) {
+            if (!notas_sueltas) {
                 const auto n = notas_de.constFind(l);
                 if (n == notas_de.constEnd()) {
                     busquedas_[i].notas_leidas = 0.0;  // none under its conditions
-                } else if (n->size() <= 2 && std::all_of(n->begin(), n->end(), [&](const Nota& x) {
-                               return !x.nula && x.tipo == n->front().tipo && x.numero == n->front().numero && alike(x.tipo, d.tipo_doc) &&
+                } else if (std::all_of(n->begin(), n->end(), [&](const Nota& x) {
+                               return x.tipo == n->front().tipo && x.numero == n->front().numero && alike(x.tipo, d.tipo_doc) &&
                                       alike(x.numero, d.numero);
                            })) {
-                    double suma = 0;
-                    for (const Nota& x : *n) suma += x.cifra;
-                    busquedas_[i].notas_leidas = suma;
+                    // the rows its look-up reads: one without an amount stops it with its message
+                    if (std::any_of(n->begin(), n->end(), [](const Nota& x) { return x.nula; })) {
+                        busquedas_[i].notas_nulas = true;
+                    } else {
+                        std::vector<double> cifras;
+                        cifras.reserve(n->size());
+                        for (const Nota& x : *n) cifras.push_back(x.cifra);
+                        if (const std::optional<double> suma = suma_en_cualquier_orden(cifras)) busquedas_[i].notas_leidas = *suma;
+                    }
                 }
             }
             // the document's group when the back end's look-up would sum exactly its rows
@@ -382,11 +383,11 @@ CifrasDocumentosCxp::CifrasDocumentosCxp(Conexion& c, const std::vector<Document
                 const Grupo& y = x->front();
                 return y.unica && y.filas <= filas && alike(y.tipo, d.tipo_doc) && alike(y.numero, d.numero) ? &y : nullptr;
             };
-            if (busquedas_[i].igtf && !igtf_sueltos) {
+            if (!igtf_sueltos) {
                 if (!igtf_de.contains(l)) busquedas_[i].igtf_leido = 0.0;
                 else if (const Grupo* y = grupo(igtf_de, 2)) busquedas_[i].igtf_leido = y->suma;
             }
-            if (busquedas_[i].municipal && !municipal_sueltos) {
+            if (!municipal_sueltos) {
                 if (!municipal_de.contains(l)) busquedas_[i].municipal_leido = 0.0;  // none up to the cut-off
                 else if (const Grupo* y = grupo(municipal_de, 2)) busquedas_[i].municipal_leido = y->suma;
             }
@@ -857,7 +858,11 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
     if (f.desde) q.y(QStringLiteral(" AND a.fecha_vence >= ?"), {*f.desde});
     q.y(condiciones_ventana(f));
-    q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion"));
+    // Each range adds its documents' balances in the order they come, which for documents tied on
+    // the dates is made total (a sum of doubles depends on its order): on SQLite the order they
+    // were written, the one its plan gives them in, on MariaDB by type and number.
+    q.y(QStringLiteral(" ORDER BY c.codprov, a.fecha_vence, a.fecha_declaracion, ") +
+        (c.es_sqlite() ? QStringLiteral("a.rowid") : QStringLiteral("a.tipo_doc, a.numero")));
     const std::optional<QDate> limite = f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite, false);
     const MonedasComprasCxp monedas(c, f.moneda, f.codprov);

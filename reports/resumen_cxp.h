@@ -69,18 +69,19 @@ CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional
 // `pagado` (with `ultimo_pago`) holds them.
 struct BusquedasCxp {
     bool igtf = true, notas = true, municipal = true;
+    bool notas_nulas = false;  // its notes' look-up meets a note without an amount (its message, 0)
     std::optional<double> pagado;
     QString ultimo_pago;
     std::optional<double> notas_leidas, igtf_leido, municipal_leido;  // figures already read
 };
 
-// cifras_documento_cxp of many documents, the same figures and messages: the credit notes, IGTF
-// and municipal tax are looked up only for the documents their tables name for the supplier
-// (read first, one statement for each table); the others have no rows in them. Each supplier's
-// payments, IGTF, municipal tax and credit notes are also read grouped by document; a document
-// they name in more than one spelling, in one its look-up would not match, or with more rows
-// than can be added in any order (IGTF, municipal tax, notes: two) is looked up by itself.
-// `docs` must outlive the object.
+// cifras_documento_cxp of many documents, the same figures and messages: each supplier's
+// payments, IGTF, municipal tax and credit notes are read grouped by document (one statement for
+// each table), and a document they do not name has no rows in them. A document they name in more
+// than one spelling, in one its look-up would not match, or with rows whose sum could depend on
+// the order they are added in (IGTF and municipal tax: more than two; notes: a sum that differs
+// between orders, or more than six) is looked up by itself; a note without an amount gives the
+// message its look-up gives. `docs` must outlive the object.
 class CifrasDocumentosCxp {
 public:
     CifrasDocumentosCxp(Conexion& c, const std::vector<DocumentoResumenCxp>& docs, const std::optional<QDate>& corte,

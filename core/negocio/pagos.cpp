@@ -41,12 +41,7 @@ double retenciones_compra(const QString& tipo, const QString& numero, const QStr
 
 double notas_credito_compra_disponibles(const QString& tipo, const QString& numero, const QString& proveedor,
                                         const QDate& limite) {
-    QString sql = QStringLiteral(
-        "SELECT a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, a.tiva * a.porc_ret_iva / 100 AS iva, "
-        "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
-        "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
-        "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
-        "WHERE t.td_nc = ? AND a.tipo_doca = ? AND a.numeroa = ? AND a.codprov = ? AND COALESCE(a.status, '') <> 'ANULADO'");
+    QString sql = consulta_notas_credito_compra(QString(), QStringLiteral("a.tipo_doca = ? AND a.numeroa = ? AND a.codprov = ?"));
     QVariantList valores{sesion().dialecto_verdadero, tipo, numero, proveedor};
     if (limite.isValid()) {
         sql += QStringLiteral(" AND a.fecha_declaracion < ?");
@@ -196,6 +191,15 @@ double calcular_nota_credito_compra_actual() {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
     }
+}
+
+QString consulta_notas_credito_compra(const QString& columnas, const QString& condicion) {
+    return QStringLiteral("SELECT ") + columnas +
+           QStringLiteral("a.total, a.total_islr * a.porc_ret_islr / 100 AS islr, a.tiva * a.porc_ret_iva / 100 AS iva, "
+                          "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                          "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
+                          "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND ") +
+           condicion + QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'");
 }
 
 double sumar_notas_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor,

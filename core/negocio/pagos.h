@@ -60,6 +60,12 @@ double calcular_nota_credito_compra_actual();
 double sumar_notas_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor,
                                   const QDate& limite = {});
 
+// The statement that reads the credit notes of sumar_notas_credito_compra, not annulled, with the
+// columns each note's credit is added from (total, islr, iva, devuelto) after `columnas` (empty,
+// or ending in ", "); `condicion` follows "td_nc = ? AND" (the notes' type's true value bound
+// first) over enccompra a.
+QString consulta_notas_credito_compra(const QString& columnas, const QString& condicion);
+
 // Date of the newest payment of the document as "DD/MM/YYYY"; "-" when none; empty text on a
 // failure (warning box).
 QString fecha_ultimo_pago_documento_proveedor(const QString& proveedor, const QString& tipo, const QString& numero);

@@ -5,6 +5,7 @@
 // window's switches and double click.
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "reports/agenda_pagos.h"
@@ -326,6 +327,66 @@ private slots:
         QCOMPARE(h.numero(10, 9), 3970.0);
     }
 
+    // Documents of one supplier tied on due and declaration date are added to their range in one
+    // fixed order (the order they were written on SQLite, by type and number on MariaDB), so the
+    // range's figure, whose sum depends on the order, is the same in every run: the projection
+    // and the payment schedule.
+    void proyeccion_empates_en_orden_fijo() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P4', 'J', '444', 'Proveedor Cuatro')"));
+        // 300 tied documents (MariaDB sorts that many out of the order it read them in), written in
+        // an order that is neither that of their numbers nor its reverse
+        std::vector<std::pair<QString, double>> escritas;
+        for (int i = 0; i < 300; ++i) {
+            const int k = (i * 37) % 300;
+            const QString numero = QStringLiteral("T-%1").arg(k, 3, 10, QLatin1Char('0'));
+            // amounts of two decimals, as both back ends keep them
+            const double total = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07));
+            compra({QStringLiteral("FC"), numero, QStringLiteral("P4"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 10), QDate(2025, 3, 12),
+                    total});
+            escritas.push_back({numero, total});
+        }
+        sql(QStringLiteral("UPDATE enccompra SET codcli = '444' WHERE codprov = 'P4'"));
+        std::vector<std::pair<QString, double>> por_numero = escritas;
+        std::sort(por_numero.begin(), por_numero.end());
+        const auto suma = [](const std::vector<std::pair<QString, double>>& v) {
+            double s = 0;
+            for (const auto& [numero, total] : v) s += redondear(total);  // nothing paid, withheld or credited
+            return s;
+        };
+        const double esperada = conexion().es_sqlite() ? suma(escritas) : suma(por_numero);
+        QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_numero)));
+        FiltrosCxp f = filtros(true);
+        f.proyeccion = true;
+        f.codprov = QStringLiteral("P4");
+        for (int vez = 0; vez < 3; ++vez) {
+            Hoja h;
+            generar_resumen_cxp(conexion(), h, f);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("J 444"));
+            QCOMPARE(std::bit_cast<quint64>(h.numero(6, 7)), std::bit_cast<quint64>(esperada));  // 19 days overdue
+        }
+        // the payment schedule adds them as they come too
+        const auto suma_agenda = [](const std::vector<std::pair<QString, double>>& v) {
+            double s = 0;
+            for (const auto& [numero, total] : v) s += total - (0.0 + 0.0) + 0.0;
+            return s;
+        };
+        QVERIFY(std::bit_cast<quint64>(suma_agenda(escritas)) != std::bit_cast<quint64>(suma_agenda(por_numero)));
+        OpcionesAgendaPagos o;
+        o.codprov = QStringLiteral("P4");
+        o.desde = kCorte;
+        o.vencidas = true;
+        o.hoy = kCorte;
+        for (int vez = 0; vez < 3; ++vez) {
+            Hoja h;
+            generar_agenda_pagos(conexion(), h, o);
+            QCOMPARE(h.texto(1, 8), QStringLiteral("J 444"));
+            QCOMPARE(std::bit_cast<quint64>(h.numero(6, 8)),
+                     std::bit_cast<quint64>(conexion().es_sqlite() ? suma_agenda(escritas) : suma_agenda(por_numero)));
+        }
+        sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P4'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P4'"));
+    }
+
     void agenda_de_pagos() {
         OpcionesAgendaPagos o;
         o.desde = kCorte;
@@ -441,6 +502,15 @@ private slots:
         compra({QStringLiteral("DC"), QStringLiteral("NZ-4"), QStringLiteral("P3"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 3),
                 QDate(2025, 3, 3), 0, 0, 0, {}, 0, numero(13)});
         sql(QStringLiteral("UPDATE enccompra SET total = NULL WHERE numero = 'NZ-4'"));
+        // four notes whose sum is exact in any order, three whose sum is not, one without an amount
+        // beside another
+        int nota = 10;
+        for (const auto& [doc, montos] : {std::pair{16, std::vector<double>{-1, -2.5, -4, -0.25}}, {19, {-0.1, -0.2, -0.3}}, {22, {-5, 0}}}) {
+            for (const double m : montos)
+                compra({QStringLiteral("DC"), QStringLiteral("NZ-%1").arg(++nota), QStringLiteral("P3"), QStringLiteral("PENDIENTE"),
+                        QDate(2025, 3, 4), QDate(2025, 3, 4), m, 0, 0, {}, 0, numero(doc)});
+        }
+        sql(QStringLiteral("UPDATE enccompra SET total = NULL WHERE numero = ?"), {QStringLiteral("NZ-%1").arg(nota)});
         for (int i = 1; i <= 230; i += 5)
             sql(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic) "
                                "VALUES ('FC', ?, 'P3', 0, 10, 3, 0.3), ('FC', ?, 'P3', 0, 10, 3, 0.1)"),
@@ -459,7 +529,7 @@ private slots:
             const CifrasDocumentosCxp juntas(conexion(), docs, kCorte, limite);
             int nulas = 0;
             for (size_t i = 0; i < docs.size(); ++i) {
-                const bool nula = docs[i].numero == numero(13);
+                const bool nula = docs[i].numero == numero(13) || docs[i].numero == numero(22);
                 nulas += nula;
                 if (nula) guion().esperar_mensaje(QStringLiteral("Null")).esperar_mensaje(QStringLiteral("Null"));
                 const CifrasCxp a = cifras_documento_cxp(docs[i], kCorte, limite, true), b = juntas.cifras(i, true);
@@ -471,7 +541,7 @@ private slots:
                 QCOMPARE(bits(b.pendientes), bits(a.pendientes));
                 QCOMPARE(b.ultimo_pago, a.ultimo_pago);
             }
-            QCOMPARE(nulas, 1);
+            QCOMPARE(nulas, 2);
         }
         sql(QStringLiteral("DELETE FROM factura_igtf"));
         sql(QStringLiteral("DELETE FROM imp_mun"));
