@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -148,8 +147,11 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
 #ifdef Q_OS_UNIX
     // (the folder keeps growing while documents are printed: its names are compared as bytes and
     // only those left are converted)
-    std::vector<std::string> comandos;
-    std::unordered_set<std::string> respondidos;
+    // The names are kept in one buffer (an entry's start and length); the replies' stems go in a
+    // table of open addressing over it, with no allocation per name.
+    std::string nombres;
+    nombres.reserve(16384);
+    std::vector<std::pair<std::size_t, std::size_t>> comandos, respondidos;
     if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string_view n(e->d_name);
@@ -163,18 +165,35 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
                 return true;
             };
             if (n.empty() || n[0] == '.') continue;
-            if (termina_en(".txt"))
-                comandos.emplace_back(n);
-            else if (termina_en(".txt.dat") && n.substr(n.size() - 4) == ".dat")
-                respondidos.emplace(n.substr(0, n.size() - 4));
+            const bool comando = termina_en(".txt");
+            if (!comando && !(termina_en(".txt.dat") && n.substr(n.size() - 4) == ".dat")) continue;
+            const std::string_view clave = comando ? n : n.substr(0, n.size() - 4);
+            (comando ? comandos : respondidos).emplace_back(nombres.size(), clave.size());
+            nombres.append(clave);
         }
         ::closedir(d);
     }
-    for (const std::string& n : comandos) {
+    const auto nombre_en = [&nombres](const std::pair<std::size_t, std::size_t>& e) {
+        return std::string_view(nombres).substr(e.first, e.second);
+    };
+    std::size_t capacidad = 16;
+    while (capacidad < 2 * respondidos.size()) capacidad *= 2;
+    std::vector<std::size_t> tabla(capacidad, std::size_t(-1));
+    const auto casilla = [&](std::string_view clave) {
+        std::size_t i = std::hash<std::string_view>()(clave) & (capacidad - 1);
+        while (tabla[i] != std::size_t(-1) && nombre_en(respondidos[tabla[i]]) != clave) i = (i + 1) & (capacidad - 1);
+        return i;
+    };
+    for (std::size_t k = 0; k < respondidos.size(); ++k) {
+        const std::size_t i = casilla(nombre_en(respondidos[k]));
+        if (tabla[i] == std::size_t(-1)) tabla[i] = k;
+    }
+    for (const auto& e : comandos) {
+        const std::string_view n = nombre_en(e);
         // (every file taken even when answered begins with an "r")
-        const bool respondido = respondidos.count(n) > 0;
+        const bool respondido = tabla[casilla(n)] != std::size_t(-1);
         if (respondido && n[0] != 'r' && n[0] != 'R') continue;
-        const QString nombre = QFile::decodeName(QByteArray::fromStdString(n));
+        const QString nombre = QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
         if (!respondido || siempre_tomado(nombre)) archivos << nombre;
     }
 #else
