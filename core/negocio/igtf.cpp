@@ -242,6 +242,14 @@ void leer_pago_igtf(const Recordset& rs, PagoIgtf& p) {
     p.fi_adic = rs.doble(QStringLiteral("fi_adic"));
     p.fi_fecha = rs.nulo(QStringLiteral("fi_fecha")) ? hoy() : rs.fecha(QStringLiteral("fi_fecha"));
 }
+// A line of an IGTF type (its id and percentage in the columns named so), amounts 0, today's date.
+void leer_tipo_igtf(const Recordset& rs, PagoIgtf& p, const QString& id, const QString& porc) {
+    p.fi_igtf = rs.entero(id);
+    p.descripcion = rs.texto(QStringLiteral("descripcion"));
+    p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
+    p.fi_porc = rs.doble(porc);
+    p.fi_fecha = hoy();
+}
 }  // namespace
 
 void cargar_igtf_documento(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
@@ -273,12 +281,7 @@ void cargar_igtf_documento(const QString& tipo, int numero, const QString& docum
                 if (rs.entero(QStringLiteral("clase")) == 0) {
                     leer_pago_igtf(rs, p);
                 } else {
-                    // as cargar_tasas_igtf fills it
-                    p.fi_igtf = rs.entero(QStringLiteral("fi_igtf"));
-                    p.descripcion = rs.texto(QStringLiteral("descripcion"));
-                    p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
-                    p.fi_porc = rs.doble(QStringLiteral("fi_porc"));
-                    p.fi_fecha = hoy();
+                    leer_tipo_igtf(rs, p, QStringLiteral("fi_igtf"), QStringLiteral("fi_porc"));
                 }
                 lista.emplace_back();
             }
@@ -297,12 +300,7 @@ void cargar_tasas_igtf() {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT id, descripcion, codfiscal, porc FROM igtf ORDER BY id"));
         for (; !rs.eof(); rs.siguiente()) {
-            PagoIgtf& p = lista.back();
-            p.fi_igtf = rs.entero(QStringLiteral("id"));
-            p.descripcion = rs.texto(QStringLiteral("descripcion"));
-            p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
-            p.fi_porc = rs.doble(QStringLiteral("porc"));
-            p.fi_fecha = hoy();
+            leer_tipo_igtf(rs, lista.back(), QStringLiteral("id"), QStringLiteral("porc"));
             lista.emplace_back();
         }
     } catch (const ErrorBD& ex) {
