@@ -24,7 +24,9 @@
 #include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_UNIX
 #include <dirent.h>
+#endif
 
 using namespace morvel;
 
@@ -250,10 +252,14 @@ double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bo
                 f.close();
                 if (listar && archivo == ruta) {
                     std::size_t nombres = 0;
+#ifdef Q_OS_UNIX
                     if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
                         while (const dirent* e = ::readdir(d)) nombres += e->d_name[0] != '.';
                         ::closedir(d);
                     }
+#else
+                    nombres = std::size_t(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted).size());
+#endif
                     if (nombres == 0) std::fprintf(stderr, "carpeta vacia\n");
                 }
                 f.open(QIODevice::ReadOnly);
