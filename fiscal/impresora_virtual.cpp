@@ -56,20 +56,23 @@ QStringList ImpresoraVirtual::revisar_gramatica(const QStringList& lineas, int m
             if (cierre) faltas << QStringLiteral("Línea %1: documento cerrado dos veces").arg(i + 1);
             cierre = true;
             bien = true;
-        } else if (l == QLatin1String("101") || coincide(QStringLiteral("2[0-9A-Za-z]{1,3}[0-9]{17,}"), l)) {
+        } else if (l == QLatin1String("101") || (l.startsWith(u'2') && coincide(QStringLiteral("2[0-9A-Za-z]{1,3}[0-9]{17,}"), l))) {
             bien = cierre;
             pagos = true;
-        } else if (coincide(QStringLiteral("p-[0-9]{4,}"), l)) {
+        } else if (l.startsWith(QLatin1String("p-")) && coincide(QStringLiteral("p-[0-9]{4,}"), l)) {
             bien = true;
         } else if (cierre) {
             bien = false;
         } else if (modelo == 2) {
-            bien = coincide(QStringLiteral("i0[1-8].{0,60}"), l) || coincide(QStringLiteral("@.{0,60}"), l) ||
-                   coincide(kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}"), l);
+            static const QString renglon = kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}");
+            bien = (l.startsWith(QLatin1String("i0")) && coincide(QStringLiteral("i0[1-8].{0,60}"), l)) ||
+                   (l.startsWith(u'@') && coincide(QStringLiteral("@.{0,60}"), l)) || coincide(renglon, l);
         } else {
-            bien = coincide(QStringLiteral("iS\\*.{0,40}"), l) || coincide(QStringLiteral("i0[0-9].{0,80}"), l) ||
-                   coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l) ||
-                   coincide(kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}"), l);
+            // (an anchored pattern's fixed start is tested first)
+            static const QString renglon = kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}");
+            const bool i = l.startsWith(u'i');
+            bien = (i && coincide(QStringLiteral("iS\\*.{0,40}"), l)) || (i && coincide(QStringLiteral("i0[0-9].{0,80}"), l)) ||
+                   (i && coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l)) || coincide(renglon, l);
         }
         if (!bien) faltas << QStringLiteral("Línea %1: comando no reconocido \"%2\"").arg(i + 1).arg(l);
     }
@@ -98,7 +101,7 @@ QString ImpresoraVirtual::responder_documento(const QString& nombre, const QStri
     }
     bool nota = false;
     for (const QString& l : lineas)
-        if (coincide(QStringLiteral("d[0-3][0-9 -]{8,}.*"), l)) nota = true;
+        if (l.startsWith(u'd') && coincide(QStringLiteral("d[0-3][0-9 -]{8,}.*"), l)) nota = true;
     const int numero = nota ? ++ultima_nota_credito : ++ultima_factura;
     ++documentos_dia;
     const QDateTime momento = ahora();
