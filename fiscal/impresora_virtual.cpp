@@ -150,8 +150,8 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
 #ifdef Q_OS_UNIX
     // (the folder keeps growing while documents are printed: its names are compared as bytes and
     // only those left are converted)
-    // The names are kept in one buffer (an entry's start and length); the replies' stems go in a
-    // table of open addressing over it, with no allocation per name.
+    // The names are kept in one buffer (an entry's start and length), the replies' raices sorted
+    // to be searched, with no allocation per name.
     std::string nombres;
     nombres.reserve(16384);
     std::vector<std::pair<std::size_t, std::size_t>> comandos, respondidos;
@@ -179,22 +179,14 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
     const auto nombre_en = [&nombres](const std::pair<std::size_t, std::size_t>& e) {
         return std::string_view(nombres).substr(e.first, e.second);
     };
-    std::size_t capacidad = 16;
-    while (capacidad < 2 * respondidos.size()) capacidad *= 2;
-    std::vector<std::size_t> tabla(capacidad, std::size_t(-1));
-    const auto casilla = [&](std::string_view clave) {
-        std::size_t i = std::hash<std::string_view>()(clave) & (capacidad - 1);
-        while (tabla[i] != std::size_t(-1) && nombre_en(respondidos[tabla[i]]) != clave) i = (i + 1) & (capacidad - 1);
-        return i;
-    };
-    for (std::size_t k = 0; k < respondidos.size(); ++k) {
-        const std::size_t i = casilla(nombre_en(respondidos[k]));
-        if (tabla[i] == std::size_t(-1)) tabla[i] = k;
-    }
+    std::vector<std::string_view> raices;
+    raices.reserve(respondidos.size());
+    for (const auto& e : respondidos) raices.push_back(nombre_en(e));
+    std::sort(raices.begin(), raices.end());
     for (const auto& e : comandos) {
         const std::string_view n = nombre_en(e);
         // (every file taken even when answered begins with an "r")
-        const bool respondido = tabla[casilla(n)] != std::size_t(-1);
+        const bool respondido = std::binary_search(raices.begin(), raices.end(), n);
         if (respondido && n[0] != 'r' && n[0] != 'R') continue;
         const QString nombre = QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
         if (!respondido || siempre_tomado(nombre)) archivos << nombre;
