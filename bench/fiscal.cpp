@@ -24,6 +24,10 @@
 #include <QDir>
 #include <QFile>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 using namespace morvel;
 
 namespace {
@@ -219,8 +223,10 @@ void escribir_documentos_intercambio(Conexion& c, int documentos) {
 // the header with its client, the lines in order and the payments read as bare SELECTs, a
 // command file of the same size written and read back (the spool side), a reply of 122
 // characters written and read, and the header's fiscal data updated outside a transaction, as
-// the exchange does. The files go to a folder of their own.
-double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta) {
+// the exchange does. The files go to a folder of their own, which keeps them as the fiscal one
+// does; with `listar` its names are read once a document after the command is written, as
+// whoever watches the folder must to find it (the old floor did not).
+double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bool listar = true) {
     QDir(carpeta).removeRecursively();
     QDir().mkpath(carpeta);
     const QByteArray comando = QByteArray("iS*Cliente Uno C.A.\r\niR*J1\r\ni01Direccion:\r\ni02Av. Bolivar 1\r\n") +
@@ -244,6 +250,18 @@ double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta) {
                 f.open(QIODevice::WriteOnly);
                 f.write(bytes);
                 f.close();
+                if (listar && archivo == ruta) {
+                    std::size_t nombres = 0;
+#ifdef Q_OS_UNIX
+                    if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
+                        while (const dirent* e = ::readdir(d)) nombres += e->d_name[0] != '.';
+                        ::closedir(d);
+                    }
+#else
+                    nombres = std::size_t(QDir(carpeta).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Unsorted).size());
+#endif
+                    if (nombres == 0) std::fprintf(stderr, "carpeta vacia\n");
+                }
                 f.open(QIODevice::ReadOnly);
                 f.readAll();
             }
@@ -277,7 +295,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     imp = ImpresoraVirtual();
     fijar_atencion_espera_fiscal([&imp] { imp.atender_carpeta(carpeta_fiscal()); });
     escribir_documentos_intercambio(c, documentos);
-    const double suelo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"));
+    const double suelo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo")),
+                 suelo_viejo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), false);
     int impresos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 documentos por el intercambio fiscal").arg(documentos)), banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
@@ -289,6 +308,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
         }
     }));
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir(nombre, "  no listing of the folder (old floor, not the floor)", suelo_viejo);
     if (impresos != documentos) std::fprintf(stderr, "impresos %d de %d\n", impresos, documentos);
     fijar_atencion_espera_fiscal({});
     banco::imprimir_huellas(c, nombre, {"SELECT * FROM encventa WHERE tipo_doc IN ('FV', 'NC') ORDER BY tipo_doc, numero"});

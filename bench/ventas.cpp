@@ -4,6 +4,7 @@
 //   bench_ventas [invoices per size]   (default 20; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
+#include "volcado.h"
 #include "suelo_registro_ventas.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
@@ -22,6 +23,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QTextStream>
 
 using namespace morvel;
 
@@ -59,14 +62,24 @@ DocumentoVenta factura(int lineas)
     e.tipo = QStringLiteral("J");
     e.codcli = QStringLiteral("1");
     e.fecha_emision = e.fecha_vence = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = QDate(2025, 3, 10);
+    // with MORVEL_BENCH_VARIADAS fractional and negative quantities and prices, line discounts,
+    // an exchange rate with many decimals, a commission and exempt lines
+    const bool variadas = !qEnvironmentVariableIsEmpty("MORVEL_BENCH_VARIADAS");
     for (int i = 0; i < lineas; ++i) {
         RenglonVenta r;
         r.codigo = codigo(i);
         r.descripcion = QStringLiteral("Artículo %1").arg(i);
-        r.cantidad = 1 + i % 5;
-        r.precio = 10 + i;
-        r.tipo_iva = i % 3 ? QStringLiteral("A") : QStringLiteral("B");
-        r.porc_iva = i % 3 ? 16 : 8;
+        r.cantidad = variadas && i % 4 == 1 ? 0.333 : variadas && i % 7 == 3 ? -2 : 1 + i % 5;
+        r.precio = variadas && i % 6 == 5 ? -3.35 : variadas && i % 6 == 2 ? 12.34567 : 10 + i;
+        r.tipo_iva = variadas && i % 5 == 4 ? QStringLiteral("E") : i % 3 ? QStringLiteral("A") : QStringLiteral("B");
+        r.porc_iva = r.tipo_iva == QLatin1String("E") ? 0 : i % 3 ? 16 : 8;
+        if (variadas) {
+            r.descuento = i % 8 == 6 ? 2.5 : 0;
+            r.dolar = 36.1234567891;
+            r.comision = i % 3 == 0 ? 1.25 : 0;
+            r.descontar = i % 9 == 4 ? 0.1 : 0;
+            r.cajas = i % 5 == 0 ? 1.5 : 0;
+        }
         r.almacen = 1;
         calcular_renglon(r, false);
         d.renglones.push_back(r);
@@ -141,6 +154,31 @@ double suelo_cargar_anterior(Conexion& c, const std::vector<int>& numeros)
     });
 }
 
+QString texto_variante(const QVariant& v) { return QLatin1String(v.typeName()) + u':' + v.toString(); }
+
+// MORVEL_BENCH_VOLCADO: every field of the loaded documents' headers' amounts and lines, doubles as bits.
+void volcar_documentos(const std::vector<DocumentoVenta>& documentos, const QString& nombre)
+{
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre))
+        return;
+    QTextStream o(&f);
+    for (const DocumentoVenta& d : documentos) {
+        const EncabezadoVenta& e = d.encabezado;
+        o << e.tipo_doc << ' ' << e.numero << ' ' << e.numcontrol << ' ' << e.fecha_emision.toString(Qt::ISODate) << ' '
+          << banco::bits_doble(e.subtotal) << ' ' << banco::bits_doble(e.total) << ' ' << banco::bits_doble(e.tiva) << ' ' << e.status << '\n';
+        for (const RenglonVenta& r : d.renglones)
+            o << "  " << r.codigo << '|' << r.descripcion << '|' << texto_variante(r.almacen) << '|' << r.almacen_desc << '|'
+              << texto_variante(r.unidad) << '|' << r.unidad_desc << '|' << banco::bits_doble(r.cantidad) << '|' << banco::bits_doble(r.precio) << '|'
+              << r.tipo_iva << '|' << banco::bits_doble(r.descuento) << '|' << banco::bits_doble(r.subtotal) << '|' << banco::bits_doble(r.iva) << '|'
+              << banco::bits_doble(r.total) << '|' << r.tipo_iva2 << '|' << banco::bits_doble(r.porc_iva) << '|' << r.ubicacion << '|' << r.id_renglon
+              << '|' << r.nota << '|' << banco::bits_doble(r.iva_unidad) << '|' << r.cod_aux << '|' << r.lote << '|'
+              << texto_variante(r.vencimiento) << '|' << r.alerta << '|' << texto_variante(r.presentacion) << '|' << banco::bits_doble(r.cajas)
+              << '|' << r.requisicion << '|' << r.prestador << '|' << banco::bits_doble(r.comision) << '|' << banco::bits_doble(r.descontar) << '|'
+              << banco::bits_doble(r.dolar) << '|' << banco::bits_doble(r.multiplo) << '|' << r.cuenta_venta << '\n';
+    }
+}
+
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y artículos (%1 facturas de cada tamaño)").arg(cantidad)),
@@ -150,9 +188,16 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         OpcionesGuardarVenta op;
         op.nuevo = true;
         int fallos = 0;
+        // the documents as the form hands them over, built before the saves are timed (their
+        // rates and totals were timed with the saves before)
+        std::vector<DocumentoVenta> nuevos;
+        const double armar = banco::medir_ms([&] {
+            for (int i = 0; i < cantidad; ++i)
+                nuevos.push_back(factura(lineas));
+        });
         const double guardar = banco::medir_ms([&] {
             for (int i = 0; i < cantidad; ++i) {
-                DocumentoVenta d = factura(lineas);
+                DocumentoVenta& d = nuevos[size_t(i)];
                 const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
                 if (r.guardado)
                     numeros.push_back(r.numero);
@@ -161,6 +206,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             }
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
+        banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
         banco::imprimir(nombre, "  the old floor (ten header columns, eight line columns, one transaction)",
                         suelo_guardar_anterior(c, cantidad, lineas) / cantidad);
@@ -172,6 +218,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                 leer_documento_venta(QStringLiteral("FV"), QString::number(numeros[i]), leidos[i]);
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar una factura de %1 renglones").arg(lineas)), cargar / cantidad);
+        volcar_documentos(leidos, QStringLiteral("ventas-%1-%2-%3").arg(QLatin1String(nombre)).arg(cantidad).arg(lineas));
         banco::imprimir_suelo(nombre, suelo_cargar(c, numeros) / cantidad);
         banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;

@@ -5,6 +5,7 @@
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
 #include "core/rutinas/tipos_documento.h"
+#include "core/sesion.h"
 #include "core/traspaso.h"
 #include "fiscal/intercambio_fiscal.h"
 
@@ -72,12 +73,17 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
     c.lineas_fiscales.clear();
     c.descuento_fiscal_pendiente.clear();
     c.tipo_leido = QString();
+    // (whether the type is a credit note's comes with the header, as its own test would find it)
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT clientes.tipo, clientes.codigo, clientes.razonsocial, clientes.direccion, encventa.tipo_doca, "
-                            "encventa.numeroa, encventa.porc_dcto FROM clientes INNER JOIN encventa ON clientes.tipo = encventa.tipo "
-                            "AND clientes.codigo = encventa.codcli WHERE encventa.tipo_doc = ? AND encventa.numero = ?"),
-             {tipo, numero});
+                            "encventa.numeroa, encventa.porc_dcto, CASE WHEN EXISTS (SELECT 1 FROM tipo_doc WHERE td_tipo = ? AND "
+                            "td_nc = %1) THEN 1 ELSE 0 END AS tipo_nc FROM clientes INNER JOIN encventa ON clientes.tipo = encventa.tipo "
+                            "AND clientes.codigo = encventa.codcli WHERE encventa.tipo_doc = ? AND encventa.numero = ?")
+                 .arg(sesion().dialecto_verdadero),
+             {tipo, tipo, numero});
     if (rs.eof()) return;
+    c.nota_credito = rs.entero(QStringLiteral("tipo_nc")) != 0;
+    c.tipo_leido = tipo.isNull() ? QStringLiteral("") : tipo;
     const AjustesEmpresa& e = empresa();
     const int modelo = e.empresa_impresora_fiscal;
     const QString nombre = sin_saltos(rs.texto(QStringLiteral("razonsocial"))).trimmed();

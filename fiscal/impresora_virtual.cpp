@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -57,20 +56,23 @@ QStringList ImpresoraVirtual::revisar_gramatica(const QStringList& lineas, int m
             if (cierre) faltas << QStringLiteral("Línea %1: documento cerrado dos veces").arg(i + 1);
             cierre = true;
             bien = true;
-        } else if (l == QLatin1String("101") || coincide(QStringLiteral("2[0-9A-Za-z]{1,3}[0-9]{17,}"), l)) {
+        } else if (l == QLatin1String("101") || (l.startsWith(u'2') && coincide(QStringLiteral("2[0-9A-Za-z]{1,3}[0-9]{17,}"), l))) {
             bien = cierre;
             pagos = true;
-        } else if (coincide(QStringLiteral("p-[0-9]{4,}"), l)) {
+        } else if (l.startsWith(QLatin1String("p-")) && coincide(QStringLiteral("p-[0-9]{4,}"), l)) {
             bien = true;
         } else if (cierre) {
             bien = false;
         } else if (modelo == 2) {
-            bien = coincide(QStringLiteral("i0[1-8].{0,60}"), l) || coincide(QStringLiteral("@.{0,60}"), l) ||
-                   coincide(kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}"), l);
+            static const QString renglon = kTasa + QStringLiteral("[0-9 -]{10}([0-9 -]{4})?[0-9]{8}.{0,20}");
+            bien = (l.startsWith(QLatin1String("i0")) && coincide(QStringLiteral("i0[1-8].{0,60}"), l)) ||
+                   (l.startsWith(u'@') && coincide(QStringLiteral("@.{0,60}"), l)) || coincide(renglon, l);
         } else {
-            bien = coincide(QStringLiteral("iS\\*.{0,40}"), l) || coincide(QStringLiteral("i0[0-9].{0,80}"), l) ||
-                   coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l) ||
-                   coincide(kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}"), l);
+            // (an anchored pattern's fixed start is tested first)
+            static const QString renglon = kTasa + QStringLiteral("[0-9 -]{16}[0-9]{17}\\|[^|]{0,10}\\|.{0,20}");
+            const bool i = l.startsWith(u'i');
+            bien = (i && coincide(QStringLiteral("iS\\*.{0,40}"), l)) || (i && coincide(QStringLiteral("i0[0-9].{0,80}"), l)) ||
+                   (i && coincide(QStringLiteral("i[RFID]\\*.{0,40}"), l)) || coincide(renglon, l);
         }
         if (!bien) faltas << QStringLiteral("Línea %1: comando no reconocido \"%2\"").arg(i + 1).arg(l);
     }
@@ -99,7 +101,7 @@ QString ImpresoraVirtual::responder_documento(const QString& nombre, const QStri
     }
     bool nota = false;
     for (const QString& l : lineas)
-        if (coincide(QStringLiteral("d[0-3][0-9 -]{8,}.*"), l)) nota = true;
+        if (l.startsWith(u'd') && coincide(QStringLiteral("d[0-3][0-9 -]{8,}.*"), l)) nota = true;
     const int numero = nota ? ++ultima_nota_credito : ++ultima_factura;
     ++documentos_dia;
     const QDateTime momento = ahora();
@@ -148,8 +150,11 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
 #ifdef Q_OS_UNIX
     // (the folder keeps growing while documents are printed: its names are compared as bytes and
     // only those left are converted)
-    std::vector<std::string> comandos;
-    std::unordered_set<std::string> respondidos;
+    // The names are kept in one buffer (an entry's start and length), the replies' raices sorted
+    // to be searched, with no allocation per name.
+    std::string nombres;
+    nombres.reserve(16384);
+    std::vector<std::pair<std::size_t, std::size_t>> comandos, respondidos;
     if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string_view n(e->d_name);
@@ -163,18 +168,27 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
                 return true;
             };
             if (n.empty() || n[0] == '.') continue;
-            if (termina_en(".txt"))
-                comandos.emplace_back(n);
-            else if (termina_en(".txt.dat") && n.substr(n.size() - 4) == ".dat")
-                respondidos.emplace(n.substr(0, n.size() - 4));
+            const bool comando = termina_en(".txt");
+            if (!comando && !(termina_en(".txt.dat") && n.substr(n.size() - 4) == ".dat")) continue;
+            const std::string_view clave = comando ? n : n.substr(0, n.size() - 4);
+            (comando ? comandos : respondidos).emplace_back(nombres.size(), clave.size());
+            nombres.append(clave);
         }
         ::closedir(d);
     }
-    for (const std::string& n : comandos) {
+    const auto nombre_en = [&nombres](const std::pair<std::size_t, std::size_t>& e) {
+        return std::string_view(nombres).substr(e.first, e.second);
+    };
+    std::vector<std::string_view> raices;
+    raices.reserve(respondidos.size());
+    for (const auto& e : respondidos) raices.push_back(nombre_en(e));
+    std::sort(raices.begin(), raices.end());
+    for (const auto& e : comandos) {
+        const std::string_view n = nombre_en(e);
         // (every file taken even when answered begins with an "r")
-        const bool respondido = respondidos.count(n) > 0;
+        const bool respondido = std::binary_search(raices.begin(), raices.end(), n);
         if (respondido && n[0] != 'r' && n[0] != 'R') continue;
-        const QString nombre = QFile::decodeName(QByteArray::fromStdString(n));
+        const QString nombre = QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
         if (!respondido || siempre_tomado(nombre)) archivos << nombre;
     }
 #else

@@ -1,9 +1,12 @@
 #include "sales/cargar_venta.h"
 
 #include "core/ajustes_empresa.h"
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/totales.h"
+#include "core/sesion.h"
 #include "core/rutinas/listas.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -59,10 +62,20 @@ void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fech
     const int decimales = int(empresa().empresa_decimales);
     Descripciones desc;
     TasasIva tasas(fecha);
+    // On the server the amounts are read as its text too (t_ columns), which a_doble parses
+    // for less than the driver's own conversion of each value.
+    static const char* const kCifras[] = {"cantidad", "precio", "porc_iva", "dcto", "cant_pre", "comision", "descontar", "dolar_ref"};
+    const bool como_texto = !conexion().es_sqlite();
+    QString textos;
+    if (como_texto) {
+        for (const char* c : kCifras)
+            textos += QStringLiteral(", ") + columna_leida(QStringLiteral("renventa.") + QLatin1String(c), QStringLiteral("t_") + QLatin1String(c), true);
+        textos += QStringLiteral(", ") + columna_leida(QStringLiteral("articulos.multiplo"), QStringLiteral("t_art_multiplo"), true);
+    }
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT renventa.*, articulos.cc_venta AS art_cc_venta, articulos.multiplo AS art_multiplo "
-                            "FROM renventa LEFT JOIN articulos ON renventa.codart = articulos.codigo "
-                            "WHERE renventa.tipo_doc = ? AND renventa.numero = ? ORDER BY renventa.id_renglon"),
+    rs.abrir(QStringLiteral("SELECT renventa.*, articulos.cc_venta AS art_cc_venta, articulos.multiplo AS art_multiplo") + textos +
+                 QStringLiteral(" FROM renventa LEFT JOIN articulos ON renventa.codart = articulos.codigo "
+                                "WHERE renventa.tipo_doc = ? AND renventa.numero = ? ORDER BY renventa.id_renglon"),
              {tipo_doc, numero});
     if (clinica) {
         traspaso().documento_tipo = tipo_doc;
@@ -71,7 +84,16 @@ void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fech
     if (rs.eof())
         return;
     // the columns' positions, looked up once for all the lines
-    const auto k = [&](const char* columna) { return rs.posicion_campo(QString::fromLatin1(columna)); };
+    const auto k = [&](const char* columna) {
+        const QString nombre = QString::fromLatin1(columna);
+        if (como_texto)
+            for (const char* c : kCifras)
+                if (nombre == QLatin1String(c))
+                    return rs.posicion_campo(QStringLiteral("t_") + nombre);
+        if (como_texto && nombre == QLatin1String("art_multiplo"))
+            return rs.posicion_campo(QStringLiteral("t_art_multiplo"));
+        return rs.posicion_campo(nombre);
+    };
     const int k_codart = k("codart"), k_desc = k("desc_art"), k_cantidad = k("cantidad"), k_multiplo = k("art_multiplo"),
               k_precio = k("precio"), k_tipo_iva = k("tipo_iva"), k_porc_iva = k("porc_iva"), k_dcto = k("dcto"),
               k_ubicacion = k("id_ubicacion"), k_almacen = k("id_cod_alm"), k_unidad = k(centro_costo ? "id_cc" : "cod_uni"),

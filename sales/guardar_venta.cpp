@@ -135,6 +135,7 @@ struct HechosTipoVenta {
     QString aplica_leida;  // td_aplica as stored
     bool propia = false;   // control numbers of its own
     bool nota = false;     // debit, credit or delivery note (without control numbers of its own)
+    int nro_control = 0;   // td_nro_control (Null as 0)
 };
 
 // The type's row in one read, its flags compared as the type tests compare them (set is exactly
@@ -148,7 +149,7 @@ HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false)
         return QStringLiteral("CASE WHEN %1 = %2 THEN 1 ELSE 0 END").arg(QLatin1String(columna), verdadero);
     };
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT %1, %2, %3, %4, %5, td_aplica, mask_factura FROM tipo_doc WHERE td_tipo = ?")
+    rs.abrir(QStringLiteral("SELECT %1, %2, %3, %4, %5, td_aplica, mask_factura, td_nro_control FROM tipo_doc WHERE td_tipo = ?")
                      .arg(bandera("td_nc"), bandera("td_nd"), bandera("td_ne"), bandera("td_op"), bandera("td_nci")) +
                  (bloquear ? bloqueo_lectura() : QString()),
              {tipo});
@@ -164,6 +165,7 @@ HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false)
     h.aplica = h.aplica_leida.trimmed();
     const QString mascara = rs.texto(QStringLiteral("mask_factura"));
     h.mascara = mascara.trimmed().isEmpty() ? QString() : mascara;
+    h.nro_control = a_entero(rs.campo(QStringLiteral("td_nro_control")));
     return h;
 }
 
@@ -1005,7 +1007,8 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 } else {
                     // of the document's own type, the series it shares is known already
                     contador = e.tipo_doca;
-                    e.numcontrol = e.tipo_doca == e.tipo_doc ? tomar_nro_control_tipo_doc(contador, h.aplica_leida)
+                    // (the type's own counter was read with its row, which the save holds locked)
+                    e.numcontrol = e.tipo_doca == e.tipo_doc ? tomar_nro_control_tipo_doc(contador, h.aplica_leida, h.nro_control)
                                                              : tomar_nro_control_tipo_doc(contador);
                 }
                 if (e.numcontrol == 0)

@@ -226,37 +226,67 @@ std::vector<PagoIgtf>& pagos_igtf() {
     return lista;
 }
 
+namespace {
+// One IGTF line of factura_igtf joined to its igtf row.
+void leer_pago_igtf(const Recordset& rs, PagoIgtf& p) {
+    p.fi_id = rs.entero(QStringLiteral("fi_id"));
+    p.fi_td = rs.texto(QStringLiteral("fi_td"));
+    p.fi_nro = rs.entero(QStringLiteral("fi_nro"));
+    p.fi_doc = rs.texto(QStringLiteral("fi_doc"));
+    p.fi_cpr = rs.texto(QStringLiteral("fi_cpr"));
+    p.fi_igtf = rs.entero(QStringLiteral("fi_igtf"));
+    p.descripcion = rs.texto(QStringLiteral("descripcion"));
+    p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
+    p.fi_monto = rs.doble(QStringLiteral("fi_monto"));
+    p.fi_porc = rs.doble(QStringLiteral("fi_porc"));
+    p.fi_adic = rs.doble(QStringLiteral("fi_adic"));
+    p.fi_fecha = rs.nulo(QStringLiteral("fi_fecha")) ? hoy() : rs.fecha(QStringLiteral("fi_fecha"));
+}
+// A line of an IGTF type (its id and percentage in the columns named so), amounts 0, today's date.
+void leer_tipo_igtf(const Recordset& rs, PagoIgtf& p, const QString& id, const QString& porc) {
+    p.fi_igtf = rs.entero(id);
+    p.descripcion = rs.texto(QStringLiteral("descripcion"));
+    p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
+    p.fi_porc = rs.doble(porc);
+    p.fi_fecha = hoy();
+}
+}  // namespace
+
 void cargar_igtf_documento(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
     auto& lista = pagos_igtf();
     lista.assign(1, PagoIgtf{});
     try {
         Recordset rs;
-        if (!proveedor.isEmpty())
+        if (!proveedor.isEmpty()) {
             rs.abrir(QStringLiteral("SELECT factura_igtf.*, igtf.descripcion, igtf.codfiscal FROM factura_igtf INNER JOIN igtf "
                                     "ON igtf.id = factura_igtf.fi_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ? ORDER BY fi_id"),
                      {tipo, documento, proveedor});
-        else
-            rs.abrir(QStringLiteral("SELECT factura_igtf.*, igtf.descripcion, igtf.codfiscal FROM factura_igtf INNER JOIN igtf "
-                                    "ON igtf.id = factura_igtf.fi_igtf WHERE fi_td = ? AND fi_nro = ? ORDER BY fi_id"),
-                     {tipo, numero});
-        for (; !rs.eof(); rs.siguiente()) {
-            PagoIgtf& p = lista.back();
-            p.fi_id = rs.entero(QStringLiteral("fi_id"));
-            p.fi_td = rs.texto(QStringLiteral("fi_td"));
-            p.fi_nro = rs.entero(QStringLiteral("fi_nro"));
-            p.fi_doc = rs.texto(QStringLiteral("fi_doc"));
-            p.fi_cpr = rs.texto(QStringLiteral("fi_cpr"));
-            p.fi_igtf = rs.entero(QStringLiteral("fi_igtf"));
-            p.descripcion = rs.texto(QStringLiteral("descripcion"));
-            p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
-            p.fi_monto = rs.doble(QStringLiteral("fi_monto"));
-            p.fi_porc = rs.doble(QStringLiteral("fi_porc"));
-            p.fi_adic = rs.doble(QStringLiteral("fi_adic"));
-            p.fi_fecha = rs.nulo(QStringLiteral("fi_fecha")) ? hoy() : rs.fecha(QStringLiteral("fi_fecha"));
-            lista.emplace_back();
-        }
-        if (lista.size() > 1)
+            for (; !rs.eof(); rs.siguiente()) {
+                leer_pago_igtf(rs, lista.back());
+                lista.emplace_back();
+            }
+            if (lista.size() > 1)
+                return;
+        } else {
+            // A sale's stored rows, or when it has none the IGTF types (clase 1), in one read.
+            rs.abrir(QStringLiteral("SELECT 0 AS clase, f.fi_id, f.fi_td, f.fi_nro, f.fi_doc, f.fi_cpr, f.fi_igtf, i.descripcion, "
+                                    "i.codfiscal, f.fi_monto, f.fi_porc, f.fi_adic, f.fi_fecha FROM factura_igtf f INNER JOIN igtf i "
+                                    "ON i.id = f.fi_igtf WHERE f.fi_td = ? AND f.fi_nro = ? "
+                                    "UNION ALL SELECT 1, i.id, NULL, NULL, NULL, NULL, i.id, i.descripcion, i.codfiscal, 0, i.porc, 0, "
+                                    "NULL FROM igtf i WHERE NOT EXISTS (SELECT 1 FROM factura_igtf f INNER JOIN igtf j ON j.id = "
+                                    "f.fi_igtf WHERE f.fi_td = ? AND f.fi_nro = ?) ORDER BY clase, fi_id"),
+                     {tipo, numero, tipo, numero});
+            for (; !rs.eof(); rs.siguiente()) {
+                PagoIgtf& p = lista.back();
+                if (rs.entero(QStringLiteral("clase")) == 0) {
+                    leer_pago_igtf(rs, p);
+                } else {
+                    leer_tipo_igtf(rs, p, QStringLiteral("fi_igtf"), QStringLiteral("fi_porc"));
+                }
+                lista.emplace_back();
+            }
             return;
+        }
     } catch (const ErrorBD&) {
         return;
     }
@@ -270,12 +300,7 @@ void cargar_tasas_igtf() {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT id, descripcion, codfiscal, porc FROM igtf ORDER BY id"));
         for (; !rs.eof(); rs.siguiente()) {
-            PagoIgtf& p = lista.back();
-            p.fi_igtf = rs.entero(QStringLiteral("id"));
-            p.descripcion = rs.texto(QStringLiteral("descripcion"));
-            p.codfiscal = rs.texto(QStringLiteral("codfiscal"));
-            p.fi_porc = rs.doble(QStringLiteral("porc"));
-            p.fi_fecha = hoy();
+            leer_tipo_igtf(rs, lista.back(), QStringLiteral("id"), QStringLiteral("porc"));
             lista.emplace_back();
         }
     } catch (const ErrorBD& ex) {

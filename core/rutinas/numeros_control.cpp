@@ -22,13 +22,15 @@ int contador_control_tipo_doc(const QString& tipo) {
 }
 
 // Takes the next number of the counter; on the first attempt `aplica_leida` (when given) is the
-// type's td_aplica already read.
-int tomar_contador_control(QString& tipo, const QString* aplica_leida) {
+// type's td_aplica already read, and `contador_leido` (when given) the type's own counter read
+// with it (taken when the type keeps its own counter; the update checks it still holds).
+int tomar_contador_control(QString& tipo, const QString* aplica_leida, const int* contador_leido = nullptr) {
     for (int intento = 0; intento < 100; ++intento) {
         int actual;
         if (intento == 0 && aplica_leida) {
-            if (!aplica_leida->trimmed().isEmpty()) tipo = *aplica_leida;
-            actual = contador_control_tipo_doc(tipo);
+            const bool propio = aplica_leida->trimmed().isEmpty();
+            if (!propio) tipo = *aplica_leida;
+            actual = propio && contador_leido ? *contador_leido : contador_control_tipo_doc(tipo);
         } else {
             actual = nro_control_actual_tipo_doc(tipo);
         }
@@ -95,6 +97,10 @@ int tomar_nro_control_serie(const QString& serie, const QString& numero_document
 int tomar_nro_control_tipo_doc(QString& tipo) { return tomar_contador_control(tipo, nullptr); }
 
 int tomar_nro_control_tipo_doc(QString& tipo, const QString& aplica_leida) { return tomar_contador_control(tipo, &aplica_leida); }
+
+int tomar_nro_control_tipo_doc(QString& tipo, const QString& aplica_leida, int contador_leido) {
+    return tomar_contador_control(tipo, &aplica_leida, &contador_leido);
+}
 
 QString leer_siguiente_nro_comprobante_retencion(int tipo) {
     QString sql;

@@ -23,6 +23,10 @@ int tomar_nro_control_tipo_doc(QString& tipo);
 // The same when the caller has read the type's td_aplica already (`aplica_leida`, as stored):
 // the first attempt does not read it again.
 int tomar_nro_control_tipo_doc(QString& tipo, const QString& aplica_leida);
+// The same when the caller has also read the type's td_nro_control (`contador_leido`, Null as
+// 0) in its transaction, with the row locked: a type keeping its own counter does not read it
+// again on the first attempt.
+int tomar_nro_control_tipo_doc(QString& tipo, const QString& aplica_leida, int contador_leido);
 
 // Next voucher number: 0 ISLR (10 digits), 1 IVA sequence (8 digits, the caller puts the
 // "YYYYMM" period in front), 2 municipal (5 digits); "" on failure or another kind.

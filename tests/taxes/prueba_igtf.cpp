@@ -222,6 +222,46 @@ private slots:
         QVERIFY(f.actualizar_pagos_igtf());
     }
 
+    // A sale's IGTF lines come with the IGTF types they name, in fi_id order; a sale without
+    // rows (or whose rows name no existing type) gets the list of types, as cargar_tasas_igtf
+    // gives it, in the same read.
+    void lineas_de_una_venta_o_los_tipos() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("DELETE FROM igtf");
+        c.ejecutar("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Divisas', '20', 3), (2, 'Punto', '05', 0), "
+                   "(3, 'Zelle', '21', 3.5)");
+        c.ejecutar("INSERT INTO factura_igtf (fi_id, fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_doc, fi_cpr, fi_fecha) VALUES "
+                   "(7, 'FV', 1, 3, 12.345, 3.5, 0.4321, '', '', '2024-05-02'), (5, 'FV', 1, 1, -10, 3, 0, 'x', '', NULL), "
+                   "(6, 'FV', 2, 9, 100, 3, 3, '', '', '2024-05-03'), (8, 'FC', 1, 1, 50, 3, 1.5, '', '', '2024-05-04')");
+        fijar_reloj(QDateTime(QDate(2024, 5, 20), QTime(9, 0)));
+        const auto campos = [](const PagoIgtf& p) {
+            return QVariantList{p.fi_id, p.fi_td, p.fi_td.isNull(), p.fi_nro, p.fi_doc, p.fi_doc.isNull(), p.fi_cpr, p.fi_cpr.isNull(),
+                                p.fi_igtf, p.descripcion, p.codfiscal, p.fi_monto, p.fi_porc, p.fi_adic, p.fi_fecha};
+        };
+        const auto lista = [&] {
+            QList<QVariantList> r;
+            for (const PagoIgtf& p : pagos_igtf()) r << campos(p);
+            return r;
+        };
+        cargar_tasas_igtf();
+        const QList<QVariantList> tipos = lista();
+        QCOMPARE(tipos.size(), 4);
+        for (const int numero : {2, 3}) {
+            cargar_igtf_documento("FV", numero, QString(), QString());
+            QCOMPARE(lista(), tipos);
+        }
+        cargar_igtf_documento("FV", 1, QString(), QString());
+        const auto& p = pagos_igtf();
+        QCOMPARE(p.size(), size_t(3));
+        QCOMPARE(campos(p[0]), (QVariantList{5, "FV", false, 1, "x", false, "", false, 1, "Divisas", "20", -10.0, 3.0, 0.0,
+                                             QDate(2024, 5, 20)}));
+        QCOMPARE(campos(p[1]), (QVariantList{7, "FV", false, 1, "", false, "", false, 3, "Zelle", "21", 12.345, 3.5, 0.4321,
+                                             QDate(2024, 5, 2)}));
+        QCOMPARE(campos(p[2]), campos(PagoIgtf{}));
+        QCOMPARE(sumar_monto_pagos_igtf(), 2.345);
+    }
+
     void resumen_y_liquidacion() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
