@@ -282,7 +282,8 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     }
     // Every asset's figures of one group in one grouped read: the instalments of each asset joined
     // by the asset's key, as many as an asset's own filtered reads would find, summed in the same
-    // (key) order.
+    // (key) order. (On SQLite the group's assets lead, by their key, each asset's instalments read
+    // by its code: the rows come grouped, where led by the instalments they were sorted again.)
     const auto cuenta = [](const QString& condicion) {
         return condicion.isEmpty() ? QStringLiteral("COUNT(d.afd_fecha)")
                                    : QStringLiteral("COUNT(CASE WHEN 1 = 1") + condicion + QStringLiteral(" THEN 1 END)");
@@ -297,8 +298,8 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     const QString sql_totales = QStringLiteral("SELECT a.af_art, ") + cuenta(dep) + QStringLiteral(" AS meses_dep, ") + cuenta(pen) +
                                 QStringLiteral(" AS meses_pen, SUM(d.afd_monto) AS costo, ") + suma(dep) + QStringLiteral(" AS tot_dep, ") +
                                 suma(pen) + QStringLiteral(" AS tot_pen") +
-                                QStringLiteral(" FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
-                                               "WHERE a.af_gaf = ?") +
+                                QStringLiteral(" FROM activo_fijo a ") + QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
+                                QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?") +
                                 (f.activo.isEmpty() ? QString() : QStringLiteral(" AND a.af_art = ?")) + QStringLiteral(" GROUP BY a.af_art");
     const auto totales_grupo = [&](int grupo) {
         QVariantList v = vdep + vpen + vdep + vpen;
