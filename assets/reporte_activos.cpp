@@ -192,10 +192,11 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             // on MariaDB the dates and amounts come as the server's text: the same values, without
             // the driver's conversion of each one
             const bool texto = !c.es_sqlite();
-            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM activo_fijo a INNER JOIN activo_fijo_dep d "
+            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM activo_fijo a %3 activo_fijo_dep d "
                                          "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?")
                               .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
-                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto));
+                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto),
+                                   QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN"));
             QVariantList v = {g.id};
             if (!f.activo.isEmpty()) {
                 sql += QStringLiteral(" AND a.af_art = ?");
@@ -204,8 +205,11 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             periodo(f, sql, v);
             Recordset rs;
             // (ordered by the instalments' key, whose index gives them so: an asset's code and its
-            // instalments' code are one code for the join, and an asset has one instalment a day)
-            rs.abrir(c, sql + QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha"), v);
+            // instalments' code are one code for the join, and an asset has one instalment a day;
+            // on SQLite the group's assets lead, by their key, and each one's instalments come by
+            // date from that index, where led by the instalments each row looked its asset up)
+            rs.abrir(c, sql + (c.es_sqlite() ? QStringLiteral(" ORDER BY a.af_art, d.afd_fecha") : QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha")),
+                     v);
             for (; !rs.eof(); rs.siguiente())
                 cuotas[a_texto(rs.campo(0))].push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
         }
