@@ -380,30 +380,41 @@ QString clave_suelta(const QString& codigo) {
 // The repriced lines' new unit prices (line, price; each line once, with the last price given).
 using PreciosLineas = std::vector<std::pair<int, double>>;
 
-// Writes the unit prices of the lines: on SQLite one prepared statement per line, on a server many
-// lines to a statement.
-void escribir_precios(Conexion& c, const PreciosLineas& precios) {
-    if (precios.empty()) return;
-    if (c.es_sqlite()) {
-        SentenciaPreparada precio(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"));
-        for (const auto& [id, p] : precios) precio.ejecutar({p, id});
-        return;
-    }
-    constexpr size_t kPorSentencia = 200;
-    for (size_t i = 0; i < precios.size(); i += kPorSentencia) {
-        const size_t fin = std::min(precios.size(), i + kPorSentencia);
-        QVariantList v;
-        for (size_t j = i; j < fin; ++j) v << precios[j].first << precios[j].second;
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p")
-                       .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("p")}, qsizetype(fin - i))),
-                   v);
-    }
+// Writes the lines' new values `v` (per line its id, then the other columns of `nombres`) in one
+// statement, joined by the id as s.i: on SQLite `sqlite` (UPDATE … FROM), on a server `servidor`
+// (UPDATE … INNER JOIN), %1 standing for the values' table. No id may come twice.
+void actualizar_lineas(Conexion& c, const QString& sqlite, const QString& servidor, const QStringList& nombres, const QVariantList& v) {
+    const QString valores = tabla_de_valores(nombres, v.size() / nombres.size());
+    c.ejecutar((c.es_sqlite() ? sqlite : servidor).arg(valores), v);
 }
 
-// On a server: the repriced lines' stored charges deleted many to a statement, then the new
-// charges of those lines inserted many to a statement; the charges of any other line, or of a
-// line with two codes the server may take for one, are written one by one as before. (The prices
-// are written by the caller.)
+// Writes the unit prices of the lines, many lines to a statement (a line given twice keeps the
+// last price, as when written one by one).
+void escribir_precios(Conexion& c, const PreciosLineas& precios) {
+    constexpr qsizetype kPorSentencia = 200;
+    QVariantList v;
+    QSet<int> ids;
+    const auto vaciar = [&] {
+        if (v.isEmpty()) return;
+        actualizar_lineas(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = s.p FROM (%1) s WHERE det_mov_inv.mid_id = s.i"),
+                          QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p"),
+                          {QStringLiteral("i"), QStringLiteral("p")}, v);
+        v.clear();
+        ids.clear();
+    };
+    for (const auto& [id, p] : precios) {
+        if (ids.contains(id)) vaciar();
+        ids.insert(id);
+        v << id << p;
+        if (ids.size() == kPorSentencia) vaciar();
+    }
+    vaciar();
+}
+
+// The repriced lines' stored charges deleted many to a statement, then the new charges of those
+// lines inserted many to a statement, in their order; the charges of any other line, or of a line
+// with two codes the database may take for one, are written one by one as before, in their place
+// among the others. (The prices are written by the caller.)
 void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const std::vector<AjusteCif>& ajustes, bool procesada) {
     constexpr int kPorSentencia = 200;
     QSet<int> procesadas;
@@ -435,17 +446,17 @@ void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const s
         v.clear();
     };
     for (const AjusteCif& a : ajustes) {
-        if (uno_a_uno.contains(a.id_mov)) continue;
+        if (uno_a_uno.contains(a.id_mov)) {
+            vaciar();
+            const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {a.monto, a.id_mov, a.codart});
+            if (n == 0) c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {a.id_mov, a.codart, a.monto});
+            continue;
+        }
         filas << QStringLiteral("(?, ?, ?)");
         v << a.id_mov << a.codart << a.monto;
         if (filas.size() == kPorSentencia) vaciar();
     }
     vaciar();
-    for (const AjusteCif& a : ajustes) {
-        if (!uno_a_uno.contains(a.id_mov)) continue;
-        const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {a.monto, a.id_mov, a.codart});
-        if (n == 0) c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {a.id_mov, a.codart, a.monto});
-    }
 }
 
 // The stock before each line and the average before it, as existencia_antes_de_movimiento and the
@@ -701,18 +712,14 @@ private:
 
     void vaciar() {
         if (pendientes_.empty()) return;
-        if (c_.es_sqlite()) {
-            for (const Pendiente& p : pendientes_)
-                repreciar().ejecutar(
-                            {p.costo, p.promedio, p.mid_id});
-        } else {
-            QVariantList v;
-            for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
-            c_.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
-                                       "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p")
-                            .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, qsizetype(pendientes_.size()))),
-                        v);
-        }
+        QVariantList v;
+        for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
+        actualizar_lineas(c_,
+                          QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN s.c / mid_cantidad ELSE "
+                                         "mid_precio END, mid_precio_prom = s.p FROM (%1) s WHERE det_mov_inv.mid_id = s.i"),
+                          QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
+                                         "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p"),
+                          {QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, v);
         pendientes_.clear();
         pendientes_ids_.clear();
     }
@@ -822,13 +829,10 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) { recalcu
 void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
                            const FiltroAjusteCosto& f, bool todos) {
     Conexion& c = conexion();
-    const bool servidor = !c.es_sqlite();
     unidad_de_trabajo(c, [&] {
         bool procesada = false;
         PreciosLineas precios;
         QHash<int, size_t> posicion;  // of each line in `precios`
-        // (on SQLite the charges are deleted one by one, the statement prepared once)
-        SentenciaPreparada quitar(c, QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"));
         for (const RenglonAjusteCosto& r : filas) {
             if (!r.marcado) continue;
             traspaso_produccion().produccion_orden_id = r.mid_id;
@@ -842,7 +846,6 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
                 posicion.insert(r.mid_id, precios.size());
                 precios.emplace_back(r.mid_id, t / q);
             }
-            if (!servidor) quitar.ejecutar({r.mid_id});
         }
         // When every line is re-averaged next, the price of a line its re-averaging writes again
         // waits for it: each such line is written once.
@@ -854,16 +857,7 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
             ahora = precios;
         }
         escribir_precios(c, ahora);
-        if (servidor) {
-            escribir_ajuste_agrupado(c, precios, ajustes, procesada);
-        } else if (procesada) {
-            SentenciaPreparada monto(c, QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"));
-            SentenciaPreparada nuevo(c, QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"));
-            for (const AjusteCif& a : ajustes) {
-                const int n = monto.ejecutar({a.monto, a.id_mov, a.codart});
-                if (n == 0) nuevo.ejecutar({a.id_mov, a.codart, a.monto});
-            }
-        }
+        escribir_ajuste_agrupado(c, precios, ajustes, procesada);
         if (todos) recalcular_promedio(c, cargar_ajuste_costo(f, true), despues);
     });
 }
