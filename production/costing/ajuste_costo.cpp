@@ -618,6 +618,16 @@ private:
         std::vector<Entrada> entradas;
     };
 
+    // A movement's day as the stock queries compare it; a stored text is worked out once (the rows
+    // of a period name a few dozen days).
+    QDate dia_de(const QVariant& fecha) {
+        if (fecha.typeId() != QMetaType::QString) return dia_de_movimiento_comparable(fecha);
+        const QString texto = fecha.toString();
+        auto i = dias_.constFind(texto);
+        if (i == dias_.cend()) i = dias_.insert(texto, dia_de_movimiento_comparable(fecha));
+        return *i;
+    }
+
     // The article's confirmed lines at an existing location up to the day, in the stock index's
     // order; false when a date cannot be compared in memory.
     bool leer_existencia(const QString& articulo, const QDate& hasta, std::vector<Linea>& lineas) {
@@ -633,7 +643,7 @@ private:
         rs.abrir(c_, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             if (rs.campo(3).isNull()) continue;  // a sum leaves it out
-            const QDate dia = dia_de_movimiento_comparable(rs.campo(0));
+            const QDate dia = dia_de(rs.campo(0));
             if (!dia.isValid()) return false;
             lineas.push_back({dia, a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_doble(rs.campo(3))});
         }
@@ -655,7 +665,7 @@ private:
         Recordset rs;
         rs.abrir(c_, sql, v);
         for (; !rs.eof(); rs.siguiente()) {
-            const QDate dia = dia_de_movimiento_comparable(rs.campo(2));
+            const QDate dia = dia_de(rs.campo(2));
             if (!dia.isValid()) return false;
             Entrada e;
             e.mid_id = a_entero(rs.campo(0));
@@ -736,6 +746,7 @@ private:
     std::vector<Pendiente> pendientes_;
     QSet<int> pendientes_ids_;
     std::unique_ptr<SentenciaPreparada> repreciar_;
+    QHash<QString, QDate> dias_;  // of the stored texts met
 };
 
 }  // namespace
