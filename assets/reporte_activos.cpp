@@ -59,9 +59,8 @@ std::vector<Activo> leer_activos(Conexion& c, int grupo, const QString& codigo) 
         v << codigo;
     }
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente())
-        r.push_back({rs.texto(QStringLiteral("af_art")), rs.texto(QStringLiteral("af_des")), rs.texto(QStringLiteral("af_periodo")),
-                     rs.fecha(QStringLiteral("af_fecha"))});
+    // the columns by their place: af_art, af_des, af_periodo, af_fecha
+    for (; !rs.eof(); rs.siguiente()) r.push_back({a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_fecha(rs.campo(3))});
     return r;
 }
 
@@ -210,9 +209,19 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             // date from that index, where led by the instalments each row looked its asset up)
             rs.abrir(c, sql + (c.es_sqlite() ? QStringLiteral(" ORDER BY a.af_art, d.afd_fecha") : QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha")),
                      v);
-            for (; !rs.eof(); rs.siguiente())
-                cuotas[a_texto(rs.campo(0))].push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
+            // (an asset's rows come together: its list is looked up when the code changes)
+            QString codigo;
+            std::vector<Cuota>* de = nullptr;
+            for (; !rs.eof(); rs.siguiente()) {
+                QString k = a_texto(rs.campo(0));
+                if (!de || k != codigo) {
+                    de = &cuotas[k];
+                    codigo = std::move(k);
+                }
+                de->push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
+            }
         }
+        const std::vector<Cuota> ninguna;
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
             const int primera = fila;
             titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
@@ -221,7 +230,8 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             fila += 2;
             Cifras activo;
             bool encabezado = false;
-            for (const Cuota& cuota : cuotas.value(a.codigo)) {
+            const auto de = cuotas.constFind(a.codigo);
+            for (const Cuota& cuota : de == cuotas.cend() ? ninguna : *de) {
                 if (!encabezado) {
                     subir_filas(h, fila);
                     h.escribir_texto(3, fila, QStringLiteral("Fecha"));
