@@ -111,6 +111,16 @@ QString diferencia_de_precios(const QHash<int, QPair<double, double>>& obtenido,
     return {};
 }
 
+// The stored charges, "id_mov codart amount" a row, in the table's order or that of `orden`.
+QStringList cargos_guardados(const QString& orden = QString()) {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id_mov, codart, monto FROM mov_cif") + orden);
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2 %3").arg(rs.texto(QStringLiteral("id_mov")), rs.texto(QStringLiteral("codart"))).arg(rs.doble(QStringLiteral("monto")), 0, 'g', 17);
+    return r;
+}
+
 void poner_precios(const QHash<int, QPair<double, double>>& p) {
     for (auto i = p.cbegin(); i != p.cend(); ++i)
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
@@ -391,14 +401,7 @@ private slots:
         QCOMPARE(int(filas.size()), 7);
         const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
         const QHash<int, QPair<double, double>> antes = precios_lineas();
-        const auto cargos = [] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT id_mov, codart, monto FROM mov_cif ORDER BY id_mov, codart"));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringLiteral("%1 %2 %3").arg(rs.texto(QStringLiteral("id_mov")), rs.texto(QStringLiteral("codart"))).arg(rs.doble(QStringLiteral("monto")), 0, 'g', 17);
-            return r;
-        };
+        const auto cargos = [] { return cargos_guardados(QStringLiteral(" ORDER BY id_mov, codart")); };
 
         procesar_ajuste_costo(filas, a, filtro(), false);
         reajustar_costo_produccion(cargar_ajuste_costo(filtro(), true));
@@ -439,14 +442,7 @@ private slots:
         a.insert(a.begin() + 1, AjusteCif{m.l2, QStringLiteral("HAR"), 0.375});
         a.insert(a.begin() + 2, AjusteCif{m.l2, QStringLiteral("luz"), 4.5});
         a.push_back({m.l1, QStringLiteral("HAR "), 0.125});
-        const auto cargos = [] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT id_mov, codart, monto FROM mov_cif"));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringLiteral("%1 %2 %3").arg(rs.texto(QStringLiteral("id_mov")), rs.texto(QStringLiteral("codart"))).arg(rs.doble(QStringLiteral("monto")), 0, 'g', 17);
-            return r;
-        };
+        const auto cargos = [] { return cargos_guardados(); };  // in the table's order
         const auto inicio = [&] {
             c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
             c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, 'GAS', 7), (?, 'LUZ', 9)"), {m.l1, m.l2});
