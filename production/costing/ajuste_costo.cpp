@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <cmath>
 #include <cstring>
@@ -492,16 +493,29 @@ public:
             QDate& d = hasta[r.articulo.trimmed()];
             if (!d.isValid() || r.fecha > d) d = r.fecha;
         }
-        for (auto i = hasta.cbegin(); i != hasta.cend(); ++i) {
-            Articulo a;
-            try {
-                a.existencia_leida = leer_existencia(i.key(), i.value(), a.lineas);
-                a.entradas_leidas = motor_ && leer_entradas(i.key(), i.value(), a.entradas);
-            } catch (const ErrorBD&) {
-                a = Articulo{};  // asked line by line, which shows the failure as before
+        std::vector<std::pair<QString, QDate>> lista;
+        for (auto i = hasta.cbegin(); i != hasta.cend(); ++i) lista.emplace_back(i.key(), i.value());
+        std::vector<Articulo> leidos(lista.size());
+        try {
+            std::vector<char> fallo(lista.size(), 0);
+            leer_por_articulo(lista, kExistencia, QStringLiteral(" ORDER BY 1, 6, 7, 8, 9, 10, 11"),
+                              QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id"),
+                              [&](size_t i, const Recordset& rs) {
+                if (!fallo[i] && !agregar_linea(rs, leidos[i].lineas)) fallo[i] = 1;
+            });
+            for (size_t i = 0; i < lista.size(); ++i) leidos[i].existencia_leida = !fallo[i];
+            if (motor_) {
+                fallo.assign(lista.size(), 0);
+                leer_por_articulo(lista, entradas_sql(), QStringLiteral(" ORDER BY 1, 4 DESC, 2 DESC"),
+                                  QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC"), [&](size_t i, const Recordset& rs) {
+                    if (!fallo[i] && !agregar_entrada(rs, leidos[i].entradas)) fallo[i] = 1;
+                });
+                for (size_t i = 0; i < lista.size(); ++i) leidos[i].entradas_leidas = !fallo[i];
             }
-            articulos_.insert(i.key(), std::move(a));
+        } catch (const ErrorBD&) {
+            leidos.assign(lista.size(), Articulo{});  // asked line by line, which shows the failure as before
         }
+        for (size_t i = 0; i < lista.size(); ++i) articulos_.insert(lista[i].first, std::move(leidos[i]));
     }
 
     double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
@@ -628,55 +642,76 @@ private:
         return *i;
     }
 
-    // The article's confirmed lines at an existing location up to the day, in the stock index's
-    // order; false when a date cannot be compared in memory.
-    bool leer_existencia(const QString& articulo, const QDate& hasta, std::vector<Linea>& lineas) {
-        QVariantList v{articulo};
-        const QString sql =
-            QStringLiteral("SELECT e.mi_fecha, e.mi_id, e.mi_cod_alm, e.mi_tipo_mov * d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                           "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                           "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                           "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ") +
-            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
-            QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id");
-        Recordset rs;
-        rs.abrir(c_, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            if (rs.campo(3).isNull()) continue;  // a sum leaves it out
-            const QDate dia = dia_de(rs.campo(0));
-            if (!dia.isValid()) return false;
-            lineas.push_back({dia, a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_doble(rs.campo(3))});
+    // Reads an article's statement (`resto`: its select list after the part's number, the
+    // article's code and the day's marks in its WHERE; `propio` its ORDER BY) for every article of
+    // `lista`. On a server 100 articles to a statement, each a part read as that article's
+    // statement alone (consultas_unidas), ordered by the part and then as the article's statement
+    // orders its rows (`orden`, by the columns' places); on SQLite, where a statement costs no
+    // trip to a server and the union's sort costs more than the reads, each article's statement
+    // by itself. `fila` takes the article's place and the row.
+    void leer_por_articulo(const std::vector<std::pair<QString, QDate>>& lista, const QString& resto, const QString& orden,
+                           const QString& propio, const std::function<void(size_t, const Recordset&)>& fila) {
+        const size_t kPorSentencia = c_.es_sqlite() ? 1 : 100;
+        for (size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
+            const size_t fin = std::min(lista.size(), inicio + kPorSentencia);
+            QVariantList v;
+            QString parte;
+            for (size_t i = inicio; i < fin; ++i) {
+                v << lista[i].first;
+                parte = resto.arg(condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), lista[i].second, v));
+            }
+            Recordset rs;
+            rs.abrir(c_, consultas_unidas(parte, qsizetype(fin - inicio)) + (kPorSentencia == 1 ? propio : orden), v);
+            for (; !rs.eof(); rs.siguiente()) fila(inicio + size_t(a_entero(rs.campo(0))), rs);
         }
+    }
+
+    // An article's confirmed lines at an existing location up to the day, in the stock index's
+    // order (its columns last, for the order of the statement they are read in): the day, the
+    // movement, the warehouse and what it adds to the stock.
+    static inline const QString kExistencia = QStringLiteral(
+        "e.mi_fecha, e.mi_id, e.mi_cod_alm, e.mi_tipo_mov * d.mid_cantidad, d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, "
+        "d.mid_id_ubicacion, d.mid_cantidad, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+        "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+        "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND %1");
+
+    // A line of kExistencia (after the part's number); false when its date cannot be compared in
+    // memory.
+    bool agregar_linea(const Recordset& rs, std::vector<Linea>& lineas) {
+        if (rs.campo(4).isNull()) return true;  // a sum leaves it out
+        const QDate dia = dia_de(rs.campo(1));
+        if (!dia.isValid()) return false;
+        lineas.push_back({dia, a_entero(rs.campo(2)), a_entero(rs.campo(3)), a_doble(rs.campo(4))});
         return true;
     }
 
-    // The article's entries with quantity (priced or not yet) up to the day, newest first as the
+    // An article's entries with quantity (priced or not yet) up to the day, newest first as the
     // engine orders them.
-    bool leer_entradas(const QString& articulo, const QDate& hasta, std::vector<Entrada>& entradas) {
+    QString entradas_sql() const {
         const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
-        QVariantList v{articulo};
-        const QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom, d.mid_cantidad FROM det_mov_inv d "
-                                           "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                           "AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
-                                           "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")
-                                .arg(direccion) +
-                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
-                            QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
-        Recordset rs;
-        rs.abrir(c_, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QDate dia = dia_de(rs.campo(2));
-            if (!dia.isValid()) return false;
-            Entrada e;
-            e.mid_id = a_entero(rs.campo(0));
-            e.mi_id = a_entero(rs.campo(1));
-            e.dia = dia;
-            e.precio = rs.campo(3).isNull() ? 0 : a_doble(rs.campo(3));
-            if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = guardado(*p);
-            e.promedio = a_doble(rs.campo(4));
-            cantidades_.insert(e.mid_id, a_doble(rs.campo(5)));
-            entradas.push_back(e);
-        }
+        return QStringLiteral("d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom, d.mid_cantidad FROM det_mov_inv d "
+                              "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                              "AND ") +
+               direccion +
+               QStringLiteral(" = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
+                              "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND %1");
+    }
+
+    // An entry of entradas_sql() (after the part's number); false when its date cannot be
+    // compared in memory.
+    bool agregar_entrada(const Recordset& rs, std::vector<Entrada>& entradas) {
+        const QDate dia = dia_de(rs.campo(3));
+        if (!dia.isValid()) return false;
+        Entrada e;
+        e.mid_id = a_entero(rs.campo(1));
+        e.mi_id = a_entero(rs.campo(2));
+        e.dia = dia;
+        e.precio = rs.campo(4).isNull() ? 0 : a_doble(rs.campo(4));
+        if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = guardado(*p);
+        e.promedio = a_doble(rs.campo(5));
+        cantidades_.insert(e.mid_id, a_doble(rs.campo(6)));
+        entradas.push_back(e);
         return true;
     }
 
