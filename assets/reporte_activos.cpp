@@ -59,9 +59,8 @@ std::vector<Activo> leer_activos(Conexion& c, int grupo, const QString& codigo) 
         v << codigo;
     }
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente())
-        r.push_back({rs.texto(QStringLiteral("af_art")), rs.texto(QStringLiteral("af_des")), rs.texto(QStringLiteral("af_periodo")),
-                     rs.fecha(QStringLiteral("af_fecha"))});
+    // the columns by their place: af_art, af_des, af_periodo, af_fecha
+    for (; !rs.eof(); rs.siguiente()) r.push_back({a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_fecha(rs.campo(3))});
     return r;
 }
 
@@ -192,10 +191,11 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             // on MariaDB the dates and amounts come as the server's text: the same values, without
             // the driver's conversion of each one
             const bool texto = !c.es_sqlite();
-            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM activo_fijo a INNER JOIN activo_fijo_dep d "
+            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM activo_fijo a %3 activo_fijo_dep d "
                                          "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?")
                               .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
-                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto));
+                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto),
+                                   QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN"));
             QVariantList v = {g.id};
             if (!f.activo.isEmpty()) {
                 sql += QStringLiteral(" AND a.af_art = ?");
@@ -204,11 +204,24 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             periodo(f, sql, v);
             Recordset rs;
             // (ordered by the instalments' key, whose index gives them so: an asset's code and its
-            // instalments' code are one code for the join, and an asset has one instalment a day)
-            rs.abrir(c, sql + QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha"), v);
-            for (; !rs.eof(); rs.siguiente())
-                cuotas[a_texto(rs.campo(0))].push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
+            // instalments' code are one code for the join, and an asset has one instalment a day;
+            // on SQLite the group's assets lead, by their key, and each one's instalments come by
+            // date from that index, where led by the instalments each row looked its asset up)
+            rs.abrir(c, sql + (c.es_sqlite() ? QStringLiteral(" ORDER BY a.af_art, d.afd_fecha") : QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha")),
+                     v);
+            // (an asset's rows come together: its list is looked up when the code changes)
+            QString codigo;
+            std::vector<Cuota>* de = nullptr;
+            for (; !rs.eof(); rs.siguiente()) {
+                QString k = a_texto(rs.campo(0));
+                if (!de || k != codigo) {
+                    de = &cuotas[k];
+                    codigo = std::move(k);
+                }
+                de->push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
+            }
         }
+        const std::vector<Cuota> ninguna;
         for (const Activo& a : leer_activos(c, g.id, f.activo)) {
             const int primera = fila;
             titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
@@ -217,7 +230,8 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             fila += 2;
             Cifras activo;
             bool encabezado = false;
-            for (const Cuota& cuota : cuotas.value(a.codigo)) {
+            const auto de = cuotas.constFind(a.codigo);
+            for (const Cuota& cuota : de == cuotas.cend() ? ninguna : *de) {
                 if (!encabezado) {
                     subir_filas(h, fila);
                     h.escribir_texto(3, fila, QStringLiteral("Fecha"));
@@ -282,7 +296,8 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     }
     // Every asset's figures of one group in one grouped read: the instalments of each asset joined
     // by the asset's key, as many as an asset's own filtered reads would find, summed in the same
-    // (key) order.
+    // (key) order. (On SQLite the group's assets lead, by their key, each asset's instalments read
+    // by its code: the rows come grouped, where led by the instalments they were sorted again.)
     const auto cuenta = [](const QString& condicion) {
         return condicion.isEmpty() ? QStringLiteral("COUNT(d.afd_fecha)")
                                    : QStringLiteral("COUNT(CASE WHEN 1 = 1") + condicion + QStringLiteral(" THEN 1 END)");
@@ -297,8 +312,8 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     const QString sql_totales = QStringLiteral("SELECT a.af_art, ") + cuenta(dep) + QStringLiteral(" AS meses_dep, ") + cuenta(pen) +
                                 QStringLiteral(" AS meses_pen, SUM(d.afd_monto) AS costo, ") + suma(dep) + QStringLiteral(" AS tot_dep, ") +
                                 suma(pen) + QStringLiteral(" AS tot_pen") +
-                                QStringLiteral(" FROM activo_fijo a INNER JOIN activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art "
-                                               "WHERE a.af_gaf = ?") +
+                                QStringLiteral(" FROM activo_fijo a ") + QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
+                                QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?") +
                                 (f.activo.isEmpty() ? QString() : QStringLiteral(" AND a.af_art = ?")) + QStringLiteral(" GROUP BY a.af_art");
     const auto totales_grupo = [&](int grupo) {
         QVariantList v = vdep + vpen + vdep + vpen;

@@ -3,6 +3,10 @@
 // over a month of 20,000 journal lines (evaluation and posting).
 //   bench_costos_produccion [entries] [journal lines]   (default 2000 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines and the stored charges.
+//   MORVEL_BENCH_VARIADAS=1 adds odd entries (no, negative and inexact produced quantities, no
+//   quantity, an entry without a price) and odd charges (a code twice in other letters, one with a
+//   trailing space, a negative one, charges of a line not repriced, a line listed twice).
 #include "banco.h"
 #include "core/entorno.h"
 #include "core/valores.h"
@@ -22,6 +26,8 @@
 using namespace morvel;
 
 namespace {
+
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
 
 const QDate kDia(2026, 5, 28);
 const QDate kInicio(2026, 5, 1);
@@ -83,6 +89,14 @@ void preparar(Conexion& c, int entradas, int lineas_diario) {
     }
     enc.vaciar();
     det.vaciar();
+    if (variadas()) {
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0 WHERE mid_tipo_mov = 1 AND mid_id % 17 = 1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = -2.5 WHERE mid_tipo_mov = 1 AND mid_id % 19 = 1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = 0.1 WHERE mid_tipo_mov = 1 AND mid_id % 7 = 1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0 WHERE mid_tipo_mov = 1 AND mid_id % 23 = 1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = NULL WHERE mid_tipo_mov = 1 AND mid_id % 29 = 1"));
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 2.2 WHERE mid_tipo_mov = -1 AND mid_id % 9 = 4"));
+    }
     // The month's journal: labour, overhead and the listed accounts.
     c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_cierre, as_dia_asi) "
                               "VALUES (1, '20260510-0001', 'Mes', ?, 'Contabilidad', 0, 1)"),
@@ -159,8 +173,20 @@ void suelo_procesar(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, c
                    vp + vm + vi);
         c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov IN (") + ids.join(u',') + u')', vi);
     }
+    // (a charge of a line not listed replaces its stored one; a code given twice for a line, in
+    // other letters or with trailing spaces, is written once)
+    QSet<int> listadas;
+    for (const RenglonAjusteCosto& r : filas) listadas.insert(r.mid_id);
+    for (const AjusteCif& a : ajustes)
+        if (!listadas.contains(a.id_mov)) c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {a.id_mov});
+    QSet<QString> vistos;
     banco::Lote cargos(c, QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES "), 3);
-    for (const AjusteCif& a : ajustes) cargos.agregar({a.id_mov, a.codart, a.monto});
+    for (const AjusteCif& a : ajustes) {
+        const QString k = QString::number(a.id_mov) + u'|' + a.codart.trimmed().toUpper();
+        if (vistos.contains(k)) continue;
+        vistos.insert(k);
+        cargos.agregar({a.id_mov, a.codart, a.monto});
+    }
     cargos.vaciar();
 }
 
@@ -227,7 +253,19 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     for (const AjusteCif& x : a) cargos += x.monto;
     std::printf("%-8s   %zu cargos, %.17g\n", nombre, a.size(), cargos);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cif(c); }));
+    if (variadas() && filas.size() > 4) {
+        a.push_back({filas[0].mid_id, QStringLiteral("gas"), 0.125});
+        a.push_back({filas[0].mid_id, QStringLiteral("LUZ "), 0.5});
+        a.push_back({filas[1].mid_id, QStringLiteral("NEG"), -3.25});
+        a.push_back({filas[2].mid_id + 1, QStringLiteral("GAS"), 1.5});  // an exit line, not repriced
+        RenglonAjusteCosto otra = filas[3];
+        otra.costo_produccion += 7.77;
+        filas.push_back(otra);
+    }
     banco::imprimir(nombre, "procesar con re-promedio de todas", banco::medir_ms([&] { procesar_ajuste_costo(filas, a, f, true); }));
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT mid_id, mid_precio, mid_precio_prom, mid_cantidad FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM mov_cif",
+                             "SELECT * FROM mov_cif ORDER BY id_mov, codart"});
     {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT SUM(mid_precio), SUM(mid_precio_prom) FROM det_mov_inv"));

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <cmath>
 #include <cstring>
@@ -380,30 +381,41 @@ QString clave_suelta(const QString& codigo) {
 // The repriced lines' new unit prices (line, price; each line once, with the last price given).
 using PreciosLineas = std::vector<std::pair<int, double>>;
 
-// Writes the unit prices of the lines: on SQLite one prepared statement per line, on a server many
-// lines to a statement.
-void escribir_precios(Conexion& c, const PreciosLineas& precios) {
-    if (precios.empty()) return;
-    if (c.es_sqlite()) {
-        SentenciaPreparada precio(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"));
-        for (const auto& [id, p] : precios) precio.ejecutar({p, id});
-        return;
-    }
-    constexpr size_t kPorSentencia = 200;
-    for (size_t i = 0; i < precios.size(); i += kPorSentencia) {
-        const size_t fin = std::min(precios.size(), i + kPorSentencia);
-        QVariantList v;
-        for (size_t j = i; j < fin; ++j) v << precios[j].first << precios[j].second;
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p")
-                       .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("p")}, qsizetype(fin - i))),
-                   v);
-    }
+// Writes the lines' new values `v` (per line its id, then the other columns of `nombres`) in one
+// statement, joined by the id as s.i: on SQLite `sqlite` (UPDATE … FROM), on a server `servidor`
+// (UPDATE … INNER JOIN), %1 standing for the values' table. No id may come twice.
+void actualizar_lineas(Conexion& c, const QString& sqlite, const QString& servidor, const QStringList& nombres, const QVariantList& v) {
+    const QString valores = tabla_de_valores(nombres, v.size() / nombres.size());
+    c.ejecutar((c.es_sqlite() ? sqlite : servidor).arg(valores), v);
 }
 
-// On a server: the repriced lines' stored charges deleted many to a statement, then the new
-// charges of those lines inserted many to a statement; the charges of any other line, or of a
-// line with two codes the server may take for one, are written one by one as before. (The prices
-// are written by the caller.)
+// Writes the unit prices of the lines, many lines to a statement (a line given twice keeps the
+// last price, as when written one by one).
+void escribir_precios(Conexion& c, const PreciosLineas& precios) {
+    constexpr qsizetype kPorSentencia = 200;
+    QVariantList v;
+    QSet<int> ids;
+    const auto vaciar = [&] {
+        if (v.isEmpty()) return;
+        actualizar_lineas(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = s.p FROM (%1) s WHERE det_mov_inv.mid_id = s.i"),
+                          QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = s.p"),
+                          {QStringLiteral("i"), QStringLiteral("p")}, v);
+        v.clear();
+        ids.clear();
+    };
+    for (const auto& [id, p] : precios) {
+        if (ids.contains(id)) vaciar();
+        ids.insert(id);
+        v << id << p;
+        if (ids.size() == kPorSentencia) vaciar();
+    }
+    vaciar();
+}
+
+// The repriced lines' stored charges deleted many to a statement, then the new charges of those
+// lines inserted many to a statement, in their order; the charges of any other line, or of a line
+// with two codes the database may take for one, are written one by one as before, in their place
+// among the others. (The prices are written by the caller.)
 void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const std::vector<AjusteCif>& ajustes, bool procesada) {
     constexpr int kPorSentencia = 200;
     QSet<int> procesadas;
@@ -435,17 +447,17 @@ void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const s
         v.clear();
     };
     for (const AjusteCif& a : ajustes) {
-        if (uno_a_uno.contains(a.id_mov)) continue;
+        if (uno_a_uno.contains(a.id_mov)) {
+            vaciar();
+            const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {a.monto, a.id_mov, a.codart});
+            if (n == 0) c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {a.id_mov, a.codart, a.monto});
+            continue;
+        }
         filas << QStringLiteral("(?, ?, ?)");
         v << a.id_mov << a.codart << a.monto;
         if (filas.size() == kPorSentencia) vaciar();
     }
     vaciar();
-    for (const AjusteCif& a : ajustes) {
-        if (!uno_a_uno.contains(a.id_mov)) continue;
-        const int n = c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {a.monto, a.id_mov, a.codart});
-        if (n == 0) c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {a.id_mov, a.codart, a.monto});
-    }
 }
 
 // The stock before each line and the average before it, as existencia_antes_de_movimiento and the
@@ -481,16 +493,29 @@ public:
             QDate& d = hasta[r.articulo.trimmed()];
             if (!d.isValid() || r.fecha > d) d = r.fecha;
         }
-        for (auto i = hasta.cbegin(); i != hasta.cend(); ++i) {
-            Articulo a;
-            try {
-                a.existencia_leida = leer_existencia(i.key(), i.value(), a.lineas);
-                a.entradas_leidas = motor_ && leer_entradas(i.key(), i.value(), a.entradas);
-            } catch (const ErrorBD&) {
-                a = Articulo{};  // asked line by line, which shows the failure as before
+        std::vector<std::pair<QString, QDate>> lista;
+        for (auto i = hasta.cbegin(); i != hasta.cend(); ++i) lista.emplace_back(i.key(), i.value());
+        std::vector<Articulo> leidos(lista.size());
+        try {
+            std::vector<char> fallo(lista.size(), 0);
+            leer_por_articulo(lista, kExistencia, QStringLiteral(" ORDER BY 1, 6, 7, 8, 9, 10, 11"),
+                              QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id"),
+                              [&](size_t i, const Recordset& rs) {
+                if (!fallo[i] && !agregar_linea(rs, leidos[i].lineas)) fallo[i] = 1;
+            });
+            for (size_t i = 0; i < lista.size(); ++i) leidos[i].existencia_leida = !fallo[i];
+            if (motor_) {
+                fallo.assign(lista.size(), 0);
+                leer_por_articulo(lista, entradas_sql(), QStringLiteral(" ORDER BY 1, 4 DESC, 2 DESC"),
+                                  QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC"), [&](size_t i, const Recordset& rs) {
+                    if (!fallo[i] && !agregar_entrada(rs, leidos[i].entradas)) fallo[i] = 1;
+                });
+                for (size_t i = 0; i < lista.size(); ++i) leidos[i].entradas_leidas = !fallo[i];
             }
-            articulos_.insert(i.key(), std::move(a));
+        } catch (const ErrorBD&) {
+            leidos.assign(lista.size(), Articulo{});  // asked line by line, which shows the failure as before
         }
+        for (size_t i = 0; i < lista.size(); ++i) articulos_.insert(lista[i].first, std::move(leidos[i]));
     }
 
     double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
@@ -607,55 +632,86 @@ private:
         std::vector<Entrada> entradas;
     };
 
-    // The article's confirmed lines at an existing location up to the day, in the stock index's
-    // order; false when a date cannot be compared in memory.
-    bool leer_existencia(const QString& articulo, const QDate& hasta, std::vector<Linea>& lineas) {
-        QVariantList v{articulo};
-        const QString sql =
-            QStringLiteral("SELECT e.mi_fecha, e.mi_id, e.mi_cod_alm, e.mi_tipo_mov * d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                           "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                           "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                           "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ") +
-            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
-            QStringLiteral(" ORDER BY d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, d.mid_id_ubicacion, d.mid_cantidad, d.mid_id");
-        Recordset rs;
-        rs.abrir(c_, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            if (rs.campo(3).isNull()) continue;  // a sum leaves it out
-            const QDate dia = dia_de_movimiento_comparable(rs.campo(0));
-            if (!dia.isValid()) return false;
-            lineas.push_back({dia, a_entero(rs.campo(1)), a_entero(rs.campo(2)), a_doble(rs.campo(3))});
+    // A movement's day as the stock queries compare it; a stored text is worked out once (the rows
+    // of a period name a few dozen days).
+    QDate dia_de(const QVariant& fecha) {
+        if (fecha.typeId() != QMetaType::QString) return dia_de_movimiento_comparable(fecha);
+        const QString texto = fecha.toString();
+        auto i = dias_.constFind(texto);
+        if (i == dias_.cend()) i = dias_.insert(texto, dia_de_movimiento_comparable(fecha));
+        return *i;
+    }
+
+    // Reads an article's statement (`resto`: its select list after the part's number, the
+    // article's code and the day's marks in its WHERE; `propio` its ORDER BY) for every article of
+    // `lista`. On a server 100 articles to a statement, each a part read as that article's
+    // statement alone (consultas_unidas), ordered by the part and then as the article's statement
+    // orders its rows (`orden`, by the columns' places); on SQLite, where a statement costs no
+    // trip to a server and the union's sort costs more than the reads, each article's statement
+    // by itself. `fila` takes the article's place and the row.
+    void leer_por_articulo(const std::vector<std::pair<QString, QDate>>& lista, const QString& resto, const QString& orden,
+                           const QString& propio, const std::function<void(size_t, const Recordset&)>& fila) {
+        const size_t kPorSentencia = c_.es_sqlite() ? 1 : 100;
+        for (size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
+            const size_t fin = std::min(lista.size(), inicio + kPorSentencia);
+            QVariantList v;
+            QString parte;
+            for (size_t i = inicio; i < fin; ++i) {
+                v << lista[i].first;
+                parte = resto.arg(condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), lista[i].second, v));
+            }
+            Recordset rs;
+            rs.abrir(c_, consultas_unidas(parte, qsizetype(fin - inicio)) + (kPorSentencia == 1 ? propio : orden), v);
+            for (; !rs.eof(); rs.siguiente()) fila(inicio + size_t(a_entero(rs.campo(0))), rs);
         }
+    }
+
+    // An article's confirmed lines at an existing location up to the day, in the stock index's
+    // order (its columns last, for the order of the statement they are read in): the day, the
+    // movement, the warehouse and what it adds to the stock.
+    static inline const QString kExistencia = QStringLiteral(
+        "e.mi_fecha, e.mi_id, e.mi_cod_alm, e.mi_tipo_mov * d.mid_cantidad, d.mid_tipo_mov, d.mid_id_mov, d.mid_cod_alm, "
+        "d.mid_id_ubicacion, d.mid_cantidad, d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+        "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+        "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND %1");
+
+    // A line of kExistencia (after the part's number); false when its date cannot be compared in
+    // memory.
+    bool agregar_linea(const Recordset& rs, std::vector<Linea>& lineas) {
+        if (rs.campo(4).isNull()) return true;  // a sum leaves it out
+        const QDate dia = dia_de(rs.campo(1));
+        if (!dia.isValid()) return false;
+        lineas.push_back({dia, a_entero(rs.campo(2)), a_entero(rs.campo(3)), a_doble(rs.campo(4))});
         return true;
     }
 
-    // The article's entries with quantity (priced or not yet) up to the day, newest first as the
+    // An article's entries with quantity (priced or not yet) up to the day, newest first as the
     // engine orders them.
-    bool leer_entradas(const QString& articulo, const QDate& hasta, std::vector<Entrada>& entradas) {
+    QString entradas_sql() const {
         const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
-        QVariantList v{articulo};
-        const QString sql = QStringLiteral("SELECT d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom, d.mid_cantidad FROM det_mov_inv d "
-                                           "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                           "AND %1 = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
-                                           "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND ")
-                                .arg(direccion) +
-                            condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), hasta, v) +
-                            QStringLiteral(" ORDER BY e.mi_fecha DESC, d.mid_id DESC");
-        Recordset rs;
-        rs.abrir(c_, sql, v);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QDate dia = dia_de_movimiento_comparable(rs.campo(2));
-            if (!dia.isValid()) return false;
-            Entrada e;
-            e.mid_id = a_entero(rs.campo(0));
-            e.mi_id = a_entero(rs.campo(1));
-            e.dia = dia;
-            e.precio = rs.campo(3).isNull() ? 0 : a_doble(rs.campo(3));
-            if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = guardado(*p);
-            e.promedio = a_doble(rs.campo(4));
-            cantidades_.insert(e.mid_id, a_doble(rs.campo(5)));
-            entradas.push_back(e);
-        }
+        return QStringLiteral("d.mid_id, e.mi_id, e.mi_fecha, d.mid_precio, d.mid_precio_prom, d.mid_cantidad FROM det_mov_inv d "
+                              "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                              "AND ") +
+               direccion +
+               QStringLiteral(" = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 "
+                              "AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND %1");
+    }
+
+    // An entry of entradas_sql() (after the part's number); false when its date cannot be
+    // compared in memory.
+    bool agregar_entrada(const Recordset& rs, std::vector<Entrada>& entradas) {
+        const QDate dia = dia_de(rs.campo(3));
+        if (!dia.isValid()) return false;
+        Entrada e;
+        e.mid_id = a_entero(rs.campo(1));
+        e.mi_id = a_entero(rs.campo(2));
+        e.dia = dia;
+        e.precio = rs.campo(4).isNull() ? 0 : a_doble(rs.campo(4));
+        if (const auto p = previos_.constFind(e.mid_id); p != previos_.cend()) e.precio = guardado(*p);
+        e.promedio = a_doble(rs.campo(5));
+        cantidades_.insert(e.mid_id, a_doble(rs.campo(6)));
+        entradas.push_back(e);
         return true;
     }
 
@@ -701,18 +757,14 @@ private:
 
     void vaciar() {
         if (pendientes_.empty()) return;
-        if (c_.es_sqlite()) {
-            for (const Pendiente& p : pendientes_)
-                repreciar().ejecutar(
-                            {p.costo, p.promedio, p.mid_id});
-        } else {
-            QVariantList v;
-            for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
-            c_.ejecutar(QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
-                                       "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p")
-                            .arg(tabla_de_valores({QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, qsizetype(pendientes_.size()))),
-                        v);
-        }
+        QVariantList v;
+        for (const Pendiente& p : pendientes_) v << p.mid_id << p.costo << p.promedio;
+        actualizar_lineas(c_,
+                          QStringLiteral("UPDATE det_mov_inv SET mid_precio = CASE WHEN mid_cantidad <> 0 THEN s.c / mid_cantidad ELSE "
+                                         "mid_precio END, mid_precio_prom = s.p FROM (%1) s WHERE det_mov_inv.mid_id = s.i"),
+                          QStringLiteral("UPDATE det_mov_inv t INNER JOIN (%1) s ON t.mid_id = s.i SET t.mid_precio = CASE WHEN "
+                                         "t.mid_cantidad <> 0 THEN s.c / t.mid_cantidad ELSE t.mid_precio END, t.mid_precio_prom = s.p"),
+                          {QStringLiteral("i"), QStringLiteral("c"), QStringLiteral("p")}, v);
         pendientes_.clear();
         pendientes_ids_.clear();
     }
@@ -729,6 +781,7 @@ private:
     std::vector<Pendiente> pendientes_;
     QSet<int> pendientes_ids_;
     std::unique_ptr<SentenciaPreparada> repreciar_;
+    QHash<QString, QDate> dias_;  // of the stored texts met
 };
 
 }  // namespace
@@ -822,13 +875,10 @@ void recalcular_promedio(const std::vector<RenglonAjusteCosto>& filas) { recalcu
 void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const std::vector<AjusteCif>& ajustes,
                            const FiltroAjusteCosto& f, bool todos) {
     Conexion& c = conexion();
-    const bool servidor = !c.es_sqlite();
     unidad_de_trabajo(c, [&] {
         bool procesada = false;
         PreciosLineas precios;
         QHash<int, size_t> posicion;  // of each line in `precios`
-        // (on SQLite the charges are deleted one by one, the statement prepared once)
-        SentenciaPreparada quitar(c, QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"));
         for (const RenglonAjusteCosto& r : filas) {
             if (!r.marcado) continue;
             traspaso_produccion().produccion_orden_id = r.mid_id;
@@ -842,7 +892,6 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
                 posicion.insert(r.mid_id, precios.size());
                 precios.emplace_back(r.mid_id, t / q);
             }
-            if (!servidor) quitar.ejecutar({r.mid_id});
         }
         // When every line is re-averaged next, the price of a line its re-averaging writes again
         // waits for it: each such line is written once.
@@ -854,16 +903,7 @@ void procesar_ajuste_costo(const std::vector<RenglonAjusteCosto>& filas, const s
             ahora = precios;
         }
         escribir_precios(c, ahora);
-        if (servidor) {
-            escribir_ajuste_agrupado(c, precios, ajustes, procesada);
-        } else if (procesada) {
-            SentenciaPreparada monto(c, QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"));
-            SentenciaPreparada nuevo(c, QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"));
-            for (const AjusteCif& a : ajustes) {
-                const int n = monto.ejecutar({a.monto, a.id_mov, a.codart});
-                if (n == 0) nuevo.ejecutar({a.id_mov, a.codart, a.monto});
-            }
-        }
+        escribir_ajuste_agrupado(c, precios, ajustes, procesada);
         if (todos) recalcular_promedio(c, cargar_ajuste_costo(f, true), despues);
     });
 }

@@ -111,6 +111,16 @@ QString diferencia_de_precios(const QHash<int, QPair<double, double>>& obtenido,
     return {};
 }
 
+// The stored charges, "id_mov codart amount" a row, in the table's order or that of `orden`.
+QStringList cargos_guardados(const QString& orden = QString()) {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id_mov, codart, monto FROM mov_cif") + orden);
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2 %3").arg(rs.texto(QStringLiteral("id_mov")), rs.texto(QStringLiteral("codart"))).arg(rs.doble(QStringLiteral("monto")), 0, 'g', 17);
+    return r;
+}
+
 void poner_precios(const QHash<int, QPair<double, double>>& p) {
     for (auto i = p.cbegin(); i != p.cend(); ++i)
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
@@ -391,14 +401,7 @@ private slots:
         QCOMPARE(int(filas.size()), 7);
         const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
         const QHash<int, QPair<double, double>> antes = precios_lineas();
-        const auto cargos = [] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT id_mov, codart, monto FROM mov_cif ORDER BY id_mov, codart"));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringLiteral("%1 %2 %3").arg(rs.texto(QStringLiteral("id_mov")), rs.texto(QStringLiteral("codart"))).arg(rs.doble(QStringLiteral("monto")), 0, 'g', 17);
-            return r;
-        };
+        const auto cargos = [] { return cargos_guardados(QStringLiteral(" ORDER BY id_mov, codart")); };
 
         procesar_ajuste_costo(filas, a, filtro(), false);
         reajustar_costo_produccion(cargar_ajuste_costo(filtro(), true));
@@ -418,6 +421,51 @@ private slots:
         QVERIFY(obtenido.value(linea_de(anterior)).first != antes.value(linea_de(anterior)).first);  // repriced, not re-averaged
         QCOMPARE(obtenido.value(linea_de(anterior)).second, antes.value(linea_de(anterior)).second);
         QVERIFY(obtenido.value(linea_de(sin_cantidad)).first != antes.value(linea_de(sin_cantidad)).first);
+    }
+
+    // The repriced lines' prices and charges, written many to a statement, end as when written one
+    // by one (the former writes: each price, each repriced line's charges deleted, then every
+    // charge updated or else inserted, in its order): with charges of a line not repriced (one
+    // new, its stored one in other letters replaced) among the others and a code with trailing
+    // spaces, which each database compares as it does; the table's rows in the order written.
+    void cargos_escritos_como_uno_a_uno() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+        QCOMPARE(int(filas.size()), 2);
+        std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
+        for (RenglonAjusteCosto& r : filas)
+            if (r.mid_id == m.l2) r.marcado = false;
+        // (the line not repriced: a new charge and its stored one in other letters, among the
+        // others; the repriced line: a code with trailing spaces)
+        a.insert(a.begin() + 1, AjusteCif{m.l2, QStringLiteral("HAR"), 0.375});
+        a.insert(a.begin() + 2, AjusteCif{m.l2, QStringLiteral("luz"), 4.5});
+        a.push_back({m.l1, QStringLiteral("HAR "), 0.125});
+        const auto cargos = [] { return cargos_guardados(); };  // in the table's order
+        const auto inicio = [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
+            c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, 'GAS', 7), (?, 'LUZ', 9)"), {m.l1, m.l2});
+        };
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+        inicio();
+        for (const RenglonAjusteCosto& r : filas) {
+            if (!r.marcado || !(r.cantidad > 0 && r.total() > 0)) continue;
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {r.total() / r.cantidad, r.mid_id});
+            c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
+        }
+        for (const AjusteCif& x : a)
+            if (c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {x.monto, x.id_mov, x.codart}) == 0)
+                c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {x.id_mov, x.codart, x.monto});
+        const QHash<int, QPair<double, double>> esperado = precios_lineas();
+        const QStringList cargos_esperados = cargos();
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif WHERE id_mov = ?"), {m.l2}), 2);  // LUZ replaced, HAR added
+
+        poner_precios(antes);
+        inicio();
+        procesar_ajuste_costo(filas, a, filtro(), false);
+        QCOMPARE(diferencia_de_precios(precios_lineas(), esperado), QString());
+        QCOMPARE(cargos(), cargos_esperados);
     }
 
     void detalle_quita_un_cargo() {
