@@ -1568,7 +1568,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
     };
     // The stock alone of a longer list, on SQLite kTramo articles a statement, each article in one
-    // of them, on MariaDB the whole list in one statement (its lists of codes joined by OR), the
+    // of them, on MariaDB the whole list in one statement (its codes in one list), the
     // lines since the balances' cut reached through the articles' index: taken when every sum is
     // exact (then the figure and spelling of the read of every line) and every code read is one
     // asked (as the database compares codes), else nothing is kept. Codes that a server could take
