@@ -965,9 +965,13 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
     return clave_de_clave(clave_codigo_existencia(codigo, mysql), almacen, por_almacen);
 }
 
-// The most codes in one IN ( ) of the grouped queries: a longer list is read in parts (SQLite) or
-// as several lists joined by OR (MariaDB, whose planner would turn a list of 1,000 values or more
-// into a derived table, which a column of another character set does not join by its index).
+// The most codes in one IN ( ) of the grouped queries on SQLite: a longer list is read in parts.
+// A server takes a list of any length in one IN ( ), of codes that are all plain ASCII (the only
+// long lists written, by the exact read of sumar_por_partes): its planner turns a list of 1,000
+// values or more into a table of them that leads the join through the code's index (the values
+// already in the column's character set), instead of weighing every value over each index that
+// begins with the code, which costs the server more than reading the lines (several lists of 500
+// joined by OR were weighed so too).
 constexpr qsizetype kArticulosPorLista = 500;
 
 // The codes of an IN ( ) on a server, written as Conexion::con_valores writes each bound text of
@@ -1010,7 +1014,7 @@ QString lista_de_codigos(const QStringList& codigos, QVariantList& v) {
 QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v,
                             const QString& col = QStringLiteral("d.mid_cod_art")) {
     QString c;
-    if (articulos.size() > kArticulosPorLista) {
+    if (articulos.size() > kArticulosPorLista && conexion().es_sqlite()) {
         QStringList listas;
         for (qsizetype i = 0; i < articulos.size(); i += kArticulosPorLista)
             listas << QStringLiteral("%1 IN (").arg(col) + lista_de_codigos(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
@@ -1086,7 +1090,7 @@ struct ValorCierre {
 // is not, `*exactas` becomes false and no row is given.
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
-                 const ValorCierre* cierre = nullptr, bool* exactas = nullptr) {
+                 const ValorCierre* cierre = nullptr, bool* exactas = nullptr, const QSet<QString>* claves_pedidas = nullptr) {
     const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
     const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
     const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
@@ -1209,9 +1213,11 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         std::vector<std::pair<ExistenciaFecha, int>> filas;
         bool exactas = true;
         // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
-        QSet<QString> pedidos;
-        if (antes_sin_lista)
-            for (const QString& a : articulos) pedidos.insert(clave_codigo_existencia(a, true));
+        // (the keys of the articles asked: the caller's when it gives them, worked out once for the list)
+        QSet<QString> propias;
+        if (antes_sin_lista && !claves_pedidas)
+            for (const QString& a : articulos) propias.insert(clave_codigo_existencia(a, true));
+        const QSet<QString>& pedidos = claves_pedidas ? *claves_pedidas : propias;
         leer_union(sql, v, cob, [&](const Recordset& rs) {
             if (antes_sin_lista && a_entero(rs.campo(7)) == -2 && !pedidos.contains(clave_codigo_existencia(a_texto(rs.campo(0)), true))) return;
             const QVariant q = rs.campo(2);
@@ -1493,13 +1499,18 @@ ExistenciaFecha& ExistenciasFecha::fila(const QString& codigo, int almacen) {
 }
 
 void ExistenciasFecha::ordenar() {
-    // (each row's key worked out once; key and warehouse tell every two rows apart)
+    // (each row's key worked out once and compared once; key and warehouse tell every two rows apart)
     std::vector<std::pair<QString, size_t>> orden;
     orden.reserve(filas_.size());
     for (size_t i = 0; i < filas_.size(); ++i) orden.emplace_back(clave_codigo_existencia(filas_[i].codigo, mysql_), i);
-    std::sort(orden.begin(), orden.end(), [&](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : filas_[a.second].almacen < filas_[b.second].almacen;
-    });
+    const auto antes = [&](const std::pair<QString, size_t>& a, const std::pair<QString, size_t>& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : filas_[a.second].almacen < filas_[b.second].almacen;
+    };
+    // Rows that came in that order already (a grouped read of one part gives them so) keep their
+    // places and the index fila() built for them.
+    if (qsizetype(filas_.size()) == indice_.size() && std::is_sorted(orden.cbegin(), orden.cend(), antes)) return;
+    std::sort(orden.begin(), orden.end(), antes);
     std::vector<ExistenciaFecha> filas;
     filas.reserve(filas_.size());
     indice_.clear();
@@ -1557,7 +1568,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         for (qsizetype i = 0; i < articulos.size(); i += kTramo) sumar_grupo(g, articulos.mid(i, kTramo), cob, fila, con_entrada);
     };
     // The stock alone of a longer list, on SQLite kTramo articles a statement, each article in one
-    // of them, on MariaDB the whole list in one statement (its lists of codes joined by OR), the
+    // of them, on MariaDB the whole list in one statement (its codes in one list), the
     // lines since the balances' cut reached through the articles' index: taken when every sum is
     // exact (then the figure and spelling of the read of every line) and every code read is one
     // asked (as the database compares codes), else nothing is kept. Codes that a server could take
@@ -1575,7 +1586,7 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         if (!claves_exactas_en_lista(distintos)) return false;
         bool exactas = true;
         if (r.mysql_)
-            sumar_grupo(f, distintos, cob, fila, con_entrada, nullptr, &exactas);
+            sumar_grupo(f, distintos, cob, fila, con_entrada, nullptr, &exactas, &pedidos);
         else
             for (qsizetype i = 0; exactas && i < distintos.size(); i += kTramo)
                 sumar_grupo(f, distintos.mid(i, kTramo), cob, fila, con_entrada, nullptr, &exactas);

@@ -460,7 +460,8 @@ private slots:
         QCOMPARE(r.existencia("C"), 1.0);
     }
     // Codes holding quotes, a backslash, a question mark or a percent sign, asked in a short list and
-    // in a long one (in two parts), alone and per warehouse, with value and cost: each figure is the
+    // in a long one (in two parts), and in one of more than 1,000 codes (which MariaDB turns into a
+    // table of its values), alone and per warehouse, with value and cost: each figure is the
     // per-article routine's, and a code only like one stored (other quotes, no backslash) finds nothing.
     void codigos_con_comillas_en_listas() {
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
@@ -477,7 +478,9 @@ private slots:
         QStringList larga;
         for (int i = 0; i < 498; ++i) larga << QStringLiteral("X%1").arg(i);
         larga << raros.mid(0, 2) << parecidos << QStringList{"A", "D"} << raros.mid(2) << raros;
-        for (const QStringList& pedida : {raros + parecidos + QStringList{"A", "D"}, larga}) {
+        QStringList mayor = larga;
+        for (int i = 498; i < 1100; ++i) mayor << QStringLiteral("X%1").arg(i);
+        for (const QStringList& pedida : {raros + parecidos + QStringList{"A", "D"}, larga, mayor}) {
             for (const bool por_almacen : {false, true}) {
                 FiltroExistencias f;
                 f.fecha = QDate(2025, 6, 30);
