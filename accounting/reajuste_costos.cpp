@@ -269,8 +269,13 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
         }
         PreciosPendientes precios(c);
         // Each article's lines are read once for the run and kept as the run rewrites their prices,
-        // so every walk sees the lines updated before it without reading them again.
+        // so every walk sees the lines updated before it without reading them again. A line is kept
+        // under every code it was read for (the database may take codes in other letters for one
+        // article), by its id.
         QHash<QString, std::vector<LineaReajuste>> lineas_articulo;
+        QHash<QString, QHash<int, size_t>> posiciones;  // by code read, the lines kept by id
+        QHash<int, QSet<QString>> leida_en;             // by line id, the codes it was read for
+        const bool servidor = !c.es_sqlite();
         const std::vector<std::pair<int, QString>> ninguna;
         for (const FilaPendiente& f : filas) {
             const int id = f.columna(1).toInt();
@@ -285,12 +290,34 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
                     // (the same article in other letters may name lines rewritten by the run)
                     precios.escribir();
                     it = lineas_articulo.insert(articulo, leer_lineas(c, articulo, QDate(), &cache));
+                    QHash<int, size_t>& p = posiciones[articulo];
+                    p.clear();
+                    for (size_t i = 0; i < it.value().size(); ++i) {
+                        p.insert(it.value()[i].mid_id, i);
+                        leida_en[it.value()[i].mid_id].insert(articulo);
+                    }
                 }
                 const double costo = walk(it.value(), fecha, nullptr, &cache);
                 precios.agregar(mid_id, costo, con_documento);
-                if (con_documento)
-                    for (LineaReajuste& l : it.value())
-                        if (l.mid_id == mid_id) l.precio = costo;
+                if (con_documento) {
+                    // The line's new price wherever it is kept. An entry's price moves the walks
+                    // after it: on a server, which stores the price to its column's decimals, the
+                    // lines kept of its article are read again (after the prices waiting are
+                    // written) where the walk would take its price; an exit's price no walk takes.
+                    const auto en = leida_en.constFind(mid_id);
+                    for (const QString& k : en == leida_en.cend() ? QSet<QString>() : en.value()) {
+                        const auto l = lineas_articulo.find(k);
+                        const auto p = posiciones.constFind(k);
+                        if (l == lineas_articulo.end() || p == posiciones.cend() || !p.value().contains(mid_id)) continue;
+                        LineaReajuste& linea = l.value()[p.value().value(mid_id)];
+                        if (servidor && linea.cantidad > 0) {
+                            lineas_articulo.erase(l);
+                            posiciones.remove(k);
+                        } else {
+                            linea.precio = costo;
+                        }
+                    }
+                }
                 ++cambiadas;
             }
         }
