@@ -107,6 +107,26 @@ QStringList lineas(const QString& numero) {
     return r;
 }
 
+// "id price average" of every movement line, the figures to the last bit, in id order.
+QStringList precios() {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"));
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2 %3").arg(rs.campo(0).toInt()).arg(rs.doble(QStringLiteral("mid_precio")), 0, 'g', 17)
+                 .arg(rs.doble(QStringLiteral("mid_precio_prom")), 0, 'g', 17);
+    return r;
+}
+
+// The lines' prices and averages set back to those of precios().
+void restaurar_precios(const QStringList& antes) {
+    for (const QString& f : antes) {
+        const QStringList v = f.split(u' ');
+        sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
+            {v[1].toDouble(), v[2].toDouble(), v[0].toInt()});
+    }
+}
+
 QString sello(int mov) { return texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = 1"), {mov}); }
 
 }  // namespace
@@ -384,26 +404,13 @@ private slots:
         std::vector<FilaPendiente> filas = listar(9);
         QCOMPARE(filas.size(), std::size_t(140));
         filas.insert(filas.begin() + 70, filas[3]);
-        const auto precios = [&] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(conexion(), QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringLiteral("%1 %2 %3").arg(rs.campo(0).toInt()).arg(rs.doble(QStringLiteral("mid_precio")), 0, 'g', 17)
-                         .arg(rs.doble(QStringLiteral("mid_precio_prom")), 0, 'g', 17);
-            return r;
-        };
         const QStringList antes = precios();
         int una_a_una = 0;
         for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
         QCOMPARE(una_a_una, 282);
         const QStringList esperados = precios();
         QVERIFY(esperados != antes);
-        for (const QString& f : antes) {
-            const QStringList v = f.split(u' ');
-            sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                {v[1].toDouble(), v[2].toDouble(), v[0].toInt()});
-        }
+        restaurar_precios(antes);
         QCOMPARE(precios(), antes);
         QCOMPARE(reajustar_movimientos(conexion(), filas), 282);
         QCOMPARE(precios(), esperados);
@@ -436,25 +443,12 @@ private slots:
         }
         const std::vector<FilaPendiente> filas = listar(10);
         QVERIFY(filas.size() >= 6);
-        const auto precios = [&] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(conexion(), QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringLiteral("%1 %2 %3").arg(rs.campo(0).toInt()).arg(rs.doble(QStringLiteral("mid_precio")), 0, 'g', 17)
-                         .arg(rs.doble(QStringLiteral("mid_precio_prom")), 0, 'g', 17);
-            return r;
-        };
         const QStringList antes = precios();
         int una_a_una = 0;
         for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
         const QStringList esperados = precios();
         QVERIFY(esperados != antes);
-        for (const QString& f : antes) {
-            const QStringList v = f.split(u' ');
-            sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                {v[1].toDouble(), v[2].toDouble(), v[0].toInt()});
-        }
+        restaurar_precios(antes);
         QCOMPARE(precios(), antes);
         QCOMPARE(reajustar_movimientos(conexion(), filas), una_a_una);
         QCOMPARE(precios(), esperados);
