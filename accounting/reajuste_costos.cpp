@@ -269,8 +269,26 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
         }
         PreciosPendientes precios(c);
         // Each article's lines are read once for the run and kept as the run rewrites their prices,
-        // so every walk sees the lines updated before it without reading them again.
-        QHash<QString, std::vector<LineaReajuste>> lineas_articulo;
+        // so every walk sees the lines updated before it without reading them again. Codes the
+        // database takes for one article (in other letters) read the same lines, in the same
+        // order: they are kept as one family, and a price rewritten reaches each of them.
+        struct Historia {
+            std::vector<LineaReajuste> lineas;
+            size_t primera_entrada = 0;  // the first line adding stock (lineas.size() when none)
+            QStringList familia;         // the codes kept with the very same lines, itself among them
+        };
+        QHash<QString, Historia> lineas_articulo;
+        QMultiHash<quint64, QString> por_firma;  // the codes kept, by their lines' count and ids
+        const auto firma = [](const std::vector<LineaReajuste>& lineas) {
+            quint64 f = lineas.size();
+            for (const LineaReajuste& l : lineas) f = f * 1000003u + quint64(quint32(l.mid_id));
+            return f;
+        };
+        const auto mismas_lineas = [](const std::vector<LineaReajuste>& a, const std::vector<LineaReajuste>& b) {
+            return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                              [](const LineaReajuste& x, const LineaReajuste& y) { return x.mid_id == y.mid_id; });
+        };
+        const bool servidor = !c.es_sqlite();
         const std::vector<std::pair<int, QString>> ninguna;
         for (const FilaPendiente& f : filas) {
             const int id = f.columna(1).toInt();
@@ -284,13 +302,47 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
                 if (it == lineas_articulo.end()) {
                     // (the same article in other letters may name lines rewritten by the run)
                     precios.escribir();
-                    it = lineas_articulo.insert(articulo, leer_lineas(c, articulo, QDate(), &cache));
+                    Historia h;
+                    h.lineas = leer_lineas(c, articulo, QDate(), &cache);
+                    h.primera_entrada = h.lineas.size();
+                    for (size_t i = 0; i < h.lineas.size() && h.primera_entrada == h.lineas.size(); ++i)
+                        if (h.lineas[i].cantidad > 0) h.primera_entrada = i;
+                    const quint64 k = firma(h.lineas);
+                    for (auto o = por_firma.constFind(k); o != por_firma.cend() && o.key() == k; ++o)
+                        if (const auto otra = lineas_articulo.constFind(o.value());
+                            otra != lineas_articulo.cend() && mismas_lineas(otra->lineas, h.lineas))
+                            h.familia = otra->familia;
+                    h.familia << articulo;
+                    for (const QString& otra : std::as_const(h.familia))
+                        if (otra != articulo) lineas_articulo[otra].familia = h.familia;
+                    por_firma.insert(k, articulo);
+                    it = lineas_articulo.insert(articulo, std::move(h));
                 }
-                const double costo = walk(it.value(), fecha, nullptr, &cache);
+                const double costo = walk(it->lineas, fecha, nullptr, &cache);
                 precios.agregar(mid_id, costo, con_documento);
-                if (con_documento)
-                    for (LineaReajuste& l : it.value())
-                        if (l.mid_id == mid_id) l.precio = costo;
+                if (con_documento) {
+                    // The line's new price wherever it is kept. A walk takes a line's own price
+                    // only from the history's first entry and from an entry of a supplier or of
+                    // production: on a server, which stores the price to its column's decimals,
+                    // the family's lines are then read again (after the prices waiting are
+                    // written) as a walk of its own would read them.
+                    const auto l =
+                        std::find_if(it->lineas.begin(), it->lineas.end(), [&](const LineaReajuste& x) { return x.mid_id == mid_id; });
+                    const size_t i = size_t(l - it->lineas.begin());
+                    const QStringList familia = it->familia;
+                    if (l == it->lineas.end()) {
+                        // (not a line of its article's history: no walk takes it)
+                    } else if (servidor && l->cantidad > 0 && (l->propio_precio || i == it->primera_entrada)) {
+                        for (const QString& k : familia) {
+                            const auto h = lineas_articulo.find(k);
+                            if (h == lineas_articulo.end()) continue;
+                            por_firma.remove(firma(h->lineas), k);
+                            lineas_articulo.erase(h);
+                        }
+                    } else {
+                        for (const QString& k : familia) lineas_articulo[k].lineas[i].precio = costo;
+                    }
+                }
                 ++cambiadas;
             }
         }

@@ -469,6 +469,8 @@ void medir_reajuste(Conexion& c, const char* be) {
     });
     c.deshacer();
     banco::imprimir(be, "  SQL directo de las mismas filas", suelo);
+    // (the readjusted prices, to compare two builds)
+    banco::imprimir_huellas(c, be, {"SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"});
 }
 
 void imprimir_diario(Conexion& c, const char* be) {

@@ -77,11 +77,13 @@ void documentos(Conexion& c, int cantidad, int lineas) {
 // in one statement a document type): their figures and stock lines with the columns the posting
 // reads, the supplier's address, their articles' movement lines up to the later of the last date
 // posted and today (the stock before each line and the entries its cost is taken from, on which
-// the stored stock and averages depend), one movement header per purchase and one line per
+// the stored stock and averages depend: their stock by day as the database sums it and their
+// priced entries, as the shared floor reads them; `historia_por_dia` false reads instead their
+// lines ungrouped, as the older floor did), one movement header per purchase and one line per
 // purchase line written many rows a statement with every column the posting writes, and each
 // article's stock and cost stored (on MariaDB in one statement), in one transaction that is then
 // rolled back.
-double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, bool solo_descuadrados) {
+double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, bool solo_descuadrados, bool historia_por_dia = true) {
     const QVariant nulo;
     const QString vacio = QStringLiteral("");  // (an empty text, not Null)
     // (SQLite takes 999 values a statement)
@@ -141,7 +143,9 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
         QDate hasta = kDia;
         for (const FilaCompraDiaria& f : lista)
             if (movimiento.contains(clave(f.tipo_doc, f.numero))) hasta = std::max(hasta, f.emision);
-        if (!articulos.isEmpty()) {
+        if (historia_por_dia) {
+            banco::leer_historia_suelo(c, articulos, hasta.addDays(1));
+        } else if (!articulos.isEmpty()) {
             QVariantList v(articulos.cbegin(), articulos.cend());
             v << hasta.addDays(1);
             banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, d.mid_cantidad, d.mid_precio, d.mid_precio_prom") +
@@ -334,12 +338,14 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::imprimir(nombre, "    sin su orden, sus direcciones ni sus cantidades",
                     banco::medir_ms([&] { suelo_lista_anterior(c, f, false); }));
     const double suelo = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, false); });
+    const double suelo_lineas = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, false, false); });
     const double suelo_anterior = suelo_registro_anterior(c, lista, false);
     int hechos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar: registrar %1 importaciones").arg(lista.size())),
                     banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
     std::printf("%-8s %d importaciones registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir(nombre, "    suelo anterior: la historia en líneas, sin sumar por día", suelo_lineas);
     banco::imprimir(nombre, "    suelo anterior: sin las notas de crédito ni todas las columnas", suelo_anterior);
     if (variadas()) {
         Transaccion t(c);
@@ -357,11 +363,13 @@ void medir(const char* nombre, int cantidad, int lineas) {
     banco::imprimir_suelos_lista_compras(c, nombre, f.desde, f.hasta, true);
     banco::imprimir(nombre, "    sin su orden ni sus cifras agrupadas", banco::medir_ms([&] { suelo_lista_anterior(c, f, true); }));
     const double suelo_recalculo = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, true); });
+    const double suelo_recalculo_lineas = sin_gastar_ids(c, [&] { return suelo_registro(c, lista, true, false); });
     const double suelo_recalculo_anterior = suelo_registro_anterior(c, lista, true);
     banco::imprimir(nombre, "Re-Calcular los descuadrados",
                     banco::medir_ms([&] { hechos = recalcular_compras_lista(lista); }));
     std::printf("%-8s %d importaciones recalculadas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo_recalculo);
+    banco::imprimir(nombre, "    suelo anterior: la historia en líneas, sin sumar por día", suelo_recalculo_lineas);
     banco::imprimir(nombre, "    suelo anterior: sin las notas de crédito ni todas las columnas", suelo_recalculo_anterior);
     banco::imprimir_huellas(c, nombre,
                             {"SELECT mid_id, mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, mid_precio_prom, "

@@ -30,6 +30,28 @@ inline QString primeras_compras(const std::vector<FilaCompraDiaria>& lista, int 
     return QStringLiteral(" AND r.numero IN (%1)").arg(marcas.join(QStringLiteral(", ")));
 }
 
+// The floors' read of the articles' history, on which the stored stock and average depend: each
+// article's stock by day up to `hasta` as the database sums it (the days of fractional quantities
+// are that sum to the bit) and its priced entries; on SQLite one article a statement, by its index.
+inline void leer_historia_suelo(Conexion& c, const QStringList& articulos, const QDate& hasta) {
+    const QString join = lineas_de_articulos();
+    const QString dias_sql = QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") + join +
+                             QStringLiteral("e.mi_confirmado = -1 AND e.mi_fecha <= ? GROUP BY d.mid_cod_art, e.mi_fecha");
+    const QString entradas_sql = QStringLiteral("SELECT d.mid_cod_art, d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id") + join +
+                                 QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1");
+    const auto historia = [&](const QStringList& codigos) {
+        QVariantList v;
+        for (const QString& a : codigos) v << a;
+        const QString en = QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+        banco::leer_filas(c, dias_sql.arg(en), v + QVariantList{hasta});
+        banco::leer_filas(c, entradas_sql.arg(en), v);
+    };
+    if (c.es_sqlite())
+        for (const QString& a : articulos) historia({a});
+    else if (!articulos.isEmpty())
+        historia(articulos);
+}
+
 // The floors' last write: each article's stock and cost (10) stored, on SQLite a statement each,
 // on MariaDB all in one.
 inline void escribir_existencias_suelo(Conexion& c, const QHash<QString, double>& existencias) {
@@ -71,11 +93,6 @@ inline double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& l
         "AND a.tipoart = 'Inventario'");
     QVariantList numeros;
     lineas_sql += primeras_compras(lista, n, numeros);
-    const QString join = lineas_de_articulos();
-    const QString dias_sql = QStringLiteral("SELECT d.mid_cod_art, e.mi_fecha, SUM(e.mi_tipo_mov * d.mid_cantidad)") + join +
-                             QStringLiteral("e.mi_confirmado = -1 AND e.mi_fecha <= ? GROUP BY d.mid_cod_art, e.mi_fecha");
-    const QString entradas_sql = QStringLiteral("SELECT d.mid_cod_art, d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id") + join +
-                                 QStringLiteral("d.mid_cantidad > 0 AND d.mid_precio > 0 AND e.mi_tipo_mov = 1");
     const QString cabecera = insercion_encabezados_movimiento();
     const QString detalle = insercion_lineas_movimiento();
     // (SQLite takes 999 values a statement)
@@ -117,17 +134,7 @@ inline double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& l
             rs.abrir(c, QStringLiteral("SELECT direccion, tel1, tel2 FROM proveedor WHERE codprov = 'P001'"));
             if (!rs.eof()) direccion = vacio + a_texto(rs.campo(0)), telefonos = a_texto(rs.campo(1)) + QStringLiteral(" / ") + a_texto(rs.campo(2));
         }
-        const auto historia = [&](const QStringList& codigos) {
-            QVariantList v;
-            for (const QString& a : codigos) v << a;
-            const QString en = QStringList(codigos.size(), QStringLiteral("?")).join(QStringLiteral(", "));
-            banco::leer_filas(c, dias_sql.arg(en), v + QVariantList{hasta});
-            banco::leer_filas(c, entradas_sql.arg(en), v);
-        };
-        if (c.es_sqlite())
-            for (const QString& a : std::as_const(articulos)) historia({a});
-        else if (!articulos.isEmpty())
-            historia(articulos);
+        leer_historia_suelo(c, articulos, hasta);
         // one movement per purchase and warehouse
         QHash<QString, int> movimiento;
         {

@@ -664,29 +664,75 @@ void guardar_entrada(FigurasArticulo& a, const QVariant& fecha, int mid_id, int 
     a.entradas[{a_fecha(fecha), mid_id}] = EntradaConPrecio{mi_id, promedio};
 }
 
+// On a server, the entries releer_entradas reads (`condiciones`, after the select list, with %1
+// for the condition on the code) of articles all read up to one line id, whose codes the database
+// tells apart as their texts, in one statement by that id (the codes in one list), which also
+// gives the highest line id; nullopt when they are not such articles, or when a row's code is not
+// one of theirs as stored (each is then read by its own part). The rows by article, in the order
+// read.
+std::optional<std::pair<int, std::vector<std::pair<FigurasArticulo*, std::array<QVariant, 4>>>>> entradas_juntas(
+    const std::vector<FigurasArticulo*>& articulos, const QString& condiciones) {
+    if (conexion().es_sqlite() || articulos.size() < 2) return std::nullopt;
+    QHash<QString, FigurasArticulo*> por_codigo;
+    QStringList codigos;
+    for (FigurasArticulo* a : articulos) {
+        if (a->codigo.isNull() || a->entradas_id != articulos.front()->entradas_id || por_codigo.contains(a->codigo)) return std::nullopt;
+        por_codigo.insert(a->codigo, a);
+        codigos << a->codigo;
+    }
+    if (!claves_exactas_en_lista(codigos)) return std::nullopt;
+    QVariantList v;
+    const QString marcas = marcas_de(codigos, v);
+    v << articulos.front()->entradas_id;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT d.mid_cod_art, (SELECT MAX(mid_id) FROM det_mov_inv), ") + condiciones.arg(QStringLiteral("IN (") + marcas + u')'),
+             v);
+    std::pair<int, std::vector<std::pair<FigurasArticulo*, std::array<QVariant, 4>>>> r{0, {}};
+    bool con_filas = false;
+    // (columns by position: code, highest line id, then mid_id, mid_precio_prom, mi_fecha, mi_id)
+    for (; !rs.eof(); rs.siguiente()) {
+        FigurasArticulo* a = por_codigo.value(a_texto(rs.campo(0)));
+        if (!a) return std::nullopt;
+        if (!con_filas) r.first = a_entero(rs.campo(1));
+        con_filas = true;
+        r.second.push_back({a, {rs.campo(2), rs.campo(3), rs.campo(4), rs.campo(5)}});
+    }
+    if (!con_filas) r.first = ultimo_id_linea_movimiento();
+    return r;
+}
+
 // The entries of the lines the run wrote since the articles' entries were read as stored, read
 // as stored in place of those kept of them, for several articles in one statement (each its own
 // part, by its lines above the id: the direction compared as a figure, which no index takes).
 void releer_entradas(const std::vector<FigurasArticulo*>& articulos) {
     if (articulos.empty()) return;
     for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
-    const int ultimo = ultimo_id_linea_movimiento();
+    const QString una = QStringLiteral("d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
+                                       "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
+                                       "WHERE d.mid_cod_art %1 AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov + 0 > 0 "
+                                       "AND e.mi_tipo_mov + 0 = 1 AND d.mid_id > ?");
+    const auto juntas = entradas_juntas(articulos, una);
+    const int ultimo = juntas ? juntas->first : ultimo_id_linea_movimiento();
     for (FigurasArticulo* a : articulos) {
         for (const ClaveEntrada& k : a->entradas_del_lote) a->entradas.erase(k);
         a->entradas_del_lote.clear();
         a->movimientos_provisionales.clear();
     }
-    const QString una = QStringLiteral("d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                       "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
-                                       "WHERE d.mid_cod_art = ? AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov + 0 > 0 "
-                                       "AND e.mi_tipo_mov + 0 = 1 AND d.mid_id > ?");
+    if (juntas) {
+        for (const auto& [a, f] : juntas->second) guardar_entrada(*a, f[2], a_entero(f[0]), a_entero(f[3]), a_doble(f[1]));
+        for (FigurasArticulo* a : articulos) {
+            a->entradas_id = ultimo;
+            a->entradas_por_releer = false;
+        }
+        return;
+    }
     constexpr size_t kPorSentencia = 200;
     for (size_t desde = 0; desde < articulos.size(); desde += kPorSentencia) {
         const size_t n = std::min(articulos.size() - desde, kPorSentencia);
         QVariantList v;
         for (size_t i = desde; i < desde + n; ++i) v << articulos[i]->codigo << articulos[i]->entradas_id;
         Recordset rs;
-        rs.abrir(consultas_unidas(una, qsizetype(n)), v);
+        rs.abrir(consultas_unidas(una.arg(QStringLiteral("= ?")), qsizetype(n)), v);
         // (columns by position: n, mid_id, mid_precio_prom, mi_fecha, mi_id)
         for (; !rs.eof(); rs.siguiente())
             guardar_entrada(*articulos[desde + size_t(a_entero(rs.campo(0)))], rs.campo(3), a_entero(rs.campo(1)), a_entero(rs.campo(4)),

@@ -107,6 +107,26 @@ QStringList lineas(const QString& numero) {
     return r;
 }
 
+// "id price average" of every movement line, the figures to the last bit, in id order.
+QStringList precios() {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(conexion(), QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"));
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringLiteral("%1 %2 %3").arg(rs.campo(0).toInt()).arg(rs.doble(QStringLiteral("mid_precio")), 0, 'g', 17)
+                 .arg(rs.doble(QStringLiteral("mid_precio_prom")), 0, 'g', 17);
+    return r;
+}
+
+// The lines' prices and averages set back to those of precios().
+void restaurar_precios(const QStringList& antes) {
+    for (const QString& f : antes) {
+        const QStringList v = f.split(u' ');
+        sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
+            {v[1].toDouble(), v[2].toDouble(), v[0].toInt()});
+    }
+}
+
 QString sello(int mov) { return texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = 1"), {mov}); }
 
 }  // namespace
@@ -384,28 +404,53 @@ private slots:
         std::vector<FilaPendiente> filas = listar(9);
         QCOMPARE(filas.size(), std::size_t(140));
         filas.insert(filas.begin() + 70, filas[3]);
-        const auto precios = [&] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(conexion(), QStringLiteral("SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringLiteral("%1 %2 %3").arg(rs.campo(0).toInt()).arg(rs.doble(QStringLiteral("mid_precio")), 0, 'g', 17)
-                         .arg(rs.doble(QStringLiteral("mid_precio_prom")), 0, 'g', 17);
-            return r;
-        };
         const QStringList antes = precios();
         int una_a_una = 0;
         for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
         QCOMPARE(una_a_una, 282);
         const QStringList esperados = precios();
         QVERIFY(esperados != antes);
-        for (const QString& f : antes) {
-            const QStringList v = f.split(u' ');
-            sql(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                {v[1].toDouble(), v[2].toDouble(), v[0].toInt()});
-        }
+        restaurar_precios(antes);
         QCOMPARE(precios(), antes);
         QCOMPARE(reajustar_movimientos(conexion(), filas), 282);
+        QCOMPARE(precios(), esperados);
+    }
+
+    void reajuste_de_codigos_en_otras_mayusculas() {
+        // Article R stored "r" on some lines and "R" on others (one article where the database
+        // compares codes without case), and A2 always alike: a client's credit note, the first
+        // entry of each history, takes a new price (149 / 11, more decimals than a server's
+        // column keeps) between two exits; the later exits' walks start from that price as
+        // stored, as readjusting the rows one at a time gives it.
+        const QDate d(2024, 10, 1);
+        const struct {
+            int desde;
+            const char* una;
+            const char* otra;
+        } articulos[] = {{10, "r", "R"}, {20, "A2", "A2"}};
+        for (const auto& a : articulos) {
+            movimiento({a.desde + 1, -1, d, "C", 1, 0, QStringLiteral("FV"), a.desde + 1});
+            linea(a.desde + 1, -1, a.una, 1, 0, 0);
+            movimiento({a.desde + 2, 1, d.addDays(1), "C", 1, 0, QStringLiteral("NC"), a.desde + 2});
+            linea(a.desde + 2, 1, a.otra, 2, 99, 99);
+            movimiento({a.desde + 3, 1, d.addDays(1), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"),
+                        QStringLiteral("P1")});
+            linea(a.desde + 3, 1, a.una, 10, 5, 5);
+            movimiento({a.desde + 4, -1, d.addDays(2), "C", 1, 0, QStringLiteral("FV"), a.desde + 4});
+            linea(a.desde + 4, -1, a.una, 1, 0, 0);
+            movimiento({a.desde + 5, -1, d.addDays(3), "C", 1, 0, QStringLiteral("FV"), a.desde + 5});
+            linea(a.desde + 5, -1, a.otra, 1, 0, 0);
+        }
+        const std::vector<FilaPendiente> filas = listar(10);
+        QVERIFY(filas.size() >= 6);
+        const QStringList antes = precios();
+        int una_a_una = 0;
+        for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
+        const QStringList esperados = precios();
+        QVERIFY(esperados != antes);
+        restaurar_precios(antes);
+        QCOMPARE(precios(), antes);
+        QCOMPARE(reajustar_movimientos(conexion(), filas), una_a_una);
         QCOMPARE(precios(), esperados);
     }
 
