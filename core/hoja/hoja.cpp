@@ -469,6 +469,12 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
             formula_reciente_ = (formula_reciente_ + 1) % int(std::size(formulas_recientes_));
         }
     }
+    poner_formula(*c, columna, fila, f, compacta, std::move(arbol));
+}
+
+void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
+                         std::shared_ptr<const NodoFormula> arbol) {
+    Celda* c = &celda_f;
     if (c->formula) {
         // its text's room kept for the new one
         FormulaCelda* x = c->formula;
@@ -497,6 +503,59 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     c->dato.vaciar();
     c->tipo = TipoCelda::Numero;
     cambiado(columna, fila);
+}
+
+FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
+    texto_ = !formula.isEmpty() && (formula.front().isSpace() || formula.back().isSpace()) ? formula.trimmed() : formula;
+    if (!texto_.startsWith(QLatin1Char('='))) texto_.prepend(QLatin1Char('='));
+    auto forma = std::make_unique<FormaFormula>();
+    if (!leer_forma_formula(texto_, *forma)) return;
+    for (const auto& lugar : forma->filas) fijas_.push_back(texto_[lugar.first - 1] == QLatin1Char('$'));
+    forma_ = std::move(forma);
+}
+
+FormulaDeFilas::~FormulaDeFilas() = default;
+
+void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula) {
+    // a formula that does not read is written as it is on every row
+    if (!formula.forma_ || fila == formula.fila_) {
+        escribir_formula(columna, fila, formula.texto_);
+        return;
+    }
+    // each row number moved by as many rows as the formula moved (but those marked "$")
+    const FormaFormula& forma = *formula.forma_;
+    const qint64 movida = qint64(fila) - formula.fila_;
+    thread_local std::vector<int> filas;
+    thread_local QString texto;
+    filas.clear();
+    texto.resize(0);
+    const QStringView t(formula.texto_);
+    bool fuera = false;
+    qsizetype desde = 0;
+    for (size_t i = 0; i < forma.filas.size(); ++i) {
+        const auto [inicio, fin] = forma.filas[i];
+        texto.append(t.mid(desde, inicio - desde));
+        desde = fin;
+        if (formula.fijas_[i]) {
+            texto.append(t.mid(inicio, fin - inicio));
+            filas.push_back(t.mid(inicio, fin - inicio).toInt());
+            continue;
+        }
+        const qint64 n = t.mid(inicio, fin - inicio).toLongLong() + movida;
+        fuera = fuera || n < 1 || n > 999999999;
+        filas.push_back(int(n));
+        texto.append(QString::number(n));
+    }
+    texto.append(t.mid(desde));
+    // a row out of the sheet's numbers (no longer a reference), or a formula whose tree comes
+    // another way: its text read as any formula's
+    if (fuera || !forma.arbol) {
+        escribir_formula(columna, fila, texto);
+        return;
+    }
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    poner_formula(*c, columna, fila, texto, FormulaCompacta(), arbol_de_forma(forma, filas.data()));
 }
 
 void Hoja::escribir(int columna, int fila, const QVariant& valor) {

@@ -932,6 +932,30 @@ std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula, Form
     return n;
 }
 
+bool leer_forma_formula(const QString& formula, FormaFormula& forma) {
+    std::vector<std::pair<qsizetype, qsizetype>> lugares;
+    NodoP n;
+    try {
+        n = Analizador(formula, &lugares).analizar();
+    } catch (const ErrorSintaxis&) {
+        return false;
+    }
+    for (const auto& [desde, hasta] : lugares)
+        for (qsizetype i = desde; i < hasta; ++i)
+            if (formula[i].unicode() < u'0' || formula[i].unicode() > u'9') return false;
+    forma.texto = formula;
+    forma.filas = std::move(lugares);
+    // the tree of another row's text comes from this one only where analizar_formula takes it
+    // from a shape
+    FormulaCompacta f;
+    const bool propio = !forma.filas.empty() && filas_del_arbol(*n) == int(forma.filas.size()) && !leer_formula_compacta(formula, f) &&
+                        !suma_simple(formula);
+    forma.arbol = propio ? std::move(n) : nullptr;
+    return true;
+}
+
+std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, const int* filas) { return con_filas(forma.arbol, filas); }
+
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
     FormulaCompacta f;
     if (leer_formula_compacta(formula, f)) return arbol_compacto(f);

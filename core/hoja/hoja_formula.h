@@ -42,6 +42,14 @@ struct FormaFormula {
 // `siguiente` the one to replace next): a text of one of those shapes has its tree made from that
 // shape's tree with its own rows instead of being parsed again.
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula, FormaFormula* formas, int cuantas, int& siguiente);
+// The places of the references' row numbers in `formula` (with its leading "="), read as the
+// full reading reads it, and its tree when analizar_formula would make the tree of the same text
+// with other rows from it (null when that tree comes another way: a compact formula, a plain sum,
+// no reference). False when the text does not read or a row is not in ASCII digits.
+bool leer_forma_formula(const QString& formula, FormaFormula& forma);
+// The tree of a shape's text with the row numbers `filas` (one for each of `forma.filas`, 1 to
+// 999,999,999) in place of its own: the tree the full reading builds of that text.
+std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, const int* filas);
 // A number of a formula (digits, a point, an exponent) as the full reading converts it; false
 // when it is not one.
 bool leer_numero_formula(QStringView t, double& v);
