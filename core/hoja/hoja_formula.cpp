@@ -2,9 +2,11 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace morvel {
 
@@ -339,11 +341,52 @@ bool a_logico(const ValorHoja& v, bool& r, ValorHoja& error) {
     return true;
 }
 
+}  // namespace
+
+double a_15_cifras(double x) {
+    if (!std::isfinite(x) || x <= 0) return QString::number(x, 'g', 15).toDouble();
+    // 16 digits, correctly rounded: a tie at 15 can only be a value of exactly 16 digits ending in 5
+    char b[800];
+    const auto r16 = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 15);
+    bool empate = r16.ec == std::errc() && b[16] == '5';
+    if (empate) {
+        // every digit of the value (a double has at most 767 significant ones)
+        const auto todo = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 780);
+        char* const e = std::find(b, todo.ptr, 'e');
+        empate = todo.ec == std::errc() && b[16] == '5' && std::all_of(b + 17, e, [](char c) { return c == '0'; });
+        if (empate) {
+            // the 15 digits rounded away from zero, as the number's text does
+            std::string t(b, b + 16);  // d.dddddddddddddd
+            int i = 15;
+            for (; i >= 0; --i) {
+                if (t[size_t(i)] == '.') continue;
+                if (t[size_t(i)] != '9') {
+                    ++t[size_t(i)];
+                    break;
+                }
+                t[size_t(i)] = '0';
+            }
+            if (i < 0) t.insert(t.begin(), '1');  // 9.99…9 became 10.00…0
+            t.append(e, todo.ptr);
+            double y = 0;
+            const auto l = std::from_chars(t.data(), t.data() + t.size(), y);
+            if (l.ec == std::errc()) return y;
+            return QString::number(x, 'g', 15).toDouble();
+        }
+    }
+    const auto r15 = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 14);
+    double y = 0;
+    if (r15.ec != std::errc() || std::from_chars(b, r15.ptr, y).ec != std::errc()) return QString::number(x, 'g', 15).toDouble();
+    return y;
+}
+
+namespace {
+
 double redondear_excel(double v, int d, int modo) {  // modo 0 half away, 1 up (away), 2 down (toward zero)
     double f = std::pow(10.0, d);
     double x = std::fabs(v) * f;
     // correct the representation error before deciding (as the spreadsheet does with 15 digits)
-    double x15 = QString::number(x, 'g', 15).toDouble();
+    double x15 = a_15_cifras(x);
     double r;
     if (modo == 0) r = std::floor(x15 + 0.5);
     else if (modo == 1) r = std::ceil(x15);

@@ -53,6 +53,9 @@ std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, con
 // A number of a formula (digits, a point, an exponent) as the full reading converts it; false
 // when it is not one.
 bool leer_numero_formula(QStringView t, double& v);
+// x rounded to 15 significant digits, as QString::number(x, 'g', 15).toDouble() gives it (a
+// tie away from zero).
+double a_15_cifras(double x);
 // The formula written back in spreadsheet notation ("," separators, no leading "=").
 QString escribir_formula(const NodoFormula& nodo);
 ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja);

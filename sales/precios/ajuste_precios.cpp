@@ -56,6 +56,14 @@ QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
     return s;
 }
 
+// A code as the database compares it, for plain ASCII: without case, and on MariaDB without
+// trailing blanks.
+QString clave_codigo(QString codigo, bool sqlite) {
+    if (!sqlite)
+        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+    return codigo.toUpper();
+}
+
 void exigir_columna_precio(const QString& columna) {
     if (columna_precio_lista(columna == QLatin1String("precio") ? 1 : columna.right(1).toInt()) != columna)
         throw ErrorBD(QStringLiteral("Columna de precio no válida: ") + columna);
@@ -98,11 +106,7 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
              v);
     // the brackets of every article listed, read together (the database compares codes without
     // case, and MariaDB without trailing blanks)
-    const auto clave = [sqlite](QString codigo) {
-        if (!sqlite)
-            while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-        return codigo.toUpper();
-    };
+    const auto clave = [sqlite](const QString& codigo) { return clave_codigo(codigo, sqlite); };
     struct Rango {
         double desde, hasta, precio;
         bool desde_nulo, hasta_nulo;  // a null limit comes before any number, as the database orders it
@@ -303,11 +307,12 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
     QStringList codigos;
     codigos.reserve(qsizetype(lineas.size()));
     for (const auto& l : lineas) codigos << l.first;
-    // The articles of every line read together, each given back to the line of its very code.
-    // The codes of a file are no two alike but for case and blanks at the ends: with plain ASCII
-    // ones, a line whose code comes back in another form (case, trailing blanks) is looked up by
-    // itself, and one whose code comes back from no article has none.
-    QHash<QString, FilaPrecio> leidos;
+    // The articles of every line read together. With plain ASCII codes, no two alike but for case
+    // or trailing blanks, each article that comes back is the one of the line whose code it is, or
+    // whose code it is as the database compares them (a code in other capitals); only when an
+    // article comes back with a code of other letters is a line without its own looked up by itself.
+    const bool sqlite = c.es_sqlite();
+    QHash<QString, FilaPrecio> exactos, comparados;
     bool otros = false;
     const bool agrupados = claves_exactas_en_lista(codigos);
     if (agrupados) {
@@ -316,19 +321,20 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
         lista.reserve(codigos.size());
         for (const QString& k : codigos) lista << k;
         // MariaDB sends the amounts as its text (cheaper to read than through the driver's numbers)
-        const QString precio = columna_leida(columna, QStringLiteral("precio"), !c.es_sqlite());
+        const QString precio = columna_leida(columna, QStringLiteral("precio"), !sqlite);
         leer_por_partes(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos WHERE codigo IN (%2)").arg(precio, QStringLiteral("%1")),
                         {}, lista, [&](const Recordset& rs) {
                             FilaPrecio a;
                             a.codigo = a_texto(rs.campo(0));
-                            if (!claves.contains(a.codigo)) {
-                                otros = true;
-                                return;
-                            }
                             a.descripcion = a_texto(rs.campo(1));
                             a.tipoiva = a_texto(rs.campo(2));
                             a.precio = a_doble(rs.campo(3));
-                            leidos.insert(a.codigo, a);
+                            if (claves.contains(a.codigo))
+                                exactos.insert(a.codigo, a);
+                            else if (claves_exactas_en_lista({a.codigo}))
+                                comparados.insert(clave_codigo(a.codigo, sqlite), a);
+                            else
+                                otros = true;
                         });
     }
     std::vector<PrecioImportado> r;
@@ -336,8 +342,11 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
     for (const auto& [codigo, nuevo] : lineas) {
         PrecioImportado p;
         p.nuevo = nuevo;
-        if (const auto i = leidos.constFind(codigo); i != leidos.cend()) {
+        if (const auto i = exactos.constFind(codigo); i != exactos.cend()) {
             p.articulo = *i;
+        } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo, sqlite)) : comparados.cend();
+                   k != comparados.cend()) {
+            p.articulo = *k;
         } else if ((agrupados && !otros) || !leer_precio_articulo(c, codigo, columna, p.articulo)) {
             continue;
         }
