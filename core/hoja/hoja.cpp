@@ -473,7 +473,7 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
 }
 
 void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
-                         std::shared_ptr<const NodoFormula> arbol) {
+                         std::shared_ptr<const NodoFormula> arbol, int filas_movidas) {
     Celda* c = &celda_f;
     if (c->formula) {
         // its text's room kept for the new one
@@ -497,6 +497,7 @@ void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f
             arboles_[size_t(x.arbol)] = std::move(arbol);
         }
     }
+    x.filas_movidas = filas_movidas;
     x.compacta = compacta;
     x.texto = almacen_.poner_texto(x.texto, f);
     soltar_texto(*c);
@@ -511,6 +512,7 @@ FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
     auto forma = std::make_unique<FormaFormula>();
     if (!leer_forma_formula(texto_, *forma)) return;
     for (const auto& lugar : forma->filas) fijas_.push_back(texto_[lugar.first - 1] == QLatin1Char('$'));
+    alguna_fija_ = std::find(fijas_.begin(), fijas_.end(), true) != fijas_.end();
     forma_ = std::move(forma);
 }
 
@@ -555,7 +557,11 @@ void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula
     }
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    poner_formula(*c, columna, fila, texto, FormulaCompacta(), arbol_de_forma(forma, filas.data()));
+    // every reference moved alike: the cell keeps the shape's own tree and how far it moved
+    if (!formula.alguna_fija_)
+        poner_formula(*c, columna, fila, texto, FormulaCompacta(), forma.arbol, int(movida));
+    else
+        poner_formula(*c, columna, fila, texto, FormulaCompacta(), arbol_de_forma(forma, filas.data()));
 }
 
 void Hoja::escribir(int columna, int fila, const QVariant& valor) {
@@ -637,7 +643,8 @@ QString Hoja::formula(int columna, int fila) const {
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
     if (!c || !c->formula) return nullptr;
-    return c->formula->arbol >= 0 ? arboles_[size_t(c->formula->arbol)] : arbol_compacto(c->formula->compacta);
+    const FormulaCelda& f = *c->formula;
+    return f.arbol >= 0 ? arbol_movido(arboles_[size_t(f.arbol)], f.filas_movidas) : arbol_compacto(f.compacta);
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
@@ -680,7 +687,7 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
     }
     fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this) : evaluar_compacta(fc.compacta, *this);
+    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this, fc.filas_movidas) : evaluar_compacta(fc.compacta, *this);
     --profundidad_;
     fc.evaluando = false;
     fc.cache_tipo = v.tipo;

@@ -203,6 +203,7 @@ private:
     int fila_ = 0;
     std::unique_ptr<FormaFormula> forma_;  // null: each row's text is read as any formula is
     std::vector<bool> fijas_;              // by reference row: marked "$"
+    bool alguna_fija_ = false;
 };
 
 class ObservadorHoja {
@@ -409,6 +410,7 @@ private:
     // sheet's storage, as its texts do; its tree, when it has one, in `arboles_`.
     struct FormulaCelda {
         int arbol = -1;  // index in arboles_; -1 for a compact formula
+        int filas_movidas = 0;  // the tree's references stand this many rows further down
         TextoHoja* texto = nullptr;
         FormulaCompacta compacta;
         mutable quint64 generacion = 0;
@@ -457,7 +459,7 @@ private:
     // A cell given the formula `f` (with its "=", without blanks at its ends), its compact form or
     // tree as read.
     void poner_formula(Celda& c, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
-                       std::shared_ptr<const NodoFormula> arbol);
+                       std::shared_ptr<const NodoFormula> arbol, int filas_movidas = 0);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     void cambiado(int columna, int fila);

@@ -428,7 +428,7 @@ ValorHoja aritmetica_valores(char16_t op, const ValorHoja& a, const ValorHoja& b
 
 class Evaluador {
 public:
-    explicit Evaluador(const Hoja& h) : h_(h) {}
+    Evaluador(const Hoja& h, int filas_movidas) : h_(h), movidas_(filas_movidas) {}
 
     ValorHoja eval(const Nodo& n) {
         switch (n.clase) {
@@ -436,7 +436,7 @@ public:
         case Nodo::Clase::Texto: return ValorHoja::de_texto(n.texto);
         case Nodo::Clase::Logico: return ValorHoja::de_logico(n.logico);
         case Nodo::Clase::Error: return ValorHoja::de_error(n.texto);
-        case Nodo::Clase::Referencia: return h_.evaluar_celda(n.rango.columna1, n.rango.fila1);
+        case Nodo::Clase::Referencia: return h_.evaluar_celda(n.rango.columna1, n.rango.fila1 + movidas_);
         case Nodo::Clase::RangoRef: return ValorHoja::de_error(QStringLiteral("#VALUE!"));
         case Nodo::Clase::Porcentaje: {
             ValorHoja a = eval(*n.hijos[0]), e;
@@ -457,6 +457,9 @@ public:
     }
 
 private:
+    // a reference's block on the rows the formula stands for
+    Rango movido(const Rango& r) const { return movidas_ ? Rango{r.columna1, r.fila1 + movidas_, r.columna2, r.fila2 + movidas_} : r; }
+
     ValorHoja binario(const Nodo& n) {
         ValorHoja a = eval(*n.hijos[0]);
         ValorHoja b = eval(*n.hijos[1]);
@@ -498,7 +501,7 @@ private:
     bool recorrer(const Nodo& n, ValorHoja& error, const std::function<bool(const ValorHoja&, bool)>& f) {
         for (const auto& h : n.hijos) {
             if (h->clase == Nodo::Clase::RangoRef) {
-                const Rango& r = h->rango;
+                const Rango r = movido(h->rango);
                 for (int fi = r.fila1; fi <= r.fila2; ++fi)
                     for (int c = r.columna1; c <= r.columna2; ++c) {
                         ValorHoja v = h_.evaluar_celda(c, fi);
@@ -546,7 +549,7 @@ private:
             if (solo_celdas) {
                 double s = 0;
                 for (const auto& h : a)
-                    if (!h_.sumar_numeros(h->rango, s, e)) return e;
+                    if (!h_.sumar_numeros(movido(h->rango), s, e)) return e;
                 return ValorHoja::de_numero(s);
             }
         }
@@ -637,6 +640,7 @@ private:
     }
 
     const Hoja& h_;
+    int movidas_;
 };
 
 QString referencia_texto(int col, int fila, bool ac, bool af) {
@@ -902,15 +906,16 @@ int filas_del_arbol(const Nodo& n) {
     return k;
 }
 
-// The tree `n` with the row numbers `filas` (in the order of the text) in its references, as the
-// full reading builds it from them; the branches without references are shared.
-NodoP con_filas(const NodoP& n, const int*& filas) {
+// The tree `n` with each reference's rows given by `fila` (called for each row number in the
+// order of the text, a range's two in turn, with the row the tree holds), as the full reading
+// builds it from them; the branches without references are shared.
+template <class F> NodoP con_filas(const NodoP& n, F& fila) {
     if (n->clase == Nodo::Clase::Referencia || n->clase == Nodo::Clase::RangoRef) {
         auto r = std::make_shared<Nodo>(*n);
         if (n->clase == Nodo::Clase::Referencia) {
-            r->rango.fila1 = r->rango.fila2 = *filas++;
+            r->rango.fila1 = r->rango.fila2 = fila(n->rango.fila1);
         } else {
-            const int a = *filas++, b = *filas++;
+            const int a = fila(n->rango.fila1), b = fila(n->rango.fila2);
             r->rango.fila1 = qMin(a, b);
             r->rango.fila2 = qMax(a, b);
         }
@@ -919,7 +924,7 @@ NodoP con_filas(const NodoP& n, const int*& filas) {
     // the children copied from the first one that changes
     std::vector<NodoP> hijos;
     for (size_t i = 0; i < n->hijos.size(); ++i) {
-        NodoP h = con_filas(n->hijos[i], filas);
+        NodoP h = con_filas(n->hijos[i], fila);
         if (hijos.empty() && h == n->hijos[i]) continue;
         if (hijos.empty()) {
             hijos.reserve(n->hijos.size());
@@ -937,6 +942,12 @@ NodoP con_filas(const NodoP& n, const int*& filas) {
     r->absoluto = n->absoluto;
     r->hijos = std::move(hijos);
     return r;
+}
+
+// The same with the rows of the text, in its order.
+NodoP con_filas(const NodoP& n, const int*& filas) {
+    auto siguiente = [&filas](int) { return *filas++; };
+    return con_filas(n, siguiente);
 }
 
 }  // namespace
@@ -999,6 +1010,11 @@ bool leer_forma_formula(const QString& formula, FormaFormula& forma) {
 
 std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, const int* filas) { return con_filas(forma.arbol, filas); }
 
+std::shared_ptr<const NodoFormula> arbol_movido(const std::shared_ptr<const NodoFormula>& arbol, int filas) {
+    auto mover = [filas](int fila) { return fila + filas; };
+    return filas ? con_filas(arbol, mover) : arbol;
+}
+
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
     FormulaCompacta f;
     if (leer_formula_compacta(formula, f)) return arbol_compacto(f);
@@ -1050,8 +1066,8 @@ QString escribir_formula(const NodoFormula& n) {
     return QString();
 }
 
-ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja) {
-    return Evaluador(hoja).eval(nodo);
+ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja, int filas_movidas) {
+    return Evaluador(hoja, filas_movidas).eval(nodo);
 }
 
 }  // namespace morvel

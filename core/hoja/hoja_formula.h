@@ -50,6 +50,8 @@ bool leer_forma_formula(const QString& formula, FormaFormula& forma);
 // The tree of a shape's text with the row numbers `filas` (one for each of `forma.filas`, 1 to
 // 999,999,999) in place of its own: the tree the full reading builds of that text.
 std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, const int* filas);
+// The tree with every reference's rows `filas` further down (the same tree for 0).
+std::shared_ptr<const NodoFormula> arbol_movido(const std::shared_ptr<const NodoFormula>& arbol, int filas);
 // A number of a formula (digits, a point, an exponent) as the full reading converts it; false
 // when it is not one.
 bool leer_numero_formula(QStringView t, double& v);
@@ -58,7 +60,9 @@ bool leer_numero_formula(QStringView t, double& v);
 double a_15_cifras(double x);
 // The formula written back in spreadsheet notation ("," separators, no leading "=").
 QString escribir_formula(const NodoFormula& nodo);
-ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja);
+// The value of the formula whose tree is `nodo` with every reference `filas_movidas` rows further
+// down (arbol_movido), without making that tree.
+ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja, int filas_movidas = 0);
 
 // A formula text (with or without the leading "=", no blanks) of a compact shape read into `f`;
 // false, `f` left as it was, for any other text.
