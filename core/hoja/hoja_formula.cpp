@@ -466,6 +466,8 @@ private:
         const QString& op = n.texto;
         if (a.es_error()) return a;
         if (b.es_error()) return b;
+        // the arithmetic operators first (what amounts are made of)
+        if (op.size() == 1 && op[0] != u'&' && op[0] != u'=' && op[0] != u'<' && op[0] != u'>') return aritmetica_valores(op[0].unicode(), a, b);
         if (op == QLatin1String("&")) return ValorHoja::de_texto(a_texto(a) + a_texto(b));
         if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String(">") ||
             op == QLatin1String("<=") || op == QLatin1String(">="))
