@@ -757,6 +757,26 @@ private slots:
         if (c.es_sqlite()) QCOMPARE(nula, 0.0);
         QCOMPARE(h.numero(4, n2), 10 * (1 + nula / 100));
         QCOMPARE(h.numero(4, n3), 10 * (1 + 8.0 / 100));
+        // the adjusted prices of "Vista Previa" at 10,5 %, by hand, with rates of 0, 16 and 31 %
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('Q', ?, 16), ('W', ?, 31)"), {QDate(2020, 1, 1), QDate(2020, 1, 1)});
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, venta, id) VALUES "
+                                  "('N4', 'Dieciseis', 'Q', 100, -1, 9104), ('N5', 'Treinta y uno', 'W', 12.34, -1, 9105), "
+                                  "('N6', 'Exento', 'E', 7.5, -1, 9106)"));
+        f.VerReporte();
+        f.txtporc->setText(QStringLiteral("10,5"));
+        f.vista_previa();
+        const struct {
+            const char* codigo;
+            double con_iva, ajustado, ajustado_con_iva;
+        } esperados[] = {{"N1", 10.7, 11.05, 11.8235}, {"N4", 116, 110.5, 128.18}, {"N5", 16.1654, 13.64, 17.8684}, {"N6", 7.5, 8.29, 8.29}};
+        for (const auto& e : esperados) {
+            const int r = fila(h, QLatin1String(e.codigo));
+            QVERIFY2(r > 0, e.codigo);
+            QCOMPARE(h.numero(4, r), e.con_iva);
+            QCOMPARE(h.numero(5, r), e.ajustado);
+            QCOMPARE(h.numero(6, r), e.ajustado_con_iva);
+        }
+        QCOMPARE(h.numero(6, fila(h, QStringLiteral("N2"))), 11.05 * (1 + nula / 100));
     }
 
     // "Importar Archivo" reads the file's articles together: each line gets the article its own
