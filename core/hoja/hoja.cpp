@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -511,7 +512,10 @@ FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
     if (!texto_.startsWith(QLatin1Char('='))) texto_.prepend(QLatin1Char('='));
     auto forma = std::make_unique<FormaFormula>();
     if (!leer_forma_formula(texto_, *forma)) return;
-    for (const auto& lugar : forma->filas) fijas_.push_back(texto_[lugar.first - 1] == QLatin1Char('$'));
+    for (const auto& [desde, hasta] : forma->filas) {
+        fijas_.push_back(texto_[desde - 1] == QLatin1Char('$'));
+        filas_.push_back(QStringView(texto_).mid(desde, hasta - desde).toInt());
+    }
     alguna_fija_ = std::find(fijas_.begin(), fijas_.end(), true) != fijas_.end();
     forma_ = std::move(forma);
 }
@@ -540,13 +544,16 @@ void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula
         desde = fin;
         if (formula.fijas_[i]) {
             texto.append(t.mid(inicio, fin - inicio));
-            filas.push_back(t.mid(inicio, fin - inicio).toInt());
+            filas.push_back(formula.filas_[i]);
             continue;
         }
-        const qint64 n = t.mid(inicio, fin - inicio).toLongLong() + movida;
+        const qint64 n = formula.filas_[i] + movida;
         fuera = fuera || n < 1 || n > 999999999;
         filas.push_back(int(n));
-        texto.append(QString::number(n));
+        // its digits written in place
+        char cifras[24];
+        const auto fin_cifras = std::to_chars(cifras, cifras + sizeof cifras, n).ptr;
+        for (const char* p = cifras; p != fin_cifras; ++p) texto.append(QLatin1Char(*p));
     }
     texto.append(t.mid(desde));
     // a row out of the sheet's numbers (no longer a reference), or a formula whose tree comes

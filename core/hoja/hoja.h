@@ -203,6 +203,7 @@ private:
     int fila_ = 0;
     std::unique_ptr<FormaFormula> forma_;  // null: each row's text is read as any formula is
     std::vector<bool> fijas_;              // by reference row: marked "$"
+    std::vector<int> filas_;               // by reference row: its number on `fila_`
     bool alguna_fija_ = false;
 };
 
