@@ -1,5 +1,6 @@
 // Commission reports over a month of invoices with their collections, and the bulk price update
-// over many articles with quantity brackets.
+// over many articles with quantity brackets (its window's list, "Vista Previa", the import of a
+// price file and the writing of the prices).
 //   bench_comisiones [invoices] [sellers] [articles]   (default 20000, 50 and 10000)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
