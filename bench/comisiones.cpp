@@ -1,15 +1,17 @@
 // Commission reports over a month of invoices with their collections, and the bulk price update
-// over many articles with quantity brackets.
+// over many articles with quantity brackets (its window's list, "Vista Previa", the import of a
+// price file and the writing of the prices).
 //   bench_comisiones [invoices] [sellers] [articles]   (default 20000, 50 and 10000)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheet to FOLDER.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheets to FOLDER.
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "sales/comisiones/esquemas_comision.h"
@@ -21,6 +23,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCryptographicHash>
@@ -35,7 +39,10 @@ class InterfazBanco : public InterfazQt {
 public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
     Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
+    QString abrir_archivo(const QString&, const QString&, const QString&) override { return archivo; }
+    QString archivo;  // the file every "open" chooses
 };
+InterfazBanco* interfaz_banco = nullptr;
 
 const QDate kMes(2025, 3, 1);
 
@@ -302,6 +309,55 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
     });
 }
 
+// "Importar Archivo" of a file of half as many lines as articles: codes of articles for sale and
+// not, in other capitals, with a trailing blank, and codes no article has; prices with cents.
+void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmActPrecio& w) {
+    const int lineas = std::max(1, articulos / 2);
+    const QString ruta = QDir::temp().filePath(QStringLiteral("morvel_bench_precios_%1.csv").arg(QCoreApplication::applicationPid()));
+    {
+        QFile f(ruta);
+        if (!f.open(QIODevice::WriteOnly)) throw ErrorBD(QStringLiteral("No se pudo escribir ") + ruta);
+        QByteArray texto;
+        for (int i = 1; i <= lineas; ++i) {
+            const int n = 2 * i - 1;
+            QString codigo = QStringLiteral("A%1").arg(n, 6, 10, QLatin1Char('0'));
+            if (i % 13 == 0) codigo[0] = QLatin1Char('X');  // no such article
+            if (i % 7 == 0) codigo = codigo.toLower();
+            if (i % 17 == 0) codigo += QLatin1Char(' ');
+            texto += codigo.toUtf8() + ';' + QByteArray::number(10 + i % 90) + ',' + QByteArray::number(i % 100) + '\n';
+        }
+        f.write(texto);
+    }
+    interfaz_banco->archivo = ruta;
+    w.cmbPrecio->setCurrentIndex(1);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: Importar Archivo de %1 líneas").arg(lineas)),
+                    banco::medir_ms([&] { w.importar_archivo(); }));
+    // the file's lines, the articles they name (as many to a statement as the program's reads)
+    // and the rates of the day
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              QFile f(ruta);
+                              if (!f.open(QIODevice::ReadOnly)) return;
+                              QVariantList codigos;
+                              for (const QByteArray& l : f.readAll().split('\n'))
+                                  if (!l.isEmpty()) codigos << QString::fromUtf8(l.left(l.indexOf(';')));
+                              for (qsizetype i = 0; i < codigos.size(); i += 500) {
+                                  const QVariantList parte = codigos.mid(i, 500);
+                                  banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos WHERE codigo IN (%1)")
+                                                           .arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')),
+                                                    parte);
+                              }
+                              banco::leer_filas(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"));
+                          }));
+    banco::imprimir(nombre, "  one read of an article and of a rate per line (old way, not the floor)", banco::medir_ms([&] {
+                        for (const auto& [codigo, nuevo] : leer_codigos_numeros(ruta, QStringLiteral("Precio"))) {
+                            FilaPrecio a;
+                            if (leer_precio_articulo(c, codigo, QStringLiteral("precio2"), a)) (void)leer_porcentaje_iva(a.tipoiva, hoy());
+                        }
+                    }));
+    banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_importados%2").arg(QLatin1String(nombre)).arg(articulos));
+    QFile::remove(ruta);
+}
+
 void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int articulos) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa, %1 facturas, %2 vendedores, %3 artículos").arg(facturas).arg(vendedores).arg(articulos)),
                     banco::medir_ms([&] { preparar(c, facturas, vendedores, articulos); }));
@@ -374,6 +430,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         w.txtporc->setText(QStringLiteral("10,5"));
         banco::imprimir(nombre, "Ajustar Precios: Vista Previa de la lista", banco::medir_ms([&] { w.vista_previa(); }));
         banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_vista%2").arg(QLatin1String(nombre)).arg(articulos));
+        medir_importar_precios(c, nombre, articulos, w);
     }
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {
         QCryptographicHash m(QCryptographicHash::Md5);
@@ -406,6 +463,7 @@ int main(int argc, char** argv) {
     const int vendedores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
     const int articulos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10000;
     InterfazBanco interfaz;
+    interfaz_banco = &interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2025, 4, 2), QTime(10, 0)));
     // at ten times fewer invoices and articles first, so a cost that grows faster than the work shows

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -469,6 +470,12 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
             formula_reciente_ = (formula_reciente_ + 1) % int(std::size(formulas_recientes_));
         }
     }
+    poner_formula(*c, columna, fila, f, compacta, std::move(arbol));
+}
+
+void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
+                         std::shared_ptr<const NodoFormula> arbol, int filas_movidas) {
+    Celda* c = &celda_f;
     if (c->formula) {
         // its text's room kept for the new one
         FormulaCelda* x = c->formula;
@@ -491,12 +498,77 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
             arboles_[size_t(x.arbol)] = std::move(arbol);
         }
     }
+    x.filas_movidas = filas_movidas;
     x.compacta = compacta;
     x.texto = almacen_.poner_texto(x.texto, f);
     soltar_texto(*c);
     c->dato.vaciar();
     c->tipo = TipoCelda::Numero;
     cambiado(columna, fila);
+}
+
+FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
+    texto_ = !formula.isEmpty() && (formula.front().isSpace() || formula.back().isSpace()) ? formula.trimmed() : formula;
+    if (!texto_.startsWith(QLatin1Char('='))) texto_.prepend(QLatin1Char('='));
+    auto forma = std::make_unique<FormaFormula>();
+    if (!leer_forma_formula(texto_, *forma)) return;
+    for (const auto& [desde, hasta] : forma->filas) {
+        fijas_.push_back(texto_[desde - 1] == QLatin1Char('$'));
+        filas_.push_back(QStringView(texto_).mid(desde, hasta - desde).toInt());
+    }
+    alguna_fija_ = std::find(fijas_.begin(), fijas_.end(), true) != fijas_.end();
+    forma_ = std::move(forma);
+}
+
+FormulaDeFilas::~FormulaDeFilas() = default;
+
+void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula) {
+    // a formula that does not read is written as it is on every row
+    if (!formula.forma_ || fila == formula.fila_) {
+        escribir_formula(columna, fila, formula.texto_);
+        return;
+    }
+    // each row number moved by as many rows as the formula moved (but those marked "$")
+    const FormaFormula& forma = *formula.forma_;
+    const qint64 movida = qint64(fila) - formula.fila_;
+    thread_local std::vector<int> filas;
+    thread_local QString texto;
+    filas.clear();
+    texto.resize(0);
+    const QStringView t(formula.texto_);
+    bool fuera = false;
+    qsizetype desde = 0;
+    for (size_t i = 0; i < forma.filas.size(); ++i) {
+        const auto [inicio, fin] = forma.filas[i];
+        texto.append(t.mid(desde, inicio - desde));
+        desde = fin;
+        if (formula.fijas_[i]) {
+            texto.append(t.mid(inicio, fin - inicio));
+            filas.push_back(formula.filas_[i]);
+            continue;
+        }
+        const qint64 n = formula.filas_[i] + movida;
+        fuera = fuera || n < 1 || n > 999999999;
+        filas.push_back(int(n));
+        // its digits written in place
+        char cifras[24];
+        const auto fin_cifras = std::to_chars(cifras, cifras + sizeof cifras, n).ptr;
+        for (const char* p = cifras; p != fin_cifras; ++p) texto.append(QLatin1Char(*p));
+    }
+    texto.append(t.mid(desde));
+    // a row out of the sheet's numbers (no longer a reference), or a formula whose tree comes
+    // another way: its text read as any formula's
+    if (fuera || !forma.arbol) {
+        escribir_formula(columna, fila, texto);
+        return;
+    }
+    Celda* c = celda(columna, fila, true);
+    if (!c) return;
+    // every reference moved alike: the cell keeps the shape's own tree and how far it moved
+    if (!formula.alguna_fija_)
+        poner_formula(*c, columna, fila, texto, FormulaCompacta(), forma.arbol, int(movida));
+    else
+        poner_formula(*c, columna, fila, texto, FormulaCompacta(), arbol_de_forma(forma, filas.data()));
 }
 
 void Hoja::escribir(int columna, int fila, const QVariant& valor) {
@@ -578,7 +650,8 @@ QString Hoja::formula(int columna, int fila) const {
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
     if (!c || !c->formula) return nullptr;
-    return c->formula->arbol >= 0 ? arboles_[size_t(c->formula->arbol)] : arbol_compacto(c->formula->compacta);
+    const FormulaCelda& f = *c->formula;
+    return f.arbol >= 0 ? arbol_movido(arboles_[size_t(f.arbol)], f.filas_movidas) : arbol_compacto(f.compacta);
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
@@ -621,7 +694,7 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
     }
     fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this) : evaluar_compacta(fc.compacta, *this);
+    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this, fc.filas_movidas) : evaluar_compacta(fc.compacta, *this);
     --profundidad_;
     fc.evaluando = false;
     fc.cache_tipo = v.tipo;

@@ -76,6 +76,7 @@ struct ValorHoja {
 };
 
 struct NodoFormula;
+struct FormaFormula;
 
 // A text as its sheet keeps it, in the sheet's own storage: its length (-1 for a null text), the
 // room it has and how many cells hold it, followed by its UTF-16 characters.
@@ -181,6 +182,31 @@ struct ConfigImpresion {
     bool imprimir_color = true;
 };
 
+// A formula that a report writes on row after row, the same but for the rows its references
+// name, which follow the row it stands on as in a formula copied down a column ("=E8*1.16" on row
+// 8, "=E9*1.16" on row 9; a row marked "$" stays). Read once: each cell gets the text and the
+// tree the text would give, without reading the text again.
+class FormulaDeFilas {
+public:
+    // `formula` as it stands on row `fila` (the "=" optional, as for Hoja::escribir_formula)
+    FormulaDeFilas(const QString& formula, int fila);
+    ~FormulaDeFilas();
+    FormulaDeFilas(const FormulaDeFilas&) = delete;
+    FormulaDeFilas& operator=(const FormulaDeFilas&) = delete;
+    // False when the text does not read as a formula: its references are not known, and it is
+    // written as it is on every row.
+    bool leida() const { return forma_ != nullptr; }
+
+private:
+    friend class Hoja;
+    QString texto_;
+    int fila_ = 0;
+    std::unique_ptr<FormaFormula> forma_;  // null: each row's text is read as any formula is
+    std::vector<bool> fijas_;              // by reference row: marked "$"
+    std::vector<int> filas_;               // by reference row: its number on `fila_`
+    bool alguna_fija_ = false;
+};
+
 class ObservadorHoja {
 public:
     virtual ~ObservadorHoja() = default;
@@ -211,6 +237,8 @@ public:
     void escribir_fecha(int columna, int fila, const QDate& fecha);
     void escribir_casilla(int columna, int fila, bool marcada);
     void escribir_formula(int columna, int fila, const QString& formula);
+    // The formula as written on `fila` (the same cell as escribir_formula of its text there).
+    void escribir_formula(int columna, int fila, const FormulaDeFilas& formula);
     // Writes a value by its type (QString, numbers, QDate, bool; a text starting with "=" is a formula).
     void escribir(int columna, int fila, const QVariant& valor);
     // A picture cell: the bytes of a picture file, stretched over the cell (or its span).
@@ -383,6 +411,7 @@ private:
     // sheet's storage, as its texts do; its tree, when it has one, in `arboles_`.
     struct FormulaCelda {
         int arbol = -1;  // index in arboles_; -1 for a compact formula
+        int filas_movidas = 0;  // the tree's references stand this many rows further down
         TextoHoja* texto = nullptr;
         FormulaCompacta compacta;
         mutable quint64 generacion = 0;
@@ -428,6 +457,10 @@ private:
     void soltar_texto(Celda& c);
     void soltar_formula(Celda& c);
     FormulaCelda* nueva_formula();
+    // A cell given the formula `f` (with its "=", without blanks at its ends), its compact form or
+    // tree as read.
+    void poner_formula(Celda& c, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
+                       std::shared_ptr<const NodoFormula> arbol, int filas_movidas = 0);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     void cambiado(int columna, int fila);

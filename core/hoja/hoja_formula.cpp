@@ -2,9 +2,11 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace morvel {
 
@@ -339,11 +341,52 @@ bool a_logico(const ValorHoja& v, bool& r, ValorHoja& error) {
     return true;
 }
 
+}  // namespace
+
+double a_15_cifras(double x) {
+    if (!std::isfinite(x) || x <= 0) return QString::number(x, 'g', 15).toDouble();
+    // 16 digits, correctly rounded: a tie at 15 can only be a value of exactly 16 digits ending in 5
+    char b[800];
+    const auto r16 = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 15);
+    bool empate = r16.ec == std::errc() && b[16] == '5';
+    if (empate) {
+        // every digit of the value (a double has at most 767 significant ones)
+        const auto todo = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 780);
+        char* const e = std::find(b, todo.ptr, 'e');
+        empate = todo.ec == std::errc() && b[16] == '5' && std::all_of(b + 17, e, [](char c) { return c == '0'; });
+        if (empate) {
+            // the 15 digits rounded away from zero, as the number's text does
+            std::string t(b, b + 16);  // d.dddddddddddddd
+            int i = 15;
+            for (; i >= 0; --i) {
+                if (t[size_t(i)] == '.') continue;
+                if (t[size_t(i)] != '9') {
+                    ++t[size_t(i)];
+                    break;
+                }
+                t[size_t(i)] = '0';
+            }
+            if (i < 0) t.insert(t.begin(), '1');  // 9.99…9 became 10.00…0
+            t.append(e, todo.ptr);
+            double y = 0;
+            const auto l = std::from_chars(t.data(), t.data() + t.size(), y);
+            if (l.ec == std::errc()) return y;
+            return QString::number(x, 'g', 15).toDouble();
+        }
+    }
+    const auto r15 = std::to_chars(b, b + sizeof b, x, std::chars_format::scientific, 14);
+    double y = 0;
+    if (r15.ec != std::errc() || std::from_chars(b, r15.ptr, y).ec != std::errc()) return QString::number(x, 'g', 15).toDouble();
+    return y;
+}
+
+namespace {
+
 double redondear_excel(double v, int d, int modo) {  // modo 0 half away, 1 up (away), 2 down (toward zero)
     double f = std::pow(10.0, d);
     double x = std::fabs(v) * f;
     // correct the representation error before deciding (as the spreadsheet does with 15 digits)
-    double x15 = QString::number(x, 'g', 15).toDouble();
+    double x15 = a_15_cifras(x);
     double r;
     if (modo == 0) r = std::floor(x15 + 0.5);
     else if (modo == 1) r = std::ceil(x15);
@@ -385,7 +428,7 @@ ValorHoja aritmetica_valores(char16_t op, const ValorHoja& a, const ValorHoja& b
 
 class Evaluador {
 public:
-    explicit Evaluador(const Hoja& h) : h_(h) {}
+    Evaluador(const Hoja& h, int filas_movidas) : h_(h), movidas_(filas_movidas) {}
 
     ValorHoja eval(const Nodo& n) {
         switch (n.clase) {
@@ -393,7 +436,7 @@ public:
         case Nodo::Clase::Texto: return ValorHoja::de_texto(n.texto);
         case Nodo::Clase::Logico: return ValorHoja::de_logico(n.logico);
         case Nodo::Clase::Error: return ValorHoja::de_error(n.texto);
-        case Nodo::Clase::Referencia: return h_.evaluar_celda(n.rango.columna1, n.rango.fila1);
+        case Nodo::Clase::Referencia: return h_.evaluar_celda(n.rango.columna1, n.rango.fila1 + movidas_);
         case Nodo::Clase::RangoRef: return ValorHoja::de_error(QStringLiteral("#VALUE!"));
         case Nodo::Clase::Porcentaje: {
             ValorHoja a = eval(*n.hijos[0]), e;
@@ -414,12 +457,17 @@ public:
     }
 
 private:
+    // a reference's block on the rows the formula stands for
+    Rango movido(const Rango& r) const { return movidas_ ? Rango{r.columna1, r.fila1 + movidas_, r.columna2, r.fila2 + movidas_} : r; }
+
     ValorHoja binario(const Nodo& n) {
         ValorHoja a = eval(*n.hijos[0]);
         ValorHoja b = eval(*n.hijos[1]);
         const QString& op = n.texto;
         if (a.es_error()) return a;
         if (b.es_error()) return b;
+        // the arithmetic operators first (what amounts are made of)
+        if (op.size() == 1 && op[0] != u'&' && op[0] != u'=' && op[0] != u'<' && op[0] != u'>') return aritmetica_valores(op[0].unicode(), a, b);
         if (op == QLatin1String("&")) return ValorHoja::de_texto(a_texto(a) + a_texto(b));
         if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String(">") ||
             op == QLatin1String("<=") || op == QLatin1String(">="))
@@ -455,7 +503,7 @@ private:
     bool recorrer(const Nodo& n, ValorHoja& error, const std::function<bool(const ValorHoja&, bool)>& f) {
         for (const auto& h : n.hijos) {
             if (h->clase == Nodo::Clase::RangoRef) {
-                const Rango& r = h->rango;
+                const Rango r = movido(h->rango);
                 for (int fi = r.fila1; fi <= r.fila2; ++fi)
                     for (int c = r.columna1; c <= r.columna2; ++c) {
                         ValorHoja v = h_.evaluar_celda(c, fi);
@@ -503,7 +551,7 @@ private:
             if (solo_celdas) {
                 double s = 0;
                 for (const auto& h : a)
-                    if (!h_.sumar_numeros(h->rango, s, e)) return e;
+                    if (!h_.sumar_numeros(movido(h->rango), s, e)) return e;
                 return ValorHoja::de_numero(s);
             }
         }
@@ -594,6 +642,7 @@ private:
     }
 
     const Hoja& h_;
+    int movidas_;
 };
 
 QString referencia_texto(int col, int fila, bool ac, bool af) {
@@ -859,15 +908,16 @@ int filas_del_arbol(const Nodo& n) {
     return k;
 }
 
-// The tree `n` with the row numbers `filas` (in the order of the text) in its references, as the
-// full reading builds it from them; the branches without references are shared.
-NodoP con_filas(const NodoP& n, const int*& filas) {
+// The tree `n` with each reference's rows given by `fila` (called for each row number in the
+// order of the text, a range's two in turn, with the row the tree holds), as the full reading
+// builds it from them; the branches without references are shared.
+template <class F> NodoP con_filas(const NodoP& n, F& fila) {
     if (n->clase == Nodo::Clase::Referencia || n->clase == Nodo::Clase::RangoRef) {
         auto r = std::make_shared<Nodo>(*n);
         if (n->clase == Nodo::Clase::Referencia) {
-            r->rango.fila1 = r->rango.fila2 = *filas++;
+            r->rango.fila1 = r->rango.fila2 = fila(n->rango.fila1);
         } else {
-            const int a = *filas++, b = *filas++;
+            const int a = fila(n->rango.fila1), b = fila(n->rango.fila2);
             r->rango.fila1 = qMin(a, b);
             r->rango.fila2 = qMax(a, b);
         }
@@ -876,7 +926,7 @@ NodoP con_filas(const NodoP& n, const int*& filas) {
     // the children copied from the first one that changes
     std::vector<NodoP> hijos;
     for (size_t i = 0; i < n->hijos.size(); ++i) {
-        NodoP h = con_filas(n->hijos[i], filas);
+        NodoP h = con_filas(n->hijos[i], fila);
         if (hijos.empty() && h == n->hijos[i]) continue;
         if (hijos.empty()) {
             hijos.reserve(n->hijos.size());
@@ -894,6 +944,12 @@ NodoP con_filas(const NodoP& n, const int*& filas) {
     r->absoluto = n->absoluto;
     r->hijos = std::move(hijos);
     return r;
+}
+
+// The same with the rows of the text, in its order.
+NodoP con_filas(const NodoP& n, const int*& filas) {
+    auto siguiente = [&filas](int) { return *filas++; };
+    return con_filas(n, siguiente);
 }
 
 }  // namespace
@@ -930,6 +986,35 @@ std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula, Form
         siguiente = (siguiente + 1) % cuantas;
     }
     return n;
+}
+
+bool leer_forma_formula(const QString& formula, FormaFormula& forma) {
+    std::vector<std::pair<qsizetype, qsizetype>> lugares;
+    NodoP n;
+    try {
+        n = Analizador(formula, &lugares).analizar();
+    } catch (const ErrorSintaxis&) {
+        return false;
+    }
+    for (const auto& [desde, hasta] : lugares)
+        for (qsizetype i = desde; i < hasta; ++i)
+            if (formula[i].unicode() < u'0' || formula[i].unicode() > u'9') return false;
+    forma.texto = formula;
+    forma.filas = std::move(lugares);
+    // the tree of another row's text comes from this one only where analizar_formula takes it
+    // from a shape
+    FormulaCompacta f;
+    const bool propio = !forma.filas.empty() && filas_del_arbol(*n) == int(forma.filas.size()) && !leer_formula_compacta(formula, f) &&
+                        !suma_simple(formula);
+    forma.arbol = propio ? std::move(n) : nullptr;
+    return true;
+}
+
+std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, const int* filas) { return con_filas(forma.arbol, filas); }
+
+std::shared_ptr<const NodoFormula> arbol_movido(const std::shared_ptr<const NodoFormula>& arbol, int filas) {
+    auto mover = [filas](int fila) { return fila + filas; };
+    return filas ? con_filas(arbol, mover) : arbol;
 }
 
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula) {
@@ -983,8 +1068,8 @@ QString escribir_formula(const NodoFormula& n) {
     return QString();
 }
 
-ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja) {
-    return Evaluador(hoja).eval(nodo);
+ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja, int filas_movidas) {
+    return Evaluador(hoja, filas_movidas).eval(nodo);
 }
 
 }  // namespace morvel

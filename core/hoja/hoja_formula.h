@@ -42,12 +42,27 @@ struct FormaFormula {
 // `siguiente` the one to replace next): a text of one of those shapes has its tree made from that
 // shape's tree with its own rows instead of being parsed again.
 std::shared_ptr<const NodoFormula> analizar_formula(const QString& formula, FormaFormula* formas, int cuantas, int& siguiente);
+// The places of the references' row numbers in `formula` (with its leading "="), read as the
+// full reading reads it, and its tree when analizar_formula would make the tree of the same text
+// with other rows from it (null when that tree comes another way: a compact formula, a plain sum,
+// no reference). False when the text does not read or a row is not in ASCII digits.
+bool leer_forma_formula(const QString& formula, FormaFormula& forma);
+// The tree of a shape's text with the row numbers `filas` (one for each of `forma.filas`, 1 to
+// 999,999,999) in place of its own: the tree the full reading builds of that text.
+std::shared_ptr<const NodoFormula> arbol_de_forma(const FormaFormula& forma, const int* filas);
+// The tree with every reference's rows `filas` further down (the same tree for 0).
+std::shared_ptr<const NodoFormula> arbol_movido(const std::shared_ptr<const NodoFormula>& arbol, int filas);
 // A number of a formula (digits, a point, an exponent) as the full reading converts it; false
 // when it is not one.
 bool leer_numero_formula(QStringView t, double& v);
+// x rounded to 15 significant digits, as QString::number(x, 'g', 15).toDouble() gives it (a
+// tie away from zero).
+double a_15_cifras(double x);
 // The formula written back in spreadsheet notation ("," separators, no leading "=").
 QString escribir_formula(const NodoFormula& nodo);
-ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja);
+// The value of the formula whose tree is `nodo` with every reference `filas_movidas` rows further
+// down (arbol_movido), without making that tree.
+ValorHoja evaluar_formula(const NodoFormula& nodo, const Hoja& hoja, int filas_movidas = 0);
 
 // A formula text (with or without the leading "=", no blanks) of a compact shape read into `f`;
 // false, `f` left as it was, for any other text.

@@ -6,11 +6,14 @@
 #include "core/db/tabla_valores.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/hoja/hoja.h"
 #include "core/lectura_importacion.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/rutinas/tasa_iva_fecha.h"
+#include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
 #include "inventory/existencia_fecha.h"
@@ -19,6 +22,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -50,6 +54,14 @@ QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
         v << f.marca;
     }
     return s;
+}
+
+// A code as the database compares it, for plain ASCII: without case, and on MariaDB without
+// trailing blanks.
+QString clave_codigo(QString codigo, bool sqlite) {
+    if (!sqlite)
+        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+    return codigo.toUpper();
 }
 
 void exigir_columna_precio(const QString& columna) {
@@ -94,11 +106,7 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
              v);
     // the brackets of every article listed, read together (the database compares codes without
     // case, and MariaDB without trailing blanks)
-    const auto clave = [sqlite](QString codigo) {
-        if (!sqlite)
-            while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-        return codigo.toUpper();
-    };
+    const auto clave = [sqlite](const QString& codigo) { return clave_codigo(codigo, sqlite); };
     struct Rango {
         double desde, hasta, precio;
         bool desde_nulo, hasta_nulo;  // a null limit comes before any number, as the database orders it
@@ -187,6 +195,181 @@ bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& col
     fila.tipoiva = rs.texto(QStringLiteral("tipoiva"));
     fila.precio = rs.doble(QStringLiteral("precio"));
     return true;
+}
+
+QString formula_ajuste_precio(double porcentaje, const QString& decimales) {
+    return QStringLiteral("*(1+") + QString::number(porcentaje, 'g', 15) + QStringLiteral("/100),") + decimales.trimmed() + u')';
+}
+
+namespace {
+
+// "=" + antes + the row's number + despues, in one text.
+QString formula_de_fila(QLatin1String antes, int fila, const QString& despues) {
+    QString t;
+    t.reserve(antes.size() + 11 + despues.size());
+    t += antes;
+    t += QString::number(fila);
+    t += despues;
+    return t;
+}
+
+// The formula "=" + antes + the row + despues of every row, read once for all of them (each
+// row's text read again when it does not read as a formula).
+class FormulaListaPrecios {
+public:
+    FormulaListaPrecios(QLatin1String antes, const QString& despues, int fila)
+        : antes_(antes), despues_(despues), formula_(formula_de_fila(antes, fila, despues), fila) {}
+    void escribir(Hoja& h, int columna, int fila) const {
+        if (formula_.leida())
+            h.escribir_formula(columna, fila, formula_);
+        else
+            h.escribir_formula(columna, fila, formula_de_fila(antes_, fila, despues_));
+    }
+    const QString& despues() const { return despues_; }
+
+private:
+    QLatin1String antes_;
+    QString despues_;
+    FormulaDeFilas formula_;
+};
+
+const QString kFormatoMontos = QStringLiteral("#,##0.00");
+
+// The amounts of a row in their format, each cell's new style worked out once per style.
+void formato_montos(Hoja& h, int fila, int desde) {
+    static const char etiqueta = 0;
+    for (int c = desde; c <= h.columnas(); ++c) h.modificar_estilo(c, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = kFormatoMontos; });
+}
+
+// The formula of each rate's price with IVA ("=E<row>" + the rate's part) from row `fila` on, one
+// for each rate met (a list holds a few).
+class FormulasTasas {
+public:
+    explicit FormulasTasas(int fila) : fila_(fila) {}
+    const FormulaListaPrecios& de(const QString& tasa) {
+        if (ultima_ && ultima_->despues() == tasa) return *ultima_;
+        for (const auto& f : formulas_)
+            if (f->despues() == tasa) return *(ultima_ = f.get());
+        formulas_.push_back(std::make_unique<FormulaListaPrecios>(QLatin1String("=E"), tasa, fila_));
+        return *(ultima_ = formulas_.back().get());
+    }
+
+private:
+    int fila_;
+    std::vector<std::unique_ptr<FormulaListaPrecios>> formulas_;
+    const FormulaListaPrecios* ultima_ = nullptr;
+};
+
+// The letter's rate, or none (0) when it does not read: reported, and read again next time.
+const TasasIvaLista::Tasa& tasa_o_cero(TasasIvaLista& tasas, const QString& letra) {
+    static const TasasIvaLista::Tasa sin_tasa{0.0, QStringLiteral("*(1+0/100)")};
+    try {
+        return tasas.tasa(letra);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
+        return sin_tasa;
+    }
+}
+
+}  // namespace
+
+void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const QString& columna, const QString& ajuste,
+                          const QDate& fecha, const std::function<bool()>& avanzar) {
+    TasasIvaLista tasas(fecha);
+    const int primera = h.filas() + 1;
+    const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
+    FormulasTasas con_iva(primera);
+    for (const FilaPrecio& x : listar_precios(c, f, columna)) {
+        const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, x.codigo);
+        h.escribir_texto(2, r, x.descripcion);
+        h.escribir_numero(3, r, x.precio);
+        h.escribir_numero(4, r, x.precio * (1 + t.porcentaje / 100));
+        ajustado.escribir(h, 5, r);
+        con_iva.de(t.formula).escribir(h, 6, r);
+        h.escribir_numero(7, r, x.desde);
+        h.escribir_numero(8, r, x.hasta);
+        formato_montos(h, r, 3);
+        if (!avanzar()) return;
+    }
+}
+
+void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {
+    const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
+    for (int r = primera; r <= h.filas(); ++r) ajustado.escribir(h, 5, r);
+}
+
+std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString& ruta, const QString& columna) {
+    exigir_columna_precio(columna);
+    const std::vector<std::pair<QString, double>> lineas = leer_codigos_numeros(ruta, QStringLiteral("Precio"));
+    QStringList codigos;
+    codigos.reserve(qsizetype(lineas.size()));
+    for (const auto& l : lineas) codigos << l.first;
+    // The articles of every line read together. With plain ASCII codes, no two alike but for case
+    // or trailing blanks, each article that comes back is the one of the line whose code it is, or
+    // whose code it is as the database compares them (a code in other capitals); only when an
+    // article comes back with a code of other letters is a line without its own looked up by itself.
+    const bool sqlite = c.es_sqlite();
+    QHash<QString, FilaPrecio> exactos, comparados;
+    bool otros = false;
+    const bool agrupados = claves_exactas_en_lista(codigos);
+    if (agrupados) {
+        const QSet<QString> claves(codigos.cbegin(), codigos.cend());
+        QVariantList lista;
+        lista.reserve(codigos.size());
+        for (const QString& k : codigos) lista << k;
+        // MariaDB sends the amounts as its text (cheaper to read than through the driver's numbers)
+        const QString precio = columna_leida(columna, QStringLiteral("precio"), !sqlite);
+        leer_por_partes(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos WHERE codigo IN (%2)").arg(precio, QStringLiteral("%1")),
+                        {}, lista, [&](const Recordset& rs) {
+                            FilaPrecio a;
+                            a.codigo = a_texto(rs.campo(0));
+                            a.descripcion = a_texto(rs.campo(1));
+                            a.tipoiva = a_texto(rs.campo(2));
+                            a.precio = a_doble(rs.campo(3));
+                            if (claves.contains(a.codigo))
+                                exactos.insert(a.codigo, a);
+                            else if (claves_exactas_en_lista({a.codigo}))
+                                comparados.insert(clave_codigo(a.codigo, sqlite), a);
+                            else
+                                otros = true;
+                        });
+    }
+    std::vector<PrecioImportado> r;
+    r.reserve(lineas.size());
+    for (const auto& [codigo, nuevo] : lineas) {
+        PrecioImportado p;
+        p.nuevo = nuevo;
+        if (const auto i = exactos.constFind(codigo); i != exactos.cend()) {
+            p.articulo = *i;
+        } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo, sqlite)) : comparados.cend();
+                   k != comparados.cend()) {
+            p.articulo = *k;
+        } else if ((agrupados && !otros) || !leer_precio_articulo(c, codigo, columna, p.articulo)) {
+            continue;
+        }
+        r.push_back(std::move(p));
+    }
+    return r;
+}
+
+void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& precios, const QDate& fecha) {
+    TasasIvaLista tasas(fecha);
+    FormulasTasas con_iva(h.filas() + 1);
+    for (const PrecioImportado& p : precios) {
+        const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, p.articulo.tipoiva);
+        agregar_fila_hoja(h);
+        const int r = h.filas();
+        h.escribir_texto(1, r, p.articulo.codigo);
+        h.escribir_texto(2, r, p.articulo.descripcion);
+        h.escribir_numero(3, r, p.articulo.precio);
+        h.escribir_numero(4, r, p.articulo.precio * (1 + t.porcentaje / 100));
+        h.escribir_numero(5, r, p.nuevo);
+        con_iva.de(t.formula).escribir(h, 6, r);
+        formato_montos(h, r, 3);
+    }
 }
 
 namespace {

@@ -8,12 +8,14 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
 namespace morvel {
 
 class Conexion;
+class Hoja;
 
 // The article filters of the bulk forms ("" or 0: no condition).
 struct FiltrosArticulos {
@@ -64,6 +66,35 @@ private:
     QHash<Letra, Tasa> tasas_;
     QHash<Letra, Tasa>::const_iterator ultima_ = tasas_.cend();  // lists come by code: letters repeat in runs
 };
+
+// The text of the adjusted price's formula after "=ROUND(C<row>": the percentage and the
+// decimals as typed ("*(1+10.5/100),2)").
+QString formula_ajuste_precio(double porcentaje, const QString& decimales);
+// The price list on the price adjustment's sheet, a row for each price listed (listar_precios)
+// after the sheet's last: code, description, the price, the price with its letter's IVA rate at
+// `fecha`, the adjusted price ("=ROUND(C<row>" + `ajuste`), the adjusted price with the rate and
+// the bracket's limits, the amounts as "#,##0.00" from column 3 to the sheet's last. A letter
+// whose rate does not read is reported and counted at 0 on that row, and read again at its next
+// row. `avanzar` is asked after each row: false stops the list there.
+void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const QString& columna, const QString& ajuste,
+                          const QDate& fecha, const std::function<bool()>& avanzar);
+// The adjusted price's formula ("=ROUND(C<row>" + `ajuste`) written again on rows `primera` to
+// the sheet's last.
+void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste);
+
+// The articles of a file of codes and new prices (leer_codigos_numeros, "Precio"), in the file's
+// order, each line with its article's row as leer_precio_articulo reads it; the lines whose code
+// no article has are left out. The whole file is checked before anything is read.
+struct PrecioImportado {
+    FilaPrecio articulo;
+    double nuevo = 0;
+};
+std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString& ruta, const QString& columna);
+// The imported prices on the price adjustment's sheet after its last row: code, description, the
+// price, the price with its letter's IVA rate at `fecha`, the new price and its price with the
+// rate ("=E<row>*(1+rate/100)"), the amounts as "#,##0.00". A letter whose rate does not read is
+// reported and counted at 0 on that row.
+void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& precios, const QDate& fecha);
 
 // A new price to write: the article's column when `rango` is false, else the bracket's price.
 struct PrecioNuevo {

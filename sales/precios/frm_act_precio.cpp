@@ -64,19 +64,6 @@ void llenar_filtros(QComboBox* gru, QComboBox* pres, QComboBox* uni, QComboBox* 
     cargar_marcas_articulos(marca);
 }
 
-// A number as the sheet's formulas write it.
-QString numero_formula(double v) { return QString::number(v, 'g', 15); }
-
-// "=" + antes + the row's number + despues, in one text (a list writes one per row).
-QString formula_de_fila(QLatin1String antes, int fila, const QString& despues) {
-    QString t;
-    t.reserve(antes.size() + 11 + despues.size());
-    t += antes;
-    t += QString::number(fila);
-    t += despues;
-    return t;
-}
-
 // The heading cells of rows 6 and 7 (grey, with borders).
 void titulos(Hoja& h, const std::vector<std::pair<int, QString>>& fila6, const QStringList& fila7) {
     const QColor gris(192, 192, 192);
@@ -159,54 +146,14 @@ void FrmActPrecio::llenar(Hoja& h) {
     dimensionar_hoja_reporte(h, 7, 8);
     encabezado_columnas(h, 8);
     if (cmbPrecio->currentIndex() >= 0) columna_precio_ = columna_precio_lista(cmbPrecio->currentIndex() + 1);
-    // a letter whose rate does not read is reported and tried again at its next row
-    TasasIvaLista tasas(hoy());
-    const QString ajuste = formula_ajuste();
-    const QString formato = QStringLiteral("#,##0.00");
-    static const char etiqueta = 0;
-    const TasasIvaLista::Tasa sin_tasa{0.0, QStringLiteral("*(1+0/100)")};
-    for (const FilaPrecio& f : listar_precios(conexion(), filtros(cmbGru, cmbPres, cmbUnidad, nullptr, cmbMarca), columna_precio_)) {
-        const TasasIvaLista::Tasa* t = &sin_tasa;
-        try {
-            t = &tasas.tasa(f.tipoiva);
-        } catch (const ErrorBD& e) {
-            mostrar_advertencia(QString(), e.mensaje());
-        }
-        const double v = t->porcentaje;
-        agregar_fila_hoja(h);
-        const int r = h.filas();
-        h.escribir_texto(1, r, f.codigo);
-        h.escribir_texto(2, r, f.descripcion);
-        h.escribir_numero(3, r, f.precio);
-        h.escribir_numero(4, r, f.precio * (1 + v / 100));
-        h.escribir_formula(5, r, formula_de_fila(QLatin1String("=ROUND(C"), r, ajuste));
-        h.escribir_formula(6, r, formula_de_fila(QLatin1String("=E"), r, t->formula));
-        h.escribir_numero(7, r, f.desde);
-        h.escribir_numero(8, r, f.hasta);
-        // the amounts' format, each cell's new style worked out once per style
-        for (int c = 3; c <= h.columnas(); ++c) h.modificar_estilo(c, r, &etiqueta, 0, [&](EstiloCelda& e) { e.formato = formato; });
-        if (!avanzar()) return;
-    }
+    llenar_lista_precios(conexion(), h, filtros(cmbGru, cmbPres, cmbUnidad, nullptr, cmbMarca), columna_precio_, formula_ajuste(), hoy(),
+                         [this] { return avanzar(); });
 }
 
 QString FrmActPrecio::formula_ajuste() const {
     double p = 0;
     leer_numero_regional(txtporc->text(), p);
-    return QStringLiteral("*(1+") + numero_formula(p) + QStringLiteral("/100),") + txtDecimal->text().trimmed() + u')';
-}
-
-void FrmActPrecio::detalle_reporte_importado(Hoja& h, const QString& codigo, const QString& descripcion, const QString& tipoiva,
-                                             double actual, double nuevo) {
-    agregar_fila_hoja(h);
-    const int r = h.filas();
-    const double v = porcentaje_iva_vigente(tipoiva, hoy());
-    h.escribir_texto(1, r, codigo);
-    h.escribir_texto(2, r, descripcion);
-    h.escribir_numero(3, r, actual);
-    h.escribir_numero(4, r, actual * (1 + v / 100));
-    h.escribir_numero(5, r, nuevo);
-    h.escribir_formula(6, r, QStringLiteral("E%1*(1+%2/100)").arg(r).arg(numero_formula(v)));
-    for (int c = 3; c <= 6; ++c) h.set_formato(c, r, QStringLiteral("#,##0.00"));
+    return formula_ajuste_precio(p, txtDecimal->text());
 }
 
 void FrmActPrecio::vista_previa() {
@@ -220,9 +167,7 @@ void FrmActPrecio::vista_previa() {
         mostrar_advertencia(QStringLiteral("El porcentaje debe ser distinto de 0,00"));
         return;
     }
-    Hoja& h = hoja();
-    const QString ajuste = formula_ajuste();
-    for (int r = kPrimeraFila; r <= h.filas(); ++r) h.escribir_formula(5, r, formula_de_fila(QLatin1String("=ROUND(C"), r, ajuste));
+    ajustar_lista_precios(hoja(), kPrimeraFila, formula_ajuste());
 }
 
 void FrmActPrecio::procesar() {
@@ -268,11 +213,7 @@ void FrmActPrecio::importar_archivo() {
     dimensionar_hoja_reporte(h, 7, 6);
     // The whole file is read first: a line that does not read shows no price of the file.
     try {
-        for (const auto& [codigo, nuevo] : leer_codigos_numeros(t.ruta_archivo, QStringLiteral("Precio"))) {
-            FilaPrecio a;
-            if (!leer_precio_articulo(conexion(), codigo, columna_precio_, a)) continue;
-            detalle_reporte_importado(h, a.codigo, a.descripcion, a.tipoiva, a.precio, nuevo);
-        }
+        llenar_precios_importados(h, leer_precios_importados(conexion(), t.ruta_archivo, columna_precio_), hoy());
     } catch (const ErrorBD& e) {
         dimensionar_hoja_reporte(h, 7, 6);
         mostrar_advertencia(QString(), e.mensaje());

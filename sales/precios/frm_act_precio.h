@@ -45,8 +45,6 @@ private:
     void encabezado_columnas(Hoja& h, int columnas);
     // The formula's text after "ROUND(Crow" for the percentage and decimals typed.
     QString formula_ajuste() const;
-    void detalle_reporte_importado(Hoja& h, const QString& codigo, const QString& descripcion, const QString& tipoiva,
-                                   double actual, double nuevo);
     void importar_columna(bool costo);
     QString columna_precio_ = QStringLiteral("precio");
 };

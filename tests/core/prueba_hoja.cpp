@@ -70,6 +70,8 @@ private slots:
     void referencias_y_sumas_como_la_lectura_completa();
     void formulas_compactas_como_su_arbol();
     void numeros_de_formula_como_todouble();
+    void quince_cifras_como_el_texto();
+    void formula_de_filas_como_su_texto();
     void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
@@ -305,6 +307,94 @@ void PruebaHoja::numeros_de_formula_como_todouble() {
         QVERIFY2(ok == ok_b, qPrintable(t));
         if (ok) QVERIFY2(std::memcmp(&a, &b, sizeof(double)) == 0, qPrintable(t));
     }
+}
+
+void PruebaHoja::quince_cifras_como_el_texto() {
+    // ROUND corrects a value to 15 digits before rounding it: the same double as its text of 15
+    // digits read back, ties (values of exactly 16 digits ending in 5) included.
+    std::vector<double> valores = {0.0, 1.0, 0.5, 0.1, 0.2 + 0.1, 1e-300, 4.9e-324, 1.7976931348623157e308, 1234.5,
+                                   1000000000000005.0, 1000000000000015.0, 9999999999999995.0, 123456789012345.5, 999999999999999.5,
+                                   0.1000000000000005, 2.675 * 100, 1.005 * 100, 1e15 + 0.5, 5e15 - 5, 7.000000000000005e-5};
+    for (qint64 k = 100000000000000; k < 100000000000000 + 2000; ++k) {
+        valores.push_back(double(k * 10 + 5));   // 16 digits ending in 5
+        valores.push_back(double(k) + 0.5);      // 15 digits and a half
+        valores.push_back(double(k) / 8 + 0.0625);
+    }
+    quint64 semilla = 88172645463325252ull;
+    for (int i = 0; i < 200000; ++i) {
+        semilla ^= semilla << 13;
+        semilla ^= semilla >> 7;
+        semilla ^= semilla << 17;
+        double x;
+        const quint64 bits = semilla & 0x7fffffffffffffffull;
+        std::memcpy(&x, &bits, sizeof x);
+        valores.push_back(x);
+        valores.push_back(double(semilla % 100000000) / 100 * 1.16);  // amounts with IVA
+        valores.push_back(double(semilla % 1000000) * std::pow(10.0, int(semilla % 40) - 20) / 8);
+    }
+    for (const double x : valores) {
+        if (!std::isfinite(x)) continue;
+        const double a = QString::number(x, 'g', 15).toDouble(), b = a_15_cifras(x);
+        QVERIFY2(std::memcmp(&a, &b, sizeof a) == 0, qPrintable(QString::number(x, 'g', 17)));
+    }
+}
+
+void PruebaHoja::formula_de_filas_como_su_texto() {
+    // A formula written on many rows from its reading on one row gives each cell the text, tree
+    // and value the text moved to that row gives (rows marked "$" kept).
+    Hoja h;
+    for (int f = 1; f <= 30; ++f) {
+        h.escribir_numero(3, f, f * 1.13 - 7);
+        h.escribir_numero(4, f, f * 0.37);
+    }
+    const struct {
+        const char* texto;
+        const char* en_fila_12;  // the text moved from row 10 to row 12
+    } casos[] = {{"=ROUND(C10*(1+10.5/100),2)", "=ROUND(C12*(1+10.5/100),2)"},
+                 {"=E10*(1+16/100)", "=E12*(1+16/100)"},
+                 {"=C10*D10", "=C12*D12"},
+                 {"=SUM(C3:D10)", "=SUM(C5:D12)"},
+                 {"=SUM(C10:C3)*2", "=SUM(C12:C5)*2"},
+                 {"=C$2*D10+$C$1", "=C$2*D12+$C$1"},
+                 {"=IF(C10>D9,C10,\"C10\")", "=IF(C12>D11,C12,\"C10\")"},
+                 {"=C010*2+1", "=C12*2+1"},
+                 {"=C9*2+1", "=C11*2+1"},
+                 {"=1+2", "=1+2"},
+                 {"=ROUND(C10*(1+5/100),abc)", "=ROUND(C10*(1+5/100),abc)"},
+                 {"=ROUND(C10*(1+5/100),2", "=ROUND(C10*(1+5/100),2"},
+                 {" C10+1 ", "=C12+1"}};
+    for (const auto& caso : casos) {
+        const FormulaDeFilas f(QString::fromUtf8(caso.texto), 10);
+        Hoja a, b;
+        for (Hoja* x : {&a, &b})
+            for (int fi = 1; fi <= 30; ++fi) {
+                x->escribir_numero(3, fi, fi * 1.13 - 7);
+                x->escribir_numero(4, fi, fi * 0.37);
+            }
+        for (int fi = 1; fi <= 20; ++fi) a.escribir_formula(5, fi, f);
+        QCOMPARE(a.formula(5, 12), QString::fromUtf8(caso.en_fila_12));
+        for (int fi = 1; fi <= 20; ++fi) {
+            const QString t = a.formula(5, fi);
+            b.escribir_formula(5, fi, t);
+            const auto completo = analizar_formula(t + QLatin1Char(' '));
+            QVERIFY2(mismo_arbol(*a.arbol_formula(5, fi), *completo), qPrintable(t));
+            QVERIFY2(mismo_arbol(*a.arbol_formula(5, fi), *b.arbol_formula(5, fi)), qPrintable(t));
+        }
+        for (int fi = 1; fi <= 20; ++fi) {
+            const ValorHoja x = a.valor(5, fi), y = b.valor(5, fi);
+            QVERIFY2(x.tipo == y.tipo && x.texto == y.texto && x.logico == y.logico && std::memcmp(&x.numero, &y.numero, sizeof(double)) == 0,
+                     qPrintable(a.formula(5, fi)));
+        }
+    }
+    // the row the formula was read on keeps its text as given; rows moved out of the sheet's
+    // numbers are no longer references
+    Hoja c;
+    const FormulaDeFilas f(QStringLiteral("=C010+C5"), 10);
+    c.escribir_formula(5, 10, f);
+    QCOMPARE(c.formula(5, 10), QStringLiteral("=C010+C5"));
+    c.escribir_formula(5, 4, f);
+    QCOMPARE(c.formula(5, 4), QStringLiteral("=C4+C-1"));
+    QVERIFY(c.valor(5, 4).es_error());
 }
 
 void PruebaHoja::formulas_de_una_forma_como_la_lectura_completa() {

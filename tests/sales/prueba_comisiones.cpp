@@ -757,6 +757,82 @@ private slots:
         if (c.es_sqlite()) QCOMPARE(nula, 0.0);
         QCOMPARE(h.numero(4, n2), 10 * (1 + nula / 100));
         QCOMPARE(h.numero(4, n3), 10 * (1 + 8.0 / 100));
+        // the adjusted prices of "Vista Previa" at 10,5 %, by hand, with rates of 0, 16 and 31 %
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('Q', ?, 16), ('W', ?, 31)"), {QDate(2020, 1, 1), QDate(2020, 1, 1)});
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, venta, id) VALUES "
+                                  "('N4', 'Dieciseis', 'Q', 100, -1, 9104), ('N5', 'Treinta y uno', 'W', 12.34, -1, 9105), "
+                                  "('N6', 'Exento', 'E', 7.5, -1, 9106)"));
+        f.VerReporte();
+        f.txtporc->setText(QStringLiteral("10,5"));
+        f.vista_previa();
+        const struct {
+            const char* codigo;
+            double con_iva, ajustado, ajustado_con_iva;
+        } esperados[] = {{"N1", 10.7, 11.05, 11.8235}, {"N4", 116, 110.5, 128.18}, {"N5", 16.1654, 13.64, 17.8684}, {"N6", 7.5, 8.29, 8.29}};
+        for (const auto& e : esperados) {
+            const int r = fila(h, QLatin1String(e.codigo));
+            QVERIFY2(r > 0, e.codigo);
+            QCOMPARE(h.numero(4, r), e.con_iva);
+            QCOMPARE(h.numero(5, r), e.ajustado);
+            QCOMPARE(h.numero(6, r), e.ajustado_con_iva);
+        }
+        QCOMPARE(h.numero(6, fila(h, QStringLiteral("N2"))), 11.05 * (1 + nula / 100));
+    }
+
+    // "Importar Archivo" reads the file's articles together: each line gets the article its own
+    // look-up finds (a code in other capitals, with a trailing blank, unknown, in other letters),
+    // in the file's order; a code given twice refuses the file.
+    void precios_importados_como_linea_a_linea() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio3, venta, id) VALUES "
+                                  "('IM1', 'Uno', 'A', 10, 10.5, -1, 9201), ('IM2', 'Dos', NULL, 20, 0.1, -1, 9202), "
+                                  "('Im3', 'Tres', '', 30, -3, 0, 9203), ('IM5', 'Cinco', 'E', 50, 5.25, -1, 9205)"));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/precios.csv");
+        const auto importados = [&](const QByteArray& texto) {
+            QFile archivo(ruta);
+            if (!archivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringList{QStringLiteral("no se escribió")};
+            archivo.write(texto);
+            archivo.close();
+            QStringList r;
+            for (const PrecioImportado& p : leer_precios_importados(c, ruta, QStringLiteral("precio3")))
+                r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                         .arg(p.articulo.codigo, p.articulo.descripcion, p.articulo.tipoiva.isNull() ? QStringLiteral("<null>") : p.articulo.tipoiva)
+                         .arg(p.articulo.precio, 0, 'g', 17)
+                         .arg(p.nuevo, 0, 'g', 17)
+                         .arg(p.articulo.rango);
+            return r;
+        };
+        const auto uno_a_uno = [&](const QStringList& codigos, const QList<double>& nuevos) {
+            QStringList r;
+            for (int i = 0; i < codigos.size(); ++i) {
+                FilaPrecio a;
+                if (!leer_precio_articulo(c, codigos[i], QStringLiteral("precio3"), a)) continue;
+                r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                         .arg(a.codigo, a.descripcion, a.tipoiva.isNull() ? QStringLiteral("<null>") : a.tipoiva)
+                         .arg(a.precio, 0, 'g', 17)
+                         .arg(nuevos[i], 0, 'g', 17)
+                         .arg(a.rango);
+            }
+            return r;
+        };
+        const QStringList codigos = {"IM5", "im1", "IM2", "IM3", "ZZ9", "IM5 ", "Im2x"};
+        const QList<double> nuevos = {5.5, 1.5, 2, 3.25, 4, 6, 7};
+        QByteArray texto;
+        for (int i = 1; i < codigos.size(); ++i) texto += codigos[i].toUtf8() + ';' + QByteArray::number(nuevos[i]).replace('.', ',') + "\r\n";
+        const QStringList esperado = uno_a_uno(codigos.mid(1), nuevos.mid(1));
+        QVERIFY(esperado.size() >= 3);
+        QCOMPARE(importados(texto), esperado);
+        // a code of other letters: each line by itself
+        const QByteArray otro = QStringLiteral("IMÉ;9\r\n").toUtf8();
+        QCOMPARE(importados(texto + otro), uno_a_uno(codigos.mid(1) << QStringLiteral("IMÉ"), nuevos.mid(1) << 9));
+        // only exact codes: no look-up by itself left
+        QCOMPARE(importados("IM2;1\r\nIM1;2\r\nZZ9;3\r\n"), uno_a_uno({"IM2", "IM1", "ZZ9"}, {1, 2, 3}));
+        try {
+            importados("IM1;1\r\nIM2;2\r\nim1;3\r\n");
+            QFAIL("a code given twice was taken");
+        } catch (const ErrorBD& e) {
+            QVERIFY2(e.mensaje().contains(QStringLiteral("repetido en las líneas 1 y 3")), qPrintable(e.mensaje()));
+        }
     }
 
     // The price update lists each article followed by its brackets in their order, writes each
