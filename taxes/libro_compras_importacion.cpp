@@ -76,6 +76,22 @@ QString condicional_libro_sql(const QString& condicion, const QString& si_verdad
            QStringLiteral(" END");
 }
 
+QString cifras_unidas_sql(const QStringList& expresiones) {
+    QStringList partes;
+    for (const QString& e : expresiones) partes << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
+    return QStringLiteral("CONCAT_WS('|', ") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void partir_cifras(const QString& cifras, QVariant* destino, int n) {
+    qsizetype desde = 0;
+    for (int i = 0; i < n; ++i) {
+        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
+        if (hasta < 0) hasta = cifras.size();
+        destino[i] = cifras.mid(desde, hasta - desde);
+        desde = hasta + 1;
+    }
+}
+
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas) {
     QList<QDate> faltan;
     QSet<QDate> vistas;
@@ -472,11 +488,11 @@ QString select_documento() {
         if (!texto)
             columnas << (c.dato ? columna_leida(e, nombre, false) : e);
         else if (c.dato)
-            cifras << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
+            cifras << e;
         else
             columnas << e;
     }
-    if (texto) columnas << QStringLiteral("CONCAT_WS('|', ") + cifras.join(QStringLiteral(", ")) + QStringLiteral(") AS cifras");
+    if (texto) columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
 }
 
@@ -487,19 +503,13 @@ std::array<QVariant, kNumColumnasDocumento> valores_documento(const Recordset& r
         for (int i = 0; i < kNumColumnasDocumento; ++i) v[size_t(i)] = rs.campo(i);
         return v;
     }
-    const QString cifras = rs.campo(rs.cantidad_campos() - 1).toString();
-    qsizetype desde = 0;
-    int columna = 0;
-    for (int i = 0; i < kNumColumnasDocumento; ++i) {
-        if (!kColumnasDocumento[i].dato) {
-            v[size_t(i)] = rs.campo(columna++);
-            continue;
-        }
-        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
-        if (hasta < 0) hasta = cifras.size();
-        v[size_t(i)] = cifras.mid(desde, hasta - desde);
-        desde = hasta + 1;
-    }
+    std::array<QVariant, kNumColumnasDocumento> cifras;
+    int n = 0;
+    for (const auto& c : kColumnasDocumento) n += c.dato ? 1 : 0;
+    partir_cifras(rs.campo(rs.cantidad_campos() - 1).toString(), cifras.data(), n);
+    int columna = 0, cifra = 0;
+    for (int i = 0; i < kNumColumnasDocumento; ++i)
+        v[size_t(i)] = kColumnasDocumento[i].dato ? std::move(cifras[size_t(cifra++)]) : rs.campo(columna++);
     return v;
 }
 
