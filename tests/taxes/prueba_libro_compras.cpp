@@ -67,6 +67,14 @@ OpcionesLibroCompras opciones(const QDate& desde = kDesde, const QDate& hasta = 
     return o;
 }
 
+// The book in either order.
+void llenar_libro(Hoja& h, bool por_comprobante, const OpcionesLibroCompras& o) {
+    if (por_comprobante)
+        llenar_libro_compras_por_comprobante(h, o);
+    else
+        llenar_libro_compras(h, o);
+}
+
 const RenglonResumenLibro* renglon(const QString& etiqueta) {
     for (const RenglonResumenLibro& r : resumen_libro_fiscal())
         if (r.etiqueta == etiqueta) return &r;
@@ -272,10 +280,7 @@ private slots:
         }
         for (const bool por_comprobante : {false, true}) {
             Hoja h;
-            if (por_comprobante)
-                llenar_libro_compras_por_comprobante(h, opciones(desde, hasta));
-            else
-                llenar_libro_compras(h, opciones(desde, hasta));
+            llenar_libro(h, por_comprobante, opciones(desde, hasta));
             int filas[2] = {0, 0};
             for (int f = 10; f < h.filas(); ++f)
                 if (h.texto(5, f) == QLatin1String("Z-1")) filas[0] = f;
@@ -350,10 +355,7 @@ private slots:
         QCOMPARE(esperado.value(QStringLiteral("KFG-3301")), 2.5);
         for (const bool por_comprobante : {false, true}) {
             Hoja h;
-            if (por_comprobante)
-                llenar_libro_compras_por_comprobante(h, opciones(desde, hasta));
-            else
-                llenar_libro_compras(h, opciones(desde, hasta));
+            llenar_libro(h, por_comprobante, opciones(desde, hasta));
             QHash<QString, double> leido;
             for (int f = 10; f < h.filas(); ++f) {
                 const QString numero = h.texto(5, f) + h.texto(8, f);
