@@ -503,13 +503,13 @@ std::array<QVariant, kNumColumnasDocumento> valores_documento(const Recordset& r
         for (int i = 0; i < kNumColumnasDocumento; ++i) v[size_t(i)] = rs.campo(i);
         return v;
     }
-    std::array<QVariant, kNumColumnasDocumento> cifras;
-    int n = 0;
-    for (const auto& c : kColumnasDocumento) n += c.dato ? 1 : 0;
-    partir_cifras(rs.campo(rs.cantidad_campos() - 1).toString(), cifras.data(), n);
+    static const int n = int(std::count_if(std::begin(kColumnasDocumento), std::end(kColumnasDocumento),
+                                           [](const auto& c) { return c.dato; }));
+    QVariant cifras[kNumColumnasDocumento];
+    partir_cifras(rs.campo(rs.cantidad_campos() - 1).toString(), cifras, n);
     int columna = 0, cifra = 0;
     for (int i = 0; i < kNumColumnasDocumento; ++i)
-        v[size_t(i)] = kColumnasDocumento[i].dato ? std::move(cifras[size_t(cifra++)]) : rs.campo(columna++);
+        v[size_t(i)] = kColumnasDocumento[i].dato ? std::move(cifras[cifra++]) : rs.campo(columna++);
     return v;
 }
 
