@@ -105,19 +105,32 @@ void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHas
         for (const QDate& f : faltan) tasas.insert(f, 0);
         return;
     }
-    constexpr qsizetype kPorLectura = 200;
-    const QString parte = QLatin1Char('(') + consulta_porcentaje_iva() + QStringLiteral(") AS valor");
+    // The letter's rates in the order consulta_porcentaje_iva takes the first of, each with its
+    // day as the server writes DATE(fechad): a date's rate is that of the first row whose day is
+    // not after it (compared as the texts "yyyy-MM-dd", as the server compares the days), 0 when
+    // none is. One statement for all the dates.
     try {
-        QHash<QDate, double> leidas;
-        for (qsizetype i = 0; i < faltan.size(); i += kPorLectura) {
-            const QList<QDate> grupo = faltan.mid(i, kPorLectura);
-            QVariantList v;
-            for (const QDate& f : grupo) v << letra << f;
-            Recordset rs;
-            rs.abrir(consultas_unidas(parte, grupo.size()), v);
-            for (; !rs.eof(); rs.siguiente()) leidas.insert(grupo.value(a_entero(rs.campo(0))), a_doble(rs.campo(1)));
+        const bool texto = !conexion().es_sqlite();
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT %1, valor FROM iva WHERE Tipoiva = ? ORDER BY fechad DESC, Id DESC")
+                     .arg(texto ? QStringLiteral("CAST(DATE(fechad) AS CHAR(10))") : QStringLiteral("DATE(fechad)")),
+                 {letra});
+        std::vector<std::pair<QString, double>> historia;  // a Null day is never taken
+        for (; !rs.eof(); rs.siguiente())
+            if (!rs.campo(0).isNull()) historia.emplace_back(rs.campo(0).toString(), a_doble(rs.campo(1)));
+        rs.cerrar();
+        for (const QDate& f : faltan) {
+            double valor = 0;
+            if (f.isValid()) {
+                const QString dia = f.toString(Qt::ISODate);
+                for (const auto& [desde, v] : historia)
+                    if (desde <= dia) {
+                        valor = v;
+                        break;
+                    }
+            }
+            tasas.insert(f, valor);
         }
-        tasas.insert(leidas);
     } catch (const ErrorBD&) {
     }
 }
