@@ -2,12 +2,10 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/terceros.h"
-#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"

@@ -115,8 +115,8 @@ void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTer
                                    int columna);
 
 // The rate of letter `letra` in force at each of `fechas` (porcentaje_iva_vigente's value) put in
-// `tasas`, the dates not there yet read together in one statement (its read as a part of each);
-// when that read fails they are left out, for porcentaje_iva_vigente to read and report.
+// `tasas`, the dates not there yet worked out from one read of the letter's rates; when that
+// read fails they are left out, for porcentaje_iva_vigente to read and report.
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas);
 
 // On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"
