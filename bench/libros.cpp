@@ -204,6 +204,25 @@ void suelo_compras_documentos(Conexion& c, bool agrupado = true) {
                       {kDesde, kHasta.addDays(1)});
 }
 
+// The withholdings of the book by withholding voucher: one row per document and line rate with the
+// IVA of its lines summed and the columns the row shows, in the book's order, and the month's
+// annulled vouchers. With the documents of the book by document, what that book reads.
+void suelo_compras_comprobantes(Conexion& c) {
+    suelo_compras_documentos(c);
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, "
+                                        "a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, p.tipo, p.codigo, "
+                                        "p.nombre, d.porc_iva, SUM(d.precio * d.cantidad * d.porc_iva / 100) FROM enccompra a "
+                                        "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                                        "INNER JOIN proveedor p ON p.codprov = a.codprov INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                        "GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
+                                        "a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, p.tipo, p.codigo, p.nombre, d.porc_iva "
+                                        "ORDER BY a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov"),
+                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                      {kDesde, kHasta.addDays(1)});
+}
+
 // Apart from the floor: as many plain numbers written into a sheet as the book has cells in its
 // rows (rows times columns), with no format, style or height: the least a sheet costs.
 void valores_en_hoja(const char* backend, int filas, int columnas) {
@@ -271,7 +290,11 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                             acumular_resumen_desde_grilla(h, false);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras(c, false); suelo_compras(c, true); }));
+        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_comprobantes(c); }));
+        banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_ms([&] {
+                            suelo_compras(c, false);
+                            suelo_compras(c, true);
+                        }));
         valores_en_hoja(backend, h.filas(), 25);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }

@@ -90,14 +90,23 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 // with their clients and document types; the purchases declared in the month with their suppliers
 // and types; and for the voucher order also the withholdings of the month grouped by voucher,
 // document and rate. Each in the order the book lists them.
-void suelo_terceros(Conexion& c) {
+// The third-party book lists both parts together by issue date and control number: its floor reads
+// them so (`ordenado`; the two parts apart and unordered, the floor it had before).
+void suelo_terceros(Conexion& c, bool ordenado = true) {
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
         "a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, a.piva_red, a.status, a.porc_ret_iva, "
         "a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi "
         "FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
         "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc");
-    banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+    if (!ordenado) {
+        banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
+        return;
+    }
+    banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                   "AND a.porc_ret_iva > 0 UNION ALL ") +
+                             columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9"),
+                      {kDesde, kDesde, kHasta.addDays(1), kDesde, kHasta.addDays(1)});
 }
 
 // The withholdings of the book by IVA voucher: one row per voucher, document and line rate with
@@ -155,6 +164,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_terceros(c); }));
+    banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_ms([&] { suelo_terceros(c, false); }));
     Hoja i;
     int filas = 0;
     banco::imprimir(backend, "import purchase book, default order", banco::medir_ms([&] {

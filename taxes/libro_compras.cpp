@@ -19,6 +19,8 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <map>
 #include <tuple>
 #include <vector>
@@ -56,13 +58,59 @@ bool es_anulado(const QString& status) {
     return status.trimmed().compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) == 0;
 }
 
+// The dates and amounts the book's statement reads on MariaDB in one column of texts
+// (cifras_unidas_sql), in its order; the declaration date last, read only when asked.
+constexpr const char* kCifrasLibro[] = {"factor",    "fecha_emision", "total",    "total_excento", "subtotal", "tiva",
+                                        "piva",      "porc_ret_iva",  "piva_red", "biva_red",      "tiva_red", "biva_adi",
+                                        "piva_adi",  "tiva_adi",      "fecha_iva", "fecha_declaracion"};
+constexpr int kNumCifrasLibro = int(std::size(kCifrasLibro));
+
+// A row of a book's statement: its columns by position and, when the statement has the column
+// "cifras" (MariaDB), its dates and amounts taken from that column's texts (with the declaration
+// date when `con_declaracion`), each at a position past the statement's own columns. A column is
+// found by its name either way.
+class FilaLibroCompras {
+public:
+    explicit FilaLibroCompras(const Recordset& rs, bool con_declaracion = false)
+        : rs_(rs), columnas_(rs.cantidad_campos()),
+          cifras_(rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1),
+          n_(con_declaracion ? kNumCifrasLibro : kNumCifrasLibro - 1) {}
+    int posicion(const char* nombre) const {
+        if (cifras_ >= 0) {
+            // the book's name of the exempt amount is "texcenta"; its texts keep the column's own
+            const char* buscado = std::strcmp(nombre, "texcenta") == 0 ? "total_excento" : nombre;
+            if (std::strcmp(nombre, "IGTF") == 0) return columnas_ + kNumCifrasLibro;
+            for (int i = 0; i < n_; ++i)
+                if (std::strcmp(kCifrasLibro[i], buscado) == 0) return columnas_ + i;
+        }
+        return rs_.posicion_campo(QLatin1String(nombre));
+    }
+    // the row's texts of dates and amounts split, once for each row
+    void leer() {
+        if (cifras_ >= 0) partir_cifras(rs_.campo(cifras_).toString(), valores_.data(), n_ + 1);
+    }
+    QVariant campo(int i) const {
+        if (i < columnas_) return rs_.campo(i);
+        // the IGTF follows the other texts
+        const int k = i - columnas_;
+        return k == kNumCifrasLibro ? valores_[size_t(n_)] : valores_[size_t(k)];
+    }
+
+private:
+    const Recordset& rs_;
+    int columnas_;
+    int cifras_;
+    int n_;
+    std::array<QVariant, kNumCifrasLibro + 1> valores_;
+};
+
 // The positions of the book query's columns, found once per query: a read by name looks the
 // name up again for every value of every row.
 struct ColumnasLibroCompras {
     int tipo_doc, fecha_emision, tipo, codigo, razonsocial, num_fact, numcontrol, numeroa, status, td_nc, td_nd, factor, total,
         texcenta, subtotal, biva_red, biva_adi, tiva, tiva_adi, tiva_red, piva, piva_adi, piva_red, cod_exped, ncre, igtf;
-    explicit ColumnasLibroCompras(const Recordset& rs) {
-        const auto en = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    explicit ColumnasLibroCompras(const FilaLibroCompras& rs) {
+        const auto en = [&](const char* nombre) { return rs.posicion(nombre); };
         tipo_doc = en("tipo_doc");
         fecha_emision = en("fecha_emision");
         tipo = en("tipo");
@@ -95,14 +143,12 @@ struct ColumnasLibroCompras {
 // The withholding columns of a query (the book's or the vouchers').
 struct ColumnasRetencion {
     int porc_ret_iva, nro_comp_iva, fecha_iva;
-    explicit ColumnasRetencion(const Recordset& rs)
-        : porc_ret_iva(rs.posicion_campo(QStringLiteral("porc_ret_iva"))),
-          nro_comp_iva(rs.posicion_campo(QStringLiteral("nro_comp_iva"))),
-          fecha_iva(rs.posicion_campo(QStringLiteral("fecha_iva"))) {}
+    explicit ColumnasRetencion(const FilaLibroCompras& rs)
+        : porc_ret_iva(rs.posicion("porc_ret_iva")), nro_comp_iva(rs.posicion("nro_comp_iva")), fecha_iva(rs.posicion("fecha_iva")) {}
 };
 
 // A document read from the book query, with its amounts as the book counts them.
-LineaLibroCompras linea_de(const Recordset& rs, const ColumnasLibroCompras& p) {
+LineaLibroCompras linea_de(const FilaLibroCompras& rs, const ColumnasLibroCompras& p) {
     LineaLibroCompras l;
     l.tipo_doc = a_texto(rs.campo(p.tipo_doc));
     l.fecha = a_fecha(rs.campo(p.fecha_emision));
@@ -139,7 +185,7 @@ LineaLibroCompras linea_de(const Recordset& rs, const ColumnasLibroCompras& p) {
     return l;
 }
 
-void con_retencion(LineaLibroCompras& l, const Recordset& rs, const ColumnasRetencion& p, FechasLibro& fechas) {
+void con_retencion(LineaLibroCompras& l, const FilaLibroCompras& rs, const ColumnasRetencion& p, FechasLibro& fechas) {
     l.porc_ret_iva = a_doble(rs.campo(p.porc_ret_iva));
     l.nro_comp_iva = a_texto(rs.campo(p.nro_comp_iva));
     const QDate f = a_fecha(rs.campo(p.fecha_iva));
@@ -158,8 +204,9 @@ QString condicion_libro(const OpcionesLibroCompras& o) {
 
 // The book's statement (armar_sql_libro_compras). On MariaDB with only the columns the lines write,
 // over the same tables, conditions and order: its driver works out every column's length again for
-// each value it returns. The dates and amounts stay the server's text; the flags and the credit
-// mark, whole numbers, are read as the numbers they are, which its driver converts exactly.
+// each value it returns. The dates and amounts come as the server's texts, all in one column
+// (kCifrasLibro, then the IGTF); the flags and the credit mark, whole numbers, are read as the
+// numbers they are, which its driver converts exactly.
 QString sql_documentos(const OpcionesLibroCompras& o, bool declaracion) {
     if (conexion().es_sqlite()) return armar_sql_libro_compras(o.tipo_doc, condicion_libro(o), o.desde, o.hasta);
     QStringList columnas{QStringLiteral("proveedor.tipo"), QStringLiteral("proveedor.codigo"),
@@ -168,15 +215,11 @@ QString sql_documentos(const OpcionesLibroCompras& o, bool declaracion) {
                          QStringLiteral("enccompra.numeroa"), QStringLiteral("enccompra.nro_comp_iva"), QStringLiteral("enccompra.cod_exped"),
                          QStringLiteral("enccompra.status"), QStringLiteral("tipo_doc.td_nc"), QStringLiteral("tipo_doc.td_nd"),
                          QStringLiteral("enccompra.ncre")};
-    for (const char* c : {"factor", "fecha_emision", "total", "total_excento texcenta", "subtotal", "tiva", "piva", "porc_ret_iva",
-                          "piva_red", "biva_red", "tiva_red", "biva_adi", "piva_adi", "tiva_adi", "fecha_iva", "fecha_declaracion"}) {
-        const QString t = QString::fromLatin1(c);
-        const qsizetype espacio = t.indexOf(QLatin1Char(' '));
-        const QString nombre = espacio < 0 ? t : t.mid(espacio + 1);
-        if (nombre == QLatin1String("fecha_declaracion") && !declaracion) continue;
-        columnas << columna_leida(QStringLiteral("enccompra.") + t.left(espacio < 0 ? t.size() : espacio), nombre, true);
-    }
-    columnas << columna_leida(igtf_sql_libro_compras(o.desde, o.hasta), QStringLiteral("IGTF"), true);
+    QStringList cifras;
+    for (int i = 0; i < kNumCifrasLibro; ++i)
+        if (declaracion || i < kNumCifrasLibro - 1) cifras << QStringLiteral("enccompra.") + QLatin1String(kCifrasLibro[i]);
+    cifras << igtf_sql_libro_compras(o.desde, o.hasta);
+    columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
            desde_sql_libro_compras(o.tipo_doc, condicion_libro(o), o.desde, o.hasta);
 }
@@ -188,12 +231,14 @@ std::vector<DocumentoDeclarado> documentos_libro(const OpcionesLibroCompras& o, 
     Recordset rs;
     rs.abrir(sql_documentos(o, !retencion));
     if (rs.eof()) return r;
-    const ColumnasLibroCompras columnas(rs);
-    const ColumnasRetencion ret(rs);
-    const int declaracion = retencion ? -1 : rs.posicion_campo(QStringLiteral("fecha_declaracion"));
+    FilaLibroCompras fila(rs, !retencion);
+    const ColumnasLibroCompras columnas(fila);
+    const ColumnasRetencion ret(fila);
+    const int declaracion = retencion ? -1 : fila.posicion("fecha_declaracion");
     for (; !rs.eof(); rs.siguiente()) {
-        r.push_back({linea_de(rs, columnas), declaracion < 0 ? QDate() : a_fecha(rs.campo(declaracion))});
-        if (retencion) con_retencion(r.back().linea, rs, ret, fechas);
+        fila.leer();
+        r.push_back({linea_de(fila, columnas), declaracion < 0 ? QDate() : a_fecha(fila.campo(declaracion))});
+        if (retencion) con_retencion(r.back().linea, fila, ret, fechas);
     }
     return r;
 }
@@ -473,7 +518,8 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov")));
     if (!rs.eof()) {
         // the columns by position, found once
-        const ColumnasRetencion retencion(rs);
+        const FilaLibroCompras fila(rs);
+        const ColumnasRetencion retencion(fila);
         const auto posicion = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
         const int c_tipo_doc = posicion("tipo_doc"), c_fecha_iva = posicion("fecha_iva"), c_tipo = posicion("tipo"),
                   c_codigo = posicion("codigo"), c_nombre = posicion("nombre"), c_numero = posicion("numero"),
@@ -504,7 +550,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
             l.tiva_red = m(a_doble(rs.campo(c_tiva_red)));
             l.ncre = a_entero(rs.campo(c_ncre));
             l.iva_sujeto_retencion = l.tiva + l.tiva_adi;
-            con_retencion(l, rs, retencion, e.fechas);
+            con_retencion(l, fila, retencion, e.fechas);
             comprobantes[l.fecha].push_back({l.nro_comp_iva, l});
         }
     }

@@ -2,12 +2,10 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
-#include "core/db/tabla_valores.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/terceros.h"
-#include "core/rutinas/tasa_iva_fecha.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -76,6 +74,22 @@ QString condicional_libro_sql(const QString& condicion, const QString& si_verdad
            QStringLiteral(" END");
 }
 
+QString cifras_unidas_sql(const QStringList& expresiones) {
+    QStringList partes;
+    for (const QString& e : expresiones) partes << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
+    return QStringLiteral("CONCAT_WS('|', ") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
+}
+
+void partir_cifras(const QString& cifras, QVariant* destino, int n) {
+    qsizetype desde = 0;
+    for (int i = 0; i < n; ++i) {
+        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
+        if (hasta < 0) hasta = cifras.size();
+        destino[i] = cifras.mid(desde, hasta - desde);
+        desde = hasta + 1;
+    }
+}
+
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas) {
     QList<QDate> faltan;
     QSet<QDate> vistas;
@@ -89,19 +103,32 @@ void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHas
         for (const QDate& f : faltan) tasas.insert(f, 0);
         return;
     }
-    constexpr qsizetype kPorLectura = 200;
-    const QString parte = QLatin1Char('(') + consulta_porcentaje_iva() + QStringLiteral(") AS valor");
+    // The letter's rates in the order consulta_porcentaje_iva takes the first of, each with its
+    // day as the server writes DATE(fechad): a date's rate is that of the first row whose day is
+    // not after it (compared as the texts "yyyy-MM-dd", as the server compares the days), 0 when
+    // none is. One statement for all the dates.
     try {
-        QHash<QDate, double> leidas;
-        for (qsizetype i = 0; i < faltan.size(); i += kPorLectura) {
-            const QList<QDate> grupo = faltan.mid(i, kPorLectura);
-            QVariantList v;
-            for (const QDate& f : grupo) v << letra << f;
-            Recordset rs;
-            rs.abrir(consultas_unidas(parte, grupo.size()), v);
-            for (; !rs.eof(); rs.siguiente()) leidas.insert(grupo.value(a_entero(rs.campo(0))), a_doble(rs.campo(1)));
+        const bool texto = !conexion().es_sqlite();
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT %1, valor FROM iva WHERE Tipoiva = ? ORDER BY fechad DESC, Id DESC")
+                     .arg(texto ? QStringLiteral("CAST(DATE(fechad) AS CHAR(10))") : QStringLiteral("DATE(fechad)")),
+                 {letra});
+        std::vector<std::pair<QString, double>> historia;  // a Null day is never taken
+        for (; !rs.eof(); rs.siguiente())
+            if (!rs.campo(0).isNull()) historia.emplace_back(rs.campo(0).toString(), a_doble(rs.campo(1)));
+        rs.cerrar();
+        for (const QDate& f : faltan) {
+            double valor = 0;
+            if (f.isValid()) {
+                const QString dia = f.toString(Qt::ISODate);
+                for (const auto& [desde, v] : historia)
+                    if (desde <= dia) {
+                        valor = v;
+                        break;
+                    }
+            }
+            tasas.insert(f, valor);
         }
-        tasas.insert(leidas);
     } catch (const ErrorBD&) {
     }
 }
@@ -472,11 +499,11 @@ QString select_documento() {
         if (!texto)
             columnas << (c.dato ? columna_leida(e, nombre, false) : e);
         else if (c.dato)
-            cifras << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
+            cifras << e;
         else
             columnas << e;
     }
-    if (texto) columnas << QStringLiteral("CONCAT_WS('|', ") + cifras.join(QStringLiteral(", ")) + QStringLiteral(") AS cifras");
+    if (texto) columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
 }
 
@@ -487,19 +514,13 @@ std::array<QVariant, kNumColumnasDocumento> valores_documento(const Recordset& r
         for (int i = 0; i < kNumColumnasDocumento; ++i) v[size_t(i)] = rs.campo(i);
         return v;
     }
-    const QString cifras = rs.campo(rs.cantidad_campos() - 1).toString();
-    qsizetype desde = 0;
-    int columna = 0;
-    for (int i = 0; i < kNumColumnasDocumento; ++i) {
-        if (!kColumnasDocumento[i].dato) {
-            v[size_t(i)] = rs.campo(columna++);
-            continue;
-        }
-        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
-        if (hasta < 0) hasta = cifras.size();
-        v[size_t(i)] = cifras.mid(desde, hasta - desde);
-        desde = hasta + 1;
-    }
+    static const int n = int(std::count_if(std::begin(kColumnasDocumento), std::end(kColumnasDocumento),
+                                           [](const auto& c) { return c.dato; }));
+    QVariant cifras[kNumColumnasDocumento];
+    partir_cifras(rs.campo(rs.cantidad_campos() - 1).toString(), cifras, n);
+    int columna = 0, cifra = 0;
+    for (int i = 0; i < kNumColumnasDocumento; ++i)
+        v[size_t(i)] = kColumnasDocumento[i].dato ? std::move(cifras[cifra++]) : rs.campo(columna++);
     return v;
 }
 

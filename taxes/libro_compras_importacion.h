@@ -115,9 +115,16 @@ void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTer
                                    int columna);
 
 // The rate of letter `letra` in force at each of `fechas` (porcentaje_iva_vigente's value) put in
-// `tasas`, the dates not there yet read together in one statement (its read as a part of each);
-// when that read fails they are left out, for porcentaje_iva_vigente to read and report.
+// `tasas`, the dates not there yet worked out from one read of the letter's rates; when that
+// read fails they are left out, for porcentaje_iva_vigente to read and report.
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas);
+
+// On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"
+// between them, a Null as nothing): its driver's reading of a value costs more than the rest of
+// the row, and more the more columns the row has. `cifras_unidas_sql` is that column's
+// expression (without a name); `partir_cifras` puts its `n` texts in `destino`, in their order.
+QString cifras_unidas_sql(const QStringList& expresiones);
+void partir_cifras(const QString& cifras, QVariant* destino, int n);
 
 // ---- One purchase document as a row of the import purchase book (27 columns, column 27 hidden
 // with the document type). Column 13-15 "Sujetas", 16-18 "No Sujetas", 19-21 "Compras

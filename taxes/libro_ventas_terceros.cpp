@@ -12,6 +12,9 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
+#include <array>
+#include <cstring>
+
 namespace morvel {
 
 namespace {
@@ -26,25 +29,26 @@ const QString kDesde = QStringLiteral(
     " FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
     "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc WHERE c.td_fiscal <> 0 ");
 
-// On MariaDB the united rows read again with their dates and amounts as the server's text (its
-// driver's conversion of each value costs more than the rest of the row; made inside the parts,
-// the text would fill wide columns of the union's temporary table).
+// The dates and amounts of the united rows, which MariaDB reads as the server's texts.
+constexpr const char* kDatos[] = {"fecha_emision", "total",    "subtotal",     "texcenta",  "tiva",
+                                  "piva",          "biva_red", "piva_red",     "porc_ret_iva", "fecha_iva",
+                                  "fecha_dec_iva", "biva_adi", "piva_adi",     "tiva_adi"};
+constexpr int kNumDatos = int(std::size(kDatos));
+// A value's position past the statement's own columns: one of kDatos, read from its texts.
+constexpr int kPrimerDato = 1000;
+
+// On MariaDB the united rows read again with their dates and amounts as the server's texts, all
+// in one column (cifras_unidas_sql; its driver's conversion of each value costs more than the
+// rest of the row; made inside the parts, the text would fill wide columns of the union's
+// temporary table).
 QString leidas_como_texto(const QString& partes) {
-    static const char* const columnas[] = {
-        "contado",  "fecha_emision", "tipo",         "codcli",        "razonsocial", "tipo_doc", "numero",   "num_fact",
-        "numcontrol", "numeroa",     "total",        "subtotal",      "texcenta",    "tiva",     "piva",     "biva_red",
-        "piva_red", "status",        "porc_ret_iva", "fecha_iva",     "fecha_dec_iva", "nro_comp_iva", "td_nc", "td_nd",
-        "td_ne",    "biva_adi",      "piva_adi",     "tiva_adi",      "ajuste"};
-    static const QStringList datos = {QStringLiteral("fecha_emision"), QStringLiteral("total"),    QStringLiteral("subtotal"),
-                                      QStringLiteral("texcenta"),      QStringLiteral("tiva"),     QStringLiteral("piva"),
-                                      QStringLiteral("biva_red"),      QStringLiteral("piva_red"), QStringLiteral("porc_ret_iva"),
-                                      QStringLiteral("fecha_iva"),     QStringLiteral("fecha_dec_iva"), QStringLiteral("biva_adi"),
-                                      QStringLiteral("piva_adi"),      QStringLiteral("tiva_adi")};
-    QStringList lista;
-    for (const char* c : columnas) {
-        const QString n = QLatin1String(c);
-        lista << columna_leida(QStringLiteral("u.") + n, n, datos.contains(n));
-    }
+    static const char* const columnas[] = {"contado", "tipo",  "codcli", "razonsocial", "tipo_doc", "numero", "num_fact",
+                                           "numcontrol", "numeroa", "status", "nro_comp_iva", "td_nc", "td_nd", "td_ne",
+                                           "ajuste"};
+    QStringList lista, datos;
+    for (const char* c : columnas) lista << QStringLiteral("u.") + QLatin1String(c);
+    for (const char* c : kDatos) datos << QStringLiteral("u.") + QLatin1String(c);
+    lista << cifras_unidas_sql(datos) + QStringLiteral(" AS cifras");
     return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + partes +
            QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol");
 }
@@ -151,8 +155,16 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     // read the period twice more.
     ResultadoLibroTerceros r;
     FechasLibro fechas;
-    // The fields by position, looked up once (the same in both forms of the query).
-    const auto campo = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
+    // The fields by position, looked up once (the same in both forms of the query; on MariaDB the
+    // dates and amounts at kPrimerDato and after, from the texts of the row's "cifras").
+    const int c_cifras = rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1;
+    const auto campo = [&rs, c_cifras](const char* nombre) {
+        if (c_cifras >= 0)
+            for (int i = 0; i < kNumDatos; ++i)
+                if (std::strcmp(kDatos[i], nombre) == 0) return kPrimerDato + i;
+        return rs.posicion_campo(QLatin1String(nombre));
+    };
+    std::array<QVariant, kNumDatos> datos;
     const int c_ajuste = campo("ajuste"), c_contado = campo("contado"), c_td_nc = campo("td_nc"), c_td_nd = campo("td_nd"),
               c_td_ne = campo("td_ne"), c_status = campo("status"), c_subtotal = campo("subtotal"),
               c_biva_red = campo("biva_red"), c_piva_red = campo("piva_red"), c_piva = campo("piva"),
@@ -163,11 +175,13 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
               c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
               c_nro_comp_iva = campo("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
               c_texcenta = campo("texcenta");
-    const auto texto = [&rs](int c) { return a_texto(rs.campo(c)); };
-    const auto doble = [&rs](int c) { return a_doble(rs.campo(c)); };
-    const auto fecha = [&rs](int c) { return a_fecha(rs.campo(c)); };
+    const auto valor = [&rs, &datos](int c) { return c >= kPrimerDato ? datos[size_t(c - kPrimerDato)] : rs.campo(c); };
+    const auto texto = [&valor](int c) { return a_texto(valor(c)); };
+    const auto doble = [&valor](int c) { return a_doble(valor(c)); };
+    const auto fecha = [&valor](int c) { return a_fecha(valor(c)); };
     int f = 8;
     for (; !rs.eof(); rs.siguiente()) {
+        if (c_cifras >= 0) partir_cifras(rs.campo(c_cifras).toString(), datos.data(), kNumDatos);
         ++f;
         ++r.documentos;
         if (hoja.filas() < f) hoja.set_filas(f);

@@ -67,6 +67,14 @@ OpcionesLibroCompras opciones(const QDate& desde = kDesde, const QDate& hasta = 
     return o;
 }
 
+// The book in either order.
+void llenar_libro(Hoja& h, bool por_comprobante, const OpcionesLibroCompras& o) {
+    if (por_comprobante)
+        llenar_libro_compras_por_comprobante(h, o);
+    else
+        llenar_libro_compras(h, o);
+}
+
 const RenglonResumenLibro* renglon(const QString& etiqueta) {
     for (const RenglonResumenLibro& r : resumen_libro_fiscal())
         if (r.etiqueta == etiqueta) return &r;
@@ -254,6 +262,40 @@ private slots:
         QCOMPARE(filas, esperadas);
     }
 
+    // A document whose amounts, rates and withholding date are Null lists, in both orders, as the
+    // same document with zeros (on MariaDB its dates and amounts come as the server's texts, a
+    // Null as an empty one).
+    void cifras_nulas_como_ceros() {
+        const QDate dia(2024, 7, 9), desde(2024, 7, 1), hasta(2024, 7, 31);
+        for (const char* numero : {"Z-1", "Z-2"}) {
+            const bool nulo = numero[2] == '1';
+            const QVariant cero = nulo ? QVariant() : QVariant(0.0);
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", "KF"}, {"numero", numero}, {"codprov", "P1"}, {"fecha_emision", dia}, {"fecha_declaracion", dia},
+                      {"numcontrol", "00-Z"}, {"subtotal", cero}, {"total_excento", cero}, {"tiva", cero}, {"piva", cero},
+                      {"total", cero}, {"porc_ret_iva", cero}, {"porc_ret_islr", cero}, {"fecha_iva", QVariant()},
+                      {"nro_comp_iva", ""}, {"biva_red", cero}, {"piva_red", cero}, {"tiva_red", cero}, {"ncre", 0}, {"dpro", 0},
+                      {"factor", 1.0}, {"numeroa", ""}, {"status", "PROCESADO"}, {"biva_adi", 0.0}, {"piva_adi", 0.0},
+                      {"tiva_adi", 0.0}, {"fecha_islr2", dia}});
+        }
+        for (const bool por_comprobante : {false, true}) {
+            Hoja h;
+            llenar_libro(h, por_comprobante, opciones(desde, hasta));
+            int filas[2] = {0, 0};
+            for (int f = 10; f < h.filas(); ++f)
+                if (h.texto(5, f) == QLatin1String("Z-1")) filas[0] = f;
+                else if (h.texto(5, f) == QLatin1String("Z-2")) filas[1] = f;
+            QVERIFY(filas[0] && filas[1]);
+            for (int c = 2; c <= 25; ++c) {
+                if (c == 5) continue;
+                QCOMPARE(h.texto(c, filas[0]), h.texto(c, filas[1]));
+                QCOMPARE(std::bit_cast<quint64>(h.numero(c, filas[0])), std::bit_cast<quint64>(h.numero(c, filas[1])));
+            }
+            QCOMPARE(h.texto(2, filas[0]), QStringLiteral("09/07/2024"));
+            QCOMPARE(h.texto(23, filas[0]), QString());
+        }
+    }
+
     // The IGTF of a document with an additional rate, in both orders: its rows of the period summed
     // (inexact and negative amounts), not those of another month, supplier or type; each cell
     // bit for bit the value of the book's statement as the sales book still reads it.
@@ -313,10 +355,7 @@ private slots:
         QCOMPARE(esperado.value(QStringLiteral("KFG-3301")), 2.5);
         for (const bool por_comprobante : {false, true}) {
             Hoja h;
-            if (por_comprobante)
-                llenar_libro_compras_por_comprobante(h, opciones(desde, hasta));
-            else
-                llenar_libro_compras(h, opciones(desde, hasta));
+            llenar_libro(h, por_comprobante, opciones(desde, hasta));
             QHash<QString, double> leido;
             for (int f = 10; f < h.filas(); ++f) {
                 const QString numero = h.texto(5, f) + h.texto(8, f);

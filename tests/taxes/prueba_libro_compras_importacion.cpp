@@ -559,7 +559,7 @@ private slots:
 
     // The rates read together are the ones read date by date: changes inside a month (one stored
     // with a time of day), two rows of one day (the later entered wins), an inexact and a Null
-    // rate, a date before any rate, a date already known, the letter "E".
+    // rate, a date before any rate, no date, a date already known, the letter "E".
     void tasas_leidas_juntas() {
         const struct {
             const char* letra;
@@ -574,11 +574,11 @@ private slots:
         };
         for (const auto& t : tasas) insertar(QStringLiteral("iva"), {{"Tipoiva", t.letra}, {"fechad", t.desde}, {"valor", t.valor}});
         QList<QDate> fechas{QDate(2022, 12, 31), QDate(2023, 5, 9), QDate(2023, 5, 10), QDate(2023, 5, 19),
-                            QDate(2023, 5, 20), QDate(2023, 5, 20), QDate(2023, 6, 2), QDate(2023, 5, 11)};
+                            QDate(2023, 5, 20), QDate(2023, 5, 20), QDate(2023, 6, 2), QDate(2023, 5, 11), QDate()};
         for (const char* letra : {"Q", "E"}) {
             QHash<QDate, double> leidas{{QDate(2023, 5, 11), -1.0}};
             leer_porcentajes_iva(QLatin1String(letra), fechas, leidas);
-            QCOMPARE(leidas.size(), 7);
+            QCOMPARE(leidas.size(), 8);
             QCOMPARE(leidas.value(QDate(2023, 5, 11)), -1.0);
             for (const QDate& f : fechas)
                 if (f != QDate(2023, 5, 11))

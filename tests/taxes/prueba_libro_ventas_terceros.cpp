@@ -15,6 +15,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QTest>
+#include <bit>
 #include <memory>
 #include <tuple>
 
@@ -165,6 +166,32 @@ private slots:
         QCOMPARE(vacio.fila_totales, 9);
         QCOMPARE(h.texto(9, 9), QStringLiteral("TOTALES:"));
         QCOMPARE(vacio.totales.base_propia, 0.0);
+    }
+
+    // A sale whose amounts, rates and withholding date are Null lists as the same sale with zeros
+    // (on MariaDB its dates and amounts come as the server's texts, a Null as an empty one).
+    void cifras_nulas_como_ceros() {
+        const QDate dia(2024, 5, 7);
+        for (const int numero : {21, 22}) {
+            const QVariant cero = numero == 21 ? QVariant() : QVariant(0.0);
+            insertar(QStringLiteral("encventa"),
+                     {{"tipo_doc", "FV"}, {"numero", numero}, {"tipo", "V"}, {"codcli", "123"}, {"contado", 0}, {"inicial", 0},
+                      {"status", ""}, {"fecha_emision", dia}, {"num_fact", QString::number(numero)}, {"numcontrol", 100 + numero},
+                      {"numeroa", 0}, {"subtotal", cero}, {"texcenta", cero}, {"tiva", cero}, {"piva", cero}, {"total", cero},
+                      {"biva_red", cero}, {"piva_red", cero}, {"porc_ret_iva", cero}, {"fecha_iva", QVariant()},
+                      {"fecha_dec_iva", dia}, {"nro_comp_iva", ""}, {"fecha_islr2", dia}});
+        }
+        Hoja h;
+        const ResultadoLibroTerceros r = listar_libro_ventas_terceros(h, QDate(2024, 5, 1), QDate(2024, 5, 31), QString());
+        QCOMPARE(r.documentos, 2);
+        QCOMPARE(h.texto(5, 9), QStringLiteral("000021"));
+        QCOMPARE(h.texto(2, 9), QStringLiteral("07/05/2024"));
+        for (int c = 2; c <= 22; ++c) {
+            if (c == 5 || c == 6) continue;
+            QCOMPARE(h.texto(c, 9), h.texto(c, 10));
+            QCOMPARE(h.tipo(c, 9), h.tipo(c, 10));
+            QCOMPARE(std::bit_cast<quint64>(h.numero(c, 9)), std::bit_cast<quint64>(h.numero(c, 10)));
+        }
     }
 
     void formulario_y_resumen() {
