@@ -27,6 +27,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -385,6 +386,52 @@ private slots:
         }
         sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P4'"));
         sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P4'"));
+    }
+
+    // Documents of several suppliers with the same declaration date, type and number: the listing at
+    // a cut-off and the period listing add them in a fixed order (on SQLite the order of its plan,
+    // on MariaDB by supplier), so their totals, whose sums depend on the order, are the same in
+    // every run.
+    void listados_empates_en_orden_fijo() {
+        const QDate dia(2024, 6, 15);
+        std::vector<std::pair<QString, double>> escritas;
+        for (int i = 0; i < 300; ++i) {
+            const int k = (i * 37) % 300;
+            const QString prov = QStringLiteral("Q%1").arg(k, 3, 10, QLatin1Char('0'));
+            sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
+                {prov, QString::number(5000 + k), QStringLiteral("Empate %1").arg(k)});
+            const double total = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07));
+            compra({QStringLiteral("FC"), QStringLiteral("Q-1"), prov, QStringLiteral("PENDIENTE"), dia, dia.addDays(2), total});
+            escritas.push_back({prov, total});
+        }
+        std::vector<std::pair<QString, double>> por_proveedor = escritas;
+        std::sort(por_proveedor.begin(), por_proveedor.end());
+        const auto suma = [](const std::vector<std::pair<QString, double>>& v) {
+            double s = 0;
+            for (const auto& [prov, total] : v) s += redondear(total);  // nothing paid, withheld or credited
+            return s;
+        };
+        QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_proveedor)));
+        FiltrosCxp corte = filtros(false);
+        corte.hasta = dia;
+        FiltrosCxp periodo = filtros(true);
+        periodo.desde = dia;
+        periodo.hasta = dia;
+        for (const FiltrosCxp& f : {corte, periodo}) {
+            // SQLite's plan reads them by supplier here too, in every run
+            std::optional<quint64> primera;
+            for (int vez = 0; vez < 3; ++vez) {
+                Hoja h;
+                const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+                const quint64 bits = std::bit_cast<quint64>(t.documentos);
+                if (!conexion().es_sqlite()) QCOMPARE(bits, std::bit_cast<quint64>(suma(por_proveedor)));
+                if (primera) QCOMPARE(bits, *primera);
+                QCOMPARE(std::bit_cast<quint64>(t.saldo), bits);
+                primera = bits;
+            }
+        }
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'Q-1'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov LIKE 'Q%'"));
     }
 
     void agenda_de_pagos() {
