@@ -221,7 +221,7 @@ void suelo_orden_pago(Conexion& c, const QString& codprov) {
     banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
 }
 
-void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
+void medir(Conexion& c, const char* nombre, int documentos, int proveedores, bool sin_indice) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 proveedores").arg(documentos).arg(proveedores)),
                     banco::medir_ms([&] { cargar(c, documentos, proveedores); }));
     banco::refrescar_estadisticas(c, {"enccompra", "enc_cxp", "ren_cxp", "proveedor", "enc_cxc", "ren_cxc"});
@@ -235,7 +235,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_corte%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero")); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_resumen(c, despues,
+                                            QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") +
+                                                (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
+                          }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
@@ -278,8 +282,14 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
                                           {o.codprov});
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxp WHERE codprov = ?"), {o.codprov});
                     }));
+    // the same order again: on SQLite its reads with values run the statements the first one
+    // prepared on this connection
+    banco::imprimir(nombre, "orden de pago otra vez (sentencias ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, o.codprov); }));
     // the credit notes' refunds without the receipts' index by note, as before it: each note of the
-    // summary and of the order reads every receipt
+    // summary and of the order reads every receipt (at the smaller size only: the time grows with
+    // the notes times the receipts)
+    if (!sin_indice) return;
     const QString indice = c.es_sqlite() ? nombre_indice_sqlite(QStringLiteral("enc_cxc"), QStringLiteral("ix_enc_cxc_nota"))
                                          : QStringLiteral("ix_enc_cxc_nota");
     c.ejecutar(QStringLiteral("DROP INDEX ") + indice + (c.es_sqlite() ? QString() : QStringLiteral(" ON enc_cxc")));
@@ -303,7 +313,7 @@ int main(int argc, char** argv) {
     // at ten times fewer documents first, so a cost that grows faster than the work shows
     for (const int n : {std::max(30, documentos / 10), documentos})
         banco::en_cada_base(conexion(), QStringLiteral("reportes_cxp"), [&](const char* nombre) {
-            medir(conexion(), nombre, n, std::max(1, n == documentos ? proveedores : proveedores / 10));
+            medir(conexion(), nombre, n, std::max(1, n == documentos ? proveedores : proveedores / 10), n != documentos);
         });
     instalar_interfaz(nullptr);
     return 0;

@@ -65,6 +65,19 @@ void pago(int id, const QDate& dia, const QString& prov, const QString& numero, 
         {id, numero, prov, dia, monto});
 }
 
+// The tests of tied documents write 300 of them (MariaDB sorts that many out of the order it read
+// them in): the i-th written is the k-th of the ties, an order that is neither theirs nor its
+// reverse, with an amount of two decimals (as both back ends keep them) whose sums depend on the
+// order they are added in.
+int empate(int i) { return (i * 37) % 300; }
+double monto_empate(int k) { return redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07)); }
+// The rounded amounts added in the order given (nothing paid, withheld or credited).
+double suma_redondeada(const std::vector<std::pair<QString, double>>& v) {
+    double s = 0;
+    for (const auto& [clave, total] : v) s += redondear(total);
+    return s;
+}
+
 FiltrosCxp filtros(bool pendientes) {
     FiltrosCxp f;
     f.hasta = kCorte;
@@ -334,14 +347,11 @@ private slots:
     // and the payment schedule.
     void proyeccion_empates_en_orden_fijo() {
         sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P4', 'J', '444', 'Proveedor Cuatro')"));
-        // 300 tied documents (MariaDB sorts that many out of the order it read them in), written in
-        // an order that is neither that of their numbers nor its reverse
         std::vector<std::pair<QString, double>> escritas;
         for (int i = 0; i < 300; ++i) {
-            const int k = (i * 37) % 300;
+            const int k = empate(i);
             const QString numero = QStringLiteral("T-%1").arg(k, 3, 10, QLatin1Char('0'));
-            // amounts of two decimals, as both back ends keep them
-            const double total = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07));
+            const double total = monto_empate(k);
             compra({QStringLiteral("FC"), numero, QStringLiteral("P4"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 10), QDate(2025, 3, 12),
                     total});
             escritas.push_back({numero, total});
@@ -349,11 +359,7 @@ private slots:
         sql(QStringLiteral("UPDATE enccompra SET codcli = '444' WHERE codprov = 'P4'"));
         std::vector<std::pair<QString, double>> por_numero = escritas;
         std::sort(por_numero.begin(), por_numero.end());
-        const auto suma = [](const std::vector<std::pair<QString, double>>& v) {
-            double s = 0;
-            for (const auto& [numero, total] : v) s += redondear(total);  // nothing paid, withheld or credited
-            return s;
-        };
+        const auto suma = suma_redondeada;
         const double esperada = conexion().es_sqlite() ? suma(escritas) : suma(por_numero);
         QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_numero)));
         FiltrosCxp f = filtros(true);
@@ -396,21 +402,17 @@ private slots:
         const QDate dia(2024, 6, 15);
         std::vector<std::pair<QString, double>> escritas;
         for (int i = 0; i < 300; ++i) {
-            const int k = (i * 37) % 300;
+            const int k = empate(i);
             const QString prov = QStringLiteral("Q%1").arg(k, 3, 10, QLatin1Char('0'));
             sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
                 {prov, QString::number(5000 + k), QStringLiteral("Empate %1").arg(k)});
-            const double total = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07));
+            const double total = monto_empate(k);
             compra({QStringLiteral("FC"), QStringLiteral("Q-1"), prov, QStringLiteral("PENDIENTE"), dia, dia.addDays(2), total});
             escritas.push_back({prov, total});
         }
         std::vector<std::pair<QString, double>> por_proveedor = escritas;
         std::sort(por_proveedor.begin(), por_proveedor.end());
-        const auto suma = [](const std::vector<std::pair<QString, double>>& v) {
-            double s = 0;
-            for (const auto& [prov, total] : v) s += redondear(total);  // nothing paid, withheld or credited
-            return s;
-        };
+        const auto suma = suma_redondeada;
         QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_proveedor)));
         FiltrosCxp corte = filtros(false);
         corte.hasta = dia;
