@@ -282,10 +282,12 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
                                           {o.codprov});
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxp WHERE codprov = ?"), {o.codprov});
                     }));
-    // the same order again: on SQLite its reads with values run the statements the first one
-    // prepared on this connection
-    banco::imprimir(nombre, "orden de pago otra vez (sentencias ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, o.codprov); }));
+    // another supplier's order: on SQLite its reads with values run the statements the first
+    // order prepared on this connection
+    FiltrosCxp otro = o;
+    otro.codprov = codprov(2);
+    banco::imprimir(nombre, "orden de pago de otro proveedor (ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, otro); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, otro.codprov); }));
     // the credit notes' refunds without the receipts' index by note, as before it: each note of the
     // summary and of the order reads every receipt (at the smaller size only: the time grows with
     // the notes times the receipts)
