@@ -230,7 +230,9 @@ void medir(Conexion& c, const char* nombre, int documentos, int clientes) {
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.dias%2").arg(QLatin1String(nombre)).arg(documentos));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              suelo_resumen(c, std::nullopt, false, QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence"));
+                              suelo_resumen(c, std::nullopt, false,
+                                            QStringLiteral("k.razonsocial, a.tipo, a.codcli, a.fecha_vence") +
+                                                (c.es_sqlite() ? QString() : QStringLiteral(", a.numero, a.tipo_doc")));
                           }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, std::nullopt, false); }));
     OpcionesAnalisisCxc a;

@@ -14,7 +14,9 @@
 #include "reports/orden_pago.h"
 #include "reports/resumen_cxp.h"
 #include "schema/actualizacion.h"
+#include "schema/columnas_ampliadas.h"
 #include "schema/crear_empresa.h"
+#include "schema/traduccion_sqlite.h"
 
 #include <QApplication>
 
@@ -119,6 +121,37 @@ void cargar(Conexion& c, int documentos, int proveedores) {
     d.vaciar();
     e.vaciar();
     r.vaciar();
+    // the customers' receipts of the company, about one for every three documents: a few of them
+    // refund a purchase credit note (`tipo_dnc`, `nro_nc`), which the notes' figures add; two
+    // receipts of several lines of inexact and Null amounts refund the same note (some of them the
+    // first supplier's), and the first supplier's pending and annulled odd notes are refunded too
+    banco::Lote ec(c, QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, fecha, status, anticipo, tipo_dnc, nro_nc) VALUES "), 8);
+    banco::Lote rc(c, QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, fecha, monto, descripcion) VALUES "), 6);
+    const int recibos = std::max(30, documentos * 3 / 10);
+    const QVariant sin_nota = QVariant(QMetaType(QMetaType::QString));
+    for (int k = 1; k <= recibos + 80; ++k) {
+        const QDate dia = kInicio.addDays(k % 360);
+        QVariant tipo_nc = sin_nota, nro_nc = sin_nota;
+        if (k > recibos) {
+            // the first supplier's notes of the odd documents: pending and annulled ones
+            const int j = 1 + 8 * ((k - recibos - 1) % 5);
+            tipo_nc = QStringLiteral("DC");
+            nro_nc = QStringLiteral("X%1-%2").arg(j).arg(k % 2 ? 5 : 4);
+        } else if (k % 997 <= 1 && k > 1) {
+            tipo_nc = QStringLiteral("DC");
+            nro_nc = QString::number(k / 997 % 2 ? 25 * (k / 997) : 1000 * (k / 997));
+        }
+        ec.agregar({k, QStringLiteral("V"), QString::number(1 + k % 500), dia, QStringLiteral("ACTIVO"), 0, tipo_nc, nro_nc});
+        const bool refunds = !tipo_nc.isNull();
+        const int lineas = refunds ? 3 : 1 + k % 2;
+        for (int l = 0; l < lineas; ++l) {
+            const QVariant monto = refunds ? (l == 2 && k % 3 == 0 ? QVariant() : QVariant(l == 0 ? 0.1 : l == 1 ? 0.2 + k % 5 : 0.7))
+                                           : QVariant(100.0 + (k % 7) * 0.1);
+            rc.agregar({k, QStringLiteral("FV"), k, dia, monto, QStringLiteral("Cobro")});
+        }
+    }
+    ec.vaciar();
+    rc.vaciar();
     t.confirmar();
 }
 
@@ -148,6 +181,9 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, codprov, total FROM enccompra WHERE tipo_doca IS NOT NULL") +
                              hasta("fecha_declaracion"),
                       v);
+    if (agrupar)
+        banco::leer_filas(c, QStringLiteral("SELECT e.tipo_dnc, e.nro_nc, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
+                                            "WHERE e.tipo_dnc IS NOT NULL GROUP BY e.tipo_dnc, e.nro_nc"));
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_cpr, %1 FROM factura_igtf")
                              .arg(agrupar ? QStringLiteral("SUM(fi_adic)") : QStringLiteral("fi_adic")) +
                              grupo("fi_td, fi_doc, fi_cpr"));
@@ -177,15 +213,18 @@ void suelo_orden_pago(Conexion& c, const QString& codprov) {
     banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
                                         "WHERE r.codprov = ?"),
                       {codprov});
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = ? AND tipo_doca IS NOT NULL"), {codprov});
+    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
+                                        "ON r.id_mov = e.id_mov WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) FROM enccompra a "
+                                        "WHERE a.codprov = ? AND a.tipo_doca IS NOT NULL"),
+                      {codprov});
     banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = ?"), {codprov});
     banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
 }
 
-void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
+void medir(Conexion& c, const char* nombre, int documentos, int proveedores, bool sin_indice) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 proveedores").arg(documentos).arg(proveedores)),
                     banco::medir_ms([&] { cargar(c, documentos, proveedores); }));
-    banco::refrescar_estadisticas(c, {"enccompra", "enc_cxp", "ren_cxp", "proveedor"});
+    banco::refrescar_estadisticas(c, {"enccompra", "enc_cxp", "ren_cxp", "proveedor", "enc_cxc", "ren_cxc"});
     FiltrosCxp f;
     f.hasta = QDate(2025, 11, 30);
     f.solo_pendientes = false;
@@ -196,7 +235,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
     banco::imprimir(nombre, "resumen al corte con pagos posteriores", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_corte%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, despues, QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero")); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+                              suelo_resumen(c, despues,
+                                            QStringLiteral("a.fecha_declaracion, a.tipo_doc, a.numero") +
+                                                (c.es_sqlite() ? QString() : QStringLiteral(", a.codprov")));
+                          }));
     banco::imprimir(nombre, kSueloAnterior, banco::medir_ms([&] { suelo_resumen(c, despues); }));
     f.agrupado = true;
     banco::imprimir(nombre, "resumen agrupado por proveedor", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
@@ -239,6 +282,26 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores) {
                                           {o.codprov});
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, monto FROM ren_cxp WHERE codprov = ?"), {o.codprov});
                     }));
+    // another supplier's order: on SQLite its reads with values run the statements the first
+    // order prepared on this connection
+    FiltrosCxp otro = o;
+    otro.codprov = codprov(2);
+    banco::imprimir(nombre, "orden de pago de otro proveedor (ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, otro); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, otro.codprov); }));
+    // the credit notes' refunds without the receipts' index by note, as before it: each note of the
+    // summary and of the order reads every receipt (at the smaller size only: the time grows with
+    // the notes times the receipts)
+    if (!sin_indice) return;
+    const QString indice = c.es_sqlite() ? nombre_indice_sqlite(QStringLiteral("enc_cxc"), QStringLiteral("ix_enc_cxc_nota"))
+                                         : QStringLiteral("ix_enc_cxc_nota");
+    c.ejecutar(QStringLiteral("DROP INDEX ") + indice + (c.es_sqlite() ? QString() : QStringLiteral(" ON enc_cxc")));
+    f.proyeccion = false;
+    f.solo_pendientes = false;
+    banco::imprimir(nombre, "    antes del índice de cobros por nota: resumen al corte", banco::medir_ms([&] { generar_resumen_cxp(c, h, f); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_corte_sin_indice%2").arg(QLatin1String(nombre)).arg(documentos));
+    banco::imprimir(nombre, "    antes del índice de cobros por nota: orden de pago", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.cxp_orden_sin_indice%2").arg(QLatin1String(nombre)).arg(documentos));
+    crear_indices_agregados(c);
 }
 
 }  // namespace
@@ -252,7 +315,7 @@ int main(int argc, char** argv) {
     // at ten times fewer documents first, so a cost that grows faster than the work shows
     for (const int n : {std::max(30, documentos / 10), documentos})
         banco::en_cada_base(conexion(), QStringLiteral("reportes_cxp"), [&](const char* nombre) {
-            medir(conexion(), nombre, n, std::max(1, n == documentos ? proveedores : proveedores / 10));
+            medir(conexion(), nombre, n, std::max(1, n == documentos ? proveedores : proveedores / 10), n != documentos);
         });
     instalar_interfaz(nullptr);
     return 0;

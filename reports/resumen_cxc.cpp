@@ -835,7 +835,11 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                            "AND COALESCE(e.mig, 0) = 0 AND r.monto <> 0 AND e.id_rel IS NULL") +
                 cond,
             codigos);
-        q.y(QStringLiteral(" ORDER BY 1, 2"));
+        // each client's advance adds its rows in the order they come: on MariaDB a client's rows
+        // would come in the order the server sorts them in, which can change between runs, so there
+        // their amount ends the order (rows of one amount add alike in any order); SQLite gives them
+        // in the order of its plan, the same in every run
+        q.y(QStringLiteral(" ORDER BY 1, 2") + (c.es_sqlite() ? QString() : QStringLiteral(", 5")));
         struct Anticipo {
             QString clave, nombre, codcli;
             double total = 0;
@@ -928,7 +932,12 @@ TotalesResumenCxc proyeccion_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f, cons
     q.y(clave_cliente(f, QStringLiteral("c")));
     q.y(filtro_documentos(f));
     if (f.desde) q.y(QStringLiteral(" AND ") + columna_fecha(f) + QStringLiteral(" >= ?"), {*f.desde});
-    q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + columna_fecha(f));
+    // each client's ranges add its documents' balances in the order they come: on MariaDB the
+    // documents of one date would come in the order the server sorts them in, which can change
+    // between runs, so there their number and type end the order; SQLite gives them in the order
+    // of its plan, the same in every run
+    q.y(QStringLiteral(" ORDER BY c.razonsocial, a.tipo, a.codcli, ") + columna_fecha(f) +
+        (c.es_sqlite() ? QString() : QStringLiteral(", a.numero, a.tipo_doc")));
     const std::vector<DocumentoCxc> docs = leer_documentos(c, q.sql, q.valores);
     // every collection, note and tax counts, whatever its date
     const CifrasVentasCxc cifras(c, std::nullopt);

@@ -981,6 +981,14 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
     escribir_monto(h, 10, h.filas(), conv(total, f.moneda), true);
 }
 
+// The listings add their documents' figures in the order they come: documents of several suppliers
+// with the same declaration date, type and number come on MariaDB in the order the server sorts
+// them in, which can change between runs, so there the supplier ends the order. SQLite gives them
+// in the order of its plan, the same in every run.
+QString empates_listado_cxp(const Conexion& c, const QString& proveedor) {
+    return c.es_sqlite() ? QString() : QStringLiteral(", ") + proveedor;
+}
+
 TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool periodo, const std::function<bool()>& avanzar) {
     TotalesResumenCxp t;
     HojaCxp s(h, f);
@@ -1004,7 +1012,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         }
         q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE a.status = 'PENDIENTE' AND b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(cond);
-        q.y(QStringLiteral(" ORDER BY fecha_declaracion, tipo_doc, numero"));
+        q.y(QStringLiteral(" ORDER BY fecha_declaracion, tipo_doc, numero") + empates_listado_cxp(c, QStringLiteral("codprov")));
     } else {
         q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
         q.y(comunes);
@@ -1014,7 +1022,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         if (f.desde) q.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
         if (f.hasta) q.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         q.y(condiciones_ventana(f));
-        q.y(QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"));
+        q.y(QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") + empates_listado_cxp(c, QStringLiteral("a.codprov")));
     }
     const std::optional<QDate> limite = periodo && f.solo_pendientes ? std::nullopt : f.hasta;
     const CifrasComprasCxp cifras(c, f.codprov, f.hasta, limite);

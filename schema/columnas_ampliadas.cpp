@@ -351,6 +351,10 @@ const IndiceAgregado indices[] = {
      "a transport guide is the set of movements holding its number: printing, listing and numbering a guide look it up"},
     {"enc_mov_inv", "ix_enc_mov_inv_despacho", "mi_tipo_mov, mi_status, mi_codi_alm",
      "the pending orders are the exit movements of a status without a warehouse clerk"},
+    {"enc_cxc", "ix_enc_cxc_nota", "tipo_dnc, nro_nc",
+     "the credit a purchase credit note gives adds the money the supplier returned for it, the receipts that name "
+     "the note: without this index each note of a statement, a payables summary or a payment order reads every "
+     "receipt. The receipts of one note come in their key's order, as the receipts' own order did"},
 };
 
 const ColumnaAgregada agregadas[] = {

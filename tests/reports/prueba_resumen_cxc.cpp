@@ -19,6 +19,9 @@
 #include <QLineEdit>
 #include <QUuid>
 
+#include <algorithm>
+#include <bit>
+#include <optional>
 #include <tuple>
 
 using namespace morvel;
@@ -442,6 +445,100 @@ private slots:
         FiltrosCxc sin = filtros();
         sin.hasta.reset();
         QVERIFY_THROWS_EXCEPTION(ErrorSinCorte, proyeccion_cxc(conexion(), h, sin));
+    }
+
+    // A client's documents due on the same day are added to its range in a fixed order (on SQLite
+    // the order of its plan, on MariaDB by number), so the range's figure, whose sum depends
+    // on the order, is the same in every run.
+    void proyeccion_empates_en_orden_fijo() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto) VALUES "
+                           "('J', '444', 'Cuatro', 'Cliente Cuatro', -1, '2000-01-01')"));
+        // invoices and debit notes of interleaved numbers: neither their key's order nor the order
+        // they were written in is that of their numbers
+        struct Escrita {
+            int numero;
+            QString tipo;
+            double total;
+        };
+        std::vector<Escrita> escritas;
+        for (int i = 0; i < 300; ++i) {
+            const int k = (i * 37) % 300;
+            const double total = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07));
+            const QString tipo = k % 2 ? QStringLiteral("ND") : QStringLiteral("FV");
+            venta({tipo, 5000 + k, QStringLiteral("444"), QStringLiteral("PENDIENTE"), {2025, 3, 1}, {2025, 3, 12}, total});
+            escritas.push_back({5000 + k, tipo, total});
+        }
+        std::vector<Escrita> por_numero = escritas, por_clave = escritas;
+        std::sort(por_numero.begin(), por_numero.end(), [](const Escrita& a, const Escrita& b) { return a.numero < b.numero; });
+        std::sort(por_clave.begin(), por_clave.end(),
+                  [](const Escrita& a, const Escrita& b) { return std::pair(a.tipo, a.numero) < std::pair(b.tipo, b.numero); });
+        const auto suma = [](const std::vector<Escrita>& v) {
+            double s = 0;
+            for (const Escrita& e : v) s += e.total - (0.0 + 0.0 + 0.0);  // nothing collected or withheld
+            return s;
+        };
+        QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_numero)));
+        QVERIFY(std::bit_cast<quint64>(suma(por_clave)) != std::bit_cast<quint64>(suma(por_numero)));
+        FiltrosCxc f = filtros();
+        f.proyeccion = true;
+        std::optional<quint64> primera;
+        for (int vez = 0; vez < 3; ++vez) {
+            Hoja h;
+            proyeccion_cxc(conexion(), h, f);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("J 444"));  // first by name
+            const quint64 bits = std::bit_cast<quint64>(h.numero(6, 7));  // 19 days overdue
+            if (!conexion().es_sqlite()) QCOMPARE(bits, std::bit_cast<quint64>(suma(por_numero)));
+            if (primera) QCOMPARE(bits, *primera);
+            primera = bits;
+        }
+        sql(QStringLiteral("DELETE FROM encventa WHERE codcli = '444'"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE codigo = '444'"));
+    }
+
+    // The advances of a client the grouped report does not list add the client's payments in a
+    // fixed order (on SQLite the order of its plan, on MariaDB by amount), so the figure, whose
+    // sum depends on the order, is the same in every run.
+    void anticipos_no_listados_en_orden_fijo() {
+        sql(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre, razonsocial, juridico, fec_ncto, codcli) VALUES "
+                           "('J', '555', 'Cinco', 'Cliente Cinco', -1, '2000-01-01', 'C5')"));
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('CJ5', 'Caja Cinco', -1)"));
+        std::vector<std::pair<int, double>> escritos;
+        for (int i = 0; i < 300; ++i) {
+            const int k = (i * 37) % 300;
+            const double monto = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e8 * (k % 7) : 0.07));
+            sql(QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, banco, fecha, tipo_mov, status, anticipo, mig, concepto) "
+                               "VALUES (?, 'J', '555', 'CJ5', '2025-03-01', 'EF', 'ACTIVO', -1, 0, 'Anticipo')"),
+                {5000 + i});
+            sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, monto, descripcion, fecha) VALUES (?, ?, 'Anticipo', '2025-03-01')"), {5000 + i, monto});
+            escritos.push_back({5000 + i, monto});
+        }
+        std::vector<std::pair<double, int>> por_monto;
+        for (const auto& [id, monto] : escritos) por_monto.push_back({monto, id});
+        std::sort(por_monto.begin(), por_monto.end());
+        double en_orden = 0, por_montos = 0;
+        for (const auto& [id, monto] : escritos) en_orden += monto;
+        for (const auto& [monto, id] : por_monto) por_montos += monto;
+        QVERIFY(std::bit_cast<quint64>(en_orden) != std::bit_cast<quint64>(por_montos));
+        FiltrosCxc f = filtros();
+        f.agrupado = true;
+        f.hoy = QDate(2025, 4, 1);
+        std::optional<quint64> primera;
+        for (int vez = 0; vez < 3; ++vez) {
+            Hoja h;
+            resumen_cxc_por_cliente(conexion(), h, f);
+            int fila = 0;
+            for (int r = 1; r <= h.filas() && !fila; ++r)
+                if (h.texto(1, r).startsWith(QStringLiteral("J 555 "))) fila = r;
+            QVERIFY(fila > 0);
+            const quint64 bits = std::bit_cast<quint64>(h.numero(9, fila));
+            if (!conexion().es_sqlite()) QCOMPARE(bits, std::bit_cast<quint64>(por_montos));
+            if (primera) QCOMPARE(bits, *primera);
+            primera = bits;
+        }
+        sql(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov BETWEEN 5000 AND 5299"));
+        sql(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov BETWEEN 5000 AND 5299"));
+        sql(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo = 'CJ5'"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE codigo = '555'"));
     }
 
     void ventana() {

@@ -27,6 +27,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -62,6 +63,19 @@ void pago(int id, const QDate& dia, const QString& prov, const QString& numero, 
     sql(QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, fecha, cc_mov, monto, descripcion) "
                        "VALUES (?, 'FC', ?, ?, ?, '', ?, 'Pago factura')"),
         {id, numero, prov, dia, monto});
+}
+
+// The tests of tied documents write 300 of them (MariaDB sorts that many out of the order it read
+// them in): the i-th written is the k-th of the ties, an order that is neither theirs nor its
+// reverse, with an amount of two decimals (as both back ends keep them) whose sums depend on the
+// order they are added in.
+int empate(int i) { return (i * 37) % 300; }
+double monto_empate(int k) { return redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07)); }
+// The rounded amounts added in the order given (nothing paid, withheld or credited).
+double suma_redondeada(const std::vector<std::pair<QString, double>>& v) {
+    double s = 0;
+    for (const auto& [clave, total] : v) s += redondear(total);
+    return s;
 }
 
 FiltrosCxp filtros(bool pendientes) {
@@ -333,14 +347,11 @@ private slots:
     // and the payment schedule.
     void proyeccion_empates_en_orden_fijo() {
         sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('P4', 'J', '444', 'Proveedor Cuatro')"));
-        // 300 tied documents (MariaDB sorts that many out of the order it read them in), written in
-        // an order that is neither that of their numbers nor its reverse
         std::vector<std::pair<QString, double>> escritas;
         for (int i = 0; i < 300; ++i) {
-            const int k = (i * 37) % 300;
+            const int k = empate(i);
             const QString numero = QStringLiteral("T-%1").arg(k, 3, 10, QLatin1Char('0'));
-            // amounts of two decimals, as both back ends keep them
-            const double total = redondear(0.01 * ((k * 7919) % 1000) + (k % 3 ? 1e6 * (k % 7) : 0.07));
+            const double total = monto_empate(k);
             compra({QStringLiteral("FC"), numero, QStringLiteral("P4"), QStringLiteral("PENDIENTE"), QDate(2025, 3, 10), QDate(2025, 3, 12),
                     total});
             escritas.push_back({numero, total});
@@ -348,11 +359,7 @@ private slots:
         sql(QStringLiteral("UPDATE enccompra SET codcli = '444' WHERE codprov = 'P4'"));
         std::vector<std::pair<QString, double>> por_numero = escritas;
         std::sort(por_numero.begin(), por_numero.end());
-        const auto suma = [](const std::vector<std::pair<QString, double>>& v) {
-            double s = 0;
-            for (const auto& [numero, total] : v) s += redondear(total);  // nothing paid, withheld or credited
-            return s;
-        };
+        const auto suma = suma_redondeada;
         const double esperada = conexion().es_sqlite() ? suma(escritas) : suma(por_numero);
         QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_numero)));
         FiltrosCxp f = filtros(true);
@@ -385,6 +392,48 @@ private slots:
         }
         sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'P4'"));
         sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P4'"));
+    }
+
+    // Documents of several suppliers with the same declaration date, type and number: the listing at
+    // a cut-off and the period listing add them in a fixed order (on SQLite the order of its plan,
+    // on MariaDB by supplier), so their totals, whose sums depend on the order, are the same in
+    // every run.
+    void listados_empates_en_orden_fijo() {
+        const QDate dia(2024, 6, 15);
+        std::vector<std::pair<QString, double>> escritas;
+        for (int i = 0; i < 300; ++i) {
+            const int k = empate(i);
+            const QString prov = QStringLiteral("Q%1").arg(k, 3, 10, QLatin1Char('0'));
+            sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', ?, ?)"),
+                {prov, QString::number(5000 + k), QStringLiteral("Empate %1").arg(k)});
+            const double total = monto_empate(k);
+            compra({QStringLiteral("FC"), QStringLiteral("Q-1"), prov, QStringLiteral("PENDIENTE"), dia, dia.addDays(2), total});
+            escritas.push_back({prov, total});
+        }
+        std::vector<std::pair<QString, double>> por_proveedor = escritas;
+        std::sort(por_proveedor.begin(), por_proveedor.end());
+        const auto suma = suma_redondeada;
+        QVERIFY(std::bit_cast<quint64>(suma(escritas)) != std::bit_cast<quint64>(suma(por_proveedor)));
+        FiltrosCxp corte = filtros(false);
+        corte.hasta = dia;
+        FiltrosCxp periodo = filtros(true);
+        periodo.desde = dia;
+        periodo.hasta = dia;
+        for (const FiltrosCxp& f : {corte, periodo}) {
+            // SQLite's plan reads them by supplier here too, in every run
+            std::optional<quint64> primera;
+            for (int vez = 0; vez < 3; ++vez) {
+                Hoja h;
+                const TotalesResumenCxp t = generar_resumen_cxp(conexion(), h, f);
+                const quint64 bits = std::bit_cast<quint64>(t.documentos);
+                if (!conexion().es_sqlite()) QCOMPARE(bits, std::bit_cast<quint64>(suma(por_proveedor)));
+                if (primera) QCOMPARE(bits, *primera);
+                QCOMPARE(std::bit_cast<quint64>(t.saldo), bits);
+                primera = bits;
+            }
+        }
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'Q-1'"));
+        sql(QStringLiteral("DELETE FROM proveedor WHERE codprov LIKE 'Q%'"));
     }
 
     void agenda_de_pagos() {
