@@ -15,6 +15,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
@@ -263,6 +264,13 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
     p.operadores = {{1, 1, 8}};
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
+    // The description of the tables whose texts a save and the order window check is read once
+    // per connection (core/db/columnas): a session pays it at its first save or order, timed here
+    // apart so that the figures below are what each save and each order costs.
+    banco::imprimir(nombre, "descripción de columnas (una vez por conexión)", banco::medir_ms([&] {
+                        for (const char* tabla : {"enc_mov_inv", "det_mov_inv", "trab_auditoria"})
+                            limite_columna(c, QLatin1String(tabla), QStringLiteral("x"));
+                    }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar ") + que), banco::medir_ms([&] { guardar_produccion_diaria(p); }));
     const double suelo_guardado = banco::medir_ms([&] { suelo_guardar(c, p); });
     banco::imprimir_suelo(nombre, suelo_guardado);

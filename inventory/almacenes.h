@@ -6,8 +6,12 @@
 // the lowest id wins.
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <vector>
 
 class QComboBox;
 
@@ -42,6 +46,10 @@ int ubicacion_por_descripcion(const QString& descripcion, int almacen, const QSt
 QString descripcion_de_ubicacion(int id_ubicacion);
 enum class UsoUbicacion { Venta, Compra, Produccion, CompraOProduccion };
 int ubicacion_de_uso(int almacen, UsoUbicacion uso);
+// ubicacion_de_uso for each of several warehouses and several uses, in one statement: the
+// warehouse's first location of each use in `usos`' order (0 where none); a warehouse without
+// locations is missing.
+QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, const std::vector<UsoUbicacion>& usos);
 
 // ---- list fillers (item text the name, item data the id; a first item carries 0). A failure
 // shows the warning box; the items added so far stay.

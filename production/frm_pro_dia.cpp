@@ -523,7 +523,7 @@ void FrmProDia::cargar() {
             p.trabajador = o.op_trab;
             p.batch = o.op_batch;
             p.codigo = o.op_art;
-            const double pendiente = std::max(0.0, o.op_cant - cantidad_producida_orden(orden));
+            const double pendiente = std::max(0.0, o.op_cant - o.producido);
             p.materiales = generar_materiales_produccion(orden, o.op_batch, pendiente, empresa().empresa_pregla != 0);
             txtCant->setText(cantidad_texto(pendiente));
             txtTotal->setText(cantidad_texto(pendiente));
