@@ -292,6 +292,19 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         FrmProDia d;
         banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
         if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
+        // the run's window, for comparing two builds (MORVEL_BENCH_VOLCADO)
+        const QString volcado = QStringLiteral("ventana_corrida_%1_%2").arg(QLatin1String(nombre)).arg(materiales);
+        banco::volcar_hoja(d.grilla(), volcado);
+        QFile archivo;
+        if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_campos"))) {
+            QTextStream t(&archivo);
+            int campo = 0;
+            for (const QLineEdit* e : {d.txtNro, d.txtNroOrden, d.txtHora, d.txtCodTrab, d.txtNombre, d.txtcodart, d.txtDescArt, d.txtCodigo,
+                                       d.txtDescrip, d.txtCant, d.txtTotal, d.txtLote, d.txtObser})
+                t << "campo " << ++campo << u'=' << e->text() << u'\n';
+            const TraspasoProduccion& tp = traspaso_produccion();
+            t << "formula=" << tp.produccion_batch << " ajuste=" << tp.produccion_orden_ajuste << u'\n';
+        }
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
     }
 

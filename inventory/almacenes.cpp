@@ -128,6 +128,24 @@ QString buscar_descripcion_almacen(int id_alm) {
     return rs.eof() ? QString() : rs.texto(QStringLiteral("desc_alm"));
 }
 
+QHash<int, QString> descripciones_almacenes(const QList<int>& ids) {
+    QHash<int, QString> r;
+    if (ids.isEmpty()) return r;
+    QString marcas;
+    QVariantList v;
+    for (int id : ids) {
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        v << id;
+    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art WHERE id_alm IN (%1) ORDER BY id_alm").arg(marcas), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const int id = a_entero(rs.campo(0));
+        if (!r.contains(id)) r.insert(id, rs.texto(QStringLiteral("desc_alm")));  // (the first row, were a key given twice)
+    }
+    return r;
+}
+
 int buscar_id_almacen(const QString& desc_alm) {
     return primer_entero(QStringLiteral("id_alm FROM alm_art WHERE desc_alm = ? ORDER BY id_alm"), {desc_alm});
 }

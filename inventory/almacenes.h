@@ -33,6 +33,9 @@ int buscar_ubicacion_produccion(int almacen);
 
 // ---- lookups whose database failures reach the caller
 QString buscar_descripcion_almacen(int id_alm);
+// The same for several warehouses in one statement: id -> description (a missing warehouse has
+// none, i.e. "").
+QHash<int, QString> descripciones_almacenes(const QList<int>& ids);
 int buscar_id_almacen(const QString& desc_alm);
 // "plate description" of the vehicle; also leaves both in traspaso().despacho_dato3 / _dato4.
 // Empty text (and the two values unchanged) when there is no such vehicle.

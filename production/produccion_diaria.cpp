@@ -374,7 +374,8 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     }
     rs.cerrar();
     // The fixed flag of each article's first line in the run's formula.
-    marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
+    if (p.op_id > 0) p.formula_orden = buscar_batch_orden_produccion(p.op_id);
+    marcar_materiales_fijos(p.materiales, p.op_id > 0 ? p.formula_orden : p.batch);
     rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())
