@@ -245,6 +245,12 @@ void suelo_orden(Conexion& c) {
                                         "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
+// A window's text boxes, numbered, into a dump.
+void volcar_campos(QTextStream& t, std::initializer_list<const QLineEdit*> campos) {
+    int campo = 0;
+    for (const QLineEdit* e : campos) t << "campo " << ++campo << u'=' << e->text() << u'\n';
+}
+
 void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     preparar(c, materiales, entradas);
     ProduccionDiaria p;
@@ -298,10 +304,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         QFile archivo;
         if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_campos"))) {
             QTextStream t(&archivo);
-            int campo = 0;
-            for (const QLineEdit* e : {d.txtNro, d.txtNroOrden, d.txtHora, d.txtCodTrab, d.txtNombre, d.txtcodart, d.txtDescArt, d.txtCodigo,
-                                       d.txtDescrip, d.txtCant, d.txtTotal, d.txtLote, d.txtObser})
-                t << "campo " << ++campo << u'=' << e->text() << u'\n';
+            volcar_campos(t, {d.txtNro, d.txtNroOrden, d.txtHora, d.txtCodTrab, d.txtNombre, d.txtcodart, d.txtDescArt, d.txtCodigo,
+                              d.txtDescrip, d.txtCant, d.txtTotal, d.txtLote, d.txtObser});
             const TraspasoProduccion& tp = traspaso_produccion();
             t << "formula=" << tp.produccion_batch << " ajuste=" << tp.produccion_orden_ajuste << u'\n';
         }
@@ -327,10 +331,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         QFile archivo;
         if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_entradas"))) {
             QTextStream t(&archivo);
-            int campo = 0;
-            for (const QLineEdit* e : {f.txtNro, f.txtCodTrab, f.txtNombre, f.txtTipo, f.txtPedido, f.txtCodigo, f.txtDescrip, f.txtCant,
-                                       f.txtProd, f.txtPend, f.txtObser, f.txtCodart, f.txtDescArt, f.txtLote, f.txtMedida})
-                t << "campo " << ++campo << u'=' << e->text() << u'\n';
+            volcar_campos(t, {f.txtNro, f.txtCodTrab, f.txtNombre, f.txtTipo, f.txtPedido, f.txtCodigo, f.txtDescrip, f.txtCant, f.txtProd,
+                              f.txtPend, f.txtObser, f.txtCodart, f.txtDescArt, f.txtLote, f.txtMedida});
             const TraspasoProduccion& tp = traspaso_produccion();
             t << "estado=" << f.lblStatus->text() << " formula=" << tp.produccion_componente << u'/' << tp.formula_es_batch << u'/'
               << banco::bits_doble(tp.formula_total) << u'\n';
