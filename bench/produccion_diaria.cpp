@@ -15,6 +15,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
@@ -244,6 +245,12 @@ void suelo_orden(Conexion& c) {
                                         "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
+// A window's text boxes, numbered, into a dump.
+void volcar_campos(QTextStream& t, std::initializer_list<const QLineEdit*> campos) {
+    int campo = 0;
+    for (const QLineEdit* e : campos) t << "campo " << ++campo << u'=' << e->text() << u'\n';
+}
+
 void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     preparar(c, materiales, entradas);
     ProduccionDiaria p;
@@ -263,6 +270,13 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
     p.operadores = {{1, 1, 8}};
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
+    // The description of the tables whose texts a save and the order window check is read once
+    // per connection (core/db/columnas): a session pays it at its first save or order, timed here
+    // apart so that the figures below are what each save and each order costs.
+    banco::imprimir(nombre, "descripción de columnas (una vez por conexión)", banco::medir_ms([&] {
+                        for (const char* tabla : {"enc_mov_inv", "det_mov_inv", "trab_auditoria"})
+                            limite_columna(c, QLatin1String(tabla), QStringLiteral("x"));
+                    }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("guardar ") + que), banco::medir_ms([&] { guardar_produccion_diaria(p); }));
     const double suelo_guardado = banco::medir_ms([&] { suelo_guardar(c, p); });
     banco::imprimir_suelo(nombre, suelo_guardado);
@@ -284,6 +298,17 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         FrmProDia d;
         banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
         if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
+        // the run's window, for comparing two builds (MORVEL_BENCH_VOLCADO)
+        const QString volcado = QStringLiteral("ventana_corrida_%1_%2").arg(QLatin1String(nombre)).arg(materiales);
+        banco::volcar_hoja(d.grilla(), volcado);
+        QFile archivo;
+        if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_campos"))) {
+            QTextStream t(&archivo);
+            volcar_campos(t, {d.txtNro, d.txtNroOrden, d.txtHora, d.txtCodTrab, d.txtNombre, d.txtcodart, d.txtDescArt, d.txtCodigo,
+                              d.txtDescrip, d.txtCant, d.txtTotal, d.txtLote, d.txtObser});
+            const TraspasoProduccion& tp = traspaso_produccion();
+            t << "formula=" << tp.produccion_batch << " ajuste=" << tp.produccion_orden_ajuste << u'\n';
+        }
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
     }
 
@@ -306,10 +331,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         QFile archivo;
         if (banco::abrir_volcado(archivo, volcado + QStringLiteral("_entradas"))) {
             QTextStream t(&archivo);
-            int campo = 0;
-            for (const QLineEdit* e : {f.txtNro, f.txtCodTrab, f.txtNombre, f.txtTipo, f.txtPedido, f.txtCodigo, f.txtDescrip, f.txtCant,
-                                       f.txtProd, f.txtPend, f.txtObser, f.txtCodart, f.txtDescArt, f.txtLote, f.txtMedida})
-                t << "campo " << ++campo << u'=' << e->text() << u'\n';
+            volcar_campos(t, {f.txtNro, f.txtCodTrab, f.txtNombre, f.txtTipo, f.txtPedido, f.txtCodigo, f.txtDescrip, f.txtCant, f.txtProd,
+                              f.txtPend, f.txtObser, f.txtCodart, f.txtDescArt, f.txtLote, f.txtMedida});
             const TraspasoProduccion& tp = traspaso_produccion();
             t << "estado=" << f.lblStatus->text() << " formula=" << tp.produccion_componente << u'/' << tp.formula_es_batch << u'/'
               << banco::bits_doble(tp.formula_total) << u'\n';

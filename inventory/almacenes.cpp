@@ -57,18 +57,43 @@ int ubicacion_por_descripcion(const QString& descripcion, int almacen, const QSt
                          {descripcion, almacen});
 }
 
-int ubicacion_de_uso(int almacen, UsoUbicacion uso) {
-    QString condicion;
+namespace {
+
+QString condicion_uso(UsoUbicacion uso) {
     switch (uso) {
-    case UsoUbicacion::Venta: condicion = QStringLiteral("venta = ") + verdadero(); break;
-    case UsoUbicacion::Compra: condicion = QStringLiteral("compra = ") + verdadero(); break;
-    case UsoUbicacion::Produccion: condicion = QStringLiteral("produccion = ") + verdadero(); break;
-    case UsoUbicacion::CompraOProduccion:
-        condicion = QStringLiteral("(compra = %1 OR produccion = %1)").arg(verdadero());
-        break;
+    case UsoUbicacion::Venta: return QStringLiteral("venta = ") + verdadero();
+    case UsoUbicacion::Compra: return QStringLiteral("compra = ") + verdadero();
+    case UsoUbicacion::Produccion: return QStringLiteral("produccion = ") + verdadero();
+    case UsoUbicacion::CompraOProduccion: return QStringLiteral("(compra = %1 OR produccion = %1)").arg(verdadero());
     }
-    return primer_entero(QStringLiteral("id_ubicacion FROM ubicacion WHERE id_almacen = ? AND %1 ORDER BY id_ubicacion").arg(condicion),
+    return {};
+}
+
+}  // namespace
+
+int ubicacion_de_uso(int almacen, UsoUbicacion uso) {
+    return primer_entero(QStringLiteral("id_ubicacion FROM ubicacion WHERE id_almacen = ? AND %1 ORDER BY id_ubicacion").arg(condicion_uso(uso)),
                          {almacen});
+}
+
+QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, const std::vector<UsoUbicacion>& usos) {
+    QHash<int, std::vector<int>> r;
+    if (almacenes.isEmpty() || usos.empty()) return r;
+    // (the lowest id of each use is the first of ubicacion_de_uso's order)
+    QString columnas, marcas;
+    for (UsoUbicacion uso : usos) columnas += QStringLiteral(", MIN(CASE WHEN %1 THEN id_ubicacion END)").arg(condicion_uso(uso));
+    QVariantList v;
+    for (int a : almacenes) {
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        v << a;
+    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id_almacen%1 FROM ubicacion WHERE id_almacen IN (%2) GROUP BY id_almacen").arg(columnas, marcas), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        std::vector<int>& u = r[a_entero(rs.campo(0))];
+        for (size_t i = 0; i < usos.size(); ++i) u.push_back(a_entero(rs.campo(int(i) + 1)));
+    }
+    return r;
 }
 
 int buscar_id_ubicacion_por_descripcion(const QString& descripcion) {
@@ -101,6 +126,24 @@ QString buscar_descripcion_almacen(int id_alm) {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT desc_alm FROM alm_art WHERE id_alm = ?"), {id_alm});
     return rs.eof() ? QString() : rs.texto(QStringLiteral("desc_alm"));
+}
+
+QHash<int, QString> descripciones_almacenes(const QList<int>& ids) {
+    QHash<int, QString> r;
+    if (ids.isEmpty()) return r;
+    QString marcas;
+    QVariantList v;
+    for (int id : ids) {
+        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        v << id;
+    }
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art WHERE id_alm IN (%1) ORDER BY id_alm").arg(marcas), v);
+    for (; !rs.eof(); rs.siguiente()) {
+        const int id = a_entero(rs.campo(0));
+        if (!r.contains(id)) r.insert(id, rs.texto(QStringLiteral("desc_alm")));  // (the first row, were a key given twice)
+    }
+    return r;
 }
 
 int buscar_id_almacen(const QString& desc_alm) {

@@ -515,9 +515,8 @@ void FrmOrdenProducc::buscar_datos() {
             traspaso_produccion().formula_es_batch = o.formula_es_batch;
             txtCant->setText(cifra(o.op_cant));
             txtCant->setEnabled(false);
-            const double producido = cantidad_producida_orden(op_id);
-            txtProd->setText(cifra(producido));
-            txtPend->setText(cifra(o.op_cant - producido));
+            txtProd->setText(cifra(o.producido));
+            txtPend->setText(cifra(o.op_cant - o.producido));
             txtObser->setText(o.op_obser);
             txtCodart->setText(o.op_art);
             txtDescArt->setText(o.descripcion_articulo);

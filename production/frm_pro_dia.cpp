@@ -330,12 +330,15 @@ void FrmProDia::llenar_materiales(const ProduccionDiaria& p) {
     try {
         int r = 1;
         preparar_fila(1);
-        QHash<int, QString> almacenes;  // each warehouse's description read once
+        // the warehouses' descriptions, read together
+        QList<int> ids;
+        for (const MaterialProduccion& m : p.materiales)
+            if (m.almacen > 0 && !ids.contains(m.almacen)) ids << m.almacen;
+        const QHash<int, QString> almacenes = descripciones_almacenes(ids);
         for (const MaterialProduccion& m : p.materiales) {
             if (r > 1) preparar_fila(r, 1);
             h.escribir_texto(1, r, m.codigo);
             h.escribir_texto(2, r, m.descripcion);
-            if (m.almacen > 0 && !almacenes.contains(m.almacen)) almacenes.insert(m.almacen, buscar_descripcion_almacen(m.almacen));
             h.escribir_texto(3, r, almacenes.value(m.almacen));
             h.escribir_numero(4, r, m.cantidad);
             h.escribir_numero(5, r, m.almacen);
@@ -512,7 +515,9 @@ void FrmProDia::cargar() {
             txtNroOrden->setReadOnly(true);
             // The run's adjustment (0 when none) and its order's formula, for the windows it opens.
             traspaso_produccion().produccion_orden_ajuste = ajuste_de_produccion(entrada_, almacen_entrada_);
-            if (p.op_id > 0) traspaso_produccion().produccion_batch = buscar_batch_orden_produccion(p.op_id);
+            // (a run loaded by its entry read its order's formula with it)
+            if (p.op_id > 0)
+                traspaso_produccion().produccion_batch = derivada ? buscar_batch_orden_produccion(p.op_id) : p.formula_orden;
         } else {
             const int orden = traspaso_produccion().produccion_orden_numero;
             OrdenProduccion o;
@@ -523,7 +528,7 @@ void FrmProDia::cargar() {
             p.trabajador = o.op_trab;
             p.batch = o.op_batch;
             p.codigo = o.op_art;
-            const double pendiente = std::max(0.0, o.op_cant - cantidad_producida_orden(orden));
+            const double pendiente = std::max(0.0, o.op_cant - o.producido);
             p.materiales = generar_materiales_produccion(orden, o.op_batch, pendiente, empresa().empresa_pregla != 0);
             txtCant->setText(cantidad_texto(pendiente));
             txtTotal->setText(cantidad_texto(pendiente));

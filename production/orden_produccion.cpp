@@ -177,12 +177,13 @@ bool cargar_orden_produccion(int op_id, OrdenProduccion& o) {
     // shows of them, read by their keys as their own look-ups read them)
     rs.abrir(QStringLiteral("SELECT o.*, p.descripcion AS descripcion_articulo, t.nombre AS trabajador_nombre, "
                             "t.apellido AS trabajador_apellido, a.descripcion AS formula_descripcion, e.enc_lote AS formula_lote, "
-                            "e.enc_total AS formula_total, e.enc_batch AS formula_batch, u.uni_des AS formula_unidad "
-                            "FROM orden_prod o INNER JOIN trabajador t "
+                            "e.enc_total AS formula_total, e.enc_batch AS formula_batch, u.uni_des AS formula_unidad, ") +
+                 columna_producida_orden(QStringLiteral("producido")) +
+                 QStringLiteral(" FROM orden_prod o INNER JOIN trabajador t "
                             "ON t.id_trabajador = o.op_trab INNER JOIN enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a "
                             "ON a.codigo = e.enc_art LEFT JOIN articulos p ON p.codigo = o.op_art LEFT JOIN unidad u ON u.uni_id = e.enc_uni "
                             "WHERE o.op_id = ?"),
-             {op_id});
+             {op_id, op_id});
     if (rs.eof()) return false;
     o = OrdenProduccion{};
     o.op_id = op_id;
@@ -205,6 +206,7 @@ bool cargar_orden_produccion(int op_id, OrdenProduccion& o) {
     o.formula_total = rs.doble(QStringLiteral("formula_total"));
     o.formula_es_batch = static_cast<short>(rs.entero(QStringLiteral("formula_batch")));
     o.unidad_formula = a_texto(rs.campo(QStringLiteral("formula_unidad")));
+    o.producido = a_doble(rs.campo(QStringLiteral("producido")));
     if (o.op_trab > 0)
         o.nombre_trabajador = rs.texto(QStringLiteral("trabajador_nombre")).trimmed() + QLatin1Char(' ') +
                               rs.texto(QStringLiteral("trabajador_apellido")).trimmed();

@@ -27,10 +27,29 @@ namespace {
 
 const QString& kContabilizado = kProduccionContabilizada;
 
-int ubicacion_producto(int almacen) {
-    const int venta = ubicacion_de_uso(almacen, UsoUbicacion::Venta);
-    return venta > 0 ? venta : ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion);
-}
+// The locations a run writes to (ubicacion_de_uso), read once for its warehouses: the product's
+// (for sale, else for purchases or production) and the consumption's (for purchases or production).
+class UbicacionesCorrida {
+public:
+    explicit UbicacionesCorrida(const ProduccionDiaria& p) {
+        QList<int> almacenes{p.almacen};
+        for (const MaterialProduccion& m : p.materiales)
+            if (!m.codigo.trimmed().isEmpty() && !almacenes.contains(m.almacen)) almacenes << m.almacen;
+        usos_ = ubicaciones_de_uso(almacenes, {UsoUbicacion::Venta, UsoUbicacion::CompraOProduccion});
+    }
+    int producto(int almacen) const {
+        const int venta = uso(almacen, 0);
+        return venta > 0 ? venta : uso(almacen, 1);
+    }
+    int consumo(int almacen) const { return uso(almacen, 1); }
+
+private:
+    int uso(int almacen, size_t i) const {
+        const auto u = usos_.constFind(almacen);
+        return u == usos_.cend() ? 0 : (*u)[i];
+    }
+    QHash<int, std::vector<int>> usos_;
+};
 
 QString comentario(const ProduccionDiaria& p, bool salida) {
     if (!p.observacion.trimmed().isEmpty()) return p.observacion;
@@ -85,17 +104,11 @@ bool costo_del_motor() {
 }
 
 // The consumption exits; returns the cost of all the materials.
-double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada) {
+double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
-    // (each warehouse's location for the consumption, looked up once for all its materials)
-    QHash<int, int> ubicaciones;
-    const auto ubicacion = [&](int almacen) {
-        auto u = ubicaciones.constFind(almacen);
-        if (u == ubicaciones.cend()) u = ubicaciones.insert(almacen, ubicacion_de_uso(almacen, UsoUbicacion::CompraOProduccion));
-        return *u;
-    };
+    const auto ubicacion = [&](int almacen) { return ubicaciones.consumo(almacen); };
     // On MariaDB the rows are one run of the stock engine: their articles' figures are read at
     // once, the new rows' lines written together with the ids they take and the stock of the
     // saved ones summed together, instead of several round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
@@ -251,7 +264,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         r.mid_cod_art = q.codigo;
         r.mid_desc_art = q.descripcion;
         r.cantidad = q.cantidad_real;
-        r.id_ubicacion = ubicacion_producto(almacen);
+        const UbicacionesCorrida ubicaciones(q);
+        r.id_ubicacion = ubicaciones.producto(almacen);
     r.exigir_ubicacion = true;
         r.mid_nro_lote = q.lote;
         r.fecha = q.fecha;
@@ -288,7 +302,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         q.eliminados.clear();
 
         // The materials and the cost of the product.
-        double costo = guardar_consumo_materiales(q, entrada, almacen);
+        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones);
         const double cantidad = q.cantidad_real;
         double existencia = existencia_antes_de_movimiento(q.codigo, q.fecha, almacen, 0, {}, 0, entrada) - cantidad;
         if (existencia < 0) existencia = 0;
@@ -360,7 +374,8 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     }
     rs.cerrar();
     // The fixed flag of each article's first line in the run's formula.
-    marcar_materiales_fijos(p.materiales, p.op_id > 0 ? buscar_batch_orden_produccion(p.op_id) : p.batch);
+    if (p.op_id > 0) p.formula_orden = buscar_batch_orden_produccion(p.op_id);
+    marcar_materiales_fijos(p.materiales, p.op_id > 0 ? p.formula_orden : p.batch);
     rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())

@@ -61,6 +61,9 @@ struct ProduccionDiaria {
     QString uuid;
     // Saved consumption lines the user removed: the save deletes them in its unit of work.
     std::vector<int> eliminados;
+    // read back by cargar_produccion_diaria: the order's formula (buscar_batch_orden_produccion),
+    // 0 for a run without order
+    int formula_orden = 0;
 };
 
 struct ResultadoProduccion {

@@ -125,9 +125,10 @@ QVariant leer_campo_orden_produccion(int op_id, const QString& columna) {
 
 namespace {
 
-const QString kProducidas = QStringLiteral(
-    "SELECT e.mi_nro_op, SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
+const QString kProducidasDe = QStringLiteral(
+    " FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
     "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_tipo_mov = 1");
+const QString kProducidas = QStringLiteral("SELECT e.mi_nro_op, SUM(d.mid_producido)") + kProducidasDe;
 
 }  // namespace
 
@@ -135,6 +136,12 @@ double cantidad_producida_orden(int op_id) {
     Recordset rs;
     rs.abrir(kProducidas + QStringLiteral(" AND e.mi_nro_op = ? GROUP BY e.mi_nro_op"), {op_id});
     return rs.eof() ? 0 : a_doble(rs.campo(1));
+}
+
+QString columna_producida_orden(const QString& nombre) {
+    // (the same rows summed by the same grouped read, one order's group or none)
+    return QStringLiteral("(SELECT SUM(d.mid_producido)") + kProducidasDe + QStringLiteral(" AND e.mi_nro_op = ? GROUP BY e.mi_nro_op) AS ") +
+           nombre;
 }
 
 QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes, int por_sentencia) {

@@ -53,6 +53,9 @@ QVariant leer_campo_orden_produccion(int op_id, const QString& columna);
 // What the order has produced: mid_producido over the lines of the entries (mi_tipo_mov 1) that
 // carry the order in mi_nro_op; 0 when none.
 double cantidad_producida_orden(int op_id);
+// cantidad_producida_orden's read as a column of another statement, named `nombre` (Null when
+// none): its one bound value is the order.
+QString columna_producida_orden(const QString& nombre);
 // The same for many orders in grouped queries of `por_sentencia` orders each: order id -> produced
 // (orders without entries are missing, i.e. 0).
 QHash<int, double> cantidades_producidas_ordenes(const QList<int>& ordenes, int por_sentencia = 500);

@@ -4,6 +4,7 @@
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "inventory/almacenes.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
 #include "inventory/ubicaciones.h"
@@ -77,6 +78,34 @@ private slots:
 
     // The first line gives date, worker and direction; blank lines and codes are skipped; codes
     // lose their blanks; a missing article is created once, with "´" for "'".
+    // The locations of several warehouses read together are each one's own look-up, use by use,
+    // and so are their descriptions.
+    void ubicaciones_de_varios_almacenes_como_de_uno() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int principal = almacen(QStringLiteral("Principal"));  // sale and purchases in one
+        const int mixto = almacen(QStringLiteral("Mixto"), 0, false);
+        ubicacion(mixto, QStringLiteral("Producción"), 0, 0, -1);
+        ubicacion(mixto, QStringLiteral("Venta"), -1, 0, 0);
+        ubicacion(mixto, QStringLiteral("Compra"), 0, -1, 0);
+        const int otras = almacen(QStringLiteral("Otras marcas"), 0, false);  // 1 is not the true mark
+        ubicacion(otras, QStringLiteral("Uno"), 1, 1, 1);
+        ubicacion(otras, QStringLiteral("Cero"), 0, 0, 0);
+        const int vacio = almacen(QStringLiteral("Vacío"), 0, false);
+        const QList<int> ids{mixto, principal, otras, vacio, 999};
+        const std::vector<UsoUbicacion> usos{UsoUbicacion::Venta, UsoUbicacion::CompraOProduccion, UsoUbicacion::Produccion};
+        const auto juntas = ubicaciones_de_uso(ids, usos);
+        const auto descripciones = descripciones_almacenes(ids);
+        for (int id : ids) {
+            for (size_t i = 0; i < usos.size(); ++i) {
+                const auto u = juntas.constFind(id);
+                QCOMPARE(u == juntas.cend() ? 0 : (*u)[i], ubicacion_de_uso(id, usos[i]));
+            }
+            QCOMPARE(descripciones.value(id), buscar_descripcion_almacen(id));
+        }
+        QVERIFY(ubicacion_de_uso(mixto, UsoUbicacion::Venta) > 0 && ubicacion_de_uso(mixto, UsoUbicacion::CompraOProduccion) > 0);
+        QCOMPARE(descripciones.value(mixto), QStringLiteral("Mixto"));
+    }
+
     void saldo_inicial() {
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));

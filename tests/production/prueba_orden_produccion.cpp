@@ -194,6 +194,7 @@ private slots:
             QCOMPARE(leida.formula_total, traspaso_produccion().formula_total);
             QCOMPARE(leida.formula_es_batch, traspaso_produccion().formula_es_batch);
             QCOMPARE(leida.unidad_formula, describir_unidad_formula(b.formula));
+            QCOMPARE(leida.producido, cantidad_producida_orden(1));
             QCOMPARE(int(leida.renglones.size()), 3);
             for (const RenglonOrden& r : leida.renglones) {
                 QVERIFY(r.unidad.has_value());
@@ -202,8 +203,18 @@ private slots:
             }
         };
         comparar(QStringLiteral(" Luis "), QVariant(), 5);
+        // what the order produced: inexact and negative quantities, an annulled entry (still
+        // counted, as the order's own sum counts it), an entry of another order
+        const QDate hoy = QDate::currentDate();
+        entrada_produccion(b.almacen, hoy, QStringLiteral("PT"), 0.1, 1);
+        entrada_produccion(b.almacen, hoy.addDays(-1), QStringLiteral("PT"), 0.2, 1);
+        const int anulada = entrada_produccion(b.almacen, hoy, QStringLiteral("PT"), 0.7, 1);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_id = ? AND mi_tipo_mov = 1"), {anulada});
+        const int negativa = entrada_produccion(b.almacen, hoy, QStringLiteral("PT"), 2.5, 1);
+        conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_producido = -2.5 WHERE mid_id_mov = ? AND mid_tipo_mov = 1"), {negativa});
         comparar(QStringLiteral("Ana"), QStringLiteral(" Pérez  "), 5);
         comparar(QStringLiteral("Ana"), QStringLiteral("Pérez"), -3);
+        QVERIFY(std::abs(cantidad_producida_orden(1) + 1.5) < 1e-9);
         QCOMPARE(traspaso_produccion().formula_total, 2.125);
         QCOMPARE(traspaso_produccion().formula_es_batch, short(-1));
     }
