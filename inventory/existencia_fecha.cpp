@@ -1080,7 +1080,8 @@ struct ValorCierre {
 // without the cost) the value at that later date is read in the value's statement too. With
 // `exactas` (the stock alone of a list of articles) every stock sum is checked to be exact,
 // the figure of any order of addition, as the lines since the cut are on MariaDB below: when one
-// is not, `*exactas` becomes false and no row is given.
+// is not, `*exactas` becomes false and no row is given. `claves_pedidas`, when the caller has
+// them, are the articles' keys as a server compares them (clave_codigo_existencia).
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
                  const ValorCierre* cierre = nullptr, bool* exactas = nullptr, const QSet<QString>* claves_pedidas = nullptr) {
