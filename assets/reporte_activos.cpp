@@ -29,6 +29,14 @@ struct Cifras {
     }
 };
 
+// The instalments of a group's assets joined to their asset by its key ("FROM" and "WHERE" for the
+// group's id): on SQLite the group's assets lead, by their key, each asset's instalments read by
+// its code, so the rows come by asset without a sort.
+QString cuotas_de_activos(const Conexion& c) {
+    return QStringLiteral("activo_fijo a ") + QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
+           QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
+}
+
 struct Grupo {
     int id = 0;
     QString descripcion;
@@ -191,11 +199,9 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             // on MariaDB the dates and amounts come as the server's text: the same values, without
             // the driver's conversion of each one
             const bool texto = !c.es_sqlite();
-            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM activo_fijo a %3 activo_fijo_dep d "
-                                         "ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?")
+            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM %3")
                               .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
-                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto),
-                                   QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN"));
+                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto), cuotas_de_activos(c));
             QVariantList v = {g.id};
             if (!f.activo.isEmpty()) {
                 sql += QStringLiteral(" AND a.af_art = ?");
@@ -312,8 +318,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     const QString sql_totales = QStringLiteral("SELECT a.af_art, ") + cuenta(dep) + QStringLiteral(" AS meses_dep, ") + cuenta(pen) +
                                 QStringLiteral(" AS meses_pen, SUM(d.afd_monto) AS costo, ") + suma(dep) + QStringLiteral(" AS tot_dep, ") +
                                 suma(pen) + QStringLiteral(" AS tot_pen") +
-                                QStringLiteral(" FROM activo_fijo a ") + QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
-                                QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?") +
+                                QStringLiteral(" FROM ") + cuotas_de_activos(c) +
                                 (f.activo.isEmpty() ? QString() : QStringLiteral(" AND a.af_art = ?")) + QStringLiteral(" GROUP BY a.af_art");
     const auto totales_grupo = [&](int grupo) {
         QVariantList v = vdep + vpen + vdep + vpen;

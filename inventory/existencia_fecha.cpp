@@ -965,9 +965,9 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
     return clave_de_clave(clave_codigo_existencia(codigo, mysql), almacen, por_almacen);
 }
 
-// The most codes in one IN ( ) of the grouped queries on SQLite: a longer list is read in parts.
-// A server takes a list of any length in one IN ( ), of codes that are all plain ASCII (the only
-// long lists written, by the exact read of sumar_por_partes): its planner turns a list of 1,000
+// The most codes in one IN ( ) of the grouped queries on SQLite: a longer list is read in parts
+// (kTramo). A server takes a list of any length in one IN ( ), of codes that are all plain ASCII
+// (the only long lists written, by the exact read of sumar_por_partes): its planner turns a list of 1,000
 // values or more into a table of them that leads the join through the code's index (the values
 // already in the column's character set), instead of weighing every value over each index that
 // begins with the code, which costs the server more than reading the lines (several lists of 500
@@ -1014,14 +1014,7 @@ QString lista_de_codigos(const QStringList& codigos, QVariantList& v) {
 QString condicion_articulos(const QStringList& articulos, const QString& grupo, QVariantList& v,
                             const QString& col = QStringLiteral("d.mid_cod_art")) {
     QString c;
-    if (articulos.size() > kArticulosPorLista && conexion().es_sqlite()) {
-        QStringList listas;
-        for (qsizetype i = 0; i < articulos.size(); i += kArticulosPorLista)
-            listas << QStringLiteral("%1 IN (").arg(col) + lista_de_codigos(articulos.mid(i, kArticulosPorLista), v) + QLatin1Char(')');
-        c += QStringLiteral(" AND (") + listas.join(QStringLiteral(" OR ")) + QLatin1Char(')');
-    } else if (!articulos.isEmpty()) {
-        c += QStringLiteral(" AND %1 IN (").arg(col) + lista_de_codigos(articulos, v) + QLatin1Char(')');
-    }
+    if (!articulos.isEmpty()) c += QStringLiteral(" AND %1 IN (").arg(col) + lista_de_codigos(articulos, v) + QLatin1Char(')');
     if (!grupo.isEmpty()) {
         c += QStringLiteral(" AND %1 IN (SELECT ga.codigo FROM articulos ga WHERE ga.gruart = ?)").arg(col);
         v << grupo;
@@ -1087,7 +1080,8 @@ struct ValorCierre {
 // without the cost) the value at that later date is read in the value's statement too. With
 // `exactas` (the stock alone of a list of articles) every stock sum is checked to be exact,
 // the figure of any order of addition, as the lines since the cut are on MariaDB below: when one
-// is not, `*exactas` becomes false and no row is given.
+// is not, `*exactas` becomes false and no row is given. `claves_pedidas`, when the caller has
+// them, are the articles' keys as a server compares them (clave_codigo_existencia).
 void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const CoberturaSaldos* cob,
                  const std::function<ExistenciaFecha&(const QString&, int)>& fila, QSet<QString>& con_entrada,
                  const ValorCierre* cierre = nullptr, bool* exactas = nullptr, const QSet<QString>* claves_pedidas = nullptr) {
