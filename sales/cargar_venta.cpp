@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <utility>
+
 namespace morvel {
 
 namespace {
@@ -64,14 +66,16 @@ void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fech
     TasasIva tasas(fecha);
     // On the server the amounts are read as its text too (t_ columns), which a_doble parses
     // for less than the driver's own conversion of each value.
-    static const char* const kCifras[] = {"cantidad", "precio", "porc_iva", "dcto", "cant_pre", "comision", "descontar", "dolar_ref"};
+    // (each amount's column and the name the line reads it by)
+    static const std::pair<const char*, const char*> kCifras[] = {
+        {"renventa.cantidad", "cantidad"}, {"renventa.precio", "precio"},     {"renventa.porc_iva", "porc_iva"},
+        {"renventa.dcto", "dcto"},         {"renventa.cant_pre", "cant_pre"}, {"renventa.comision", "comision"},
+        {"renventa.descontar", "descontar"}, {"renventa.dolar_ref", "dolar_ref"}, {"articulos.multiplo", "art_multiplo"}};
     const bool como_texto = !conexion().es_sqlite();
     QString textos;
-    if (como_texto) {
-        for (const char* c : kCifras)
-            textos += QStringLiteral(", ") + columna_leida(QStringLiteral("renventa.") + QLatin1String(c), QStringLiteral("t_") + QLatin1String(c), true);
-        textos += QStringLiteral(", ") + columna_leida(QStringLiteral("articulos.multiplo"), QStringLiteral("t_art_multiplo"), true);
-    }
+    if (como_texto)
+        for (const auto& [columna, nombre] : kCifras)
+            textos += QStringLiteral(", ") + columna_leida(QLatin1String(columna), QStringLiteral("t_") + QLatin1String(nombre), true);
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT renventa.*, articulos.cc_venta AS art_cc_venta, articulos.multiplo AS art_multiplo") + textos +
                  QStringLiteral(" FROM renventa LEFT JOIN articulos ON renventa.codart = articulos.codigo "
@@ -87,11 +91,8 @@ void leer_renglones_venta(const QString& tipo_doc, int numero, const QDate& fech
     const auto k = [&](const char* columna) {
         const QString nombre = QString::fromLatin1(columna);
         if (como_texto)
-            for (const char* c : kCifras)
-                if (nombre == QLatin1String(c))
-                    return rs.posicion_campo(QStringLiteral("t_") + nombre);
-        if (como_texto && nombre == QLatin1String("art_multiplo"))
-            return rs.posicion_campo(QStringLiteral("t_art_multiplo"));
+            for (const auto& c : kCifras)
+                if (nombre == QLatin1String(c.second)) return rs.posicion_campo(QStringLiteral("t_") + nombre);
         return rs.posicion_campo(nombre);
     };
     const int k_codart = k("codart"), k_desc = k("desc_art"), k_cantidad = k("cantidad"), k_multiplo = k("art_multiplo"),

@@ -7,6 +7,7 @@
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_formula.h"
 #include "core/lectura_importacion.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
@@ -213,14 +214,22 @@ QString formula_de_fila(QLatin1String antes, int fila, const QString& despues) {
     return t;
 }
 
+// Whether the row number after `antes` is the only one the formula's references name.
+bool solo_la_fila(const QString& formula) {
+    FormaFormula forma;
+    return leer_forma_formula(formula, forma) && forma.filas.size() == 1;
+}
+
 // The formula "=" + antes + the row + despues of every row, read once for all of them (each
-// row's text read again when it does not read as a formula).
+// row's text made and read again when it does not read as a formula, or when `despues` names a
+// cell of its own: that reference stays as typed, where a formula copied down would move it).
 class FormulaListaPrecios {
 public:
     FormulaListaPrecios(QLatin1String antes, const QString& despues, int fila)
-        : antes_(antes), despues_(despues), formula_(formula_de_fila(antes, fila, despues), fila) {}
+        : antes_(antes), despues_(despues), formula_(formula_de_fila(antes, fila, despues), fila),
+          copiada_(formula_.leida() && solo_la_fila(formula_de_fila(antes, fila, despues))) {}
     void escribir(Hoja& h, int columna, int fila) const {
-        if (formula_.leida())
+        if (copiada_)
             h.escribir_formula(columna, fila, formula_);
         else
             h.escribir_formula(columna, fila, formula_de_fila(antes_, fila, despues_));
@@ -231,6 +240,7 @@ private:
     QLatin1String antes_;
     QString despues_;
     FormulaDeFilas formula_;
+    bool copiada_;  // the row's own reference is the only one: each row's the formula copied down
 };
 
 const QString kFormatoMontos = QStringLiteral("#,##0.00");

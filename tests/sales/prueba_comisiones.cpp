@@ -835,6 +835,35 @@ private slots:
         }
     }
 
+    // The adjusted price is each row's own text: its row follows the row, and a cell typed in the
+    // decimals stays the one typed, on every row.
+    void precio_ajustado_de_cada_fila() {
+        const struct {
+            const char* decimales;
+            const char* en_fila_10;
+            double valor_10;
+        } casos[] = {{" 2 ", "=ROUND(C10*(1+10.5/100),2)", 11.05},
+                     {"B3", "=ROUND(C10*(1+10.5/100),B3)", 11.1},
+                     {"B$3", "=ROUND(C10*(1+10.5/100),B$3)", 11.1},
+                     {"B3+B4", "=ROUND(C10*(1+10.5/100),B3+B4)", 11.05},
+                     {"x", "=ROUND(C10*(1+10.5/100),x)", 0}};
+        for (const auto& caso : casos) {
+            Hoja h;
+            h.set_filas(12);
+            h.escribir_numero(2, 3, 1);
+            h.escribir_numero(2, 4, 1);
+            for (int r = 8; r <= 12; ++r) h.escribir_numero(3, r, 10);
+            ajustar_lista_precios(h, 8, formula_ajuste_precio(10.5, QString::fromUtf8(caso.decimales)));
+            QCOMPARE(h.formula(5, 10), QString::fromUtf8(caso.en_fila_10));
+            for (int r = 8; r <= 12; ++r) {
+                const QString propia = QString::fromUtf8(caso.en_fila_10).replace(QStringLiteral("C10"), QStringLiteral("C%1").arg(r));
+                QCOMPARE(h.formula(5, r), propia);
+            }
+            if (caso.valor_10 != 0) QCOMPARE(h.numero(5, 10), caso.valor_10);
+            else QVERIFY(h.valor(5, 10).es_error());
+        }
+    }
+
     // The price update lists each article followed by its brackets in their order, writes each
     // price once with the last one given for a code (whatever its case) and skips prices of 0.
     void listar_y_escribir_precios() {
