@@ -62,15 +62,14 @@ CifrasCxp cifras_documento(const DocumentoResumenCxp& d, const std::optional<QDa
                            bool con_pendientes, const BusquedasCxp& b) {
     CifrasCxp c;
     if (con_pendientes) c.pendientes = pendientes_al_corte(d, corte);
-    if (b.igtf) c.igtf = b.igtf_leido ? *b.igtf_leido : consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
+    c.igtf = b.igtf_leido ? *b.igtf_leido : consultar_igtf_documento(d.tipo_doc, 0, d.numero, d.codprov);
     c.pagado = b.pagado ? *b.pagado : total_pagado_proveedor(d.tipo_doc, d.numero, d.codprov, limite_pagos.value_or(QDate()));
     if (b.notas_nulas)
         mostrar_advertencia(QString(), ErrorBD(kUsoNoValidoNull).mensaje());  // as its look-up, which then gives 0
-    else if (b.notas)
+    else
         c.notas = b.notas_leidas ? *b.notas_leidas : sumar_notas_credito_compra(d.tipo_doc, d.numero, d.codprov, corte.value_or(QDate()));
-    if (b.municipal)
-        c.municipal = b.municipal_leido ? *b.municipal_leido
-                                        : total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
+    c.municipal = b.municipal_leido ? *b.municipal_leido
+                                    : total_impuesto_municipal_documento(d.tipo_doc, d.numero, corte.value_or(QDate()), d.codprov);
     c.ultimo_pago = b.pagado ? b.ultimo_pago : fecha_ultimo_pago_documento_proveedor(d.codprov, d.tipo_doc, d.numero);
     return c;
 }

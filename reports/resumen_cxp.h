@@ -64,11 +64,10 @@ struct CifrasCxp {
 CifrasCxp cifras_documento_cxp(const DocumentoResumenCxp& d, const std::optional<QDate>& corte, const std::optional<QDate>& limite_pagos,
                                bool con_pendientes);
 
-// Which of cifras_documento_cxp's look-ups of IGTF, credit notes and municipal tax a document
-// needs, and the figures already read in place of a look-up: its payments are looked up unless
-// `pagado` (with `ultimo_pago`) holds them.
+// The figures of a document already read in place of cifras_documento_cxp's look-ups: each
+// figure it does not hold is looked up, its payments unless `pagado` (with `ultimo_pago`) holds
+// them.
 struct BusquedasCxp {
-    bool igtf = true, notas = true, municipal = true;
     bool notas_nulas = false;  // its notes' look-up meets a note without an amount (its message, 0)
     std::optional<double> pagado;
     QString ultimo_pago;
