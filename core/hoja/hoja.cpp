@@ -1416,6 +1416,45 @@ double Hoja::alto_necesario_fila(int fila) const {
                 alto = qMax(alto, a.linea);
                 continue;
             }
+            // So is a date whose format writes only digits and the format's own characters
+            // (fecha_de_cifras_fijas: no day or month names), when that format is plain ASCII
+            // without sections: its text is printable ASCII, never empty. Wrapped, it must fit
+            // as a text does; from 1000 to 9999 every date then has the width of any other
+            // where the font draws its digits alike (con_digitos_en_cero), measured once.
+            if (x.tipo == TipoCelda::Fecha && a.formato_simple) {
+                thread_local QString formato_visto;
+                thread_local bool fijo_visto = true;
+                if (e.formato != formato_visto) {
+                    fijo_visto = fecha_de_cifras_fijas(e.formato);
+                    formato_visto = e.formato;
+                }
+                const QDate d = x.dato.toDate();
+                if (fijo_visto && d.isValid()) {
+                    if (!a.ajustar) {
+                        alto = qMax(alto, a.linea);
+                        continue;
+                    }
+                    if (d.year() >= 1000 && d.year() <= 9999) {
+                        MedidasFuente& m = medidas_fuente(e);
+                        thread_local struct {
+                            QString formato;
+                            MedidasFuente* medidas = nullptr;
+                            double ancho = -1;  // -1: its dates are not all as wide
+                        } muestra;
+                        if (muestra.medidas != &m || muestra.formato != e.formato) {
+                            const QString t = formatear_fecha_hoja(QDate(2000, 1, 1), e.formato);
+                            thread_local QString ceros;
+                            muestra.formato = e.formato;
+                            muestra.medidas = &m;
+                            muestra.ancho = con_digitos_en_cero(m, t, ceros) ? medir_texto(m, t) : -1.0;
+                        }
+                        if (muestra.ancho >= 0 && muestra.ancho + a.margen <= espacio()) {
+                            alto = qMax(alto, a.linea);
+                            continue;
+                        }
+                    }
+                }
+            }
             if (x.tipo == TipoCelda::Texto) {
                 const QString t = texto_guardado(x.dato);
                 if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
