@@ -1082,10 +1082,14 @@ bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave)
     return true;
 }
 
-double medir_texto(MedidasFuente& m, const QString& texto) {
+// `en_ceros`, when given, tells whether the text was measured with its digits as "0"
+// (con_digitos_en_cero): any text that differs from it only in which digits it holds is then as wide.
+double medir_texto(MedidasFuente& m, const QString& texto, bool* en_ceros = nullptr) {
     constexpr qsizetype kTextosPorFuente = 500000;
     thread_local QString ceros;  // never shared: the table keeps copies of it
-    const QString& clave = con_digitos_en_cero(m, texto, ceros) ? ceros : texto;
+    const bool con_ceros = con_digitos_en_cero(m, texto, ceros);
+    if (en_ceros) *en_ceros = con_ceros;
+    const QString& clave = con_ceros ? ceros : texto;
     // the texts measured last, compared before the table is searched
     for (const MedidasFuente::Reciente& r : m.recientes)
         if (r.texto.size() == clave.size() && std::memcmp(r.texto.constData(), clave.constData(), size_t(clave.size()) * sizeof(QChar)) == 0)
@@ -1206,6 +1210,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         qsizetype ultimo_largo = -1;
         int ultimo_estilo = -1;
         double ultimo_ancho = 0;
+        bool ultimo_en_ceros = false;  // measured with its digits as "0": other digits at its digits' places give its width
         std::vector<int> formulas;  // rows of the formulas to measure, after the other cells
     };
     std::vector<Columna> cols(columnas.size());
@@ -1238,11 +1243,19 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
             const QString s = texto_guardado(x->dato);
             if (s.isEmpty()) return;
             double crudo;
-            if (s.size() == k.ultimo_largo && ie == k.ultimo_estilo &&
-                std::memcmp(s.constData(), k.ultimo_texto, size_t(s.size()) * sizeof(QChar)) == 0) {
+            const auto como_el_ultimo = [&] {
+                if (s.size() != k.ultimo_largo || ie != k.ultimo_estilo) return false;
+                const char16_t* a = reinterpret_cast<const char16_t*>(s.constData());
+                const char16_t* b = reinterpret_cast<const char16_t*>(k.ultimo_texto);
+                if (!k.ultimo_en_ceros) return std::memcmp(a, b, size_t(s.size()) * sizeof(QChar)) == 0;
+                for (qsizetype i = 0; i < s.size(); ++i)
+                    if (a[i] != b[i] && !(es_digito(a[i]) && es_digito(b[i]))) return false;
+                return true;
+            };
+            if (como_el_ultimo()) {
                 crudo = k.ultimo_ancho;
             } else {
-                crudo = medir_texto(fuente(), s);
+                crudo = medir_texto(fuente(), s, &k.ultimo_en_ceros);
                 k.ultimo_texto = s.constData();
                 k.ultimo_largo = s.size();
                 k.ultimo_estilo = ie;

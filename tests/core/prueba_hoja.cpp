@@ -95,6 +95,7 @@ private slots:
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
     void ancho_de_fechas_como_celda_por_celda();
+    void ancho_de_textos_con_cifras_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
 };
 
@@ -1379,6 +1380,32 @@ void PruebaHoja::ancho_de_fechas_como_celda_por_celda() {
         QVERIFY2(fecha_de_cifras_fijas(formato), qPrintable(formato));
     for (const QString& formato : {QStringLiteral("d/mm/yyyy"), QStringLiteral("dd/m/yyyy"), QStringLiteral("ddd dd"), QStringLiteral("mmm yyyy")})
         QVERIFY2(!fecha_de_cifras_fijas(formato), qPrintable(formato));
+}
+
+// A column of two texts that differ only in their digits (a report's running document numbers),
+// or in a letter, or where a digit meets a letter that kerns, measures as the wider of them laid
+// out one by one, in either order, in fonts whose digits are alike and one whose digits are not.
+void PruebaHoja::ancho_de_textos_con_cifras_como_celda_por_celda() {
+    const QStringList textos = {"Guardó el documento FV 100123 del cliente 45", "Guardó el documento FV 111111 del cliente 11",
+                                "Guardó el documento FV 999999 del cliente 99", "Guardó el documento FX 444444 del cliente 44",
+                                "T1", "T7", "1T", "7T", "L1", "Y4", "4Y", "1/1", "7/4", "W 1", "W 7", "ff1", "ff7", "Nº 12", "Nº 77",
+                                "11", "44", "1", "", "sin cifras", "sin cifraz", "Ελλάδα 12", "Ελλάδα 74", "中文 1", "中文 8"};
+    for (const char* fuente : {"Arial", "Times New Roman", "Z003"})
+        for (qsizetype i = 0; i + 1 < textos.size(); ++i)
+            for (const bool al_reves : {false, true}) {
+                const QString& a = textos[al_reves ? i + 1 : i];
+                const QString& b = textos[al_reves ? i : i + 1];
+                Hoja h;
+                double esperado = 0;
+                int f = 0;
+                for (const QString& t : {a, a, b}) {
+                    h.escribir_texto(1, ++f, t);
+                    h.modificar_estilo(1, f, [&](EstiloCelda& e) { e.fuente = QString::fromLatin1(fuente); });
+                    if (!t.isEmpty()) esperado = qMax(esperado, ancho_exacto(h.estilo(1, f), t) + 4);
+                }
+                QVERIFY2(h.ancho_necesario_columna(1) == esperado, qPrintable(QLatin1String(fuente) + QLatin1Char(' ') + a + QLatin1Char('|') + b));
+                QVERIFY(h.anchos_columna(1, 3000).mayor_texto == qMax(0.0, esperado - 4));
+            }
 }
 
 // Numbers of the same shape in a format are written alike but for their digits: amounts on
