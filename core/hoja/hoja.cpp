@@ -1155,10 +1155,14 @@ bool con_digitos_en_cero(MedidasFuente& m, const QString& texto, QString& clave)
     return true;
 }
 
-double medir_texto(MedidasFuente& m, const QString& texto) {
+// `en_ceros`, when given, tells whether the text was measured with its digits as "0"
+// (con_digitos_en_cero): any text that differs from it only in which digits it holds is then as wide.
+double medir_texto(MedidasFuente& m, const QString& texto, bool* en_ceros = nullptr) {
     constexpr qsizetype kTextosPorFuente = 500000;
     thread_local QString ceros;  // never shared: the table keeps copies of it
-    const QString& clave = con_digitos_en_cero(m, texto, ceros) ? ceros : texto;
+    const bool con_ceros = con_digitos_en_cero(m, texto, ceros);
+    if (en_ceros) *en_ceros = con_ceros;
+    const QString& clave = con_ceros ? ceros : texto;
     // the texts measured last, compared before the table is searched
     for (const MedidasFuente::Reciente& r : m.recientes)
         if (r.texto.size() == clave.size() && std::memcmp(r.texto.constData(), clave.constData(), size_t(clave.size()) * sizeof(QChar)) == 0)
@@ -1279,6 +1283,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         qsizetype ultimo_largo = -1;
         int ultimo_estilo = -1;
         double ultimo_ancho = 0;
+        bool ultimo_en_ceros = false;  // measured with its digits as "0": other digits at its digits' places give its width
         std::vector<int> formulas;  // rows of the formulas to measure, after the other cells
     };
     std::vector<Columna> cols(columnas.size());
@@ -1311,11 +1316,19 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
             const QString s = texto_guardado(x->dato);
             if (s.isEmpty()) return;
             double crudo;
-            if (s.size() == k.ultimo_largo && ie == k.ultimo_estilo &&
-                std::memcmp(s.constData(), k.ultimo_texto, size_t(s.size()) * sizeof(QChar)) == 0) {
+            const auto como_el_ultimo = [&] {
+                if (s.size() != k.ultimo_largo || ie != k.ultimo_estilo) return false;
+                const char16_t* a = reinterpret_cast<const char16_t*>(s.constData());
+                const char16_t* b = reinterpret_cast<const char16_t*>(k.ultimo_texto);
+                if (!k.ultimo_en_ceros) return std::memcmp(a, b, size_t(s.size()) * sizeof(QChar)) == 0;
+                for (qsizetype i = 0; i < s.size(); ++i)
+                    if (a[i] != b[i] && !(es_digito(a[i]) && es_digito(b[i]))) return false;
+                return true;
+            };
+            if (como_el_ultimo()) {
                 crudo = k.ultimo_ancho;
             } else {
-                crudo = medir_texto(fuente(), s);
+                crudo = medir_texto(fuente(), s, &k.ultimo_en_ceros);
                 k.ultimo_texto = s.constData();
                 k.ultimo_largo = s.size();
                 k.ultimo_estilo = ie;
@@ -1488,6 +1501,45 @@ double Hoja::alto_necesario_fila(int fila) const {
             if (!a.ajustar && x.tipo == TipoCelda::Numero && numeros_ascii && a.formato_simple) {
                 alto = qMax(alto, a.linea);
                 continue;
+            }
+            // So is a date whose format writes only digits and the format's own characters
+            // (fecha_de_cifras_fijas: no day or month names), when that format is plain ASCII
+            // without sections: its text is printable ASCII, never empty. Wrapped, it must fit
+            // as a text does; from 1000 to 9999 every date then has the width of any other
+            // where the font draws its digits alike (con_digitos_en_cero), measured once.
+            if (x.tipo == TipoCelda::Fecha && a.formato_simple) {
+                thread_local QString formato_visto;
+                thread_local bool fijo_visto = true;
+                if (e.formato != formato_visto) {
+                    fijo_visto = fecha_de_cifras_fijas(e.formato);
+                    formato_visto = e.formato;
+                }
+                const QDate d = x.dato.toDate();
+                if (fijo_visto && d.isValid()) {
+                    if (!a.ajustar) {
+                        alto = qMax(alto, a.linea);
+                        continue;
+                    }
+                    if (d.year() >= 1000 && d.year() <= 9999) {
+                        MedidasFuente& m = medidas_fuente(e);
+                        thread_local struct {
+                            QString formato;
+                            MedidasFuente* medidas = nullptr;
+                            double ancho = -1;  // -1: its dates are not all as wide
+                        } muestra;
+                        if (muestra.medidas != &m || muestra.formato != e.formato) {
+                            const QString t = formatear_fecha_hoja(QDate(2000, 1, 1), e.formato);
+                            thread_local QString ceros;
+                            muestra.formato = e.formato;
+                            muestra.medidas = &m;
+                            muestra.ancho = con_digitos_en_cero(m, t, ceros) ? medir_texto(m, t) : -1.0;
+                        }
+                        if (muestra.ancho >= 0 && muestra.ancho + a.margen <= espacio()) {
+                            alto = qMax(alto, a.linea);
+                            continue;
+                        }
+                    }
+                }
             }
             if (x.tipo == TipoCelda::Texto) {
                 const QString t = texto_guardado(x.dato);

@@ -97,6 +97,7 @@ private slots:
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
     void ancho_de_fechas_como_celda_por_celda();
+    void ancho_de_textos_con_cifras_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
 };
 
@@ -679,6 +680,48 @@ void PruebaHoja::alto_de_textos_de_una_linea() {
             QVERIFY2(h.alto_necesario_fila(1) == esperado, qPrintable(QStringLiteral("%1 %2: %3").arg(QLatin1String(f.nombre), t).arg(h.alto_necesario_fila(1))));
         }
     }
+    // Dates likewise, as their shown text, in formats with digits at fixed places or not, with
+    // names, quoted and non-ASCII literals, sections, times, wrapped in narrow and wide columns; the
+    // rows are asked in both directions so that each format follows several others.
+    const QString formatos[] = {QString(), QStringLiteral("dd/mm/yyyy"), QStringLiteral("d/m/yy"), QStringLiteral("dddd dd"),
+                                QStringLiteral("mmm-yyyy"), QStringLiteral("dd \"de\" mmmm"), QStringLiteral("\"Día\" dd.mm.yyyy"),
+                                QStringLiteral("yyyy-mm-dd hh:mm:ss"), QStringLiteral("[$-409]mm/dd/yy"), QStringLiteral("dd/mm/yyyy;@"),
+                                QStringLiteral("General"), QStringLiteral("  ")};
+    const QDate fechas[] = {QDate(2025, 1, 1), QDate(2024, 2, 29), QDate(999, 5, 5), QDate(12000, 3, 3), QDate(2025, 9, 6)};
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    for (const Fuente& f : {Fuente{"Arial", 8, false}, Fuente{"Times New Roman", 12, true}})
+        for (const bool ajustar : {false, true})
+            for (const double columna : {3.0, 9.0, 12.0, 30.0}) {
+                Hoja h;
+                h.set_ancho_columna(1, columna);
+                int fila = 0;
+                for (const QString& formato : formatos)
+                    for (const QDate& d : fechas) {
+                        h.escribir_fecha(1, ++fila, d);
+                        h.set_formato(1, fila, formato);
+                        h.modificar_estilo(1, fila, [&](EstiloCelda& e) {
+                            e.fuente = QString::fromLatin1(f.nombre);
+                            e.tamano = f.tamano;
+                            e.negrita = f.negrita;
+                            e.ajustar = ajustar;
+                        });
+                    }
+                QFont fuente(QString::fromLatin1(f.nombre));
+                fuente.setPointSizeF(f.tamano);
+                fuente.setBold(f.negrita);
+                const QFontMetricsF m(fuente, &lienzo);
+                const double espacio = qMax(1.0, Hoja::ancho_en_puntos(h.ancho_columna(1)) - 4);
+                for (int vuelta = 0; vuelta < 2; ++vuelta)
+                    for (int i = 1; i <= fila; ++i) {
+                        const int r = vuelta == 0 ? i : fila + 1 - i;
+                        const double esperado = m.boundingRect(QRectF(0, 0, espacio, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, h.texto(1, r)).height();
+                        QVERIFY2(h.alto_necesario_fila(r) == esperado,
+                                 qPrintable(QStringLiteral("%1 %2 «%3»: %4 y no %5").arg(QLatin1String(f.nombre), h.estilo(1, r).formato, h.texto(1, r))
+                                                .arg(h.alto_necesario_fila(r)).arg(esperado)));
+                    }
+            }
 }
 
 void PruebaHoja::alto_de_textos_ajustados_junto_al_borde() {
@@ -1427,6 +1470,32 @@ void PruebaHoja::ancho_de_fechas_como_celda_por_celda() {
         QVERIFY2(fecha_de_cifras_fijas(formato), qPrintable(formato));
     for (const QString& formato : {QStringLiteral("d/mm/yyyy"), QStringLiteral("dd/m/yyyy"), QStringLiteral("ddd dd"), QStringLiteral("mmm yyyy")})
         QVERIFY2(!fecha_de_cifras_fijas(formato), qPrintable(formato));
+}
+
+// A column of two texts that differ only in their digits (a report's running document numbers),
+// or in a letter, or where a digit meets a letter that kerns, measures as the wider of them laid
+// out one by one, in either order, in fonts whose digits are alike and one whose digits are not.
+void PruebaHoja::ancho_de_textos_con_cifras_como_celda_por_celda() {
+    const QStringList textos = {"Guardó el documento FV 100123 del cliente 45", "Guardó el documento FV 111111 del cliente 11",
+                                "Guardó el documento FV 999999 del cliente 99", "Guardó el documento FX 444444 del cliente 44",
+                                "T1", "T7", "1T", "7T", "L1", "Y4", "4Y", "1/1", "7/4", "W 1", "W 7", "ff1", "ff7", "Nº 12", "Nº 77",
+                                "11", "44", "1", "", "sin cifras", "sin cifraz", "Ελλάδα 12", "Ελλάδα 74", "中文 1", "中文 8"};
+    for (const char* fuente : {"Arial", "Times New Roman", "Z003"})
+        for (qsizetype i = 0; i + 1 < textos.size(); ++i)
+            for (const bool al_reves : {false, true}) {
+                const QString& a = textos[al_reves ? i + 1 : i];
+                const QString& b = textos[al_reves ? i : i + 1];
+                Hoja h;
+                double esperado = 0;
+                int f = 0;
+                for (const QString& t : {a, a, b}) {
+                    h.escribir_texto(1, ++f, t);
+                    h.modificar_estilo(1, f, [&](EstiloCelda& e) { e.fuente = QString::fromLatin1(fuente); });
+                    if (!t.isEmpty()) esperado = qMax(esperado, ancho_exacto(h.estilo(1, f), t) + 4);
+                }
+                QVERIFY2(h.ancho_necesario_columna(1) == esperado, qPrintable(QLatin1String(fuente) + QLatin1Char(' ') + a + QLatin1Char('|') + b));
+                QVERIFY(h.anchos_columna(1, 3000).mayor_texto == qMax(0.0, esperado - 4));
+            }
 }
 
 // Numbers of the same shape in a format are written alike but for their digits: amounts on
