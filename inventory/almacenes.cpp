@@ -3,6 +3,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "inventory/existencia_fecha.h"
@@ -80,19 +81,16 @@ QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, con
     QHash<int, std::vector<int>> r;
     if (almacenes.isEmpty() || usos.empty()) return r;
     // (the lowest id of each use is the first of ubicacion_de_uso's order)
-    QString columnas, marcas;
+    QString columnas;
     for (UsoUbicacion uso : usos) columnas += QStringLiteral(", MIN(CASE WHEN %1 THEN id_ubicacion END)").arg(condicion_uso(uso));
     QVariantList v;
-    for (int a : almacenes) {
-        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-        v << a;
-    }
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT id_almacen%1 FROM ubicacion WHERE id_almacen IN (%2) GROUP BY id_almacen").arg(columnas, marcas), v);
-    for (; !rs.eof(); rs.siguiente()) {
+    for (int a : almacenes) v << a;
+    const QString sql =
+        QStringLiteral("SELECT id_almacen") + columnas + QStringLiteral(" FROM ubicacion WHERE id_almacen IN (%1) GROUP BY id_almacen");
+    leer_por_partes(conexion(), sql, {}, v, [&](const Recordset& rs) {
         std::vector<int>& u = r[a_entero(rs.campo(0))];
         for (size_t i = 0; i < usos.size(); ++i) u.push_back(a_entero(rs.campo(int(i) + 1)));
-    }
+    });
     return r;
 }
 
@@ -131,18 +129,13 @@ QString buscar_descripcion_almacen(int id_alm) {
 QHash<int, QString> descripciones_almacenes(const QList<int>& ids) {
     QHash<int, QString> r;
     if (ids.isEmpty()) return r;
-    QString marcas;
     QVariantList v;
-    for (int id : ids) {
-        marcas += marcas.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
-        v << id;
-    }
-    Recordset rs;
-    rs.abrir(QStringLiteral("SELECT id_alm, desc_alm FROM alm_art WHERE id_alm IN (%1) ORDER BY id_alm").arg(marcas), v);
-    for (; !rs.eof(); rs.siguiente()) {
-        const int id = a_entero(rs.campo(0));
-        if (!r.contains(id)) r.insert(id, rs.texto(QStringLiteral("desc_alm")));  // (the first row, were a key given twice)
-    }
+    for (int id : ids) v << id;
+    leer_por_partes(conexion(), QStringLiteral("SELECT id_alm, desc_alm FROM alm_art WHERE id_alm IN (%1) ORDER BY id_alm"), {}, v,
+                    [&](const Recordset& rs) {
+                        const int id = a_entero(rs.campo(0));
+                        if (!r.contains(id)) r.insert(id, rs.texto(QStringLiteral("desc_alm")));  // (the first row, were a key given twice)
+                    });
     return r;
 }
 

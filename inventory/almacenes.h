@@ -33,8 +33,8 @@ int buscar_ubicacion_produccion(int almacen);
 
 // ---- lookups whose database failures reach the caller
 QString buscar_descripcion_almacen(int id_alm);
-// The same for several warehouses in one statement: id -> description (a missing warehouse has
-// none, i.e. "").
+// The same for several warehouses, read together (500 to a statement): id -> description (a
+// missing warehouse has none, i.e. "").
 QHash<int, QString> descripciones_almacenes(const QList<int>& ids);
 int buscar_id_almacen(const QString& desc_alm);
 // "plate description" of the vehicle; also leaves both in traspaso().despacho_dato3 / _dato4.
@@ -49,7 +49,7 @@ int ubicacion_por_descripcion(const QString& descripcion, int almacen, const QSt
 QString descripcion_de_ubicacion(int id_ubicacion);
 enum class UsoUbicacion { Venta, Compra, Produccion, CompraOProduccion };
 int ubicacion_de_uso(int almacen, UsoUbicacion uso);
-// ubicacion_de_uso for each of several warehouses and several uses, in one statement: the
+// ubicacion_de_uso for each of several warehouses and several uses, read together: the
 // warehouse's first location of each use in `usos`' order (0 where none); a warehouse without
 // locations is missing.
 QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, const std::vector<UsoUbicacion>& usos);
