@@ -108,7 +108,6 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
-    const auto ubicacion = [&](int almacen) { return ubicaciones.consumo(almacen); };
     // On MariaDB the rows are one run of the stock engine: their articles' figures are read at
     // once, the new rows' lines written together with the ids they take and the stock of the
     // saved ones summed together, instead of several round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
@@ -141,7 +140,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
         t.movimiento_signo = -1;
-        guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
+        guardar_renglon_movimiento(linea_material(p, m, u, ubicaciones.consumo(m.almacen)));
     }
     if (almacenes.isEmpty()) {
         if (juntos) juntos->escribir();
@@ -170,7 +169,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
             const double u = costo(m);
             total += u * m.cantidad;
-            m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicacion(m.almacen)));
+            m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicaciones.consumo(m.almacen)));
             m.mi_id = salida;
             if (m.mid_id == 0) esperan.push_back(&m);
         }
