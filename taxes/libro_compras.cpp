@@ -19,7 +19,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <map>
 #include <tuple>
@@ -65,52 +64,26 @@ constexpr const char* kCifrasLibro[] = {"factor",    "fecha_emision", "total",  
                                         "piva_adi",  "tiva_adi",      "fecha_iva", "fecha_declaracion"};
 constexpr int kNumCifrasLibro = int(std::size(kCifrasLibro));
 
-// A row of a book's statement: its columns by position and, when the statement has the column
-// "cifras" (MariaDB), its dates and amounts taken from that column's texts (with the declaration
-// date when `con_declaracion`), each at a position past the statement's own columns. A column is
-// found by its name either way.
-class FilaLibroCompras {
-public:
-    explicit FilaLibroCompras(const Recordset& rs, bool con_declaracion = false)
-        : rs_(rs), columnas_(rs.cantidad_campos()),
-          cifras_(rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1),
-          n_(con_declaracion ? kNumCifrasLibro : kNumCifrasLibro - 1) {}
-    int posicion(const char* nombre) const {
-        if (cifras_ >= 0) {
-            // the book's name of the exempt amount is "texcenta"; its texts keep the column's own
-            const char* buscado = std::strcmp(nombre, "texcenta") == 0 ? "total_excento" : nombre;
-            if (std::strcmp(nombre, "IGTF") == 0) return columnas_ + kNumCifrasLibro;
-            for (int i = 0; i < n_; ++i)
-                if (std::strcmp(kCifrasLibro[i], buscado) == 0) return columnas_ + i;
-        }
-        return rs_.posicion_campo(QLatin1String(nombre));
+// The names of those texts as the book reads them (with the declaration date when
+// `con_declaracion`), the IGTF after them: the book's name of the exempt amount is "texcenta".
+QStringList nombres_cifras_libro(bool con_declaracion) {
+    QStringList r;
+    for (int i = 0; i < kNumCifrasLibro; ++i) {
+        const char* c = kCifrasLibro[i];
+        if (con_declaracion || i < kNumCifrasLibro - 1)
+            r << (std::strcmp(c, "total_excento") == 0 ? QStringLiteral("texcenta") : QString::fromLatin1(c));
     }
-    // the row's texts of dates and amounts split, once for each row
-    void leer() {
-        if (cifras_ >= 0) partir_cifras(rs_.campo(cifras_).toString(), valores_.data(), n_ + 1);
-    }
-    QVariant campo(int i) const {
-        if (i < columnas_) return rs_.campo(i);
-        // the IGTF follows the other texts
-        const int k = i - columnas_;
-        return k == kNumCifrasLibro ? valores_[size_t(n_)] : valores_[size_t(k)];
-    }
-
-private:
-    const Recordset& rs_;
-    int columnas_;
-    int cifras_;
-    int n_;
-    std::array<QVariant, kNumCifrasLibro + 1> valores_;
-};
+    r << QStringLiteral("IGTF");
+    return r;
+}
 
 // The positions of the book query's columns, found once per query: a read by name looks the
 // name up again for every value of every row.
 struct ColumnasLibroCompras {
     int tipo_doc, fecha_emision, tipo, codigo, razonsocial, num_fact, numcontrol, numeroa, status, td_nc, td_nd, factor, total,
         texcenta, subtotal, biva_red, biva_adi, tiva, tiva_adi, tiva_red, piva, piva_adi, piva_red, cod_exped, ncre, igtf;
-    explicit ColumnasLibroCompras(const FilaLibroCompras& rs) {
-        const auto en = [&](const char* nombre) { return rs.posicion(nombre); };
+    explicit ColumnasLibroCompras(const FilaCifras& rs) {
+        const auto en = [&](const char* nombre) { return rs.posicion(QLatin1String(nombre)); };
         tipo_doc = en("tipo_doc");
         fecha_emision = en("fecha_emision");
         tipo = en("tipo");
@@ -143,12 +116,13 @@ struct ColumnasLibroCompras {
 // The withholding columns of a query (the book's or the vouchers').
 struct ColumnasRetencion {
     int porc_ret_iva, nro_comp_iva, fecha_iva;
-    explicit ColumnasRetencion(const FilaLibroCompras& rs)
-        : porc_ret_iva(rs.posicion("porc_ret_iva")), nro_comp_iva(rs.posicion("nro_comp_iva")), fecha_iva(rs.posicion("fecha_iva")) {}
+    explicit ColumnasRetencion(const FilaCifras& rs)
+        : porc_ret_iva(rs.posicion(QStringLiteral("porc_ret_iva"))), nro_comp_iva(rs.posicion(QStringLiteral("nro_comp_iva"))),
+          fecha_iva(rs.posicion(QStringLiteral("fecha_iva"))) {}
 };
 
 // A document read from the book query, with its amounts as the book counts them.
-LineaLibroCompras linea_de(const FilaLibroCompras& rs, const ColumnasLibroCompras& p) {
+LineaLibroCompras linea_de(const FilaCifras& rs, const ColumnasLibroCompras& p) {
     LineaLibroCompras l;
     l.tipo_doc = a_texto(rs.campo(p.tipo_doc));
     l.fecha = a_fecha(rs.campo(p.fecha_emision));
@@ -185,7 +159,7 @@ LineaLibroCompras linea_de(const FilaLibroCompras& rs, const ColumnasLibroCompra
     return l;
 }
 
-void con_retencion(LineaLibroCompras& l, const FilaLibroCompras& rs, const ColumnasRetencion& p, FechasLibro& fechas) {
+void con_retencion(LineaLibroCompras& l, const FilaCifras& rs, const ColumnasRetencion& p, FechasLibro& fechas) {
     l.porc_ret_iva = a_doble(rs.campo(p.porc_ret_iva));
     l.nro_comp_iva = a_texto(rs.campo(p.nro_comp_iva));
     const QDate f = a_fecha(rs.campo(p.fecha_iva));
@@ -231,10 +205,10 @@ std::vector<DocumentoDeclarado> documentos_libro(const OpcionesLibroCompras& o, 
     Recordset rs;
     rs.abrir(sql_documentos(o, !retencion));
     if (rs.eof()) return r;
-    FilaLibroCompras fila(rs, !retencion);
+    FilaCifras fila(rs, nombres_cifras_libro(!retencion));
     const ColumnasLibroCompras columnas(fila);
     const ColumnasRetencion ret(fila);
-    const int declaracion = retencion ? -1 : fila.posicion("fecha_declaracion");
+    const int declaracion = retencion ? -1 : fila.posicion(QStringLiteral("fecha_declaracion"));
     for (; !rs.eof(); rs.siguiente()) {
         fila.leer();
         r.push_back({linea_de(fila, columnas), declaracion < 0 ? QDate() : a_fecha(fila.campo(declaracion))});
@@ -518,7 +492,7 @@ int llenar_libro_compras_por_comprobante(Hoja& hoja, const OpcionesLibroCompras&
         QStringLiteral("a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov")));
     if (!rs.eof()) {
         // the columns by position, found once
-        const FilaLibroCompras fila(rs);
+        const FilaCifras fila(rs, {});
         const ColumnasRetencion retencion(fila);
         const auto posicion = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
         const int c_tipo_doc = posicion("tipo_doc"), c_fecha_iva = posicion("fecha_iva"), c_tipo = posicion("tipo"),

@@ -90,6 +90,22 @@ void partir_cifras(const QString& cifras, QVariant* destino, int n) {
     }
 }
 
+FilaCifras::FilaCifras(const Recordset& rs, const QStringList& nombres)
+    : rs_(rs), nombres_(nombres), columnas_(rs.cantidad_campos()),
+      cifras_(rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1),
+      valores_(size_t(nombres.size())) {}
+
+int FilaCifras::posicion(const QString& nombre) const {
+    const qsizetype i = cifras_ >= 0 ? nombres_.indexOf(nombre) : -1;
+    return i >= 0 ? columnas_ + int(i) : rs_.posicion_campo(nombre);
+}
+
+void FilaCifras::leer() {
+    if (cifras_ >= 0) partir_cifras(rs_.campo(cifras_).toString(), valores_.data(), int(valores_.size()));
+}
+
+QVariant FilaCifras::campo(int i) const { return i < columnas_ ? rs_.campo(i) : valores_[size_t(i - columnas_)]; }
+
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas) {
     QList<QDate> faltan;
     QSet<QDate> vistas;

@@ -14,11 +14,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <vector>
 
 namespace morvel {
 
 class Hoja;
+class Recordset;
 
 // One row of the summary sums the book's IVA block reads.
 struct SumasResumenLibro {
@@ -125,6 +127,25 @@ void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHas
 // expression (without a name); `partir_cifras` puts its `n` texts in `destino`, in their order.
 QString cifras_unidas_sql(const QStringList& expresiones);
 void partir_cifras(const QString& cifras, QVariant* destino, int n);
+
+// A row of a statement that may have that column, named "cifras", its texts named `nombres` in
+// their order. A value is found by its name: a column of the statement or, past its columns, one
+// of those texts (without "cifras" every name is a column's). `leer` splits the current row's
+// texts, once for each row; `campo` gives the value at a position `posicion` found.
+class FilaCifras {
+public:
+    FilaCifras(const Recordset& rs, const QStringList& nombres);
+    int posicion(const QString& nombre) const;
+    void leer();
+    QVariant campo(int i) const;
+
+private:
+    const Recordset& rs_;
+    QStringList nombres_;
+    int columnas_;
+    int cifras_;
+    std::vector<QVariant> valores_;
+};
 
 // ---- One purchase document as a row of the import purchase book (27 columns, column 27 hidden
 // with the document type). Column 13-15 "Sujetas", 16-18 "No Sujetas", 19-21 "Compras

@@ -12,9 +12,6 @@
 #include "core/sesion.h"
 #include "core/valores.h"
 
-#include <array>
-#include <cstring>
-
 namespace morvel {
 
 namespace {
@@ -33,9 +30,6 @@ const QString kDesde = QStringLiteral(
 constexpr const char* kDatos[] = {"fecha_emision", "total",    "subtotal",     "texcenta",  "tiva",
                                   "piva",          "biva_red", "piva_red",     "porc_ret_iva", "fecha_iva",
                                   "fecha_dec_iva", "biva_adi", "piva_adi",     "tiva_adi"};
-constexpr int kNumDatos = int(std::size(kDatos));
-// A value's position past the statement's own columns: one of kDatos, read from its texts.
-constexpr int kPrimerDato = 1000;
 
 // On MariaDB the united rows read again with their dates and amounts as the server's texts, all
 // in one column (cifras_unidas_sql; its driver's conversion of each value costs more than the
@@ -156,15 +150,11 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     ResultadoLibroTerceros r;
     FechasLibro fechas;
     // The fields by position, looked up once (the same in both forms of the query; on MariaDB the
-    // dates and amounts at kPrimerDato and after, from the texts of the row's "cifras").
-    const int c_cifras = rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1;
-    const auto campo = [&rs, c_cifras](const char* nombre) {
-        if (c_cifras >= 0)
-            for (int i = 0; i < kNumDatos; ++i)
-                if (std::strcmp(kDatos[i], nombre) == 0) return kPrimerDato + i;
-        return rs.posicion_campo(QLatin1String(nombre));
-    };
-    std::array<QVariant, kNumDatos> datos;
+    // dates and amounts from the texts of the row's "cifras").
+    QStringList nombres;
+    for (const char* c : kDatos) nombres << QLatin1String(c);
+    FilaCifras fila(rs, nombres);
+    const auto campo = [&fila](const char* nombre) { return fila.posicion(QLatin1String(nombre)); };
     const int c_ajuste = campo("ajuste"), c_contado = campo("contado"), c_td_nc = campo("td_nc"), c_td_nd = campo("td_nd"),
               c_td_ne = campo("td_ne"), c_status = campo("status"), c_subtotal = campo("subtotal"),
               c_biva_red = campo("biva_red"), c_piva_red = campo("piva_red"), c_piva = campo("piva"),
@@ -175,18 +165,17 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
               c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
               c_nro_comp_iva = campo("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
               c_texcenta = campo("texcenta");
-    const auto valor = [&rs, &datos](int c) { return c >= kPrimerDato ? datos[size_t(c - kPrimerDato)] : rs.campo(c); };
-    const auto texto = [&valor](int c) { return a_texto(valor(c)); };
-    const auto doble = [&valor](int c) { return a_doble(valor(c)); };
-    const auto fecha = [&valor](int c) { return a_fecha(valor(c)); };
+    const auto texto = [&fila](int c) { return a_texto(fila.campo(c)); };
+    const auto doble = [&fila](int c) { return a_doble(fila.campo(c)); };
+    const auto fecha = [&fila](int c) { return a_fecha(fila.campo(c)); };
     int f = 8;
     for (; !rs.eof(); rs.siguiente()) {
-        if (c_cifras >= 0) partir_cifras(rs.campo(c_cifras).toString(), datos.data(), kNumDatos);
+        fila.leer();
         ++f;
         ++r.documentos;
         if (hoja.filas() < f) hoja.set_filas(f);
         const bool ajuste = texto(c_ajuste) == QLatin1String("A");
-        const bool terceros = a_entero(rs.campo(c_contado)) != 0;
+        const bool terceros = a_entero(fila.campo(c_contado)) != 0;
         const bool nc = doble(c_td_nc) != 0, nd = doble(c_td_nd) != 0,
                    ne = doble(c_td_ne) != 0;
         const QString status = texto(c_status);
