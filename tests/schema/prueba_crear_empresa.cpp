@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <sodium.h>
 
@@ -431,9 +433,20 @@ private slots:
         QVERIFY(!mensaje.isEmpty());
         if (es_mariadb()) {
             sesion().conexion.abrir_mysql(servidor_prueba());
-            const QString antes = valor(sesion().conexion, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA"));
+            const auto bases = [] {
+                QSet<QString> r;
+                Recordset rs;
+                rs.abrir(sesion().conexion, QStringLiteral("SELECT SCHEMA_NAME FROM information_schema.SCHEMATA"));
+                for (; !rs.eof(); rs.siguiente()) r.insert(rs.campo(0).toString().toLower());
+                return r;
+            };
+            const QSet<QString> antes = bases();
             QVERIFY_THROWS_EXCEPTION(ErrorBD, crear_base_datos_empresa(nombre));
-            QCOMPARE(valor(sesion().conexion, QStringLiteral("SELECT COUNT(*) FROM information_schema.SCHEMATA")), antes);
+            // Other tests make their own databases on the server meanwhile: a database this creation
+            // made would bear the name or one of its parts around the refused characters.
+            QStringList propias = nombre.toLower().split(QRegularExpression(QStringLiteral("[;`/.]")), Qt::SkipEmptyParts);
+            if (!nombre.isEmpty()) propias << nombre.toLower();
+            for (const QString& b : bases() - antes) QVERIFY2(!propias.contains(b), qPrintable(b));
             sesion().conexion.cerrar();
         }
         QVERIFY(nombre_empresa_valido(QStringLiteral("Ñandú_2024-$")));
