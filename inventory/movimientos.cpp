@@ -558,8 +558,9 @@ void escribir_juntos() {
         };
         for (size_t desde = 0, hasta = 0; desde < lineas.size(); desde = hasta) {
             hasta = std::min(lineas.size(), desde + por_sentencia);
-            // the lines of one statement belong to one movement when their ids are read
-            if (p.con_ids)
+            // the lines of one statement belong to one movement when their ids are read on SQLite
+            // (a server's statement holds lines of several movements: their ids are read by key)
+            if (p.con_ids && c.es_sqlite())
                 for (size_t i = desde + 1; i < hasta; ++i)
                     if (!mismo_movimiento(lineas[i], lineas[desde])) {
                         hasta = i;
@@ -574,14 +575,29 @@ void escribir_juntos() {
                 const int ultimo = int(c.ultimo_id());
                 for (int k = 0; k < n; ++k) p.ids.push_back(ultimo - n + 1 + k);
             } else {
-                // this transaction's own lines of the movement from the statement's first id on:
+                // this transaction's own lines of the statement's movements from its first id on:
                 // the server numbers a statement's rows in their order
                 const QVariantList& l = lineas[desde];
+                QStringList movimientos;
+                QVariantList v;
+                for (size_t i = desde; i < hasta; ++i) {
+                    bool visto = false;
+                    for (size_t j = desde; j < i && !visto; ++j) visto = mismo_movimiento(lineas[j], lineas[i]);
+                    if (visto) continue;
+                    movimientos << QStringLiteral("(mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?)");
+                    v << lineas[i][0] << lineas[i][1] << lineas[i][23];
+                }
                 Recordset rs;
-                rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ? "
-                                        "AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %1")
-                             .arg(n),
-                         {l[0], l[1], l[23]});
+                if (movimientos.size() == 1)
+                    rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ? "
+                                            "AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %1")
+                                 .arg(n),
+                             v);
+                else
+                    rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE (%1) AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %2")
+                                 .arg(movimientos.join(QStringLiteral(" OR ")))
+                                 .arg(n),
+                             v);
                 int k = 0;
                 for (; k < n && !rs.eof(); ++k, rs.siguiente()) p.ids.push_back(rs.entero(QStringLiteral("mid_id")));
                 if (k < n) throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones del movimiento %1").arg(a_entero(l[0])));
@@ -2231,7 +2247,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
         const QString sql = QStringLiteral("INSERT INTO enc_mov_inv (%1) VALUES (%2)").arg(kColumnasEncabezado, marcas(v.size()));
         Pendientes& p = figuras_lote().pendientes;
         const bool esperar = e.esperar && figuras_lote().activo && p.juntos > 0 && c.es_mysql() && c.en_transaccion() &&
-                             e.marca_estado.isEmpty() && !(dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel));
+                             e.marca_estado.isEmpty() && !(e.enlazar_par && dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel));
         if (esperar) {
             // (its values checked against their columns as its own statement would be)
             if (const QString m = revisar_sentencia(c, sql, v); !m.isEmpty()) throw ErrorBD(m, sql);
@@ -2286,7 +2302,7 @@ void escribir_encabezado(const EncabezadoMovimiento& e) {
                    {e.marca_estado, e.marca_estado, n, alm});
     const int rel = a_entero(e.mi_id_rel);
     const int alm_rel = a_entero(e.mi_cod_alm_rel);
-    if (dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel) && rel > 0 && alm_rel > 0)
+    if (e.enlazar_par && dado(e.mi_id_rel) && dado(e.mi_cod_alm_rel) && rel > 0 && alm_rel > 0)
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_rel = ?, mi_cod_alm_rel = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
                    {n, alm, rel, alm_rel});
 }

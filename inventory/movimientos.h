@@ -69,13 +69,18 @@ struct EncabezadoMovimiento {
     QString mi_veh_cho;
     QString mi_uuid;
     short mi_der = 0;
+    // Whether the paired movement (mi_id_rel, mi_cod_alm_rel) is pointed back at this one. A caller
+    // that writes several movements paired with one, the last of which that one keeps, leaves it
+    // false for the others: the paired movement ends as it would.
+    bool enlazar_par = true;
     // The party's address and phones (mi_dir, mi_tel) when the caller has read them already, as
     // the header writer reads them; otherwise the header writer reads them.
     std::optional<std::pair<QString, QString>> direccion;
     // A new header that may wait, on MariaDB, inside a RenglonesJuntos of the batch, and be written
     // with the lines waiting (before them), many headers to a statement: for a caller that reads
     // movement headers only through the stock engine until then, or after
-    // LoteMovimientos::escribir_encabezados(). (Not with marca_estado or a paired movement.)
+    // LoteMovimientos::escribir_encabezados(). (Not with marca_estado, nor when it points its paired
+    // movement back at itself.)
     bool esperar = false;
 };
 
@@ -226,8 +231,9 @@ private:
 // one, it changes nothing.
 class RenglonesJuntos {
 public:
-    // `con_ids`: escribir() gives back the ids the waiting lines took (a statement then holds the
-    // lines of one movement; on MariaDB their ids cost a read per statement). `reescritas`: on
+    // `con_ids`: escribir() gives back the ids the waiting lines took (on SQLite a statement then
+    // holds the lines of one movement; on MariaDB their ids cost a read per statement, which names
+    // the statement's movements). `reescritas`: on
     // MariaDB the saved lines rewritten wait too, and are written many to a statement first; what
     // reads movements through the line writer writes them before it reads.
     explicit RenglonesJuntos(bool con_ids = false, bool reescritas = false);

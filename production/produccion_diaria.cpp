@@ -103,8 +103,10 @@ bool costo_del_motor() {
     return m && *m == &calcular_costo_promedio_anterior;
 }
 
-// The consumption exits; returns the cost of all the materials.
-double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones) {
+// The consumption exits; returns the cost of all the materials. `propio`: the save runs the stock
+// engine's batch of its own (guardar_produccion_diaria).
+double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones,
+                                  bool propio) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
@@ -112,9 +114,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
     // once, the new rows' lines written together with the ids they take and the stock of the
     // saved ones summed together, instead of several round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
     // it; inside another run they are written as that run writes them.)
-    std::optional<LoteMovimientos> lote;
     std::optional<RenglonesJuntos> juntos;
-    const bool propio = !conexion().es_sqlite() && LoteMovimientos::en_curso() == 0;
     const auto codigos = [&](bool nuevas) {
         QStringList c;
         for (const MaterialProduccion& m : p.materiales)
@@ -122,7 +122,6 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         return c;
     };
     if (propio) {
-        lote.emplace(true);
         // (the saved lines a re-save rewrites wait with the new ones)
         juntos.emplace(true, true);
         LoteMovimientos::leer_articulos(codigos(false), p.fecha);
@@ -163,6 +162,10 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         e.mi_cod_alm_rel = almacen_entrada;
         e.mi_mov = 5;
         e.mi_receta = -1;
+        // (the entry keeps the last exit as its pair: the others leave it as it is, and on MariaDB
+        // wait to be written with the lines)
+        e.enlazar_par = almacen == almacenes.back();
+        e.esperar = propio && !e.enlazar_par;
         guardar_encabezado_movimiento(e);
         const int salida = t.movimiento_inventario_id;
         for (MaterialProduccion& m : p.materiales) {
@@ -243,6 +246,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         Traspaso& t = traspaso();
         if (q.mi_id == 0 && q.op_id > 0)
             c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
+        // On MariaDB the run's movements are one run of the stock engine from the entry on (its
+        // headers take their numbers and the party's address from the first one's reads), up to
+        // the consumption's lines.
+        std::optional<LoteMovimientos> lote;
+        const bool propio = !c.es_sqlite() && LoteMovimientos::en_curso() == 0;
+        if (propio) lote.emplace(true);
 
         // The product entry and its times.
         t.movimiento_inventario_id = q.mi_id;
@@ -296,12 +305,14 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             const QString articulo = rs.texto(QStringLiteral("mid_cod_art"));
             rs.cerrar();
             c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id = ?"), {mid});
+            LoteMovimientos::olvidar();
             actualizar_existencia_articulo(articulo);
         }
         q.eliminados.clear();
 
         // The materials and the cost of the product.
-        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones);
+        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio);
+        lote.reset();
         const double cantidad = q.cantidad_real;
         double existencia = existencia_antes_de_movimiento(q.codigo, q.fecha, almacen, 0, {}, 0, entrada) - cantidad;
         if (existencia < 0) existencia = 0;

@@ -114,6 +114,14 @@ int salidas(int entrada) {
     return contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_tipo_mov = -1 AND mi_id_rel = ?"), {entrada});
 }
 
+// The movement an entry names as its pair (mi_id_rel, mi_cod_alm_rel).
+std::pair<int, int> pareja(int entrada, int almacen) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT mi_id_rel, mi_cod_alm_rel FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+             {entrada, almacen});
+    return rs.eof() ? std::pair<int, int>{} : std::pair<int, int>{rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel"))};
+}
+
 }  // namespace
 
 class PruebaProduccionDiaria : public QObject {
@@ -728,6 +736,8 @@ private slots:
             }
             QCOMPARE(p.materiales[0].mi_id, p.materiales[4].mi_id);
             QCOMPARE(salidas(r.mi_id), 3);
+            // the entry's pair is the last exit written
+            QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[3].mi_id, x.c}));
             for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("LEV")}) {
                 const double guardada = existencia_guardada(c);
                 const double lineas = existencia_total_articulo_a_fecha(c, QDate::currentDate());
@@ -755,6 +765,8 @@ private slots:
                     p.materiales[i].cantidad);
         }
         QVERIFY(p.materiales[3].mid_id > *std::max_element(ids.begin(), ids.end()));
+        QCOMPARE(salidas(p.mi_id), 3);
+        QCOMPARE(pareja(p.mi_id, x.a), (std::pair<int, int>{p.materiales[3].mi_id, x.c}));
         QCOMPARE(valor_prod(QStringLiteral("SELECT mid_cod_art FROM det_mov_inv WHERE mid_id = ?"), {p.materiales[3].mid_id}).toString(),
                  QStringLiteral("LEV"));
         for (const QString& c : {QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("LEV")}) {
