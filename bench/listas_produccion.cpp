@@ -119,8 +119,25 @@ void preparar(Conexion& c, int lineas, int familias) {
 }
 
 // The raw floor of the continuous production list and its printout: the year's production
-// entries with their first line, article, worker and formula, as a bare SELECT.
+// entries of counted warehouses, each line with its article, worker and order and the entry's
+// first line (which the list marks), in the list's order (date, entry, line), as a bare SELECT.
 void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, e.mi_nro_op, e.mi_batch, e.mi_uuid, e.mi_hini, "
+                                        "e.mi_hfin, e.mi_comentario, d.mid_cod_art, d.mid_producido, d.mid_cantidad, d.mid_fecha_vcto, "
+                                        "t.nombre, t.apellido, a.descripcion, o.op_batch, (SELECT MIN(p.mid_id) FROM det_mov_inv p "
+                                        "WHERE p.mid_id_mov = e.mi_id AND p.mid_cod_alm = e.mi_cod_alm) FROM enc_mov_inv e INNER JOIN "
+                                        "det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = "
+                                        "d.mid_tipo_mov INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
+                                        "ON a.codigo = d.mid_cod_art INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm LEFT JOIN orden_prod o "
+                                        "ON o.op_id = e.mi_nro_op WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR "
+                                        "e.mi_prod <> 0) AND COALESCE(e.mi_status, '') <> 'ANULADO' AND COALESCE(w.tipo_alm, 0) <> 2 "
+                                        "AND e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
+                      {desde, hasta});
+}
+
+// The floor of earlier runs: the entries' lines without the first line of each, the warehouse
+// and the lines' order.
+void suelo_continua_anterior(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_fecha, e.mi_nro_op, e.mi_batch, e.mi_hini, e.mi_hfin, e.mi_comentario, e.mi_status, "
                                         "t.nombre, t.apellido, d.mid_cod_art, d.mid_cantidad, d.mid_producido, a.descripcion, k.enc_cant "
                                         "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id LEFT JOIN trabajador t ON "
@@ -166,6 +183,8 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
                     banco::medir_ms([&] { filas = leer_produccion_continua(f); }));
     const double suelo_c = banco::medir_ms([&] { suelo_continua(c, kDia.addDays(-364), kDia); });
     banco::imprimir_suelo(nombre, suelo_c);
+    const double suelo_c_anterior = banco::medir_ms([&] { suelo_continua_anterior(c, kDia.addDays(-364), kDia); });
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin primera línea ni orden de líneas)", suelo_c_anterior);
     if (int(filas.size()) != lineas) std::fprintf(stderr, "lista incorrecta: %d filas\n", int(filas.size()));
     {
         // every field of the list, doubles as bits, to compare two builds (MORVEL_BENCH_VOLCADO)
@@ -184,6 +203,7 @@ void medir(Conexion& c, const char* nombre, int lineas, int familias) {
     banco::imprimir(nombre, "impresión de la producción continua",
                     banco::medir_ms([&] { llenar_impresion_continua(h, filas, QDateTime(kDia, QTime(10, 0))); }));
     banco::imprimir_suelo(nombre, suelo_c);
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sin primera línea ni orden de líneas)", suelo_c_anterior);
     banco::volcar_hoja(h, QStringLiteral("continua_%1_%2").arg(QLatin1String(nombre)).arg(lineas));
     if (h.filas() != 7 + lineas) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     FiltroOrdenes o{kDia.addDays(-364), kDia, QString()};
