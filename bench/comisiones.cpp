@@ -4,13 +4,16 @@
 //   bench_comisiones [invoices] [sellers] [articles]   (default 20000, 50 and 10000)
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheets to FOLDER.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheets to FOLDER, with the
+//   widths the window fitted and what the sheet measures for each column and row.
+//   MORVEL_BENCH_VARIADAS=1 adds odd rows (documents; articles with Null and empty letters, odd prices).
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_vista.h"
 #include "core/rutinas/tasa_iva_fecha.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -73,6 +76,25 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
             a.agregar({cod, QStringLiteral("Artículo ") + cod, QLatin1String(letras[i % 13 < 6 ? 0 : i % 7]), 10 + i % 90, precio2,
                        i % 59 == 0 ? 0 : -1, 0, i <= 20 ? 1 + i % 2 : 0, i});
         }
+    }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // odd articles for the price list: Null and empty letters, inexact, tied, tiny and long
+        // prices, a Null, an empty and a long description (some among the first rows, which the
+        // window's widths are fitted on), and brackets with a negative limit or none wide
+        c.ejecutar(QStringLiteral("UPDATE articulos SET tipoiva = NULL WHERE id % 97 = 0 OR id = 4"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET tipoiva = '' WHERE id % 89 = 0 OR id = 5"));
+        const struct {
+            int cada, id;
+            double precio;
+        } precios[] = {{79, 2, 2.675}, {73, 3, 1234567.995}, {71, 8, -0.004}, {67, 9, 0.1 + 0.2}, {0, 10, 1e9 + 0.5}, {0, 11, -987654321.125},
+                       {0, 12, 0.005}, {0, 13, 0.00001}, {83, 6, 999.995}};
+        for (const auto& p : precios)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET precio2 = ? WHERE id = ? OR (? > 0 AND id % ? = 0)"), {p.precio, p.id, p.cada, std::max(1, p.cada)});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = '' WHERE id = 14"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = NULL WHERE id = 18 OR id % 53 = 0"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = 'Artículo de descripción mucho más larga que las demás, ñandú «x»' WHERE id = 15 OR id % 61 = 0"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A000016', 0, 5, 4.5), ('A000016', -2, 0, 1e9), "
+                                  "('A000017', 3, 3, 2.675), ('A000017', 1e9, 9e12, -0.01)"));
     }
     c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('G', ?, 8), ('G', ?, 12.5)"),
                {c.valor_para_enlazar(QDate(2020, 1, 1)), c.valor_para_enlazar(QDate(2024, 6, 1))});
@@ -309,6 +331,22 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
     });
 }
 
+// The widths the window fitted to its columns and what the sheet measures for them (on the first
+// 3,000 rows and on every row, with and without texts), and the height each row needs, as bits.
+void volcar_medidas(FrmActPrecio& w, const QString& nombre) {
+    QFile f;
+    if (!banco::abrir_volcado(f, nombre)) return;
+    QTextStream s(&f);
+    const Hoja& h = w.hoja();
+    for (int c = 1; c <= h.columnas(); ++c) {
+        const Hoja::AnchosColumna a = h.anchos_columna(c), t = h.anchos_columna(c, h.filas());
+        s << "columna " << c << " vista " << w.fpReporte->columnWidth(c - 1) << " necesario " << banco::bits_doble(h.ancho_necesario_columna(c))
+          << ' ' << banco::bits_doble(a.sin_textos) << ' ' << banco::bits_doble(a.todos) << ' ' << banco::bits_doble(a.mayor_texto) << " todas "
+          << banco::bits_doble(t.sin_textos) << ' ' << banco::bits_doble(t.todos) << ' ' << banco::bits_doble(t.mayor_texto) << '\n';
+    }
+    for (int r = 1; r <= h.filas(); ++r) s << "fila " << r << ' ' << banco::bits_doble(h.alto_necesario_fila(r)) << '\n';
+}
+
 // "Importar Archivo" of a file of half as many lines as articles: codes of articles for sale and
 // not, in other capitals, with a trailing blank, and codes no article has; prices with cents.
 void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmActPrecio& w) {
@@ -355,6 +393,7 @@ void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmA
                         }
                     }));
     banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_importados%2").arg(QLatin1String(nombre)).arg(articulos));
+    volcar_medidas(w, QStringLiteral("%1.medidas_importados%2").arg(QLatin1String(nombre)).arg(articulos));
     QFile::remove(ruta);
 }
 
@@ -427,9 +466,11 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
                                   banco::leer_filas(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"));
                               }));
         banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios%2").arg(QLatin1String(nombre)).arg(articulos));
+        volcar_medidas(w, QStringLiteral("%1.medidas%2").arg(QLatin1String(nombre)).arg(articulos));
         w.txtporc->setText(QStringLiteral("10,5"));
         banco::imprimir(nombre, "Ajustar Precios: Vista Previa de la lista", banco::medir_ms([&] { w.vista_previa(); }));
         banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_vista%2").arg(QLatin1String(nombre)).arg(articulos));
+        volcar_medidas(w, QStringLiteral("%1.medidas_vista%2").arg(QLatin1String(nombre)).arg(articulos));
         medir_importar_precios(c, nombre, articulos, w);
     }
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {

@@ -534,28 +534,35 @@ void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula
     thread_local std::vector<int> filas;
     thread_local QString texto;
     filas.clear();
-    texto.resize(0);
     const QStringView t(formula.texto_);
     bool fuera = false;
-    qsizetype desde = 0;
+    // the moved rows and the text's length first, then its characters written in place
+    qsizetype largo = t.size();
     for (size_t i = 0; i < forma.filas.size(); ++i) {
-        const auto [inicio, fin] = forma.filas[i];
-        texto.append(t.mid(desde, inicio - desde));
-        desde = fin;
         if (formula.fijas_[i]) {
-            texto.append(t.mid(inicio, fin - inicio));
             filas.push_back(formula.filas_[i]);
             continue;
         }
         const qint64 n = formula.filas_[i] + movida;
         fuera = fuera || n < 1 || n > 999999999;
         filas.push_back(int(n));
-        // its digits written in place
         char cifras[24];
-        const auto fin_cifras = std::to_chars(cifras, cifras + sizeof cifras, n).ptr;
-        for (const char* p = cifras; p != fin_cifras; ++p) texto.append(QLatin1Char(*p));
+        largo += std::to_chars(cifras, cifras + sizeof cifras, n).ptr - cifras - (forma.filas[i].second - forma.filas[i].first);
     }
-    texto.append(t.mid(desde));
+    texto.resize(largo);
+    QChar* escrito = texto.data();
+    qsizetype desde = 0;
+    for (size_t i = 0; i < forma.filas.size(); ++i) {
+        const auto [inicio, fin] = forma.filas[i];
+        const qsizetype hasta = formula.fijas_[i] ? fin : inicio;
+        escrito = std::copy(t.data() + desde, t.data() + hasta, escrito);
+        desde = fin;
+        if (formula.fijas_[i]) continue;
+        char cifras[24];
+        const auto fin_cifras = std::to_chars(cifras, cifras + sizeof cifras, formula.filas_[i] + movida).ptr;
+        for (const char* p = cifras; p != fin_cifras; ++p) *escrito++ = QLatin1Char(*p);
+    }
+    std::copy(t.data() + desde, t.data() + t.size(), escrito);
     // a row out of the sheet's numbers (no longer a reference), or a formula whose tree comes
     // another way: its text read as any formula's
     if (fuera || !forma.arbol) {
@@ -1278,12 +1285,17 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         MedidasFuente* medidas = nullptr;
         int estilo_fecha = -1;  // the style fecha_fija was worked out for
         bool fecha_fija = false;
-        // the last plain text measured (a cell's own, in the sheet's storage): a report repeats them
-        const QChar* ultimo_texto = nullptr;
-        qsizetype ultimo_largo = -1;
-        int ultimo_estilo = -1;
-        double ultimo_ancho = 0;
-        bool ultimo_en_ceros = false;  // measured with its digits as "0": other digits at its digits' places give its width
+        // the last plain texts measured (cells' own, in the sheet's storage): a report repeats them,
+        // or a few shapes of them in turn (an article's row and its brackets' rows)
+        struct Medido {
+            const QChar* texto = nullptr;
+            qsizetype largo = -1;
+            int estilo = -1;
+            double ancho = 0;
+            bool en_ceros = false;  // measured with its digits as "0": other digits at its digits' places give its width
+        };
+        Medido ultimos[4];
+        int siguiente_ultimo = 0;
         std::vector<int> formulas;  // rows of the formulas to measure, after the other cells
     };
     std::vector<Columna> cols(columnas.size());
@@ -1315,24 +1327,32 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
             es_texto = true;
             const QString s = texto_guardado(x->dato);
             if (s.isEmpty()) return;
-            double crudo;
-            const auto como_el_ultimo = [&] {
-                if (s.size() != k.ultimo_largo || ie != k.ultimo_estilo) return false;
+            const auto como = [&](const Columna::Medido& m) {
+                if (s.size() != m.largo || ie != m.estilo) return false;
                 const char16_t* a = reinterpret_cast<const char16_t*>(s.constData());
-                const char16_t* b = reinterpret_cast<const char16_t*>(k.ultimo_texto);
-                if (!k.ultimo_en_ceros) return std::memcmp(a, b, size_t(s.size()) * sizeof(QChar)) == 0;
+                const char16_t* b = reinterpret_cast<const char16_t*>(m.texto);
+                if (!m.en_ceros) return std::memcmp(a, b, size_t(s.size()) * sizeof(QChar)) == 0;
                 for (qsizetype i = 0; i < s.size(); ++i)
                     if (a[i] != b[i] && !(es_digito(a[i]) && es_digito(b[i]))) return false;
                 return true;
             };
-            if (como_el_ultimo()) {
-                crudo = k.ultimo_ancho;
+            const Columna::Medido* visto = nullptr;
+            for (const Columna::Medido& m : k.ultimos)
+                if (como(m)) {
+                    visto = &m;
+                    break;
+                }
+            double crudo;
+            if (visto) {
+                crudo = visto->ancho;
             } else {
-                crudo = medir_texto(fuente(), s, &k.ultimo_en_ceros);
-                k.ultimo_texto = s.constData();
-                k.ultimo_largo = s.size();
-                k.ultimo_estilo = ie;
-                k.ultimo_ancho = crudo;
+                Columna::Medido& m = k.ultimos[k.siguiente_ultimo];
+                k.siguiente_ultimo = (k.siguiente_ultimo + 1) % int(std::size(k.ultimos));
+                crudo = medir_texto(fuente(), s, &m.en_ceros);
+                m.texto = s.constData();
+                m.largo = s.size();
+                m.estilo = ie;
+                m.ancho = crudo;
             }
             k.mayor_texto = qMax(k.mayor_texto, crudo);
             ancho = crudo + 4;  // the cell's inner margins

@@ -92,11 +92,14 @@ const TasasIvaLista::Tasa& TasasIvaLista::tasa(const QString& letra) {
     return *ultima_;
 }
 
-std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna) {
+namespace {
+
+// The rows of listar_precios given one by one to `fila` (false: no more rows), each bracket's in
+// the same row, made again for the next one.
+template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna, F&& fila) {
     exigir_columna_precio(columna);
     QVariantList v;
     const QString cond = condiciones_filtros(f, v);
-    std::vector<FilaPrecio> r;
     // MariaDB sends the amounts as its text (cheaper to read than through the driver's numbers)
     const bool sqlite = c.es_sqlite();
     Recordset rs;
@@ -112,8 +115,14 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
         double desde, hasta, precio;
         bool desde_nulo, hasta_nulo;  // a null limit comes before any number, as the database orders it
     };
-    QHash<QString, std::vector<Rango>> rangos;
-    qsizetype cuantos_rangos = 0;
+    // Every bracket in the order read, and the runs of consecutive rows of one code (the table
+    // keeps an article's brackets together), each run with its code's key.
+    std::vector<Rango> todos;
+    struct Tramo {
+        QString clave;
+        std::size_t desde, hasta;
+    };
+    std::vector<Tramo> tramos;
     {
         // Without filters nearly every bracket belongs to a listed article: the whole table is read
         // (cheaper than matching each row to its article in the server) and the brackets of the
@@ -127,28 +136,54 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
                               columna_leida(QStringLiteral("precio"), QStringLiteral("precio"), !sqlite)) +
                      (sin_filtros ? QString() : QStringLiteral(" WHERE codart IN (SELECT codigo FROM articulos") + cond + u')'),
                  sin_filtros ? QVariantList{} : v);
-        // consecutive rows of one article share its key
         QString codigo_anterior;
-        std::vector<Rango>* lista = nullptr;
         for (; !lp.eof(); lp.siguiente()) {
             const QString codigo = a_texto(lp.campo(0));
-            if (!lista || codigo != codigo_anterior) {
-                lista = &rangos[clave(codigo)];
+            if (tramos.empty() || codigo != codigo_anterior) {
+                tramos.push_back({clave(codigo), todos.size(), todos.size()});
                 codigo_anterior = codigo;
             }
             const QVariant desde = lp.campo(1), hasta = lp.campo(2);
-            lista->push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
-            ++cuantos_rangos;
+            todos.push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
+            tramos.back().hasta = todos.size();
         }
+    }
+    // The runs by key, one for each key holding its brackets in the order read: as they come when
+    // each key's rows are together and the keys ascend; otherwise put so.
+    const auto por_clave = [](const Tramo& a, const Tramo& b) { return a.clave < b.clave; };
+    if (std::adjacent_find(tramos.begin(), tramos.end(), [&](const Tramo& a, const Tramo& b) { return !por_clave(a, b); }) != tramos.end()) {
+        std::stable_sort(tramos.begin(), tramos.end(), por_clave);
+        std::vector<Rango> juntos;
+        juntos.reserve(todos.size());
+        std::vector<Tramo> unidos;
+        for (const Tramo& t : tramos) {
+            if (unidos.empty() || unidos.back().clave != t.clave) unidos.push_back({t.clave, juntos.size(), juntos.size()});
+            juntos.insert(juntos.end(), todos.begin() + std::ptrdiff_t(t.desde), todos.begin() + std::ptrdiff_t(t.hasta));
+            unidos.back().hasta = juntos.size();
+        }
+        todos = std::move(juntos);
+        tramos = std::move(unidos);
     }
     // each article's brackets by their limits (sorted here: cheaper than by the server)
     const auto antes = [](bool nulo_a, double a, bool nulo_b, double b) { return nulo_a != nulo_b ? nulo_a : !nulo_a && a < b; };
-    for (std::vector<Rango>& lista : rangos)
-        std::stable_sort(lista.begin(), lista.end(), [&](const Rango& x, const Rango& y) {
-            if (antes(x.desde_nulo, x.desde, y.desde_nulo, y.desde)) return true;
-            if (antes(y.desde_nulo, y.desde, x.desde_nulo, x.desde)) return false;
-            return antes(x.hasta_nulo, x.hasta, y.hasta_nulo, y.hasta);
-        });
+    const auto por_limites = [&](const Rango& x, const Rango& y) {
+        if (antes(x.desde_nulo, x.desde, y.desde_nulo, y.desde)) return true;
+        if (antes(y.desde_nulo, y.desde, x.desde_nulo, x.desde)) return false;
+        return antes(x.hasta_nulo, x.hasta, y.hasta_nulo, y.hasta);
+    };
+    for (const Tramo& t : tramos) {
+        const auto a = todos.begin() + std::ptrdiff_t(t.desde), b = todos.begin() + std::ptrdiff_t(t.hasta);
+        if (!std::is_sorted(a, b, por_limites)) std::stable_sort(a, b, por_limites);
+    }
+    // An article's run: articles come by code, so mostly the one after the last found.
+    std::size_t siguiente_tramo = 0;
+    const auto tramo_de = [&](const QString& k) -> const Tramo* {
+        if (siguiente_tramo < tramos.size() && tramos[siguiente_tramo].clave == k) return &tramos[siguiente_tramo++];
+        const auto i = std::lower_bound(tramos.begin(), tramos.end(), k, [](const Tramo& t, const QString& x) { return t.clave < x; });
+        if (i == tramos.end() || i->clave != k) return nullptr;
+        siguiente_tramo = std::size_t(i - tramos.begin()) + 1;
+        return &*i;
+    };
     // the bracket limits repeat from article to article: each is written once
     QHash<quint64, QString> limites;  // by the number's bits (0 and -0 print apart)
     const auto limite = [&](double x) -> const QString& {
@@ -157,31 +192,43 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
         if (it == limites.cend()) it = limites.insert(bits, QString::number(x, 'g', 15));
         return *it;
     };
+    FilaPrecio b;
+    b.rango = true;
     for (; !rs.eof(); rs.siguiente()) {
         FilaPrecio a;
         a.codigo = a_texto(rs.campo(0));
         a.descripcion = a_texto(rs.campo(1));
         a.tipoiva = a_texto(rs.campo(2));
         a.precio = a_doble(rs.campo(3));
-        if (r.empty()) r.reserve(std::size_t(cuantos_rangos) + 1024);
-        r.push_back(a);
-        if (rangos.isEmpty()) continue;
-        const auto k = rangos.constFind(clave(a.codigo));
-        if (k == rangos.cend()) continue;
-        for (const Rango& x : *k) {
-            FilaPrecio& b = r.emplace_back();
-            b.codigo = a.codigo;
-            b.tipoiva = a.tipoiva;
-            b.rango = true;
+        if (!fila(a)) return;
+        if (tramos.empty()) continue;
+        const Tramo* k = tramo_de(clave(a.codigo));
+        if (!k) continue;
+        b.codigo = a.codigo;
+        b.tipoiva = a.tipoiva;
+        for (std::size_t i = k->desde; i < k->hasta; ++i) {
+            const Rango& x = todos[i];
             b.desde = x.desde;
             b.hasta = x.hasta;
             b.precio = x.precio;
             const QString& d = limite(b.desde);
             const QString& h = limite(b.hasta);
+            b.descripcion.resize(0);  // its room kept when no copy holds it
             b.descripcion.reserve(a.descripcion.size() + d.size() + h.size() + 15);
             b.descripcion.append(a.descripcion).append(QLatin1String(" desde (")).append(d).append(QLatin1String(" hasta ")).append(h).append(u')');
+            if (!fila(b)) return;
         }
     }
+}
+
+}  // namespace
+
+std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna) {
+    std::vector<FilaPrecio> r;
+    recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
+        r.push_back(x);
+        return true;
+    });
     return r;
 }
 
@@ -245,10 +292,21 @@ private:
 
 const QString kFormatoMontos = QStringLiteral("#,##0.00");
 
-// The amounts of a row in their format, each cell's new style worked out once per style.
+// The amounts of a row in their format, each cell's new style worked out once per style (the
+// row's cells of one style, as a list writes them, given it at once).
 void formato_montos(Hoja& h, int fila, int desde) {
     static const char etiqueta = 0;
-    for (int c = desde; c <= h.columnas(); ++c) h.modificar_estilo(c, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = kFormatoMontos; });
+    const auto formato = [](EstiloCelda& e) { e.formato = kFormatoMontos; };
+    const int hasta = h.columnas();
+    if (desde > hasta) return;
+    const int estilo = h.indice_estilo(desde, fila);
+    bool iguales = true;
+    for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = h.indice_estilo(c, fila) == estilo;
+    if (iguales) {
+        h.set_indice_estilo(Rango{desde, fila, hasta, fila}, h.estilo_derivado(estilo, &etiqueta, 0, formato));
+        return;
+    }
+    for (int c = desde; c <= hasta; ++c) h.modificar_estilo(c, fila, &etiqueta, 0, formato);
 }
 
 // The formula of each rate's price with IVA ("=E<row>" + the rate's part) from row `fila` on, one
@@ -289,7 +347,7 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
     const int primera = h.filas() + 1;
     const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
     FormulasTasas con_iva(primera);
-    for (const FilaPrecio& x : listar_precios(c, f, columna)) {
+    recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
         const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
         agregar_fila_hoja(h);
         const int r = h.filas();
@@ -302,8 +360,8 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
         h.escribir_numero(7, r, x.desde);
         h.escribir_numero(8, r, x.hasta);
         formato_montos(h, r, 3);
-        if (!avanzar()) return;
-    }
+        return avanzar();
+    });
 }
 
 void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {

@@ -898,6 +898,44 @@ private slots:
                  (QStringList{"P2|1|23", "P2|11|18", "P3|1|30"}));
     }
 
+    // Each article's brackets come with it, by their limits (ties in the order read), whatever
+    // order the table gives them in: its codes ascending, an article's rows apart, in other
+    // capitals, descending.
+    void rangos_en_cualquier_orden() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, id) VALUES "
+                                  "('Q1', 'Uno', 'A', 10, 11, -1, 9001), ('Q2', 'Dos', 'A', 20, 21, -1, 9002), "
+                                  "('Q3', 'Tres', 'A', 30, 31, -1, 9003), ('Q4', 'Cuatro', 'A', 40, 41, -1, 9004)"));
+        const QStringList esperadas{"Q1|0|0|0|11|Uno",
+                                    "Q1|1|1|4|10|Uno desde (1 hasta 4)",
+                                    "Q1|1|1|8|9|Uno desde (1 hasta 8)",
+                                    "Q2|0|0|0|21|Dos",
+                                    "Q2|1|1|10|20|Dos desde (1 hasta 10)",
+                                    "Q2|1|11|100|19|Dos desde (11 hasta 100)",
+                                    "Q3|0|0|0|31|Tres",
+                                    "Q3|1|1|5|30|Tres desde (1 hasta 5)",
+                                    "Q3|1|1|5|31|Tres desde (1 hasta 5)",
+                                    "Q4|0|0|0|41|Cuatro"};
+        const struct {
+            const char* caso;
+            const char* filas;
+        } casos[] = {
+            {"ascendentes", "('Q1', 1, 8, 9), ('Q1', 1, 4, 10), ('Q2', 11, 100, 19), ('Q2', 1, 10, 20), ('Q3', 1, 5, 30), ('Q3', 1, 5, 31)"},
+            {"separadas", "('Q2', 11, 100, 19), ('Q1', 1, 8, 9), ('Q3', 1, 5, 30), ('Q2', 1, 10, 20), ('Q1', 1, 4, 10), ('Q3', 1, 5, 31)"},
+            {"mayúsculas", "('Q1', 1, 8, 9), ('q1', 1, 4, 10), ('q2', 11, 100, 19), ('Q2', 1, 10, 20), ('Q3', 1, 5, 30), ('q3', 1, 5, 31)"},
+            {"descendentes", "('Q3', 1, 5, 30), ('Q3', 1, 5, 31), ('Q2', 1, 10, 20), ('Q2', 11, 100, 19), ('Q1', 1, 4, 10), ('Q1', 1, 8, 9)"},
+        };
+        for (const auto& caso : casos) {
+            c.ejecutar(QStringLiteral("DELETE FROM lista_precio"));
+            c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ") + QString::fromUtf8(caso.filas));
+            QStringList t;
+            for (const FilaPrecio& x : listar_precios(c, {}, QStringLiteral("precio2")))
+                if (x.codigo.startsWith(QLatin1Char('Q')))
+                    t << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio).arg(x.descripcion);
+            QVERIFY2(t == esperadas, caso.caso);
+        }
+    }
+
     // The factor update asks for a supervisor key before anything; the cost import refuses a
     // value that is not a number and writes nothing.
     void factor_y_costos() {
