@@ -74,8 +74,10 @@ inline void preparar_empresa_compras(Conexion& c, const EmpresaCompras& e) {
 // row's stock state is worked out from (the quantity of their lines with a warehouse, their
 // movements not annulled and the quantity of those movements' lines). `agrupadas`: each figure
 // a bare grouped SELECT over the month's documents; otherwise each a sum in the documents'
-// statement over the document's own rows.
-inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& hasta, bool importacion, bool agrupadas) {
+// statement over the document's own rows. `desempate`: tied documents of several suppliers by the
+// supplier's code byte by byte, as the list orders them (without it, the old floor).
+inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& hasta, bool importacion, bool agrupadas,
+                                bool desempate = true) {
     const QString filtro = QStringLiteral(" WHERE a.dolar %1 0 AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")
                                .arg(importacion ? QStringLiteral(">") : QStringLiteral("="));
     const QVariantList v{desde, hasta.addDays(1)};
@@ -91,7 +93,10 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
                                        QStringLiteral(" AND e.mi_status <> 'ANULADO'), (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv e") + lineas +
                                        QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
                       QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
-                      QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero"),
+                      QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
+                      (!desempate ? QString()
+                       : c.es_sqlite() ? QStringLiteral(", a.codprov COLLATE BINARY")
+                                       : QStringLiteral(", CAST(a.codprov AS BINARY)")),
                v);
     if (!agrupadas) return;
     const QString grupo = QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");
@@ -113,6 +118,8 @@ inline void imprimir_suelos_lista_compras(Conexion& c, const char* nombre, const
     imprimir_suelo(nombre, medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas); }));
     imprimir(nombre, agrupadas ? "    con las cifras en la misma sentencia" : "    con las cifras agrupadas aparte",
              medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, !agrupadas); }));
+    imprimir(nombre, "    without ordering tied documents by supplier (old floor, not the floor)",
+             medir_ms([&] { suelo_lista_compras(c, desde, hasta, importacion, agrupadas, false); }));
 }
 
 // MORVEL_BENCH_VOLCADO: every field of the listed rows, in their order, to FOLDER/NAME.txt.

@@ -70,13 +70,12 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
     }
 }
 
-// The order of the list and of its summary: by declaration date, type and number. Documents of
-// several suppliers that share them come on SQLite in the order they were written (its row
-// number, the order its plans read them in, through the date's index or the table), and on
-// MariaDB, whose plans give them in no fixed order, by supplier.
+// The order of the list and of its summary: by declaration date, type and number, and documents
+// of several suppliers that share them by the supplier's code compared byte by byte, on both back
+// ends alike (the list's run registers stock in its order and the summary adds its totals in it).
 QString orden_lista(const Conexion& c) {
-    return c.es_sqlite() ? QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.rowid")
-                         : QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.codprov");
+    return c.es_sqlite() ? QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.codprov COLLATE BINARY")
+                         : QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, CAST(a.codprov AS BINARY)");
 }
 
 }  // namespace

@@ -250,43 +250,58 @@ void leer_tipo_igtf(const Recordset& rs, PagoIgtf& p, const QString& id, const Q
     p.fi_porc = rs.doble(porc);
     p.fi_fecha = hoy();
 }
+
+// A sale's stored rows, or when it has none the IGTF types (clase 1), in one read. False when
+// the read fails: the list is then left empty for the two reads apart, whose failures each
+// tell the user what they always told.
+bool cargar_igtf_o_tipos_venta(const QString& tipo, int numero) {
+    auto& lista = pagos_igtf();
+    try {
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT 0 AS clase, f.fi_id, f.fi_td, f.fi_nro, f.fi_doc, f.fi_cpr, f.fi_igtf, i.descripcion, "
+                                "i.codfiscal, f.fi_monto, f.fi_porc, f.fi_adic, f.fi_fecha FROM factura_igtf f INNER JOIN igtf i "
+                                "ON i.id = f.fi_igtf WHERE f.fi_td = ? AND f.fi_nro = ? "
+                                "UNION ALL SELECT 1, i.id, NULL, NULL, NULL, NULL, i.id, i.descripcion, i.codfiscal, 0, i.porc, 0, "
+                                "NULL FROM igtf i WHERE NOT EXISTS (SELECT 1 FROM factura_igtf f INNER JOIN igtf j ON j.id = "
+                                "f.fi_igtf WHERE f.fi_td = ? AND f.fi_nro = ?) ORDER BY clase, fi_id"),
+                 {tipo, numero, tipo, numero});
+        for (; !rs.eof(); rs.siguiente()) {
+            PagoIgtf& p = lista.back();
+            if (rs.entero(QStringLiteral("clase")) == 0) {
+                leer_pago_igtf(rs, p);
+            } else {
+                leer_tipo_igtf(rs, p, QStringLiteral("fi_igtf"), QStringLiteral("fi_porc"));
+            }
+            lista.emplace_back();
+        }
+        return true;
+    } catch (const ErrorBD&) {
+        lista.assign(1, PagoIgtf{});
+        return false;
+    }
+}
 }  // namespace
 
 void cargar_igtf_documento(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
     auto& lista = pagos_igtf();
     lista.assign(1, PagoIgtf{});
+    if (proveedor.isEmpty() && cargar_igtf_o_tipos_venta(tipo, numero)) return;
     try {
         Recordset rs;
-        if (!proveedor.isEmpty()) {
+        if (!proveedor.isEmpty())
             rs.abrir(QStringLiteral("SELECT factura_igtf.*, igtf.descripcion, igtf.codfiscal FROM factura_igtf INNER JOIN igtf "
                                     "ON igtf.id = factura_igtf.fi_igtf WHERE fi_td = ? AND fi_doc = ? AND fi_cpr = ? ORDER BY fi_id"),
                      {tipo, documento, proveedor});
-            for (; !rs.eof(); rs.siguiente()) {
-                leer_pago_igtf(rs, lista.back());
-                lista.emplace_back();
-            }
-            if (lista.size() > 1)
-                return;
-        } else {
-            // A sale's stored rows, or when it has none the IGTF types (clase 1), in one read.
-            rs.abrir(QStringLiteral("SELECT 0 AS clase, f.fi_id, f.fi_td, f.fi_nro, f.fi_doc, f.fi_cpr, f.fi_igtf, i.descripcion, "
-                                    "i.codfiscal, f.fi_monto, f.fi_porc, f.fi_adic, f.fi_fecha FROM factura_igtf f INNER JOIN igtf i "
-                                    "ON i.id = f.fi_igtf WHERE f.fi_td = ? AND f.fi_nro = ? "
-                                    "UNION ALL SELECT 1, i.id, NULL, NULL, NULL, NULL, i.id, i.descripcion, i.codfiscal, 0, i.porc, 0, "
-                                    "NULL FROM igtf i WHERE NOT EXISTS (SELECT 1 FROM factura_igtf f INNER JOIN igtf j ON j.id = "
-                                    "f.fi_igtf WHERE f.fi_td = ? AND f.fi_nro = ?) ORDER BY clase, fi_id"),
-                     {tipo, numero, tipo, numero});
-            for (; !rs.eof(); rs.siguiente()) {
-                PagoIgtf& p = lista.back();
-                if (rs.entero(QStringLiteral("clase")) == 0) {
-                    leer_pago_igtf(rs, p);
-                } else {
-                    leer_tipo_igtf(rs, p, QStringLiteral("fi_igtf"), QStringLiteral("fi_porc"));
-                }
-                lista.emplace_back();
-            }
-            return;
+        else
+            rs.abrir(QStringLiteral("SELECT factura_igtf.*, igtf.descripcion, igtf.codfiscal FROM factura_igtf INNER JOIN igtf "
+                                    "ON igtf.id = factura_igtf.fi_igtf WHERE fi_td = ? AND fi_nro = ? ORDER BY fi_id"),
+                     {tipo, numero});
+        for (; !rs.eof(); rs.siguiente()) {
+            leer_pago_igtf(rs, lista.back());
+            lista.emplace_back();
         }
+        if (lista.size() > 1)
+            return;
     } catch (const ErrorBD&) {
         return;
     }

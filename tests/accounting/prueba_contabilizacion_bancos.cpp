@@ -229,6 +229,34 @@ private slots:
         sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P0'"));
     }
 
+    // When the suppliers of a purchase's identification are none of them the purchase's own, the
+    // payment takes the name of the lowest code as SQLite compares codes (letters of A to Z without
+    // case, then byte by byte), on both back ends alike.
+    void pago_con_otros_proveedores_de_la_identificacion() {
+        insertar_fila(QStringLiteral("enccompra"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", QStringLiteral("B-1")},
+                                                    {"codprov", QStringLiteral("P1")}, {"tipo", QStringLiteral("J")},
+                                                    {"codcli", QStringLiteral("J8")}, {"fecha_islr2", QDate(2024, 4, 1)}});
+        pago({3, QDate(2024, 4, 4), "B1", QStringLiteral("OTRO"), QStringLiteral("PAGO"), {}, QStringLiteral("ACTIVO"), QStringLiteral("P1")});
+        renglon("ren_cxp", 3, QStringLiteral("FC"), QStringLiteral("B-1"), "2101", 10, "pago b-1");
+        const struct {
+            QString primero, segundo, elegido;
+        } casos[] = {
+            {QStringLiteral("A1"), QStringLiteral("_1"), QStringLiteral("_1")},
+            {QStringLiteral("F1"), QStringLiteral("\u00C91"), QStringLiteral("F1")},
+            {QStringLiteral("C1"), QStringLiteral("b1"), QStringLiteral("b1")},
+        };
+        for (const auto& k : casos) {
+            for (const QString& codigo : {k.primero, k.segundo})
+                sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, 'J', 'J8', ?)"),
+                    {codigo, QStringLiteral("NOMBRE ") + codigo});
+            const std::vector<FilaPendiente> filas = listar(kEgresos, 4);
+            QCOMPARE(filas.size(), std::size_t(1));
+            QCOMPARE(filas[0].columna(2), QStringLiteral("NOMBRE ") + k.elegido + QStringLiteral(" pago b-1"));
+            sql(QStringLiteral("DELETE FROM proveedor WHERE codigo = 'J8'"));
+        }
+        sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'B-1'"));
+    }
+
     // Receipts of one date come by type, number, payee, amount and id (the order SQLite gives the
     // list's union) on both back ends, whatever order they were stored in; so do the bank ledger's
     // movements of one date, time, type and number: receipts first, each kind by id.

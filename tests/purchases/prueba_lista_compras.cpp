@@ -19,9 +19,9 @@ private slots:
     }
     void cleanup() { empresa_.reset(); }
 
-    // Documents of several suppliers with one declaration date, type and number come on SQLite in
-    // the order they were written and on MariaDB by supplier, in the list, the imports list and
-    // the summary alike, after the documents of an earlier date and of a lower number.
+    // Documents of several suppliers with one declaration date, type and number come by supplier on
+    // both back ends, whatever order they were written in, in the list, the imports list and the
+    // summary alike, after the documents of an earlier date and of a lower number.
     void empates_por_proveedor() {
         Conexion& c = conexion();
         // suppliers written out of the order of their codes
@@ -40,9 +40,7 @@ private slots:
             escribir("4", "P300", dia, dolar);
             escribir("9", "P100", dia.addDays(-1), dolar);
         }
-        const QStringList escritos{"P300 4", "P100 5", "P300 5", "P001 5", "P020 5"};
-        const QStringList por_proveedor{"P300 4", "P001 5", "P020 5", "P100 5", "P300 5"};
-        const QStringList esperados = (c.es_sqlite() ? escritos : por_proveedor);
+        const QStringList esperados{"P300 4", "P001 5", "P020 5", "P100 5", "P300 5"};
         FiltrosComprasDiarias f;
         f.desde = dia.addDays(-1);
         f.hasta = dia;
@@ -63,6 +61,38 @@ private slots:
         QStringList e{QStringLiteral("J-P100 OC 9")};
         for (const QString& d : esperados) e << QStringLiteral("J-") + d.left(4) + QStringLiteral(" OC ") + d.mid(5);
         QCOMPARE(resumen, e);
+    }
+
+    // Tied documents are listed by their suppliers' codes compared byte by byte (capitals before
+    // the underscore, and that before small letters), not as each back end's collation compares
+    // them nor in the order written: the run registers their stock in that order and the summary
+    // adds their totals in it, to the same bits on both back ends.
+    void empates_sumados_en_orden_fijo() {
+        Conexion& c = conexion();
+        const struct {
+            const char* codigo;
+            double total;
+        } escritos[] = {{"a1", 0.1}, {"_1", 0.2}, {"B1", 0.3}};
+        for (const auto& d : escritos) {
+            const QString codigo = QLatin1String(d.codigo);
+            c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES (?, 'J', ?, ?, '')"),
+                       {codigo, codigo, QStringLiteral("Nombre ") + codigo});
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                      "fecha_declaracion, total, status, dolar) VALUES ('OC', '7', ?, 'J', ?, ?, ?, ?, ?, 'PENDIENTE', 0)"),
+                       {codigo, codigo, kDiaCompra, kDiaCompra, kDiaCompra, d.total});
+        }
+        FiltrosComprasDiarias f;
+        f.desde = f.hasta = kDiaCompra;
+        QStringList orden;
+        for (const FilaCompraDiaria& r : consultar_compras_diarias(f)) orden << r.codprov;
+        QCOMPARE(orden, (QStringList{"B1", "_1", "a1"}));
+        Hoja h;
+        const double total = llenar_resumen_compras(h, f);
+        QStringList resumen;
+        for (int r = 7; r <= 9; ++r) resumen << h.texto(2, r);
+        QCOMPARE(resumen, (QStringList{"J-B1", "J-_1", "J-a1"}));
+        // (0.1 + 0.2 + 0.3 in the order written, or in the collation's order, ends in other bits)
+        QCOMPARE(QString::number(total, 'g', 17), QString::number((0.3 + 0.2) + 0.1, 'g', 17));
     }
 };
 

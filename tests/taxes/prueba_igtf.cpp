@@ -262,6 +262,37 @@ private slots:
         QCOMPARE(sumar_monto_pagos_igtf(), 2.345);
     }
 
+    // A failed read of a sale's rows and types is never taken for a sale without IGTF: with the
+    // types' rate unreadable, a sale's rows still load (their read does not name it) and a sale
+    // without rows, or a new one, gets the warning the read of the types gives, as when the two
+    // were read apart.
+    void lectura_fallida_de_los_tipos_avisa() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        c.ejecutar("DELETE FROM igtf");
+        c.ejecutar("INSERT INTO igtf (id, descripcion, codfiscal, porc) VALUES (1, 'Divisas', '20', 3), (3, 'Zelle', '21', 3.5)");
+        c.ejecutar("INSERT INTO factura_igtf (fi_id, fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_doc, fi_cpr, fi_fecha) VALUES "
+                   "(7, 'FV', 1, 3, 12.345, 3.5, 0.4321, '', '', '2024-05-02'), (5, 'FV', 1, 1, -10, 3, 0, 'x', '', NULL), "
+                   "(6, 'FV', 2, 9, 100, 3, 3, '', '', '2024-05-03')");
+        fijar_reloj(QDateTime(QDate(2024, 5, 20), QTime(9, 0)));
+        c.ejecutar("ALTER TABLE igtf RENAME COLUMN porc TO porc_anterior");
+        cargar_igtf_documento("FV", 1, QString(), QString());
+        guion().verificar();
+        const auto& p = pagos_igtf();
+        QCOMPARE(p.size(), size_t(3));
+        QCOMPARE((QVariantList{p[0].fi_id, p[0].fi_igtf, p[0].descripcion, p[0].fi_monto, p[0].fi_porc, p[0].fi_fecha}),
+                 (QVariantList{5, 1, "Divisas", -10.0, 3.0, QDate(2024, 5, 20)}));
+        QCOMPARE((QVariantList{p[1].fi_id, p[1].fi_igtf, p[1].descripcion, p[1].fi_monto, p[1].fi_adic, p[1].fi_fecha}),
+                 (QVariantList{7, 3, "Zelle", 12.345, 0.4321, QDate(2024, 5, 2)}));
+        // (a stored row of a deleted type, and the key a new sale passes)
+        for (const int numero : {2, 0}) {
+            guion().esperar_mensaje("porc");
+            cargar_igtf_documento(numero ? QStringLiteral("FV") : QString(), numero, QString(), QString());
+            guion().verificar();
+            QCOMPARE(pagos_igtf().size(), size_t(1));
+        }
+    }
+
     void resumen_y_liquidacion() {
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
