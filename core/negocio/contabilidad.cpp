@@ -395,13 +395,15 @@ QString concepto_movimiento_pago(int id_mov, quint8 clase) {
         if (clase == 0)
             rs.abrir(QStringLiteral("SELECT c.razonsocial AS nombre, r.descripcion FROM ren_cxc r "
                                     "INNER JOIN encventa v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc "
-                                    "INNER JOIN clientes c ON c.codigo = v.codcli AND c.tipo = v.tipo WHERE r.id_mov = ?"),
+                                    "INNER JOIN clientes c ON c.codigo = v.codcli AND c.tipo = v.tipo WHERE r.id_mov = ? "
+                                    "ORDER BY r.id_registro LIMIT 1"),
                      {id_mov});
         else
             rs.abrir(QStringLiteral("SELECT p.nombre AS nombre, r.descripcion FROM ren_cxp r "
                                     "INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc "
                                     "AND v.codprov = r.codprov "
-                                    "INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo WHERE r.id_mov = ?"),
+                                    "INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo WHERE r.id_mov = ? "
+                                    "ORDER BY r.id_registro, CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, p.codprov LIMIT 1"),
                      {id_mov});
         if (rs.eof()) return {};
         return exigir_texto(rs.campo(QStringLiteral("nombre"))).trimmed() + QLatin1Char(' ') +

@@ -99,7 +99,10 @@ QString cuenta_cxc_serie_contrato(const QString& serie);
 QString cuenta_cxc_serie_contrato(Conexion& c, const QString& serie);
 QString cuenta_contable_trabajador(int clase, int id_trabajador);
 // The journal text of a receipt (kind 0) or payment (kind 1): party name, a blank and the
-// line's description; empty text when none or on any failure (no message).
+// line's description; empty text when none or on any failure (no message). The line is the
+// movement's first (by its id) that names a stored document, not whichever the database reads
+// first; of a payment's suppliers sharing the purchase's identification, its own, else the first
+// by code.
 QString concepto_movimiento_pago(int id_mov, quint8 clase);
 
 // Cost centres and works by id and description; empty text or 0 when none. A failure shows the

@@ -6,6 +6,7 @@
 #include "accounting/frm_asi_aut.h"
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
+#include "core/negocio/contabilidad.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/numeros.h"
@@ -227,6 +228,30 @@ private slots:
         QCOMPARE(filas[0].columna(2), QStringLiteral("COMERCIAL NORTE pago fc a-2"));
         QCOMPARE(filas[1].columna(2), QStringLiteral("COMERCIAL P1"));
         sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'P0'"));
+    }
+
+    // A receipt without beneficiary shows the client and description of its first line (by id)
+    // that names a stored sale, however the lines were written.
+    void cobro_sin_beneficiario_muestra_su_primera_linea() {
+        insertar_cliente(QStringLiteral("C"), QStringLiteral("V2"), QStringLiteral("ZETA"));
+        insertar_cliente(QStringLiteral("C"), QStringLiteral("V1"), QStringLiteral("ALFA"));
+        for (auto [numero, cliente] : {std::pair{21, "V2"}, {22, "V1"}})
+            insertar_fila(QStringLiteral("encventa"), {{"tipo_doc", QStringLiteral("FV")}, {"numero", numero},
+                                                       {"codcli", QString::fromLatin1(cliente)}, {"tipo", QStringLiteral("C")}});
+        recibo({7, QDate(2024, 3, 10), "B1", {}});
+        const QString linea = QStringLiteral("INSERT INTO ren_cxc (id_registro, id_mov, tipo_doc, numero, cc_mov, monto, descripcion, id_cc) "
+                                             "VALUES (?, 7, ?, ?, '1102', ?, ?, 4)");
+        sql(linea, {903, QStringLiteral("FV"), 22, 5.0, QStringLiteral("cobro fv 22")});
+        sql(linea, {902, QVariant(), QVariant(), 1.0, QStringLiteral("sin documento")});
+        sql(linea, {901, QStringLiteral("FV"), 99, 1.0, QStringLiteral("venta no guardada")});
+        sql(linea, {904, QStringLiteral("FV"), 21, 10.0, QStringLiteral("cobro fv 21")});
+        const std::vector<FilaPendiente> filas = listar(kIngresos, 3);
+        QCOMPARE(filas.size(), std::size_t(1));
+        QCOMPARE(filas[0].columna(2), QStringLiteral("ALFA cobro fv 22"));
+        QCOMPARE(filas[0].columna(4), QStringLiteral("CREDITO"));
+        QCOMPARE(concepto_movimiento_pago(7, 0), QStringLiteral("ALFA cobro fv 22"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (21, 22)"));
+        sql(QStringLiteral("DELETE FROM clientes WHERE codigo IN ('V1', 'V2')"));
     }
 
     // When the suppliers of a purchase's identification are none of them the purchase's own, the
