@@ -1194,4 +1194,11 @@ double cantidad_comprada_requisicion(const QString& codigo, int id_requisicion) 
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
+bool compras_sin_movimiento_al_registrar(const std::vector<CompraInventario>& compras) {
+    ConsultasPosteo* lote = lote_de_esta_transaccion();
+    if (!lote || conexion().es_sqlite()) return false;
+    for (const CompraInventario& d : compras) lote->compras_sin_movimiento.insert(clave_compra(d.tipo_doc, d.numero, d.proveedor));
+    return true;
+}
+
 }  // namespace morvel

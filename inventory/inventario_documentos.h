@@ -77,4 +77,11 @@ double cantidad_despachada_solicitud(const QString& codigo, int id_solicitud);
 // How much of a requisition purchase documents have bought (every article when empty).
 double cantidad_comprada_requisicion(const QString& codigo, int id_requisicion);
 
+// After leer_compras_a_registrar, in the same transaction: these purchases are taken by their
+// postings as having no stock movement not annulled, without asking, for a batch that annuls
+// every movement of each (all of them read in this transaction) before posting it and posts no
+// other purchase the database could take for one of them. False when it cannot be recorded (no
+// batch, another transaction, SQLite): each posting then asks.
+bool compras_sin_movimiento_al_registrar(const std::vector<CompraInventario>& compras);
+
 }  // namespace morvel

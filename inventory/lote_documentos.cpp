@@ -8,6 +8,8 @@
 #include "core/ui/interfaz.h"
 #include "inventory/movimientos.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -16,18 +18,66 @@ namespace morvel {
 
 namespace {
 
-// Annuls these movements (number, warehouse, direction), in order; with `juntar`, their lines'
-// annulment waits with the lines a batch's RenglonesJuntos keeps waiting when it may.
-void anular(const std::vector<QVariantList>& movimientos, const QString& motivo, bool juntar) {
+// The annulments of headers that wait for the end of the unit of work of registrar_documentos_en_lote
+// running (anular_movimientos with encabezados_al_final), in the order given: the values of each.
+struct EncabezadoAnulado {
+    std::array<int, 3> movimiento;  // number, warehouse, direction
+    QDate fecha;
+    QString motivo;
+};
+struct EncabezadosAnulados {
+    bool en_unidad = false;  // a unit of work of the batch runs, which writes them at its end
+    std::vector<EncabezadoAnulado> pendientes;
+};
+EncabezadosAnulados& encabezados_anulados() {
+    static EncabezadosAnulados e;
+    return e;
+}
+
+// Writes the headers' annulments waiting, many to a statement (each by its key; a run of the
+// same values a statement), in the order given. Nothing waits afterwards, even when it fails.
+void escribir_encabezados_anulados() {
+    std::vector<EncabezadoAnulado> pendientes = std::move(encabezados_anulados().pendientes);
+    encabezados_anulados().pendientes.clear();
+    if (pendientes.empty()) return;
+    // (a waiting header is written before any header changes)
+    LoteMovimientos::escribir_encabezados();
     Conexion& c = conexion();
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0, hasta = 0; desde < pendientes.size(); desde = hasta) {
+        const EncabezadoAnulado& a = pendientes[desde];
+        QStringList condiciones;
+        QVariantList v{a.fecha, a.motivo};
+        for (hasta = desde; hasta < pendientes.size() && hasta - desde < kPorSentencia && pendientes[hasta].fecha == a.fecha &&
+                            pendientes[hasta].motivo == a.motivo;
+             ++hasta) {
+            condiciones << QStringLiteral("(mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?)");
+            v << pendientes[hasta].movimiento[0] << pendientes[hasta].movimiento[1] << pendientes[hasta].movimiento[2];
+        }
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? WHERE ") +
+                       condiciones.join(QStringLiteral(" OR ")),
+                   v);
+    }
+}
+
+// Annuls these movements (number, warehouse, direction), in order; with `juntar`, their lines'
+// annulment waits with the lines a batch's RenglonesJuntos keeps waiting when it may, and with
+// `encabezados_al_final` (on MariaDB, in a unit of work of the batch) their headers' annulment
+// waits for the end of the unit of work.
+void anular(const std::vector<QVariantList>& movimientos, const QString& motivo, bool juntar, bool encabezados_al_final = false) {
+    Conexion& c = conexion();
+    const bool esperar = encabezados_al_final && encabezados_anulados().en_unidad && c.es_mysql() && c.en_transaccion();
     LoteMovimientos::escribir_encabezados();
     for (const QVariantList& k : movimientos) {
         // Only the articles of the annulled lines change: what a batch kept of them is brought
         // forward, and of the others stays.
         LoteMovimientos::antes_de_anular(k[0].toInt(), k[1].toInt(), k[2].toInt());
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                   {hoy(), motivo, k[0], k[1], k[2]});
+        if (esperar)
+            encabezados_anulados().pendientes.push_back({{k[0].toInt(), k[1].toInt(), k[2].toInt()}, hoy(), motivo});
+        else
+            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
+                                      "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
+                       {hoy(), motivo, k[0], k[1], k[2]});
         if (juntar && LoteMovimientos::anular_lineas_juntas(k[0].toInt(), k[1].toInt(), k[2].toInt())) continue;
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
                                   "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
@@ -37,10 +87,10 @@ void anular(const std::vector<QVariantList>& movimientos, const QString& motivo,
 
 }  // namespace
 
-void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo) {
+void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo, bool encabezados_al_final) {
     std::vector<QVariantList> claves;
     for (const std::array<int, 3>& m : movimientos) claves.push_back({m[0], m[1], m[2]});
-    anular(claves, motivo, true);
+    anular(claves, motivo, true, encabezados_al_final);
 }
 
 QString movimientos_de_documento(bool venta, bool todos) {
@@ -76,12 +126,26 @@ int registrar_documentos_en_lote(int cantidad, const std::function<bool(int)>& r
     LoteMovimientos lote;
     // One unit of work: what the run kept is read again when it runs a second time (a lock
     // conflict rolled the first back, lines and all).
+    // (the headers' annulments that wait are written at its end, inside it)
     const auto en_unidad = [&](const std::function<void()>& cuerpo) {
         bool primera = true;
+        EncabezadosAnulados& anulados = encabezados_anulados();
+        struct EnUnidad {
+            EncabezadosAnulados& e;
+            ~EnUnidad() {
+                e.en_unidad = false;
+                e.pendientes.clear();
+            }
+        };
         unidad_de_trabajo(c, [&] {
             if (!primera) LoteMovimientos::olvidar();
             primera = false;
+            const EnUnidad guarda{anulados};
+            anulados.pendientes.clear();
+            anulados.en_unidad = true;
             cuerpo();
+            anulados.en_unidad = false;
+            escribir_encabezados_anulados();
         });
     };
     // Each document alone: a failure rolls back that document only and is named.

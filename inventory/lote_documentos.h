@@ -31,7 +31,12 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 // The same of movements already found (number, warehouse, direction), in the order given. Inside
 // a batch whose lines wait together (RenglonesJuntos) their lines' annulment waits with them: the
 // caller then reads the movements' lines only through the stock engine until they are written.
-void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo);
+// With `encabezados_al_final`, inside a unit of work of registrar_documentos_en_lote on MariaDB,
+// the headers' annulment (date, status, reason, the values of now) waits too and is written at
+// the end of the unit of work, many to a statement: for a caller that reads nothing of these
+// headers meanwhile (not whether their document has a movement not annulled). Elsewhere it is
+// written at once.
+void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo, bool encabezados_al_final = false);
 
 // Runs `registrar(i)` for i from 0 to cantidad - 1, in order, a block of documents in each unit
 // of work: a document that fails is rolled back whole (the others of its block are posted again

@@ -19,6 +19,7 @@
 #include "inventory/movimientos.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -331,6 +332,9 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
         std::vector<std::array<int, 3>> movimientos;
         bool fecha_leida = false;
         std::optional<QDate> fecha;
+        // (MariaDB) its posting takes it as having no movement left without asking, and its
+        // movements' headers are annulled at the end of the unit of work
+        bool encabezados_al_final = false;
     };
     std::vector<Leido> leidos(filas.size());
     Conexion& c = conexion();
@@ -379,6 +383,31 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
         std::vector<CompraInventario> compras;
         for (int i = desde; i < hasta; ++i) compras.push_back({filas[size_t(i)].tipo_doc, filas[size_t(i)].numero, filas[size_t(i)].codprov});
         leer_compras_a_registrar(compras);
+        // A document whose movements were all read here has none left once its posting annuls
+        // them, unless another document of the unit of work posts one under keys the database
+        // takes for its own: when no two of them could be (plain ASCII keys, told apart
+        // without letter case and trailing spaces), its posting does not ask, and nothing reads
+        // the annulled headers until the end of the unit of work, which annuls them then.
+        if (!c.es_mysql()) return;
+        QSet<QString> claves;
+        for (int i = desde; i < hasta; ++i) {
+            const FilaCompraDiaria& f = filas[size_t(i)];
+            QString k;
+            for (const QString& parte : {f.tipo_doc, f.numero, f.codprov}) {
+                qsizetype fin = parte.size();
+                while (fin > 0 && parte[fin - 1] == QLatin1Char(' ')) --fin;
+                for (const QChar ch : parte)
+                    if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return;
+                k += parte.left(fin).toLower() + QLatin1Char('\n');
+            }
+            if (claves.contains(k)) return;
+            claves.insert(k);
+        }
+        std::vector<CompraInventario> sin_movimiento;
+        for (int i = desde; i < hasta; ++i)
+            if (leidos[size_t(i)].movimientos_leidos) sin_movimiento.push_back(compras[size_t(i - desde)]);
+        if (sin_movimiento.empty() || !compras_sin_movimiento_al_registrar(sin_movimiento)) return;
+        for (int i = desde; i < hasta; ++i) leidos[size_t(i)].encabezados_al_final = leidos[size_t(i)].movimientos_leidos;
     };
     return registrar_documentos_en_lote(
         int(filas.size()),
@@ -389,7 +418,7 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
             t.documento_tipo = f.tipo_doc, t.documento_numero = f.numero, t.documento_proveedor = f.codprov;
             const QString motivo = QStringLiteral("Descuadre al momento de registrar en el inventario");
             if (leido && l.movimientos_leidos)
-                anular_movimientos(l.movimientos, motivo);
+                anular_movimientos(l.movimientos, motivo, l.encabezados_al_final);
             else
                 anular_movimientos_documento({f.tipo_doc, f.numero, f.codprov}, motivo);
             std::optional<QDate> fecha;

@@ -62,15 +62,20 @@ const char* const kLineasNoAnuladas =
     "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
     "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE COALESCE(e.mi_status, '') <> 'ANULADO' ORDER BY d.mid_id";
 const char* const kArticulosAB = "SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo";
+// Every movement header with its annulment, as a posting or a repair leaves it.
+const char* const kEncabezados =
+    "SELECT mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fc, mi_fecha, mi_status, mi_motivo, mi_fecha_anul FROM enc_mov_inv "
+    "ORDER BY mi_id, mi_cod_alm, mi_tipo_mov";
 
 // Re-Calcular of the month's list `f` in a unit of work rolled back afterwards, `revisar` run
-// before it is: `esperados` documents posted again, and the lines and articles it left.
+// before it is: `esperados` documents posted again, and the lines, articles and headers it left.
 void recalculo_deshecho(const FiltrosComprasDiarias& f, int esperados, QStringList& lineas, QStringList& articulos,
-                        const std::function<void()>& revisar = {}) {
+                        QStringList& encabezados, const std::function<void()>& revisar = {}) {
     Transaccion t(conexion());
     QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), esperados);
     lineas = filas_compras(QString::fromLatin1(kLineasNoAnuladas));
     articulos = filas_compras(QString::fromLatin1(kArticulosAB));
+    encabezados = filas_compras(QString::fromLatin1(kEncabezados));
     if (revisar) revisar();
 }
 
@@ -380,8 +385,8 @@ private slots:
 
         const QString lineas = QString::fromLatin1(kLineasNoAnuladas);
         const QString articulos = QString::fromLatin1(kArticulosAB);
-        QStringList en_lote, existencias_lote;
-        recalculo_deshecho(f, 3, en_lote, existencias_lote, [] {
+        QStringList en_lote, existencias_lote, encabezados_lote;
+        recalculo_deshecho(f, 3, en_lote, existencias_lote, encabezados_lote, [] {
             for (const QString& a : {QStringLiteral("A1"), QStringLiteral("B1")})
                 QCOMPARE(numero_compras(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {a}),
                          existencia_total_articulo_a_fecha(a, hoy()));
@@ -419,6 +424,7 @@ private slots:
         QCOMPARE(previstas, 2);
         QCOMPARE(filas_compras(lineas), en_lote);
         QCOMPARE(filas_compras(articulos), existencias_lote);
+        QCOMPARE(filas_compras(QString::fromLatin1(kEncabezados)), encabezados_lote);
     }
 
     // Re-Calcular of many documents of one day whose fractional lines cannot be taken off that
@@ -442,8 +448,8 @@ private slots:
         QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 10);
         conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 0.3 WHERE mid_cod_art = 'B1' AND mid_id_mov IN "
                                            "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('F-0', 'F-1', 'F-3', 'F-4', 'F-6', 'F-7', 'F-9'))"));
-        QStringList en_lote, existencias_lote;
-        recalculo_deshecho(f, 7, en_lote, existencias_lote);
+        QStringList en_lote, existencias_lote, encabezados_lote;
+        recalculo_deshecho(f, 7, en_lote, existencias_lote, encabezados_lote);
         if (QTest::currentTestFailed()) return;
         int hechas = 0;
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) {
@@ -455,6 +461,7 @@ private slots:
         QCOMPARE(hechas, 7);
         QCOMPARE(filas_compras(QString::fromLatin1(kLineasNoAnuladas)), en_lote);
         QCOMPARE(filas_compras(QString::fromLatin1(kArticulosAB)), existencias_lote);
+        QCOMPARE(filas_compras(QString::fromLatin1(kEncabezados)), encabezados_lote);
     }
 
     // A run over documents of many articles keeps what it read of each while it reads the next
