@@ -22,6 +22,11 @@
 #include <QFile>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 
 namespace morvel {
 
@@ -171,11 +176,21 @@ bool escribir_archivo_fiscal(const QString& ruta, const QStringList& lineas, QSt
 }
 
 QString archivo_disponible(const QString& ruta) {
-    if (ruta.isEmpty() || !QFile::exists(ruta)) return QString();
+    if (ruta.isEmpty()) return QString();
+#ifdef Q_OS_UNIX
+    // One call: opened for appending without creating it (a missing file, a folder or one that
+    // cannot be written is not available), as the test of its existence and the open below.
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return QString();
+    ::close(fd);
+    return ruta;
+#else
+    if (!QFile::exists(ruta)) return QString();
     QFile f(ruta);
     if (!f.open(QIODevice::Append)) return QString();
     f.close();
     return ruta;
+#endif
 }
 
 QString leer_archivo_completo(const QString& ruta) {
