@@ -208,6 +208,30 @@ private slots:
         QVERIFY(!error.isEmpty());
     }
 
+    // Names the listing does not tell as files: a link to a command file is answered as the file,
+    // a link to a folder named as a document and a dangling one are not (nor is a folder).
+    void enlaces_en_la_carpeta() {
+#ifdef Q_OS_UNIX
+        const QString f = carpeta_temporal() + QStringLiteral("/enlaces");
+        QDir(f).removeRecursively();
+        QDir().mkpath(f + QStringLiteral("/carpeta.txt"));
+        const QStringList documento = {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
+                                       QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"),
+                                       QStringLiteral("3"), QStringLiteral("101")};
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_2.txt"), documento));
+        QVERIFY(QFile::link(f + QStringLiteral("/FV_2.txt"), f + QStringLiteral("/FV_1.txt")));
+        QVERIFY(QFile::link(f + QStringLiteral("/carpeta.txt"), f + QStringLiteral("/FV_3.txt")));
+        QVERIFY(QFile::link(f + QStringLiteral("/no_existe.txt"), f + QStringLiteral("/FV_4.txt")));
+        ImpresoraVirtual v;
+        QCOMPARE(v.atender_carpeta(f), 2);
+        QCOMPARE(v.bitacora, (QStringList{QStringLiteral("Documento FV_1 1"), QStringLiteral("Documento FV_2 2")}));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_3.txt.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_4.txt.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/carpeta.txt.dat")));
+        QCOMPARE(v.atender_carpeta(f), 0);
+#endif
+    }
+
     // The program answers the folder once: a document, a malformed one and a Z report.
     void programa_una_vez() {
         const QString raiz = carpeta_temporal() + QStringLiteral("/programa");
