@@ -18,6 +18,13 @@ namespace {
 
 const QDate kDia(2030, 5, 14);
 
+// The command lines of a well-formed invoice.
+QStringList documento_bien_formado() {
+    return {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
+            QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"), QStringLiteral("3"),
+            QStringLiteral("101")};
+}
+
 // FrmImpFiscal shown modally by a form: the scripted dialog carries out its action.
 void ejecutar_impresion_modal() {
     guion().responder_modal(
@@ -175,9 +182,7 @@ private slots:
         const QString f = carpeta_temporal() + QStringLiteral("/respondidos");
         QDir(f).removeRecursively();
         QDir().mkpath(f + QStringLiteral("/FV_6.txt"));
-        const QStringList documento = {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
-                                       QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"),
-                                       QStringLiteral("3"), QStringLiteral("101")};
+        const QStringList documento = documento_bien_formado();
         for (const char* n : {"FV_1.txt", "FV_2.TXT", ".FV_5.txt", "FV_8.txt", "FV_7.txt", "FV_3.txt.parcial"})
             QVERIFY(escribir_archivo_fiscal(f + QLatin1Char('/') + QLatin1String(n), documento));
         QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_1.txt.dat"), {QStringLiteral("OK anterior")}));
@@ -215,9 +220,7 @@ private slots:
         const QString f = carpeta_temporal() + QStringLiteral("/enlaces");
         QDir(f).removeRecursively();
         QDir().mkpath(f + QStringLiteral("/carpeta.txt"));
-        const QStringList documento = {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
-                                       QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"),
-                                       QStringLiteral("3"), QStringLiteral("101")};
+        const QStringList documento = documento_bien_formado();
         QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_2.txt"), documento));
         QVERIFY(QFile::link(f + QStringLiteral("/FV_2.txt"), f + QStringLiteral("/FV_1.txt")));
         QVERIFY(QFile::link(f + QStringLiteral("/carpeta.txt"), f + QStringLiteral("/FV_3.txt")));
