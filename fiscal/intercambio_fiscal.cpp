@@ -155,17 +155,34 @@ QString limpiar_texto_fiscal(QString& linea) {
         for (const auto& [de, a] : cambios) t.insert(QChar(de[0]), QString::fromUtf16(a));
         return t;
     }();
+    // Which characters the table holds, by code for the first 256 (every entry lies there; a
+    // character past them is asked of the table only if one did not)
+    struct Marcas {
+        bool bajo[256] = {};
+        bool alto = false;
+    };
+    static const Marcas marcas = [] {
+        Marcas m;
+        for (const auto& [de, a] : cambios) {
+            if (de[0] < 256)
+                m.bajo[de[0]] = true;
+            else
+                m.alto = true;
+        }
+        return m;
+    }();
+    const auto cambia = [](QChar ch) { return ch.unicode() < 256 ? marcas.bajo[ch.unicode()] : marcas.alto && tabla.contains(ch); };
     qsizetype i = 0;
-    while (i < linea.size() && !tabla.contains(linea[i])) ++i;
+    while (i < linea.size() && !cambia(linea[i])) ++i;
     if (i == linea.size()) return linea;
     QString limpia = linea.left(i);
     limpia.reserve(linea.size() + 8);
     for (; i < linea.size(); ++i) {
-        const auto it = tabla.constFind(linea[i]);
-        if (it == tabla.constEnd())
+        if (!cambia(linea[i])) {
             limpia += linea[i];
-        else
-            limpia += *it;
+            continue;
+        }
+        limpia += tabla.value(linea[i]);
     }
     linea = limpia;
     return linea;
