@@ -193,32 +193,56 @@ void suelo_resumen(Conexion& c, const std::optional<QDate>& despues, const QStri
                       v);
 }
 
-// The raw floor of a supplier's payment order: the supplier, the order's number taken and the
-// counter advanced in one unit of work (written back as it was, so the next run takes the same),
-// the supplier's documents with the columns the open-document test and the sheet need, in the
-// order's order, and its payments, credit notes, IGTF and municipal tax.
-void suelo_orden_pago(Conexion& c, const QString& codprov) {
-    banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, nombre, direccion, cta_ban FROM proveedor WHERE codprov = ?"), {codprov});
+// The raw floor of a supplier's payment order (its time): the supplier, the order's number taken
+// and the counter advanced in one unit of work (written back as it was after the timing, so the
+// next run takes the same), the supplier's documents with the columns the open-document test and
+// the sheet need, in the order's order, and its payments, credit notes, IGTF and municipal tax.
+// With `escribir` false the counter is rewritten with its own value, as the old floor did: both
+// back ends then write nothing (SQLite leaves a row rewritten alike untouched, MariaDB changes no
+// row), so its commit writes and syncs nothing where the order's does.
+double suelo_orden_pago(Conexion& c, const QString& codprov, bool escribir = true) {
+    QVariant antes;
     {
-        Transaccion t(c);
-        banco::leer_filas(c, QStringLiteral("SELECT compegr FROM cy_correlativos") + (c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE")));
-        c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = compegr"));
-        t.confirmar();
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT compegr FROM cy_correlativos"));
+        if (!rs.eof()) antes = rs.campo(0);
     }
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
-                                        "a.total, a.tiva, a.porc_ret_iva, a.total_islr, a.status FROM enccompra a "
-                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.codprov = ? "
-                                        "ORDER BY a.fecha_declaracion, a.fecha_vence"),
-                      {codprov});
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
-                                        "WHERE r.codprov = ?"),
-                      {codprov});
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
-                                        "ON r.id_mov = e.id_mov WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) FROM enccompra a "
-                                        "WHERE a.codprov = ? AND a.tipo_doca IS NOT NULL"),
-                      {codprov});
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = ?"), {codprov});
-    banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
+    const double ms = banco::medir_ms([&] {
+        banco::leer_filas(c, QStringLiteral("SELECT codprov, tipo, codigo, nombre, direccion, cta_ban FROM proveedor WHERE codprov = ?"), {codprov});
+        {
+            Transaccion t(c);
+            banco::leer_filas(c, QStringLiteral("SELECT compegr FROM cy_correlativos") + (c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE")));
+            if (escribir)
+                c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = ?"), {QStringLiteral("0")});
+            else
+                c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = compegr"));
+            t.confirmar();
+        }
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.fecha_vence, a.fecha_declaracion, a.fecha_iva, "
+                                            "a.total, a.tiva, a.porc_ret_iva, a.total_islr, a.status FROM enccompra a "
+                                            "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.codprov = ? "
+                                            "ORDER BY a.fecha_declaracion, a.fecha_vence"),
+                          {codprov});
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                            "WHERE r.codprov = ?"),
+                          {codprov});
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doca, a.numeroa, a.total, (SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r "
+                                            "ON r.id_mov = e.id_mov WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) FROM enccompra a "
+                                            "WHERE a.codprov = ? AND a.tipo_doca IS NOT NULL"),
+                          {codprov});
+        banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_cpr = ?"), {codprov});
+        banco::leer_filas(c, QStringLiteral("SELECT imp_td, imp_nro_fc, imp_base FROM imp_mun WHERE imp_codprov = ?"), {codprov});
+    });
+    if (escribir) c.ejecutar(QStringLiteral("UPDATE cy_correlativos SET compegr = ?"), {antes});
+    return ms;
+}
+
+// On SQLite the write-ahead log the load filled is copied into the database before a timed
+// commit (the payment order takes its number in one): the first commit after the load otherwise
+// pays that copy and its syncs, which belong to the load, whichever of the program or the floor
+// commits first (as bench_navegador_asientos does).
+void vaciar_registro(Conexion& c) {
+    if (c.es_sqlite()) banco::leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
 void medir(Conexion& c, const char* nombre, int documentos, int proveedores, bool sin_indice) {
@@ -273,9 +297,13 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     o.codprov = codprov(1);
     o.hasta = f.hasta;
     o.hoy = kCorte;
+    vaciar_registro(c);
     banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_orden%2").arg(QLatin1String(nombre)).arg(documentos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, o.codprov); }));
+    vaciar_registro(c);
+    banco::imprimir_suelo(nombre, suelo_orden_pago(c, o.codprov));
+    vaciar_registro(c);
+    banco::imprimir(nombre, "    suelo anterior: el número sin escribir", suelo_orden_pago(c, o.codprov, false));
     banco::imprimir(nombre, "    suelo anterior: solo documentos y pagos, sin el número", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "
                                                             "WHERE codprov = ?"),
@@ -286,8 +314,12 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     // order prepared on this connection
     FiltrosCxp otro = o;
     otro.codprov = codprov(2);
+    vaciar_registro(c);
     banco::imprimir(nombre, "orden de pago de otro proveedor (ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, otro); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_orden_pago(c, otro.codprov); }));
+    vaciar_registro(c);
+    banco::imprimir_suelo(nombre, suelo_orden_pago(c, otro.codprov));
+    vaciar_registro(c);
+    banco::imprimir(nombre, "    suelo anterior: el número sin escribir", suelo_orden_pago(c, otro.codprov, false));
     // the credit notes' refunds without the receipts' index by note, as before it: each note of the
     // summary and of the order reads every receipt (at the smaller size only: the time grows with
     // the notes times the receipts)

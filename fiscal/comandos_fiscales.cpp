@@ -7,6 +7,7 @@
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "fiscal/intercambio_fiscal.h"
 
 #include <cmath>
@@ -82,16 +83,17 @@ void armar_encabezado_fiscal(const QString& tipo, qlonglong numero) {
                  .arg(sesion().dialecto_verdadero),
              {tipo, tipo, numero});
     if (rs.eof()) return;
-    c.nota_credito = rs.entero(QStringLiteral("tipo_nc")) != 0;
+    // (the columns by their place in the statement)
+    c.nota_credito = a_entero(rs.campo(7)) != 0;
     c.tipo_leido = tipo.isNull() ? QStringLiteral("") : tipo;
     const AjustesEmpresa& e = empresa();
     const int modelo = e.empresa_impresora_fiscal;
-    const QString nombre = sin_saltos(rs.texto(QStringLiteral("razonsocial"))).trimmed();
-    const QString direccion = sin_saltos(rs.texto(QStringLiteral("direccion"))).trimmed();
-    const QString rif = rs.texto(QStringLiteral("tipo")) + rs.texto(QStringLiteral("codigo"));
-    const double dcto = rs.doble(QStringLiteral("porc_dcto"));
-    const QString tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
-    const QVariant numeroa = rs.campo(QStringLiteral("numeroa"));
+    const QString nombre = sin_saltos(a_texto(rs.campo(2))).trimmed();
+    const QString direccion = sin_saltos(a_texto(rs.campo(3))).trimmed();
+    const QString rif = a_texto(rs.campo(0)) + a_texto(rs.campo(1));
+    const double dcto = a_doble(rs.campo(6));
+    const QString tipo_doca = a_texto(rs.campo(4));
+    const QVariant numeroa = rs.campo(5);
     rs.cerrar();
     if (dcto != 0) c.descuento_fiscal_pendiente = QStringLiteral("p-") + digitos_fiscales(std::fabs(dcto), e.formato_numero, 4);
     const bool nota_credito = nota_credito_documento(tipo);
@@ -161,23 +163,23 @@ void armar_renglones_fiscales(const QString& tipo, qlonglong numero) {
     rs.abrir(QStringLiteral("SELECT tipo_iva, porc_iva, precio, cantidad, codart, desc_art, dcto FROM renventa "
                             "WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
              {tipo, numero});
+    // (the columns by their place in the statement)
     for (; !rs.eof(); rs.siguiente()) {
-        const double precio = rs.doble(QStringLiteral("precio"));
-        const double cantidad = rs.doble(QStringLiteral("cantidad"));
-        const QString codigo = codigo_tasa_fiscal(rs.texto(QStringLiteral("tipo_iva")), rs.doble(QStringLiteral("porc_iva")), modelo,
-                                                  nota_credito, invertir);
-        const QString descripcion = sin_saltos(rs.texto(QStringLiteral("desc_art")).left(20).trimmed());
+        const double precio = a_doble(rs.campo(2));
+        const double cantidad = a_doble(rs.campo(3));
+        const QString codigo = codigo_tasa_fiscal(a_texto(rs.campo(0)), a_doble(rs.campo(1)), modelo, nota_credito, invertir);
+        const QString descripcion = sin_saltos(a_texto(rs.campo(5)).left(20).trimmed());
         if (modelo == 1 || modelo == 3) {
             agregar_linea_fiscal(codigo + digitos_fiscales(precio, e.formato_numero, 16) +
                                  digitos_fiscales(std::fabs(cantidad), kMascaraCantidad, 17) + QLatin1Char('|') +
-                                 rs.texto(QStringLiteral("codart")).left(10).trimmed() + QLatin1Char('|') + descripcion);
+                                 a_texto(rs.campo(4)).left(10).trimmed() + QLatin1Char('|') + descripcion);
         } else if (modelo == 2) {
             agregar_linea_fiscal(codigo + digitos_fiscales(precio, e.formato_numero, e.empresa_monto_fiscal > 1 ? 14 : 10) +
                                  digitos_fiscales(std::fabs(cantidad), kMascaraCantidad, 8) + descripcion);
             agregar_linea_fiscal(QStringLiteral("@") + formatear_numero(std::fabs(cantidad), kMascaraCantidad) + QStringLiteral(" X ") +
                                  QStringLiteral(" ") + numero_plano(precio));
         }
-        const double dcto = rs.doble(QStringLiteral("dcto"));
+        const double dcto = a_doble(rs.campo(6));
         if (dcto != 0) agregar_linea_fiscal(QStringLiteral("p-") + digitos_fiscales(std::fabs(dcto), e.formato_numero, 4));
     }
 }

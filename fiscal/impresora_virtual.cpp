@@ -12,6 +12,8 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,6 +157,8 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
     std::string nombres;
     nombres.reserve(16384);
     std::vector<std::pair<std::size_t, std::size_t>> comandos, respondidos;
+    // the commands the listing tells are plain files (no need to ask again)
+    std::vector<bool> comando_archivo;
     if (DIR* d = ::opendir(QFile::encodeName(carpeta).constData())) {
         while (const dirent* e = ::readdir(d)) {
             const std::string_view n(e->d_name);
@@ -172,6 +176,7 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
             if (!comando && !(termina_en(".txt.dat") && n.substr(n.size() - 4) == ".dat")) continue;
             const std::string_view clave = comando ? n : n.substr(0, n.size() - 4);
             (comando ? comandos : respondidos).emplace_back(nombres.size(), clave.size());
+            if (comando) comando_archivo.push_back(e->d_type == DT_REG);
             nombres.append(clave);
         }
         ::closedir(d);
@@ -179,17 +184,41 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
     const auto nombre_en = [&nombres](const std::pair<std::size_t, std::size_t>& e) {
         return std::string_view(nombres).substr(e.first, e.second);
     };
-    std::vector<std::string_view> raices;
-    raices.reserve(respondidos.size());
-    for (const auto& e : respondidos) raices.push_back(nombre_en(e));
-    std::sort(raices.begin(), raices.end());
-    for (const auto& e : comandos) {
-        const std::string_view n = nombre_en(e);
+    // The replies' roots in an open-addressing table of their places (a folder of every document
+    // printed is listed once a document: no sort of its names, no allocation per name).
+    std::size_t ranuras = 16;
+    while (ranuras < respondidos.size() * 2) ranuras *= 2;
+    std::vector<std::uint32_t> tabla(ranuras, 0);
+    const std::hash<std::string_view> dispersion;
+    for (std::size_t i = 0; i < respondidos.size(); ++i) {
+        std::size_t k = dispersion(nombre_en(respondidos[i])) & (ranuras - 1);
+        while (tabla[k] != 0) k = (k + 1) & (ranuras - 1);
+        tabla[k] = std::uint32_t(i + 1);
+    }
+    const auto tiene_respuesta = [&](std::string_view n) {
+        for (std::size_t k = dispersion(n) & (ranuras - 1); tabla[k] != 0; k = (k + 1) & (ranuras - 1))
+            if (nombre_en(respondidos[tabla[k] - 1]) == n) return true;
+        return false;
+    };
+    std::vector<bool> es_archivo;
+    for (std::size_t i = 0; i < comandos.size(); ++i) {
+        const std::string_view n = nombre_en(comandos[i]);
         // (every file taken even when answered begins with an "r")
-        const bool respondido = std::binary_search(raices.begin(), raices.end(), n);
+        const bool respondido = tiene_respuesta(n);
         if (respondido && n[0] != 'r' && n[0] != 'R') continue;
         const QString nombre = QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
-        if (!respondido || siempre_tomado(nombre)) archivos << nombre;
+        if (!respondido || siempre_tomado(nombre)) {
+            archivos << nombre;
+            es_archivo.push_back(comando_archivo[i]);
+        }
+    }
+    // whether each name left is a file, asked only of those the listing did not tell (links and
+    // file systems that do not say), as for the names of other systems below
+    {
+        qsizetype j = 0;
+        for (qsizetype i = 0; i < archivos.size(); ++i)
+            if (es_archivo[std::size_t(i)] || QFileInfo(dir.filePath(archivos[i])).isFile()) archivos[j++] = archivos[i];
+        archivos.resize(j);
     }
 #else
     QSet<QString> respondidos;
@@ -204,10 +233,10 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
     archivos.erase(std::remove_if(archivos.begin(), archivos.end(),
                                   [&](const QString& nombre) { return respondidos.contains(nombre) && !siempre_tomado(nombre); }),
                    archivos.end());
-#endif
     archivos.erase(std::remove_if(archivos.begin(), archivos.end(),
                                   [&](const QString& nombre) { return !QFileInfo(dir.filePath(nombre)).isFile(); }),
                    archivos.end());
+#endif
     std::sort(archivos.begin(), archivos.end());
     for (const QString& nombre : archivos) {
         const QString ruta = dir.filePath(nombre);

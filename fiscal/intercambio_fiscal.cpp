@@ -22,6 +22,11 @@
 #include <QFile>
 #include <QTimer>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 
 namespace morvel {
 
@@ -150,17 +155,34 @@ QString limpiar_texto_fiscal(QString& linea) {
         for (const auto& [de, a] : cambios) t.insert(QChar(de[0]), QString::fromUtf16(a));
         return t;
     }();
+    // Which characters the table holds, by code for the first 256 (every entry lies there; a
+    // character past them is asked of the table only if one did not)
+    struct Marcas {
+        bool bajo[256] = {};
+        bool alto = false;
+    };
+    static const Marcas marcas = [] {
+        Marcas m;
+        for (const auto& [de, a] : cambios) {
+            if (de[0] < 256)
+                m.bajo[de[0]] = true;
+            else
+                m.alto = true;
+        }
+        return m;
+    }();
+    const auto cambia = [](QChar ch) { return ch.unicode() < 256 ? marcas.bajo[ch.unicode()] : marcas.alto && tabla.contains(ch); };
     qsizetype i = 0;
-    while (i < linea.size() && !tabla.contains(linea[i])) ++i;
+    while (i < linea.size() && !cambia(linea[i])) ++i;
     if (i == linea.size()) return linea;
     QString limpia = linea.left(i);
     limpia.reserve(linea.size() + 8);
     for (; i < linea.size(); ++i) {
-        const auto it = tabla.constFind(linea[i]);
-        if (it == tabla.constEnd())
+        if (!cambia(linea[i])) {
             limpia += linea[i];
-        else
-            limpia += *it;
+            continue;
+        }
+        limpia += tabla.value(linea[i]);
     }
     linea = limpia;
     return linea;
@@ -171,11 +193,21 @@ bool escribir_archivo_fiscal(const QString& ruta, const QStringList& lineas, QSt
 }
 
 QString archivo_disponible(const QString& ruta) {
-    if (ruta.isEmpty() || !QFile::exists(ruta)) return QString();
+    if (ruta.isEmpty()) return QString();
+#ifdef Q_OS_UNIX
+    // One call: opened for appending without creating it (a missing file, a folder or one that
+    // cannot be written is not available), as the test of its existence and the open below.
+    const int fd = ::open(QFile::encodeName(ruta).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) return QString();
+    ::close(fd);
+    return ruta;
+#else
+    if (!QFile::exists(ruta)) return QString();
     QFile f(ruta);
     if (!f.open(QIODevice::Append)) return QString();
     f.close();
     return ruta;
+#endif
 }
 
 QString leer_archivo_completo(const QString& ruta) {

@@ -18,6 +18,13 @@ namespace {
 
 const QDate kDia(2030, 5, 14);
 
+// The command lines of a well-formed invoice.
+QStringList documento_bien_formado() {
+    return {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
+            QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"), QStringLiteral("3"),
+            QStringLiteral("101")};
+}
+
 // FrmImpFiscal shown modally by a form: the scripted dialog carries out its action.
 void ejecutar_impresion_modal() {
     guion().responder_modal(
@@ -175,9 +182,7 @@ private slots:
         const QString f = carpeta_temporal() + QStringLiteral("/respondidos");
         QDir(f).removeRecursively();
         QDir().mkpath(f + QStringLiteral("/FV_6.txt"));
-        const QStringList documento = {QStringLiteral("iS*CLIENTE"), QStringLiteral("iR*V1"),
-                                       QStringLiteral("!0000000000001000") + QStringLiteral("00000000000001000|A1|ARTICULO"),
-                                       QStringLiteral("3"), QStringLiteral("101")};
+        const QStringList documento = documento_bien_formado();
         for (const char* n : {"FV_1.txt", "FV_2.TXT", ".FV_5.txt", "FV_8.txt", "FV_7.txt", "FV_3.txt.parcial"})
             QVERIFY(escribir_archivo_fiscal(f + QLatin1Char('/') + QLatin1String(n), documento));
         QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_1.txt.dat"), {QStringLiteral("OK anterior")}));
@@ -206,6 +211,28 @@ private slots:
         QString error;
         QVERIFY(!escribir_archivo_fiscal(f + QStringLiteral("/no/FV_9.txt"), documento, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // Names the listing does not tell as files: a link to a command file is answered as the file,
+    // a link to a folder named as a document and a dangling one are not (nor is a folder).
+    void enlaces_en_la_carpeta() {
+#ifdef Q_OS_UNIX
+        const QString f = carpeta_temporal() + QStringLiteral("/enlaces");
+        QDir(f).removeRecursively();
+        QDir().mkpath(f + QStringLiteral("/carpeta.txt"));
+        const QStringList documento = documento_bien_formado();
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/FV_2.txt"), documento));
+        QVERIFY(QFile::link(f + QStringLiteral("/FV_2.txt"), f + QStringLiteral("/FV_1.txt")));
+        QVERIFY(QFile::link(f + QStringLiteral("/carpeta.txt"), f + QStringLiteral("/FV_3.txt")));
+        QVERIFY(QFile::link(f + QStringLiteral("/no_existe.txt"), f + QStringLiteral("/FV_4.txt")));
+        ImpresoraVirtual v;
+        QCOMPARE(v.atender_carpeta(f), 2);
+        QCOMPARE(v.bitacora, (QStringList{QStringLiteral("Documento FV_1 1"), QStringLiteral("Documento FV_2 2")}));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_3.txt.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/FV_4.txt.dat")));
+        QVERIFY(!QFile::exists(f + QStringLiteral("/carpeta.txt.dat")));
+        QCOMPARE(v.atender_carpeta(f), 0);
+#endif
     }
 
     // The program answers the folder once: a document, a malformed one and a Z report.
