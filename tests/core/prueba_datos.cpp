@@ -30,6 +30,20 @@ void crear_tabla_prueba(Conexion& c)
     for (const QVariantList& f : filas)
         c.ejecutar(QStringLiteral("INSERT INTO articulos VALUES (?,?,?,?,?,?)"), f);
 }
+
+// A value's bytes: a double's bits, bytes in hexadecimal, anything else its text's UTF-8 in hexadecimal.
+QString bytes_de(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        quint64 b;
+        std::memcpy(&b, &d, sizeof b);
+        return QString::number(b, 16);
+    }
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromLatin1(v.toByteArray().toHex());
+    return QString::fromLatin1(v.toString().toUtf8().toHex());
+}
 }  // namespace
 
 class PruebaDatos : public QObject {
@@ -401,17 +415,7 @@ private slots:
                 return QStringList{q.lastError().text()};
             while (q.next()) {
                 const QVariant v = q.value(1);
-                QString bytes;
-                if (v.typeId() == QMetaType::Double) {
-                    const double d = v.toDouble();
-                    quint64 b;
-                    std::memcpy(&b, &d, sizeof b);
-                    bytes = QString::number(b, 16);
-                } else if (v.typeId() == QMetaType::QByteArray) {
-                    bytes = QString::fromLatin1(v.toByteArray().toHex());
-                } else {
-                    bytes = QString::fromLatin1(v.toString().toUtf8().toHex());
-                }
+                const QString bytes = bytes_de(v);
                 r << QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(q.value(0).toInt())
                          .arg(q.value(2).toString(), QString::fromLatin1(v.metaType().name()))
@@ -641,18 +645,7 @@ private slots:
         for (const QVariantList& f : filas)
             c.ejecutar(QStringLiteral("INSERT INTO tipos VALUES (?,?,?,?,?,?,?,?,?)"), f);
         const auto describir = [](const QVariant& v) {
-            QString bytes;
-            if (v.typeId() == QMetaType::Double) {
-                const double d = v.toDouble();
-                quint64 b;
-                std::memcpy(&b, &d, sizeof b);
-                bytes = QString::number(b, 16);
-            } else if (v.typeId() == QMetaType::QByteArray) {
-                bytes = QString::fromLatin1(v.toByteArray().toHex());
-            } else {
-                bytes = QString::fromLatin1(v.toString().toUtf8().toHex());
-            }
-            return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(v.metaType().name())).arg(v.isNull()).arg(bytes);
+            return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(v.metaType().name())).arg(v.isNull()).arg(bytes_de(v));
         };
         // (the module's rows, its first row stepped as it runs; the message when it refuses)
         const auto del_modulo = [&](const QString& sql, const QVariantList& valores) {
