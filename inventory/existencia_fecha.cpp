@@ -1571,6 +1571,8 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
         if (f.valor || f.costo || !f.existencia) return false;
         QStringList distintos;
         QSet<QString> vistos, pedidos;
+        vistos.reserve(f.articulos.size());
+        pedidos.reserve(f.articulos.size());
         for (const QString& a : f.articulos)
             if (!vistos.contains(a)) {
                 vistos.insert(a);

@@ -17,7 +17,11 @@
 #include <QSqlField>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QSet>
 #include <QTime>
+#include <QUuid>
 
 #include <sqlite3.h>
 
@@ -144,6 +148,7 @@ Conexion::Conexion() = default;
 
 namespace {
 void olvidar_sentencias(const QString& conexion);
+void finalizar_lecturas_sqlite(sqlite3* h);
 }
 
 Conexion::~Conexion()
@@ -279,6 +284,8 @@ void Conexion::cerrar()
         return;
     optimizar_sqlite(*this, false);
     olvidar_sentencias(nombre_);
+    if (backend_ == Backend::SQLite && db_.isOpen())
+        finalizar_lecturas_sqlite(manejador_sqlite(db_));
     if (db_.isOpen())
         db_.close();
     db_ = QSqlDatabase();
@@ -473,6 +480,45 @@ QSqlError error_sqlite(sqlite3* h, const char* texto, QSqlError::ErrorType tipo,
                      QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))), tipo, QString::number(codigo));
 }
 
+// A text of plain ASCII is bound as the UTF-8 the file stores (the same bytes), which spares
+// SQLite converting it from UTF-16 at each step; any other text is bound as UTF-16 (`destino`
+// tells whether SQLite must copy it). `ascii` holds the bytes.
+int enlazar_texto_sqlite(sqlite3_stmt* s, int i, const QString& t, sqlite3_destructor_type destino, std::string& ascii)
+{
+    // constData, not utf16: the latter copies a text of static data (a literal) to end it
+    // with a zero, which the length given here makes needless
+    const qsizetype n = t.size();
+    const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
+    ascii.resize(size_t(n));
+    qsizetype k = 0;
+    for (; k < n && u[k] < 0x80; ++k)
+        ascii[size_t(k)] = char(u[k]);
+    if (k == n)
+        return sqlite3_bind_text(s, i, ascii.data(), int(n), SQLITE_TRANSIENT);
+    return sqlite3_bind_text16(s, i, u, int(n * sizeof(QChar)), destino);
+}
+
+// Whether the module would read a parameter name in the text: a colon outside quotes and
+// brackets (any such colon, so that a text it reads differently stays with the module).
+bool con_nombres_sqlite(const QString& texto)
+{
+    QChar cierre;
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (!cierre.isNull()) {
+            if (c == cierre)
+                cierre = QChar();
+        } else if (c == u'\'' || c == u'"' || c == u'`') {
+            cierre = c;
+        } else if (c == u'[') {
+            cierre = u']';
+        } else if (c == u':') {
+            return true;
+        }
+    }
+    return false;
+}
+
 // A statement with values written on an SQLite connection, prepared and run on the driver's own
 // handle. The SQL module binds each value under a name it builds for it (":0", ":1", ...), which
 // in a batch of wide rows costs more than running the statement; here each value is bound by its
@@ -483,7 +529,7 @@ class SentenciaSqlite {
 public:
     SentenciaSqlite(const QSqlDatabase& db, const QString& texto) : db_(db), texto_(texto), h_(manejador_sqlite(db))
     {
-        if (con_nombres(texto)) {
+        if (con_nombres_sqlite(texto)) {
             // the module turns each ":name" into a "?" of its own before preparing
             anonimos_ = false;
             lista_ = preparar_modulo();
@@ -623,43 +669,7 @@ private:
         }
         }
     }
-    // A text of plain ASCII is bound as the UTF-8 the file stores (the same bytes), which spares
-    // SQLite converting it from UTF-16 at each step; any other text is bound as UTF-16 (`destino`
-    // tells whether SQLite must copy it).
-    int enlazar_texto(int i, const QString& t, sqlite3_destructor_type destino)
-    {
-        // constData, not utf16: the latter copies a text of static data (a literal) to end it
-        // with a zero, which the length given here makes needless
-        const qsizetype n = t.size();
-        const char16_t* u = reinterpret_cast<const char16_t*>(t.constData());
-        ascii_.resize(size_t(n));
-        qsizetype k = 0;
-        for (; k < n && u[k] < 0x80; ++k)
-            ascii_[size_t(k)] = char(u[k]);
-        if (k == n)
-            return sqlite3_bind_text(s_, i, ascii_.data(), int(n), SQLITE_TRANSIENT);
-        return sqlite3_bind_text16(s_, i, u, int(n * sizeof(QChar)), destino);
-    }
-    // Whether the module would read a parameter name in the text: a colon outside quotes and
-    // brackets (any such colon, so that a text it reads differently stays with the module).
-    static bool con_nombres(const QString& texto)
-    {
-        QChar cierre;
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            const QChar c = texto.at(i);
-            if (!cierre.isNull()) {
-                if (c == cierre)
-                    cierre = QChar();
-            } else if (c == u'\'' || c == u'"' || c == u'`') {
-                cierre = c;
-            } else if (c == u'[') {
-                cierre = u']';
-            } else if (c == u':') {
-                return true;
-            }
-        }
-        return false;
-    }
+    int enlazar_texto(int i, const QString& t, sqlite3_destructor_type destino) { return enlazar_texto_sqlite(s_, i, t, destino, ascii_); }
     bool preparar_modulo()
     {
         modulo_ = std::make_unique<QSqlQuery>(db_);
@@ -702,6 +712,387 @@ private:
     bool lista_ = false;
     bool anonimos_ = true;
 };
+
+// The column type the SQL module gives a field from its declared type (as its own record does).
+QMetaType tipo_declarado_sqlite(const QString& tipo)
+{
+    const QString t = tipo.toLower().trimmed();
+    if (t == QLatin1String("integer") || t == QLatin1String("int"))
+        return QMetaType::fromType<int>();
+    if (t == QLatin1String("double") || t == QLatin1String("float") || t == QLatin1String("real") || t.startsWith(QLatin1String("numeric")))
+        return QMetaType::fromType<double>();
+    if (t == QLatin1String("blob"))
+        return QMetaType::fromType<QByteArray>();
+    if (t == QLatin1String("boolean") || t == QLatin1String("bool"))
+        return QMetaType::fromType<bool>();
+    return QMetaType::fromType<QString>();
+}
+
+// A read with values on an SQLite connection: the statement is prepared on the driver's handle with
+// its "?" as they are, each value bound by its position, where the SQL module names every mark
+// (":0", ":1", ...) and SQLite then looks each name up among those before it, which for a long
+// list of values costs more than the read. Values are bound and rows are read with the module's
+// rules: a null value, null text or null bytes as Null, text as UTF-16 (plain ASCII as its UTF-8
+// bytes, the same text), whole numbers and doubles as such, bytes as a blob, any other value as its
+// text; a column's whole number as a 64-bit integer, its double as such, its text, its bytes, Null
+// as a null text; fields named as the module names them (without double quotes). Like the module,
+// the first row is stepped when the statement runs, so an error there fails the run.
+class LecturaSqlite : public QSqlResult {
+public:
+    LecturaSqlite(const QSqlDriver* driver, sqlite3* h) : QSqlResult(driver), h_(h) { registrar(this, true); }
+    ~LecturaSqlite() override
+    {
+        registrar(this, false);
+        finalizar();
+    }
+    LecturaSqlite(const LecturaSqlite&) = delete;
+    LecturaSqlite& operator=(const LecturaSqlite&) = delete;
+
+    // Ends the statements of the reads of connection `h` still alive, before it closes (the module
+    // ends its own so; a statement left would keep the connection from closing). A read ended so
+    // gives no more rows.
+    static void finalizar_de(sqlite3* h)
+    {
+        QMutexLocker l(&vivas().mutex);
+        for (LecturaSqlite* r : std::as_const(vivas().lecturas))
+            if (r->h_ == h) {
+                r->finalizar();
+                r->hay_fila_ = false;
+            }
+    }
+
+protected:
+    bool savePrepare(const QString& sql) override { return prepare(sql); }
+    bool prepare(const QString& sql) override
+    {
+        finalizar();
+        setQuery(sql);
+        const void* cola = nullptr;
+        const int res = sqlite3_prepare16_v2(h_, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &s_, &cola);
+        if (res != SQLITE_OK) {
+            setLastError(error_sqlite(h_, "Unable to execute statement", QSqlError::StatementError, res));
+            finalizar();
+            return false;
+        }
+        if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty()) {
+            setLastError(error_sqlite(h_, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE));
+            finalizar();
+            return false;
+        }
+        nombres_modulo_.clear();
+        const int columnas = sqlite3_column_count(s_);
+        for (int i = 0; i < columnas; ++i)
+            if (QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))).contains(u'?')) {
+                nombrar_como_el_modulo(sql, columnas);
+                break;
+            }
+        return true;
+    }
+    void bindValue(int pos, const QVariant& v, QSql::ParamType) override
+    {
+        if (pos < 0)
+            return;
+        if (size_t(pos) >= valores_.size())
+            valores_.resize(size_t(pos) + 1);
+        valores_[size_t(pos)] = v;
+    }
+    void bindValue(const QString&, const QVariant&, QSql::ParamType) override {}
+    bool exec() override
+    {
+        hay_fila_ = false;
+        fila_.clear();
+        campos_ = QSqlRecord();
+        setLastError(QSqlError());
+        if (!s_) {
+            setLastError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to execute statement"), QString(),
+                                   QSqlError::StatementError));
+            return false;
+        }
+        int res = sqlite3_reset(s_);
+        if (res != SQLITE_OK) {
+            setLastError(error_sqlite(h_, "Unable to reset statement", QSqlError::StatementError, res));
+            finalizar();
+            return false;
+        }
+        sqlite3_clear_bindings(s_);
+        const int parametros = sqlite3_bind_parameter_count(s_);
+        if (size_t(parametros) != valores_.size()) {
+            setLastError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Parameter count mismatch"), QString(),
+                                   QSqlError::StatementError));
+            return false;
+        }
+        for (int i = 0; i < parametros && res == SQLITE_OK; ++i)
+            res = enlazar(i + 1, valores_[size_t(i)]);
+        if (res != SQLITE_OK) {
+            setLastError(error_sqlite(h_, "Unable to bind parameters", QSqlError::StatementError, res));
+            finalizar();
+            return false;
+        }
+        setAt(QSql::BeforeFirstRow);
+        columnas_ = sqlite3_column_count(s_);
+        paso();
+        if (lastError().isValid()) {
+            setSelect(false);
+            setActive(false);
+            return false;
+        }
+        nombrar_campos(!hay_fila_);
+        setSelect(columnas_ > 0);
+        setActive(true);
+        return true;
+    }
+    QVariant data(int i) override { return i >= 0 && i < fila_.size() ? fila_.at(i) : QVariant(); }
+    bool isNull(int i) override { return data(i).isNull(); }
+    bool reset(const QString& sql) override { return prepare(sql) && exec(); }
+    bool fetch(int i) override
+    {
+        if (i == at())
+            return isValid();
+        if (i == at() + 1)
+            return fetchNext();
+        return false;
+    }
+    bool fetchNext() override
+    {
+        if (at() == QSql::BeforeFirstRow) {
+            // the first row, stepped when the statement ran
+            if (!hay_fila_)
+                return false;
+            setAt(0);
+            return true;
+        }
+        if (!hay_fila_ || !paso()) {
+            setAt(QSql::AfterLastRow);
+            return false;
+        }
+        setAt(at() + 1);
+        return true;
+    }
+    bool fetchFirst() override { return at() == QSql::BeforeFirstRow ? fetchNext() : at() == 0; }
+    bool fetchLast() override
+    {
+        while (fetchNext()) {
+        }
+        return false;
+    }
+    int size() override { return -1; }
+    int numRowsAffected() override { return sqlite3_changes(h_); }
+    QSqlRecord record() const override { return campos_; }
+    void detachFromResultSet() override
+    {
+        if (s_) {
+            sqlite3_reset(s_);
+            sqlite3_clear_bindings(s_);
+        }
+        hay_fila_ = false;
+    }
+
+private:
+    struct Vivas {
+        QMutex mutex;
+        QSet<LecturaSqlite*> lecturas;
+    };
+    static Vivas& vivas()
+    {
+        static Vivas v;
+        return v;
+    }
+    static void registrar(LecturaSqlite* r, bool viva)
+    {
+        QMutexLocker l(&vivas().mutex);
+        if (viva)
+            vivas().lecturas.insert(r);
+        else
+            vivas().lecturas.remove(r);
+    }
+    void finalizar()
+    {
+        if (s_)
+            sqlite3_finalize(s_);
+        s_ = nullptr;
+    }
+    // Steps to the next row and reads it; false at the end (the statement left reset) or on an error.
+    bool paso()
+    {
+        if (!s_)
+            return false;
+        int res = sqlite3_step(s_);
+        if (res == SQLITE_ROW) {
+            hay_fila_ = true;
+            fila_.resize(columnas_);
+            for (int i = 0; i < columnas_; ++i) {
+                switch (sqlite3_column_type(s_, i)) {
+                case SQLITE_BLOB:
+                    fila_[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s_, i)), sqlite3_column_bytes(s_, i));
+                    break;
+                case SQLITE_INTEGER:
+                    fila_[i] = qlonglong(sqlite3_column_int64(s_, i));
+                    break;
+                case SQLITE_FLOAT:
+                    fila_[i] = sqlite3_column_double(s_, i);
+                    break;
+                case SQLITE_NULL:
+                    fila_[i] = QVariant(QMetaType::fromType<QString>());
+                    break;
+                default:
+                    fila_[i] = QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(s_, i)),
+                                       sqlite3_column_bytes16(s_, i) / qsizetype(sizeof(QChar)));
+                    break;
+                }
+            }
+            return true;
+        }
+        hay_fila_ = false;
+        if (res != SQLITE_DONE) {
+            // the generic code: the reset gives the specific one and its message
+            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
+                res = sqlite3_reset(s_);
+            setLastError(error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res));
+        }
+        sqlite3_reset(s_);
+        return false;
+    }
+    // A column named by its expression (no alias) holds the expression as SQLite got it, which from
+    // the module has each "?" written as the name the module gives it (":0", ":1", ...): those
+    // names are taken from the statement as the module would write it.
+    void nombrar_como_el_modulo(const QString& sql, int columnas)
+    {
+        QString texto;
+        texto.reserve(sql.size() * 5 / 4);
+        QChar cierre;
+        int n = 0;
+        for (qsizetype i = 0; i < sql.size(); ++i) {
+            const QChar c = sql.at(i);
+            if (!cierre.isNull()) {
+                if (c == cierre) {
+                    if (cierre == u']' && i + 1 < sql.size() && sql.at(i + 1) == cierre)
+                        texto += sql.at(++i);
+                    else
+                        cierre = QChar();
+                }
+                texto += c;
+            } else if (c == u'?') {
+                texto += QLatin1Char(':') + QString::number(n++);
+            } else {
+                if (c == u'\'' || c == u'"' || c == u'`')
+                    cierre = c;
+                else if (c == u'[')
+                    cierre = u']';
+                texto += c;
+            }
+        }
+        sqlite3_stmt* s = nullptr;
+        if (sqlite3_prepare16_v2(h_, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s, nullptr) == SQLITE_OK && s &&
+            sqlite3_column_count(s) == columnas)
+            for (int i = 0; i < columnas; ++i)
+                nombres_modulo_ << QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s, i)));
+        sqlite3_finalize(s);
+    }
+    // The fields of the rows, as the module describes them.
+    void nombrar_campos(bool vacio)
+    {
+        for (int i = 0; i < columnas_; ++i) {
+            QString nombre = nombres_modulo_.isEmpty() ? QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))) : nombres_modulo_.at(i);
+            nombre.remove(u'"');
+            const QString tabla = QString(reinterpret_cast<const QChar*>(sqlite3_column_table_name16(s_, i))).remove(u'"');
+            const QString declarado(reinterpret_cast<const QChar*>(sqlite3_column_decltype16(s_, i)));
+            const int tipo = vacio ? -1 : sqlite3_column_type(s_, i);
+            QMetaType t;
+            if (!declarado.isEmpty()) {
+                t = tipo_declarado_sqlite(declarado);
+            } else {
+                switch (tipo) {
+                case SQLITE_INTEGER:
+                    t = QMetaType::fromType<int>();
+                    break;
+                case SQLITE_FLOAT:
+                    t = QMetaType::fromType<double>();
+                    break;
+                case SQLITE_BLOB:
+                    t = QMetaType::fromType<QByteArray>();
+                    break;
+                case SQLITE_TEXT:
+                    t = QMetaType::fromType<QString>();
+                    break;
+                default:
+                    break;
+                }
+            }
+            QSqlField campo(nombre, t, tabla);
+            campo.setSqlType(tipo);
+            campos_.append(campo);
+        }
+    }
+    int enlazar(int i, const QVariant& v)
+    {
+        if (v.isNull())
+            return sqlite3_bind_null(s_, i);
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            const QString* t = static_cast<const QString*>(v.constData());
+            if (t->isNull())
+                return sqlite3_bind_null(s_, i);
+            return enlazar_texto_sqlite(s_, i, *t, SQLITE_STATIC, ascii_);
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray* b = static_cast<const QByteArray*>(v.constData());
+            if (b->isNull())
+                return sqlite3_bind_null(s_, i);
+            return sqlite3_bind_blob(s_, i, b->constData(), int(b->size()), SQLITE_STATIC);
+        }
+        case QMetaType::QDateTime: {
+            const QDateTime m = v.toDateTime();
+            if (!m.isValid())
+                return sqlite3_bind_null(s_, i);
+            const QString t = m.toString(Qt::ISODateWithMs);
+            return sqlite3_bind_text16(s_, i, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QTime: {
+            const QTime h = v.toTime();
+            if (!h.isValid())
+                return sqlite3_bind_null(s_, i);
+            const QString t = h.toString(QStringLiteral("hh:mm:ss.zzz"));
+            return sqlite3_bind_text16(s_, i, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+        }
+        case QMetaType::QDate:
+            if (!v.toDate().isValid())
+                return sqlite3_bind_null(s_, i);
+            break;
+        case QMetaType::QUuid:
+            if (v.toUuid().isNull())
+                return sqlite3_bind_null(s_, i);
+            break;
+        case QMetaType::Int:
+        case QMetaType::Bool:
+            return sqlite3_bind_int(s_, i, v.toInt());
+        case QMetaType::Double:
+            return sqlite3_bind_double(s_, i, v.toDouble());
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+            return sqlite3_bind_int64(s_, i, v.toLongLong());
+        default:
+            break;
+        }
+        const QString t = v.toString();
+        return sqlite3_bind_text16(s_, i, t.utf16(), int(t.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+
+    sqlite3* h_;
+    sqlite3_stmt* s_ = nullptr;
+    std::vector<QVariant> valores_;
+    QVariantList fila_;
+    QSqlRecord campos_;
+    QStringList nombres_modulo_;  // the columns' names as the module's text gives them, when they differ
+    std::string ascii_;
+    int columnas_ = 0;
+    bool hay_fila_ = false;
+};
+
+
+void finalizar_lecturas_sqlite(sqlite3* h)
+{
+    LecturaSqlite::finalizar_de(h);
+}
 
 // The statements with values that each SQLite connection has prepared, by their text: a batch runs
 // the same INSERT or UPDATE once per row, and preparing it (compiling the table's triggers and
@@ -808,9 +1199,12 @@ std::shared_ptr<QSqlQuery> Conexion::tomar_lectura(const QString& sql, bool& ok)
             return q;
         }
     }
-    auto q = std::make_shared<QSqlQuery>(db_);
+    const QString texto = adaptar(sql);
+    // (a text with named parameters is the module's to read)
+    auto q = con_nombres_sqlite(texto) ? std::make_shared<QSqlQuery>(db_)
+                                       : std::make_shared<QSqlQuery>(new LecturaSqlite(db_.driver(), manejador_sqlite(db_)));
     q->setForwardOnly(true);
-    ok = q->prepare(adaptar(sql));
+    ok = q->prepare(texto);
     return q;
 }
 

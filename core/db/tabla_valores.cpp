@@ -2,7 +2,8 @@
 
 #include "core/db/recordset.h"
 
-#include <QSet>
+#include <algorithm>
+#include <vector>
 
 namespace morvel {
 
@@ -22,7 +23,9 @@ QString tabla_de_valores(const QStringList& nombres, qsizetype filas)
 
 bool claves_exactas_en_lista(const QStringList& claves)
 {
-    QSet<QString> vistas;
+    // (each key lowered and without its trailing spaces, then sorted: two equal ones side by side)
+    std::vector<QString> sueltas;
+    sueltas.reserve(size_t(claves.size()));
     for (const QString& c : claves) {
         for (const QChar ch : c)
             if (ch.unicode() < 0x20 || ch.unicode() > 0x7e)
@@ -30,12 +33,14 @@ bool claves_exactas_en_lista(const QStringList& claves)
         qsizetype fin = c.size();
         while (fin > 0 && c[fin - 1] == QLatin1Char(' '))
             --fin;
-        const QString suelta = c.left(fin).toLower();
-        if (vistas.contains(suelta))
-            return false;
-        vistas.insert(suelta);
+        QString suelta = c.left(fin);
+        for (QChar& ch : suelta)
+            if (ch >= QLatin1Char('A') && ch <= QLatin1Char('Z'))
+                ch = QChar(ch.unicode() + 32);
+        sueltas.push_back(std::move(suelta));
     }
-    return true;
+    std::sort(sueltas.begin(), sueltas.end());
+    return std::adjacent_find(sueltas.cbegin(), sueltas.cend()) == sueltas.cend();
 }
 
 QString consultas_unidas(const QString& resto, qsizetype veces)

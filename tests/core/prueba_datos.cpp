@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <cstring>
 #include <limits>
 
@@ -28,6 +29,20 @@ void crear_tabla_prueba(Conexion& c)
     };
     for (const QVariantList& f : filas)
         c.ejecutar(QStringLiteral("INSERT INTO articulos VALUES (?,?,?,?,?,?)"), f);
+}
+
+// A value's bytes: a double's bits, bytes in hexadecimal, anything else its text's UTF-8 in hexadecimal.
+QString bytes_de(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::Double) {
+        const double d = v.toDouble();
+        quint64 b;
+        std::memcpy(&b, &d, sizeof b);
+        return QString::number(b, 16);
+    }
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromLatin1(v.toByteArray().toHex());
+    return QString::fromLatin1(v.toString().toUtf8().toHex());
 }
 }  // namespace
 
@@ -400,17 +415,7 @@ private slots:
                 return QStringList{q.lastError().text()};
             while (q.next()) {
                 const QVariant v = q.value(1);
-                QString bytes;
-                if (v.typeId() == QMetaType::Double) {
-                    const double d = v.toDouble();
-                    quint64 b;
-                    std::memcpy(&b, &d, sizeof b);
-                    bytes = QString::number(b, 16);
-                } else if (v.typeId() == QMetaType::QByteArray) {
-                    bytes = QString::fromLatin1(v.toByteArray().toHex());
-                } else {
-                    bytes = QString::fromLatin1(v.toString().toUtf8().toHex());
-                }
+                const QString bytes = bytes_de(v);
                 r << QStringLiteral("%1 %2 %3 %4 %5")
                          .arg(q.value(0).toInt())
                          .arg(q.value(2).toString(), QString::fromLatin1(v.metaType().name()))
@@ -616,6 +621,148 @@ private slots:
         Recordset rs;
         rs.abrir(otra, marcas, {1});
         QCOMPARE(rs.texto(QStringLiteral("nombre")), QStringLiteral("Cambiada"));
+    }
+
+    // A read with values gives what the SQL module gives for the same text and values: the fields'
+    // names, each value's kind, null-ness and bytes, its refusals with the module's message.
+    void lectura_con_valores_como_el_modulo()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        const bool lite = c.es_sqlite();
+        c.ejecutar(lite ? QStringLiteral("CREATE TABLE tipos (id int NOT NULL PRIMARY KEY, e integer, d double, t varchar(20), b blob, "
+                                         "f datetime, n numeric(10,2), l boolean, s)")
+                        : QStringLiteral("CREATE TABLE tipos (id int NOT NULL PRIMARY KEY, e bigint, d double, t varchar(20), b longblob, "
+                                         "f datetime, n numeric(10,2), l tinyint, s varchar(20))"));
+        const QString nulos = QString::fromUtf16(u"a\0b", 3);
+        const QList<QVariantList> filas{
+            {1, 7, 0.1, QStringLiteral("Harina"), QByteArray("\x00\xff", 2), QDateTime(QDate(2024, 3, 5), QTime(8, 30)), 12.5, -1, QStringLiteral("x")},
+            {2, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+            {3, -9007199254740993LL, -0.0, QStringLiteral(""), QByteArray(""), QDate(2024, 3, 6), 0, 0, 5},
+            {4, 0, 1e300, QStringLiteral("año ñandú €"), QByteArray("z"), QVariant(), -3, 1, 2.5},
+            {5, 12, 2.0 / 3, nulos, QVariant(), QVariant(), 1, 0, QStringLiteral(" 12 ")},
+        };
+        for (const QVariantList& f : filas)
+            c.ejecutar(QStringLiteral("INSERT INTO tipos VALUES (?,?,?,?,?,?,?,?,?)"), f);
+        const auto describir = [](const QVariant& v) {
+            return QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(v.metaType().name())).arg(v.isNull()).arg(bytes_de(v));
+        };
+        // (the module's rows, its first row stepped as it runs; the message when it refuses)
+        const auto del_modulo = [&](const QString& sql, const QVariantList& valores) {
+            QStringList r;
+            QSqlQuery q(c.db());
+            bool ok;
+            if (lite) {
+                ok = q.prepare(c.adaptar(sql));
+                for (int i = 0; ok && i < valores.size(); ++i)
+                    q.bindValue(i, c.valor_para_enlazar(valores[i]));
+                ok = ok && q.exec();
+            } else {
+                ok = q.exec(c.con_valores(sql, valores));
+            }
+            if (!ok)
+                return QStringList{QStringLiteral("error ") + (q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().driverText().trimmed() : q.lastError().databaseText().trimmed())};
+            const QSqlRecord campos = q.record();
+            for (int i = 0; i < campos.count(); ++i)
+                r << campos.fieldName(i);
+            while (q.next())
+                for (int i = 0; i < campos.count(); ++i)
+                    r << describir(q.value(i));
+            if (q.lastError().isValid())
+                r << QStringLiteral("error ") + (q.lastError().databaseText().trimmed().isEmpty() ? q.lastError().driverText().trimmed() : q.lastError().databaseText().trimmed());
+            return r;
+        };
+        const auto del_programa = [&](const QString& sql, const QVariantList& valores, bool desplazable) -> QStringList {
+            QStringList r;
+            Recordset rs;
+            try {
+                rs.abrir(c, sql, valores, desplazable);
+            } catch (const ErrorBD& error) {
+                return QStringList{QStringLiteral("error ") + error.mensaje() + (error.sql() == sql ? QString() : QStringLiteral(" (otra sentencia)"))};
+            }
+            for (int i = 0; i < rs.cantidad_campos(); ++i)
+                r << rs.nombre_campo(i);
+            for (; !rs.eof(); rs.siguiente())
+                for (int i = 0; i < rs.cantidad_campos(); ++i)
+                    r << describir(rs.campo(i));
+            return r;
+        };
+        QVariantList valores{QVariant(), QVariant(QMetaType(QMetaType::Int)), QVariant(QMetaType(QMetaType::QString)), QString(),
+                             QStringLiteral(""), QStringLiteral("Harina PAN"), QStringLiteral("año ñandú €"), nulos, 0, -7,
+                             std::numeric_limits<int>::min(), qlonglong(-9007199254740993LL), 4294967295u,
+                             qulonglong(18446744073709551615ULL), 0.1, -0.0, 5e-324, 1.1f, true, false, QDate(2024, 3, 5), QDate(),
+                             QDateTime(QDate(2024, 3, 5), QTime(8, 30, 15, 250)), QDateTime(), QTime(8, 30, 15), QTime(),
+                             QByteArray("\x00\xff", 2), QByteArray(), QByteArray("")};
+        if (lite)
+            valores << QChar(u'ñ') << QVariant::fromValue<short>(5);
+        QList<QPair<QString, QVariantList>> lecturas{
+            {QStringLiteral("SELECT * FROM tipos WHERE id >= ? ORDER BY id"), {0}},
+            {QStringLiteral("SELECT id, e + 0, d * 1, t || '', s, NULL AS nada, 'x' AS \"a\"\"b\", 1.5 AS medio FROM tipos WHERE t IN (?, ?, ?) "
+                            "OR e = ? OR id > ? ORDER BY id"),
+             {QStringLiteral("Harina"), QStringLiteral(""), QStringLiteral("AÑO ÑANDÚ €"), 7, 4}},
+            {QStringLiteral("SELECT id FROM tipos WHERE id = ?"), {99}},
+            {QStringLiteral("SELECT COUNT(*), SUM(d), MAX(t) FROM tipos WHERE id <> ?"), {3}},
+            {QStringLiteral("SELECT ? AS eco, id FROM tipos WHERE id = 1"), {QVariant()}},
+            // (columns named by their expressions, with marks in them)
+            {QStringLiteral("SELECT id, ? + id, COALESCE(t, ?) FROM tipos WHERE id IN (?, ?, ?, ?, ?, ?, ?, ?, ?, ?) AND (? + id) > 0 "
+                            "ORDER BY id"),
+             {10, QStringLiteral("sin"), 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        };
+        if (lite)  // (a mark in quotes and in brackets is none)
+            lecturas.append({QStringLiteral("SELECT id, ? + id, COALESCE(t, '?', ?), [?x] FROM (SELECT *, 1 AS \"?x\" FROM tipos) WHERE id IN "
+                                            "(?, ?, ?, ?, ?, ?, ?, ?) AND ? * 2 = ? ORDER BY id"),
+                             {10, QStringLiteral("sin"), 1, 2, 3, 4, 5, 6, 7, 8, 1, 2}});
+        for (const auto& [sql, v] : lecturas)
+            for (const bool desplazable : {false, true})
+                QCOMPARE(del_programa(sql, v, desplazable), del_modulo(sql, v));
+        // each kind of value bound, read back as the module reads it, the same text twice in a row
+        for (int vez = 0; vez < 2; ++vez)
+            for (const QVariant& v : valores)
+                QCOMPARE(del_programa(QStringLiteral("SELECT ? AS eco, id FROM tipos WHERE id = 1"), {v}, false),
+                         del_modulo(QStringLiteral("SELECT ? AS eco, id FROM tipos WHERE id = 1"), {v}));
+        if (!lite)
+            return;
+        // refusals: when preparing, binding and stepping the first row or a later one
+        const QList<QPair<QString, QVariantList>> rechazos{
+            {QStringLiteral("SELECT id FROM no_existe WHERE id = ?"), {1}},
+            {QStringLiteral("SELECT id FROM tipos WHERE id = ? AND e = ?"), {1}},
+            {QStringLiteral("SELECT id FROM tipos WHERE id = ?"), {1, 2}},
+            {QStringLiteral("SELECT id FROM tipos WHERE id = ?; SELECT 1"), {1}},
+            {QStringLiteral("SELECT abs(?) FROM tipos"), {std::numeric_limits<qlonglong>::min()}},
+            {QStringLiteral("SELECT abs(CASE WHEN id = 3 THEN ? ELSE id END) FROM tipos ORDER BY id"), {std::numeric_limits<qlonglong>::min()}},
+        };
+        for (const auto& [sql, v] : rechazos) {
+            const QStringList modulo = del_modulo(sql, v);
+            QVERIFY2(modulo.last().startsWith(QLatin1String("error ")), qPrintable(sql));
+            for (int vez = 0; vez < 2; ++vez) {
+                QStringList programa;
+                Recordset rs;
+                try {
+                    rs.abrir(c, sql, v);
+                    for (int i = 0; i < rs.cantidad_campos(); ++i)
+                        programa << rs.nombre_campo(i);
+                    for (; !rs.eof(); rs.siguiente())
+                        for (int i = 0; i < rs.cantidad_campos(); ++i)
+                            programa << describir(rs.campo(i));
+                } catch (const ErrorBD& error) {
+                    programa << QStringLiteral("error ") + error.mensaje();
+                }
+                // (a row's failure after the first ends the rows, as the module's does)
+                if (!programa.last().startsWith(QLatin1String("error ")))
+                    programa << modulo.last();
+                QCOMPARE(programa, modulo);
+            }
+        }
+        // a read still open when its connection closes gives no more rows, and the connection closes
+        Conexion otra;
+        abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        Recordset abierta;
+        abierta.abrir(otra, QStringLiteral("SELECT id FROM tipos WHERE id > ? ORDER BY id"), {0});
+        QCOMPARE(abierta.entero(QStringLiteral("id")), 1);
+        otra.cerrar();
+        QVERIFY(!otra.abierta());
+        abierta.siguiente();
+        QVERIFY(abierta.eof());
     }
 
     // A connection text opens the native connection of the company it names.
