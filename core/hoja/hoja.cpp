@@ -205,12 +205,38 @@ void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, colum
 
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;
+    if (juntando_ > 0) {
+        if (!juntado_.valido()) juntado_ = r;
+        else {
+            juntado_.columna1 = qMin(juntado_.columna1, r.columna1);
+            juntado_.fila1 = qMin(juntado_.fila1, r.fila1);
+            juntado_.columna2 = qMax(juntado_.columna2, r.columna2);
+            juntado_.fila2 = qMax(juntado_.fila2, r.fila2);
+        }
+        return;
+    }
     for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);
 }
 
 void Hoja::estructura_cambiada() {
     ++generacion_;
+    if (juntando_ > 0) {
+        estructura_juntada_ = true;
+        return;
+    }
     for (auto* o : observadores_) o->hoja_estructura_cambiada();
+}
+
+void Hoja::soltar_avisos() {
+    if (--juntando_ > 0) return;
+    const Rango r = juntado_;
+    const bool estructura = estructura_juntada_;
+    juntado_ = Rango();
+    estructura_juntada_ = false;
+    if (estructura)
+        for (auto* o : observadores_) o->hoja_estructura_cambiada();
+    if (r.valido())
+        for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);
 }
 
 void Hoja::asegurar_tamano(int columna, int fila) {
