@@ -206,13 +206,7 @@ void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, colum
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;
     if (juntando_ > 0) {
-        if (!juntado_.valido()) juntado_ = r;
-        else {
-            juntado_.columna1 = qMin(juntado_.columna1, r.columna1);
-            juntado_.fila1 = qMin(juntado_.fila1, r.fila1);
-            juntado_.columna2 = qMax(juntado_.columna2, r.columna2);
-            juntado_.fila2 = qMax(juntado_.fila2, r.fila2);
-        }
+        juntado_.ampliar(r);
         return;
     }
     for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);

@@ -58,6 +58,17 @@ struct Rango {
         return columna >= columna1 && columna <= columna2 && fila >= fila1 && fila <= fila2;
     }
     bool operator==(const Rango& o) const = default;
+    // The block that holds this one and `o` (`o` when this one holds nothing).
+    void ampliar(const Rango& o) {
+        if (!valido()) {
+            *this = o;
+            return;
+        }
+        columna1 = qMin(columna1, o.columna1);
+        fila1 = qMin(fila1, o.fila1);
+        columna2 = qMax(columna2, o.columna2);
+        fila2 = qMax(fila2, o.fila2);
+    }
 };
 
 // Value of a cell as the sheet computes it (formulas evaluated).
