@@ -627,13 +627,18 @@ void precargar_fuentes_impresion() {
     QImage lienzo(1, 1, QImage::Format_ARGB32);
     lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
     lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    // a sample of what reports write: every printable ASCII character and the accented letters
+    // of Spanish, so that their glyphs are loaded too
+    QString muestra;
+    for (char16_t ch = 0x20; ch < 0x7f; ++ch) muestra += QChar(ch);
+    muestra += QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñ°ºª¿¡");
     const EstiloCelda predeterminado;
     for (const double tamano : {8.0, 9.0, 10.0, 12.0})
         for (const bool negrita : {false, true}) {
             QFont f(predeterminado.fuente);
             f.setPointSizeF(tamano);
             f.setBold(negrita);
-            QFontMetricsF(f, &lienzo).horizontalAdvance(QStringLiteral("Página 1 de 10"));
+            QFontMetricsF(f, &lienzo).horizontalAdvance(muestra);
         }
 }
 
