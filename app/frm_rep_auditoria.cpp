@@ -16,6 +16,8 @@
 #include <QHash>
 #include <QLineEdit>
 
+#include <limits>
+
 namespace morvel {
 
 namespace {
@@ -74,18 +76,37 @@ private:
         }
         return true;
     }
+    // The day's midnight, noon and next midnight kept their clock times and share one offset (the
+    // two midnights a day apart with one offset are then 86,400 seconds apart). Each midnight is
+    // worked out once: it ends one day and starts the next.
     bool dia_sin_cambio(const QDate& d) {
         auto it = dias_.constFind(d);
         if (it == dias_.constEnd()) {
-            const QTime cero(0, 0);
-            const QDateTime inicio(d, cero), medio(d, QTime(12, 0)), fin(d.addDays(1), cero);
-            const bool entero = inicio.time() == cero && fin.time() == cero && inicio.secsTo(fin) == 86400 &&
-                                inicio.offsetFromUtc() == medio.offsetFromUtc() && medio.offsetFromUtc() == fin.offsetFromUtc();
+            const int inicio = medianoche(d);
+            bool entero = inicio != kCorrida && inicio == medianoche(d.addDays(1));
+            if (entero) {
+                const QTime doce(12, 0);
+                const QDateTime medio(d, doce);
+                entero = medio.offsetFromUtc() == inicio;
+            }
             it = dias_.insert(d, entero);
         }
         return it.value();
     }
+    // The offset from UTC of the day's local midnight, or kCorrida when that clock time does not
+    // exist (it falls in a gap of the zone).
+    static constexpr int kCorrida = std::numeric_limits<int>::min();
+    int medianoche(const QDate& d) {
+        auto it = medianoches_.constFind(d);
+        if (it == medianoches_.constEnd()) {
+            const QTime cero(0, 0);
+            const QDateTime m(d, cero);
+            it = medianoches_.insert(d, m.time() == cero ? m.offsetFromUtc() : kCorrida);
+        }
+        return it.value();
+    }
     QHash<QDate, bool> dias_;
+    QHash<QDate, int> medianoches_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/frm_mas_usados.h"
 #include "app/frm_odbc_logon.h"
 #include "core/entorno.h"
+#include "core/hoja/hoja_impresion.h"
 #include "core/permisos.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 #include <QTranslator>
 
 namespace morvel {
@@ -51,6 +53,9 @@ int iniciar_programa(QApplication& app, const QString& palabra) {
     // key, with the limit on refused attempts.
     servicios_exportacion().nombre_por_clave = [](const QString& clave) { return nombre_supervisor_autorizado(clave); };
     servicios_exportacion().auditar = [](const QString& accion, const QObject* f) { registrar_auditoria(accion, f); };
+    // The report sheets' fonts are opened while the login waits for the user, not on the first
+    // print preview (a moment after the dialog shows, so as not to hold its first paint).
+    QTimer::singleShot(250, qApp, [] { precargar_fuentes_impresion(); });
     for (;;) {
         frmODBCLogon login;
         if (ui().ejecutar_modal(login) == QDialog::Accepted) return app.exec();

@@ -305,6 +305,12 @@ int main(int argc, char** argv) {
     banco::imprimir("hoja", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
                         QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
                     }));
+    // The report sheets' fonts, which the program opens at start-up while its login waits for the
+    // user (precargar_fuentes_impresion); timed apart too, so that the first pagination below is
+    // what the user's first print preview costs.
+    banco::imprimir("hoja", "abrir las fuentes de las hojas (el programa, al iniciar)", banco::medir_ms([] {
+                        precargar_fuentes_impresion();
+                    }));
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     bool ok = medir_hoja(std::max(1, filas / 10), carpeta, false);
     ok = medir_hoja(filas, carpeta, true) && ok;

@@ -205,12 +205,32 @@ void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, colum
 
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;
+    if (juntando_ > 0) {
+        juntado_.ampliar(r);
+        return;
+    }
     for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);
 }
 
 void Hoja::estructura_cambiada() {
     ++generacion_;
+    if (juntando_ > 0) {
+        estructura_juntada_ = true;
+        return;
+    }
     for (auto* o : observadores_) o->hoja_estructura_cambiada();
+}
+
+void Hoja::soltar_avisos() {
+    if (--juntando_ > 0) return;
+    const Rango r = juntado_;
+    const bool estructura = estructura_juntada_;
+    juntado_ = Rango();
+    estructura_juntada_ = false;
+    if (estructura)
+        for (auto* o : observadores_) o->hoja_estructura_cambiada();
+    if (r.valido())
+        for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);
 }
 
 void Hoja::asegurar_tamano(int columna, int fila) {

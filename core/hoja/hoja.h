@@ -58,6 +58,17 @@ struct Rango {
         return columna >= columna1 && columna <= columna2 && fila >= fila1 && fila <= fila2;
     }
     bool operator==(const Rango& o) const = default;
+    // The block that holds this one and `o` (`o` when this one holds nothing).
+    void ampliar(const Rango& o) {
+        if (!valido()) {
+            *this = o;
+            return;
+        }
+        columna1 = qMin(columna1, o.columna1);
+        fila1 = qMin(fila1, o.fila1);
+        columna2 = qMax(columna2, o.columna2);
+        fila2 = qMax(fila2, o.fila2);
+    }
 };
 
 // Value of a cell as the sheet computes it (formulas evaluated).
@@ -396,6 +407,20 @@ public:
 
     void agregar_observador(ObservadorHoja* o);
     void quitar_observador(ObservadorHoja* o);
+    // While one lives, the listeners are not told of each cell written: when the last one goes,
+    // they are told once of the block that holds every cell changed meanwhile and once of a
+    // change of structure, if there was one (a report writes its cells by the hundred thousand;
+    // a listener keeps only the block and the mark of what changed).
+    class AvisosJuntos {
+    public:
+        explicit AvisosJuntos(Hoja& h) : hoja_(h) { ++hoja_.juntando_; }
+        ~AvisosJuntos() { hoja_.soltar_avisos(); }
+        AvisosJuntos(const AvisosJuntos&) = delete;
+        AvisosJuntos& operator=(const AvisosJuntos&) = delete;
+
+    private:
+        Hoja& hoja_;
+    };
 
     // For the formula engine.
     ValorHoja evaluar_celda(int columna, int fila) const;
@@ -523,6 +548,10 @@ private:
     int formula_reciente_ = 0;
     ConfigImpresion impresion_;
     std::vector<ObservadorHoja*> observadores_;
+    int juntando_ = 0;                 // AvisosJuntos alive
+    Rango juntado_;                    // the cells changed meanwhile (invalid: none)
+    bool estructura_juntada_ = false;  // and whether the structure changed
+    void soltar_avisos();
     int filas_ = 0, columnas_ = 0;
     int filas_fijas_ = 0, columnas_fijas_ = 0;
     int columna_actual_ = 1, fila_actual_ = 1;

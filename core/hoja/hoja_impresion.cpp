@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QSet>
 #include <QPainter>
 #include <QPageSize>
@@ -618,6 +620,26 @@ void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& 
         imp.imprimir(pr, r, 1);
     });
     ui().ejecutar_modal(d);
+}
+
+void precargar_fuentes_impresion() {
+    // measured at 72 dots per inch, as the sheet measures its texts (one dot a point)
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    // a sample of what reports write: every printable ASCII character and the accented letters
+    // of Spanish, so that their glyphs are loaded too
+    QString muestra;
+    for (char16_t ch = 0x20; ch < 0x7f; ++ch) muestra += QChar(ch);
+    muestra += QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñ°ºª¿¡");
+    const EstiloCelda predeterminado;
+    for (const double tamano : {8.0, 9.0, 10.0, 12.0})
+        for (const bool negrita : {false, true}) {
+            QFont f(predeterminado.fuente);
+            f.setPointSizeF(tamano);
+            f.setBold(negrita);
+            QFontMetricsF(f, &lienzo).horizontalAdvance(muestra);
+        }
 }
 
 }  // namespace morvel

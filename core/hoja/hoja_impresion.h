@@ -71,4 +71,11 @@ private:
 // user-interface seam (ui().ejecutar_modal).
 void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& titulo = QStringLiteral("Vista Previa"));
 
+// Opens, in the calling thread, the fonts report sheets are printed and measured with (the
+// sheets' Arial at the sizes reports use, plain and bold): the first text measured in a font
+// opens its face files and sets its engine up, which Qt keeps per thread and which would
+// otherwise fall on the user's first print preview. The program calls it on its own thread while
+// it waits at the login; measuring afterwards gives the same widths.
+void precargar_fuentes_impresion();
+
 }  // namespace morvel

@@ -155,13 +155,7 @@ QVariant ModeloHoja::headerData(int s, Qt::Orientation o, int rol) const {
 }
 
 void ModeloHoja::hoja_celdas_cambiadas(const Rango& r) {
-    if (!pendiente_.valido()) pendiente_ = r;
-    else {
-        pendiente_.columna1 = qMin(pendiente_.columna1, r.columna1);
-        pendiente_.fila1 = qMin(pendiente_.fila1, r.fila1);
-        pendiente_.columna2 = qMax(pendiente_.columna2, r.columna2);
-        pendiente_.fila2 = qMax(pendiente_.fila2, r.fila2);
-    }
+    pendiente_.ampliar(r);
     programar();
 }
 

@@ -560,6 +560,8 @@ ResultadoReporte MarcoReporte::construir() {
     // turn, it measured the whole sheet each time
     fpReporte->modelo()->suspender(true);
     try {
+        // the view is told once of every cell the report wrote, not once per cell
+        const Hoja::AvisosJuntos juntos(*hoja_);
         rutina_(*this, *hoja_);
         if (cancelar_) r = ResultadoReporte::Cancelado;
     } catch (const ErrorBD& e) {

@@ -514,34 +514,54 @@ private:
     }
 
     // The hours shown are those of the stored date-time read in the local zone: its own time,
-    // except inside the hour a clock is put forward, which the local date-time moves past.
+    // except inside the hour a clock is put forward, which the local date-time moves past. Also
+    // in a zone that put its clocks forward at midnight (the day starts at 01:00) and back at
+    // midnight (the last hour of a day repeated).
     void auditoria_horas_de_la_zona_local() {
-        if (!QTimeZone(QByteArray("America/New_York")).isValid()) QSKIP("no America/New_York zone on this machine");
-        struct Zona {
-            const bool habia = qEnvironmentVariableIsSet("TZ");
-            const QByteArray antes = qgetenv("TZ");
-            Zona() { qputenv("TZ", "America/New_York"), tzset(); }
-            ~Zona() { habia ? qputenv("TZ", antes) : qunsetenv("TZ"), tzset(); }
-        } zona;
-        c().ejecutar("DELETE FROM trab_auditoria");
-        const QStringList horas = {"2025-03-08 02:30:00", "2025-03-09 02:30:00", "2025-03-09 01:59:59", "2025-03-09 03:00:00",
-                                   "2025-11-02 01:30:00", "2025-03-10 23:59:59", "2025-03-09T02:05:00"};
-        for (int i = 0; i < horas.size(); ++i)
-            c().ejecutar("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
-                         "VALUES ('Ana', 'pc', ?, 'Ventas', ?, ?)",
-                         {QString::number(i), horas[i].left(10), horas[i]});
-        Hoja h;
-        QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2025, 3, 1), QDate(2025, 12, 31)}), int(horas.size()));
-        // what the local date-time of each text gives (inside the gap, not the text's own time)
-        const auto local = [](const QString& t) {
-            const QDateTime x = a_fecha_hora(t);
-            return x.isValid() ? x.toString("HH:mm") : QString();
+        const struct {
+            const char* zona;
+            QStringList horas;
+            QList<int> movidas;  // the texts inside a gap
+        } casos[] = {
+            {"America/New_York",
+             {"2025-03-08 02:30:00", "2025-03-09 02:30:00", "2025-03-09 01:59:59", "2025-03-09 03:00:00", "2025-11-02 01:30:00",
+              "2025-03-10 23:59:59", "2025-03-09T02:05:00"},
+             {1, 6}},
+            {"America/Sao_Paulo",
+             {"2018-11-04 00:30:00", "2018-11-03 23:59:59", "2018-11-04 12:00:00", "2018-11-05 00:00:00", "2019-02-16 23:30:00",
+              "2019-02-17 00:00:00", "2018-11-04T00:00:00"},
+             {0, 6}},
         };
-        QVERIFY(local(horas[1]) != "02:30");
-        for (int fila = 7; fila < 7 + horas.size(); ++fila) {
-            const int i = h.texto(3, fila).toInt();
-            QCOMPARE(h.texto(6, fila), local(horas[i]));
-            if (i != 1 && i != 6) QCOMPARE(h.texto(6, fila), horas[i].mid(11, 5));
+        for (const auto& caso : casos) {
+            if (!QTimeZone(QByteArray(caso.zona)).isValid()) {
+                qInfo("no %s zone on this machine", caso.zona);
+                continue;
+            }
+            struct Zona {
+                const bool habia = qEnvironmentVariableIsSet("TZ");
+                const QByteArray antes = qgetenv("TZ");
+                explicit Zona(const char* z) { qputenv("TZ", z), tzset(); }
+                ~Zona() { habia ? qputenv("TZ", antes) : qunsetenv("TZ"), tzset(); }
+            } zona(caso.zona);
+            const QStringList& horas = caso.horas;
+            c().ejecutar("DELETE FROM trab_auditoria");
+            for (int i = 0; i < horas.size(); ++i)
+                c().ejecutar("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                             "VALUES ('Ana', 'pc', ?, 'Ventas', ?, ?)",
+                             {QString::number(i), horas[i].left(10), horas[i]});
+            Hoja h;
+            QCOMPARE(llenar_reporte_auditoria(c(), h, {"(Todos)", "(Todos)", "", QDate(2018, 1, 1), QDate(2025, 12, 31)}), int(horas.size()));
+            // what the local date-time of each text gives (inside the gap, not the text's own time)
+            const auto local = [](const QString& t) {
+                const QDateTime x = a_fecha_hora(t);
+                return x.isValid() ? x.toString("HH:mm") : QString();
+            };
+            for (const int i : caso.movidas) QVERIFY2(local(horas[i]) != horas[i].mid(11, 5), caso.zona);
+            for (int fila = 7; fila < 7 + horas.size(); ++fila) {
+                const int i = h.texto(3, fila).toInt();
+                QCOMPARE(h.texto(6, fila), local(horas[i]));
+                if (!caso.movidas.contains(i)) QCOMPARE(h.texto(6, fila), horas[i].mid(11, 5));
+            }
         }
     }
 

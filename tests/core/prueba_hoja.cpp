@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 
 using namespace morvel;
@@ -83,6 +84,7 @@ private slots:
     void formatos();
     void uniones();
     void modelo_de_pantalla();
+    void avisos_juntos_como_uno_a_uno();
     void paginacion();
     void pie_de_pagina();
     void pdf_escrito();
@@ -892,6 +894,63 @@ void PruebaHoja::uniones() {
         QVERIFY(!r.fila_oculta(f));
         for (int c = 1; c <= 4; ++c) QVERIFY(!r.union_en(c, f));
     }
+}
+
+// A fill under Hoja::AvisosJuntos tells a listener nothing until the last guard goes, then once
+// of the block every cell notice of the same fill covers and once of the change of structure;
+// formulas read meanwhile follow each change.
+void PruebaHoja::avisos_juntos_como_uno_a_uno() {
+    struct Oyente : ObservadorHoja {
+        std::vector<Rango> celdas;
+        int estructuras = 0;
+        void hoja_celdas_cambiadas(const Rango& r) override { celdas.push_back(r); }
+        void hoja_estructura_cambiada() override { ++estructuras; }
+    };
+    const auto llenar = [](Hoja& h, const std::function<void()>& en_medio) {
+        h.set_columnas(4);
+        h.escribir_numero(1, 1, 2);
+        h.escribir_formula(2, 1, QStringLiteral("=A1*3"));
+        QCOMPARE(h.numero(2, 1), 6.0);
+        for (int f = 3; f <= 40; ++f) {
+            h.set_filas(f);
+            h.escribir_texto(2, f, QStringLiteral("Fila %1").arg(f));
+            h.escribir_fecha(3, f, QDate(2025, 1, 1).addDays(f));
+        }
+        en_medio();
+        h.escribir_numero(1, 1, 5);
+        QCOMPARE(h.numero(2, 1), 15.0);
+        h.set_estilo(Rango{1, 7, 4, 9}, EstiloCelda{});
+        h.set_filas_fijas(2);
+    };
+    Hoja uno;
+    Oyente oyente_uno;
+    uno.agregar_observador(&oyente_uno);
+    llenar(uno, [] {});
+    Rango todo;
+    for (const Rango& r : oyente_uno.celdas) todo.ampliar(r);
+    QVERIFY(oyente_uno.celdas.size() > 1);
+    QVERIFY(oyente_uno.estructuras > 0);
+
+    Hoja juntos;
+    Oyente oyente;
+    juntos.agregar_observador(&oyente);
+    {
+        const Hoja::AvisosJuntos fuera(juntos);
+        {
+            const Hoja::AvisosJuntos dentro(juntos);
+            llenar(juntos, [&] { QVERIFY(oyente.celdas.empty() && oyente.estructuras == 0); });
+        }
+        QVERIFY(oyente.celdas.empty() && oyente.estructuras == 0);
+    }
+    QCOMPARE(oyente.estructuras, 1);
+    QCOMPARE(int(oyente.celdas.size()), 1);
+    QCOMPARE(oyente.celdas[0], todo);
+    // afterwards each change is told again as it happens
+    juntos.escribir_numero(4, 50, 1);
+    QCOMPARE(int(oyente.celdas.size()), 2);
+    QCOMPARE(oyente.celdas[1], (Rango{4, 50, 4, 50}));
+    juntos.quitar_observador(&oyente);
+    uno.quitar_observador(&oyente_uno);
 }
 
 void PruebaHoja::modelo_de_pantalla() {
