@@ -31,4 +31,8 @@ bool es_marca_asiento(const QVariant& nro_asi) {
     return !t.isEmpty() && t[0].unicode() >= '0' && t[0].unicode() <= '9';
 }
 
+QString orden_por_bytes(const QString& columna, bool sqlite) {
+    return sqlite ? columna + QStringLiteral(" COLLATE BINARY") : QStringLiteral("CAST(CONVERT(%1 USING utf8mb4) AS BINARY)").arg(columna);
+}
+
 }  // namespace morvel
