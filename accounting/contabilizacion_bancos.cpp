@@ -10,6 +10,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/numeros.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/valores.h"
 
 #include <QHash>
@@ -48,16 +49,6 @@ QString columnas_movimiento(const QString& nro_asi, const QString& monto, const 
                           " %2 AS monto, a.banco, a.id_mov, a.concepto, '%3' AS credito, a.tipo AS tipoc, a.codcli, a.id_trabajador,"
                           " a.id_benef, a.codprov, %4")
         .arg(nro_asi, monto, clase, extra);
-}
-
-// On MariaDB, a code column as SQLite's NOCASE compares it: the letters A to Z as a to z, then
-// byte by byte (trailing blanks count), where MariaDB's collation also folds accented letters,
-// weighs them as their base letter and sorts punctuation after the letters.
-QString codigo_sin_mayusculas_ascii(const QString& columna) {
-    QString s = QStringLiteral("CAST(%1 AS BINARY)").arg(columna);
-    for (char letra = 'A'; letra <= 'Z'; ++letra)
-        s = QStringLiteral("REPLACE(%1, '%2', '%3')").arg(s, QChar::fromLatin1(letra), QChar::fromLatin1(char(letra + 'a' - 'A')));
-    return s;
 }
 
 // The common conditions: the month, not annulled, the account chosen.
@@ -399,8 +390,7 @@ void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std
     const QString nombre = QStringLiteral("(SELECT p.nombre FROM enccompra v INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo"
                                           " WHERE v.numero = l.numero AND v.tipo_doc = l.tipo_doc AND v.codprov = l.codprov"
                                           " ORDER BY CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, ") +
-                           (c.es_sqlite() ? QStringLiteral("p.codprov") : codigo_sin_mayusculas_ascii(QStringLiteral("p.codprov"))) +
-                           QStringLiteral(" LIMIT 1)");
+                           orden_como_nocase(QStringLiteral("p.codprov"), c.es_sqlite()) + QStringLiteral(" LIMIT 1)");
     const QString extra = QStringLiteral("a.banco_ing, ") + nombre + QStringLiteral(" AS prov_nombre, l.descripcion AS prov_linea");
     const QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), QStringLiteral("s.suma"), QStringLiteral("CP"), extra) +
                         QStringLiteral(" FROM enc_cxp a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo INNER JOIN ") + sumas +

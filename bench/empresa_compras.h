@@ -7,6 +7,7 @@
 #include "volcado.h"
 #include "core/db/conexion.h"
 #include "core/permisos.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
@@ -94,9 +95,7 @@ inline void suelo_lista_compras(Conexion& c, const QDate& desde, const QDate& ha
                                        QStringLiteral(" WHERE ") + movimientos + QStringLiteral(" AND e.mi_status <> 'ANULADO')")) +
                       QStringLiteral(" FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov") + filtro +
                       QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero") +
-                      (!desempate ? QString()
-                       : c.es_sqlite() ? QStringLiteral(", a.codprov COLLATE BINARY")
-                                       : QStringLiteral(", CAST(a.codprov AS BINARY)")),
+                      (desempate ? QStringLiteral(", ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite()) : QString()),
                v);
     if (!agrupadas) return;
     const QString grupo = QStringLiteral(" GROUP BY a.tipo_doc, a.numero, a.codprov");

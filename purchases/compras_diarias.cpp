@@ -9,6 +9,7 @@
 #include "core/negocio/consultas.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/rutinas/tipos_documento.h"
 #include "core/sesion.h"
@@ -72,11 +73,11 @@ void agregar_filtros(const FiltrosComprasDiarias& f, QString& sql, QVariantList&
 }
 
 // The order of the list and of its summary: by declaration date, type and number, and documents
-// of several suppliers that share them by the supplier's code compared byte by byte, on both back
-// ends alike (the list's run registers stock in its order and the summary adds its totals in it).
+// of several suppliers that share them by the supplier's code compared byte by byte in UTF-8, on
+// both back ends alike (the list's run registers stock in its order and the summary adds its
+// totals in it).
 QString orden_lista(const Conexion& c) {
-    return c.es_sqlite() ? QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, a.codprov COLLATE BINARY")
-                         : QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, CAST(a.codprov AS BINARY)");
+    return QStringLiteral(" ORDER BY a.fecha_declaracion, a.tipo_doc, a.numero, ") + orden_por_bytes(QStringLiteral("a.codprov"), c.es_sqlite());
 }
 
 }  // namespace

@@ -403,7 +403,8 @@ QString concepto_movimiento_pago(int id_mov, quint8 clase) {
                                     "INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc "
                                     "AND v.codprov = r.codprov "
                                     "INNER JOIN proveedor p ON p.codigo = v.codcli AND p.tipo = v.tipo WHERE r.id_mov = ? "
-                                    "ORDER BY r.id_registro, CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, p.codprov LIMIT 1"),
+                                    "ORDER BY r.id_registro, CASE WHEN p.codprov = v.codprov THEN 0 ELSE 1 END, ") +
+                         orden_como_nocase(QStringLiteral("p.codprov"), conexion().es_sqlite()) + QStringLiteral(" LIMIT 1"),
                      {id_mov});
         if (rs.eof()) return {};
         return exigir_texto(rs.campo(QStringLiteral("nombre"))).trimmed() + QLatin1Char(' ') +

@@ -31,4 +31,16 @@ bool es_marca_asiento(const QVariant& nro_asi) {
     return !t.isEmpty() && t[0].unicode() >= '0' && t[0].unicode() <= '9';
 }
 
+QString orden_por_bytes(const QString& columna, bool sqlite) {
+    return sqlite ? columna + QStringLiteral(" COLLATE BINARY") : QStringLiteral("CAST(CONVERT(%1 USING utf8mb4) AS BINARY)").arg(columna);
+}
+
+QString orden_como_nocase(const QString& columna, bool sqlite) {
+    if (sqlite) return columna + QStringLiteral(" COLLATE NOCASE");
+    QString s = orden_por_bytes(columna, false);
+    for (char letra = 'A'; letra <= 'Z'; ++letra)
+        s = QStringLiteral("REPLACE(%1, '%2', '%3')").arg(s, QChar::fromLatin1(letra), QChar::fromLatin1(char(letra + 'a' - 'A')));
+    return s;
+}
+
 }  // namespace morvel

@@ -16,5 +16,13 @@ bool es_numerico(const QVariant& v);
 // The posting marker of nro_asi: posted when not Null, not beginning with "Contado"
 // and beginning with a digit.
 bool es_marca_asiento(const QVariant& nro_asi);
+// A text column to order by as SQLite holds and compares it with COLLATE BINARY, on either back
+// end alike: byte by byte in UTF-8, trailing blanks counting (MariaDB's tables are latin1, whose
+// bytes from 0x80 to 0x9F are letters and signs beyond Latin-1: the column is taken as UTF-8 first).
+QString orden_por_bytes(const QString& columna, bool sqlite);
+// The same as SQLite's NOCASE compares it: the letters A to Z as a to z, then byte by byte
+// (MariaDB's collations also fold accented letters, weigh them as their base letter and put
+// punctuation after the letters).
+QString orden_como_nocase(const QString& columna, bool sqlite);
 
 }  // namespace morvel

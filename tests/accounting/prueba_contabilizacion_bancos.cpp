@@ -256,7 +256,7 @@ private slots:
 
     // When the suppliers of a purchase's identification are none of them the purchase's own, the
     // payment takes the name of the lowest code as SQLite compares codes (letters of A to Z without
-    // case, then byte by byte), on both back ends alike.
+    // case, then byte by byte in UTF-8), on both back ends alike, in the list and in its journal text.
     void pago_con_otros_proveedores_de_la_identificacion() {
         insertar_fila(QStringLiteral("enccompra"), {{"tipo_doc", QStringLiteral("FC")}, {"numero", QStringLiteral("B-1")},
                                                     {"codprov", QStringLiteral("P1")}, {"tipo", QStringLiteral("J")},
@@ -269,6 +269,7 @@ private slots:
             {QStringLiteral("A1"), QStringLiteral("_1"), QStringLiteral("_1")},
             {QStringLiteral("F1"), QStringLiteral("\u00C91"), QStringLiteral("F1")},
             {QStringLiteral("C1"), QStringLiteral("b1"), QStringLiteral("b1")},
+            {QStringLiteral("\u20AC1"), QStringLiteral("\u00C91"), QStringLiteral("\u00C91")},
         };
         for (const auto& k : casos) {
             for (const QString& codigo : {k.primero, k.segundo})
@@ -277,6 +278,7 @@ private slots:
             const std::vector<FilaPendiente> filas = listar(kEgresos, 4);
             QCOMPARE(filas.size(), std::size_t(1));
             QCOMPARE(filas[0].columna(2), QStringLiteral("NOMBRE ") + k.elegido + QStringLiteral(" pago b-1"));
+            QCOMPARE(concepto_movimiento_pago(3, 1), filas[0].columna(2));
             sql(QStringLiteral("DELETE FROM proveedor WHERE codigo = 'J8'"));
         }
         sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'B-1'"));

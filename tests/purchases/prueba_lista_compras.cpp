@@ -94,6 +94,24 @@ private slots:
         // (0.1 + 0.2 + 0.3 in the order written, or in the collation's order, ends in other bits)
         QCOMPARE(QString::number(total, 'g', 17), QString::number((0.3 + 0.2) + 0.1, 'g', 17));
     }
+
+    // Tied codes with letters beyond ASCII come by their bytes in UTF-8 on both back ends, also
+    // those a latin1 table holds in the bytes 0x80 to 0x9F (as the euro sign and S with caron).
+    void empates_con_letras_fuera_de_ascii() {
+        Conexion& c = conexion();
+        for (const QString& codigo : {QStringLiteral("\u20AC1"), QStringLiteral("\u00C91"), QStringLiteral("\u01601"), QStringLiteral("z1")}) {
+            c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre, direccion) VALUES (?, 'J', ?, ?, '')"),
+                       {codigo, codigo, QStringLiteral("Nombre ") + codigo});
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, fecha_emision, fecha_vence, "
+                                      "fecha_declaracion, total, status, dolar) VALUES ('OC', '7', ?, 'J', ?, ?, ?, ?, 1, 'PENDIENTE', 0)"),
+                       {codigo, codigo, kDiaCompra, kDiaCompra, kDiaCompra});
+        }
+        FiltrosComprasDiarias f;
+        f.desde = f.hasta = kDiaCompra;
+        QStringList orden;
+        for (const FilaCompraDiaria& r : consultar_compras_diarias(f)) orden << r.codprov;
+        QCOMPARE(orden, (QStringList{"z1", QStringLiteral("\u00C91"), QStringLiteral("\u01601"), QStringLiteral("\u20AC1")}));
+    }
 };
 
 MORVEL_TEST_DB(PruebaListaCompras)

@@ -900,18 +900,20 @@ private slots:
 
     // Each article's brackets come with it, by their limits (ties in the order read), whatever
     // order the table gives them in: its codes ascending, an article's rows apart, in other
-    // capitals, descending.
+    // capitals, descending (and an article without brackets between two that have them).
     void rangos_en_cualquier_orden() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, id) VALUES "
                                   "('Q1', 'Uno', 'A', 10, 11, -1, 9001), ('Q2', 'Dos', 'A', 20, 21, -1, 9002), "
-                                  "('Q3', 'Tres', 'A', 30, 31, -1, 9003), ('Q4', 'Cuatro', 'A', 40, 41, -1, 9004)"));
+                                  "('Q3', 'Tres', 'A', 30, 31, -1, 9003), ('Q4', 'Cuatro', 'A', 40, 41, -1, 9004), "
+                                  "('Q2B', 'Sin', 'A', 25, 26, -1, 9005)"));
         const QStringList esperadas{"Q1|0|0|0|11|Uno",
                                     "Q1|1|1|4|10|Uno desde (1 hasta 4)",
                                     "Q1|1|1|8|9|Uno desde (1 hasta 8)",
                                     "Q2|0|0|0|21|Dos",
                                     "Q2|1|1|10|20|Dos desde (1 hasta 10)",
                                     "Q2|1|11|100|19|Dos desde (11 hasta 100)",
+                                    "Q2B|0|0|0|26|Sin",
                                     "Q3|0|0|0|31|Tres",
                                     "Q3|1|1|5|30|Tres desde (1 hasta 5)",
                                     "Q3|1|1|5|31|Tres desde (1 hasta 5)",
