@@ -34,30 +34,35 @@ EncabezadosAnulados& encabezados_anulados() {
     return e;
 }
 
-// Writes the headers' annulments waiting, many to a statement (each by its key; a run of the
-// same values a statement), in the order given. Nothing waits afterwards, even when it fails.
+// Annuls these headers (annulment date, status, reason), many to a statement (each by its key; a
+// run of the same values a statement), in the order given.
+void anular_encabezados(const std::vector<EncabezadoAnulado>& encabezados) {
+    Conexion& c = conexion();
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0, hasta = 0; desde < encabezados.size(); desde = hasta) {
+        const EncabezadoAnulado& a = encabezados[desde];
+        QStringList condiciones;
+        QVariantList v{a.fecha, a.motivo};
+        for (hasta = desde; hasta < encabezados.size() && hasta - desde < kPorSentencia && encabezados[hasta].fecha == a.fecha &&
+                            encabezados[hasta].motivo == a.motivo;
+             ++hasta) {
+            condiciones << QStringLiteral("(mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?)");
+            v << encabezados[hasta].movimiento[0] << encabezados[hasta].movimiento[1] << encabezados[hasta].movimiento[2];
+        }
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? WHERE ") +
+                       condiciones.join(QStringLiteral(" OR ")),
+                   v);
+    }
+}
+
+// Writes the headers' annulments waiting. Nothing waits afterwards, even when it fails.
 void escribir_encabezados_anulados() {
     std::vector<EncabezadoAnulado> pendientes = std::move(encabezados_anulados().pendientes);
     encabezados_anulados().pendientes.clear();
     if (pendientes.empty()) return;
     // (a waiting header is written before any header changes)
     LoteMovimientos::escribir_encabezados();
-    Conexion& c = conexion();
-    constexpr size_t kPorSentencia = 100;
-    for (size_t desde = 0, hasta = 0; desde < pendientes.size(); desde = hasta) {
-        const EncabezadoAnulado& a = pendientes[desde];
-        QStringList condiciones;
-        QVariantList v{a.fecha, a.motivo};
-        for (hasta = desde; hasta < pendientes.size() && hasta - desde < kPorSentencia && pendientes[hasta].fecha == a.fecha &&
-                            pendientes[hasta].motivo == a.motivo;
-             ++hasta) {
-            condiciones << QStringLiteral("(mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?)");
-            v << pendientes[hasta].movimiento[0] << pendientes[hasta].movimiento[1] << pendientes[hasta].movimiento[2];
-        }
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? WHERE ") +
-                       condiciones.join(QStringLiteral(" OR ")),
-                   v);
-    }
+    anular_encabezados(pendientes);
 }
 
 // Annuls these movements (number, warehouse, direction), in order; with `juntar`, their lines'
@@ -72,12 +77,11 @@ void anular(const std::vector<QVariantList>& movimientos, const QString& motivo,
         // Only the articles of the annulled lines change: what a batch kept of them is brought
         // forward, and of the others stays.
         LoteMovimientos::antes_de_anular(k[0].toInt(), k[1].toInt(), k[2].toInt());
+        EncabezadoAnulado a{{k[0].toInt(), k[1].toInt(), k[2].toInt()}, hoy(), motivo};
         if (esperar)
-            encabezados_anulados().pendientes.push_back({{k[0].toInt(), k[1].toInt(), k[2].toInt()}, hoy(), motivo});
+            encabezados_anulados().pendientes.push_back(std::move(a));
         else
-            c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                                      "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                       {hoy(), motivo, k[0], k[1], k[2]});
+            anular_encabezados({a});
         if (juntar && LoteMovimientos::anular_lineas_juntas(k[0].toInt(), k[1].toInt(), k[2].toInt())) continue;
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE mid_id_mov = ? "
                                   "AND mid_cod_alm = ? AND mid_tipo_mov = ?"),

@@ -558,14 +558,6 @@ void escribir_juntos() {
         };
         for (size_t desde = 0, hasta = 0; desde < lineas.size(); desde = hasta) {
             hasta = std::min(lineas.size(), desde + por_sentencia);
-            // the lines of one statement belong to one movement when their ids are read on SQLite
-            // (a server's statement holds lines of several movements: their ids are read by key)
-            if (p.con_ids && c.es_sqlite())
-                for (size_t i = desde + 1; i < hasta; ++i)
-                    if (!mismo_movimiento(lineas[i], lineas[desde])) {
-                        hasta = i;
-                        break;
-                    }
             insertar_filas(c, QStringLiteral("INSERT INTO det_mov_inv (%1) VALUES ").arg(columnas), fila, lineas, desde, hasta);
             if (!p.con_ids) continue;
             const int n = int(hasta - desde);
@@ -588,16 +580,10 @@ void escribir_juntos() {
                     v << lineas[i][0] << lineas[i][1] << lineas[i][23];
                 }
                 Recordset rs;
-                if (movimientos.size() == 1)
-                    rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ? "
-                                            "AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %1")
-                                 .arg(n),
-                             v);
-                else
-                    rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE (%1) AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %2")
-                                 .arg(movimientos.join(QStringLiteral(" OR ")))
-                                 .arg(n),
-                             v);
+                rs.abrir(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE (%1) AND mid_id >= LAST_INSERT_ID() ORDER BY mid_id LIMIT %2")
+                             .arg(movimientos.join(QStringLiteral(" OR ")))
+                             .arg(n),
+                         v);
                 int k = 0;
                 for (; k < n && !rs.eof(); ++k, rs.siguiente()) p.ids.push_back(rs.entero(QStringLiteral("mid_id")));
                 if (k < n) throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones del movimiento %1").arg(a_entero(l[0])));

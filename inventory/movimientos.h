@@ -231,9 +231,8 @@ private:
 // one, it changes nothing.
 class RenglonesJuntos {
 public:
-    // `con_ids`: escribir() gives back the ids the waiting lines took (on SQLite a statement then
-    // holds the lines of one movement; on MariaDB their ids cost a read per statement, which names
-    // the statement's movements). `reescritas`: on
+    // `con_ids`: escribir() gives back the ids the waiting lines took (on MariaDB they cost a read
+    // per statement, which names the statement's movements). `reescritas`: on
     // MariaDB the saved lines rewritten wait too, and are written many to a statement first; what
     // reads movements through the line writer writes them before it reads.
     explicit RenglonesJuntos(bool con_ids = false, bool reescritas = false);

@@ -20,7 +20,6 @@
 #include "inventory/movimientos.h"
 
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -385,25 +384,11 @@ int recalcular_compras_lista(const std::vector<FilaCompraDiaria>& lista) {
         for (int i = desde; i < hasta; ++i) compras.push_back({filas[size_t(i)].tipo_doc, filas[size_t(i)].numero, filas[size_t(i)].codprov});
         leer_compras_a_registrar(compras);
         // A document whose movements were all read here has none left once its posting annuls
-        // them, unless another document of the unit of work posts one under keys the database
-        // takes for its own: when no two of them could be (plain ASCII keys, told apart
-        // without letter case and trailing spaces), its posting does not ask, and nothing reads
-        // the annulled headers until the end of the unit of work, which annuls them then.
+        // them: another document of the unit of work posting one under keys the database takes
+        // for its own would have read the same movements, and neither would then count as read.
+        // Its posting does not ask, and nothing reads the annulled headers until the end of the
+        // unit of work, which annuls them then.
         if (!c.es_mysql()) return;
-        QSet<QString> claves;
-        for (int i = desde; i < hasta; ++i) {
-            const FilaCompraDiaria& f = filas[size_t(i)];
-            QString k;
-            for (const QString& parte : {f.tipo_doc, f.numero, f.codprov}) {
-                qsizetype fin = parte.size();
-                while (fin > 0 && parte[fin - 1] == QLatin1Char(' ')) --fin;
-                for (const QChar ch : parte)
-                    if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return;
-                k += parte.left(fin).toLower() + QLatin1Char('\n');
-            }
-            if (claves.contains(k)) return;
-            claves.insert(k);
-        }
         std::vector<CompraInventario> sin_movimiento;
         for (int i = desde; i < hasta; ++i)
             if (leidos[size_t(i)].movimientos_leidos) sin_movimiento.push_back(compras[size_t(i - desde)]);

@@ -901,6 +901,43 @@ private slots:
         QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("MÉ")}, hoy()).isEmpty());
     }
 
+    // The entry names as its pair the last exit a save writes: the one exit of a run whose
+    // materials are all in one warehouse, and of a re-save that removes a warehouse's lines and
+    // adds others, the last new exit.
+    void pareja_de_la_entrada() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 3);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.5, x.a}, {QStringLiteral("HAR"), QStringLiteral("Harina"), 1.5, x.a}};
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        QCOMPARE(salidas(r.mi_id), 1);
+        QCOMPARE(p.materiales[0].mi_id, p.materiales[1].mi_id);
+        QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[0].mi_id, x.a}));
+
+        ProduccionDiaria q = corrida(x, 2);
+        q.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.5, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.25, x.b},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.75, x.c}};
+        const ResultadoProduccion s = guardar_produccion_diaria(q);
+        QCOMPARE(salidas(s.mi_id), 3);
+        QCOMPARE(pareja(s.mi_id, x.a), (std::pair<int, int>{q.materiales[2].mi_id, x.c}));
+        // the line of the second warehouse removed, new ones in the first and second
+        q.eliminados = {q.materiales[1].mid_id};
+        q.materiales.erase(q.materiales.begin() + 1);
+        q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.b});
+        q.materiales.push_back({QStringLiteral("HAR"), QStringLiteral("Harina"), 0.25, x.a});
+        guardar_produccion_diaria(q);
+        QCOMPARE(salidas(s.mi_id), 5);
+        QVERIFY(q.materiales[2].mi_id != q.materiales[3].mi_id);
+        QCOMPARE(pareja(s.mi_id, x.a), (std::pair<int, int>{q.materiales[3].mi_id, x.a}));
+        for (const MaterialProduccion& m : q.materiales)
+            QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv WHERE mid_id = ? AND mid_id_mov = ? AND mid_cod_alm = ?"),
+                                 {m.mid_id, m.mi_id, m.almacen}),
+                     1);
+        // the first run is left as it was
+        QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[0].mi_id, x.a}));
+    }
+
     void material_quitado_sale_con_el_guardado() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();

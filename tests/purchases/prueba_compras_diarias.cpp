@@ -464,6 +464,57 @@ private slots:
         QCOMPARE(filas_compras(QString::fromLatin1(kEncabezados)), encabezados_lote);
     }
 
+    // Re-Calcular of a block with a document whose posting fails: the block is rolled back, the
+    // annulments that waited for its end with it, and posted again one document at a time, which
+    // names the failing one and leaves its movements as they were; lines, articles and headers
+    // end as repairing the documents one at a time leaves them.
+    void recalculo_con_un_documento_que_falla() {
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        const auto montar = [&] {
+            conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+            conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+            for (int i = 0; i < 4; ++i) {
+                DocumentoCompra d = compra(QStringLiteral("NR"), QStringLiteral("G-%1").arg(i),
+                                           {renglon_compra(QStringLiteral("A1"), 2 + i, 10 + i, QStringLiteral("A"), d_.almacen),
+                                            renglon_compra(QStringLiteral("B1"), 1.5 + i, 8, QStringLiteral("B"), d_.almacen)});
+                d.e.fecha_emision = kDiaCompra.addDays(-i);
+                guardar(d);
+            }
+            QCOMPARE(procesar_compras_lista(consultar_compras_diarias(f), d_.almacen, std::nullopt), 4);
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1 WHERE mid_id_mov IN "
+                                               "(SELECT mi_id FROM enc_mov_inv WHERE mi_nro_fc IN ('G-0', 'G-1', 'G-2', 'G-3'))"));
+            // (its warehouse takes no purchases)
+            conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Sin ubicación')"));
+            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET id_cod_alm = ? WHERE numero = 'G-2'"), {conexion().ultimo_id()});
+        };
+        const auto dejado = [] {
+            return filas_compras(QString::fromLatin1(kLineasNoAnuladas)) + filas_compras(QString::fromLatin1(kArticulosAB)) +
+                   filas_compras(QString::fromLatin1(kEncabezados));
+        };
+        montar();
+        if (QTest::currentTestFailed()) return;
+        guion().esperar_mensaje(QStringLiteral("NR G-2"));
+        QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 3);
+        guion().verificar();
+        const QStringList en_lote = dejado();
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'G-2' AND COALESCE(mi_status, '') <> 'ANULADO'")),
+                 1.0);
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 3.0);
+
+        empresa_.reset();
+        init();
+        montar();
+        if (QTest::currentTestFailed()) return;
+        guion().esperar_mensaje(QStringLiteral("NR G-2"));
+        int hechos = 0;
+        for (const FilaCompraDiaria& x : consultar_compras_diarias(f))
+            if (x.inventario().contains(QLatin1String("Verificar"))) hechos += recalcular_compras_lista({x});
+        guion().verificar();
+        QCOMPARE(hechos, 3);
+        QCOMPARE(dejado(), en_lote);
+    }
+
     // A run over documents of many articles keeps what it read of each while it reads the next
     // ones: every article's stored stock and average are those the plain queries give.
     void lote_de_muchos_articulos() {
