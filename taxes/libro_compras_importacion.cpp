@@ -80,16 +80,6 @@ QString cifras_unidas_sql(const QStringList& expresiones) {
     return QStringLiteral("CONCAT_WS('|', ") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-void partir_cifras(const QString& cifras, QVariant* destino, int n) {
-    qsizetype desde = 0;
-    for (int i = 0; i < n; ++i) {
-        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
-        if (hasta < 0) hasta = cifras.size();
-        destino[i] = cifras.mid(desde, hasta - desde);
-        desde = hasta + 1;
-    }
-}
-
 FilaCifras::FilaCifras(const Recordset& rs, const QStringList& nombres)
     : rs_(rs), nombres_(nombres), columnas_(rs.cantidad_campos()),
       cifras_(rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1),
@@ -102,14 +92,19 @@ int FilaCifras::posicion(const QString& nombre) const {
 
 void FilaCifras::leer() {
     if (cifras_ < 0) return;
-    // as partir_cifras splits it
+    // the texts between the "|", each as a view of the row's text; those past its end null
     texto_ = rs_.campo(cifras_).toString();
-    const QStringView t(texto_);
+    const QChar* t = texto_.constData();
+    const qsizetype n = texto_.size();
     qsizetype desde = 0;
     for (QStringView& p : piezas_) {
-        qsizetype hasta = t.indexOf(QLatin1Char('|'), desde);
-        if (hasta < 0) hasta = t.size();
-        p = desde <= t.size() ? t.mid(desde, hasta - desde) : QStringView();
+        if (desde > n) {
+            p = QStringView();
+            continue;
+        }
+        qsizetype hasta = desde;
+        while (hasta < n && t[hasta] != QLatin1Char('|')) ++hasta;
+        p = QStringView(t + desde, hasta - desde);
         desde = hasta + 1;
     }
 }
@@ -584,7 +579,7 @@ private:
 
 DocumentoLibroCompras LectorDocumentos::leer() {
     fila_.leer();
-    const auto texto = [&](int i) { return fila_.campo(p_[size_t(i)]).toString(); };
+    const auto texto = [&](int i) { return fila_.texto(p_[size_t(i)]); };
     const auto numero = [&](int i) { return fila_.numero(p_[size_t(i)]); };
     DocumentoLibroCompras d;
     d.tipo_doc = texto(0);
@@ -613,7 +608,7 @@ DocumentoLibroCompras LectorDocumentos::leer() {
     d.cod_expor = texto(23);
     // a Null date of the server's text is an empty text: no date
     const QDate fi = fila_.fecha(p_[24]);
-    d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
+    d.fecha_imp = fi.isValid() ? fecha_dma(fi) : QString();
     d.ncre = int(numero(25));
     d.status = texto(26);
     return d;

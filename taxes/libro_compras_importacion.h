@@ -124,9 +124,8 @@ void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHas
 // On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"
 // between them, a Null as nothing): its driver's reading of a value costs more than the rest of
 // the row, and more the more columns the row has. `cifras_unidas_sql` is that column's
-// expression (without a name); `partir_cifras` puts its `n` texts in `destino`, in their order.
+// expression (without a name); FilaCifras below reads it.
 QString cifras_unidas_sql(const QStringList& expresiones);
-void partir_cifras(const QString& cifras, QVariant* destino, int n);
 
 // A row of a statement that may have that column, named "cifras", its texts named `nombres` in
 // their order. A value is found by its name: a column of the statement or, past its columns, one
