@@ -22,7 +22,7 @@ namespace {
 // A plain number's text (digits, sign, point, exponent) read without the locale machinery, which
 // costs more than the rest of a row; any other text is left to the usual conversion. Both read
 // a decimal text to the nearest double.
-std::optional<double> doble_simple(const QString& s)
+std::optional<double> doble_simple(QStringView s)
 {
     char b[64];
     const qsizetype n = s.size();
@@ -53,6 +53,13 @@ double a_doble(const QVariant& v)
     bool ok = false;
     const double d = v.toDouble(&ok);
     return ok ? d : 0;
+}
+
+double a_doble_texto(QStringView texto)
+{
+    if (const std::optional<double> d = doble_simple(texto))
+        return *d;
+    return a_doble(QVariant(texto.toString()));
 }
 
 int a_entero(const QVariant& v)

@@ -12,6 +12,7 @@ QString a_texto(const QVariant& v);        // Null gives ""
 int a_entero(const QVariant& v);           // Null/invalid gives 0; fractions rounded halves to even
 qlonglong a_entero_largo(const QVariant& v);
 double a_doble(const QVariant& v);         // Null/invalid gives 0 (plain conversion, dot decimals)
+double a_doble_texto(QStringView texto);   // a_doble of a variant holding the text, without making one
 bool a_bandera(const QVariant& v);         // flag columns: non-zero is true
 QDate a_fecha(const QVariant& v);          // QDate, QDateTime or "yyyy-MM-dd[ HH:mm:ss]" text
 QDateTime a_fecha_hora(const QVariant& v);

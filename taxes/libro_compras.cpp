@@ -124,22 +124,22 @@ struct ColumnasRetencion {
 // A document read from the book query, with its amounts as the book counts them.
 LineaLibroCompras linea_de(const FilaCifras& rs, const ColumnasLibroCompras& p) {
     LineaLibroCompras l;
-    l.tipo_doc = a_texto(rs.campo(p.tipo_doc));
-    l.fecha = a_fecha(rs.campo(p.fecha_emision));
-    l.tipo = a_texto(rs.campo(p.tipo));
-    l.codigo = a_texto(rs.campo(p.codigo));
-    l.razonsocial = a_texto(rs.campo(p.razonsocial));
-    l.num_fact = a_texto(rs.campo(p.num_fact));
-    l.numcontrol = a_texto(rs.campo(p.numcontrol));
-    l.numeroa = a_texto(rs.campo(p.numeroa));
-    l.status = a_texto(rs.campo(p.status));
+    l.tipo_doc = rs.texto(p.tipo_doc);
+    l.fecha = rs.fecha(p.fecha_emision);
+    l.tipo = rs.texto(p.tipo);
+    l.codigo = rs.texto(p.codigo);
+    l.razonsocial = rs.texto(p.razonsocial);
+    l.num_fact = rs.texto(p.num_fact);
+    l.numcontrol = rs.texto(p.numcontrol);
+    l.numeroa = rs.texto(p.numeroa);
+    l.status = rs.texto(p.status);
     l.td_nc = a_entero(rs.campo(p.td_nc)) != 0;
     l.td_nd = a_entero(rs.campo(p.td_nd)) != 0;
-    const double f = a_doble(rs.campo(p.factor));
+    const double f = rs.numero(p.factor);
     const double factor = f > 0 ? f : 1.0;
     const bool anulado = es_anulado(l.status);
     const auto m = [&](int columna) {
-        const double x = a_doble(rs.campo(columna));
+        const double x = rs.numero(columna);
         return anulado ? 0.0 : factor * (l.td_nc ? -qAbs(x) : qAbs(x));
     };
     l.total = m(p.total);
@@ -150,19 +150,19 @@ LineaLibroCompras linea_de(const FilaCifras& rs, const ColumnasLibroCompras& p) 
     l.tiva = m(p.tiva);
     l.tiva_adi = m(p.tiva_adi);
     l.tiva_red = m(p.tiva_red);
-    l.piva = a_doble(rs.campo(p.piva));
-    l.piva_adi = a_doble(rs.campo(p.piva_adi));
-    l.piva_red = a_doble(rs.campo(p.piva_red));
-    l.cod_exped = a_texto(rs.campo(p.cod_exped));
+    l.piva = rs.numero(p.piva);
+    l.piva_adi = rs.numero(p.piva_adi);
+    l.piva_red = rs.numero(p.piva_red);
+    l.cod_exped = rs.texto(p.cod_exped);
     l.ncre = a_entero(rs.campo(p.ncre));
-    l.igtf = a_doble(rs.campo(p.igtf));
+    l.igtf = rs.numero(p.igtf);
     return l;
 }
 
 void con_retencion(LineaLibroCompras& l, const FilaCifras& rs, const ColumnasRetencion& p, FechasLibro& fechas) {
-    l.porc_ret_iva = a_doble(rs.campo(p.porc_ret_iva));
-    l.nro_comp_iva = a_texto(rs.campo(p.nro_comp_iva));
-    const QDate f = a_fecha(rs.campo(p.fecha_iva));
+    l.porc_ret_iva = rs.numero(p.porc_ret_iva);
+    l.nro_comp_iva = rs.texto(p.nro_comp_iva);
+    const QDate f = rs.fecha(p.fecha_iva);
     l.fecha_comprobante_iva = !l.nro_comp_iva.isEmpty() && f.isValid() ? fechas.texto(f) : QString();
 }
 
@@ -211,7 +211,7 @@ std::vector<DocumentoDeclarado> documentos_libro(const OpcionesLibroCompras& o, 
     const int declaracion = retencion ? -1 : fila.posicion(QStringLiteral("fecha_declaracion"));
     for (; !rs.eof(); rs.siguiente()) {
         fila.leer();
-        r.push_back({linea_de(fila, columnas), declaracion < 0 ? QDate() : a_fecha(fila.campo(declaracion))});
+        r.push_back({linea_de(fila, columnas), declaracion < 0 ? QDate() : fila.fecha(declaracion)});
         if (retencion) con_retencion(r.back().linea, fila, ret, fechas);
     }
     return r;

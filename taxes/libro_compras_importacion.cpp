@@ -80,20 +80,10 @@ QString cifras_unidas_sql(const QStringList& expresiones) {
     return QStringLiteral("CONCAT_WS('|', ") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
-void partir_cifras(const QString& cifras, QVariant* destino, int n) {
-    qsizetype desde = 0;
-    for (int i = 0; i < n; ++i) {
-        qsizetype hasta = cifras.indexOf(QLatin1Char('|'), desde);
-        if (hasta < 0) hasta = cifras.size();
-        destino[i] = cifras.mid(desde, hasta - desde);
-        desde = hasta + 1;
-    }
-}
-
 FilaCifras::FilaCifras(const Recordset& rs, const QStringList& nombres)
     : rs_(rs), nombres_(nombres), columnas_(rs.cantidad_campos()),
       cifras_(rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1),
-      valores_(size_t(nombres.size())) {}
+      piezas_(size_t(nombres.size())), fechas_(size_t(nombres.size())) {}
 
 int FilaCifras::posicion(const QString& nombre) const {
     const qsizetype i = cifras_ >= 0 ? nombres_.indexOf(nombre) : -1;
@@ -101,10 +91,47 @@ int FilaCifras::posicion(const QString& nombre) const {
 }
 
 void FilaCifras::leer() {
-    if (cifras_ >= 0) partir_cifras(rs_.campo(cifras_).toString(), valores_.data(), int(valores_.size()));
+    if (cifras_ < 0) return;
+    // the texts between the "|", each as a view of the row's text; those past its end null
+    texto_ = rs_.campo(cifras_).toString();
+    const QChar* t = texto_.constData();
+    const qsizetype n = texto_.size();
+    qsizetype desde = 0;
+    for (QStringView& p : piezas_) {
+        if (desde > n) {
+            p = QStringView();
+            continue;
+        }
+        qsizetype hasta = desde;
+        while (hasta < n && t[hasta] != QLatin1Char('|')) ++hasta;
+        p = QStringView(t + desde, hasta - desde);
+        desde = hasta + 1;
+    }
 }
 
-QVariant FilaCifras::campo(int i) const { return i < columnas_ ? rs_.campo(i) : valores_[size_t(i - columnas_)]; }
+QVariant FilaCifras::campo(int i) const {
+    return i < columnas_ ? rs_.campo(i) : QVariant(piezas_[size_t(i - columnas_)].toString());
+}
+
+double FilaCifras::numero(int i) const {
+    return i < columnas_ ? a_doble(rs_.campo(i)) : a_doble_texto(piezas_[size_t(i - columnas_)]);
+}
+
+QDate FilaCifras::fecha(int i) const {
+    if (i < columnas_) return a_fecha(rs_.campo(i));
+    const QStringView p = piezas_[size_t(i - columnas_)];
+    UltimaFecha& u = fechas_[size_t(i - columnas_)];
+    if (!u.leida || p != u.texto) {
+        u.texto = p.toString();
+        u.fecha = a_fecha(QVariant(u.texto));
+        u.leida = true;
+    }
+    return u.fecha;
+}
+
+QString FilaCifras::texto(int i) const {
+    return i < columnas_ ? a_texto(rs_.campo(i)) : piezas_[size_t(i - columnas_)].toString();
+}
 
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas) {
     QList<QDate> faltan;
@@ -523,56 +550,67 @@ QString select_documento() {
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
 }
 
-// The values of a document's row by the positions of kColumnasDocumento, wherever its query put them.
-std::array<QVariant, kNumColumnasDocumento> valores_documento(const Recordset& rs) {
-    std::array<QVariant, kNumColumnasDocumento> v;
-    if (rs.cantidad_campos() == kNumColumnasDocumento) {
-        for (int i = 0; i < kNumColumnasDocumento; ++i) v[size_t(i)] = rs.campo(i);
-        return v;
-    }
-    static const int n = int(std::count_if(std::begin(kColumnasDocumento), std::end(kColumnasDocumento),
-                                           [](const auto& c) { return c.dato; }));
-    QVariant cifras[kNumColumnasDocumento];
-    partir_cifras(rs.campo(rs.cantidad_campos() - 1).toString(), cifras, n);
-    int columna = 0, cifra = 0;
-    for (int i = 0; i < kNumColumnasDocumento; ++i)
-        v[size_t(i)] = kColumnasDocumento[i].dato ? std::move(cifras[cifra++]) : rs.campo(columna++);
-    return v;
+// The names of the values of kColumnasDocumento, in their order (a column's name in the
+// statement; on MariaDB a date's or an amount's, the name of its text in "cifras").
+QStringList nombres_documento(bool datos) {
+    QStringList r;
+    for (const auto& c : kColumnasDocumento)
+        if (!datos || c.dato) {
+            const QString e = QLatin1String(c.expresion);
+            r << e.mid(e.indexOf(QLatin1Char('.')) + 1);
+        }
+    return r;
 }
 
-DocumentoLibroCompras leer_documento(const Recordset& rs) {
-    const std::array<QVariant, kNumColumnasDocumento> v = valores_documento(rs);
+// The documents of a statement of select_documento, read row by row; the positions of their
+// values found once.
+class LectorDocumentos {
+public:
+    explicit LectorDocumentos(const Recordset& rs) : fila_(rs, nombres_documento(true)) {
+        const QStringList nombres = nombres_documento(false);
+        for (int i = 0; i < kNumColumnasDocumento; ++i) p_[size_t(i)] = fila_.posicion(nombres[i]);
+    }
+    DocumentoLibroCompras leer();
+
+private:
+    FilaCifras fila_;
+    std::array<int, kNumColumnasDocumento> p_{};
+};
+
+DocumentoLibroCompras LectorDocumentos::leer() {
+    fila_.leer();
+    const auto texto = [&](int i) { return fila_.texto(p_[size_t(i)]); };
+    const auto numero = [&](int i) { return fila_.numero(p_[size_t(i)]); };
     DocumentoLibroCompras d;
-    d.tipo_doc = v[0].toString();
-    d.fecha = a_fecha(v[1]);
-    d.tipo = v[2].toString();
-    d.codigo = v[3].toString();
-    d.razonsocial = v[4].toString();
-    d.numero = v[5].toString();
-    d.numcontrol = v[6].toString();
-    d.numeroa = v[7].toString();
-    d.total = a_doble(v[8]);
-    d.texcenta = a_doble(v[9]);
-    d.subtotal = a_doble(v[10]);
-    d.biva_red = a_doble(v[11]);
-    d.piva = a_doble(v[12]);
-    d.piva_adi = a_doble(v[13]);
-    d.tiva = a_doble(v[14]);
-    d.tiva_adi = a_doble(v[15]);
-    d.tiva_red = a_doble(v[16]);
-    d.cod_exped = v[17].toString();
-    d.porc_ret_iva = a_doble(v[18]);
-    d.nro_comp_iva = v[19].toString();
-    d.td_nc = a_doble(v[20]) != 0;
-    d.td_nd = a_doble(v[21]) != 0;
-    d.piva_red = a_doble(v[22]);
-    d.cod_expor = v[23].toString();
-    // a Null date of the server's text is an empty text: no date, without parsing it
-    const bool sin_fecha = v[24].typeId() == QMetaType::QString && v[24].toString().isEmpty();
-    const QDate fi = sin_fecha ? QDate() : a_fecha(v[24]);
-    d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-    d.ncre = int(a_doble(v[25]));
-    d.status = v[26].toString();
+    d.tipo_doc = texto(0);
+    d.fecha = fila_.fecha(p_[1]);
+    d.tipo = texto(2);
+    d.codigo = texto(3);
+    d.razonsocial = texto(4);
+    d.numero = texto(5);
+    d.numcontrol = texto(6);
+    d.numeroa = texto(7);
+    d.total = numero(8);
+    d.texcenta = numero(9);
+    d.subtotal = numero(10);
+    d.biva_red = numero(11);
+    d.piva = numero(12);
+    d.piva_adi = numero(13);
+    d.tiva = numero(14);
+    d.tiva_adi = numero(15);
+    d.tiva_red = numero(16);
+    d.cod_exped = texto(17);
+    d.porc_ret_iva = numero(18);
+    d.nro_comp_iva = texto(19);
+    d.td_nc = numero(20) != 0;
+    d.td_nd = numero(21) != 0;
+    d.piva_red = numero(22);
+    d.cod_expor = texto(23);
+    // a Null date of the server's text is an empty text: no date
+    const QDate fi = fila_.fecha(p_[24]);
+    d.fecha_imp = fi.isValid() ? fecha_dma(fi) : QString();
+    d.ncre = int(numero(25));
+    d.status = texto(26);
     return d;
 }
 
@@ -606,7 +644,8 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     {
         Recordset rs;
         rs.abrir(select_documento() + union_ + condicion + orden_listado(), v);
-        for (; !rs.eof(); rs.siguiente()) leidos.push_back(leer_documento(rs));
+        LectorDocumentos lector(rs);
+        for (; !rs.eof(); rs.siguiente()) leidos.push_back(lector.leer());
     }
     hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
@@ -751,7 +790,10 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
     antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
                     (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
                 QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
-    for (; !antes.eof(); antes.siguiente()) anteriores.push_back(sin_retencion(leer_documento(antes)));
+    {
+        LectorDocumentos lector(antes);
+        for (; !antes.eof(); antes.siguiente()) anteriores.push_back(sin_retencion(lector.leer()));
+    }
     antes.cerrar();
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
@@ -761,7 +803,10 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
                           (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
                       QVariantList{desde_v, hasta_v, hasta_v} + tipo_v);
     std::vector<DocumentoLibroCompras> emitidas;
-    for (; !del_periodo.eof(); del_periodo.siguiente()) emitidas.push_back(sin_retencion(leer_documento(del_periodo)));
+    {
+        LectorDocumentos lector(del_periodo);
+        for (; !del_periodo.eof(); del_periodo.siguiente()) emitidas.push_back(sin_retencion(lector.leer()));
+    }
     del_periodo.cerrar();
 
     // The IVA withholdings of the period, one row per document and line rate. The rate row
@@ -948,7 +993,8 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
                      QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + orden_listado(),
                  {desde, dia_siguiente(hasta), desde});
         std::vector<DocumentoLibroCompras> notas;
-        for (; !rs.eof(); rs.siguiente()) notas.push_back(sin_retencion(leer_documento(rs)));
+        LectorDocumentos lector(rs);
+        for (; !rs.eof(); rs.siguiente()) notas.push_back(sin_retencion(lector.leer()));
         rs.cerrar();
         if (!notas.empty()) {
             EstadoLibroComprasImp e;

@@ -124,27 +124,39 @@ void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHas
 // On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"
 // between them, a Null as nothing): its driver's reading of a value costs more than the rest of
 // the row, and more the more columns the row has. `cifras_unidas_sql` is that column's
-// expression (without a name); `partir_cifras` puts its `n` texts in `destino`, in their order.
+// expression (without a name); FilaCifras below reads it.
 QString cifras_unidas_sql(const QStringList& expresiones);
-void partir_cifras(const QString& cifras, QVariant* destino, int n);
 
 // A row of a statement that may have that column, named "cifras", its texts named `nombres` in
 // their order. A value is found by its name: a column of the statement or, past its columns, one
 // of those texts (without "cifras" every name is a column's). `leer` splits the current row's
-// texts, once for each row; `campo` gives the value at a position `posicion` found.
+// texts, once for each row; `campo` gives the value at a position `posicion` found, and `numero`,
+// `fecha` and `texto` what a_doble, a_fecha and a_texto give of it (a text of "cifras" read where
+// it stands, without making a value of it).
 class FilaCifras {
 public:
     FilaCifras(const Recordset& rs, const QStringList& nombres);
     int posicion(const QString& nombre) const;
     void leer();
     QVariant campo(int i) const;
+    double numero(int i) const;
+    QDate fecha(int i) const;
+    QString texto(int i) const;
 
 private:
     const Recordset& rs_;
     QStringList nombres_;
     int columnas_;
     int cifras_;
-    std::vector<QVariant> valores_;
+    QString texto_;                    // the current row's "cifras"
+    std::vector<QStringView> piezas_;  // its texts, in texto_
+    // by text of "cifras": the last date read there, with its text (a book's rows repeat a few dates)
+    struct UltimaFecha {
+        bool leida = false;
+        QString texto;
+        QDate fecha;
+    };
+    mutable std::vector<UltimaFecha> fechas_;
 };
 
 // ---- One purchase document as a row of the import purchase book (27 columns, column 27 hidden

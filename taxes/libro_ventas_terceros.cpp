@@ -165,9 +165,9 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
               c_tiva = campo("tiva"), c_tiva_adi = campo("tiva_adi"), c_biva_adi = campo("biva_adi"),
               c_nro_comp_iva = campo("nro_comp_iva"), c_fecha_dec_iva = campo("fecha_dec_iva"), c_total = campo("total"),
               c_texcenta = campo("texcenta");
-    const auto texto = [&fila](int c) { return a_texto(fila.campo(c)); };
-    const auto doble = [&fila](int c) { return a_doble(fila.campo(c)); };
-    const auto fecha = [&fila](int c) { return a_fecha(fila.campo(c)); };
+    const auto texto = [&fila](int c) { return fila.texto(c); };
+    const auto doble = [&fila](int c) { return fila.numero(c); };
+    const auto fecha = [&fila](int c) { return fila.fecha(c); };
     int f = 8;
     for (; !rs.eof(); rs.siguiente()) {
         fila.leer();

@@ -3,9 +3,11 @@
 
 #include "taxes/libro_compras_importacion.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/rutinas/tasas.h"
 #include "core/traspaso.h"
+#include "core/valores.h"
 #include "core/ui/formularios.h"
 #include "taxes/frm_libro_compras_imp.h"
 #include "tests/core/apoyo_negocio.h"
@@ -16,6 +18,7 @@
 #include <QDateEdit>
 #include <QLocale>
 #include <QTest>
+#include <cstring>
 #include <memory>
 
 using namespace morvel;
@@ -586,6 +589,55 @@ private slots:
         }
         QCOMPARE(porcentaje_iva_vigente(QStringLiteral("Q"), QDate(2023, 5, 20)), 7.5);
         QVERIFY(porcentaje_iva_vigente(QStringLiteral("Q"), QDate(2023, 5, 10)) == 12.34567);
+    }
+
+    // The amounts, dates and texts of a "cifras" column read where they stand are the values the
+    // variant of each text gives (to the bit): dates repeated, changed and empty at one place,
+    // a date-time, numbers the plain reading refuses (blanks, a comma, an exponent, "inf", a
+    // hexadecimal), fewer texts than names, a column of the statement beside them.
+    void cifras_leidas_como_sus_valores() {
+        const QStringList filas{
+            QStringLiteral("2025-03-05|1144|-0.5|2025-03-05|abc"),
+            QStringLiteral("2025-03-05|1e16|30.075||"),
+            QStringLiteral("2024-02-29 10:00:00| 7 |abc|2025-03-05|x"),
+            QStringLiteral("2025-03-05|||2025-03-06"),
+            QStringLiteral("|1,5|-|2025-3-5|"),
+            QStringLiteral("2025-03-05|0x10|inf|  2025-03-06 |\u00e9"),
+            QStringLiteral("2025-03-05|1E-7|-0|2025-03-06|"),
+        };
+        QString sql;
+        QVariantList valores;
+        for (int i = 0; i < filas.size(); ++i) {
+            sql += (i ? QStringLiteral(" UNION ALL ") : QString()) + QStringLiteral("SELECT %1 AS n, ? AS cifras").arg(i);
+            valores << filas[i];
+        }
+        Recordset rs;
+        rs.abrir(sql + QStringLiteral(" ORDER BY 1"), valores);
+        const QStringList nombres{QStringLiteral("f1"), QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("f2"),
+                                  QStringLiteral("t")};
+        FilaCifras fila(rs, nombres);
+        QCOMPARE(fila.posicion(QStringLiteral("n")), 0);
+        const auto bits = [](double x) {
+            quint64 b;
+            std::memcpy(&b, &x, sizeof b);
+            return b;
+        };
+        int leidas = 0;
+        for (; !rs.eof(); rs.siguiente(), ++leidas) {
+            fila.leer();
+            QCOMPARE(a_entero(fila.campo(0)), leidas);
+            const QStringList piezas = filas[leidas].split(QLatin1Char('|'));
+            for (int k = 0; k < nombres.size(); ++k) {
+                const int p = fila.posicion(nombres[k]);
+                const QVariant v(k < piezas.size() ? piezas[k] : QString());
+                const QByteArray donde = QStringLiteral("fila %1 texto %2").arg(leidas).arg(k).toUtf8();
+                QVERIFY2(bits(fila.numero(p)) == bits(a_doble(v)), donde.constData());
+                QVERIFY2(fila.fecha(p) == a_fecha(v), donde.constData());
+                QVERIFY2(fila.texto(p) == a_texto(v), donde.constData());
+                QVERIFY2(fila.campo(p) == v, donde.constData());
+            }
+        }
+        QCOMPARE(leidas, int(filas.size()));
     }
 };
 
