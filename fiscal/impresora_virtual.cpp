@@ -152,8 +152,7 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
 #ifdef Q_OS_UNIX
     // (the folder keeps growing while documents are printed: its names are compared as bytes and
     // only those left are converted)
-    // The names are kept in one buffer (an entry's start and length), the replies' raices sorted
-    // to be searched, with no allocation per name.
+    // The names are kept in one buffer (an entry's start and length), with no allocation per name.
     std::string nombres;
     nombres.reserve(16384);
     std::vector<std::pair<std::size_t, std::size_t>> comandos, respondidos;
@@ -200,25 +199,16 @@ int ImpresoraVirtual::atender_carpeta(const QString& carpeta) {
             if (nombre_en(respondidos[tabla[k] - 1]) == n) return true;
         return false;
     };
-    std::vector<bool> es_archivo;
     for (std::size_t i = 0; i < comandos.size(); ++i) {
         const std::string_view n = nombre_en(comandos[i]);
         // (every file taken even when answered begins with an "r")
         const bool respondido = tiene_respuesta(n);
         if (respondido && n[0] != 'r' && n[0] != 'R') continue;
         const QString nombre = QFile::decodeName(QByteArray(n.data(), qsizetype(n.size())));
-        if (!respondido || siempre_tomado(nombre)) {
-            archivos << nombre;
-            es_archivo.push_back(comando_archivo[i]);
-        }
-    }
-    // whether each name left is a file, asked only of those the listing did not tell (links and
-    // file systems that do not say), as for the names of other systems below
-    {
-        qsizetype j = 0;
-        for (qsizetype i = 0; i < archivos.size(); ++i)
-            if (es_archivo[std::size_t(i)] || QFileInfo(dir.filePath(archivos[i])).isFile()) archivos[j++] = archivos[i];
-        archivos.resize(j);
+        if (respondido && !siempre_tomado(nombre)) continue;
+        // whether it is a file asked only when the listing did not tell (links and file systems
+        // that do not say), as for the names of other systems below
+        if (comando_archivo[i] || QFileInfo(dir.filePath(nombre)).isFile()) archivos << nombre;
     }
 #else
     QSet<QString> respondidos;

@@ -17,10 +17,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+
+#include <array>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -149,40 +150,27 @@ QString limpiar_texto_fiscal(QString& linea) {
         {u"²", u"2"}, {u"½", u"0.5"}, {u"¾", u"0.75"}, {u"¼", u"0.25"},
     };
     // Every entry replaces one character and no replacement holds a character of the table, so
-    // one pass over the line gives what replacing each entry in turn gives.
-    static const QHash<QChar, QString> tabla = [] {
-        QHash<QChar, QString> t;
-        for (const auto& [de, a] : cambios) t.insert(QChar(de[0]), QString::fromUtf16(a));
+    // one pass over the line gives what replacing each entry in turn gives. Every character
+    // replaced lies below 256: the table is one slot a code (none: the character stays).
+    static const std::array<const char16_t*, 256> tabla = [] {
+        std::array<const char16_t*, 256> t{};
+        for (const auto& [de, a] : cambios) {
+            Q_ASSERT(de[0] < 256);
+            t[de[0]] = a;
+        }
         return t;
     }();
-    // Which characters the table holds, by code for the first 256 (every entry lies there; a
-    // character past them is asked of the table only if one did not)
-    struct Marcas {
-        bool bajo[256] = {};
-        bool alto = false;
-    };
-    static const Marcas marcas = [] {
-        Marcas m;
-        for (const auto& [de, a] : cambios) {
-            if (de[0] < 256)
-                m.bajo[de[0]] = true;
-            else
-                m.alto = true;
-        }
-        return m;
-    }();
-    const auto cambia = [](QChar ch) { return ch.unicode() < 256 ? marcas.bajo[ch.unicode()] : marcas.alto && tabla.contains(ch); };
+    const auto cambio = [](QChar ch) { return ch.unicode() < 256 ? tabla[ch.unicode()] : nullptr; };
     qsizetype i = 0;
-    while (i < linea.size() && !cambia(linea[i])) ++i;
+    while (i < linea.size() && !cambio(linea[i])) ++i;
     if (i == linea.size()) return linea;
     QString limpia = linea.left(i);
     limpia.reserve(linea.size() + 8);
     for (; i < linea.size(); ++i) {
-        if (!cambia(linea[i])) {
+        if (const char16_t* a = cambio(linea[i]))
+            limpia += QStringView(a);
+        else
             limpia += linea[i];
-            continue;
-        }
-        limpia += tabla.value(linea[i]);
     }
     linea = limpia;
     return linea;

@@ -623,22 +623,18 @@ void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& 
 }
 
 void precargar_fuentes_impresion() {
-    // measured at 72 dots per inch, as the sheet measures its texts (one dot a point)
-    QImage lienzo(1, 1, QImage::Format_ARGB32);
-    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
-    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
     // a sample of what reports write: every printable ASCII character and the accented letters
-    // of Spanish, so that their glyphs are loaded too
+    // of Spanish, so that their glyphs are loaded too; measured as the sheet measures its texts
     QString muestra;
     for (char16_t ch = 0x20; ch < 0x7f; ++ch) muestra += QChar(ch);
     muestra += QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñ°ºª¿¡");
-    const EstiloCelda predeterminado;
+    const Hoja hoja;
     for (const double tamano : {8.0, 9.0, 10.0, 12.0})
         for (const bool negrita : {false, true}) {
-            QFont f(predeterminado.fuente);
-            f.setPointSizeF(tamano);
-            f.setBold(negrita);
-            QFontMetricsF(f, &lienzo).horizontalAdvance(muestra);
+            EstiloCelda e;
+            e.tamano = tamano;
+            e.negrita = negrita;
+            hoja.ancho_texto(e, muestra);
         }
 }
 

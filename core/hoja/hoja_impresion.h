@@ -75,7 +75,8 @@ void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& 
 // sheets' Arial at the sizes reports use, plain and bold): the first text measured in a font
 // opens its face files and sets its engine up, which Qt keeps per thread and which would
 // otherwise fall on the user's first print preview. The program calls it on its own thread while
-// it waits at the login; measuring afterwards gives the same widths.
+// it waits at the login; measuring afterwards gives the same widths. (Measured through the
+// sheet's own table of fonts, which then holds their metrics too.)
 void precargar_fuentes_impresion();
 
 }  // namespace morvel

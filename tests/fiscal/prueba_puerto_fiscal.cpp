@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -233,6 +234,39 @@ private slots:
         QVERIFY(!QFile::exists(f + QStringLiteral("/carpeta.txt.dat")));
         QCOMPARE(v.atender_carpeta(f), 0);
 #endif
+    }
+
+    // A reply is available when it is a file that can be written: not an empty path, a missing
+    // file, a folder or a dangling link; a link to a file is. A read-only file is not, for a user
+    // whom its mode binds.
+    void archivo_disponible_por_clase() {
+        const QString f = carpeta_temporal() + QStringLiteral("/disponibles");
+        QDir(f).removeRecursively();
+        QDir().mkpath(f + QStringLiteral("/carpeta.txt.dat"));
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/si.txt.dat"), {QStringLiteral("OK")}));
+        QVERIFY(escribir_archivo_fiscal(f + QStringLiteral("/solo_lectura.txt.dat"), {QStringLiteral("OK")}));
+        QVERIFY(QFile::setPermissions(f + QStringLiteral("/solo_lectura.txt.dat"), QFileDevice::ReadOwner | QFileDevice::ReadUser));
+        const bool atado = !QFileInfo(f + QStringLiteral("/solo_lectura.txt.dat")).isWritable();
+        const struct {
+            const char* nombre;
+            bool disponible;
+        } casos[] = {{"si.txt.dat", true}, {"no_existe.txt.dat", false}, {"carpeta.txt.dat", false}, {"solo_lectura.txt.dat", !atado},
+#ifdef Q_OS_UNIX
+                     {"enlace.txt.dat", true}, {"roto.txt.dat", false},
+#endif
+        };
+#ifdef Q_OS_UNIX
+        QVERIFY(QFile::link(f + QStringLiteral("/si.txt.dat"), f + QStringLiteral("/enlace.txt.dat")));
+        QVERIFY(QFile::link(f + QStringLiteral("/no_existe.txt.dat"), f + QStringLiteral("/roto.txt.dat")));
+#endif
+        QCOMPARE(archivo_disponible(QString()), QString());
+        for (const auto& k : casos) {
+            const QString ruta = f + QLatin1Char('/') + QLatin1String(k.nombre);
+            QCOMPARE(archivo_disponible(ruta), k.disponible ? ruta : QString());
+        }
+        QVERIFY(!QFile::exists(f + QStringLiteral("/no_existe.txt.dat")));
+        QCOMPARE(leer_archivo_completo(f + QStringLiteral("/si.txt.dat")).trimmed(), QStringLiteral("OK"));
+        QFile::setPermissions(f + QStringLiteral("/solo_lectura.txt.dat"), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 
     // The program answers the folder once: a document, a malformed one and a Z report.
