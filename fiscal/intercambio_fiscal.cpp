@@ -156,7 +156,7 @@ QString limpiar_texto_fiscal(QString& linea) {
         std::array<const char16_t*, 256> t{};
         for (const auto& [de, a] : cambios) {
             Q_ASSERT(de[0] < 256);
-            t[de[0]] = a;
+            if (de[0] < 256) t[de[0]] = a;
         }
         return t;
     }();
