@@ -121,10 +121,9 @@ QDate FilaCifras::fecha(int i) const {
     if (i < columnas_) return a_fecha(rs_.campo(i));
     const QStringView p = piezas_[size_t(i - columnas_)];
     UltimaFecha& u = fechas_[size_t(i - columnas_)];
-    if (!u.leida || p != u.texto) {
+    if (p != u.texto) {
         u.texto = p.toString();
         u.fecha = a_fecha(QVariant(u.texto));
-        u.leida = true;
     }
     return u.fecha;
 }

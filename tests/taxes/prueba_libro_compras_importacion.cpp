@@ -594,9 +594,11 @@ private slots:
     // The amounts, dates and texts of a "cifras" column read where they stand are the values the
     // variant of each text gives (to the bit): dates repeated, changed and empty at one place,
     // a date-time, numbers the plain reading refuses (blanks, a comma, an exponent, "inf", a
-    // hexadecimal), fewer texts than names, a column of the statement beside them.
+    // hexadecimal), fewer texts than names, a column of the statement beside them; the first row
+    // all empty, before any date was read.
     void cifras_leidas_como_sus_valores() {
         const QStringList filas{
+            QStringLiteral("||||"),
             QStringLiteral("2025-03-05|1144|-0.5|2025-03-05|abc"),
             QStringLiteral("2025-03-05|1e16|30.075||"),
             QStringLiteral("2024-02-29 10:00:00| 7 |abc|2025-03-05|x"),
