@@ -18,7 +18,7 @@
 #include <QDateEdit>
 #include <QLocale>
 #include <QTest>
-#include <cstring>
+#include <bit>
 #include <memory>
 
 using namespace morvel;
@@ -619,11 +619,6 @@ private slots:
                                   QStringLiteral("t")};
         FilaCifras fila(rs, nombres);
         QCOMPARE(fila.posicion(QStringLiteral("n")), 0);
-        const auto bits = [](double x) {
-            quint64 b;
-            std::memcpy(&b, &x, sizeof b);
-            return b;
-        };
         int leidas = 0;
         for (; !rs.eof(); rs.siguiente(), ++leidas) {
             fila.leer();
@@ -633,7 +628,7 @@ private slots:
                 const int p = fila.posicion(nombres[k]);
                 const QVariant v(k < piezas.size() ? piezas[k] : QString());
                 const QByteArray donde = QStringLiteral("fila %1 texto %2").arg(leidas).arg(k).toUtf8();
-                QVERIFY2(bits(fila.numero(p)) == bits(a_doble(v)), donde.constData());
+                QVERIFY2(std::bit_cast<quint64>(fila.numero(p)) == std::bit_cast<quint64>(a_doble(v)), donde.constData());
                 QVERIFY2(fila.fecha(p) == a_fecha(v), donde.constData());
                 QVERIFY2(fila.texto(p) == a_texto(v), donde.constData());
                 QVERIFY2(fila.campo(p) == v, donde.constData());
