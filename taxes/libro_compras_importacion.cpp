@@ -121,10 +121,9 @@ QDate FilaCifras::fecha(int i) const {
     if (i < columnas_) return a_fecha(rs_.campo(i));
     const QStringView p = piezas_[size_t(i - columnas_)];
     UltimaFecha& u = fechas_[size_t(i - columnas_)];
-    if (!u.leida || p != u.texto) {
+    if (p != u.texto) {
         u.texto = p.toString();
         u.fecha = a_fecha(QVariant(u.texto));
-        u.leida = true;
     }
     return u.fecha;
 }
@@ -515,7 +514,7 @@ QString declaradas_listadas() {
     return compras_listadas() + QStringLiteral("WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? ");
 }
 
-// The columns every listing of the import book reads, in the order leer_documento takes them,
+// The columns every listing of the import book reads, in the order LectorDocumentos takes them,
 // `dato` on a date or an amount.
 const struct {
     const char* expresion;
@@ -530,26 +529,6 @@ const struct {
 };
 constexpr int kNumColumnasDocumento = int(std::size(kColumnasDocumento));
 
-// On MariaDB the dates and amounts of a document come as the server's text, all of them in one
-// column ("|" between them, a Null as nothing): its driver's reading of a value costs more than the
-// rest of the row, and more the more columns the row has.
-QString select_documento() {
-    const bool texto = !conexion().es_sqlite();
-    QStringList columnas, cifras;
-    for (const auto& c : kColumnasDocumento) {
-        const QString e = QLatin1String(c.expresion);
-        const QString nombre = e.mid(e.indexOf(QLatin1Char('.')) + 1);
-        if (!texto)
-            columnas << (c.dato ? columna_leida(e, nombre, false) : e);
-        else if (c.dato)
-            cifras << e;
-        else
-            columnas << e;
-    }
-    if (texto) columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
-    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
-}
-
 // The names of the values of kColumnasDocumento, in their order (a column's name in the
 // statement; on MariaDB a date's or an amount's, the name of its text in "cifras").
 QStringList nombres_documento(bool datos) {
@@ -560,6 +539,27 @@ QStringList nombres_documento(bool datos) {
             r << e.mid(e.indexOf(QLatin1Char('.')) + 1);
         }
     return r;
+}
+
+// On MariaDB the dates and amounts of a document come as the server's text, all of them in one
+// column ("|" between them, a Null as nothing): its driver's reading of a value costs more than the
+// rest of the row, and more the more columns the row has.
+QString select_documento() {
+    const bool texto = !conexion().es_sqlite();
+    const QStringList nombres = nombres_documento(false);
+    QStringList columnas, cifras;
+    for (int i = 0; i < kNumColumnasDocumento; ++i) {
+        const auto& c = kColumnasDocumento[i];
+        const QString e = QLatin1String(c.expresion);
+        if (!texto)
+            columnas << (c.dato ? columna_leida(e, nombres[i], false) : e);
+        else if (c.dato)
+            cifras << e;
+        else
+            columnas << e;
+    }
+    if (texto) columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
+    return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
 }
 
 // The documents of a statement of select_documento, read row by row; the positions of their

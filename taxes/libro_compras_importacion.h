@@ -150,9 +150,9 @@ private:
     int cifras_;
     QString texto_;                    // the current row's "cifras"
     std::vector<QStringView> piezas_;  // its texts, in texto_
-    // by text of "cifras": the last date read there, with its text (a book's rows repeat a few dates)
+    // by text of "cifras": the last date read there, with its text (a book's rows repeat a few
+    // dates); at first an empty text, whose date is the null one
     struct UltimaFecha {
-        bool leida = false;
         QString texto;
         QDate fecha;
     };

@@ -18,7 +18,7 @@
 #include <QDateEdit>
 #include <QLocale>
 #include <QTest>
-#include <cstring>
+#include <bit>
 #include <memory>
 
 using namespace morvel;
@@ -594,9 +594,11 @@ private slots:
     // The amounts, dates and texts of a "cifras" column read where they stand are the values the
     // variant of each text gives (to the bit): dates repeated, changed and empty at one place,
     // a date-time, numbers the plain reading refuses (blanks, a comma, an exponent, "inf", a
-    // hexadecimal), fewer texts than names, a column of the statement beside them.
+    // hexadecimal), fewer texts than names, a column of the statement beside them; the first row
+    // all empty, before any date was read.
     void cifras_leidas_como_sus_valores() {
         const QStringList filas{
+            QStringLiteral("||||"),
             QStringLiteral("2025-03-05|1144|-0.5|2025-03-05|abc"),
             QStringLiteral("2025-03-05|1e16|30.075||"),
             QStringLiteral("2024-02-29 10:00:00| 7 |abc|2025-03-05|x"),
@@ -617,11 +619,6 @@ private slots:
                                   QStringLiteral("t")};
         FilaCifras fila(rs, nombres);
         QCOMPARE(fila.posicion(QStringLiteral("n")), 0);
-        const auto bits = [](double x) {
-            quint64 b;
-            std::memcpy(&b, &x, sizeof b);
-            return b;
-        };
         int leidas = 0;
         for (; !rs.eof(); rs.siguiente(), ++leidas) {
             fila.leer();
@@ -631,7 +628,7 @@ private slots:
                 const int p = fila.posicion(nombres[k]);
                 const QVariant v(k < piezas.size() ? piezas[k] : QString());
                 const QByteArray donde = QStringLiteral("fila %1 texto %2").arg(leidas).arg(k).toUtf8();
-                QVERIFY2(bits(fila.numero(p)) == bits(a_doble(v)), donde.constData());
+                QVERIFY2(std::bit_cast<quint64>(fila.numero(p)) == std::bit_cast<quint64>(a_doble(v)), donde.constData());
                 QVERIFY2(fila.fecha(p) == a_fecha(v), donde.constData());
                 QVERIFY2(fila.texto(p) == a_texto(v), donde.constData());
                 QVERIFY2(fila.campo(p) == v, donde.constData());
