@@ -205,11 +205,17 @@ void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, colum
 
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;
+    // the block's cells of the sheet (a block given from column or row 0 changed only those),
+    // so that a listener widening its pending block with it keeps a block
+    Rango k = r;
+    k.columna1 = qMax(1, k.columna1);
+    k.fila1 = qMax(1, k.fila1);
+    if (!k.valido()) return;
     if (juntando_ > 0) {
-        juntado_.ampliar(r);
+        juntado_.ampliar(k);
         return;
     }
-    for (auto* o : observadores_) o->hoja_celdas_cambiadas(r);
+    for (auto* o : observadores_) o->hoja_celdas_cambiadas(k);
 }
 
 void Hoja::estructura_cambiada() {

@@ -920,6 +920,8 @@ void PruebaHoja::avisos_juntos_como_uno_a_uno() {
         h.escribir_numero(1, 1, 5);
         QCOMPARE(h.numero(2, 1), 15.0);
         h.set_estilo(Rango{1, 7, 4, 9}, EstiloCelda{});
+        // a block given from column 0 (borders of a whole row)
+        h.set_bordes(Rango{0, 12, 3, 12}, EstiloBorde::Fino);
         h.set_filas_fijas(2);
     };
     Hoja uno;
@@ -927,7 +929,10 @@ void PruebaHoja::avisos_juntos_como_uno_a_uno() {
     uno.agregar_observador(&oyente_uno);
     llenar(uno, [] {});
     Rango todo;
-    for (const Rango& r : oyente_uno.celdas) todo.ampliar(r);
+    for (const Rango& r : oyente_uno.celdas) {
+        QVERIFY(r.valido());
+        todo.ampliar(r);
+    }
     QVERIFY(oyente_uno.celdas.size() > 1);
     QVERIFY(oyente_uno.estructuras > 0);
 
