@@ -779,13 +779,7 @@ protected:
             finalizar();
             return false;
         }
-        nombres_modulo_.clear();
-        const int columnas = sqlite3_column_count(s_);
-        for (int i = 0; i < columnas; ++i)
-            if (QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))).contains(u'?')) {
-                nombrar_como_el_modulo(sql, columnas);
-                break;
-            }
+        revisar_nombres();
         return true;
     }
     void bindValue(int pos, const QVariant& v, QSql::ParamType) override
@@ -829,13 +823,17 @@ protected:
             return false;
         }
         setAt(QSql::BeforeFirstRow);
-        columnas_ = sqlite3_column_count(s_);
         paso();
         if (lastError().isValid()) {
             setSelect(false);
             setActive(false);
             return false;
         }
+        // (counted after the step: a table another connection changed has had SQLite prepare
+        // the statement again there, with the columns the table has now)
+        columnas_ = sqlite3_column_count(s_);
+        if (sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) != preparaciones_)
+            revisar_nombres();
         nombrar_campos(!hay_fila_);
         setSelect(columnas_ > 0);
         setActive(true);
@@ -919,8 +917,9 @@ private:
         int res = sqlite3_step(s_);
         if (res == SQLITE_ROW) {
             hay_fila_ = true;
-            fila_.resize(columnas_);
-            for (int i = 0; i < columnas_; ++i) {
+            const int columnas = sqlite3_column_count(s_);
+            fila_.resize(columnas);
+            for (int i = 0; i < columnas; ++i) {
                 switch (sqlite3_column_type(s_, i)) {
                 case SQLITE_BLOB:
                     fila_[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s_, i)), sqlite3_column_bytes(s_, i));
@@ -951,6 +950,19 @@ private:
         }
         sqlite3_reset(s_);
         return false;
+    }
+    // The names the module gives the columns, when they differ from SQLite's, for the statement as
+    // prepared now.
+    void revisar_nombres()
+    {
+        preparaciones_ = sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0);
+        nombres_modulo_.clear();
+        const int columnas = sqlite3_column_count(s_);
+        for (int i = 0; i < columnas; ++i)
+            if (QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))).contains(u'?')) {
+                nombrar_como_el_modulo(lastQuery(), columnas);
+                break;
+            }
     }
     // A column named by its expression (no alias) holds the expression as SQLite got it, which from
     // the module has each "?" written as the name the module gives it (":0", ":1", ...): those
@@ -1085,6 +1097,7 @@ private:
     QStringList nombres_modulo_;  // the columns' names as the module's text gives them, when they differ
     std::string ascii_;
     int columnas_ = 0;
+    int preparaciones_ = 0;  // the times SQLite prepared the statement again when nombres_modulo_ was taken
     bool hay_fila_ = false;
 };
 

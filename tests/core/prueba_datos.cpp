@@ -712,6 +712,10 @@ private slots:
             lecturas.append({QStringLiteral("SELECT id, ? + id, COALESCE(t, '?', ?), [?x] FROM (SELECT *, 1 AS \"?x\" FROM tipos) WHERE id IN "
                                             "(?, ?, ?, ?, ?, ?, ?, ?) AND ? * 2 = ? ORDER BY id"),
                              {10, QStringLiteral("sin"), 1, 2, 3, 4, 5, 6, 7, 8, 1, 2}});
+        if (lite) {  // (a mark in a comment is none to SQLite; the module names the columns' marks as it counts them all)
+            lecturas.append({QStringLiteral("SELECT id, ? + id -- ¿cuál?\nFROM tipos WHERE id = ?"), {1, 4}});
+            lecturas.append({QStringLiteral("SELECT id, ? + id /* it's */, ? * 2 FROM tipos WHERE id = ?"), {1, 2, 4}});
+        }
         for (const auto& [sql, v] : lecturas)
             for (const bool desplazable : {false, true})
                 QCOMPARE(del_programa(sql, v, desplazable), del_modulo(sql, v));
@@ -753,9 +757,21 @@ private slots:
                 QCOMPARE(programa, modulo);
             }
         }
-        // a read still open when its connection closes gives no more rows, and the connection closes
         Conexion otra;
         abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        // a read kept prepared whose table another connection changes: SQLite prepares it again,
+        // with the columns (and names) the table has now
+        const QString con_marca = QStringLiteral("SELECT ? + id, * FROM tipos WHERE id = ?");
+        QCOMPARE(del_programa(con_marca, {1, 4}, false), del_modulo(con_marca, {1, 4}));
+        otra.ejecutar(QStringLiteral("ALTER TABLE tipos ADD COLUMN extra integer DEFAULT 3"));
+        for (const bool desplazable : {false, true}) {
+            // (the kept read first: the module's new statement, prepared while the connection still
+            // has the old columns, would leave its first row without the new one's value)
+            const QStringList programa = del_programa(con_marca, {1, 4}, desplazable);
+            QCOMPARE(programa.size(), 22);
+            QCOMPARE(programa, del_modulo(con_marca, {1, 4}));
+        }
+        // a read still open when its connection closes gives no more rows, and the connection closes
         Recordset abierta;
         abierta.abrir(otra, QStringLiteral("SELECT id FROM tipos WHERE id > ? ORDER BY id"), {0});
         QCOMPARE(abierta.entero(QStringLiteral("id")), 1);
