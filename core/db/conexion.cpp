@@ -890,10 +890,12 @@ private:
         QMutex mutex;
         QSet<LecturaSqlite*> lecturas;
     };
+    // Never destroyed: a read kept by an object that outlives the others at the program's end (the
+    // session's record sets, the statements kept) still takes itself out of the list.
     static Vivas& vivas()
     {
-        static Vivas v;
-        return v;
+        static Vivas* v = new Vivas;
+        return *v;
     }
     static void registrar(LecturaSqlite* r, bool viva)
     {
