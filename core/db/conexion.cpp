@@ -480,6 +480,32 @@ QSqlError error_sqlite(sqlite3* h, const char* texto, QSqlError::ErrorType tipo,
                      QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))), tipo, QString::number(codigo));
 }
 
+// Prepares `texto` on `h` as the module does; false, with `error`, when SQLite refuses it or it holds
+// more than one statement (`s` is then left null).
+bool preparar_sqlite(sqlite3* h, const QString& texto, sqlite3_stmt*& s, QSqlError& error)
+{
+    const void* cola = nullptr;
+    const int res = sqlite3_prepare16_v2(h, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s, &cola);
+    if (res != SQLITE_OK)
+        error = error_sqlite(h, "Unable to execute statement", QSqlError::StatementError, res);
+    else if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty())
+        error = error_sqlite(h, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE);
+    else
+        return true;
+    sqlite3_finalize(s);
+    s = nullptr;
+    return false;
+}
+
+// The error of a step of `s` that gave `res`, neither a row nor the end, as the module reports it.
+QSqlError error_de_paso_sqlite(sqlite3* h, sqlite3_stmt* s, int res)
+{
+    // the generic code: the reset gives the specific one and its message
+    if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
+        res = sqlite3_reset(s);
+    return error_sqlite(h, "Unable to fetch row", QSqlError::ConnectionError, res);
+}
+
 // A text of plain ASCII is bound as the UTF-8 the file stores (the same bytes), which spares
 // SQLite converting it from UTF-16 at each step; any other text is bound as UTF-16 (`destino`
 // tells whether SQLite must copy it). `ascii` holds the bytes.
@@ -535,18 +561,8 @@ public:
             lista_ = preparar_modulo();
             return;
         }
-        const void* cola = nullptr;
-        const int res = sqlite3_prepare16_v2(h_, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s_, &cola);
-        if (res != SQLITE_OK) {
-            error_ = error_sqlite(h_, "Unable to execute statement", QSqlError::StatementError, res);
-            finalizar();
+        if (!preparar_sqlite(h_, texto, s_, error_))
             return;
-        }
-        if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty()) {
-            error_ = error_sqlite(h_, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE);
-            finalizar();
-            return;
-        }
         lista_ = true;
         parametros_ = s_ ? sqlite3_bind_parameter_count(s_) : 0;
         for (int i = 1; i <= parametros_ && anonimos_; ++i)
@@ -584,13 +600,9 @@ public:
             return false;
         }
         res = sqlite3_step(s_);
-        bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
-        if (!ok) {
-            // the generic code: the reset gives the specific one and its message
-            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
-                res = sqlite3_reset(s_);
-            error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
-        }
+        const bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
+        if (!ok)
+            error_ = error_de_paso_sqlite(h_, s_, res);
         filas = sqlite3_changes(h_);
         sqlite3_reset(s_);
         sqlite3_clear_bindings(s_);  // the texts bound are the caller's
@@ -767,16 +779,9 @@ protected:
     {
         finalizar();
         setQuery(sql);
-        const void* cola = nullptr;
-        const int res = sqlite3_prepare16_v2(h_, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &s_, &cola);
-        if (res != SQLITE_OK) {
-            setLastError(error_sqlite(h_, "Unable to execute statement", QSqlError::StatementError, res));
-            finalizar();
-            return false;
-        }
-        if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty()) {
-            setLastError(error_sqlite(h_, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE));
-            finalizar();
+        QSqlError error;
+        if (!preparar_sqlite(h_, sql, s_, error)) {
+            setLastError(error);
             return false;
         }
         revisar_nombres();
@@ -916,7 +921,7 @@ private:
     {
         if (!s_)
             return false;
-        int res = sqlite3_step(s_);
+        const int res = sqlite3_step(s_);
         if (res == SQLITE_ROW) {
             hay_fila_ = true;
             const int columnas = sqlite3_column_count(s_);
@@ -944,12 +949,8 @@ private:
             return true;
         }
         hay_fila_ = false;
-        if (res != SQLITE_DONE) {
-            // the generic code: the reset gives the specific one and its message
-            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
-                res = sqlite3_reset(s_);
-            setLastError(error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res));
-        }
+        if (res != SQLITE_DONE)
+            setLastError(error_de_paso_sqlite(h_, s_, res));
         sqlite3_reset(s_);
         return false;
     }
