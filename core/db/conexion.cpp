@@ -803,8 +803,9 @@ protected:
         campos_ = QSqlRecord();
         setLastError(QSqlError());
         if (!s_) {
-            setLastError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to execute statement"), QString(),
-                                   QSqlError::StatementError));
+            // a text of no statement (a comment): it has no mark for the values, as the module finds
+            setLastError(QSqlError(QCoreApplication::translate("QSQLiteResult", valores_.empty() ? "Unable to execute statement" : "Parameter count mismatch"),
+                                   QString(), QSqlError::StatementError));
             return false;
         }
         int res = sqlite3_reset(s_);
@@ -958,7 +959,7 @@ private:
     // prepared now.
     void revisar_nombres()
     {
-        preparaciones_ = sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0);
+        preparaciones_ = s_ ? sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;  // (none for a text of no statement)
         nombres_modulo_.clear();
         const int columnas = sqlite3_column_count(s_);
         for (int i = 0; i < columnas; ++i)

@@ -732,6 +732,7 @@ private slots:
             {QStringLiteral("SELECT id FROM tipos WHERE id = ? AND e = ?"), {1}},
             {QStringLiteral("SELECT id FROM tipos WHERE id = ?"), {1, 2}},
             {QStringLiteral("SELECT id FROM tipos WHERE id = ?; SELECT 1"), {1}},
+            {QStringLiteral("-- ninguna sentencia"), {1}},
             {QStringLiteral("SELECT abs(?) FROM tipos"), {std::numeric_limits<qlonglong>::min()}},
             {QStringLiteral("SELECT abs(CASE WHEN id = 3 THEN ? ELSE id END) FROM tipos ORDER BY id"), {std::numeric_limits<qlonglong>::min()}},
         };
