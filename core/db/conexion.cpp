@@ -936,7 +936,13 @@ private:
                     fila_[i] = qlonglong(sqlite3_column_int64(s_, i));
                     break;
                 case SQLITE_FLOAT:
-                    fila_[i] = sqlite3_column_double(s_, i);
+                    // (at the connection's precision, as the module reads it)
+                    if (numericalPrecisionPolicy() == QSql::LowPrecisionInt32)
+                        fila_[i] = sqlite3_column_int(s_, i);
+                    else if (numericalPrecisionPolicy() == QSql::LowPrecisionInt64)
+                        fila_[i] = qlonglong(sqlite3_column_int64(s_, i));
+                    else
+                        fila_[i] = sqlite3_column_double(s_, i);
                     break;
                 case SQLITE_NULL:
                     fila_[i] = QVariant(QMetaType::fromType<QString>());

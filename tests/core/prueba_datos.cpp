@@ -726,6 +726,13 @@ private slots:
                          del_modulo(QStringLiteral("SELECT ? AS eco, id FROM tipos WHERE id = 1"), {v}));
         if (!lite)
             return;
+        // a double read at each precision the connection can ask for
+        for (const QSql::NumericalPrecisionPolicy precision : {QSql::LowPrecisionInt32, QSql::LowPrecisionInt64, QSql::HighPrecision}) {
+            c.db().setNumericalPrecisionPolicy(precision);
+            const QString sql = QStringLiteral("SELECT d, d * ?, e * 1.5 FROM tipos WHERE id <> %1 ORDER BY id").arg(int(precision));
+            QCOMPARE(del_programa(sql, {-2.5}, false), del_modulo(sql, {-2.5}));
+        }
+        c.db().setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         // refusals: when preparing, binding and stepping the first row or a later one
         const QList<QPair<QString, QVariantList>> rechazos{
             {QStringLiteral("SELECT id FROM no_existe WHERE id = ?"), {1}},
