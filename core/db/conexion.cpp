@@ -762,15 +762,22 @@ public:
 
     // Ends the statements of the reads of connection `h` still alive, before it closes (the module
     // ends its own so; a statement left would keep the connection from closing). A read ended so
-    // gives no more rows.
+    // gives no more rows and leaves the list with the handle it had: a connection opened later
+    // with the same address, in another thread perhaps, finds it no more.
     static void finalizar_de(sqlite3* h)
     {
         QMutexLocker l(&vivas().mutex);
-        for (LecturaSqlite* r : std::as_const(vivas().lecturas))
-            if (r->h_ == h) {
-                r->finalizar();
-                r->hay_fila_ = false;
+        for (auto i = vivas().lecturas.begin(); i != vivas().lecturas.end();) {
+            LecturaSqlite* r = *i;
+            if (r->h_ != h) {
+                ++i;
+                continue;
             }
+            r->finalizar();
+            r->hay_fila_ = false;
+            r->h_ = nullptr;
+            i = vivas().lecturas.erase(i);
+        }
     }
 
 protected:
@@ -880,7 +887,7 @@ protected:
         return false;
     }
     int size() override { return -1; }
-    int numRowsAffected() override { return sqlite3_changes(h_); }
+    int numRowsAffected() override { return h_ ? sqlite3_changes(h_) : -1; }
     QSqlRecord record() const override { return campos_; }
     void detachFromResultSet() override
     {
