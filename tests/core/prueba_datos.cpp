@@ -767,6 +767,24 @@ private slots:
         }
         Conexion otra;
         abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        // a read left partly read holds its snapshot, which a checkpoint cannot pass; closed, it holds none
+        const auto checkpoint = [&] {
+            Recordset k;
+            k.abrir(otra, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+            return std::pair{k.entero(QStringLiteral("log")), k.entero(QStringLiteral("checkpointed"))};
+        };
+        {
+            Recordset leida;
+            leida.abrir(c, QStringLiteral("SELECT id FROM tipos WHERE id > ? ORDER BY id"), {0});
+            QCOMPARE(leida.entero(QStringLiteral("id")), 1);
+            otra.ejecutar(QStringLiteral("UPDATE tipos SET s = s || ? WHERE id = ?"), {QStringLiteral("-"), 5});
+            const auto [escritas, pasadas] = checkpoint();
+            QVERIFY(pasadas < escritas);
+            leida.cerrar();
+            const auto [escritas_luego, pasadas_luego] = checkpoint();
+            QCOMPARE(pasadas_luego, escritas_luego);
+            otra.ejecutar(QStringLiteral("UPDATE tipos SET s = substr(s, 1, length(s) - 1) WHERE id = ?"), {5});
+        }
         // a read kept prepared whose table another connection changes: SQLite prepares it again,
         // with the columns (and names) the table has now
         const QString con_marca = QStringLiteral("SELECT ? + id, * FROM tipos WHERE id = ?");
