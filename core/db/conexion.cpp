@@ -746,9 +746,10 @@ QMetaType tipo_declarado_sqlite(const QString& tipo)
 // list of values costs more than the read. Values are bound and rows are read with the module's
 // rules: a null value, null text or null bytes as Null, text as UTF-16 (plain ASCII as its UTF-8
 // bytes, the same text), whole numbers and doubles as such, bytes as a blob, any other value as its
-// text; a column's whole number as a 64-bit integer, its double as such, its text, its bytes, Null
-// as a null text; fields named as the module names them (without double quotes). Like the module,
-// the first row is stepped when the statement runs, so an error there fails the run.
+// text; a column's whole number as a 64-bit integer, its double at the connection's numerical
+// precision, its text, its bytes, Null as a null text; fields named as the module names them
+// (without double quotes). Like the module, the first row is stepped when the statement runs, so an
+// error there fails the run.
 class LecturaSqlite : public QSqlResult {
 public:
     LecturaSqlite(const QSqlDriver* driver, sqlite3* h) : QSqlResult(driver), h_(h) { registrar(this, true); }
@@ -785,6 +786,7 @@ protected:
     bool prepare(const QString& sql) override
     {
         finalizar();
+        valores_.clear();  // (the module's values go with the text they were bound for)
         setQuery(sql);
         QSqlError error;
         if (!preparar_sqlite(h_, sql, s_, error)) {
@@ -844,11 +846,11 @@ protected:
         }
         // (counted after the step: a table another connection changed has had SQLite prepare
         // the statement again there, with the columns the table has now)
-        columnas_ = sqlite3_column_count(s_);
+        const int columnas = sqlite3_column_count(s_);
         if (sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) != preparaciones_)
             revisar_nombres();
-        nombrar_campos(!hay_fila_);
-        setSelect(columnas_ > 0);
+        nombrar_campos(columnas, !hay_fila_);
+        setSelect(columnas > 0);
         setActive(true);
         return true;
     }
@@ -1018,10 +1020,10 @@ private:
         sqlite3_finalize(s);
     }
     // The fields of the rows, as the module describes them.
-    void nombrar_campos(bool vacio)
+    void nombrar_campos(int columnas, bool vacio)
     {
-        for (int i = 0; i < columnas_; ++i) {
-            QString nombre = nombres_modulo_.isEmpty() ? QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))) : nombres_modulo_.at(i);
+        for (int i = 0; i < columnas; ++i) {
+            QString nombre = nombres_modulo_.size() != columnas ? QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))) : nombres_modulo_.at(i);
             nombre.remove(u'"');
             const QString tabla = QString(reinterpret_cast<const QChar*>(sqlite3_column_table_name16(s_, i))).remove(u'"');
             const QString declarado(reinterpret_cast<const QChar*>(sqlite3_column_decltype16(s_, i)));
@@ -1113,7 +1115,6 @@ private:
     QSqlRecord campos_;
     QStringList nombres_modulo_;  // the columns' names as the module's text gives them, when they differ
     std::string ascii_;
-    int columnas_ = 0;
     int preparaciones_ = 0;  // the times SQLite prepared the statement again when nombres_modulo_ was taken
     bool hay_fila_ = false;
 };

@@ -726,7 +726,8 @@ private slots:
                          del_modulo(QStringLiteral("SELECT ? AS eco, id FROM tipos WHERE id = 1"), {v}));
         if (!lite)
             return;
-        // a double read at each precision the connection can ask for
+        // a double read at each precision the connection can ask for (a text of its own for each: a
+        // read kept keeps the precision it was made with, as the module's query does)
         for (const QSql::NumericalPrecisionPolicy precision : {QSql::LowPrecisionInt32, QSql::LowPrecisionInt64, QSql::HighPrecision}) {
             c.db().setNumericalPrecisionPolicy(precision);
             const QString sql = QStringLiteral("SELECT d, d * ?, e * 1.5 FROM tipos WHERE id <> %1 ORDER BY id").arg(int(precision));
