@@ -480,6 +480,32 @@ QSqlError error_sqlite(sqlite3* h, const char* texto, QSqlError::ErrorType tipo,
                      QString(reinterpret_cast<const QChar*>(sqlite3_errmsg16(h))), tipo, QString::number(codigo));
 }
 
+// Prepares `texto` on `h` as the module does; false, with `error`, when SQLite refuses it or it holds
+// more than one statement (`s` is then left null).
+bool preparar_sqlite(sqlite3* h, const QString& texto, sqlite3_stmt*& s, QSqlError& error)
+{
+    const void* cola = nullptr;
+    const int res = sqlite3_prepare16_v2(h, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s, &cola);
+    if (res != SQLITE_OK)
+        error = error_sqlite(h, "Unable to execute statement", QSqlError::StatementError, res);
+    else if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty())
+        error = error_sqlite(h, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE);
+    else
+        return true;
+    sqlite3_finalize(s);
+    s = nullptr;
+    return false;
+}
+
+// The error of a step of `s` that gave `res`, neither a row nor the end, as the module reports it.
+QSqlError error_de_paso_sqlite(sqlite3* h, sqlite3_stmt* s, int res)
+{
+    // the generic code: the reset gives the specific one and its message
+    if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
+        res = sqlite3_reset(s);
+    return error_sqlite(h, "Unable to fetch row", QSqlError::ConnectionError, res);
+}
+
 // A text of plain ASCII is bound as the UTF-8 the file stores (the same bytes), which spares
 // SQLite converting it from UTF-16 at each step; any other text is bound as UTF-16 (`destino`
 // tells whether SQLite must copy it). `ascii` holds the bytes.
@@ -535,18 +561,8 @@ public:
             lista_ = preparar_modulo();
             return;
         }
-        const void* cola = nullptr;
-        const int res = sqlite3_prepare16_v2(h_, texto.utf16(), int((texto.size() + 1) * sizeof(QChar)), &s_, &cola);
-        if (res != SQLITE_OK) {
-            error_ = error_sqlite(h_, "Unable to execute statement", QSqlError::StatementError, res);
-            finalizar();
+        if (!preparar_sqlite(h_, texto, s_, error_))
             return;
-        }
-        if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty()) {
-            error_ = error_sqlite(h_, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE);
-            finalizar();
-            return;
-        }
         lista_ = true;
         parametros_ = s_ ? sqlite3_bind_parameter_count(s_) : 0;
         for (int i = 1; i <= parametros_ && anonimos_; ++i)
@@ -584,13 +600,9 @@ public:
             return false;
         }
         res = sqlite3_step(s_);
-        bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
-        if (!ok) {
-            // the generic code: the reset gives the specific one and its message
-            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
-                res = sqlite3_reset(s_);
-            error_ = error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res);
-        }
+        const bool ok = res == SQLITE_DONE || res == SQLITE_ROW;
+        if (!ok)
+            error_ = error_de_paso_sqlite(h_, s_, res);
         filas = sqlite3_changes(h_);
         sqlite3_reset(s_);
         sqlite3_clear_bindings(s_);  // the texts bound are the caller's
@@ -734,9 +746,10 @@ QMetaType tipo_declarado_sqlite(const QString& tipo)
 // list of values costs more than the read. Values are bound and rows are read with the module's
 // rules: a null value, null text or null bytes as Null, text as UTF-16 (plain ASCII as its UTF-8
 // bytes, the same text), whole numbers and doubles as such, bytes as a blob, any other value as its
-// text; a column's whole number as a 64-bit integer, its double as such, its text, its bytes, Null
-// as a null text; fields named as the module names them (without double quotes). Like the module,
-// the first row is stepped when the statement runs, so an error there fails the run.
+// text; a column's whole number as a 64-bit integer, its double at the connection's numerical
+// precision, its text, its bytes, Null as a null text; fields named as the module names them
+// (without double quotes). Like the module, the first row is stepped when the statement runs, so an
+// error there fails the run.
 class LecturaSqlite : public QSqlResult {
 public:
     LecturaSqlite(const QSqlDriver* driver, sqlite3* h) : QSqlResult(driver), h_(h) { registrar(this, true); }
@@ -750,15 +763,22 @@ public:
 
     // Ends the statements of the reads of connection `h` still alive, before it closes (the module
     // ends its own so; a statement left would keep the connection from closing). A read ended so
-    // gives no more rows.
+    // gives no more rows and leaves the list with the handle it had: a connection opened later
+    // with the same address, in another thread perhaps, finds it no more.
     static void finalizar_de(sqlite3* h)
     {
         QMutexLocker l(&vivas().mutex);
-        for (LecturaSqlite* r : std::as_const(vivas().lecturas))
-            if (r->h_ == h) {
-                r->finalizar();
-                r->hay_fila_ = false;
+        for (auto i = vivas().lecturas.begin(); i != vivas().lecturas.end();) {
+            LecturaSqlite* r = *i;
+            if (r->h_ != h) {
+                ++i;
+                continue;
             }
+            r->finalizar();
+            r->hay_fila_ = false;
+            r->h_ = nullptr;
+            i = vivas().lecturas.erase(i);
+        }
     }
 
 protected:
@@ -766,26 +786,14 @@ protected:
     bool prepare(const QString& sql) override
     {
         finalizar();
+        valores_.clear();  // (the module's values go with the text they were bound for)
         setQuery(sql);
-        const void* cola = nullptr;
-        const int res = sqlite3_prepare16_v2(h_, sql.utf16(), int((sql.size() + 1) * sizeof(QChar)), &s_, &cola);
-        if (res != SQLITE_OK) {
-            setLastError(error_sqlite(h_, "Unable to execute statement", QSqlError::StatementError, res));
-            finalizar();
+        QSqlError error;
+        if (!preparar_sqlite(h_, sql, s_, error)) {
+            setLastError(error);
             return false;
         }
-        if (cola && !QString(static_cast<const QChar*>(cola)).trimmed().isEmpty()) {
-            setLastError(error_sqlite(h_, "Unable to execute multiple statements at a time", QSqlError::StatementError, SQLITE_MISUSE));
-            finalizar();
-            return false;
-        }
-        nombres_modulo_.clear();
-        const int columnas = sqlite3_column_count(s_);
-        for (int i = 0; i < columnas; ++i)
-            if (QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))).contains(u'?')) {
-                nombrar_como_el_modulo(sql, columnas);
-                break;
-            }
+        revisar_nombres();
         return true;
     }
     void bindValue(int pos, const QVariant& v, QSql::ParamType) override
@@ -804,8 +812,9 @@ protected:
         campos_ = QSqlRecord();
         setLastError(QSqlError());
         if (!s_) {
-            setLastError(QSqlError(QCoreApplication::translate("QSQLiteResult", "Unable to execute statement"), QString(),
-                                   QSqlError::StatementError));
+            // a text of no statement (a comment): it has no mark for the values, as the module finds
+            setLastError(QSqlError(QCoreApplication::translate("QSQLiteResult", valores_.empty() ? "Unable to execute statement" : "Parameter count mismatch"),
+                                   QString(), QSqlError::StatementError));
             return false;
         }
         int res = sqlite3_reset(s_);
@@ -829,15 +838,19 @@ protected:
             return false;
         }
         setAt(QSql::BeforeFirstRow);
-        columnas_ = sqlite3_column_count(s_);
         paso();
         if (lastError().isValid()) {
             setSelect(false);
             setActive(false);
             return false;
         }
-        nombrar_campos(!hay_fila_);
-        setSelect(columnas_ > 0);
+        // (counted after the step: a table another connection changed has had SQLite prepare
+        // the statement again there, with the columns the table has now)
+        const int columnas = sqlite3_column_count(s_);
+        if (sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) != preparaciones_)
+            revisar_nombres();
+        nombrar_campos(columnas, !hay_fila_);
+        setSelect(columnas > 0);
         setActive(true);
         return true;
     }
@@ -876,7 +889,7 @@ protected:
         return false;
     }
     int size() override { return -1; }
-    int numRowsAffected() override { return sqlite3_changes(h_); }
+    int numRowsAffected() override { return h_ ? sqlite3_changes(h_) : -1; }
     QSqlRecord record() const override { return campos_; }
     void detachFromResultSet() override
     {
@@ -892,10 +905,12 @@ private:
         QMutex mutex;
         QSet<LecturaSqlite*> lecturas;
     };
+    // Never destroyed: a read kept by an object that outlives the others at the program's end (the
+    // session's record sets, the statements kept) still takes itself out of the list.
     static Vivas& vivas()
     {
-        static Vivas v;
-        return v;
+        static Vivas* v = new Vivas;
+        return *v;
     }
     static void registrar(LecturaSqlite* r, bool viva)
     {
@@ -916,11 +931,12 @@ private:
     {
         if (!s_)
             return false;
-        int res = sqlite3_step(s_);
+        const int res = sqlite3_step(s_);
         if (res == SQLITE_ROW) {
             hay_fila_ = true;
-            fila_.resize(columnas_);
-            for (int i = 0; i < columnas_; ++i) {
+            const int columnas = sqlite3_column_count(s_);
+            fila_.resize(columnas);
+            for (int i = 0; i < columnas; ++i) {
                 switch (sqlite3_column_type(s_, i)) {
                 case SQLITE_BLOB:
                     fila_[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(s_, i)), sqlite3_column_bytes(s_, i));
@@ -929,7 +945,13 @@ private:
                     fila_[i] = qlonglong(sqlite3_column_int64(s_, i));
                     break;
                 case SQLITE_FLOAT:
-                    fila_[i] = sqlite3_column_double(s_, i);
+                    // (at the connection's precision, as the module reads it)
+                    if (numericalPrecisionPolicy() == QSql::LowPrecisionInt32)
+                        fila_[i] = sqlite3_column_int(s_, i);
+                    else if (numericalPrecisionPolicy() == QSql::LowPrecisionInt64)
+                        fila_[i] = qlonglong(sqlite3_column_int64(s_, i));
+                    else
+                        fila_[i] = sqlite3_column_double(s_, i);
                     break;
                 case SQLITE_NULL:
                     fila_[i] = QVariant(QMetaType::fromType<QString>());
@@ -943,14 +965,23 @@ private:
             return true;
         }
         hay_fila_ = false;
-        if (res != SQLITE_DONE) {
-            // the generic code: the reset gives the specific one and its message
-            if (res == SQLITE_ERROR || res == SQLITE_CONSTRAINT)
-                res = sqlite3_reset(s_);
-            setLastError(error_sqlite(h_, "Unable to fetch row", QSqlError::ConnectionError, res));
-        }
+        if (res != SQLITE_DONE)
+            setLastError(error_de_paso_sqlite(h_, s_, res));
         sqlite3_reset(s_);
         return false;
+    }
+    // The names the module gives the columns, when they differ from SQLite's, for the statement as
+    // prepared now.
+    void revisar_nombres()
+    {
+        preparaciones_ = s_ ? sqlite3_stmt_status(s_, SQLITE_STMTSTATUS_REPREPARE, 0) : 0;  // (none for a text of no statement)
+        nombres_modulo_.clear();
+        const int columnas = sqlite3_column_count(s_);
+        for (int i = 0; i < columnas; ++i)
+            if (QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))).contains(u'?')) {
+                nombrar_como_el_modulo(lastQuery(), columnas);
+                break;
+            }
     }
     // A column named by its expression (no alias) holds the expression as SQLite got it, which from
     // the module has each "?" written as the name the module gives it (":0", ":1", ...): those
@@ -989,10 +1020,10 @@ private:
         sqlite3_finalize(s);
     }
     // The fields of the rows, as the module describes them.
-    void nombrar_campos(bool vacio)
+    void nombrar_campos(int columnas, bool vacio)
     {
-        for (int i = 0; i < columnas_; ++i) {
-            QString nombre = nombres_modulo_.isEmpty() ? QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))) : nombres_modulo_.at(i);
+        for (int i = 0; i < columnas; ++i) {
+            QString nombre = nombres_modulo_.size() != columnas ? QString(reinterpret_cast<const QChar*>(sqlite3_column_name16(s_, i))) : nombres_modulo_.at(i);
             nombre.remove(u'"');
             const QString tabla = QString(reinterpret_cast<const QChar*>(sqlite3_column_table_name16(s_, i))).remove(u'"');
             const QString declarado(reinterpret_cast<const QChar*>(sqlite3_column_decltype16(s_, i)));
@@ -1084,7 +1115,7 @@ private:
     QSqlRecord campos_;
     QStringList nombres_modulo_;  // the columns' names as the module's text gives them, when they differ
     std::string ascii_;
-    int columnas_ = 0;
+    int preparaciones_ = 0;  // the times SQLite prepared the statement again when nombres_modulo_ was taken
     bool hay_fila_ = false;
 };
 

@@ -712,6 +712,10 @@ private slots:
             lecturas.append({QStringLiteral("SELECT id, ? + id, COALESCE(t, '?', ?), [?x] FROM (SELECT *, 1 AS \"?x\" FROM tipos) WHERE id IN "
                                             "(?, ?, ?, ?, ?, ?, ?, ?) AND ? * 2 = ? ORDER BY id"),
                              {10, QStringLiteral("sin"), 1, 2, 3, 4, 5, 6, 7, 8, 1, 2}});
+        if (lite) {  // (a mark in a comment is none to SQLite; the module names the columns' marks as it counts them all)
+            lecturas.append({QStringLiteral("SELECT id, ? + id -- ¿cuál?\nFROM tipos WHERE id = ?"), {1, 4}});
+            lecturas.append({QStringLiteral("SELECT id, ? + id /* it's */, ? * 2 FROM tipos WHERE id = ?"), {1, 2, 4}});
+        }
         for (const auto& [sql, v] : lecturas)
             for (const bool desplazable : {false, true})
                 QCOMPARE(del_programa(sql, v, desplazable), del_modulo(sql, v));
@@ -722,12 +726,21 @@ private slots:
                          del_modulo(QStringLiteral("SELECT ? AS eco, id FROM tipos WHERE id = 1"), {v}));
         if (!lite)
             return;
+        // a double read at each precision the connection can ask for (a text of its own for each: a
+        // read kept keeps the precision it was made with, as the module's query does)
+        for (const QSql::NumericalPrecisionPolicy precision : {QSql::LowPrecisionInt32, QSql::LowPrecisionInt64, QSql::HighPrecision}) {
+            c.db().setNumericalPrecisionPolicy(precision);
+            const QString sql = QStringLiteral("SELECT d, d * ?, e * 1.5 FROM tipos WHERE id <> %1 ORDER BY id").arg(int(precision));
+            QCOMPARE(del_programa(sql, {-2.5}, false), del_modulo(sql, {-2.5}));
+        }
+        c.db().setNumericalPrecisionPolicy(QSql::LowPrecisionDouble);
         // refusals: when preparing, binding and stepping the first row or a later one
         const QList<QPair<QString, QVariantList>> rechazos{
             {QStringLiteral("SELECT id FROM no_existe WHERE id = ?"), {1}},
             {QStringLiteral("SELECT id FROM tipos WHERE id = ? AND e = ?"), {1}},
             {QStringLiteral("SELECT id FROM tipos WHERE id = ?"), {1, 2}},
             {QStringLiteral("SELECT id FROM tipos WHERE id = ?; SELECT 1"), {1}},
+            {QStringLiteral("-- ninguna sentencia"), {1}},
             {QStringLiteral("SELECT abs(?) FROM tipos"), {std::numeric_limits<qlonglong>::min()}},
             {QStringLiteral("SELECT abs(CASE WHEN id = 3 THEN ? ELSE id END) FROM tipos ORDER BY id"), {std::numeric_limits<qlonglong>::min()}},
         };
@@ -753,9 +766,39 @@ private slots:
                 QCOMPARE(programa, modulo);
             }
         }
-        // a read still open when its connection closes gives no more rows, and the connection closes
         Conexion otra;
         abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        // a read left partly read holds its snapshot, which a checkpoint cannot pass; closed, it holds none
+        const auto checkpoint = [&] {
+            Recordset k;
+            k.abrir(otra, QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"));
+            return std::pair{k.entero(QStringLiteral("log")), k.entero(QStringLiteral("checkpointed"))};
+        };
+        {
+            Recordset leida;
+            leida.abrir(c, QStringLiteral("SELECT id FROM tipos WHERE id > ? ORDER BY id"), {0});
+            QCOMPARE(leida.entero(QStringLiteral("id")), 1);
+            otra.ejecutar(QStringLiteral("UPDATE tipos SET s = s || ? WHERE id = ?"), {QStringLiteral("-"), 5});
+            const auto [escritas, pasadas] = checkpoint();
+            QVERIFY(pasadas < escritas);
+            leida.cerrar();
+            const auto [escritas_luego, pasadas_luego] = checkpoint();
+            QCOMPARE(pasadas_luego, escritas_luego);
+            otra.ejecutar(QStringLiteral("UPDATE tipos SET s = substr(s, 1, length(s) - 1) WHERE id = ?"), {5});
+        }
+        // a read kept prepared whose table another connection changes: SQLite prepares it again,
+        // with the columns (and names) the table has now
+        const QString con_marca = QStringLiteral("SELECT ? + id, * FROM tipos WHERE id = ?");
+        QCOMPARE(del_programa(con_marca, {1, 4}, false), del_modulo(con_marca, {1, 4}));
+        otra.ejecutar(QStringLiteral("ALTER TABLE tipos ADD COLUMN extra integer DEFAULT 3"));
+        for (const bool desplazable : {false, true}) {
+            // (the kept read first: the module's new statement, prepared while the connection still
+            // has the old columns, would leave its first row without the new one's value)
+            const QStringList programa = del_programa(con_marca, {1, 4}, desplazable);
+            QCOMPARE(programa.size(), 22);
+            QCOMPARE(programa, del_modulo(con_marca, {1, 4}));
+        }
+        // a read still open when its connection closes gives no more rows, and the connection closes
         Recordset abierta;
         abierta.abrir(otra, QStringLiteral("SELECT id FROM tipos WHERE id > ? ORDER BY id"), {0});
         QCOMPARE(abierta.entero(QStringLiteral("id")), 1);
