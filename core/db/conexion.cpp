@@ -1138,10 +1138,12 @@ struct SentenciasPreparadas {
     QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> lecturas;
 };
 
+// Never destroyed: a record set of a static object (the session's) may give its read back after
+// the program's other statics are gone; every connection has dropped its own when it closed.
 SentenciasPreparadas& sentencias_preparadas()
 {
-    static SentenciasPreparadas s;
-    return s;
+    static SentenciasPreparadas* s = new SentenciasPreparadas;
+    return *s;
 }
 
 constexpr qsizetype kSentenciasPorConexion = 200;
