@@ -89,7 +89,7 @@ void encabezado_columnas_insumos(Hoja& h) {
 
 // A supply line of a request's stock movements, as the reports write it.
 struct LineaInsumo {
-    QDate fecha;
+    QString fecha;  // as the report writes it (fecha_dma)
     QString articulo, descripcion;
     double cantidad, precio;
 };
@@ -112,9 +112,17 @@ std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, const std
                       columna_leida(QStringLiteral("d.mid_cantidad"), QStringLiteral("mid_cantidad"), texto),
                       columna_leida(QStringLiteral("d.mid_precio"), QStringLiteral("mid_precio"), texto)),
              {*desde, *hasta});
-    for (; !rs.eof(); rs.siguiente())
-        r[a_entero(rs.campo(0))].push_back(
-            {a_fecha(rs.campo(1)), a_texto(rs.campo(2)), a_texto(rs.campo(3)), a_doble(rs.campo(4)), a_doble(rs.campo(5))});
+    // a movement's lines come together and share its date: its text is worked out once for them
+    QVariant fecha_leida;
+    QString fecha;
+    for (; !rs.eof(); rs.siguiente()) {
+        const QVariant f = rs.campo(1);
+        if (f.metaType() != fecha_leida.metaType() || f.isNull() != fecha_leida.isNull() || f != fecha_leida) {
+            fecha = fecha_dma(a_fecha(f));
+            fecha_leida = f;
+        }
+        r[a_entero(rs.campo(0))].push_back({fecha, a_texto(rs.campo(2)), a_texto(rs.campo(3)), a_doble(rs.campo(4)), a_doble(rs.campo(5))});
+    }
     return r;
 }
 
@@ -127,7 +135,7 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         const int f = h.filas();
         t.cantidad += l.cantidad;
         t.costo += l.cantidad * l.precio;
-        escribir_celda_texto(h, 1, f, fecha_dma(l.fecha), false, 9, true, false, false, false);
+        escribir_celda_texto(h, 1, f, l.fecha, false, 9, true, false, false, false);
         escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
         escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
         escribir_celda_numero(h, 5, f, l.cantidad, false, 9, true, false);
@@ -285,8 +293,11 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
         for (const Fila& x : filas) ids.push_back(x.id);
         const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, ids);
         // A department without a row describes as "" and asking for it shows nothing: which of the
-        // requests' departments have a row is read once, and one without is not asked for (each
-        // is asked as before when that read fails).
+        // requests' departments have a row, and their descriptions, are read once; one without a
+        // row is not asked for, and one whose description was read (an empty one too, which
+        // asking for shows nothing either) is known as if asked once. Only a Null description is
+        // asked for, each time, as it warns; every department is asked as before when that read
+        // fails.
         std::set<int> con_fila;
         bool con_fila_leido = false;
         {
@@ -295,11 +306,18 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             for (const Fila& x : filas)
                 if (vistos.insert(x.dpto).second) dptos << x.dpto;
             try {
-                leer_por_partes(c, QStringLiteral("SELECT dpt_id FROM dpto WHERE dpt_id IN (%1)"), {}, dptos,
-                                [&](const Recordset& r) { con_fila.insert(a_entero(r.campo(0))); });
+                std::map<int, QString> leidos;
+                leer_por_partes(c, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto WHERE dpt_id IN (%1)"), {}, dptos, [&](const Recordset& r) {
+                    const int id = a_entero(r.campo(0));
+                    con_fila.insert(id);
+                    const QVariant d = r.campo(1);
+                    if (!d.isNull()) leidos.emplace(id, d.toString());
+                });
+                departamentos = std::move(leidos);
                 con_fila_leido = true;
             } catch (const ErrorBD&) {
                 con_fila.clear();
+                departamentos.clear();
             }
         }
         for (size_t i = 0; i < filas.size(); ++i) {
