@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QSet>
 #include <optional>
+#include <tuple>
 
 namespace morvel {
 
@@ -32,16 +33,16 @@ struct Lado {
 };
 
 // The movement's concept, or "INGRESO A " / "EGRESO A " and the account's name.
-QString concepto_movimiento(const Recordset& rs, bool ingreso) {
-    const QString concepto = rs.texto(QStringLiteral("concepto"));
+QString concepto_movimiento(const QVariant& concepto_leido, const QVariant& desc_banco, bool ingreso) {
+    const QString concepto = a_texto(concepto_leido);
     if (!concepto.trimmed().isEmpty()) return concepto;
-    return (ingreso ? QStringLiteral("INGRESO A ") : QStringLiteral("EGRESO A ")) + rs.texto(QStringLiteral("desc_banco")).toUpper();
+    return (ingreso ? QStringLiteral("INGRESO A ") : QStringLiteral("EGRESO A ")) + a_texto(desc_banco).toUpper();
+}
+QString concepto_movimiento(const Recordset& rs, bool ingreso) {
+    return concepto_movimiento(rs.campo(QStringLiteral("concepto")), rs.campo(QStringLiteral("desc_banco")), ingreso);
 }
 
-QString texto_o_vacio(const Recordset& rs, const char* campo) {
-    const QVariant v = rs.campo(QString::fromLatin1(campo));
-    return v.isNull() ? QString() : v.toString();
-}
+QString texto_o_vacio(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 // The columns both lists select of a movement and its account.
 QString columnas_movimiento(const QString& nro_asi, const QString& monto, const QString& clase, const QString& extra) {
@@ -62,50 +63,66 @@ QString condiciones(const PeriodoContable& p, QVariantList& v) {
     return sql;
 }
 
-FilaPendiente fila_movimiento(const Recordset& rs, bool ingreso) {
+// The places of the columns a list's row takes (looked up once for the list, not by name on
+// every row): those columnas_movimiento selects, and the receipts' or the payments' own.
+struct ColumnasMovimiento {
+    int id_mov, credito, tipo_mov, nro_mov, beneficiario, fecha, monto, banco, cc_banco, concepto, desc_banco, codprov, id_trabajador,
+        id_benef, tipoc, codcli, banco_otro, prov_nombre = -1, prov_linea = -1;
+    ColumnasMovimiento(const Recordset& rs, bool ingreso) {
+        std::tie(id_mov, credito, tipo_mov, nro_mov, beneficiario, fecha, monto, banco, cc_banco, concepto, desc_banco, codprov) =
+            std::tuple_cat(rs.posiciones_campos({"id_mov", "credito", "tipo_mov", "nro_mov", "beneficiario", "fecha", "monto", "banco",
+                                                 "cc_banco", "concepto", "desc_banco", "codprov"}));
+        std::tie(id_trabajador, id_benef, tipoc, codcli) = std::tuple_cat(rs.posiciones_campos({"id_trabajador", "id_benef", "tipoc", "codcli"}));
+        banco_otro = rs.posicion_campo(ingreso ? "banco_egr" : "banco_ing");
+        if (!ingreso) std::tie(prov_nombre, prov_linea) = std::tuple_cat(rs.posiciones_campos({"prov_nombre", "prov_linea"}));
+    }
+};
+
+FilaPendiente fila_movimiento(const Recordset& rs, const ColumnasMovimiento& k, bool ingreso) {
     FilaPendiente f = nueva_fila_pendiente();
-    const int id = rs.campo(QStringLiteral("id_mov")).toInt();
-    const QString credito = rs.texto(QStringLiteral("credito"));
+    const int id = rs.campo(k.id_mov).toInt();
+    const QString credito = a_texto(rs.campo(k.credito));
     f.clase = credito;
     f.clave = {id, credito};
-    f.columnas[0] = rs.texto(QStringLiteral("tipo_mov"));
-    f.columnas[1] = rs.texto(QStringLiteral("nro_mov"));
-    const QVariant benef = rs.campo(QStringLiteral("beneficiario"));
+    f.columnas[0] = a_texto(rs.campo(k.tipo_mov));
+    f.columnas[1] = a_texto(rs.campo(k.nro_mov));
+    const QVariant benef = rs.campo(k.beneficiario);
+    const QVariant codprov = rs.campo(k.codprov);
     if (ingreso) {
         f.columnas[2] = benef.isNull() ? concepto_movimiento_pago(id, 0) : benef.toString();
         f.columnas[4] = benef.isNull() ? QStringLiteral("CREDITO") : QStringLiteral("INGRESOS");
         f.columnas[7] = credito;
-        f.columnas[9] = texto_o_vacio(rs, "banco_egr");
+        f.columnas[9] = texto_o_vacio(rs.campo(k.banco_otro));
     } else {
         // The payee: the beneficiary, or the concept when the beneficiary is empty.
         QString pagado = benef.toString();
-        if (!benef.isNull() && pagado.isEmpty()) pagado = rs.texto(QStringLiteral("concepto"));
-        if (!rs.nulo(QStringLiteral("codprov"))) {
+        if (!benef.isNull() && pagado.isEmpty()) pagado = a_texto(rs.campo(k.concepto));
+        if (!codprov.isNull()) {
             // The supplier's name and the line's description, read with the list (as
             // concepto_movimiento_pago gives them: empty when either is missing).
-            const QVariant nombre = rs.campo(QStringLiteral("prov_nombre"));
-            const QVariant linea = rs.campo(QStringLiteral("prov_linea"));
+            const QVariant nombre = rs.campo(k.prov_nombre);
+            const QVariant linea = rs.campo(k.prov_linea);
             const QString proveedor =
                 nombre.isNull() || linea.isNull() ? QString() : a_texto(nombre).trimmed() + QLatin1Char(' ') + a_texto(linea).trimmed();
             f.columnas[2] = proveedor.trimmed().isEmpty() ? pagado : proveedor;
         } else {
             f.columnas[2] = pagado;
         }
-        f.columnas[4] = rs.nulo(QStringLiteral("codprov")) ? QStringLiteral("EGRESOS") : QStringLiteral("CREDITOS");
-        f.columnas[7] = texto_o_vacio(rs, "codprov");
-        f.columnas[9] = texto_o_vacio(rs, "banco_ing");
+        f.columnas[4] = codprov.isNull() ? QStringLiteral("EGRESOS") : QStringLiteral("CREDITOS");
+        f.columnas[7] = texto_o_vacio(codprov);
+        f.columnas[9] = texto_o_vacio(rs.campo(k.banco_otro));
     }
-    f.columnas[3] = fecha_dma(fecha_de(rs.campo(QStringLiteral("fecha"))));
-    f.columnas[5] = formatear_numero(rs.doble(QStringLiteral("monto")), empresa().formato_numero);
-    f.columnas[6] = texto_o_vacio(rs, "banco");
+    f.columnas[3] = fecha_dma(fecha_de(rs.campo(k.fecha)));
+    f.columnas[5] = formatear_numero(a_doble(rs.campo(k.monto)), empresa().formato_numero);
+    f.columnas[6] = texto_o_vacio(rs.campo(k.banco));
     f.columnas[11] = QString::number(id);
-    f.columnas[12] = texto_o_vacio(rs, "cc_banco");
-    f.columnas[13] = concepto_movimiento(rs, ingreso);
-    f.columnas[14] = texto_o_vacio(rs, "codprov");
-    f.columnas[15] = texto_o_vacio(rs, "id_trabajador");
-    f.columnas[16] = texto_o_vacio(rs, "id_benef");
-    f.columnas[17] = texto_o_vacio(rs, "tipoc");
-    f.columnas[18] = texto_o_vacio(rs, "codcli");
+    f.columnas[12] = texto_o_vacio(rs.campo(k.cc_banco));
+    f.columnas[13] = concepto_movimiento(rs.campo(k.concepto), rs.campo(k.desc_banco), ingreso);
+    f.columnas[14] = texto_o_vacio(codprov);
+    f.columnas[15] = texto_o_vacio(rs.campo(k.id_trabajador));
+    f.columnas[16] = texto_o_vacio(rs.campo(k.id_benef));
+    f.columnas[17] = texto_o_vacio(rs.campo(k.tipoc));
+    f.columnas[18] = texto_o_vacio(rs.campo(k.codcli));
     return f;
 }
 
@@ -365,9 +382,11 @@ void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, st
            QStringLiteral(" ORDER BY fecha, tipo_mov, nro_mov, beneficiario, nro_asi, cc_banco, desc_banco, monto, banco, id_mov");
     Recordset rs;
     rs.abrir(c, sql, v);
+    const ColumnasMovimiento k(rs, true);
+    const int nro_asi = rs.posicion_campo("nro_asi");
     for (; !rs.eof(); rs.siguiente()) {
-        if (!rs.nulo(QStringLiteral("nro_asi"))) continue;
-        filas.push_back(fila_movimiento(rs, true));
+        if (!rs.campo(nro_asi).isNull()) continue;
+        filas.push_back(fila_movimiento(rs, k, true));
     }
 }
 
@@ -400,7 +419,8 @@ void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std
                         condiciones(p, v) + QStringLiteral(" ORDER BY a.fecha, a.id_mov");
     Recordset rs;
     rs.abrir(c, sql, v);
-    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_movimiento(rs, false));
+    const ColumnasMovimiento k(rs, false);
+    for (; !rs.eof(); rs.siguiente()) filas.push_back(fila_movimiento(rs, k, false));
 }
 
 ResultadoContabilizacion contabilizar_ingresos_bancos(Conexion& c, const std::vector<FilaPendiente>& filas, const PeriodoContable& p) {

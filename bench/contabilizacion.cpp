@@ -214,11 +214,12 @@ Piso piso_bancos(bool ingreso) {
     const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
     const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
     const QString mes = QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ? AND a.status <> 'ANULADO' AND a.nro_asi IS NULL");
+    // (the payments' listing gives them in the order of date and id, which its floor reads them in)
     p.lista << QStringLiteral("SELECT a.tipo_mov, a.nro_mov, a.beneficiario, a.fecha, a.nro_asi, b.cc_banco, b.descripcion, a.banco,"
                               " a.id_mov, a.concepto, a.tipo, a.codcli, a.id_trabajador, a.id_benef, a.codprov, %1"
                               " FROM %2 a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo")
                    .arg(ingreso ? QStringLiteral("a.banco_egr") : QStringLiteral("a.banco_ing"), enc) +
-                   mes
+                   mes + (ingreso ? QString() : QStringLiteral(" ORDER BY a.fecha, a.id_mov"))
             << QStringLiteral("SELECT r.id_mov, SUM(r.monto) FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov").arg(ren, enc) + mes +
                    QStringLiteral(" GROUP BY r.id_mov");
     if (!ingreso)
@@ -418,6 +419,11 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
                                            " ON c.id_alm = a.mi_cod_alm WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO'"
                                            " AND a.mi_fecha >= ? AND a.mi_fecha < ?");
         banco::imprimir(be, "  old floor: movements unordered, without their client (not the floor)", piso_lista(c, anterior));
+    } else if (modulo == QLatin1String("Bancos Egresos")) {
+        // the floor before it read the payments in no order
+        Piso anterior = piso;
+        anterior.lista[0].remove(QStringLiteral(" ORDER BY a.fecha, a.id_mov"));
+        banco::imprimir(be, "  old floor: payments unordered (not the floor)", piso_lista(c, anterior));
     }
     const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
     const int lineas_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento"));

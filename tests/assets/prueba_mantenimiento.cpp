@@ -9,6 +9,8 @@
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
 
+#include <map>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -204,6 +206,37 @@ private slots:
         QCOMPARE(solicitantes, (QStringList{"Ana Paz", "Ana Paz", "Luis Mar"}));
         QCOMPARE(traspaso().codigo_clasificacion, luis_al_final ? 3 : 0);
         QCOMPARE(traspaso().activo_fijo_valor2, luis_al_final ? 2.5 : 0.0);
+    }
+
+    // By request: each block's department as its description (an accented one, an empty one, one
+    // without a row), the same on a second report and whichever request names it first.
+    void insumos_por_solicitud_departamentos() {
+        sql(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des) VALUES (90, 'TALLER MECÁNICO'), (91, '')"));
+        const int dptos[] = {91, 90, 92, 90, 91};
+        std::map<int, int> de_solicitud;
+        for (int i = 0; i < 5; ++i) {
+            SolicitudMantenimiento s;
+            s.fecha = QDate(2024, 5, 2);
+            s.trabajador = 41;
+            s.departamento = dptos[i];
+            const int id = guardar_solicitud(conexion(), s, QStringLiteral("CONTABLE"));
+            de_solicitud[id] = dptos[i];
+            movimiento(i + 1, id, QDate(2024, 5, 3 + i), 1, 1);
+        }
+        for (int vez = 0; vez < 2; ++vez) {
+            Hoja h;
+            generar_reporte_insumos(conexion(), h, QDate(2024, 5, 1), QDate(2024, 5, 31), AgrupacionInsumos::Solicitud);
+            int bloques = 0;
+            for (int f = 1; f <= h.filas(); ++f) {
+                if (h.texto(1, f) != QStringLiteral("Id")) continue;
+                ++bloques;
+                QCOMPARE(h.texto(1, f + 1), QStringLiteral("Dpto"));
+                const int dpto = de_solicitud.at(int(h.numero(2, f)));
+                QCOMPARE(h.texto(2, f + 1), dpto == 90 ? QStringLiteral("TALLER MECÁNICO") : QString());
+            }
+            QCOMPARE(bloques, 5);
+        }
+        sql(QStringLiteral("DELETE FROM dpto WHERE dpt_id IN (90, 91)"));
     }
 
     void mantenimiento_por_activo_y_maquina() {
