@@ -24,6 +24,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <filesystem>
+
 #ifdef Q_OS_UNIX
 #include <dirent.h>
 #endif
@@ -225,8 +227,10 @@ void escribir_documentos_intercambio(Conexion& c, int documentos) {
 // characters written and read, and the header's fiscal data updated outside a transaction, as
 // the exchange does. The files go to a folder of their own, which keeps them as the fiscal one
 // does; with `listar` its names are read once a document after the command is written, as
-// whoever watches the folder must to find it (the old floor did not).
-double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bool listar = true) {
+// whoever watches the folder must to find it (the old floor did not); with `publicar` each file
+// is written under another name and then given its own, so that whoever reads the folder finds
+// the whole file or none, as both sides of the exchange write them (the floors before did not).
+double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bool listar = true, bool publicar = true) {
     QDir(carpeta).removeRecursively();
     QDir().mkpath(carpeta);
     const QByteArray comando = QByteArray("iS*Cliente Uno C.A.\r\niR*J1\r\ni01Direccion:\r\ni02Av. Bolivar 1\r\n") +
@@ -246,10 +250,12 @@ double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bo
                               {n});
             const QString ruta = carpeta + QStringLiteral("/FV_%1.txt").arg(n);
             for (const auto& [archivo, bytes] : {std::pair{ruta, comando}, std::pair{ruta + QStringLiteral(".dat"), respuesta}}) {
-                QFile f(archivo);
+                const QString escrito = publicar ? archivo + QStringLiteral(".parcial") : archivo;
+                QFile f(escrito);
                 f.open(QIODevice::WriteOnly);
                 f.write(bytes);
                 f.close();
+                if (publicar) std::filesystem::rename(std::filesystem::path(escrito.toStdU16String()), std::filesystem::path(archivo.toStdU16String()));
                 if (listar && archivo == ruta) {
                     std::size_t nombres = 0;
 #ifdef Q_OS_UNIX
@@ -296,7 +302,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     fijar_atencion_espera_fiscal([&imp] { imp.atender_carpeta(carpeta_fiscal()); });
     escribir_documentos_intercambio(c, documentos);
     const double suelo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo")),
-                 suelo_viejo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), false);
+                 suelo_directo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), true, false),
+                 suelo_viejo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), false, false);
     int impresos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 documentos por el intercambio fiscal").arg(documentos)), banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
@@ -308,7 +315,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
         }
     }));
     banco::imprimir_suelo(nombre, suelo);
-    banco::imprimir(nombre, "  no listing of the folder (old floor, not the floor)", suelo_viejo);
+    banco::imprimir(nombre, "  files written under their own names (previous floor, not the floor)", suelo_directo);
+    banco::imprimir(nombre, "  no listing of the folder either (old floor, not the floor)", suelo_viejo);
     if (impresos != documentos) std::fprintf(stderr, "impresos %d de %d\n", impresos, documentos);
     fijar_atencion_espera_fiscal({});
     banco::imprimir_huellas(c, nombre, {"SELECT * FROM encventa WHERE tipo_doc IN ('FV', 'NC') ORDER BY tipo_doc, numero"});
