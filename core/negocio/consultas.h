@@ -42,6 +42,11 @@ inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLite
 // than the rest of a long listing's row, and the text gives the same dates and amounts (also
 // through a UNION or a GROUP BY).
 QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto);
+// columna_leida for a DATE or DATETIME column: with `como_texto` read through CONCAT, which gives
+// the same text as the CAST (a Null staying Null) at a small part of the server's work for each
+// row (its CAST to CHAR costs the server about as much as reading the row). The text is as wide as
+// the column's display width, which a date's text never passes.
+QString columna_fecha_leida(const QString& expresion, const QString& nombre, bool como_texto);
 // A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
 QString patron_comienza_con(const QString& prefijo);
 // A date value as "DD/MM/YYYY"; empty for Null.
