@@ -43,9 +43,9 @@ inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLite
 // through a UNION or a GROUP BY).
 QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto);
 // columna_leida for a DATE or DATETIME column: with `como_texto` read through CONCAT, which gives
-// the same text as the CAST (a Null staying Null) at a small part of the server's work for each
-// row (its CAST to CHAR costs the server about as much as reading the row). The text is as wide as
-// the column's display width, which a date's text never passes.
+// the same text as the CAST (a Null staying Null) for a small part of the server's work (its CAST
+// of a date-time to CHAR costs a good part of a plain row's read). The text's column is as wide as
+// the source column's display width, which its text never passes.
 QString columna_fecha_leida(const QString& expresion, const QString& nombre, bool como_texto);
 // A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
 QString patron_comienza_con(const QString& prefijo);
