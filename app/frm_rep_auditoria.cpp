@@ -125,8 +125,8 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, con
     // local time zone); the columns are read by position, in this order.
     const bool como_texto = !c.es_sqlite();
     QString sql = QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ") +
-                  columna_leida(QStringLiteral("ta_fecha"), QStringLiteral("ta_fecha"), como_texto) + QStringLiteral(", ") +
-                  columna_leida(QStringLiteral("ta_hora"), QStringLiteral("ta_hora"), como_texto) +
+                  columna_fecha_leida(QStringLiteral("ta_fecha"), QStringLiteral("ta_fecha"), como_texto) + QStringLiteral(", ") +
+                  columna_fecha_leida(QStringLiteral("ta_hora"), QStringLiteral("ta_hora"), como_texto) +
                   QStringLiteral(" FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ?");
     QVariantList v{f.desde, f.hasta.addDays(1)};
     if (!f.usuario.isEmpty() && f.usuario != kTodos) {

@@ -6,6 +6,7 @@
 // through the workbook library.
 // Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once
 // (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
+// Then a printout whose texts wrap, paginated and printed, at a hundredth and a tenth of the rows.
 // Then builds a per-worker report of 50,000 rows through the report helpers.
 // Usage: bench_hoja [rows] [output folder] [report rows]
 
@@ -242,6 +243,75 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     return ok && ok_pdf;
 }
 
+// A printout whose texts wrap, as the production and order printouts write them: a worker, a
+// description and an observation in cells that wrap at words (many of them repeated, some
+// unique, long, accented, empty or none), and a plain text too wide for its column with a
+// number beside it, which wraps on paper only. Paginated (every row's height measured) and
+// printed to PDF, beside the same cells written as plain numbers. MORVEL_BENCH_VOLCADO dumps the
+// sheet and the print layout (widths, heights, pages); the PDF is kept in `carpeta` to compare
+// its pages' images between two builds.
+bool medir_hoja_ajustada(int filas, const QString& carpeta) {
+    static const char* const trabajadores[] = {"Pérez Rodríguez, José Gregorio", "Ana", "MARÍA DE LOS ÁNGELES GONZÁLEZ",
+                                               "", "Juan Carlos Hernández (turno de la noche)"};
+    static const char* const observaciones[] = {"Revisar la mezcla antes de envasar; la viscosidad quedó por encima de lo previsto",
+                                                "", "OK", "Pendiente por aprobación del supervisor de planta y de calidad",
+                                                "Lote devuelto—ver la nota de crédito NC-000123 y el acta del día"};
+    Hoja h;
+    const double t_llenar = banco::medir_ms([&] {
+        dimensionar_hoja_reporte(h, 6, 6);
+        preparar_encabezado_reporte(h, QStringLiteral("Reporte de Producción con observaciones"), 1, false, 0, 0, 0, 0, false, 2);
+        const char* titulos[] = {"Movimiento", "Trabajador", "Descripción", "Cantidad", "Observación", "Referencia"};
+        const double anchos[] = {8.58, 14, 23, 9, 18, 6};
+        for (int c = 1; c <= 6; ++c) {
+            h.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
+            h.set_ancho_columna(c, anchos[c - 1]);
+        }
+        for (int i = 0; i < filas; ++i) {
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            h.escribir_texto(1, r, QString::number(100000 + i));
+            escribir_celda_texto(h, 2, r, QString::fromUtf8(trabajadores[i % 5]), false, 8, true, true, false, false);
+            const QString descripcion = i % 7 == 3 ? QStringLiteral("ART%1 Producto terminado número %1 de la familia %2, presentación de %3 kg")
+                                                         .arg(i).arg(i % 31).arg(i % 9 + 1)
+                                                   : QStringLiteral("ART%1 Mezcla base %2").arg(i % 40).arg(i % 40 == 7 ? QStringLiteral("sin color") : QString());
+            escribir_celda_texto(h, 3, r, descripcion, false, 8, true, true, false, false);
+            h.escribir_numero(4, r, (i % 13) * 101.25 - 300);
+            if (i % 11 != 5) escribir_celda_texto(h, 5, r, QString::fromUtf8(observaciones[i % 5]), i % 3 == 0, 8, true, true, false, false);
+            // a plain text wider than its column, with a number beside it: it wraps on paper
+            if (i % 4 == 0) h.escribir_texto(6, r, QStringLiteral("Referencia externa %1 del pedido").arg(i % 97));
+            else h.escribir_numero(6, r, i);
+        }
+        h.impresion().filas_titulo = 6;
+    });
+    const double t_simples = banco::medir_ms([&] {
+        Hoja simple;
+        for (int f = 7; f < filas + 7; ++f)
+            for (int c = 1; c <= 6; ++c) simple.escribir_numero(c, f, f + c);
+    });
+    const QString cuantas = QStringLiteral("%1 filas").arg(filas);
+    banco::imprimir("hoja", qPrintable(QStringLiteral("textos ajustados: llenar la hoja, ") + cuantas), t_llenar);
+    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    banco::volcar_hoja(h, QStringLiteral("ajustada_%1").arg(filas));
+    ImpresionHoja imp(h);
+    int paginas = 0;
+    banco::imprimir("hoja", "textos ajustados: paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
+    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    std::printf("%-8s   %d páginas\n", "hoja", paginas);
+    volcar_paginas(h, imp, QStringLiteral("ajustada_%1_paginas").arg(filas));
+    int otra_vez = 0;
+    banco::imprimir("hoja", "textos ajustados: paginar otra vez", banco::medir_ms([&] { otra_vez = ImpresionHoja(h).paginas(); }));
+    if (otra_vez != paginas) std::printf("%-8s   FALLÓ: %d páginas la segunda vez\n", "hoja", otra_vez);
+    const QString pdf = QDir(carpeta).filePath(QStringLiteral("bench_hoja_ajustada_%1.pdf").arg(filas));
+    RangoImpresion r;
+    r.tipo = RangoImpresion::Tipo::Paginas;
+    r.desde = 1;
+    r.hasta = 20;
+    bool ok_pdf = false;
+    banco::imprimir("hoja", "textos ajustados: PDF de 20 páginas", banco::medir_ms([&] { ok_pdf = ImpresionHoja(h).exportar_pdf(pdf, r); }));
+    std::printf("%-8s   %s\n", "hoja", ok_pdf ? "ok" : "FALLÓ");
+    return paginas > 0 && ok_pdf && otra_vez == paginas;
+}
+
 // A sheet that held a report of `filas` rows of mixed cells (dates, texts, numbers, formulas,
 // check boxes, styles, spans, row heights) emptied for the next report as report forms do it
 // (dimensionar_hoja_reporte to 0 x 0, then to the new report's size), beside the floor: freeing
@@ -314,6 +384,8 @@ int main(int argc, char** argv) {
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     bool ok = medir_hoja(std::max(1, filas / 10), carpeta, false);
     ok = medir_hoja(filas, carpeta, true) && ok;
+    ok = medir_hoja_ajustada(std::max(1, filas / 100), carpeta) && ok;
+    ok = medir_hoja_ajustada(std::max(1, filas / 10), carpeta) && ok;
     ok = vaciar_hoja_usada(std::max(1, filas / 10)) && ok;
     ok = vaciar_hoja_usada(filas) && ok;
     const bool ok_informe = informe_por_trabajador(argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 50000);

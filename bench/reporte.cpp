@@ -4,6 +4,8 @@
 //   bench_reporte [rows]   (default 100000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report's sheet to compare two builds.
+//   MORVEL_BENCH_VARIADAS=1 adds odd rows (Null and empty texts and hours, accented and long texts, an
+//   hour of another day than its date, the period's first and last seconds).
 #include "app/frm_rep_auditoria.h"
 #include "banco.h"
 #include "volcado.h"
@@ -47,6 +49,35 @@ void preparar(Conexion& c, int filas) {
                    QStringLiteral("Guardó el documento FV %1 del cliente %2").arg(100000 + i).arg(i % 977), QStringLiteral("Ventas"),
                    kInicio.addDays(i % 365), QDateTime(kInicio.addDays(i % 365), QTime(8, 0).addSecs(i % 36000))});
     l.vaciar();
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // odd rows: Null and empty texts and dates, accented and long texts, an hour of another
+        // day than its date, the first and last second of a day, midnight on the period's ends
+        const QVariant nulo;
+        const QString largo = QStringLiteral("Anuló la factura FV 000123 del cliente José Peña (crédito) — ").repeated(3);
+        const QList<QVariantList> raras{
+            {nulo, nulo, nulo, nulo, kInicio.addDays(3), nulo},
+            {QString(), QString(), QString(), QString(), kInicio.addDays(4), QDateTime(kInicio.addDays(4), QTime(0, 0))},
+            {QStringLiteral("Ñandú Güiro"), QStringLiteral("fe80::1%eth0"), largo, QStringLiteral("Cuentas por Cobrar"),
+             kInicio.addDays(5), QDateTime(kInicio.addDays(5), QTime(23, 59, 59))},
+            {QStringLiteral("Usuario 1"), QStringLiteral("10.0.0.1"), QStringLiteral("Borró la nota de crédito NC 7"), QStringLiteral("Ventas"),
+             kInicio.addDays(6), QDateTime(kInicio.addDays(2), QTime(12, 30))},
+            {QStringLiteral("Usuario 2"), QStringLiteral("10.0.0.2"), QStringLiteral("Entró"), QStringLiteral("Ventas"),
+             QDateTime(kInicio, QTime(0, 0)), QDateTime(kInicio, QTime(0, 0))},
+            {QStringLiteral("Usuario 3"), QStringLiteral("10.0.0.3"), QStringLiteral("Salió"), QStringLiteral("Ventas"),
+             QDateTime(kInicio.addDays(400), QTime(23, 59, 59)), QDateTime(kInicio.addDays(400), QTime(23, 59, 59))},
+            {QStringLiteral("Usuario 4"), QStringLiteral("10.0.0.4"), QStringLiteral("Hora con otra fecha"), QStringLiteral("Compras"),
+             QDateTime(kInicio.addDays(7), QTime(15, 45)), QDateTime(kInicio.addDays(9), QTime(1, 5))},
+        };
+        for (const QVariantList& r : raras)
+            c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       r);
+        // an hour inside a gap of some local zones (Sao Paulo's clock skipped 2018-11-04 00:00-01:00):
+        // written as text, which no local date-time can carry
+        c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                  "VALUES ('Usuario 5', '10.0.0.5', 'Hora en un salto del reloj', 'Ventas', '2025-01-10 00:00:00', "
+                                  "'2018-11-04 00:30:00')"));
+    }
     t.confirmar();
     banco::refrescar_estadisticas(c, {"trab_auditoria"});
 }

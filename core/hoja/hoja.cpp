@@ -1275,6 +1275,10 @@ bool ascii_imprimible(const QString& t) {
 
 double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
 
+double Hoja::alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const {
+    return alto_texto(medidas_fuente(e), ancho, true, texto);
+}
+
 double Hoja::ancho_necesario_columna(int columna, int filas_max, bool sin_textos) const {
     const AnchosColumna a = anchos_columna(columna, filas_max);
     return sin_textos ? a.sin_textos : a.todos;

@@ -364,6 +364,9 @@ public:
     std::vector<AnchosColumna> anchos_columnas(const std::vector<int>& columnas, int filas_max = 3000) const;
     // Width in points of a text in the font of a cell's style, measured at 72 dots per inch.
     double ancho_texto(const EstiloCelda& e, const QString& texto) const;
+    // Height in points of a text in the font of a cell's style laid out `ancho` points wide and
+    // wrapped at words, measured as ancho_texto (each font's metrics built once, heights kept).
+    double alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const;
 
     // Headings of the screen view. A list grid names its columns (the titles replace the
     // letters, and the row numbers are not shown); a sheet that writes its own titles hides

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
-#include <QFontMetricsF>
 #include <QImage>
 #include <QSet>
 #include <QPainter>
@@ -185,22 +184,10 @@ void ImpresionHoja::preparar() const {
                     const double a = hoja_.ancho_texto(e, t);
                     if (a <= w + 0.5 || DesbordeImpresion::cabe_a_la_derecha(hoja_, anchos_, col, f, a + 4)) continue;
                 }
-                h = qMax(h, alto_texto_ajustado(e, t, w) + 2);
+                h = qMax(h, hoja_.alto_texto_ajustado(e, t, qMax(1.0, w)) + 2);
             }
         altos_[size_t(f)] = h;
     }
-}
-
-double ImpresionHoja::alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const {
-    QImage lienzo(1, 1, QImage::Format_ARGB32);
-    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
-    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
-    QFont f(e.fuente);
-    f.setPointSizeF(e.tamano);
-    f.setBold(e.negrita);
-    f.setItalic(e.cursiva);
-    QFontMetricsF m(f, &lienzo);
-    return m.boundingRect(QRectF(0, 0, qMax(1.0, ancho), 1e6), Qt::TextWordWrap, texto).height();
 }
 
 std::vector<ImpresionHoja::Pagina> ImpresionHoja::paginar(const RangoImpresion& rango) const {

@@ -16,7 +16,6 @@ namespace morvel {
 
 class Hoja;
 struct Rango;
-struct EstiloCelda;
 
 struct RangoImpresion {
     enum class Tipo { Todas, Seleccion, PaginaActual, Paginas };
@@ -56,7 +55,6 @@ public:
 private:
     void dibujar_pagina(QPainter& p, const Pagina& pagina, int numero, int total, double escala_dispositivo) const;
     void preparar() const;
-    double alto_texto_ajustado(const EstiloCelda& e, const QString& texto, double ancho) const;
     double alto_reservado_arriba() const;
     double alto_reservado_abajo() const;
 

@@ -87,4 +87,9 @@ QString columna_leida(const QString& expresion, const QString& nombre, bool como
     return QStringLiteral("%1 AS %2").arg(expresion, nombre);
 }
 
+QString columna_fecha_leida(const QString& expresion, const QString& nombre, bool como_texto) {
+    if (como_texto) return QStringLiteral("CONCAT(%1) AS %2").arg(expresion, nombre);
+    return columna_leida(expresion, nombre, false);
+}
+
 }  // namespace morvel

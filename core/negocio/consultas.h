@@ -42,6 +42,11 @@ inline QString texto_columna(const QString& t) { return t.isNull() ? QStringLite
 // than the rest of a long listing's row, and the text gives the same dates and amounts (also
 // through a UNION or a GROUP BY).
 QString columna_leida(const QString& expresion, const QString& nombre, bool como_texto);
+// columna_leida for a DATE or DATETIME column: with `como_texto` read through CONCAT, which gives
+// the same text as the CAST (a Null staying Null) for a small part of the server's work (its CAST
+// of a date-time to CHAR costs a good part of a plain row's read). The text's column is as wide as
+// the source column's display width, which its text never passes.
+QString columna_fecha_leida(const QString& expresion, const QString& nombre, bool como_texto);
 // A LIKE pattern, used with ESCAPE '!', for the texts that begin with `prefijo`.
 QString patron_comienza_con(const QString& prefijo);
 // A date value as "DD/MM/YYYY"; empty for Null.

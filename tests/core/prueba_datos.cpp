@@ -132,6 +132,44 @@ private slots:
         }
     }
 
+    // A date or date-time read through columna_fecha_leida is the text (or the Null) that
+    // columna_leida reads, also through a UNION and a GROUP BY.
+    void columna_fecha_leida_como_columna_leida()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        c.ejecutar(QStringLiteral("CREATE TABLE fechas (k int NOT NULL PRIMARY KEY, f date, d datetime)"));
+        const QDateTime momentos[] = {QDateTime(QDate(1000, 1, 1), QTime(0, 0)), QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59)),
+                                      QDateTime(QDate(2024, 2, 29), QTime(12, 34, 56)), QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))};
+        c.ejecutar(QStringLiteral("INSERT INTO fechas VALUES (0, NULL, NULL)"));
+        for (int i = 0; i < int(std::size(momentos)); ++i)
+            c.ejecutar(QStringLiteral("INSERT INTO fechas VALUES (?, ?, ?)"), {i + 1, momentos[i].date(), momentos[i]});
+        const bool texto = !c.es_sqlite();
+        QStringList columnas;
+        for (const char* n : {"f", "d"}) {
+            const QString col = QString::fromLatin1(n);
+            columnas << columna_leida(col, col + QStringLiteral("_cast"), texto) << columna_fecha_leida(col, col + QStringLiteral("_texto"), texto);
+        }
+        const QString lista = columnas.join(QStringLiteral(", "));
+        for (const QString& sql : {QStringLiteral("SELECT k, %1 FROM fechas ORDER BY k"),
+                                   QStringLiteral("SELECT k, %1 FROM fechas WHERE k < 2 UNION SELECT k, %1 FROM fechas ORDER BY k"),
+                                   QStringLiteral("SELECT k, %1 FROM fechas GROUP BY k, f, d ORDER BY k")}) {
+            Recordset rs;
+            rs.abrir(sql.arg(lista));
+            int filas = 0;
+            for (; !rs.eof(); rs.siguiente(), ++filas)
+                for (const char* n : {"f", "d"}) {
+                    const QVariant a = rs.campo(QString::fromLatin1(n) + QStringLiteral("_cast"));
+                    const QVariant b = rs.campo(QString::fromLatin1(n) + QStringLiteral("_texto"));
+                    QCOMPARE(b.isNull(), a.isNull());
+                    QCOMPARE(b.typeId(), a.typeId());
+                    QCOMPARE(a_texto(b), a_texto(a));
+                    QCOMPARE(a_fecha(b), a_fecha(a));
+                }
+            QCOMPARE(filas, 5);
+        }
+    }
+
     // A table made again wider through the connection takes the values its new columns hold: what
     // a column holds is read again once the schema changed, and a table without text columns is
     // described too.

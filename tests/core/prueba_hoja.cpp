@@ -93,6 +93,7 @@ private slots:
     void vista_previa_por_la_interfaz();
     void encabezados_y_anchos_en_pantalla();
     void impresion_sin_cortes();
+    void alturas_de_textos_ajustados_en_papel();
     void xlsx_con_celdas_tipadas();
     void textos_como_valores();
     void columna_oculta_no_desborda();
@@ -1283,6 +1284,49 @@ void PruebaHoja::impresion_sin_cortes() {
         QCOMPARE(envuelta, estrecha);
         QTemporaryDir dir;
         QVERIFY(imp.exportar_pdf(dir.filePath(QStringLiteral("r.pdf"))));
+    }
+}
+
+// On paper a row of wrapped texts is as tall as its tallest text laid out in its column's printed
+// width with its own font, whichever fonts and widths met the same text before (the heights are
+// kept by font, width and text), and a second printout of the sheet measures the same.
+void PruebaHoja::alturas_de_textos_ajustados_en_papel() {
+    const auto alto_esperado = [](const EstiloCelda& e, const QString& t, double ancho) {
+        QImage lienzo(1, 1, QImage::Format_ARGB32);
+        lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+        lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+        QFont f(e.fuente);
+        f.setPointSizeF(e.tamano);
+        f.setBold(e.negrita);
+        f.setItalic(e.cursiva);
+        return QFontMetricsF(f, &lienzo).boundingRect(QRectF(0, 0, qMax(1.0, ancho), 1e6), Qt::TextWordWrap, t).height();
+    };
+    const QStringList textos{QStringLiteral("Revisar la mezcla antes de envasar; la viscosidad quedó alta"), QStringLiteral("OK"),
+                             QStringLiteral("MARÍA DE LOS ÁNGELES GONZÁLEZ"), QStringLiteral("Pendiente por aprobación del supervisor de planta")};
+    Hoja h;
+    h.set_ancho_columna(1, 10);
+    h.set_ancho_columna(2, 25);
+    h.set_ancho_columna(3, 10);
+    for (int f = 1; f <= 24; ++f)
+        for (int c = 1; c <= 3; ++c) {
+            // the same texts in two widths and, on alternate rows of column 3, in a larger bold font
+            h.escribir_texto(c, f, textos[(f + c) % textos.size()]);
+            h.modificar_estilo(c, f, [&](EstiloCelda& e) {
+                e.ajustar = true;
+                e.tamano = c == 3 && f % 2 ? 11 : 8;
+                e.negrita = c == 3 && f % 2;
+                e.cursiva = c == 2 && f % 3 == 0;
+            });
+        }
+    for (int vez = 0; vez < 2; ++vez) {
+        ImpresionHoja imp(h);
+        for (int f = 1; f <= 24; ++f) {
+            double alto = h.alto_fila(f);
+            for (int c = 1; c <= 3; ++c)
+                alto = qMax(alto, alto_esperado(h.estilo(c, f), h.texto(c, f), imp.ancho_columna_impresion(c) - 4) + 2);
+            QVERIFY2(imp.alto_fila_impresion(f) == alto, qPrintable(QStringLiteral("fila %1: %2, no %3").arg(f).arg(imp.alto_fila_impresion(f)).arg(alto)));
+        }
+        QVERIFY(imp.alto_fila_impresion(1) > h.alto_fila(1));
     }
 }
 
