@@ -67,6 +67,17 @@ const char* const kEncabezados =
     "SELECT mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fc, mi_fecha, mi_status, mi_motivo, mi_fecha_anul FROM enc_mov_inv "
     "ORDER BY mi_id, mi_cod_alm, mi_tipo_mov";
 
+// The company as before its documents were posted: no movement, and each article's stock and
+// average as in `articulos` (rows code|stock|average).
+void deshacer_movimientos(const QStringList& articulos) {
+    conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    for (const QString& a : articulos) {
+        const QStringList c = a.split(QLatin1Char('|'));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
+    }
+}
+
 // Re-Calcular of the month's list `f` in a unit of work rolled back afterwards, `revisar` run
 // before it is: `esperados` documents posted again, and the lines, articles and headers it left.
 void recalculo_deshecho(const FiltrosComprasDiarias& f, int esperados, QStringList& lineas, QStringList& articulos,
@@ -267,12 +278,7 @@ private slots:
         QCOMPARE(en_lote.first().section(QLatin1Char('|'), 0, 1), QStringLiteral("1|0"));
         QCOMPARE(en_lote.last().section(QLatin1Char('|'), 0, 1), QStringLiteral("7|13"));
 
-        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-        for (const QString& a : antes) {
-            const QStringList c = a.split(QLatin1Char('|'));
-            conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
-        }
+        deshacer_movimientos(antes);
         guion().esperar_mensaje(QStringLiteral("no tiene una ubicación para compra"));
         for (const FilaCompraDiaria& x : filas) {
             // the first line of A1 of a note: the moving average of the stock and previous cost
@@ -383,12 +389,7 @@ private slots:
         QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 4);
         const QStringList en_lote = filas_compras(movimientos), existencias_lote = filas_compras(articulos);
         QCOMPARE(en_lote.size(), 6);
-        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-        for (const QString& a : antes) {
-            const QStringList c = a.split(QLatin1Char('|'));
-            conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
-        }
+        deshacer_movimientos(antes);
         for (const FilaCompraDiaria& x : filas)
             QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
         QCOMPARE(filas_compras(movimientos), en_lote);
