@@ -97,6 +97,10 @@ void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, cons
     anular(claves, motivo, true, encabezados_al_final);
 }
 
+void anular_encabezado_movimiento(const std::array<int, 3>& movimiento, const QDate& fecha, const QString& motivo) {
+    anular_encabezados({{movimiento, fecha, motivo}});
+}
+
 QString movimientos_de_documento(bool venta, bool todos) {
     QString sql = venta ? QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")
                         : QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "

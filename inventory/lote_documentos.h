@@ -4,6 +4,7 @@
 // deleted).
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <array>
 #include <functional>
@@ -37,6 +38,10 @@ int anular_movimientos_documento(const DocumentoInventario& d, const QString& mo
 // headers meanwhile (not whether their document has a movement not annulled). Elsewhere it is
 // written at once.
 void anular_movimientos(const std::vector<std::array<int, 3>>& movimientos, const QString& motivo, bool encabezados_al_final = false);
+// Annuls one movement header (number, warehouse, direction) at once: annulment date `fecha`,
+// status "ANULADO", the reason given; its lines are left as they are. Runs in the caller's
+// transaction; errors reach the caller.
+void anular_encabezado_movimiento(const std::array<int, 3>& movimiento, const QDate& fecha, const QString& motivo);
 
 // Runs `registrar(i)` for i from 0 to cantidad - 1, in order, a block of documents in each unit
 // of work: a document that fails is rolled back whole (the others of its block are posted again

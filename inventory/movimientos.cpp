@@ -214,6 +214,10 @@ struct Pendientes {
     std::vector<ArticuloPendiente> articulos;
     QHash<QString, size_t> por_articulo;
     QSet<QString> plegados;  // the articles of the lines waiting, by their loosest key (codigo_plegado)
+    // The articles of `articulos` whose lines were written already, for something that read the
+    // movements alone (escribir_movimientos_de), by their loosest key: their stock and average
+    // wait, with those of the lines waiting, for whatever reads or writes articles.
+    QSet<QString> plegados_articulos;
     // The ids the lines waiting took when written, in the order given, for a caller that asked
     // for them (RenglonesJuntos(true)).
     bool con_ids = false;
@@ -246,6 +250,7 @@ struct Pendientes {
         articulos.clear();
         por_articulo.clear();
         plegados.clear();
+        plegados_articulos.clear();
         sumas.clear();
     }
 };
@@ -508,11 +513,16 @@ void escribir_cabeceras_juntas() {
 // Writes the waiting lines and then the stock and average each of their articles ends with: the
 // same rows, in the same order, and the same final figures as writing them one at a time: many
 // lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
-// few round trips. Nothing waits afterwards, even when it fails.
-void escribir_juntos() {
+// few round trips. Nothing waits afterwards, even when it fails. With `articulos_esperan`, for
+// something about to read movements alone, the articles' stock and average go on waiting (once
+// the rest is written) unless a stock is left to be summed: no one reads them meanwhile, and the
+// figures the last lines left them with are those written when they are written.
+void escribir_juntos(bool articulos_esperan = false) {
     Pendientes& p = figuras_lote().pendientes;
-    if (p.lineas.empty() && p.articulos.empty() && p.sumas.empty() && p.reescritas.empty() && p.anulados.empty() && p.cabeceras.empty())
+    if (p.lineas.empty() && (articulos_esperan || p.articulos.empty()) && p.sumas.empty() && p.reescritas.empty() && p.anulados.empty() &&
+        p.cabeceras.empty())
         return;
+    articulos_esperan = articulos_esperan && p.sumas.empty();
     // (the headers first: the lines name them)
     if (!p.cabeceras.empty()) {
         try {
@@ -524,7 +534,8 @@ void escribir_juntos() {
     }
     const std::vector<QVariantList> reescritas = std::move(p.reescritas);
     const std::vector<QVariantList> lineas = std::move(p.lineas);
-    const std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
+    std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
+    QHash<QString, size_t> por_articulo = std::move(p.por_articulo);
     std::vector<std::pair<QString, QDate>> sumas = std::move(p.sumas);
     const std::vector<std::array<int, 3>> anulados = std::move(p.anulados);
     p.vaciar();
@@ -590,6 +601,13 @@ void escribir_juntos() {
             }
         }
     }
+    if (articulos_esperan) {
+        // (what is written so far succeeded: the articles' figures wait again, as they were)
+        for (const ArticuloPendiente& a : articulos) p.plegados_articulos.insert(codigo_plegado(a.codigo));
+        p.articulos = std::move(articulos);
+        p.por_articulo = std::move(por_articulo);
+        return;
+    }
     // The stock of the articles of rewritten lines, each summed as its own statement sums it (the
     // articles of waiting lines come after: a line waiting of such an article came later). On
     // MariaDB those whose sum is exact in any order are read grouped and written as values.
@@ -635,8 +653,21 @@ void escribir_juntos() {
 // the article, which reads nothing, writes only when one of the article waits).
 void escribir_juntos_de(const QString& codigo, bool solo_del_articulo = false) {
     const Pendientes& p = figuras_lote().pendientes;
-    if ((!solo_del_articulo && !p.reescritas.empty()) || (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo))))
+    if (!solo_del_articulo && !p.reescritas.empty()) {
         escribir_juntos();
+        return;
+    }
+    if (p.plegados.isEmpty() && p.plegados_articulos.isEmpty()) return;
+    const QString k = codigo_plegado(codigo);
+    if (p.plegados.contains(k) || p.plegados_articulos.contains(k)) escribir_juntos();
+}
+
+// The same before something reads the article's movements alone (its lines and their headers, not
+// its stored stock or average): what waits of it is written but its stock and average, which go on
+// waiting (escribir_juntos(true)).
+void escribir_movimientos_de(const QString& codigo) {
+    const Pendientes& p = figuras_lote().pendientes;
+    if (!p.reescritas.empty() || (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo)))) escribir_juntos(true);
 }
 
 // The key under which the database finds an article's row: codes compare without letter case,
@@ -708,7 +739,7 @@ std::optional<std::pair<int, std::vector<std::pair<FigurasArticulo*, std::array<
 // part, by its lines above the id: the direction compared as a figure, which no index takes).
 void releer_entradas(const std::vector<FigurasArticulo*>& articulos) {
     if (articulos.empty()) return;
-    for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
+    for (FigurasArticulo* a : articulos) escribir_movimientos_de(a->codigo);
     const QString una = QStringLiteral("d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
                                        "WHERE d.mid_cod_art %1 AND d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov + 0 > 0 "
@@ -751,7 +782,7 @@ void leer_entradas(FigurasArticulo& a) {
     if (a.entradas_por_releer) releer_entradas({&a});
     if (a.entradas_leidas) return;
     a.entradas_leidas = true;
-    escribir_juntos_de(a.codigo);
+    escribir_movimientos_de(a.codigo);
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_precio_prom, e.mi_fecha, e.mi_id FROM det_mov_inv d INNER JOIN enc_mov_inv e "
                             "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov + 0 "
@@ -838,7 +869,7 @@ bool releer_dias_guardados(const std::vector<FigurasArticulo*>& articulos, const
     QDate desde;
     for (FigurasArticulo* a : articulos) {
         if (!a->dias_guardados) continue;
-        escribir_juntos_de(a->codigo);
+        escribir_movimientos_de(a->codigo);
         por_clave.insert(codigo_plegado(a->codigo), a);
         codigos << a->codigo;
         // (a day at either end is read again: the later days, if any, with it)
@@ -939,7 +970,7 @@ double suma_del_dia(FigurasArticulo::DiaTerminos& d) {
 // code, no longer keeps its lines and is left unread.
 void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDate& hasta) {
     if (articulos.empty()) return;
-    for (FigurasArticulo* a : articulos) escribir_juntos_de(a->codigo);
+    for (FigurasArticulo* a : articulos) escribir_movimientos_de(a->codigo);
     const int ultimo = ultimo_id_linea_movimiento();
     int desde = std::numeric_limits<int>::max();
     QStringList codigos;
@@ -1011,7 +1042,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // The lines of a batch fall on many days, and the stock today is asked after every
             // line: the article's days up to the later of the two are read once.
             if (!figuras->diario_leido && fecha.isValid()) {
-                escribir_juntos_de(r.mid_cod_art);
+                escribir_movimientos_de(r.mid_cod_art);
                 // (a batch's dates may run some days past today: a year more is read at once)
                 const QDate hasta = std::max(fecha, hoy()).addYears(1);
                 // (days set aside: those changed since read again)
@@ -1037,7 +1068,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 return q;
             }
         }
-        escribir_juntos_de(r.mid_cod_art);
+        escribir_movimientos_de(r.mid_cod_art);
         QVariantList v;
         const QString sql = consulta_existencia_total(r.mid_cod_art, fecha, v, base);
         Recordset rs;
@@ -1051,7 +1082,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             if (const std::optional<double> c = ultima_entrada(*figuras, r.fecha, mov)) return *c;
             if (sin_costo_que_reconstruir(*figuras, r.fecha)) return r.precio;
         }
-        escribir_juntos_de(r.mid_cod_art);
+        escribir_movimientos_de(r.mid_cod_art);
         return corporativa ? costo_promedio_anterior_corporativo(base, r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0)
                            : calcular_costo_promedio_anterior(r.mid_cod_art, r.fecha, existencia_previa, r.precio, mov, false, 0);
     };
@@ -1445,7 +1476,7 @@ double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha
         if (const std::optional<double> c = ultima_entrada(*a, fecha, 0)) return *c;
         if (sin_costo_que_reconstruir(*a, fecha)) return precio;
     }
-    escribir_juntos_de(codigo);
+    escribir_movimientos_de(codigo);
     return calcular_costo_promedio_anterior(codigo, fecha, 0, precio, 0, false, 0);
 }
 
@@ -1468,7 +1499,7 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
         v << texto_sql(a->codigo);
     }
     if (marcas.isEmpty()) return;
-    escribir_juntos();
+    escribir_juntos(true);
     // The lines the lookup's second step reads (its own join and day conditions), of any movement.
     const QString direccion = mysql ? QStringLiteral("e.mi_tipo_mov") : QStringLiteral("e.mi_tipo_mov + 0");
     QString sql = QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
@@ -1501,7 +1532,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     const QHash<QString, FigurasArticulo*> por_clave =
         articulos_a_leer(codigos, [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; });
     if (por_clave.isEmpty()) return;
-    escribir_juntos();
+    escribir_juntos(true);
     // A row belongs to the article whose key is its own as the database compares codes; a row of
     // none (a looser comparison) leaves every figure to the lines.
     // (the rows come article after article: the last code's answer is kept)

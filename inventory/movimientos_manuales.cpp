@@ -22,6 +22,7 @@
 #include "inventory/modelos_renglones.h"
 #include "inventory/movimientos.h"
 #include "inventory/logistica_movimientos.h"
+#include "inventory/lote_documentos.h"
 
 #include <set>
 
@@ -108,9 +109,7 @@ void reabrir_solicitudes(int mi_id, int almacen, int signo) {
 
 void anular_enlazado(int id, int almacen, int signo, const QDate& fecha, const QString& motivo) {
     Conexion& c = conexion();
-    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                              "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-               {fecha, motivo, id, almacen, signo});
+    anular_encabezado_movimiento({id, almacen, signo}, fecha, motivo);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 "
                               "WHERE mid_id_mov = ? AND mid_cod_alm = ? AND mid_tipo_mov = ?"),
                {id, almacen, signo});
@@ -436,9 +435,7 @@ void anular_movimiento(int mi_id, int almacen, int signo, const QString& motivo_
         Afectados afectados;
         const Enlace propio = enlace_propio(mi_id, almacen);
         liberar_mano_obra(mi_id, almacen);
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? "
-                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = ?"),
-                   {fecha, motivo, mi_id, almacen, signo});
+        anular_encabezado_movimiento({mi_id, almacen, signo}, fecha, motivo);
         traspaso().auditoria_accion = QStringLiteral("Anuló");
         auditar(QStringLiteral("Anuló ") + titulo() + QStringLiteral(" Mov ") + QString::number(mi_id) + QLatin1Char(' ') +
                 texto_almacen);

@@ -67,6 +67,17 @@ const char* const kEncabezados =
     "SELECT mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fc, mi_fecha, mi_status, mi_motivo, mi_fecha_anul FROM enc_mov_inv "
     "ORDER BY mi_id, mi_cod_alm, mi_tipo_mov";
 
+// The company as before its documents were posted: no movement, and each article's stock and
+// average as in `articulos` (rows code|stock|average).
+void deshacer_movimientos(const QStringList& articulos) {
+    conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+    conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+    for (const QString& a : articulos) {
+        const QStringList c = a.split(QLatin1Char('|'));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
+    }
+}
+
 // Re-Calcular of the month's list `f` in a unit of work rolled back afterwards, `revisar` run
 // before it is: `esperados` documents posted again, and the lines, articles and headers it left.
 void recalculo_deshecho(const FiltrosComprasDiarias& f, int esperados, QStringList& lineas, QStringList& articulos,
@@ -267,12 +278,7 @@ private slots:
         QCOMPARE(en_lote.first().section(QLatin1Char('|'), 0, 1), QStringLiteral("1|0"));
         QCOMPARE(en_lote.last().section(QLatin1Char('|'), 0, 1), QStringLiteral("7|13"));
 
-        conexion().ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
-        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
-        for (const QString& a : antes) {
-            const QStringList c = a.split(QLatin1Char('|'));
-            conexion().ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"), {c[1], c[2], c[0]});
-        }
+        deshacer_movimientos(antes);
         guion().esperar_mensaje(QStringLiteral("no tiene una ubicación para compra"));
         for (const FilaCompraDiaria& x : filas) {
             // the first line of A1 of a note: the moving average of the stock and previous cost
@@ -348,6 +354,48 @@ private slots:
         QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 2);
         QCOMPARE(filas_compras(existencias), stock);
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
+    }
+
+    // A block whose later document reads its article's stored average (a credit note line at
+    // price 0 dated before every priced entry of the article) after the run wrote the earlier
+    // documents' lines for a read of movements alone: it finds the average those entries left,
+    // as posting one document at a time does, and the stock and averages stored end alike.
+    void lote_lee_el_promedio_que_dejo_otro_documento() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nc = ? WHERE td_tipo = 'OC'"), {sesion().dialecto_verdadero});
+        const struct {
+            const char *tipo, *numero;
+            int dia;
+            double a1, precio_a1, b1;
+        } docs[] = {{"NR", "N-1", 0, 3, 12, 2}, {"NR", "N-2", -1, 1.5, 20, 0}, {"OC", "8", -6, 1, 0, 1}, {"OC", "9", -7, 0.5, 0, 0}};
+        for (const auto& x : docs) {
+            std::vector<RenglonCompra> r{renglon_compra(QStringLiteral("A1"), x.a1, x.precio_a1, QStringLiteral("A"), d_.almacen)};
+            if (x.b1 > 0) r.push_back(renglon_compra(QStringLiteral("B1"), x.b1, x.precio_a1 > 0 ? 7 : 0, QStringLiteral("B"), d_.almacen));
+            DocumentoCompra d = compra(QLatin1String(x.tipo), QLatin1String(x.numero), r);
+            d.e.fecha_emision = kDiaCompra.addDays(x.dia);
+            guardar(d);
+        }
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
+        QCOMPARE(int(filas.size()), 4);
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, d.mid_cod_art, d.mid_cantidad, ROUND(d.mid_precio, 6), "
+            "ROUND(d.mid_precio_prom, 6) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+            "AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
+        const QString articulos = QStringLiteral("SELECT codigo, existencia, ROUND(pro_costo, 6) FROM articulos ORDER BY codigo");
+        const QStringList antes = filas_compras(articulos);
+        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 4);
+        const QStringList en_lote = filas_compras(movimientos), existencias_lote = filas_compras(articulos);
+        QCOMPARE(en_lote.size(), 6);
+        deshacer_movimientos(antes);
+        for (const FilaCompraDiaria& x : filas)
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+        QCOMPARE(filas_compras(movimientos), en_lote);
+        QCOMPARE(filas_compras(articulos), existencias_lote);
+        // (the credit notes' lines took the average the entries before them in the run left)
+        QCOMPARE(numero_compras(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")) > 0, true);
     }
 
     // A Re-Calcular run over a history the stock counts in parts (an unconfirmed entry, a line of
