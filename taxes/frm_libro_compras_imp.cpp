@@ -142,7 +142,7 @@ void FrmLibroComprasImp::VerReporte() {
         try {
             colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 14, 2, 3, 3);
             if (chkRetIva->isChecked())
-                listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo);
+                listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo, &ajustes);
             else
                 listar_libro_compras_imp(h, desde, hasta, tipo, ChkVV->isChecked(), &ajustes);
         } catch (const ErrorBD& e) {

@@ -783,6 +783,7 @@ namespace {
 class TasasGenerales {
 public:
     explicit TasasGenerales(const QHash<QDate, double>& conocidas = {}) : tasas_(conocidas) {}
+    const QHash<QDate, double>& conocidas() const { return tasas_; }
     // the rates of the given dates read together
     void leer(const QList<QDate>& fechas) { leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas_); }
     double operator()(const QDate& fecha) {
@@ -806,7 +807,8 @@ void agregar_renglon(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComp
 
 }  // namespace
 
-int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc) {
+int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
+                                             AjustesLibroComprasImp* ajustes) {
     hoja.set_filas(9);
     const QVariant desde_v = desde, hasta_v = dia_siguiente(hasta);
     QString tipo_cond;
@@ -815,17 +817,30 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         tipo_cond = QStringLiteral("AND a.tipo_doc = ? ");
         tipo_v << tipo_doc;
     }
-    // Issued before the period and declared in it (credit notes are the adjustments section).
+    // Issued before the period and declared in it (credit notes are the adjustments section). On
+    // MariaDB those notes are read by the same statement, as listar_libro_compras_imp does: "parte"
+    // 1 for a document listed here, 2 for a note of that section.
+    const bool con_ajustes = ajustes && tipo_doc.isEmpty() && !conexion().es_sqlite();
+    if (ajustes) *ajustes = {};
     std::vector<DocumentoLibroCompras> anteriores;
     Recordset antes;
-    antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
-                    (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
-                QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
+    if (con_ajustes)
+        antes.abrir(select_documento() + QStringLiteral(", CASE WHEN c.td_nc = 0 THEN 1 ELSE 2 END AS parte") +
+                        declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? AND c.td_fiscal <> 0 AND c.td_nc IS NOT NULL") +
+                        orden_listado(),
+                    {desde_v, hasta_v, desde_v});
+    else
+        antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
+                        (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
+                    QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
     {
         LectorDocumentos lector(antes);
-        for (; !antes.eof(); antes.siguiente()) anteriores.push_back(sin_retencion(lector.leer()));
+        const int parte = con_ajustes ? antes.posicion_campo(QStringLiteral("parte")) : -1;
+        for (; !antes.eof(); antes.siguiente())
+            (parte >= 0 && a_entero(antes.campo(parte)) == 2 ? ajustes->notas : anteriores).push_back(sin_retencion(lector.leer()));
     }
     antes.cerrar();
+    if (con_ajustes) ajustes->leidas = true;
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
     del_periodo.abrir(select_documento() +
@@ -965,6 +980,8 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         for (const auto* lista : {&anteriores, &emitidas})
             for (const DocumentoLibroCompras& d : *lista) fechas << d.fecha;
         for (const Retencion& r : retenciones) fechas << r.d.fecha;
+        if (con_ajustes)  // the notes' days read with these
+            for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         tasa.leer(fechas);
     }
     EstadoLibroComprasImp e;
@@ -982,6 +999,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         for (; r < retenciones.size() && retenciones[r].dia <= dia; ++r, ++renglones) agregar_renglon(hoja, retenciones[r].d, e, tasa);
     }
     total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), 9, 0, QStringLiteral("TOTALES:"));
+    if (con_ajustes) ajustes->tasas = tasa.conocidas();
     return renglones;
 }
 

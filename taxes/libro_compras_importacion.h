@@ -220,7 +220,9 @@ QStringList letras_totales_libro_compras_imp();
 // withholds the IVA of its own lines, the document's additional IVA added once to its general-
 // rate row. `tipo_doc` restricts the document rows to that type. Then the "TOTALES:" row.
 // Returns the number of rows listed. Database errors reach the caller.
-int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc);
+// With `ajustes`, as listar_libro_compras_imp.
+int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
+                                             AjustesLibroComprasImp* ajustes = nullptr);
 // Four more rows repeating the column headings of rows 6 to 9; `fila_actual` on the last one.
 void repetir_encabezado_libro_compras_imp(Hoja& hoja, EstadoLibroComprasImp& e);
 

@@ -177,28 +177,35 @@ private slots:
                   {"dpro", 0}, {"numcontrol", "C3"}, {"numeroa", "P0"}, {"ret_iva", 0}, {"porc_ret_iva", 0},
                   {"fecha_iva", QDate(2000, 1, 1)}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 8, 1)}});
         const auto quitar = qScopeGuard([] { sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'C3'")); });
-        const auto libro = [](Hoja& h, const QDate& desde, const QDate& hasta, const QString& tipo, AjustesLibroComprasImp* juntos) {
+        const auto libro = [](Hoja& h, const QDate& desde, const QDate& hasta, const QString& tipo, bool por_comprobante,
+                              AjustesLibroComprasImp* juntos) {
             h.set_columnas(27);
             escribir_encabezado_libro_compras_imp(h);
-            const int documentos = listar_libro_compras_imp(h, desde, hasta, tipo, true, juntos);
-            return std::pair{documentos, listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, true, juntos)};
+            const int documentos = por_comprobante ? listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo, juntos)
+                                                   : listar_libro_compras_imp(h, desde, hasta, tipo, true, juntos);
+            return std::pair{documentos, listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, !por_comprobante, juntos)};
         };
+        // the voucher order lists the documents issued before the period but not its credit notes
         const struct {
             QDate desde, hasta;
             const char* tipo;
+            bool por_comprobante;
             int documentos, ajustes;
         } casos[] = {
-            {kDesde, kHasta, "", 4, 2},                      // C0 and C1 only in the section
-            {QDate(2024, 8, 2), kHasta, "", 3, 3},           // C3 in both
-            {QDate(2024, 7, 1), kHasta, "", 4, 0},           // no section
-            {QDate(2024, 8, 2), kHasta, "DC", 3, 0},         // a type: the book lists the notes itself
+            {kDesde, kHasta, "", false, 4, 2},              // C0 and C1 only in the section
+            {QDate(2024, 8, 2), kHasta, "", false, 3, 3},   // C3 in both
+            {QDate(2024, 7, 1), kHasta, "", false, 4, 0},   // no section
+            {QDate(2024, 8, 2), kHasta, "DC", false, 3, 0}, // a type: the book lists the notes itself
+            {kDesde, kHasta, "", true, 7, 2},
+            {QDate(2024, 8, 2), kHasta, "", true, 5, 3},
+            {QDate(2024, 8, 2), kHasta, "DC", true, 6, 0},
         };
         for (const auto& c : casos) {
-            const QByteArray donde = c.desde.toString(Qt::ISODate).toLatin1() + ' ' + c.tipo;
+            const QByteArray donde = c.desde.toString(Qt::ISODate).toLatin1() + ' ' + c.tipo + (c.por_comprobante ? " comprobante" : "");
             Hoja aparte, juntos;
             AjustesLibroComprasImp leidas;
-            const auto separado = libro(aparte, c.desde, c.hasta, QLatin1String(c.tipo), nullptr);
-            QVERIFY2(libro(juntos, c.desde, c.hasta, QLatin1String(c.tipo), &leidas) == separado, donde);
+            const auto separado = libro(aparte, c.desde, c.hasta, QLatin1String(c.tipo), c.por_comprobante, nullptr);
+            QVERIFY2(libro(juntos, c.desde, c.hasta, QLatin1String(c.tipo), c.por_comprobante, &leidas) == separado, donde);
             QVERIFY2(separado == std::pair(c.documentos, c.ajustes), donde);
             QVERIFY2(leidas.leidas == (!conexion().es_sqlite() && !*c.tipo), donde);
             QVERIFY2(juntos.filas() == aparte.filas(), donde);
