@@ -683,6 +683,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
         }
     }
     if (con_ajustes) ajustes->leidas = true;
+    hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
     {

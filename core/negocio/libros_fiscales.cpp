@@ -69,13 +69,13 @@ const ColumnaLibroVentas kColumnasLibroVentas[] = {
     {"tipo_doc.mask_control", "mask_control", false}, {"", "IGTF", true},
 };
 
-// One part of the sales book. On MariaDB the IGTF of the period comes from its rows grouped
-// once by document and joined (a subquery run for every document costs the server more than
-// the rest of the read); on SQLite each document sums its own rows.
 // How a part reads the book's dates and amounts: as their values, each as the server's text, or
 // all of them as one column of texts (cifras_unidas_sql, named "cifras").
 enum class DatosParte { Valores, Textos, Unidos };
 
+// One part of the sales book. On MariaDB the IGTF of the period comes from its rows grouped
+// once by document and joined (a subquery run for every document costs the server more than
+// the rest of the read); on SQLite each document sums its own rows.
 QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, const QString& condicion, const QDate& desde,
                            const QDate& hasta, DatosParte datos = DatosParte::Valores)
 {

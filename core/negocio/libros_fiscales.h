@@ -33,11 +33,10 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
 // `condicion_extra` (with its own " AND ") is added to both parts.
 QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
                                           const QString& condicion_extra = {});
-// The same statements with the book's dates and amounts (factor, fecha_emision, total, subtotal,
-// tiva, texcenta, piva, porc_ret_iva, td_nc, td_nd, descuento, fecha_iva, fecha_dec_iva, biva_red,
-// piva_red, biva_adi, piva_adi, tiva_adi, IGTF: nombres_cifras_libro_ventas, in that order) read on
-// MariaDB as one column of the server's texts, "cifras" (cifras_unidas_sql); on SQLite the same
-// statement as armar_sql_partes_libro_ventas.
+// The same statements with the book's dates and amounts (the columns nombres_cifras_libro_ventas
+// names, in its order: factor, fecha_emision, total, ... IGTF) read on MariaDB as one column of the
+// server's texts, "cifras" (cifras_unidas_sql); on SQLite the same statement as
+// armar_sql_partes_libro_ventas.
 QStringList armar_sql_partes_libro_ventas_cifras(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
                                                  const QString& condicion_extra = {});
 QStringList nombres_cifras_libro_ventas();
