@@ -351,8 +351,20 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
         // A book without rows has nothing to sum (a range ending above its start would read the row itself).
         if (fila - 1 < fila_inicial)
             hoja.escribir_numero(columna + n, fila, 0);
-        else
-            hoja.escribir_formula(columna + n, fila, QLatin1String("SUM(") + l + desde + QLatin1Char(':') + l + hasta + QLatin1Char(')'));
+        else {
+            // "SUM(K10:K32)" put together in one piece, without a new text for each part (two rows of
+            // sums a page)
+            QString f;
+            f.reserve(6 + 2 * l.size() + desde.size() + hasta.size());
+            f += QLatin1String("SUM(");
+            f += l;
+            f += desde;
+            f += QLatin1Char(':');
+            f += l;
+            f += hasta;
+            f += QLatin1Char(')');
+            hoja.escribir_formula(columna + n, fila, f);
+        }
         negrita(hoja, columna + n, fila);
     }
 }
