@@ -58,17 +58,37 @@ void preparar(Conexion& c, int ventas, int compras) {
     for (int i = 0; i < ventas; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);
         const bool nota = i % 50 == 0;
-        const bool retenida = i % 4 == 0;
+        // some documents of February withheld in March (the book's adjustment part)
+        const bool anterior = i % 60 == 7;
+        const bool retenida = i % 4 == 0 || anterior;
+        const QDate emision = anterior ? QDate(2025, 2, 1 + i % 28) : dia;
+        // some amounts stored negative, some Null, some documents with an additional-rate part, some
+        // control numbers shared with the document 31 before (the same day)
+        const double signo = i % 23 == 6 ? -1 : 1;
+        const bool nulos = i % 29 == 8;
+        const bool adicional = i % 17 == 4;
+        const int control = i >= 31 && i % 13 == 0 ? i - 30 : i + 1;
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, num_fact, numcontrol, "
                                   "subtotal, texcenta, tiva, piva, total, porc_ret_iva, porc_ret_islr, fecha_iva, nro_comp_iva, "
                                   "fecha_dec_iva, biva_red, piva_red, tiva_red, numeroa, tipo_doca, status, descuento, factor, "
-                                  "fecha_islr2, var_iva, contado, inicial) "
-                                  "VALUES (?, ?, 'J', ?, ?, ?, ?, 100, 10, 16, 16, 126, ?, 0, ?, ?, ?, 0, 0, 0, 0, '', ?, 0, 1, ?, "
-                                  "0, 0, 0)"),
-                   {nota ? QStringLiteral("BN") : QStringLiteral("BV"), i + 1, QString::number(10000 + i % 500), dia,
-                    QString::number(i + 1), QString::number(i + 1), retenida ? 75 : 0,
-                    retenida ? QVariant(dia) : QVariant(), retenida ? QVariant(QStringLiteral("C%1").arg(i)) : QVariant(), dia,
-                    i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADA"), dia});
+                                  "fecha_islr2, var_iva, contado, inicial, biva_adi, piva_adi, tiva_adi) "
+                                  "VALUES (?, ?, 'J', ?, ?, ?, ?, ?, ?, ?, 16, ?, ?, 0, ?, ?, ?, ?, ?, 0, 0, '', ?, ?, 1, ?, "
+                                  "0, 0, 0, ?, ?, ?)"),
+                   {nota ? QStringLiteral("BN") : QStringLiteral("BV"), i + 1, QString::number(10000 + i % 500), emision,
+                    QString::number(i + 1), QString::number(control), signo * 100, nulos ? QVariant() : QVariant(signo * 10),
+                    signo * 16, signo * 126, retenida ? 75 : 0, retenida ? QVariant(dia) : QVariant(),
+                    retenida ? QVariant(QStringLiteral("C%1").arg(i)) : QVariant(), dia, nulos ? QVariant() : QVariant(0.0),
+                    nulos ? QVariant() : QVariant(0.0), i % 97 == 0 ? QStringLiteral("ANULADO") : QStringLiteral("PROCESADA"),
+                    nulos ? QVariant() : QVariant(0.0), emision, adicional ? 40.0 : 0.0, adicional ? 15.0 : 0.0,
+                    adicional ? 6.0 : 0.0});
+        // IGTF rows of some sales: inexact amounts whose sum depends on their order, a negative one,
+        // one of another month
+        if (i % 7 == 3)
+            for (const auto& [adic, fecha] : {std::pair{0.1, dia}, std::pair{0.7, dia}, std::pair{1e7 + 0.3, dia},
+                                              std::pair{-0.2, dia}, std::pair{5.0, dia.addMonths(1)}})
+                c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic, "
+                                          "fi_fecha) VALUES (?, ?, '', '', 1, 0, 3, ?, ?)"),
+                           {nota ? QStringLiteral("BN") : QStringLiteral("BV"), i + 1, adic, fecha});
     }
     for (int i = 0; i < compras; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);

@@ -169,8 +169,9 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     int filas = 0;
     banco::imprimir(backend, "import purchase book, default order", banco::medir_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
-                        filas = listar_libro_compras_imp(i, desde, hasta, QString(), true);
-                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true);
+                        AjustesLibroComprasImp ajustes;  // as the window lists them
+                        filas = listar_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
+                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, false); }));
@@ -178,8 +179,9 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
-                        filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString());
-                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false);
+                        AjustesLibroComprasImp ajustes;  // as the window lists them
+                        filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString(), &ajustes);
+                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false, &ajustes);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, true); }));

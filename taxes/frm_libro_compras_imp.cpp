@@ -138,16 +138,17 @@ void FrmLibroComprasImp::VerReporte() {
         escribir_encabezado_libro_compras_imp(h);
         const QString tipo = cmbtipodoc->currentText().trimmed();
         // Either listing reports its own failure and the book goes on with the adjustments.
+        AjustesLibroComprasImp ajustes;
         try {
             colocar_logo_empresa_en_grilla(h, QStringLiteral("empresa"), 14, 2, 3, 3);
             if (chkRetIva->isChecked())
-                listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo);
+                listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo, &ajustes);
             else
-                listar_libro_compras_imp(h, desde, hasta, tipo, ChkVV->isChecked());
+                listar_libro_compras_imp(h, desde, hasta, tipo, ChkVV->isChecked(), &ajustes);
         } catch (const ErrorBD& e) {
             mostrar_advertencia(QString(), e.mensaje());
         }
-        listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, ChkLinea->isChecked());
+        listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, ChkLinea->isChecked(), &ajustes);
         // The purchase block, the fiscal credits and, when asked, the sales block, in this order.
         const quint8 ventas = chkVentas->isChecked() ? 1 : 0, prorrateo = ChkPro->isChecked() ? 1 : 0;
         escribir_resumen_libro_fiscal(h, QStringLiteral("COMPRAS"), QStringLiteral("Compras"), desde, ventas, 6, hasta,

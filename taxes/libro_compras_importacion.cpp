@@ -74,12 +74,6 @@ QString condicional_libro_sql(const QString& condicion, const QString& si_verdad
            QStringLiteral(" END");
 }
 
-QString cifras_unidas_sql(const QStringList& expresiones) {
-    QStringList partes;
-    for (const QString& e : expresiones) partes << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
-    return QStringLiteral("CONCAT_WS('|', ") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
-}
-
 FilaCifras::FilaCifras(const Recordset& rs, const QStringList& nombres)
     : rs_(rs), nombres_(nombres), columnas_(rs.cantidad_campos()),
       cifras_(rs.tiene_campo(QStringLiteral("cifras")) ? rs.posicion_campo(QStringLiteral("cifras")) : -1),
@@ -357,8 +351,20 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
         // A book without rows has nothing to sum (a range ending above its start would read the row itself).
         if (fila - 1 < fila_inicial)
             hoja.escribir_numero(columna + n, fila, 0);
-        else
-            hoja.escribir_formula(columna + n, fila, QLatin1String("SUM(") + l + desde + QLatin1Char(':') + l + hasta + QLatin1Char(')'));
+        else {
+            // "SUM(K10:K32)" put together in one piece, without a new text for each part (two rows of
+            // sums a page)
+            QString f;
+            f.reserve(6 + 2 * l.size() + desde.size() + hasta.size());
+            f += QLatin1String("SUM(");
+            f += l;
+            f += desde;
+            f += QLatin1Char(':');
+            f += l;
+            f += hasta;
+            f += QLatin1Char(')');
+            hoja.escribir_formula(columna + n, fila, f);
+        }
         negrita(hoja, columna + n, fila);
     }
 }
@@ -614,6 +620,20 @@ DocumentoLibroCompras LectorDocumentos::leer() {
     return d;
 }
 
+// A document listed without its withholding: the withholding has a row of its own.
+DocumentoLibroCompras sin_retencion(DocumentoLibroCompras d) {
+    d.porc_ret_iva = 0;
+    d.nro_comp_iva.clear();
+    d.iva_retenible = 0;
+    return d;
+}
+
+// The condition of the section "Ajuste Meses Anteriores" after declaradas_listadas (the first day
+// of the period bound): fiscal credit notes issued before the period.
+QString condicion_ajustes_libro_compras_imp() {
+    return QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0");
+}
+
 }  // namespace
 
 QStringList letras_totales_libro_compras_imp() {
@@ -622,7 +642,8 @@ QStringList letras_totales_libro_compras_imp() {
             QStringLiteral("U"), QString(),          QString(),          QString(),          QStringLiteral("Y")};
 }
 
-int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen) {
+int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen,
+                             AjustesLibroComprasImp* ajustes) {
     hoja.set_filas(9);
     const QString union_ = declaradas_listadas();
     QVariantList v{desde, dia_siguiente(hasta)};
@@ -641,18 +662,47 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
     // The documents are read first, so that the sheet is sized for them before their rows are
     // written (without counting them in a statement of their own).
     std::vector<DocumentoLibroCompras> leidos;
+    // On MariaDB the section of earlier months' credit notes is read with the book's documents, by
+    // one statement: both are declared in the period and listed in the same order, which there is
+    // a whole key (on SQLite documents tied on it come in the order of the plan, which another
+    // statement could change). "parte" is 1 for a row of the book, 2 for a note of that section, 3
+    // for both.
+    const bool con_ajustes = ajustes && tipo_doc.isEmpty() && !conexion().es_sqlite();
+    if (ajustes) *ajustes = {};
     {
         Recordset rs;
-        rs.abrir(select_documento() + union_ + condicion + orden_listado(), v);
+        if (con_ajustes) {
+            const QString del_libro = condicion.mid(4);  // without its "AND "
+            const QString ajuste = condicion_ajustes_libro_compras_imp().mid(4);
+            rs.abrir(select_documento() + QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END + CASE WHEN %2 THEN 2 ELSE 0 END AS parte")
+                                              .arg(del_libro, ajuste) +
+                         union_ + QStringLiteral("AND (%1 OR %2)").arg(del_libro, ajuste) + orden_listado(),
+                     {desde, desde, dia_siguiente(hasta), desde});
+        } else {
+            rs.abrir(select_documento() + union_ + condicion + orden_listado(), v);
+        }
         LectorDocumentos lector(rs);
-        for (; !rs.eof(); rs.siguiente()) leidos.push_back(lector.leer());
+        const int parte = con_ajustes ? rs.posicion_campo(QStringLiteral("parte")) : -1;
+        for (; !rs.eof(); rs.siguiente()) {
+            if (parte < 0) {
+                leidos.push_back(lector.leer());
+                continue;
+            }
+            const int p = a_entero(rs.campo(parte));
+            DocumentoLibroCompras d = lector.leer();
+            if (p & 2) ajustes->notas.push_back(sin_retencion(d));
+            if (p & 1) leidos.push_back(std::move(d));
+        }
     }
+    if (con_ajustes) ajustes->leidas = true;
     hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
     {
         QList<QDate> fechas;
         for (const DocumentoLibroCompras& d : leidos) fechas << d.fecha;
+        if (con_ajustes)  // the notes' days read with the book's
+            for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas);
     }
     EstadoLibroComprasImp e;
@@ -679,6 +729,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
         ++e.fila_actual;
     }
     total_libro_ventas_compras_imp(hoja, 11, letras, van_vienen ? primera_pagina : 9, 0, QStringLiteral("TOTALES:"));
+    if (con_ajustes) ajustes->tasas = tasas;
     return documentos;
 }
 
@@ -744,6 +795,8 @@ namespace {
 // The rate of letter "A" by date, looked up once per day.
 class TasasGenerales {
 public:
+    explicit TasasGenerales(const QHash<QDate, double>& conocidas = {}) : tasas_(conocidas) {}
+    const QHash<QDate, double>& conocidas() const { return tasas_; }
     // the rates of the given dates read together
     void leer(const QList<QDate>& fechas) { leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas_); }
     double operator()(const QDate& fecha) {
@@ -765,17 +818,10 @@ void agregar_renglon(Hoja& hoja, const DocumentoLibroCompras& d, EstadoLibroComp
     escribir_renglon_libro_compras_imp(hoja, d, e, tasa(d.fecha));
 }
 
-// A document listed without its withholding: the withholding has a row of its own.
-DocumentoLibroCompras sin_retencion(DocumentoLibroCompras d) {
-    d.porc_ret_iva = 0;
-    d.nro_comp_iva.clear();
-    d.iva_retenible = 0;
-    return d;
-}
-
 }  // namespace
 
-int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc) {
+int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
+                                             AjustesLibroComprasImp* ajustes) {
     hoja.set_filas(9);
     const QVariant desde_v = desde, hasta_v = dia_siguiente(hasta);
     QString tipo_cond;
@@ -784,17 +830,30 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         tipo_cond = QStringLiteral("AND a.tipo_doc = ? ");
         tipo_v << tipo_doc;
     }
-    // Issued before the period and declared in it (credit notes are the adjustments section).
+    // Issued before the period and declared in it (credit notes are the adjustments section). On
+    // MariaDB those notes are read by the same statement, as listar_libro_compras_imp does: "parte"
+    // 1 for a document listed here, 2 for a note of that section.
+    const bool con_ajustes = ajustes && tipo_doc.isEmpty() && !conexion().es_sqlite();
+    if (ajustes) *ajustes = {};
     std::vector<DocumentoLibroCompras> anteriores;
     Recordset antes;
-    antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
-                    (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
-                QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
+    if (con_ajustes)
+        antes.abrir(select_documento() + QStringLiteral(", CASE WHEN c.td_nc = 0 THEN 1 ELSE 2 END AS parte") +
+                        declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? AND c.td_fiscal <> 0 AND c.td_nc IS NOT NULL") +
+                        orden_listado(),
+                    {desde_v, hasta_v, desde_v});
+    else
+        antes.abrir(select_documento() + declaradas_listadas() + QStringLiteral("AND a.fecha_emision < ? ") +
+                        (tipo_doc.isEmpty() ? QStringLiteral("AND c.td_nc = 0 AND c.td_fiscal <> 0 ") : tipo_cond) + orden_listado(),
+                    QVariantList{desde_v, hasta_v, desde_v} + tipo_v);
     {
         LectorDocumentos lector(antes);
-        for (; !antes.eof(); antes.siguiente()) anteriores.push_back(sin_retencion(lector.leer()));
+        const int parte = con_ajustes ? antes.posicion_campo(QStringLiteral("parte")) : -1;
+        for (; !antes.eof(); antes.siguiente())
+            (parte >= 0 && a_entero(antes.campo(parte)) == 2 ? ajustes->notas : anteriores).push_back(sin_retencion(lector.leer()));
     }
     antes.cerrar();
+    if (con_ajustes) ajustes->leidas = true;
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
     del_periodo.abrir(select_documento() +
@@ -934,6 +993,8 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         for (const auto* lista : {&anteriores, &emitidas})
             for (const DocumentoLibroCompras& d : *lista) fechas << d.fecha;
         for (const Retencion& r : retenciones) fechas << r.d.fecha;
+        if (con_ajustes)  // the notes' days read with these
+            for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         tasa.leer(fechas);
     }
     EstadoLibroComprasImp e;
@@ -951,6 +1012,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         for (; r < retenciones.size() && retenciones[r].dia <= dia; ++r, ++renglones) agregar_renglon(hoja, retenciones[r].d, e, tasa);
     }
     total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), 9, 0, QStringLiteral("TOTALES:"));
+    if (con_ajustes) ajustes->tasas = tasa.conocidas();
     return renglones;
 }
 
@@ -984,18 +1046,21 @@ QString proveedor_fila_libro_compras_imp(const Hoja& hoja, int fila, const QStri
 }
 
 int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
-                                     bool lineas) {
+                                     bool lineas, const AjustesLibroComprasImp* leidas) {
     int renglones = 0;
     // With a type chosen, the listing of the book already holds that type's notes of earlier months.
     if (tipo_doc.isEmpty()) {
         Recordset rs;
-        rs.abrir(select_documento() + declaradas_listadas() +
-                     QStringLiteral("AND a.fecha_emision < ? AND c.td_nc <> 0 AND c.td_fiscal <> 0") + orden_listado(),
-                 {desde, dia_siguiente(hasta), desde});
         std::vector<DocumentoLibroCompras> notas;
-        LectorDocumentos lector(rs);
-        for (; !rs.eof(); rs.siguiente()) notas.push_back(sin_retencion(lector.leer()));
-        rs.cerrar();
+        if (leidas && leidas->leidas) {
+            notas = leidas->notas;
+        } else {
+            Recordset rs;
+            rs.abrir(select_documento() + declaradas_listadas() + condicion_ajustes_libro_compras_imp() + orden_listado(),
+                     {desde, dia_siguiente(hasta), desde});
+            LectorDocumentos lector(rs);
+            for (; !rs.eof(); rs.siguiente()) notas.push_back(sin_retencion(lector.leer()));
+        }
         if (!notas.empty()) {
             EstadoLibroComprasImp e;
             e.fila_actual = hoja.filas() + 1;
@@ -1008,7 +1073,7 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
             repetir_encabezado_libro_compras_imp(hoja, e);
             const int encabezado = e.fila_actual;
             e.numero_renglon = 0;
-            TasasGenerales tasa;
+            TasasGenerales tasa(leidas && leidas->leidas ? leidas->tasas : QHash<QDate, double>());
             QList<QDate> fechas;
             for (const DocumentoLibroCompras& d : notas) fechas << d.fecha;
             tasa.leer(fechas);

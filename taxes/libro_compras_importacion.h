@@ -121,15 +121,9 @@ void resumen_libro_ventas_terceros(Hoja& hoja, const std::vector<LineaResumenTer
 // read fails they are left out, for porcentaje_iva_vigente to read and report.
 void leer_porcentajes_iva(const QString& letra, const QList<QDate>& fechas, QHash<QDate, double>& tasas);
 
-// On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"
-// between them, a Null as nothing): its driver's reading of a value costs more than the rest of
-// the row, and more the more columns the row has. `cifras_unidas_sql` is that column's
-// expression (without a name); FilaCifras below reads it.
-QString cifras_unidas_sql(const QStringList& expresiones);
-
-// A row of a statement that may have that column, named "cifras", its texts named `nombres` in
-// their order. A value is found by its name: a column of the statement or, past its columns, one
-// of those texts (without "cifras" every name is a column's). `leer` splits the current row's
+// A row of a statement that may have a column of cifras_unidas_sql (core/negocio/libros_fiscales.h),
+// named "cifras", its texts named `nombres` in their order. A value is found by its name: a column
+// of the statement or, past its columns, one of those texts (without "cifras" every name is a column's). `leer` splits the current row's
 // texts, once for each row; `campo` gives the value at a position `posicion` found, and `numero`,
 // `fecha` and `texto` what a_doble, a_fecha and a_texto give of it (a text of "cifras" read where
 // it stands, without making a value of it).
@@ -204,7 +198,16 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
 // it; ordered by issue date and control number. With `van_vienen`, a "Van...." and a "Vienen...."
 // row (a new page) follow the 25th document and every 23 more. Then the "TOTALES:" row. Returns
 // the number of documents. Database errors reach the caller; rows already written stay.
-int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen);
+// With `ajustes`, on MariaDB and without a type, the documents of the section "Ajuste Meses
+// Anteriores" (listar_ajustes_libro_compras_imp) are read by the same statement and left there
+// with the rates read, for that listing to write without reading them again.
+struct AjustesLibroComprasImp {
+    bool leidas = false;  // false: the section reads its documents itself
+    std::vector<DocumentoLibroCompras> notas;
+    QHash<QDate, double> tasas;
+};
+int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen,
+                             AjustesLibroComprasImp* ajustes = nullptr);
 // The column headings of the book in rows 6 to 9, their spans and widths; column 27 hidden.
 void escribir_encabezado_libro_compras_imp(Hoja& hoja);
 // The letters of the summed columns of the book's totals rows, from column 11.
@@ -217,7 +220,9 @@ QStringList letras_totales_libro_compras_imp();
 // withholds the IVA of its own lines, the document's additional IVA added once to its general-
 // rate row. `tipo_doc` restricts the document rows to that type. Then the "TOTALES:" row.
 // Returns the number of rows listed. Database errors reach the caller.
-int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc);
+// With `ajustes`, as listar_libro_compras_imp.
+int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
+                                             AjustesLibroComprasImp* ajustes = nullptr);
 // Four more rows repeating the column headings of rows 6 to 9; `fila_actual` on the last one.
 void repetir_encabezado_libro_compras_imp(Hoja& hoja, EstadoLibroComprasImp& e);
 
@@ -231,7 +236,8 @@ QString proveedor_fila_libro_compras_imp(const Hoja& hoja, int fila, const QStri
 // "TOTALES:" row; nothing when there is none or when `tipo_doc` is chosen (the book then lists
 // them itself). With `lineas`, every cell from row 10 down gets a thin border. Returns the
 // number of documents listed.
+// `leidas`: the documents as listar_libro_compras_imp read them (when it did).
 int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc,
-                                     bool lineas);
+                                     bool lineas, const AjustesLibroComprasImp* leidas = nullptr);
 
 }  // namespace morvel

@@ -163,44 +163,49 @@ void leer_filas(const QString& sql, std::vector<FilaVenta>& filas) {
         "numcontrol", "factor",        "total",        "texcenta",     "subtotal",     "tiva",      "piva",
         "piva_red",   "biva_red",      "biva_adi",     "piva_adi",     "tiva_adi",     "descuento", "porc_ret_iva",
         "IGTF",       "td_nc",         "td_nd",        "fecha_iva",    "fecha_dec_iva"};
+    // on MariaDB the dates and amounts are the texts of one column, "cifras"
+    FilaCifras fila(rs, nombres_cifras_libro_ventas());
     int p[kColumnas];
-    for (int i = 0; i < kColumnas; ++i) p[i] = rs.posicion_campo(QLatin1String(nombres[i]));
+    for (int i = 0; i < kColumnas; ++i) p[i] = fila.posicion(QLatin1String(nombres[i]));
+    const auto texto = [&](Columna c) { return fila.texto(p[c]); };
+    const auto numero = [&](Columna c) { return fila.numero(p[c]); };
     for (; !rs.eof(); rs.siguiente()) {
+        fila.leer();
         FilaVenta f;
-        f.ajuste = a_texto(rs.campo(p[c_ajuste])) == QLatin1String("A");
-        f.emision = a_fecha(rs.campo(p[c_fecha_emision]));
+        f.ajuste = texto(c_ajuste) == QLatin1String("A");
+        f.emision = fila.fecha(p[c_fecha_emision]);
         f.fecha = f.emision;
-        f.tipo = a_texto(rs.campo(p[c_tipo]));
-        f.codcli = a_texto(rs.campo(p[c_codcli]));
-        f.razonsocial = a_texto(rs.campo(p[c_razonsocial]));
-        f.tipo_doc = a_texto(rs.campo(p[c_tipo_doc]));
-        f.tipo_doca = a_texto(rs.campo(p[c_tipo_doca])).trimmed();
-        f.status = a_texto(rs.campo(p[c_status]));
-        f.nro_comp_iva = a_texto(rs.campo(p[c_nro_comp_iva]));
-        f.mask_factura = a_texto(rs.campo(p[c_mask_factura]));
-        f.mask_control = a_texto(rs.campo(p[c_mask_control]));
-        f.numero = rs.campo(p[c_numero]);
-        f.numeroa = rs.campo(p[c_numeroa]);
-        f.num_fact = rs.campo(p[c_num_fact]);
-        f.numcontrol = rs.campo(p[c_numcontrol]);
-        f.factor = a_doble(rs.campo(p[c_factor]));
-        f.total = a_doble(rs.campo(p[c_total]));
-        f.texcenta = a_doble(rs.campo(p[c_texcenta]));
-        f.subtotal = a_doble(rs.campo(p[c_subtotal]));
-        f.tiva = a_doble(rs.campo(p[c_tiva]));
-        f.piva = a_doble(rs.campo(p[c_piva]));
-        f.piva_red = a_doble(rs.campo(p[c_piva_red]));
-        f.biva_red = a_doble(rs.campo(p[c_biva_red]));
-        f.biva_adi = a_doble(rs.campo(p[c_biva_adi]));
-        f.piva_adi = a_doble(rs.campo(p[c_piva_adi]));
-        f.tiva_adi = a_doble(rs.campo(p[c_tiva_adi]));
-        f.descuento = a_doble(rs.campo(p[c_descuento]));
-        f.porc_ret_iva = a_doble(rs.campo(p[c_porc_ret_iva]));
-        f.igtf = a_doble(rs.campo(p[c_igtf]));
-        f.td_nc = a_entero(rs.campo(p[c_td_nc])) != 0;
-        f.td_nd = a_entero(rs.campo(p[c_td_nd])) != 0;
-        f.fecha_iva = a_fecha(rs.campo(p[c_fecha_iva]));
-        f.fecha_dec_iva = a_fecha(rs.campo(p[c_fecha_dec_iva]));
+        f.tipo = texto(c_tipo);
+        f.codcli = texto(c_codcli);
+        f.razonsocial = texto(c_razonsocial);
+        f.tipo_doc = texto(c_tipo_doc);
+        f.tipo_doca = texto(c_tipo_doca).trimmed();
+        f.status = texto(c_status);
+        f.nro_comp_iva = texto(c_nro_comp_iva);
+        f.mask_factura = texto(c_mask_factura);
+        f.mask_control = texto(c_mask_control);
+        f.numero = fila.campo(p[c_numero]);
+        f.numeroa = fila.campo(p[c_numeroa]);
+        f.num_fact = fila.campo(p[c_num_fact]);
+        f.numcontrol = fila.campo(p[c_numcontrol]);
+        f.factor = numero(c_factor);
+        f.total = numero(c_total);
+        f.texcenta = numero(c_texcenta);
+        f.subtotal = numero(c_subtotal);
+        f.tiva = numero(c_tiva);
+        f.piva = numero(c_piva);
+        f.piva_red = numero(c_piva_red);
+        f.biva_red = numero(c_biva_red);
+        f.biva_adi = numero(c_biva_adi);
+        f.piva_adi = numero(c_piva_adi);
+        f.tiva_adi = numero(c_tiva_adi);
+        f.descuento = numero(c_descuento);
+        f.porc_ret_iva = numero(c_porc_ret_iva);
+        f.igtf = numero(c_igtf);
+        f.td_nc = a_entero(fila.campo(p[c_td_nc])) != 0;
+        f.td_nd = a_entero(fila.campo(p[c_td_nd])) != 0;
+        f.fecha_iva = fila.fecha(p[c_fecha_iva]);
+        f.fecha_dec_iva = fila.fecha(p[c_fecha_dec_iva]);
         filas.push_back(std::move(f));
     }
 }
@@ -223,7 +228,7 @@ QString condicion_sucursal(int sucursal) {
 
 // Earlier documents withheld in the period ("A"), then documents issued in it ("R").
 QStringList sql_libro(const OpcionesLibroVentas& o) {
-    return armar_sql_partes_libro_ventas(o.tipo_doc, o.desde, o.hasta, condicion_sucursal(o.sucursal));
+    return armar_sql_partes_libro_ventas_cifras(o.tipo_doc, o.desde, o.hasta, condicion_sucursal(o.sucursal));
 }
 
 // How a line is written (the two orders differ in a few cells).

@@ -69,30 +69,44 @@ const ColumnaLibroVentas kColumnasLibroVentas[] = {
     {"tipo_doc.mask_control", "mask_control", false}, {"", "IGTF", true},
 };
 
+// How a part reads the book's dates and amounts: as their values, each as the server's text, or
+// all of them as one column of texts (cifras_unidas_sql, named "cifras").
+enum class DatosParte { Valores, Textos, Unidos };
+
 // One part of the sales book. On MariaDB the IGTF of the period comes from its rows grouped
 // once by document and joined (a subquery run for every document costs the server more than
 // the rest of the read); on SQLite each document sums its own rows.
 QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, const QString& condicion, const QDate& desde,
-                           const QDate& hasta, bool como_texto = false)
+                           const QDate& hasta, DatosParte datos = DatosParte::Valores)
 {
     const Sesion& s = sesion();
     const bool agrupado = !conexion().es_sqlite();
-    QStringList columnas;
+    const bool como_texto = datos != DatosParte::Valores;
+    QStringList columnas, cifras;
     for (const ColumnaLibroVentas& c : kColumnasLibroVentas) {
         const QString nombre = QLatin1String(c.nombre);
-        if (nombre == QLatin1String("ajuste"))
+        if (nombre == QLatin1String("ajuste")) {
             columnas << QStringLiteral("'%1' AS ajuste").arg(ajuste);
-        else if (nombre == QLatin1String("IGTF"))
-            columnas << (agrupado ? columna_leida(QStringLiteral("ifnull(igtf.suma, 0)"), nombre, como_texto)
-                                  : QStringLiteral("ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE "
-                                                   "factura_igtf.fi_td = encventa.tipo_doc AND factura_igtf.fi_nro = encventa.numero "
-                                                   "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0) AS IGTF")
-                                        .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1))));
-        else if (como_texto && c.dato)
-            columnas << columna_leida(QLatin1String(c.expresion), nombre, true);
+            continue;
+        }
+        if (nombre == QLatin1String("IGTF") && !agrupado) {
+            columnas << QStringLiteral("ifnull((SELECT SUM(factura_igtf.fi_adic) FROM factura_igtf WHERE "
+                                       "factura_igtf.fi_td = encventa.tipo_doc AND factura_igtf.fi_nro = encventa.numero "
+                                       "AND factura_igtf.fi_fecha >= %1 AND factura_igtf.fi_fecha < %2), 0) AS IGTF")
+                            .arg(s.fecha_sql(desde), s.fecha_sql(hasta.addDays(1)));
+            continue;
+        }
+        const QString expresion =
+            nombre == QLatin1String("IGTF") ? QStringLiteral("ifnull(igtf.suma, 0)") : QString(QLatin1String(c.expresion));
+        if (datos == DatosParte::Unidos && c.dato)
+            cifras << expresion;
+        else if (nombre == QLatin1String("IGTF") || (como_texto && c.dato))
+            columnas << columna_leida(expresion, nombre, como_texto);
         else
-            columnas << QLatin1String(c.expresion);
+            columnas << expresion;
     }
+    if (!cifras.isEmpty())
+        columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
     // Read as text, the part is a statement of its own that MariaDB orders by the documents'
     // columns alone: the documents lead its joins (by STRAIGHT_JOIN) and are sorted before the
     // others are joined to them.
@@ -157,8 +171,10 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
            QStringLiteral(") u") + orden_libro;
 }
 
-QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
-                                          const QString& condicion_extra)
+namespace {
+
+QStringList partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta, const QString& condicion_extra,
+                                DatosParte datos)
 {
     const Sesion& s = sesion();
     const auto entre = [&](const char* columna) {
@@ -190,8 +206,39 @@ QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& 
             break;
     }
     const QString orden_libro = QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
-    return {parte_libro_ventas(QStringLiteral("A"), filtro, ajuste, desde, hasta, true) + orden_libro,
-            parte_libro_ventas(QStringLiteral("R"), filtro, regular, desde, hasta, true) + orden_libro};
+    return {parte_libro_ventas(QStringLiteral("A"), filtro, ajuste, desde, hasta, datos) + orden_libro,
+            parte_libro_ventas(QStringLiteral("R"), filtro, regular, desde, hasta, datos) + orden_libro};
+}
+
+}  // namespace
+
+QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
+                                          const QString& condicion_extra)
+{
+    return partes_libro_ventas(tipo_doc, desde, hasta, condicion_extra, DatosParte::Textos);
+}
+
+QStringList armar_sql_partes_libro_ventas_cifras(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
+                                                 const QString& condicion_extra)
+{
+    return partes_libro_ventas(tipo_doc, desde, hasta, condicion_extra, DatosParte::Unidos);
+}
+
+QStringList nombres_cifras_libro_ventas()
+{
+    QStringList r;
+    for (const ColumnaLibroVentas& c : kColumnasLibroVentas)
+        if (c.dato)
+            r << QLatin1String(c.nombre);
+    return r;
+}
+
+QString cifras_unidas_sql(const QStringList& expresiones)
+{
+    QStringList partes;
+    for (const QString& e : expresiones)
+        partes << QStringLiteral("IFNULL(CAST(%1 AS CHAR(64)), '')").arg(e);
+    return QStringLiteral("CONCAT_WS('|', ") + partes.join(QStringLiteral(", ")) + QLatin1Char(')');
 }
 
 QString desde_sql_libro_compras(const QString& tipo_doc, const QString& condicion, const QDate& desde,

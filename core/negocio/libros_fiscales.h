@@ -33,6 +33,19 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
 // `condicion_extra` (with its own " AND ") is added to both parts.
 QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
                                           const QString& condicion_extra = {});
+// The same statements with the book's dates and amounts (the columns nombres_cifras_libro_ventas
+// names, in its order: factor, fecha_emision, total, ... IGTF) read on MariaDB as one column of the
+// server's texts, "cifras" (cifras_unidas_sql); on SQLite the same statement as
+// armar_sql_partes_libro_ventas.
+QStringList armar_sql_partes_libro_ventas_cifras(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
+                                                 const QString& condicion_extra = {});
+QStringList nombres_cifras_libro_ventas();
+
+// On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"
+// between them, a Null as nothing): its driver's reading of a value costs more than the rest of
+// the row, and more the more columns the row has. This is that column's expression (without a
+// name); FilaCifras (taxes/libro_compras_importacion.h) reads it.
+QString cifras_unidas_sql(const QStringList& expresiones);
 
 // Purchase book: one row per purchase document, in the columns factor, fecha_emision, tipo,
 // codigo, razonsocial, tipo_doc, num_fact, numcontrol, total, texcenta, subtotal, tiva, piva,

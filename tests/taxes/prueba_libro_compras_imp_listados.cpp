@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <memory>
 
@@ -162,6 +163,61 @@ private slots:
         // With a type, the documents are that type's; the withholdings stay.
         QCOMPARE(listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QStringLiteral("DC")), 6);
         QCOMPARE(h.texto(8, 10), QStringLiteral("C0"));
+    }
+
+    // The book in its default order with the section "Ajuste Meses Anteriores" read by its own
+    // statement (on MariaDB, one statement for both) gives the sheet the two separate reads give:
+    // the same rows, counts, formulas and styles, also when a credit note is in both (issued in
+    // the period's month before its first day, declared in it).
+    void ajustes_leidos_con_el_libro() {
+        insertar(QStringLiteral("enccompra"),
+                 {{"tipo_doc", "DC"}, {"numero", "C3"}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", QDate(2024, 8, 1)},
+                  {"fecha_declaracion", QDate(2024, 8, 2)}, {"subtotal", 20}, {"total", 23.2}, {"total_excento", 0}, {"tiva", 3.2},
+                  {"piva", 16}, {"biva_red", 0}, {"piva_red", 0}, {"tiva_red", 0}, {"piva_adi", 0}, {"tiva_adi", 0}, {"ncre", 0},
+                  {"dpro", 0}, {"numcontrol", "C3"}, {"numeroa", "P0"}, {"ret_iva", 0}, {"porc_ret_iva", 0},
+                  {"fecha_iva", QDate(2000, 1, 1)}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 8, 1)}});
+        const auto quitar = qScopeGuard([] { sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'C3'")); });
+        const auto libro = [](Hoja& h, const QDate& desde, const QDate& hasta, const QString& tipo, bool por_comprobante,
+                              AjustesLibroComprasImp* juntos) {
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            const int documentos = por_comprobante ? listar_libro_compras_imp_por_comprobante(h, desde, hasta, tipo, juntos)
+                                                   : listar_libro_compras_imp(h, desde, hasta, tipo, true, juntos);
+            return std::pair{documentos, listar_ajustes_libro_compras_imp(h, desde, hasta, tipo, !por_comprobante, juntos)};
+        };
+        // the voucher order lists the documents issued before the period but not its credit notes
+        const struct {
+            QDate desde, hasta;
+            const char* tipo;
+            bool por_comprobante;
+            int documentos, ajustes;
+        } casos[] = {
+            {kDesde, kHasta, "", false, 4, 2},              // C0 and C1 only in the section
+            {QDate(2024, 8, 2), kHasta, "", false, 3, 3},   // C3 in both
+            {QDate(2024, 7, 1), kHasta, "", false, 4, 0},   // no section
+            {QDate(2024, 8, 2), kHasta, "DC", false, 3, 0}, // a type: the book lists the notes itself
+            {kDesde, kHasta, "", true, 7, 2},
+            {QDate(2024, 8, 2), kHasta, "", true, 5, 3},
+            {QDate(2024, 8, 2), kHasta, "DC", true, 6, 0},
+        };
+        for (const auto& c : casos) {
+            const QByteArray donde = c.desde.toString(Qt::ISODate).toLatin1() + ' ' + c.tipo + (c.por_comprobante ? " comprobante" : "");
+            Hoja aparte, juntos;
+            AjustesLibroComprasImp leidas;
+            const auto separado = libro(aparte, c.desde, c.hasta, QLatin1String(c.tipo), c.por_comprobante, nullptr);
+            QVERIFY2(libro(juntos, c.desde, c.hasta, QLatin1String(c.tipo), c.por_comprobante, &leidas) == separado, donde);
+            QVERIFY2(separado == std::pair(c.documentos, c.ajustes), donde);
+            QVERIFY2(leidas.leidas == (!conexion().es_sqlite() && !*c.tipo), donde);
+            QVERIFY2(juntos.filas() == aparte.filas(), donde);
+            for (int f = 1; f <= aparte.filas(); ++f)
+                for (int col = 1; col <= 27; ++col) {
+                    const QByteArray celda = donde + ' ' + QByteArray::number(col) + ',' + QByteArray::number(f);
+                    QVERIFY2(juntos.texto(col, f) == aparte.texto(col, f), celda);
+                    QVERIFY2(juntos.formula(col, f) == aparte.formula(col, f), celda);
+                    QVERIFY2(juntos.numero(col, f) == aparte.numero(col, f), celda);
+                    QVERIFY2(juntos.indice_estilo(col, f) == aparte.indice_estilo(col, f), celda);
+                }
+        }
     }
 
     void formulario_por_comprobante() {
