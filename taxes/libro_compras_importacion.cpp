@@ -1050,7 +1050,6 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
     int renglones = 0;
     // With a type chosen, the listing of the book already holds that type's notes of earlier months.
     if (tipo_doc.isEmpty()) {
-        Recordset rs;
         std::vector<DocumentoLibroCompras> notas;
         if (leidas && leidas->leidas) {
             notas = leidas->notas;
