@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -679,6 +680,57 @@ private slots:
                 QVERIFY2(igual(existencia_articulo_a_fecha("A", junio, d.w1), despues), qPrintable(que));
             }
         }
+    }
+
+    // A list's stock over the balances whose sums since their cut are not all exact is read again
+    // (MariaDB): a workstation that writes between the two reads, in one unit of work, an entry
+    // before the balances' first month and an exit of as much since their cut, is seen whole (the
+    // figure before and after it is the same), never one of its lines without the other.
+    void lista_leida_otra_vez_ve_una_escritura_entera() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = almacen(QStringLiteral("Uno"), 0, true, &ubic);
+        articulo("A");
+        articulo("B");
+        movimiento(w, 1, QDate(2025, 3, 5), "A", 10, 4);
+        movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
+        movimiento(w, 1, QDate(2025, 4, 5), "B", 3, 4);
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 6, 10);
+        f.articulos = QStringList{"A", "B"};
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), 12.5);
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        // (the other workstation's unit of work: an entry of 4 in January, an exit of 4 in June)
+        static EmpresaPrueba* empresa = nullptr;
+        static int ubicacion_uno = 0, almacen_uno = 0, escrituras = 0;
+        empresa = &e;
+        ubicacion_uno = ubic;
+        almacen_uno = w;
+        escrituras = 0;
+        entre_lecturas_existencias = [] {
+            ++escrituras;
+            Conexion otra;
+            empresa->abrir_otra(otra);
+            otra.iniciar_transaccion();
+            for (const auto& [id, signo, fecha] : {std::tuple{9001, 1, QDate(2025, 1, 15)}, std::tuple{9002, -1, QDate(2025, 6, 6)}}) {
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
+                              {id, almacen_uno, signo, fecha});
+                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                             "mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, 4, ?)"),
+                              {id, almacen_uno, signo, ubicacion_uno});
+            }
+            otra.confirmar();
+            otra.cerrar();
+        };
+        const ExistenciasFecha r = existencias_a_fecha(f);
+        entre_lecturas_existencias = nullptr;
+        // (SQLite reads a list in one statement: nothing comes between)
+        QCOMPARE(escrituras, conexion().es_sqlite() ? 0 : 1);
+        QCOMPARE(r.existencia("A"), 12.5);
+        QCOMPARE(r.existencia("B"), 3.0);
+        QCOMPARE(existencia_de_lineas("A", f.fecha, 0), 12.5);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id IN (9001, 9002)")), escrituras * 2);
     }
 };
 
