@@ -682,6 +682,57 @@ private slots:
         }
     }
 
+    // The grouped reads keep the balances' cover from one to the next and check it in their own
+    // statement: a trigger dropped by another workstation, a movement it dates before the first
+    // month or a month it changes is seen by the next read, whose figure is that of the lines.
+    void lista_con_la_cobertura_de_la_lectura_anterior() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = almacen(QStringLiteral("Uno"), 0, true, &ubic);
+        articulo("A");
+        articulo("B");
+        movimiento(w, 1, QDate(2025, 3, 5), "A", 10, 4);
+        movimiento(w, 1, QDate(2025, 4, 5), "B", 3, 4);
+        movimiento(w, -1, QDate(2025, 6, 2), "A", 1, 4);
+        FiltroExistencias f;
+        f.fecha = QDate(2025, 6, 10);
+        f.articulos = QStringList{"A", "B"};
+        FiltroExistencias uno = f;
+        uno.por_almacen = true;
+        const auto comprobar = [&](const char* que) {
+            const double a = existencia_de_lineas("A", f.fecha, 0), b = existencia_de_lineas("B", f.fecha, 0);
+            QVERIFY2(igual(existencias_a_fecha(f).existencia("A"), a), que);
+            QVERIFY2(igual(existencias_a_fecha(f).existencia("B"), b), que);
+            const auto [por_almacen, todos] = existencias_a_fecha(uno, f);
+            QVERIFY2(igual(por_almacen.existencia("A", w), a) && igual(todos.existencia("A"), a), que);
+        };
+        comprobar("primera lectura");
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        Conexion otra;
+        e.abrir_otra(otra);
+        // a movement before the first month
+        otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (9001, ?, 1, ?, -1)"),
+                      {w, QDate(2025, 1, 15)});
+        otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                     "mid_id_ubicacion) VALUES (9001, ?, 1, 'A', 4, 4, ?)"),
+                      {w, ubic});
+        comprobar("un movimiento antes del primer mes");
+        QVERIFY(mes_construido(QDate(2025, 1, 1)));
+        // a month changed
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 6 WHERE mid_cod_art = 'B'"));
+        QVERIFY(!mes_construido(QDate(2025, 4, 1)));
+        comprobar("un mes cambiado");
+        QVERIFY(mes_construido(QDate(2025, 4, 1)));
+        // a trigger dropped, then a line of a balanced month changed unseen
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 12 WHERE mid_cod_art = 'A' AND mid_cantidad = 10"));
+        otra.cerrar();
+        QVERIFY(mes_construido(QDate(2025, 3, 1)));
+        comprobar("un disparador borrado");
+        QVERIFY(igual(existencias_a_fecha(f).existencia("A"), 15));
+    }
+
     // A list's stock over the balances whose sums since their cut are not all exact is read again
     // (MariaDB): a workstation that writes between the two reads, in one unit of work, an entry
     // before the balances' first month and an exit of as much since their cut, is seen whole (the
