@@ -1140,11 +1140,17 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     const bool lite = conexion().es_sqlite();
     // Each row is marked by its part in `meses`: -1 the lines before the first month (-2 read
     // without the list), -3 those since the cut, -4 the balances. When the rows since the cut read
-    // through the articles' index are not all exact, the whole statement is read again as it was,
-    // every part of it: one statement sees one state of the data, so a workstation that writes
-    // between the two reads (a line before the first month and one since the cut in one unit of
-    // work) is seen whole or not at all, never its lines of one part with those of another.
-    const auto existencia = [&](bool por_articulos, bool todas_exactas) {
+    // through the articles' index are not all exact, only that part is read again as it was
+    // (`solo_desde_corte`, with the months counted again): the rows of the other parts are those
+    // the whole statement read again would give, and are added with it in the statement's order.
+    // Both reads see one state of the data (below), so a workstation that writes between them (a
+    // line before the first month and one since the cut in one unit of work) is seen whole or not
+    // at all, never its lines of one part with those of another.
+    std::vector<std::pair<ExistenciaFecha, int>> primeras;
+    const auto existencia = [&](bool por_articulos, bool todas_exactas, bool solo_desde_corte = false) {
+        // (the other parts, read again, give no row: they stay in the statement so that its
+        // columns have the types, and the server writes the sums with the decimals, of the whole one)
+        const QString ninguna = QStringLiteral(" AND 1 = 0");
         QVariantList v;
         QStringList partes;
         const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
@@ -1217,7 +1223,7 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
             sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
             sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
                                QStringLiteral("d.mid_cod_art"), sin_lista) +
-                   grupo_por;
+                   (solo_desde_corte && tramo == 0 ? ninguna : QString()) + grupo_por;
             partes << sql;
         }
         if (cob && !juntos) {
@@ -1231,13 +1237,13 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                           verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
                                QStringLiteral("s.si_cod_art")) +
-                   saldo_por;
+                   (solo_desde_corte ? ninguna : QString()) + saldo_por;
             partes << sql;
         }
         QString sql = partes.join(QStringLiteral(" UNION ALL "));
         if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v);
         // (the rows kept until every sum is known to be exact, then added in the statement's order)
-        std::vector<ExistenciaFecha> filas;
+        std::vector<std::pair<ExistenciaFecha, int>> filas;
         bool exactas = true;
         // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
         // (the keys of the articles asked: the caller's when it gives them, worked out once for the list)
@@ -1256,22 +1262,42 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                     if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) exactas = false;
                 }
             }
-            filas.push_back(ExistenciaFecha{a_texto(rs.campo(0)), f.por_almacen ? a_entero(rs.campo(1)) : f.almacen, a_doble(q)});
+            filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), f.por_almacen ? a_entero(rs.campo(1)) : f.almacen, a_doble(q)},
+                               a_entero(rs.campo(7)));
         });
-        if (!exactas) return false;
-        for (const ExistenciaFecha& x : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
+        if (!exactas) {
+            primeras = std::move(filas);
+            return false;
+        }
+        if (solo_desde_corte) {
+            // (the other parts' rows of the first read around these, in the statement's order)
+            std::vector<std::pair<ExistenciaFecha, int>> todas;
+            for (auto& x : primeras)
+                if (x.second == -1) todas.push_back(std::move(x));
+            for (auto& x : filas) todas.push_back(std::move(x));
+            for (auto& x : primeras)
+                if (x.second == -4) todas.push_back(std::move(x));
+            filas = std::move(todas);
+        }
+        for (const auto& [x, parte] : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
         return true;
     };
     if (f.existencia) {
         const bool por_articulos = cob && !articulos.isEmpty() && !lite;
+        // (when the first read may be followed by the second, outside a unit of work both run in
+        // one: the first read of a unit of work fixes the state of the data every later read in it
+        // sees, the server's default isolation)
+        std::optional<Transaccion> una_vista;
+        if (por_articulos && !exactas && !conexion().en_transaccion()) una_vista.emplace(conexion());
         if (!existencia(por_articulos, exactas != nullptr)) {
             if (exactas) {
                 *exactas = false;
                 return;
             }
             if (entre_lecturas_existencias) entre_lecturas_existencias();
-            existencia(false, false);
+            existencia(false, false, por_articulos);
         }
+        if (una_vista) una_vista->confirmar();
     }
 
     // Lines reaching their header as the value and cost routines join them: through the article's
