@@ -210,6 +210,25 @@ double existencia_de_lineas(const QString& articulo, const QDate& fecha, int alm
     return a_doble(valor(sql, v));
 }
 
+// Articles A and B and a warehouse with its location (`ubicacion`), an entry of 10 A in March
+// 2025 (the first month of the balances) and one of 3 B in April. Returns the warehouse.
+int dos_articulos_desde_marzo(int& ubicacion) {
+    const int w = almacen(QStringLiteral("Uno"), 0, true, &ubicacion);
+    articulo("A");
+    articulo("B");
+    movimiento(w, 1, QDate(2025, 3, 5), "A", 10, 4);
+    movimiento(w, 1, QDate(2025, 4, 5), "B", 3, 4);
+    return w;
+}
+
+// Their stock on 10 June 2025, over the balances of March to May.
+FiltroExistencias filtro_a_y_b() {
+    FiltroExistencias f;
+    f.fecha = QDate(2025, 6, 10);
+    f.articulos = QStringList{"A", "B"};
+    return f;
+}
+
 }  // namespace
 
 class PruebaExistenciasGrupo : public QObject {
@@ -689,15 +708,9 @@ private slots:
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
         EmpresaPrueba e(Esquema::Completa);
         int ubic = 0;
-        const int w = almacen(QStringLiteral("Uno"), 0, true, &ubic);
-        articulo("A");
-        articulo("B");
-        movimiento(w, 1, QDate(2025, 3, 5), "A", 10, 4);
-        movimiento(w, 1, QDate(2025, 4, 5), "B", 3, 4);
+        const int w = dos_articulos_desde_marzo(ubic);
         movimiento(w, -1, QDate(2025, 6, 2), "A", 1, 4);
-        FiltroExistencias f;
-        f.fecha = QDate(2025, 6, 10);
-        f.articulos = QStringList{"A", "B"};
+        const FiltroExistencias f = filtro_a_y_b();
         FiltroExistencias uno = f;
         uno.por_almacen = true;
         const auto comprobar = [&](const char* que) {
@@ -741,15 +754,9 @@ private slots:
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
         EmpresaPrueba e(Esquema::Completa);
         int ubic = 0;
-        const int w = almacen(QStringLiteral("Uno"), 0, true, &ubic);
-        articulo("A");
-        articulo("B");
-        movimiento(w, 1, QDate(2025, 3, 5), "A", 10, 4);
+        const int w = dos_articulos_desde_marzo(ubic);
         movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
-        movimiento(w, 1, QDate(2025, 4, 5), "B", 3, 4);
-        FiltroExistencias f;
-        f.fecha = QDate(2025, 6, 10);
-        f.articulos = QStringList{"A", "B"};
+        const FiltroExistencias f = filtro_a_y_b();
         QCOMPARE(existencias_a_fecha(f).existencia("A"), 12.5);
         QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
         // (the other workstation's unit of work: an entry of 4 in January, an exit of 4 in June)
