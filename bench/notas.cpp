@@ -42,17 +42,23 @@ bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
 
 // The raw floor of reading a document for its conversion: its lines in their order, the stock of
-// their articles up to the day by article and warehouse (confirmed headers) and the lines of the
-// documents made from it, as bare SELECTs.
-void suelo_cargar(Conexion& c, const QString& tipo, const QString& numero)
+// their articles up to the day by article and warehouse (confirmed headers, lines whose warehouse
+// and location exist, as the stock counts them) and the lines of the documents made from it, as
+// bare SELECTs. With `con_almacenes` false, the floor this bench printed before, without the
+// warehouse and location joins.
+void suelo_cargar(Conexion& c, const QString& tipo, const QString& numero, bool con_almacenes = true)
 {
     banco::leer_filas(c, QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? "
                                         "AND numero = ? ORDER BY id_renglon"),
                       {tipo, numero.toInt()});
+    const QString almacenes = con_almacenes ? QStringLiteral("INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
+                                                             "ON u.id_ubicacion = d.mid_id_ubicacion ")
+                                            : QString();
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, e.mi_cod_alm, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN "
-                                        "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                        "WHERE d.mid_cod_art IN (SELECT codart FROM renventa WHERE tipo_doc = ? AND numero = ?) AND "
-                                        "e.mi_confirmado <> 0 AND e.mi_fecha < ? GROUP BY d.mid_cod_art, e.mi_cod_alm"),
+                                        "enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ") +
+                          almacenes +
+                          QStringLiteral("WHERE d.mid_cod_art IN (SELECT codart FROM renventa WHERE tipo_doc = ? AND numero = ?) AND "
+                                         "e.mi_confirmado <> 0 AND e.mi_fecha < ? GROUP BY d.mid_cod_art, e.mi_cod_alm"),
                       {tipo, numero.toInt(), kFecha.addDays(1)});
     banco::leer_filas(c, QStringLiteral("SELECT r.codart, r.cantidad FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
                                         "AND e.numero = r.numero WHERE e.td_pre = ? AND e.nro_pre = ?"),
@@ -198,7 +204,7 @@ void medir(Conexion& c, const char* nombre, int veces)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0, anterior_conversion = 0,
-           anterior_nota = 0, anterior_carga = 0;
+           anterior_nota = 0, anterior_carga = 0, sin_almacenes_carga = 0;
     int fallos = 0;
     for (int v = 0; v < veces; ++v) {
         const QString pedido = QString::number(documento(QStringLiteral("PS")));
@@ -206,6 +212,7 @@ void medir(Conexion& c, const char* nombre, int veces)
         cargar += banco::medir_ms([&] { filas = cargar_renglones_documento(true, QStringLiteral("PS"), pedido, QStringLiteral("J 1")); });
         suelo_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido); });
         anterior_carga += banco::medir_ms([&] { suelo_cargar_anterior(c, QStringLiteral("PS"), pedido); });
+        sin_almacenes_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido, false); });
         if (QFile f; v == 0 && banco::abrir_volcado(f, QStringLiteral("notas_%1_%2_carga").arg(QLatin1String(nombre)).arg(kLineas))) {
             QTextStream t(&f);
             for (const RenglonConversion& r : filas)
@@ -244,6 +251,7 @@ void medir(Conexion& c, const char* nombre, int veces)
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar un pedido de %1 renglones para convertir").arg(kLineas)), cargar / veces);
     banco::imprimir_suelo(nombre, suelo_carga / veces);
     banco::imprimir(nombre, "  the old floor (stock lines ungrouped, without date or confirmation)", anterior_carga / veces);
+    banco::imprimir(nombre, "  the floor before (stock without the warehouse and location joins)", sin_almacenes_carga / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("convertir un pedido de %1 renglones por cantidades").arg(kLineas)), convertir / veces);
     banco::imprimir_suelo(nombre, suelo_conversion / veces);
     banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_conversion / veces);

@@ -242,6 +242,8 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
     return (costo_anterior * existencia + q * precio) / divisor;
 }
 
+void (*entre_lecturas_existencias)() = nullptr;
+
 namespace {
 
 // The monthly balances changed while they were read (another workstation changed a movement).
@@ -1036,13 +1038,45 @@ QString fechas_de_lineas(const QDate& fecha, const CoberturaSaldos* cob, int tra
     return QStringLiteral("e.mi_fecha >= ? AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
 }
 
+// The cover preparar_saldos_inventario gave last for a cut, on this connection and database,
+// kept for the grouped reads that follow (a list, a report, an order loaded after another): the
+// balances' own statement (their triggers, the first movement, the months built) is then not read
+// apart. The first statement over a kept cover looks its triggers up and tells that no movement
+// lies before its first month, with the months it counts (all of them built): what preparing the
+// balances again would give the same cover from. When it does not (a trigger dropped, a movement
+// dated earlier, a month changed), what was read over it is dropped and the balances are prepared
+// as they always were.
+struct CoberturaGuardada {
+    const Conexion* conexion = nullptr;
+    QString base;
+    CoberturaSaldos cobertura;
+};
+CoberturaGuardada cobertura_guardada;
+
+// The state of a read over a kept cover: its check waits for the first statement over it, and the
+// cover stays unconfirmed until that statement is read whole.
+enum class Comprobacion { Ninguna, Pendiente, Escrita };
+Comprobacion comprobacion_cobertura = Comprobacion::Ninguna;
+
+// The first statement over a kept cover found it changed.
+struct CoberturaGuardadaCambiada {};
+
 // The statement that counts the months of the balances as it reads them: when a month is missing
-// the balances changed meanwhile.
+// the balances changed meanwhile. Over a kept cover not yet confirmed the count is given only when
+// the balance triggers are all there and no movement is dated before the first month.
 QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v) {
+    QString meses = QStringLiteral("COUNT(*)");
+    if (comprobacion_cobertura == Comprobacion::Pendiente) {
+        meses = QStringLiteral("CASE WHEN (%1) = %2 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END")
+                    .arg(consulta_disparadores_saldos(conexion()))
+                    .arg(cantidad_disparadores_saldos());
+        v << cob.inicio;
+        comprobacion_cobertura = Comprobacion::Escrita;
+    }
     v << cob.inicio << cob.corte;
-    return QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, COUNT(*) AS meses FROM saldo_inv_periodo "
+    return QStringLiteral(" UNION ALL SELECT NULL AS codigo, 0 AS almacen, %1, %2 AS meses FROM saldo_inv_periodo "
                           "WHERE sip_desde >= ? AND sip_desde < ?")
-        .arg(columnas);
+        .arg(columnas, meses);
 }
 
 // Reads the rows of a union that ends with cuenta_meses (when over balances).
@@ -1063,6 +1097,8 @@ void leer_union(const QString& sql, const QVariantList& v, const CoberturaSaldos
         contado = true;
     }
     if (!contado) throw SaldosCambiados{};
+    // (the statement that carried the check of a kept cover found it as preparing would)
+    if (comprobacion_cobertura == Comprobacion::Escrita) comprobacion_cobertura = Comprobacion::Ninguna;
 }
 
 // A later date whose value alone is read in the same pass as the figures of an earlier one, over
@@ -1107,6 +1143,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     // through the articles' index are not all exact, only that part is read again as it was
     // (`solo_desde_corte`, with the months counted again): the rows of the other parts are those
     // the whole statement read again would give, and are added with it in the statement's order.
+    // Both reads see one state of the data (below), so a workstation that writes between them (a
+    // line before the first month and one since the cut in one unit of work) is seen whole or not
+    // at all, never its lines of one part with those of another.
     std::vector<std::pair<ExistenciaFecha, int>> primeras;
     const auto existencia = [&](bool por_articulos, bool todas_exactas, bool solo_desde_corte = false) {
         // (the other parts, read again, give no row: they stay in the statement so that its
@@ -1245,13 +1284,20 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     };
     if (f.existencia) {
         const bool por_articulos = cob && !articulos.isEmpty() && !lite;
+        // (when the first read may be followed by the second, outside a unit of work both run in
+        // one: the first read of a unit of work fixes the state of the data every later read in it
+        // sees, the server's default isolation)
+        std::optional<Transaccion> una_vista;
+        if (por_articulos && !exactas && !conexion().en_transaccion()) una_vista.emplace(conexion());
         if (!existencia(por_articulos, exactas != nullptr)) {
             if (exactas) {
                 *exactas = false;
                 return;
             }
+            if (entre_lecturas_existencias) entre_lecturas_existencias();
             existencia(false, false, por_articulos);
         }
+        if (una_vista) una_vista->confirmar();
     }
 
     // Lines reaching their header as the value and cost routines join them: through the article's
@@ -1517,13 +1563,65 @@ void ExistenciasFecha::ordenar() {
     filas_ = std::move(filas);
 }
 
-ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) { return existencias_sobre_cobertura(f, preparar_saldos_inventario(f.fecha)); }
+namespace {
+
+// The cover kept for the date's cut on this connection and database (none when there is none).
+std::optional<CoberturaSaldos> cobertura_guardada_para(const QDate& fecha) {
+    const CoberturaGuardada& g = cobertura_guardada;
+    Conexion& c = conexion();
+    if (!fecha.isValid() || g.conexion != &c || g.base != c.base_datos()) return std::nullopt;
+    const QDate siguiente = fecha.addDays(1);
+    if (g.cobertura.corte != QDate(siguiente.year(), siguiente.month(), 1)) return std::nullopt;
+    return g.cobertura;
+}
+
+// preparar_saldos_inventario, its cover kept when it gives one.
+CoberturaSaldos preparar_y_guardar(const QDate& fecha) {
+    cobertura_guardada = CoberturaGuardada{};
+    const CoberturaSaldos cob = preparar_saldos_inventario(fecha);
+    if (cob.meses > 0) cobertura_guardada = CoberturaGuardada{&conexion(), conexion().base_datos(), cob};
+    return cob;
+}
+
+// Reads `leer` over the kept cover of `fecha`, checked by its first statement, or over the cover
+// prepared again when there is none or it changed.
+template <class F>
+auto sobre_cobertura(const QDate& fecha, F&& leer) {
+    if (const std::optional<CoberturaSaldos> g = cobertura_guardada_para(fecha)) {
+        const Comprobacion antes = comprobacion_cobertura;
+        comprobacion_cobertura = Comprobacion::Pendiente;
+        try {
+            auto r = leer(*g);
+            comprobacion_cobertura = antes;
+            return r;
+        } catch (const CoberturaGuardadaCambiada&) {
+            comprobacion_cobertura = antes;
+        } catch (const ErrorBD&) {
+            // (a failure before the cover was confirmed is left to the balances prepared again, whose
+            // own failure gives no cover, as it always did; after it, it reaches the caller)
+            const bool confirmada = comprobacion_cobertura == Comprobacion::Ninguna;
+            comprobacion_cobertura = antes;
+            if (confirmada) throw;
+        } catch (...) {
+            comprobacion_cobertura = antes;
+            throw;
+        }
+    }
+    return leer(preparar_y_guardar(fecha));
+}
+
+}  // namespace
+
+ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
+    return sobre_cobertura(f.fecha, [&](const CoberturaSaldos& cob) { return existencias_sobre_cobertura(f, cob); });
+}
 
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b) {
     if (a.fecha != b.fecha) return {existencias_a_fecha(a), existencias_a_fecha(b)};
-    const CoberturaSaldos cobertura = preparar_saldos_inventario(a.fecha);
-    ExistenciasFecha primera = existencias_sobre_cobertura(a, cobertura);
-    return {std::move(primera), existencias_sobre_cobertura(b, cobertura)};
+    return sobre_cobertura(a.fecha, [&](const CoberturaSaldos& cob) {
+        ExistenciasFecha primera = existencias_sobre_cobertura(a, cob);
+        return std::pair{std::move(primera), existencias_sobre_cobertura(b, cob)};
+    });
 }
 
 ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const CoberturaSaldos& cobertura) {
@@ -1628,6 +1726,8 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
     try {
         sumar_todo(cobertura.meses > 0 ? &cobertura : nullptr);
     } catch (const SaldosCambiados&) {
+        // (a kept cover not confirmed yet: prepared again, and read again over it)
+        if (comprobacion_cobertura != Comprobacion::Ninguna) throw CoberturaGuardadaCambiada{};
         r.filas_.clear();
         r.indice_.clear();
         con_entrada.clear();

@@ -280,6 +280,10 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 // The figures of existencias_a_fecha(a) and existencias_a_fecha(b), the monthly balances made ready
 // (and their triggers looked up) once for both when both filters ask the same date.
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
+// For tests: when set, called on MariaDB between the read of a list's stock over the balances whose
+// sums since their cut were not all exact and the read of the whole statement again, so that
+// another connection can write there.
+extern void (*entre_lecturas_existencias)();
 // existencias_a_fecha(f) over the balances of `cobertura` (preparar_saldos_inventario(f.fecha)).
 ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const CoberturaSaldos& cobertura);
 // The figures of existencias_a_fecha(f) and, with the same filter, the value alone at the later

@@ -1133,6 +1133,30 @@ double cantidad_procesada_pedido(const QString& codigo, bool es_venta) {
     return rs.eof() ? 0.0 : a_doble(rs.campo(0));
 }
 
+QString consulta_documentos_enlazados_venta(QVariantList& valores) {
+    const Traspaso& t = traspaso();
+    const qlonglong nro = a_entero_largo(t.documento_numero.trimmed());
+    valores << t.documento_tipo << nro << t.documento_tipo << nro;
+    return QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM encventa e WHERE e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) "
+                          "OR EXISTS (SELECT 1 FROM encventa e WHERE e.td_pre = ? AND e.nro_pre = ?) THEN 1 ELSE 0 END");
+}
+
+QHash<qlonglong, double> cantidades_procesadas_renglones_enlazados(const QString& tipo, const QVariant& numero) {
+    const Traspaso& t = traspaso();
+    const qlonglong nro = a_entero_largo(t.documento_numero.trimmed());
+    QHash<qlonglong, double> r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(ABS(r.cantidad)) AS procesada FROM renventa o INNER JOIN renventa r "
+                            "ON r.codart = o.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                            "INNER JOIN tipo_doc td ON td.td_tipo = e.tipo_doc WHERE o.tipo_doc = ? AND o.numero = ? "
+                            "AND ((e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) OR (e.td_pre = ? "
+                            "AND e.nro_pre = ?)) AND e.status <> 'ANULADO' AND e.status <> 'PROCESADO' AND e.dnc <> 0 "
+                            "AND e.td_pre <> '' GROUP BY o.id_renglon"),
+             {tipo, numero, t.documento_tipo, nro, t.documento_tipo, nro});
+    for (; !rs.eof(); rs.siguiente()) r.insert(rs.entero_largo(QStringLiteral("id_renglon")), rs.doble(QStringLiteral("procesada")));
+    return r;
+}
+
 QHash<qlonglong, double> cantidades_procesadas_renglones(bool es_venta, const QString& tipo, const QVariant& numero, const QString& proveedor) {
     const Traspaso& t = traspaso();
     // each line of the document joined to the lines of the same article of the documents made
@@ -1140,31 +1164,20 @@ QHash<qlonglong, double> cantidades_procesadas_renglones(bool es_venta, const QS
     QHash<qlonglong, double> r;
     Recordset rs;
     if (es_venta) {
-        const qlonglong nro = a_entero_largo(t.documento_numero.trimmed());
-        // The join below reaches the linked documents through every line of each article: when no
+        // The join reaches the linked documents through every line of each article: when no
         // document is linked to the one handed over (a document not converted yet), two index
         // probes tell it and nothing is summed.
-        rs.abrir(QStringLiteral("SELECT CASE WHEN EXISTS (SELECT 1 FROM encventa e WHERE e.tipo_doca = ? AND e.numeroa = ? "
-                                "AND e.tipo_doc <> e.tipo_doca) OR EXISTS (SELECT 1 FROM encventa e WHERE e.td_pre = ? "
-                                "AND e.nro_pre = ?) THEN 1 ELSE 0 END"),
-                 {t.documento_tipo, nro, t.documento_tipo, nro});
+        QVariantList v;
+        rs.abrir(QStringLiteral("SELECT ") + consulta_documentos_enlazados_venta(v), v);
         const bool enlazados = !rs.eof() && a_entero(rs.campo(0)) != 0;
         rs.cerrar();
-        if (!enlazados) return r;
-        rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(ABS(r.cantidad)) AS procesada FROM renventa o INNER JOIN renventa r "
-                                "ON r.codart = o.codart INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                "INNER JOIN tipo_doc td ON td.td_tipo = e.tipo_doc WHERE o.tipo_doc = ? AND o.numero = ? "
-                                "AND ((e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) OR (e.td_pre = ? "
-                                "AND e.nro_pre = ?)) AND e.status <> 'ANULADO' AND e.status <> 'PROCESADO' AND e.dnc <> 0 "
-                                "AND e.td_pre <> '' GROUP BY o.id_renglon"),
-                 {tipo, numero, t.documento_tipo, nro, t.documento_tipo, nro});
-    } else {
-        rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(r.cantidad) AS procesada FROM rencompra o INNER JOIN rencompra r "
-                                "ON r.codart = o.codart INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                "AND e.codprov = r.codprov WHERE o.tipo_doc = ? AND o.numero = ? AND o.codprov = ? AND e.td_oc = ? "
-                                "AND e.numero_oc = ? AND e.codprov = ? GROUP BY o.id_renglon"),
-                 {tipo, numero, proveedor, t.documento_tipo, t.documento_numero, t.documento_proveedor});
+        return enlazados ? cantidades_procesadas_renglones_enlazados(tipo, numero) : r;
     }
+    rs.abrir(QStringLiteral("SELECT o.id_renglon, SUM(r.cantidad) AS procesada FROM rencompra o INNER JOIN rencompra r "
+                            "ON r.codart = o.codart INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                            "AND e.codprov = r.codprov WHERE o.tipo_doc = ? AND o.numero = ? AND o.codprov = ? AND e.td_oc = ? "
+                            "AND e.numero_oc = ? AND e.codprov = ? GROUP BY o.id_renglon"),
+             {tipo, numero, proveedor, t.documento_tipo, t.documento_numero, t.documento_proveedor});
     for (; !rs.eof(); rs.siguiente()) r.insert(rs.entero_largo(QStringLiteral("id_renglon")), rs.doble(QStringLiteral("procesada")));
     return r;
 }

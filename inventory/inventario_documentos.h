@@ -72,6 +72,11 @@ double cantidad_procesada_pedido(const QString& codigo, bool es_venta);
 // missing.
 QHash<qlonglong, double> cantidades_procesadas_renglones(bool es_venta, const QString& tipo, const QVariant& numero,
                                                          const QString& proveedor = QString());
+// The two index probes cantidades_procesadas_renglones makes of a sale first: an expression of
+// one value, 1 when some document is linked to the one handed over (traspaso()), else 0, to be
+// read within another statement; appends its values. And the read it then makes, when it is 1.
+QString consulta_documentos_enlazados_venta(QVariantList& valores);
+QHash<qlonglong, double> cantidades_procesadas_renglones_enlazados(const QString& tipo, const QVariant& numero);
 // How much of an internal request stock movements have served (every article when empty).
 double cantidad_despachada_solicitud(const QString& codigo, int id_solicitud);
 // How much of a requisition purchase documents have bought (every article when empty).

@@ -71,9 +71,12 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
     QSet<QDate> hechos;
     try {
         // The balance triggers, the first movement's date and the months built before the cut, in
-        // one statement (a row each: kind 0, 1 and 2).
+        // one statement (a row each: kind 0, 1 and 2). Without any movement no balance is used,
+        // whatever the triggers: they are then not looked up (on MariaDB the look reads each
+        // table's trigger definitions, more than the rest of the statement).
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 0 AS k, (%1) AS n, NULL AS f UNION ALL SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv "
+        rs.abrir(QStringLiteral("SELECT 0 AS k, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END AS n, NULL AS f UNION ALL "
+                                "SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv "
                                 "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
                      .arg(consulta_disparadores_saldos(c)),
                  {r.corte});

@@ -263,26 +263,39 @@ std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QStr
     ClaveDocumento clave(tipo, numero, proveedor);
     Recordset rs;
     const QVariant nro = venta ? QVariant(int(a_numero(numero))) : QVariant(numero);
-    // what later documents took of each line's article, for every line at once
-    const QHash<qlonglong, double> procesadas = cantidades_procesadas_renglones(venta, tipo, nro, proveedor);
-    if (venta)
-        rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM renventa WHERE tipo_doc = ? AND numero = ? "
-                                "ORDER BY id_renglon"),
-                 {tipo, nro});
-    else
+    // What later documents took of each line's article, for every line at once. A sale's lines
+    // come with whether any document is linked to it (the two probes that spare that read when
+    // none is), in the one statement.
+    QHash<qlonglong, double> procesadas;
+    bool enlazados = false;
+    if (venta) {
+        QVariantList v;
+        const QString enlace = consulta_documentos_enlazados_venta(v);
+        rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm, %1 AS enlazados FROM renventa WHERE tipo_doc = ? "
+                                "AND numero = ? ORDER BY id_renglon")
+                     .arg(enlace),
+                 v << tipo << nro);
+    } else {
+        procesadas = cantidades_procesadas_renglones(venta, tipo, nro, proveedor);
         rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, cantidad, id_cod_alm FROM rencompra WHERE tipo_doc = ? AND numero = ? "
                                 "AND codprov = ? ORDER BY id_renglon"),
                  {tipo, nro, proveedor});
+    }
     std::vector<int> almacenes;
+    // (each line's quantity and id until what was taken of it is known)
+    std::vector<std::pair<double, qlonglong>> cantidades;
     for (; !rs.eof(); rs.siguiente()) {
         RenglonConversion f;
         f.codigo = rs.texto(QStringLiteral("codart"));
         f.descripcion = rs.texto(QStringLiteral("desc_art"));
         almacenes.push_back(a_entero(rs.campo(QStringLiteral("id_cod_alm"))));
-        f.pendiente = rs.doble(QStringLiteral("cantidad")) - procesadas.value(rs.entero_largo(QStringLiteral("id_renglon")));
+        cantidades.emplace_back(rs.doble(QStringLiteral("cantidad")), rs.entero_largo(QStringLiteral("id_renglon")));
+        if (venta && cantidades.size() == 1) enlazados = a_entero(rs.campo(QStringLiteral("enlazados"))) != 0;
         filas.push_back(f);
     }
     rs.cerrar();
+    if (enlazados) procesadas = cantidades_procesadas_renglones_enlazados(tipo, nro);
+    for (size_t i = 0; i < filas.size(); ++i) filas[i].pendiente = cantidades[i].first - procesadas.value(cantidades[i].second);
     if (filas.empty()) return filas;
     // today's stock of every line's article in its warehouse (or in all of them), two grouped
     // reads for the whole document; each line alone when they fail (with the warning it gives)

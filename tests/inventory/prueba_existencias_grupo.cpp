@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -207,6 +208,25 @@ double existencia_de_lineas(const QString& articulo, const QDate& fecha, int alm
         v << almacen;
     }
     return a_doble(valor(sql, v));
+}
+
+// Articles A and B and a warehouse with its location (`ubicacion`), an entry of 10 A in March
+// 2025 (the first month of the balances) and one of 3 B in April. Returns the warehouse.
+int dos_articulos_desde_marzo(int& ubicacion) {
+    const int w = almacen(QStringLiteral("Uno"), 0, true, &ubicacion);
+    articulo("A");
+    articulo("B");
+    movimiento(w, 1, QDate(2025, 3, 5), "A", 10, 4);
+    movimiento(w, 1, QDate(2025, 4, 5), "B", 3, 4);
+    return w;
+}
+
+// Their stock on 10 June 2025, over the balances of March to May.
+FiltroExistencias filtro_a_y_b() {
+    FiltroExistencias f;
+    f.fecha = QDate(2025, 6, 10);
+    f.articulos = QStringList{"A", "B"};
+    return f;
 }
 
 }  // namespace
@@ -679,6 +699,96 @@ private slots:
                 QVERIFY2(igual(existencia_articulo_a_fecha("A", junio, d.w1), despues), qPrintable(que));
             }
         }
+    }
+
+    // The grouped reads keep the balances' cover from one to the next and check it in their own
+    // statement: a trigger dropped by another workstation, a movement it dates before the first
+    // month or a month it changes is seen by the next read, whose figure is that of the lines.
+    void lista_con_la_cobertura_de_la_lectura_anterior() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = dos_articulos_desde_marzo(ubic);
+        movimiento(w, -1, QDate(2025, 6, 2), "A", 1, 4);
+        const FiltroExistencias f = filtro_a_y_b();
+        FiltroExistencias uno = f;
+        uno.por_almacen = true;
+        const auto comprobar = [&](const char* que) {
+            const double a = existencia_de_lineas("A", f.fecha, 0), b = existencia_de_lineas("B", f.fecha, 0);
+            QVERIFY2(igual(existencias_a_fecha(f).existencia("A"), a), que);
+            QVERIFY2(igual(existencias_a_fecha(f).existencia("B"), b), que);
+            const auto [por_almacen, todos] = existencias_a_fecha(uno, f);
+            QVERIFY2(igual(por_almacen.existencia("A", w), a) && igual(todos.existencia("A"), a), que);
+        };
+        comprobar("primera lectura");
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        Conexion otra;
+        e.abrir_otra(otra);
+        // a movement before the first month
+        otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (9001, ?, 1, ?, -1)"),
+                      {w, QDate(2025, 1, 15)});
+        otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                     "mid_id_ubicacion) VALUES (9001, ?, 1, 'A', 4, 4, ?)"),
+                      {w, ubic});
+        comprobar("un movimiento antes del primer mes");
+        QVERIFY(mes_construido(QDate(2025, 1, 1)));
+        // a month changed
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 6 WHERE mid_cod_art = 'B'"));
+        QVERIFY(!mes_construido(QDate(2025, 4, 1)));
+        comprobar("un mes cambiado");
+        QVERIFY(mes_construido(QDate(2025, 4, 1)));
+        // a trigger dropped, then a line of a balanced month changed unseen
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 12 WHERE mid_cod_art = 'A' AND mid_cantidad = 10"));
+        otra.cerrar();
+        QVERIFY(mes_construido(QDate(2025, 3, 1)));
+        comprobar("un disparador borrado");
+        QVERIFY(igual(existencias_a_fecha(f).existencia("A"), 15));
+    }
+
+    // A list's stock over the balances whose sums since their cut are not all exact is read again
+    // (MariaDB): a workstation that writes between the two reads, in one unit of work, an entry
+    // before the balances' first month and an exit of as much since their cut, is seen whole (the
+    // figure before and after it is the same), never one of its lines without the other.
+    void lista_leida_otra_vez_ve_una_escritura_entera() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = dos_articulos_desde_marzo(ubic);
+        movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
+        const FiltroExistencias f = filtro_a_y_b();
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), 12.5);
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        // (the other workstation's unit of work: an entry of 4 in January, an exit of 4 in June)
+        static EmpresaPrueba* empresa = nullptr;
+        static int ubicacion_uno = 0, almacen_uno = 0, escrituras = 0;
+        empresa = &e;
+        ubicacion_uno = ubic;
+        almacen_uno = w;
+        escrituras = 0;
+        entre_lecturas_existencias = [] {
+            ++escrituras;
+            Conexion otra;
+            empresa->abrir_otra(otra);
+            otra.iniciar_transaccion();
+            for (const auto& [id, signo, fecha] : {std::tuple{9001, 1, QDate(2025, 1, 15)}, std::tuple{9002, -1, QDate(2025, 6, 6)}}) {
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
+                              {id, almacen_uno, signo, fecha});
+                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                             "mid_id_ubicacion) VALUES (?, ?, ?, 'A', 4, 4, ?)"),
+                              {id, almacen_uno, signo, ubicacion_uno});
+            }
+            otra.confirmar();
+            otra.cerrar();
+        };
+        const ExistenciasFecha r = existencias_a_fecha(f);
+        entre_lecturas_existencias = nullptr;
+        // (SQLite reads a list in one statement: nothing comes between)
+        QCOMPARE(escrituras, conexion().es_sqlite() ? 0 : 1);
+        QCOMPARE(r.existencia("A"), 12.5);
+        QCOMPARE(r.existencia("B"), 3.0);
+        QCOMPARE(existencia_de_lineas("A", f.fecha, 0), 12.5);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id IN (9001, 9002)")), escrituras * 2);
     }
 };
 
