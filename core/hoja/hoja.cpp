@@ -323,11 +323,84 @@ const Hoja::Celda* Hoja::celda(int columna, int fila) const {
     return &c[size_t(columna - 1)];
 }
 
+void Hoja::quitar_filas_de_una_vez(size_t n) {
+    // what the kept rows hold, outside the storage
+    struct Guardada {
+        size_t fila, columna;
+        QString texto;
+        bool con_formula = false;
+        FormulaCelda formula;
+        QString texto_formula, cache;
+        bool con_cache = false;
+        std::shared_ptr<const NodoFormula> arbol;
+    };
+    std::vector<std::vector<Celda>> filas(n);
+    std::vector<quint32> capacidades(n);
+    std::vector<Guardada> guardadas;
+    for (size_t f = 0; f < n; ++f) {
+        const FilaDatos& fila = datos_[f];
+        filas[f].assign(fila.begin(), fila.end());
+        capacidades[f] = fila.capacidad;
+        for (size_t i = 0; i < fila.cuantas; ++i) {
+            const Celda& c = fila[i];
+            const TextoHoja* t = c.dato.texto();
+            if (!t && !c.formula) continue;
+            Guardada g;
+            g.fila = f;
+            g.columna = i;
+            if (t) g.texto = t->copia();
+            if (const FormulaCelda* x = c.formula) {
+                g.con_formula = true;
+                g.formula = *x;
+                g.texto_formula = x->texto ? x->texto->copia() : QString();
+                g.con_cache = x->cache_texto != nullptr;
+                if (x->cache_texto) g.cache = x->cache_texto->copia();
+                if (x->arbol >= 0) g.arbol = arboles_[size_t(x->arbol)];
+            }
+            guardadas.push_back(std::move(g));
+        }
+    }
+    datos_.clear();
+    almacen_.vaciar();
+    arboles_.clear();
+    arboles_libres_.clear();
+    datos_.resize(n);
+    for (size_t f = 0; f < n; ++f) {
+        if (!capacidades[f]) continue;
+        FilaDatos& fila = datos_[f];
+        fila.celdas = static_cast<Celda*>(almacen_.tomar(size_t(capacidades[f]) * sizeof(Celda)));
+        fila.capacidad = capacidades[f];
+        fila.cuantas = quint32(filas[f].size());
+        if (fila.cuantas) std::memcpy(static_cast<void*>(fila.celdas), filas[f].data(), fila.cuantas * sizeof(Celda));
+    }
+    for (Guardada& g : guardadas) {
+        Celda& c = datos_[g.fila][g.columna];
+        if (c.dato.texto()) c.dato.poner_texto(almacen_.poner_texto(nullptr, g.texto));
+        if (!g.con_formula) continue;
+        FormulaCelda* x = nueva_formula();
+        *x = g.formula;
+        x->texto = g.formula.texto ? almacen_.poner_texto(nullptr, g.texto_formula) : nullptr;
+        x->cache_texto = g.con_cache ? almacen_.poner_texto(nullptr, g.cache) : nullptr;
+        if (g.arbol) {
+            x->arbol = int(arboles_.size());
+            arboles_.push_back(std::move(g.arbol));
+        }
+        c.formula = x;
+    }
+}
+
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
     if (size_t(n) < datos_.size()) {
-        for (size_t f = size_t(n); f < datos_.size(); ++f) recortar_fila(datos_[f], 0);
-        datos_.resize(size_t(n));
+        // most of a long sheet dropped (a report listed again): what stays is written again into
+        // the emptied storage, cheaper than giving back each piece of the rows dropped
+        const size_t quitadas = datos_.size() - size_t(n);
+        if (quitadas >= 256 && quitadas >= 4 * size_t(n)) {
+            quitar_filas_de_una_vez(size_t(n));
+        } else {
+            for (size_t f = size_t(n); f < datos_.size(); ++f) recortar_fila(datos_[f], 0);
+            datos_.resize(size_t(n));
+        }
     }
     if (n < filas_) {
         // the rows dropped take their spans, heights, hidden marks and page breaks with them (a

@@ -476,6 +476,9 @@ private:
     void ensanchar_fila(FilaDatos& fila, size_t n);
     // A row cut to `n` cells, what the cells beyond held given back.
     void recortar_fila(FilaDatos& fila, size_t n);
+    // Every row from `n` on dropped at once: the storage emptied and the cells of the first `n`
+    // rows (their texts, formulas, trees and computed values) written into it again.
+    void quitar_filas_de_una_vez(size_t n);
     // A cell's text set, or given back to the storage (before the cell takes another value or
     // goes); a cell's formula given back.
     void poner_texto(Celda& c, const QString& texto, Celda* arriba = nullptr);
