@@ -433,11 +433,45 @@ bool leer_entero_corto(QStringView t, double& valor)
     return true;
 }
 
+// A number with decimals of at most 15 digits in all, digits on both sides of `separador` and
+// an optional sign ("-12,50"): the whole of its digits divided by a power of ten, both exact, is
+// the number's value rounded once, as the text's reading gives it. False for any other text.
+bool leer_decimal_corto(QStringView t, char16_t separador, double& valor)
+{
+    static constexpr double kPotencias[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    qsizetype i = 0;
+    const bool negativo = !t.isEmpty() && t.front() == u'-';
+    if (!t.isEmpty() && (t.front() == u'-' || t.front() == u'+'))
+        i = 1;
+    qint64 n = 0;
+    int cifras = 0, decimales = 0;
+    bool separado = false;
+    for (; i < t.size(); ++i) {
+        const char16_t ch = t.at(i).unicode();
+        if (ch == separador && !separado && cifras > 0) {
+            separado = true;
+            continue;
+        }
+        if (ch < u'0' || ch > u'9' || ++cifras > 15)
+            return false;
+        n = n * 10 + (ch - u'0');
+        decimales += separado;
+    }
+    if (!decimales)
+        return false;
+    const double v = double(n) / kPotencias[decimales];
+    valor = negativo ? -v : v;
+    return true;
+}
+
 // The number of `texto` when it is written whole in one of the two forms (the dot form with an
 // exponent when `exponente`); false otherwise.
 bool leer_numero_escrito(const QString& texto, bool regional, bool exponente, double& valor)
 {
-    if (leer_entero_corto(QStringView(texto).trimmed(), valor))
+    const QStringView recortado = QStringView(texto).trimmed();
+    if (leer_entero_corto(recortado, valor))
+        return true;
+    if (leer_decimal_corto(recortado, regional && recortado.contains(u',') ? u',' : u'.', valor))
         return true;
     static const QRegularExpression punto(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)$"));
     static const QRegularExpression cientifico(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));

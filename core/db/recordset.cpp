@@ -114,6 +114,15 @@ void Recordset::siguiente()
     }
 }
 
+void Recordset::exigir_lectura_completa(Conexion& c) const
+{
+    if (!abierto_ || valido_ || desplazable_ || !q_)
+        return;
+    const QSqlError e = q_->lastError();
+    if (e.type() != QSqlError::NoError)
+        c.lanzar(e, sql_);
+}
+
 void Recordset::primero()
 {
     if (!desplazable_)

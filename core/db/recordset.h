@@ -32,6 +32,10 @@ public:
 
     bool eof() const;  // no current row
     void siguiente();
+    // Once a forward-only read is at its end: throws ErrorBD (as `c` reports its errors) when the
+    // read ended on a row the database could not give rather than after its last row (SQLite
+    // steps as the rows are read, and such a read otherwise just ends early).
+    void exigir_lectura_completa(Conexion& c) const;
     // Scrollable recordsets only.
     void primero();
     int cantidad_filas() const;

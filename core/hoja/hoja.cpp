@@ -42,6 +42,14 @@ size_t qHash(const EstiloCelda& e, size_t seed) {
     return seed;
 }
 
+// A formula's text and the places [desde, hasta) of its references' row numbers in it, with
+// those numbers: the text of the same formula moved by some rows is written from it.
+struct PlantillaFilas {
+    QString texto;
+    std::vector<std::pair<qsizetype, qsizetype>> lugares;
+    std::vector<int> filas;
+};
+
 QVariant DatoCelda::variante() const {
     switch (clase_) {
     case kTexto: return QVariant(texto_->copia());
@@ -323,11 +331,84 @@ const Hoja::Celda* Hoja::celda(int columna, int fila) const {
     return &c[size_t(columna - 1)];
 }
 
+void Hoja::quitar_filas_de_una_vez(size_t n) {
+    // what the kept rows hold, outside the storage
+    struct Guardada {
+        size_t fila, columna;
+        QString texto;
+        bool con_formula = false;
+        FormulaCelda formula;
+        QString texto_formula, cache;
+        bool con_cache = false;
+        std::shared_ptr<const NodoFormula> arbol;
+    };
+    std::vector<std::vector<Celda>> filas(n);
+    std::vector<quint32> capacidades(n);
+    std::vector<Guardada> guardadas;
+    for (size_t f = 0; f < n; ++f) {
+        const FilaDatos& fila = datos_[f];
+        filas[f].assign(fila.begin(), fila.end());
+        capacidades[f] = fila.capacidad;
+        for (size_t i = 0; i < fila.cuantas; ++i) {
+            const Celda& c = fila[i];
+            const TextoHoja* t = c.dato.texto();
+            if (!t && !c.formula) continue;
+            Guardada g;
+            g.fila = f;
+            g.columna = i;
+            if (t) g.texto = t->copia();
+            if (const FormulaCelda* x = c.formula) {
+                g.con_formula = true;
+                g.formula = *x;
+                g.texto_formula = x->texto ? x->texto->copia() : QString();
+                g.con_cache = x->cache_texto != nullptr;
+                if (x->cache_texto) g.cache = x->cache_texto->copia();
+                if (x->arbol >= 0) g.arbol = arboles_[size_t(x->arbol)];
+            }
+            guardadas.push_back(std::move(g));
+        }
+    }
+    datos_.clear();
+    almacen_.vaciar();
+    arboles_.clear();
+    arboles_libres_.clear();
+    datos_.resize(n);
+    for (size_t f = 0; f < n; ++f) {
+        if (!capacidades[f]) continue;
+        FilaDatos& fila = datos_[f];
+        fila.celdas = static_cast<Celda*>(almacen_.tomar(size_t(capacidades[f]) * sizeof(Celda)));
+        fila.capacidad = capacidades[f];
+        fila.cuantas = quint32(filas[f].size());
+        if (fila.cuantas) std::memcpy(static_cast<void*>(fila.celdas), filas[f].data(), fila.cuantas * sizeof(Celda));
+    }
+    for (Guardada& g : guardadas) {
+        Celda& c = datos_[g.fila][g.columna];
+        if (c.dato.texto()) c.dato.poner_texto(almacen_.poner_texto(nullptr, g.texto));
+        if (!g.con_formula) continue;
+        FormulaCelda* x = nueva_formula();
+        *x = g.formula;
+        x->texto = g.formula.texto ? almacen_.poner_texto(nullptr, g.texto_formula) : nullptr;
+        x->cache_texto = g.con_cache ? almacen_.poner_texto(nullptr, g.cache) : nullptr;
+        if (g.arbol) {
+            x->arbol = int(arboles_.size());
+            arboles_.push_back(std::move(g.arbol));
+        }
+        c.formula = x;
+    }
+}
+
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
     if (size_t(n) < datos_.size()) {
-        for (size_t f = size_t(n); f < datos_.size(); ++f) recortar_fila(datos_[f], 0);
-        datos_.resize(size_t(n));
+        // most of a long sheet dropped (a report listed again): what stays is written again into
+        // the emptied storage, cheaper than giving back each piece of the rows dropped
+        const size_t quitadas = datos_.size() - size_t(n);
+        if (quitadas >= 256 && quitadas >= 4 * size_t(n)) {
+            quitar_filas_de_una_vez(size_t(n));
+        } else {
+            for (size_t f = size_t(n); f < datos_.size(); ++f) recortar_fila(datos_[f], 0);
+            datos_.resize(size_t(n));
+        }
     }
     if (n < filas_) {
         // the rows dropped take their spans, heights, hidden marks and page breaks with them (a
@@ -376,6 +457,7 @@ void Hoja::limpiar() {
     almacen_.vaciar();
     arboles_.clear();
     arboles_libres_.clear();
+    plantillas_.clear();
     uniones_.clear();
     primer_tramo_.clear();
     tramos_.clear();
@@ -499,8 +581,16 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
     poner_formula(*c, columna, fila, f, compacta, std::move(arbol));
 }
 
+int Hoja::indice_plantilla(const std::shared_ptr<const PlantillaFilas>& p) {
+    // a list writes one or two formulas row after row: the last ones are the ones met
+    for (size_t i = plantillas_.size(), visto = 0; i > 0 && visto < 4; --i, ++visto)
+        if (plantillas_[i - 1] == p) return int(i - 1);
+    plantillas_.push_back(p);
+    return int(plantillas_.size() - 1);
+}
+
 void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
-                         std::shared_ptr<const NodoFormula> arbol, int filas_movidas) {
+                         std::shared_ptr<const NodoFormula> arbol, int filas_movidas, int plantilla) {
     Celda* c = &celda_f;
     if (c->formula) {
         // its text's room kept for the new one
@@ -526,7 +616,13 @@ void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f
     }
     x.filas_movidas = filas_movidas;
     x.compacta = compacta;
-    x.texto = almacen_.poner_texto(x.texto, f);
+    x.plantilla = plantilla;
+    if (plantilla >= 0) {
+        almacen_.soltar_texto(x.texto);
+        x.texto = nullptr;
+    } else {
+        x.texto = almacen_.poner_texto(x.texto, f);
+    }
     soltar_texto(*c);
     c->dato.vaciar();
     c->tipo = TipoCelda::Numero;
@@ -543,6 +639,7 @@ FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
         filas_.push_back(QStringView(texto_).mid(desde, hasta - desde).toInt());
     }
     alguna_fija_ = std::find(fijas_.begin(), fijas_.end(), true) != fijas_.end();
+    if (!alguna_fija_ && forma->arbol) plantilla_ = std::make_shared<const PlantillaFilas>(PlantillaFilas{texto_, forma->filas, filas_});
     forma_ = std::move(forma);
 }
 
@@ -557,6 +654,18 @@ void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula
     // each row number moved by as many rows as the formula moved (but those marked "$")
     const FormaFormula& forma = *formula.forma_;
     const qint64 movida = qint64(fila) - formula.fila_;
+    if (formula.plantilla_) {
+        // every reference moved alike, and still within the sheet's numbers: the cell keeps the
+        // shape's own tree, its text's shape and how far they moved
+        bool fuera = false;
+        for (const int f : formula.filas_) fuera = fuera || f + movida < 1 || f + movida > 999999999;
+        if (!fuera) {
+            Celda* c = celda(columna, fila, true);
+            if (!c) return;
+            poner_formula(*c, columna, fila, QString(), FormulaCompacta(), forma.arbol, int(movida), indice_plantilla(formula.plantilla_));
+            return;
+        }
+    }
     thread_local std::vector<int> filas;
     thread_local QString texto;
     filas.clear();
@@ -677,7 +786,21 @@ bool Hoja::es_formula(int columna, int fila) const {
 
 QString Hoja::formula(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
-    return c && c->formula ? c->formula->texto->copia() : QString();
+    if (!c || !c->formula) return QString();
+    const FormulaCelda& x = *c->formula;
+    if (x.texto) return x.texto->copia();
+    // a formula copied down: its shape's text with each row moved
+    const PlantillaFilas& p = *plantillas_[size_t(x.plantilla)];
+    QString t;
+    t.reserve(p.texto.size() + 4 * qsizetype(p.filas.size()));
+    qsizetype desde = 0;
+    for (size_t i = 0; i < p.filas.size(); ++i) {
+        t += QStringView(p.texto).mid(desde, p.lugares[i].first - desde);
+        t += QString::number(qint64(p.filas[i]) + x.filas_movidas);
+        desde = p.lugares[i].second;
+    }
+    t += QStringView(p.texto).mid(desde);
+    return t;
 }
 
 std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) const {

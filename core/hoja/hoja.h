@@ -193,6 +193,8 @@ struct ConfigImpresion {
     bool imprimir_color = true;
 };
 
+struct PlantillaFilas;
+
 // A formula that a report writes on row after row, the same but for the rows its references
 // name, which follow the row it stands on as in a formula copied down a column ("=E8*1.16" on row
 // 8, "=E9*1.16" on row 9; a row marked "$" stays). Read once: each cell gets the text and the
@@ -216,6 +218,9 @@ private:
     std::vector<bool> fijas_;              // by reference row: marked "$"
     std::vector<int> filas_;               // by reference row: its number on `fila_`
     bool alguna_fija_ = false;
+    // with no row marked "$" and a tree of its own: its text by the places of its rows, kept by
+    // the sheets whose cells hold it instead of a text of their own
+    std::shared_ptr<const PlantillaFilas> plantilla_;
 };
 
 class ObservadorHoja {
@@ -440,6 +445,7 @@ private:
     struct FormulaCelda {
         int arbol = -1;  // index in arboles_; -1 for a compact formula
         int filas_movidas = 0;  // the tree's references stand this many rows further down
+        int plantilla = -1;  // index in plantillas_ of the text moved by filas_movidas, when `texto` is null
         TextoHoja* texto = nullptr;
         FormulaCompacta compacta;
         mutable quint64 generacion = 0;
@@ -479,6 +485,9 @@ private:
     void ensanchar_fila(FilaDatos& fila, size_t n);
     // A row cut to `n` cells, what the cells beyond held given back.
     void recortar_fila(FilaDatos& fila, size_t n);
+    // Every row from `n` on dropped at once: the storage emptied and the cells of the first `n`
+    // rows (their texts, formulas, trees and computed values) written into it again.
+    void quitar_filas_de_una_vez(size_t n);
     // A cell's text set, or given back to the storage (before the cell takes another value or
     // goes); a cell's formula given back.
     void poner_texto(Celda& c, const QString& texto, Celda* arriba = nullptr);
@@ -487,8 +496,12 @@ private:
     FormulaCelda* nueva_formula();
     // A cell given the formula `f` (with its "=", without blanks at its ends), its compact form or
     // tree as read.
+    // With `plantilla` (an index in plantillas_) the text is not kept: it is that one moved by
+    // `filas_movidas` rows, and `f` is not read.
     void poner_formula(Celda& c, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
-                       std::shared_ptr<const NodoFormula> arbol, int filas_movidas = 0);
+                       std::shared_ptr<const NodoFormula> arbol, int filas_movidas = 0, int plantilla = -1);
+    // The index in plantillas_ of a formula copied down (added when new).
+    int indice_plantilla(const std::shared_ptr<const PlantillaFilas>& p);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     void cambiado(int columna, int fila);
@@ -500,6 +513,7 @@ private:
     std::vector<FilaDatos> datos_;
     std::vector<std::shared_ptr<const NodoFormula>> arboles_;  // the trees of the formula cells
     std::vector<int> arboles_libres_;                          // their slots given back
+    std::vector<std::shared_ptr<const PlantillaFilas>> plantillas_;  // the texts of the formulas copied down
     std::vector<EstiloCelda> estilos_;
     QHash<EstiloCelda, int> indice_estilos_;
     int recientes_[4] = {0, 0, 0, 0};  // the styles looked up last, tried before the table

@@ -385,9 +385,23 @@ namespace {
 double redondear_excel(double v, int d, int modo) {  // modo 0 half away, 1 up (away), 2 down (toward zero)
     double f = std::pow(10.0, d);
     double x = std::fabs(v) * f;
+    double r;
+    // Far from the point where the rounding turns (a half, or a whole for the other two modes),
+    // the value at 15 digits (within 6e-15 of it) and the value itself round alike, and so does
+    // their sum with the half: that point is not read first.
+    if (x < 1e15) {
+        const double entero = std::floor(x), resto = x - entero;
+        const double margen = 1e-12 * (x + 1);
+        if (modo == 0 ? std::fabs(resto - 0.5) > margen : (resto > margen && resto < 1 - margen)) {
+            if (modo == 0) r = std::floor(x + 0.5);
+            else if (modo == 1) r = entero + 1;
+            else r = entero;
+            r /= f;
+            return v < 0 ? -r : r;
+        }
+    }
     // correct the representation error before deciding (as the spreadsheet does with 15 digits)
     double x15 = a_15_cifras(x);
-    double r;
     if (modo == 0) r = std::floor(x15 + 0.5);
     else if (modo == 1) r = std::ceil(x15);
     else r = std::floor(x15);

@@ -147,6 +147,7 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
             todos.push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
             tramos.back().hasta = todos.size();
         }
+        lp.exigir_lectura_completa(c);
     }
     // The runs by key, one for each key holding its brackets in the order read: as they come when
     // each key's rows are together and the keys ascend; otherwise put so.
@@ -219,6 +220,7 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
             if (!fila(b)) return;
         }
     }
+    rs.exigir_lectura_completa(c);
 }
 
 }  // namespace
@@ -347,21 +349,28 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
     const int primera = h.filas() + 1;
     const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
     FormulasTasas con_iva(primera);
-    recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
-        const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
-        agregar_fila_hoja(h);
-        const int r = h.filas();
-        h.escribir_texto(1, r, x.codigo);
-        h.escribir_texto(2, r, x.descripcion);
-        h.escribir_numero(3, r, x.precio);
-        h.escribir_numero(4, r, x.precio * (1 + t.porcentaje / 100));
-        ajustado.escribir(h, 5, r);
-        con_iva.de(t.formula).escribir(h, 6, r);
-        h.escribir_numero(7, r, x.desde);
-        h.escribir_numero(8, r, x.hasta);
-        formato_montos(h, r, 3);
-        return avanzar();
-    });
+    // the rows are written as they are read: a read that fails part way takes back those written,
+    // so that a failed list leaves none of its rows
+    try {
+        recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
+            const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
+            agregar_fila_hoja(h);
+            const int r = h.filas();
+            h.escribir_texto(1, r, x.codigo);
+            h.escribir_texto(2, r, x.descripcion);
+            h.escribir_numero(3, r, x.precio);
+            h.escribir_numero(4, r, x.precio * (1 + t.porcentaje / 100));
+            ajustado.escribir(h, 5, r);
+            con_iva.de(t.formula).escribir(h, 6, r);
+            h.escribir_numero(7, r, x.desde);
+            h.escribir_numero(8, r, x.hasta);
+            formato_montos(h, r, 3);
+            return avanzar();
+        });
+    } catch (...) {
+        h.set_filas(primera - 1);
+        throw;
+    }
 }
 
 void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {

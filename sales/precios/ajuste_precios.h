@@ -39,7 +39,8 @@ struct FilaPrecio {
     bool rango = false;
     double desde = 0, hasta = 0;
 };
-// The articles for sale under the filters, each followed by its quantity brackets.
+// The articles for sale under the filters, each followed by its quantity brackets. A read that
+// fails, even part way, throws ErrorBD.
 std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, const QString& columna);
 // The article's row for an imported price (false when no article has that code).
 bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& columna, FilaPrecio& fila);
@@ -75,7 +76,8 @@ QString formula_ajuste_precio(double porcentaje, const QString& decimales);
 // `fecha`, the adjusted price ("=ROUND(C<row>" + `ajuste`), the adjusted price with the rate and
 // the bracket's limits, the amounts as "#,##0.00" from column 3 to the sheet's last. A letter
 // whose rate does not read is reported and counted at 0 on that row, and read again at its next
-// row. `avanzar` is asked after each row: false stops the list there.
+// row. `avanzar` is asked after each row: false stops the list there. A read that fails throws
+// ErrorBD and leaves no row of the list on the sheet.
 void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const QString& columna, const QString& ajuste,
                           const QDate& fecha, const std::function<bool()>& avanzar);
 // The adjusted price's formula ("=ROUND(C<row>" + `ajuste`) written again on rows `primera` to

@@ -72,6 +72,8 @@ private slots:
     void formulas_compactas_como_su_arbol();
     void numeros_de_formula_como_todouble();
     void quince_cifras_como_el_texto();
+    void redondeos_como_a_quince_cifras();
+    void cortada_como_escrita_corta();
     void formula_de_filas_como_su_texto();
     void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
@@ -341,6 +343,106 @@ void PruebaHoja::quince_cifras_como_el_texto() {
         const double a = QString::number(x, 'g', 15).toDouble(), b = a_15_cifras(x);
         QVERIFY2(std::memcmp(&a, &b, sizeof a) == 0, qPrintable(QString::number(x, 'g', 17)));
     }
+}
+
+void PruebaHoja::redondeos_como_a_quince_cifras() {
+    // ROUND, ROUNDUP and ROUNDDOWN give what the value corrected to 15 digits rounds to, also for
+    // values that turn at a half or a whole only once so corrected (2.675 * 100) and near them.
+    const auto redondeado = [](double v, int d, int modo) {
+        const double f = std::pow(10.0, d), x15 = a_15_cifras(std::fabs(v) * f);
+        double r = modo == 0 ? std::floor(x15 + 0.5) : modo == 1 ? std::ceil(x15) : std::floor(x15);
+        r /= f;
+        return v < 0 ? -r : r;
+    };
+    std::vector<double> valores = {0.0, -0.0, 2.675, 1.005, 1.015, 0.285, -2.675, 0.5, 1.5, 2.5, -0.5, 0.49999999999999994, 4.35,
+                                   1234567.995, 0.1 + 0.2, 1e9 + 0.5, 999999999999999.5, 99999999999999.95, 1e15 - 0.5, 1e15 + 1,
+                                   5e-324, 1e300, 12.345, 13.5795, 11.0499999999999, 11.05000000000001};
+    quint64 x = 88172645463325252ull;
+    for (int i = 0; i < 20000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const double centavos = double(qint64(x % 20000000) - 10000000) / 1000;  // halves at 2 decimals
+        valores.push_back(centavos);
+        valores.push_back(centavos * (1 + 10.5 / 100));
+        valores.push_back(std::nextafter(centavos, 1e300));
+        valores.push_back(std::nextafter(centavos, -1e300));
+        double bits;
+        const quint64 b = x & 0x7fefffffffffffffull;
+        std::memcpy(&bits, &b, sizeof bits);
+        valores.push_back((x >> 63) ? -bits : bits);
+    }
+    Hoja h;
+    const char* funciones[] = {"ROUND", "ROUNDUP", "ROUNDDOWN"};
+    const int decimales[] = {-2, -1, 0, 1, 2, 3, 4};
+    int col = 2;
+    for (const char* fn : funciones)
+        for (const int d : decimales) h.escribir_formula(col++, 1, QStringLiteral("=%1(A1,%2)").arg(QLatin1String(fn)).arg(d));
+    for (const double v : valores) {
+        h.escribir_numero(1, 1, v);
+        col = 2;
+        for (int modo = 0; modo < 3; ++modo)
+            for (const int d : decimales) {
+                const ValorHoja r = h.valor(col++, 1);
+                const double e = redondeado(v, d, modo);
+                QVERIFY2(r.tipo == ValorHoja::Tipo::Numero && std::memcmp(&r.numero, &e, sizeof e) == 0,
+                         qPrintable(QStringLiteral("%1 %2 %3").arg(v, 0, 'g', 17).arg(modo).arg(d)));
+            }
+    }
+}
+
+void PruebaHoja::cortada_como_escrita_corta() {
+    // A long sheet cut to its first rows holds what a sheet with only those rows holds (texts
+    // shared by cells, formulas of every kind with their computed values), and goes on alike.
+    const auto escribir_cabecera = [](Hoja& h) {
+        for (int f = 1; f <= 5; ++f) {
+            h.escribir_texto(1, f, f < 3 ? QStringLiteral("igual") : QStringLiteral("fila %1").arg(f));
+            h.escribir_numero(2, f, f * 1.25);
+            h.escribir_formula(3, f, QStringLiteral("=B%1*2").arg(f));
+            h.escribir_formula(4, f, QStringLiteral("=CONCATENATE(A%1,\"-\",B%1)").arg(f));
+        }
+        h.escribir_texto(6, 5, QString());
+        h.set_estilo(2, 2, [] { EstiloCelda e; e.negrita = true; return e; }());
+    };
+    const auto escribir_resto = [](Hoja& h, int desde, int hasta, const FormulaDeFilas& copiada) {
+        for (int f = desde; f <= hasta; ++f) {
+            h.escribir_texto(1, f, QStringLiteral("texto %1").arg(f % 7));
+            h.escribir_numero(2, f, f * 0.5);
+            h.escribir_formula(5, f, copiada);
+        }
+    };
+    const FormulaDeFilas copiada(QStringLiteral("=ROUND(B1*(1+10.5/100),2)"), 1);
+    Hoja larga, corta;
+    for (Hoja* h : {&larga, &corta}) {
+        escribir_cabecera(*h);
+        escribir_resto(*h, 1, 5, copiada);
+    }
+    escribir_resto(larga, 6, 3000, copiada);
+    for (int f = 1; f <= 3000; f += 97) (void)larga.valor(4, qMin(f, 5)), (void)larga.valor(5, f);
+    (void)corta.valor(4, 5);
+    larga.set_filas(5);
+    corta.set_filas(5);
+    const auto igual = [](const Hoja& a, const Hoja& b, int filas) {
+        for (int f = 1; f <= filas; ++f)
+            for (int c = 1; c <= 6; ++c) {
+                const QString donde = QStringLiteral("%1,%2").arg(c).arg(f);
+                if (a.tipo(c, f) != b.tipo(c, f) || a.formula(c, f) != b.formula(c, f) || a.texto(c, f) != b.texto(c, f) ||
+                    a.dato(c, f) != b.dato(c, f) || a.indice_estilo(c, f) != b.indice_estilo(c, f))
+                    return donde;
+                const ValorHoja x = a.valor(c, f), y = b.valor(c, f);
+                if (x.tipo != y.tipo || std::memcmp(&x.numero, &y.numero, sizeof x.numero) != 0 || x.texto != y.texto) return donde;
+            }
+        return QString();
+    };
+    QCOMPARE(igual(larga, corta, 5), QString());
+    QCOMPARE(larga.filas(), 5);
+    QCOMPARE(larga.formula(5, 4), QStringLiteral("=ROUND(B4*(1+10.5/100),2)"));
+    // both go on alike: a changed cell, more rows, the copied formula on them
+    for (Hoja* h : {&larga, &corta}) {
+        h->escribir_numero(2, 3, 7.5);
+        escribir_resto(*h, 6, 400, copiada);
+        h->escribir_texto(1, 1, QStringLiteral("otro"));
+    }
+    QCOMPARE(igual(larga, corta, 400), QString());
+    QCOMPARE(larga.formula(5, 400), QStringLiteral("=ROUND(B400*(1+10.5/100),2)"));
 }
 
 void PruebaHoja::formula_de_filas_como_su_texto() {

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <bit>
 #include <cmath>
 
 using namespace morvel;
@@ -162,6 +163,28 @@ private slots:
         QVERIFY(leer_numero_regional(QStringLiteral("-0"), v) && v == 0 && std::signbit(v));
         QVERIFY(leer_numero_archivo(QStringLiteral("1.234"), FormatoNumero::Agrupado, v) && v == 1234);
         QVERIFY(leer_numero_archivo(QStringLiteral("-1.250,50"), FormatoNumero::Agrupado, v) && v == -1250.5);
+        // decimals of up to 15 digits and past them, in both forms: to the bit as the general
+        // reading of the same text gives them
+        QStringList decimales{"0,1", "-0,00", "+12,345", "007,50", "2,675", "0,3", "999999999999,999", "1234567890123,45",
+                              "0,000000000000001", "9,99999999999999", "9,999999999999999", "99999999999999999,5", "123.456", "-0.1"};
+        quint64 x = 88172645463325252ull;
+        for (int i = 0; i < 4000; ++i) {
+            x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+            const int cifras = 1 + int(x % 17), coma = 1 + int((x >> 8) % quint64(cifras));
+            QString t = (x >> 20) % 3 == 0 ? QStringLiteral("-") : QString();
+            for (int k = 0; k < cifras; ++k) {
+                if (k == coma) t += (x >> 24) % 2 ? QLatin1Char(',') : QLatin1Char('.');
+                t += QLatin1Char(char('0' + (x >> (28 + 2 * (k % 17))) % 10));
+            }
+            decimales << t;
+        }
+        for (const QString& t : decimales) {
+            bool ok = false;
+            const double esperado = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+            QVERIFY2(ok, qPrintable(t));
+            QVERIFY2(leer_numero_regional(t, v) && std::bit_cast<quint64>(v) == std::bit_cast<quint64>(esperado), qPrintable(t));
+            QVERIFY2(leer_numero_archivo(t, FormatoNumero::Regional, v) && std::bit_cast<quint64>(v) == std::bit_cast<quint64>(esperado), qPrintable(t));
+        }
     }
 
     // A key given twice names both lines, compared without case and surrounding blanks; quoted

@@ -103,6 +103,9 @@ int fila(const Hoja& h, const QString& texto, int desde = 1) {
     return 0;
 }
 
+// The first data row of the price adjustment's sheet.
+constexpr int kPrimeraFilaPrecios = 8;
+
 QStringList rangos_texto(const std::vector<RangoComision>& r) {
     QStringList t;
     for (const RangoComision& x : r) t << QStringLiteral("%1-%2:%3").arg(x.desde).arg(x.hasta).arg(x.porcentaje);
@@ -936,6 +939,33 @@ private slots:
                     t << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio).arg(x.descripcion);
             QVERIFY2(t == esperadas, caso.caso);
         }
+    }
+
+    // A listing whose read of the articles fails part way (a row the database cannot give) shows
+    // the database's error and leaves no part of the list: none of the rows read before it.
+    void lista_fallida_sin_filas() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, venta, id) VALUES "
+                                  "('F1', 'Uno', 'A', 10, -1, 9301), ('F2', 'Dos', 'A', 20, -1, 9302), ('F3', 'Tres', 'A', 30, -1, 9303), "
+                                  "('F4', 'Cuatro', 'A', 40, -1, 9304)"));
+        c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('F1', 1, 10, 9)"));
+        permiso(QStringLiteral("04.012"));
+        FrmActPrecio f;
+        f.cmbPrecio->setCurrentIndex(0);
+        f.VerReporte();
+        QVERIFY(fila(f.hoja(), QStringLiteral("F4")) > 0);
+        // the articles become a view whose row F3 fails as it is read: on SQLite an integer
+        // overflow met while stepping, after the rows before it; on MariaDB a subquery of two rows
+        const bool sqlite = c.es_sqlite();
+        const QString columnas = QStringLiteral("codigo, descripcion, precio, precio2, precio3, precio4, venta, gruart, cod_pre, cod_uni, marca, cla_id");
+        c.ejecutar(sqlite ? QStringLiteral("ALTER TABLE articulos RENAME TO articulos_t") : QStringLiteral("RENAME TABLE articulos TO articulos_t"));
+        c.ejecutar(QStringLiteral("CREATE VIEW articulos AS SELECT %1, CASE WHEN %2 THEN tipoiva END AS tipoiva FROM articulos_t")
+                       .arg(columnas, sqlite ? QStringLiteral("abs(-9223372036854775807 - (codigo = 'F3')) > 0")
+                                             : QStringLiteral("codigo <> 'F3' OR (SELECT 1 UNION ALL SELECT 2) > 0")));
+        guion().esperar_mensaje(sqlite ? QStringLiteral("integer overflow") : QStringLiteral("more than 1 row"));
+        f.VerReporte();
+        QCOMPARE(f.hoja().filas(), kPrimeraFilaPrecios - 1);
+        QCOMPARE(fila(f.hoja(), QStringLiteral("F1")), 0);
     }
 
     // The factor update asks for a supervisor key before anything; the cost import refuses a
