@@ -1231,6 +1231,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         const QString clave = clave_pendiente(r.mid_cod_art);
         auto i = pendientes.por_articulo.constFind(clave);
         if (i == pendientes.por_articulo.cend()) {
+            // (another spelling of the article, whose figures waited past a read of movements,
+            // is written first: the database may take both for one row, and its row then takes
+            // the later figures, as when that read wrote them)
+            if (pendientes.plegados_articulos.contains(codigo_plegado(r.mid_cod_art))) escribir_juntos();
             i = pendientes.por_articulo.insert(clave, pendientes.articulos.size());
             pendientes.articulos.push_back({});
         }
