@@ -215,8 +215,9 @@ struct Pendientes {
     QHash<QString, size_t> por_articulo;
     QSet<QString> plegados;  // the articles of the lines waiting, by their loosest key (codigo_plegado)
     // The articles of `articulos` whose lines were written already, for something that read the
-    // movements alone (escribir_movimientos_de), by their loosest key: their stock and average
-    // wait, with those of the lines waiting, for whatever reads or writes articles.
+    // movements alone (escribir_juntos(true)), by their loosest key: their stock and average
+    // wait, with those of the lines waiting, for whatever reads or writes articles or for a line
+    // of the article under another spelling.
     QSet<QString> plegados_articulos;
     // The ids the lines waiting took when written, in the order given, for a caller that asked
     // for them (RenglonesJuntos(true)).
