@@ -215,8 +215,9 @@ struct Pendientes {
     QHash<QString, size_t> por_articulo;
     QSet<QString> plegados;  // the articles of the lines waiting, by their loosest key (codigo_plegado)
     // The articles of `articulos` whose lines were written already, for something that read the
-    // movements alone (escribir_movimientos_de), by their loosest key: their stock and average
-    // wait, with those of the lines waiting, for whatever reads or writes articles.
+    // movements alone (escribir_juntos(true)), by their loosest key: their stock and average
+    // wait, with those of the lines waiting, for whatever reads or writes articles or for a line
+    // of the article under another spelling.
     QSet<QString> plegados_articulos;
     // The ids the lines waiting took when written, in the order given, for a caller that asked
     // for them (RenglonesJuntos(true)).
@@ -1231,6 +1232,10 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         const QString clave = clave_pendiente(r.mid_cod_art);
         auto i = pendientes.por_articulo.constFind(clave);
         if (i == pendientes.por_articulo.cend()) {
+            // (another spelling of the article, whose figures waited past a read of movements,
+            // is written first: the database may take both for one row, and its row then takes
+            // the later figures, as when that read wrote them)
+            if (pendientes.plegados_articulos.contains(codigo_plegado(r.mid_cod_art))) escribir_juntos();
             i = pendientes.por_articulo.insert(clave, pendientes.articulos.size());
             pendientes.articulos.push_back({});
         }

@@ -220,9 +220,10 @@ private:
 // While one lives inside a LoteMovimientos, the new lines the line writer is given wait and are
 // written together by escribir(): many lines to a statement, and one statement for the stock and
 // average their articles end with (what reads only movements meanwhile has the lines written, and
-// the articles' stock and average go on waiting for escribir() or for what reads articles). The rows, their order and the figures are those of writing
-// them one at a time. What must see the lines first writes them before it runs: the line
-// writer itself before it reads movements, olvidar() before anything else changes them. So
+// the articles' stock and average go on waiting for escribir() or for what reads articles). The
+// rows, their order and the figures are those of writing them one at a time. What must see the
+// lines first writes them before it runs: the line writer itself before it reads movements,
+// olvidar() before anything else changes them. So
 // between writing lines and escribir() the caller only reads and writes what is not movements
 // and their articles' stock and average (documents, headers, locations, settings). A line waits
 // until escribir() unless something reads movements, stock or average of its own article first

@@ -78,6 +78,26 @@ void deshacer_movimientos(const QStringList& articulos) {
     }
 }
 
+// The list `filas` posted as a batch into `almacen` (`hechos` documents), and then again one
+// document at a time from the company as before it: the same movement lines (each with its
+// document and date) and the same articles' stock and average. `lineas`: the batch's lines.
+void lote_como_uno_por_uno(const std::vector<FilaCompraDiaria>& filas, int almacen, int hechos, QStringList& lineas) {
+    const QString movimientos = QStringLiteral(
+        "SELECT e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, d.mid_cod_art, d.mid_cantidad, ROUND(d.mid_precio, 6), "
+        "ROUND(d.mid_precio_prom, 6) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+        "AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
+    const QString articulos = QStringLiteral("SELECT codigo, existencia, ROUND(pro_costo, 6) FROM articulos ORDER BY codigo");
+    const QStringList antes = filas_compras(articulos);
+    QCOMPARE(procesar_compras_lista(filas, almacen, std::nullopt), hechos);
+    lineas = filas_compras(movimientos);
+    const QStringList existencias_lote = filas_compras(articulos);
+    deshacer_movimientos(antes);
+    for (const FilaCompraDiaria& x : filas)
+        QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+    QCOMPARE(filas_compras(movimientos), lineas);
+    QCOMPARE(filas_compras(articulos), existencias_lote);
+}
+
 // Re-Calcular of the month's list `f` in a unit of work rolled back afterwards, `revisar` run
 // before it is: `esperados` documents posted again, and the lines, articles and headers it left.
 void recalculo_deshecho(const FiltrosComprasDiarias& f, int esperados, QStringList& lineas, QStringList& articulos,
@@ -380,22 +400,37 @@ private slots:
         f.desde = kDiaCompra.addDays(-10);
         const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
         QCOMPARE(int(filas.size()), 4);
-        const QString movimientos = QStringLiteral(
-            "SELECT e.mi_tipo_doc, e.mi_nro_fc, e.mi_fecha, d.mid_cod_art, d.mid_cantidad, ROUND(d.mid_precio, 6), "
-            "ROUND(d.mid_precio_prom, 6) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
-            "AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
-        const QString articulos = QStringLiteral("SELECT codigo, existencia, ROUND(pro_costo, 6) FROM articulos ORDER BY codigo");
-        const QStringList antes = filas_compras(articulos);
-        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 4);
-        const QStringList en_lote = filas_compras(movimientos), existencias_lote = filas_compras(articulos);
+        QStringList en_lote;
+        lote_como_uno_por_uno(filas, d_.almacen, 4, en_lote);
         QCOMPARE(en_lote.size(), 6);
-        deshacer_movimientos(antes);
-        for (const FilaCompraDiaria& x : filas)
-            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
-        QCOMPARE(filas_compras(movimientos), en_lote);
-        QCOMPARE(filas_compras(articulos), existencias_lote);
         // (the credit notes' lines took the average the entries before them in the run left)
         QCOMPARE(numero_compras(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = 'A1'")) > 0, true);
+    }
+
+    // A block whose later document names its article with an accent (one article to MariaDB, none
+    // to SQLite) after an earlier document's line of the plain code: the article's stock and
+    // average are those its last line left, as posting one document at a time leaves them.
+    void lote_con_el_codigo_escrito_de_otro_modo() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        const struct {
+            const char* numero;
+            double cantidad, precio;
+        } docs[] = {{"N-1", 3, 12}, {"N-2", 2, 20}};
+        for (const auto& x : docs) {
+            DocumentoCompra d = compra(QStringLiteral("NR"), QLatin1String(x.numero),
+                                       {renglon_compra(QStringLiteral("A1"), x.cantidad, x.precio, QStringLiteral("A"), d_.almacen),
+                                        renglon_compra(QStringLiteral("B1"), 1, 7, QStringLiteral("B"), d_.almacen)});
+            guardar(d);
+        }
+        // (SQLite's keys take no such code)
+        if (!conexion().es_sqlite())
+            conexion().ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE numero = 'N-2' AND codart = 'A1'"), {QStringLiteral("Á1")});
+        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+        QCOMPARE(int(filas.size()), 2);
+        QStringList en_lote;
+        lote_como_uno_por_uno(filas, d_.almacen, 2, en_lote);
+        QCOMPARE(en_lote.size(), 4);
     }
 
     // A Re-Calcular run over a history the stock counts in parts (an unconfirmed entry, a line of
