@@ -628,6 +628,21 @@ DocumentoLibroCompras sin_retencion(DocumentoLibroCompras d) {
     return d;
 }
 
+// Marks the section's documents read in `a` for the period, on the current connection as it is now.
+void marcar_ajustes_leidos(AjustesLibroComprasImp& a, const QDate& desde, const QDate& hasta) {
+    a.leidas = true;
+    a.desde = desde;
+    a.hasta = hasta;
+    a.conexion = &conexion();
+    a.escrituras = conexion().marca_escrituras();
+}
+
+// Whether `a` holds the section's documents of the period as the current connection reads them.
+bool ajustes_leidos(const AjustesLibroComprasImp* a, const QDate& desde, const QDate& hasta) {
+    return a && a->leidas && a->desde == desde && a->hasta == hasta && a->conexion == &conexion() &&
+           a->escrituras == conexion().marca_escrituras();
+}
+
 // The condition of the section "Ajuste Meses Anteriores" after declaradas_listadas (the first day
 // of the period bound): fiscal credit notes issued before the period.
 QString condicion_ajustes_libro_compras_imp() {
@@ -694,7 +709,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
             if (p & 1) leidos.push_back(std::move(d));
         }
     }
-    if (con_ajustes) ajustes->leidas = true;
+    if (con_ajustes) marcar_ajustes_leidos(*ajustes, desde, hasta);
     hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
@@ -853,7 +868,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             (parte >= 0 && a_entero(antes.campo(parte)) == 2 ? ajustes->notas : anteriores).push_back(sin_retencion(lector.leer()));
     }
     antes.cerrar();
-    if (con_ajustes) ajustes->leidas = true;
+    if (con_ajustes) marcar_ajustes_leidos(*ajustes, desde, hasta);
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
     del_periodo.abrir(select_documento() +
@@ -1051,7 +1066,8 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
     // With a type chosen, the listing of the book already holds that type's notes of earlier months.
     if (tipo_doc.isEmpty()) {
         std::vector<DocumentoLibroCompras> notas;
-        if (leidas && leidas->leidas) {
+        const bool leidos = ajustes_leidos(leidas, desde, hasta);
+        if (leidos) {
             notas = leidas->notas;
         } else {
             Recordset rs;
@@ -1072,7 +1088,7 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
             repetir_encabezado_libro_compras_imp(hoja, e);
             const int encabezado = e.fila_actual;
             e.numero_renglon = 0;
-            TasasGenerales tasa(leidas && leidas->leidas ? leidas->tasas : QHash<QDate, double>());
+            TasasGenerales tasa(leidos ? leidas->tasas : QHash<QDate, double>());
             QList<QDate> fechas;
             for (const DocumentoLibroCompras& d : notas) fechas << d.fecha;
             tasa.leer(fechas);

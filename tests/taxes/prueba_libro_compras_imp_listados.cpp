@@ -220,6 +220,55 @@ private slots:
         }
     }
 
+    // The notes handed over serve the section of their own period alone, read on the same
+    // connection with no write of its own since; otherwise the section reads its own.
+    void ajustes_leidos_solo_para_su_lectura() {
+        DocumentoLibroCompras entregada;
+        entregada.tipo_doc = QStringLiteral("DC");
+        entregada.fecha = QDate(2024, 7, 15);
+        entregada.razonsocial = QStringLiteral("NOTA ENTREGADA");
+        const auto seccion = [](const QDate& desde, const QDate& hasta, const AjustesLibroComprasImp* leidas) {
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            const int notas = listar_ajustes_libro_compras_imp(h, desde, hasta, QString(), false, leidas);
+            QStringList textos;
+            for (int f = 1; f <= h.filas(); ++f)
+                for (int col = 1; col <= 27; ++col) textos << h.texto(col, f);
+            return std::pair{notas, textos};
+        };
+        Conexion otra;
+        const struct {
+            QDate desde, hasta;
+            const Conexion* conexion;
+            bool escribir, usadas;
+        } casos[] = {
+            {kDesde, kHasta, &conexion(), false, true},
+            {kDesde.addDays(1), kHasta, &conexion(), false, false},   // another period
+            {kDesde, kHasta.addDays(-1), &conexion(), false, false},
+            {kDesde, kHasta, &otra, false, false},                    // another connection
+            {kDesde, kHasta, &conexion(), true, false},               // a write since
+        };
+        for (const auto& c : casos) {
+            const QByteArray donde = c.desde.toString(Qt::ISODate).toLatin1() + ' ' + c.hasta.toString(Qt::ISODate).toLatin1() +
+                                     (c.conexion != &conexion() ? " otra" : "") + (c.escribir ? " escrita" : "");
+            AjustesLibroComprasImp leidas;
+            leidas.leidas = true;
+            leidas.desde = kDesde;
+            leidas.hasta = kHasta;
+            leidas.conexion = c.conexion;
+            leidas.escrituras = conexion().marca_escrituras();
+            leidas.notas = {entregada};
+            if (c.escribir) sql(QStringLiteral("UPDATE iva SET valor = valor WHERE Tipoiva = 'Z'"));
+            const auto r = seccion(c.desde, c.hasta, &leidas);
+            QVERIFY2(r.second.contains(QStringLiteral("NOTA ENTREGADA")) == c.usadas, donde);
+            if (c.usadas)
+                QVERIFY2(r.first == 1, donde);
+            else
+                QVERIFY2(r == seccion(c.desde, c.hasta, nullptr) && r.first == 2, donde);
+        }
+    }
+
     void formulario_por_comprobante() {
         FrmLibroComprasImp f;
         f.DTPDesde->setDate(kDesde);
