@@ -720,6 +720,8 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
             for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas);
     }
+    // the rates as read together: a day whose read failed is read again (and reported) by the section
+    if (con_ajustes) ajustes->tasas = tasas;
     EstadoLibroComprasImp e;
     e.fila_actual = 10;
     int primera_pagina = 10, en_pagina = 0, documentos = 0;
@@ -744,7 +746,6 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
         ++e.fila_actual;
     }
     total_libro_ventas_compras_imp(hoja, 11, letras, van_vienen ? primera_pagina : 9, 0, QStringLiteral("TOTALES:"));
-    if (con_ajustes) ajustes->tasas = tasas;
     return documentos;
 }
 
@@ -1012,6 +1013,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         tasa.leer(fechas);
     }
+    if (con_ajustes) ajustes->tasas = tasa.conocidas();  // as read together, as listar_libro_compras_imp
     EstadoLibroComprasImp e;
     e.fila_actual = 9;
     e.numero_renglon = 0;
@@ -1027,7 +1029,6 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         for (; r < retenciones.size() && retenciones[r].dia <= dia; ++r, ++renglones) agregar_renglon(hoja, retenciones[r].d, e, tasa);
     }
     total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), 9, 0, QStringLiteral("TOTALES:"));
-    if (con_ajustes) ajustes->tasas = tasa.conocidas();
     return renglones;
 }
 

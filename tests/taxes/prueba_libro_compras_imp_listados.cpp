@@ -269,6 +269,44 @@ private slots:
         }
     }
 
+    // Without the rates, the section reads and reports its notes' days again, as it did reading
+    // them apart, also a day the book's documents share (C0's, the 29th of July).
+    void ajustes_sin_tasas() {
+        insertar(QStringLiteral("enccompra"),
+                 {{"tipo_doc", "FC"}, {"numero", "P9"}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", QDate(2024, 7, 29)},
+                  {"fecha_declaracion", QDate(2024, 8, 2)}, {"subtotal", 20}, {"total", 23.2}, {"total_excento", 0}, {"tiva", 3.2},
+                  {"piva", 16}, {"biva_red", 0}, {"piva_red", 0}, {"tiva_red", 0}, {"piva_adi", 0}, {"tiva_adi", 0}, {"ncre", 0},
+                  {"dpro", 0}, {"numcontrol", "P9"}, {"numeroa", ""}, {"ret_iva", 0}, {"porc_ret_iva", 0},
+                  {"fecha_iva", QDate(2000, 1, 1)}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 7, 29)}});
+        sql(QStringLiteral("ALTER TABLE iva RENAME TO iva_aparte"));
+        const auto volver = qScopeGuard([] {
+            sql(QStringLiteral("ALTER TABLE iva_aparte RENAME TO iva"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'P9'"));
+            guion().reiniciar();
+        });
+        // the warnings of the section after the book
+        const auto avisos = [](bool por_comprobante, bool entregadas) {
+            for (int i = 0; i < 40; ++i) guion().esperar_mensaje();
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            AjustesLibroComprasImp leidas;
+            if (por_comprobante)
+                listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), &leidas);
+            else
+                listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, &leidas);
+            const qsizetype libro = guion().cajas().size();
+            listar_ajustes_libro_compras_imp(h, kDesde, kHasta, QString(), false, entregadas ? &leidas : nullptr);
+            const qsizetype n = guion().cajas().size() - libro;
+            guion().reiniciar();
+            return std::pair{libro > 0, n};
+        };
+        for (const bool por_comprobante : {false, true}) {
+            QVERIFY(avisos(por_comprobante, false) == std::pair(true, qsizetype(2)));
+            QVERIFY(avisos(por_comprobante, true) == std::pair(true, qsizetype(2)));
+        }
+    }
+
     void formulario_por_comprobante() {
         FrmLibroComprasImp f;
         f.DTPDesde->setDate(kDesde);
