@@ -31,6 +31,16 @@ struct Compra {
     const char* numeroa;
 };
 
+void insertar_compra(const Compra& c) {
+    insertar(QStringLiteral("enccompra"),
+             {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", c.emision},
+              {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal}, {"total", c.subtotal + c.tiva + c.tiva_adi},
+              {"total_excento", 0}, {"tiva", c.tiva}, {"piva", 16}, {"biva_red", c.biva_red}, {"piva_red", c.piva_red},
+              {"tiva_red", c.tiva_red}, {"piva_adi", c.piva_adi}, {"tiva_adi", c.tiva_adi}, {"ncre", 0}, {"dpro", 0},
+              {"numcontrol", c.numero}, {"numeroa", c.numeroa}, {"ret_iva", c.ret_iva}, {"porc_ret_iva", c.porc_ret},
+              {"fecha_iva", c.fecha_iva}, {"nro_comp_iva", c.comprobante}, {"fecha_islr2", c.emision}});
+}
+
 }  // namespace
 
 class PruebaLibroComprasImpListados : public QObject {
@@ -62,15 +72,7 @@ private slots:
             // declared after the period
             {"P2", "FC", QDate(2024, 8, 6), QDate(2024, 9, 2), 400, 64, 0, 0, 0, 0, 0, 0, 0, nada, "", ""},
         };
-        for (const Compra& c : compras)
-            insertar(QStringLiteral("enccompra"),
-                     {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PL1"}, {"status", ""},
-                      {"fecha_emision", c.emision}, {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal},
-                      {"total", c.subtotal + c.tiva + c.tiva_adi}, {"total_excento", 0}, {"tiva", c.tiva}, {"piva", 16},
-                      {"biva_red", c.biva_red}, {"piva_red", c.piva_red}, {"tiva_red", c.tiva_red}, {"piva_adi", c.piva_adi},
-                      {"tiva_adi", c.tiva_adi}, {"ncre", 0}, {"dpro", 0}, {"numcontrol", c.numero}, {"numeroa", c.numeroa},
-                      {"ret_iva", c.ret_iva}, {"porc_ret_iva", c.porc_ret}, {"fecha_iva", c.fecha_iva},
-                      {"nro_comp_iva", c.comprobante}, {"fecha_islr2", c.emision}});
+        for (const Compra& c : compras) insertar_compra(c);
         const std::tuple<const char*, double, double> lineas[] = {{"A", 16, 800}, {"B", 8, 200}, {"E", 0, 50}};
         for (const auto& [letra, porc, precio] : lineas)
             insertar(QStringLiteral("rencompra"), {{"tipo_doc", "FC"}, {"numero", "P1"}, {"codprov", "PL1"}, {"tipo_iva", letra},
@@ -170,12 +172,7 @@ private slots:
     // the same rows, counts, formulas and styles, also when a credit note is in both (issued in
     // the period's month before its first day, declared in it).
     void ajustes_leidos_con_el_libro() {
-        insertar(QStringLiteral("enccompra"),
-                 {{"tipo_doc", "DC"}, {"numero", "C3"}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", QDate(2024, 8, 1)},
-                  {"fecha_declaracion", QDate(2024, 8, 2)}, {"subtotal", 20}, {"total", 23.2}, {"total_excento", 0}, {"tiva", 3.2},
-                  {"piva", 16}, {"biva_red", 0}, {"piva_red", 0}, {"tiva_red", 0}, {"piva_adi", 0}, {"tiva_adi", 0}, {"ncre", 0},
-                  {"dpro", 0}, {"numcontrol", "C3"}, {"numeroa", "P0"}, {"ret_iva", 0}, {"porc_ret_iva", 0},
-                  {"fecha_iva", QDate(2000, 1, 1)}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 8, 1)}});
+        insertar_compra({"C3", "DC", QDate(2024, 8, 1), QDate(2024, 8, 2), 20, 3.2, 0, 0, 0, 0, 0, 0, 0, QDate(2000, 1, 1), "", "P0"});
         const auto quitar = qScopeGuard([] { sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'C3'")); });
         const auto libro = [](Hoja& h, const QDate& desde, const QDate& hasta, const QString& tipo, bool por_comprobante,
                               AjustesLibroComprasImp* juntos) {
@@ -272,12 +269,7 @@ private slots:
     // Without the rates, the section reads and reports its notes' days again, as it did reading
     // them apart, also a day the book's documents share (C0's, the 29th of July).
     void ajustes_sin_tasas() {
-        insertar(QStringLiteral("enccompra"),
-                 {{"tipo_doc", "FC"}, {"numero", "P9"}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", QDate(2024, 7, 29)},
-                  {"fecha_declaracion", QDate(2024, 8, 2)}, {"subtotal", 20}, {"total", 23.2}, {"total_excento", 0}, {"tiva", 3.2},
-                  {"piva", 16}, {"biva_red", 0}, {"piva_red", 0}, {"tiva_red", 0}, {"piva_adi", 0}, {"tiva_adi", 0}, {"ncre", 0},
-                  {"dpro", 0}, {"numcontrol", "P9"}, {"numeroa", ""}, {"ret_iva", 0}, {"porc_ret_iva", 0},
-                  {"fecha_iva", QDate(2000, 1, 1)}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 7, 29)}});
+        insertar_compra({"P9", "FC", QDate(2024, 7, 29), QDate(2024, 8, 2), 20, 3.2, 0, 0, 0, 0, 0, 0, 0, QDate(2000, 1, 1), "", ""});
         sql(QStringLiteral("ALTER TABLE iva RENAME TO iva_aparte"));
         const auto volver = qScopeGuard([] {
             sql(QStringLiteral("ALTER TABLE iva_aparte RENAME TO iva"));
