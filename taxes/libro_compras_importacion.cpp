@@ -351,20 +351,8 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
         // A book without rows has nothing to sum (a range ending above its start would read the row itself).
         if (fila - 1 < fila_inicial)
             hoja.escribir_numero(columna + n, fila, 0);
-        else {
-            // "SUM(K10:K32)" put together in one piece, without a new text for each part (two rows of
-            // sums a page)
-            QString f;
-            f.reserve(6 + 2 * l.size() + desde.size() + hasta.size());
-            f += QLatin1String("SUM(");
-            f += l;
-            f += desde;
-            f += QLatin1Char(':');
-            f += l;
-            f += hasta;
-            f += QLatin1Char(')');
-            hoja.escribir_formula(columna + n, fila, f);
-        }
+        else  // "SUM(K10:K32)", made in one piece
+            hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l, desde, hasta));
         negrita(hoja, columna + n, fila);
     }
 }
