@@ -234,6 +234,22 @@ private slots:
                 for (int col = 1; col <= 27; ++col) textos << h.texto(col, f);
             return std::pair{notas, textos};
         };
+        // on MariaDB what a listing hands over is what the section writes
+        for (const bool por_comprobante : {false, true}) {
+            if (conexion().es_sqlite()) break;
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            AjustesLibroComprasImp leidas;
+            if (por_comprobante)
+                listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), &leidas);
+            else
+                listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, &leidas);
+            QCOMPARE(leidas.notas.size(), size_t(2));
+            for (DocumentoLibroCompras& d : leidas.notas) d.razonsocial = QStringLiteral("NOTA ENTREGADA");
+            const auto r = seccion(kDesde, kHasta, &leidas);
+            QVERIFY(r.first == 2 && r.second.count(QStringLiteral("NOTA ENTREGADA")) == 2);
+        }
         Conexion otra;
         const struct {
             QDate desde, hasta;
