@@ -351,20 +351,8 @@ void total_libro_ventas_compras_imp(Hoja& hoja, int columna, const QStringList& 
         // A book without rows has nothing to sum (a range ending above its start would read the row itself).
         if (fila - 1 < fila_inicial)
             hoja.escribir_numero(columna + n, fila, 0);
-        else {
-            // "SUM(K10:K32)" put together in one piece, without a new text for each part (two rows of
-            // sums a page)
-            QString f;
-            f.reserve(6 + 2 * l.size() + desde.size() + hasta.size());
-            f += QLatin1String("SUM(");
-            f += l;
-            f += desde;
-            f += QLatin1Char(':');
-            f += l;
-            f += hasta;
-            f += QLatin1Char(')');
-            hoja.escribir_formula(columna + n, fila, f);
-        }
+        else  // "SUM(K10:K32)", made in one piece
+            hoja.escribir_formula(columna + n, fila, QStringLiteral("SUM(%1%2:%1%3)").arg(l, desde, hasta));
         negrita(hoja, columna + n, fila);
     }
 }
@@ -628,6 +616,21 @@ DocumentoLibroCompras sin_retencion(DocumentoLibroCompras d) {
     return d;
 }
 
+// Marks the section's documents read in `a` for the period, on the current connection as it is now.
+void marcar_ajustes_leidos(AjustesLibroComprasImp& a, const QDate& desde, const QDate& hasta) {
+    a.leidas = true;
+    a.desde = desde;
+    a.hasta = hasta;
+    a.conexion = &conexion();
+    a.escrituras = conexion().marca_escrituras();
+}
+
+// Whether `a` holds the section's documents of the period as the current connection reads them.
+bool ajustes_leidos(const AjustesLibroComprasImp* a, const QDate& desde, const QDate& hasta) {
+    return a && a->leidas && a->desde == desde && a->hasta == hasta && a->conexion == &conexion() &&
+           a->escrituras == conexion().marca_escrituras();
+}
+
 // The condition of the section "Ajuste Meses Anteriores" after declaradas_listadas (the first day
 // of the period bound): fiscal credit notes issued before the period.
 QString condicion_ajustes_libro_compras_imp() {
@@ -694,7 +697,7 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
             if (p & 1) leidos.push_back(std::move(d));
         }
     }
-    if (con_ajustes) ajustes->leidas = true;
+    if (con_ajustes) marcar_ajustes_leidos(*ajustes, desde, hasta);
     hoja.set_filas(9 + int(leidos.size()));
     const QStringList letras = letras_totales_libro_compras_imp();
     QHash<QDate, double> tasas;  // rate of letter "A" by date, looked up once per day
@@ -705,6 +708,8 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
             for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         leer_porcentajes_iva(QStringLiteral("A"), fechas, tasas);
     }
+    // the rates as read together: a day whose read failed is read again (and reported) by the section
+    if (con_ajustes) ajustes->tasas = tasas;
     EstadoLibroComprasImp e;
     e.fila_actual = 10;
     int primera_pagina = 10, en_pagina = 0, documentos = 0;
@@ -729,7 +734,6 @@ int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta,
         ++e.fila_actual;
     }
     total_libro_ventas_compras_imp(hoja, 11, letras, van_vienen ? primera_pagina : 9, 0, QStringLiteral("TOTALES:"));
-    if (con_ajustes) ajustes->tasas = tasas;
     return documentos;
 }
 
@@ -853,7 +857,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             (parte >= 0 && a_entero(antes.campo(parte)) == 2 ? ajustes->notas : anteriores).push_back(sin_retencion(lector.leer()));
     }
     antes.cerrar();
-    if (con_ajustes) ajustes->leidas = true;
+    if (con_ajustes) marcar_ajustes_leidos(*ajustes, desde, hasta);
     // Issued in the period and declared by its last day.
     Recordset del_periodo;
     del_periodo.abrir(select_documento() +
@@ -997,6 +1001,7 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             for (const DocumentoLibroCompras& d : ajustes->notas) fechas << d.fecha;
         tasa.leer(fechas);
     }
+    if (con_ajustes) ajustes->tasas = tasa.conocidas();  // as read together, as listar_libro_compras_imp
     EstadoLibroComprasImp e;
     e.fila_actual = 9;
     e.numero_renglon = 0;
@@ -1012,7 +1017,6 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
         for (; r < retenciones.size() && retenciones[r].dia <= dia; ++r, ++renglones) agregar_renglon(hoja, retenciones[r].d, e, tasa);
     }
     total_libro_ventas_compras_imp(hoja, 11, letras_totales_libro_compras_imp(), 9, 0, QStringLiteral("TOTALES:"));
-    if (con_ajustes) ajustes->tasas = tasa.conocidas();
     return renglones;
 }
 
@@ -1051,7 +1055,8 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
     // With a type chosen, the listing of the book already holds that type's notes of earlier months.
     if (tipo_doc.isEmpty()) {
         std::vector<DocumentoLibroCompras> notas;
-        if (leidas && leidas->leidas) {
+        const bool leidos = ajustes_leidos(leidas, desde, hasta);
+        if (leidos) {
             notas = leidas->notas;
         } else {
             Recordset rs;
@@ -1072,7 +1077,7 @@ int listar_ajustes_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate
             repetir_encabezado_libro_compras_imp(hoja, e);
             const int encabezado = e.fila_actual;
             e.numero_renglon = 0;
-            TasasGenerales tasa(leidas && leidas->leidas ? leidas->tasas : QHash<QDate, double>());
+            TasasGenerales tasa(leidos ? leidas->tasas : QHash<QDate, double>());
             QList<QDate> fechas;
             for (const DocumentoLibroCompras& d : notas) fechas << d.fecha;
             tasa.leer(fechas);

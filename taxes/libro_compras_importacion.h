@@ -19,6 +19,7 @@
 
 namespace morvel {
 
+class Conexion;
 class Hoja;
 class Recordset;
 
@@ -200,11 +201,15 @@ void escribir_renglon_libro_compras_imp(Hoja& hoja, const DocumentoLibroCompras&
 // the number of documents. Database errors reach the caller; rows already written stay.
 // With `ajustes`, on MariaDB and without a type, the documents of the section "Ajuste Meses
 // Anteriores" (listar_ajustes_libro_compras_imp) are read by the same statement and left there
-// with the rates read, for that listing to write without reading them again.
+// with the rates read, for that listing to write without reading them again. They serve that
+// listing only for the same period, on the same connection with no write of its own since.
 struct AjustesLibroComprasImp {
     bool leidas = false;  // false: the section reads its documents itself
+    QDate desde, hasta;
+    const Conexion* conexion = nullptr;
+    quint64 escrituras = 0;  // the connection's marca_escrituras when they were read
     std::vector<DocumentoLibroCompras> notas;
-    QHash<QDate, double> tasas;
+    QHash<QDate, double> tasas;  // as leer_porcentajes_iva read them
 };
 int listar_libro_compras_imp(Hoja& hoja, const QDate& desde, const QDate& hasta, const QString& tipo_doc, bool van_vienen,
                              AjustesLibroComprasImp* ajustes = nullptr);

@@ -228,7 +228,7 @@ QString condicion_sucursal(int sucursal) {
 
 // Earlier documents withheld in the period ("A"), then documents issued in it ("R").
 QStringList sql_libro(const OpcionesLibroVentas& o) {
-    return armar_sql_partes_libro_ventas_cifras(o.tipo_doc, o.desde, o.hasta, condicion_sucursal(o.sucursal));
+    return armar_sql_partes_libro_ventas(o.tipo_doc, o.desde, o.hasta, condicion_sucursal(o.sucursal));
 }
 
 // How a line is written (the two orders differ in a few cells).

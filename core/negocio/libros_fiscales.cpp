@@ -69,19 +69,15 @@ const ColumnaLibroVentas kColumnasLibroVentas[] = {
     {"tipo_doc.mask_control", "mask_control", false}, {"", "IGTF", true},
 };
 
-// How a part reads the book's dates and amounts: as their values, each as the server's text, or
-// all of them as one column of texts (cifras_unidas_sql, named "cifras").
-enum class DatosParte { Valores, Textos, Unidos };
-
 // One part of the sales book. On MariaDB the IGTF of the period comes from its rows grouped
 // once by document and joined (a subquery run for every document costs the server more than
-// the rest of the read); on SQLite each document sums its own rows.
+// the rest of the read); on SQLite each document sums its own rows. With `como_texto` the dates
+// and amounts are read as one column of the server's texts (cifras_unidas_sql, named "cifras").
 QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, const QString& condicion, const QDate& desde,
-                           const QDate& hasta, DatosParte datos = DatosParte::Valores)
+                           const QDate& hasta, bool como_texto = false)
 {
     const Sesion& s = sesion();
     const bool agrupado = !conexion().es_sqlite();
-    const bool como_texto = datos != DatosParte::Valores;
     QStringList columnas, cifras;
     for (const ColumnaLibroVentas& c : kColumnasLibroVentas) {
         const QString nombre = QLatin1String(c.nombre);
@@ -98,10 +94,10 @@ QString parte_libro_ventas(const QString& ajuste, const QString& filtro_tipo, co
         }
         const QString expresion =
             nombre == QLatin1String("IGTF") ? QStringLiteral("ifnull(igtf.suma, 0)") : QString(QLatin1String(c.expresion));
-        if (datos == DatosParte::Unidos && c.dato)
+        if (como_texto && c.dato)
             cifras << expresion;
-        else if (nombre == QLatin1String("IGTF") || (como_texto && c.dato))
-            columnas << columna_leida(expresion, nombre, como_texto);
+        else if (nombre == QLatin1String("IGTF"))
+            columnas << columna_leida(expresion, nombre, false);
         else
             columnas << expresion;
     }
@@ -171,10 +167,8 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
            QStringLiteral(") u") + orden_libro;
 }
 
-namespace {
-
-QStringList partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta, const QString& condicion_extra,
-                                DatosParte datos)
+QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
+                                          const QString& condicion_extra)
 {
     const Sesion& s = sesion();
     const auto entre = [&](const char* columna) {
@@ -206,22 +200,8 @@ QStringList partes_libro_ventas(const QString& tipo_doc, const QDate& desde, con
             break;
     }
     const QString orden_libro = QStringLiteral(" ORDER BY ") + orden.join(QStringLiteral(", "));
-    return {parte_libro_ventas(QStringLiteral("A"), filtro, ajuste, desde, hasta, datos) + orden_libro,
-            parte_libro_ventas(QStringLiteral("R"), filtro, regular, desde, hasta, datos) + orden_libro};
-}
-
-}  // namespace
-
-QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
-                                          const QString& condicion_extra)
-{
-    return partes_libro_ventas(tipo_doc, desde, hasta, condicion_extra, DatosParte::Textos);
-}
-
-QStringList armar_sql_partes_libro_ventas_cifras(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
-                                                 const QString& condicion_extra)
-{
-    return partes_libro_ventas(tipo_doc, desde, hasta, condicion_extra, DatosParte::Unidos);
+    return {parte_libro_ventas(QStringLiteral("A"), filtro, ajuste, desde, hasta, true) + orden_libro,
+            parte_libro_ventas(QStringLiteral("R"), filtro, regular, desde, hasta, true) + orden_libro};
 }
 
 QStringList nombres_cifras_libro_ventas()

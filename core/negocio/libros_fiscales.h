@@ -29,16 +29,13 @@ QString armar_sql_libro_ventas(const QString& tipo_doc, const QString& condicion
                                const QString& condicion_ajuste, const QDate& desde, const QDate& hasta);
 // The book of the period from `desde` to `hasta` (the documents issued in it, and the earlier
 // ones withheld in it with porc_ret_iva above 0) as the statements that read it: their rows, one
-// statement's after the other's, are the rows of armar_sql_libro_ventas in its order.
+// statement's after the other's, are the rows of armar_sql_libro_ventas in its order; on MariaDB
+// with the book's dates and amounts (the columns nombres_cifras_libro_ventas names, in its order:
+// factor, fecha_emision, total, ... IGTF) read as one column of the server's texts, "cifras"
+// (cifras_unidas_sql). On SQLite it is the one statement of armar_sql_libro_ventas.
 // `condicion_extra` (with its own " AND ") is added to both parts.
 QStringList armar_sql_partes_libro_ventas(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
                                           const QString& condicion_extra = {});
-// The same statements with the book's dates and amounts (the columns nombres_cifras_libro_ventas
-// names, in its order: factor, fecha_emision, total, ... IGTF) read on MariaDB as one column of the
-// server's texts, "cifras" (cifras_unidas_sql); on SQLite the same statement as
-// armar_sql_partes_libro_ventas.
-QStringList armar_sql_partes_libro_ventas_cifras(const QString& tipo_doc, const QDate& desde, const QDate& hasta,
-                                                 const QString& condicion_extra = {});
 QStringList nombres_cifras_libro_ventas();
 
 // On MariaDB several dates and amounts of a row read as one column of the server's texts ("|"

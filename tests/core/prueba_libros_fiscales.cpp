@@ -9,6 +9,7 @@
 #include "tests/core/filas_negocio.h"
 #include "tests/support/morvel_test.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -331,16 +332,30 @@ private slots:
         insertar_igtf(QStringLiteral("FV"), 61, {}, {}, 2.25, dia.addDays(1));
         insertar_igtf(QStringLiteral("FV"), 63, {}, {}, 7, dia.addDays(-30));
         const QDate desde(2024, 6, 1), hasta(2024, 6, 30);
+        // each row as its values by name, in the order of their names; the texts of a column
+        // "cifras" by the names of nombres_cifras_libro_ventas (an empty one a Null)
         const auto filas = [](const QStringList& sentencias) {
+            const QStringList cifras = nombres_cifras_libro_ventas();
             QStringList r;
             for (const QString& sentencia : sentencias) {
                 Recordset rs;
                 rs.abrir(sentencia);
                 for (; !rs.eof(); rs.siguiente()) {
                     QStringList valores;
-                    for (int i = 0; i < rs.cantidad_campos(); ++i)
-                        valores << rs.nombre_campo(i).toLower() + QLatin1Char('=') +
-                                       (rs.campo(i).isNull() ? QStringLiteral("<nulo>") : rs.campo(i).toString());
+                    const auto valor = [&](const QString& nombre, const QString& texto) {
+                        valores << nombre.toLower() + QLatin1Char('=') + texto;
+                    };
+                    for (int i = 0; i < rs.cantidad_campos(); ++i) {
+                        if (rs.nombre_campo(i) != QLatin1String("cifras")) {
+                            valor(rs.nombre_campo(i), rs.campo(i).isNull() ? QStringLiteral("<nulo>") : rs.campo(i).toString());
+                            continue;
+                        }
+                        const QStringList textos = rs.campo(i).toString().split(QLatin1Char('|'));
+                        for (qsizetype j = 0; j < std::max(textos.size(), cifras.size()); ++j)
+                            valor(cifras.value(j, QStringLiteral("?")),
+                                  textos.value(j).isEmpty() ? QStringLiteral("<nulo>") : textos.value(j));
+                    }
+                    valores.sort();
                     r << valores.join(QLatin1Char('|'));
                 }
             }

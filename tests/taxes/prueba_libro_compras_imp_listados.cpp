@@ -31,6 +31,16 @@ struct Compra {
     const char* numeroa;
 };
 
+void insertar_compra(const Compra& c) {
+    insertar(QStringLiteral("enccompra"),
+             {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", c.emision},
+              {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal}, {"total", c.subtotal + c.tiva + c.tiva_adi},
+              {"total_excento", 0}, {"tiva", c.tiva}, {"piva", 16}, {"biva_red", c.biva_red}, {"piva_red", c.piva_red},
+              {"tiva_red", c.tiva_red}, {"piva_adi", c.piva_adi}, {"tiva_adi", c.tiva_adi}, {"ncre", 0}, {"dpro", 0},
+              {"numcontrol", c.numero}, {"numeroa", c.numeroa}, {"ret_iva", c.ret_iva}, {"porc_ret_iva", c.porc_ret},
+              {"fecha_iva", c.fecha_iva}, {"nro_comp_iva", c.comprobante}, {"fecha_islr2", c.emision}});
+}
+
 }  // namespace
 
 class PruebaLibroComprasImpListados : public QObject {
@@ -62,15 +72,7 @@ private slots:
             // declared after the period
             {"P2", "FC", QDate(2024, 8, 6), QDate(2024, 9, 2), 400, 64, 0, 0, 0, 0, 0, 0, 0, nada, "", ""},
         };
-        for (const Compra& c : compras)
-            insertar(QStringLiteral("enccompra"),
-                     {{"tipo_doc", c.tipo}, {"numero", c.numero}, {"codprov", "PL1"}, {"status", ""},
-                      {"fecha_emision", c.emision}, {"fecha_declaracion", c.declarada}, {"subtotal", c.subtotal},
-                      {"total", c.subtotal + c.tiva + c.tiva_adi}, {"total_excento", 0}, {"tiva", c.tiva}, {"piva", 16},
-                      {"biva_red", c.biva_red}, {"piva_red", c.piva_red}, {"tiva_red", c.tiva_red}, {"piva_adi", c.piva_adi},
-                      {"tiva_adi", c.tiva_adi}, {"ncre", 0}, {"dpro", 0}, {"numcontrol", c.numero}, {"numeroa", c.numeroa},
-                      {"ret_iva", c.ret_iva}, {"porc_ret_iva", c.porc_ret}, {"fecha_iva", c.fecha_iva},
-                      {"nro_comp_iva", c.comprobante}, {"fecha_islr2", c.emision}});
+        for (const Compra& c : compras) insertar_compra(c);
         const std::tuple<const char*, double, double> lineas[] = {{"A", 16, 800}, {"B", 8, 200}, {"E", 0, 50}};
         for (const auto& [letra, porc, precio] : lineas)
             insertar(QStringLiteral("rencompra"), {{"tipo_doc", "FC"}, {"numero", "P1"}, {"codprov", "PL1"}, {"tipo_iva", letra},
@@ -170,12 +172,7 @@ private slots:
     // the same rows, counts, formulas and styles, also when a credit note is in both (issued in
     // the period's month before its first day, declared in it).
     void ajustes_leidos_con_el_libro() {
-        insertar(QStringLiteral("enccompra"),
-                 {{"tipo_doc", "DC"}, {"numero", "C3"}, {"codprov", "PL1"}, {"status", ""}, {"fecha_emision", QDate(2024, 8, 1)},
-                  {"fecha_declaracion", QDate(2024, 8, 2)}, {"subtotal", 20}, {"total", 23.2}, {"total_excento", 0}, {"tiva", 3.2},
-                  {"piva", 16}, {"biva_red", 0}, {"piva_red", 0}, {"tiva_red", 0}, {"piva_adi", 0}, {"tiva_adi", 0}, {"ncre", 0},
-                  {"dpro", 0}, {"numcontrol", "C3"}, {"numeroa", "P0"}, {"ret_iva", 0}, {"porc_ret_iva", 0},
-                  {"fecha_iva", QDate(2000, 1, 1)}, {"nro_comp_iva", ""}, {"fecha_islr2", QDate(2024, 8, 1)}});
+        insertar_compra({"C3", "DC", QDate(2024, 8, 1), QDate(2024, 8, 2), 20, 3.2, 0, 0, 0, 0, 0, 0, 0, QDate(2000, 1, 1), "", "P0"});
         const auto quitar = qScopeGuard([] { sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'C3'")); });
         const auto libro = [](Hoja& h, const QDate& desde, const QDate& hasta, const QString& tipo, bool por_comprobante,
                               AjustesLibroComprasImp* juntos) {
@@ -217,6 +214,104 @@ private slots:
                     QVERIFY2(juntos.numero(col, f) == aparte.numero(col, f), celda);
                     QVERIFY2(juntos.indice_estilo(col, f) == aparte.indice_estilo(col, f), celda);
                 }
+        }
+    }
+
+    // The notes handed over serve the section of their own period alone, read on the same
+    // connection with no write of its own since; otherwise the section reads its own.
+    void ajustes_leidos_solo_para_su_lectura() {
+        DocumentoLibroCompras entregada;
+        entregada.tipo_doc = QStringLiteral("DC");
+        entregada.fecha = QDate(2024, 7, 15);
+        entregada.razonsocial = QStringLiteral("NOTA ENTREGADA");
+        const auto seccion = [](const QDate& desde, const QDate& hasta, const AjustesLibroComprasImp* leidas) {
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            const int notas = listar_ajustes_libro_compras_imp(h, desde, hasta, QString(), false, leidas);
+            QStringList textos;
+            for (int f = 1; f <= h.filas(); ++f)
+                for (int col = 1; col <= 27; ++col) textos << h.texto(col, f);
+            return std::pair{notas, textos};
+        };
+        // on MariaDB what a listing hands over is what the section writes
+        for (const bool por_comprobante : {false, true}) {
+            if (conexion().es_sqlite()) break;
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            AjustesLibroComprasImp leidas;
+            if (por_comprobante)
+                listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), &leidas);
+            else
+                listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, &leidas);
+            QCOMPARE(leidas.notas.size(), size_t(2));
+            for (DocumentoLibroCompras& d : leidas.notas) d.razonsocial = QStringLiteral("NOTA ENTREGADA");
+            const auto r = seccion(kDesde, kHasta, &leidas);
+            QVERIFY(r.first == 2 && r.second.count(QStringLiteral("NOTA ENTREGADA")) == 2);
+        }
+        Conexion otra;
+        const struct {
+            QDate desde, hasta;
+            const Conexion* conexion;
+            bool escribir, usadas;
+        } casos[] = {
+            {kDesde, kHasta, &conexion(), false, true},
+            {kDesde.addDays(1), kHasta, &conexion(), false, false},   // another period
+            {kDesde, kHasta.addDays(-1), &conexion(), false, false},
+            {kDesde, kHasta, &otra, false, false},                    // another connection
+            {kDesde, kHasta, &conexion(), true, false},               // a write since
+        };
+        for (const auto& c : casos) {
+            const QByteArray donde = c.desde.toString(Qt::ISODate).toLatin1() + ' ' + c.hasta.toString(Qt::ISODate).toLatin1() +
+                                     (c.conexion != &conexion() ? " otra" : "") + (c.escribir ? " escrita" : "");
+            AjustesLibroComprasImp leidas;
+            leidas.leidas = true;
+            leidas.desde = kDesde;
+            leidas.hasta = kHasta;
+            leidas.conexion = c.conexion;
+            leidas.escrituras = conexion().marca_escrituras();
+            leidas.notas = {entregada};
+            if (c.escribir) sql(QStringLiteral("UPDATE iva SET valor = valor WHERE Tipoiva = 'Z'"));
+            const auto r = seccion(c.desde, c.hasta, &leidas);
+            QVERIFY2(r.second.contains(QStringLiteral("NOTA ENTREGADA")) == c.usadas, donde);
+            if (c.usadas)
+                QVERIFY2(r.first == 1, donde);
+            else
+                QVERIFY2(r == seccion(c.desde, c.hasta, nullptr) && r.first == 2, donde);
+        }
+    }
+
+    // Without the rates, the section reads and reports its notes' days again, as it did reading
+    // them apart, also a day the book's documents share (C0's, the 29th of July).
+    void ajustes_sin_tasas() {
+        insertar_compra({"P9", "FC", QDate(2024, 7, 29), QDate(2024, 8, 2), 20, 3.2, 0, 0, 0, 0, 0, 0, 0, QDate(2000, 1, 1), "", ""});
+        sql(QStringLiteral("ALTER TABLE iva RENAME TO iva_aparte"));
+        const auto volver = qScopeGuard([] {
+            sql(QStringLiteral("ALTER TABLE iva_aparte RENAME TO iva"));
+            sql(QStringLiteral("DELETE FROM enccompra WHERE numero = 'P9'"));
+            guion().reiniciar();
+        });
+        // the warnings of the section after the book
+        const auto avisos = [](bool por_comprobante, bool entregadas) {
+            for (int i = 0; i < 40; ++i) guion().esperar_mensaje();
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            AjustesLibroComprasImp leidas;
+            if (por_comprobante)
+                listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), &leidas);
+            else
+                listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, &leidas);
+            const qsizetype libro = guion().cajas().size();
+            listar_ajustes_libro_compras_imp(h, kDesde, kHasta, QString(), false, entregadas ? &leidas : nullptr);
+            const qsizetype n = guion().cajas().size() - libro;
+            guion().reiniciar();
+            return std::pair{libro > 0, n};
+        };
+        for (const bool por_comprobante : {false, true}) {
+            QVERIFY(avisos(por_comprobante, false) == std::pair(true, qsizetype(2)));
+            QVERIFY(avisos(por_comprobante, true) == std::pair(true, qsizetype(2)));
         }
     }
 
