@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace morvel {
 
@@ -194,44 +195,63 @@ bool articulo_tiene_formula(const QString& codigo) {
     return a_entero(primer_valor(QStringLiteral("SELECT COUNT(*) FROM enccomponente WHERE enc_art = ?"), {codigo})) > 0;
 }
 
+namespace {
+
+// The two sums of existencia_antes_de_movimiento as two columns of a SELECT: the stock up to the
+// day and that of the day after the movement, each its own sum (its values appended to `v` in
+// the order of the text).
+QString sumas_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int op_id,
+                                  int mi_id, QVariantList& v) {
+    auto suma = [&](bool solo_dia) {
+        v << codigo;
+        QString sql = QStringLiteral(
+            "(SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
+            "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+            "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+            "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ");
+        if (solo_dia) {
+            sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
+            if (mi_id > 0) {
+                sql += QStringLiteral(" AND e.mi_id > ?");
+                v << mi_id;
+            }
+        } else {
+            sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+        }
+        if (almacen > 0) {
+            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+            v << almacen;
+        }
+        if (ubicacion > 0) {
+            sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
+            v << ubicacion;
+        }
+        if (!lote.isEmpty()) {
+            sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+            v << lote;
+        }
+        if (op_id > 0) {
+            sql += QStringLiteral(" AND e.mi_nro_op = ?");
+            v << op_id;
+        }
+        return sql + QLatin1Char(')');
+    };
+    const QString hasta_el_dia = suma(false);
+    return hasta_el_dia + QStringLiteral(", ") + suma(true);
+}
+
+const QString kCostosIndirectos = QStringLiteral("SELECT SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart WHERE m.id_mov = ?");
+
+}  // namespace
+
 double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote,
                                       int op_id, int mi_id) {
     try {
-        auto suma = [&](bool solo_dia) {
-            QVariantList v{codigo};
-            QString sql = QStringLiteral(
-                "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
-                "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ");
-            if (solo_dia) {
-                sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
-                if (mi_id > 0) {
-                    sql += QStringLiteral(" AND e.mi_id > ?");
-                    v << mi_id;
-                }
-            } else {
-                sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-            }
-            if (almacen > 0) {
-                sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-                v << almacen;
-            }
-            if (ubicacion > 0) {
-                sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
-                v << ubicacion;
-            }
-            if (!lote.isEmpty()) {
-                sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-                v << lote;
-            }
-            if (op_id > 0) {
-                sql += QStringLiteral(" AND e.mi_nro_op = ?");
-                v << op_id;
-            }
-            return a_doble(primer_valor(sql, v));
-        };
-        return suma(false) - suma(true);
+        QVariantList v;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + sumas_antes_de_movimiento(codigo, fecha, almacen, ubicacion, lote, op_id, mi_id, v), v);
+        if (rs.eof()) return 0;
+        return a_doble(rs.campo(0)) - a_doble(rs.campo(1));
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
@@ -239,9 +259,26 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
 }
 
 double total_costos_indirectos_renglon() {
-    return a_doble(primer_valor(QStringLiteral("SELECT SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
-                                               "WHERE m.id_mov = ?"),
-                                {traspaso_produccion().produccion_orden_id}));
+    return a_doble(primer_valor(kCostosIndirectos, {traspaso_produccion().produccion_orden_id}));
+}
+
+std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                               int linea) {
+    std::optional<std::pair<double, double>> r;
+    try {
+        QVariantList v;
+        const QString sumas = sumas_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id, v);
+        v << linea;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT ") + sumas + QStringLiteral(", (") + kCostosIndirectos + QLatin1Char(')'), v);
+        if (!rs.eof()) r.emplace(a_doble(rs.campo(0)) - a_doble(rs.campo(1)), a_doble(rs.campo(2)));
+    } catch (const ErrorBD&) {
+    }
+    if (r) return *r;
+    // (a failed read: each figure read as its own routine reads it, with its own failure)
+    const double existencia = existencia_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id);
+    traspaso_produccion().produccion_orden_id = linea;
+    return {existencia, total_costos_indirectos_renglon()};
 }
 
 double horas_trabajadas(const QTime& inicio, const QTime& fin) {
