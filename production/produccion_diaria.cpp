@@ -419,6 +419,7 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     p.cantidad_real = rs.doble(QStringLiteral("mid_cantidad"));
     p.producido = rs.doble(QStringLiteral("mid_producido"));
     p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+    p.ajuste = a_entero(rs.campo(QStringLiteral("mi_id_ra")));
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_cant_pre, "
                             "d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "
