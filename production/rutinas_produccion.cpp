@@ -197,47 +197,42 @@ bool articulo_tiene_formula(const QString& codigo) {
 
 namespace {
 
-// The two sums of existencia_antes_de_movimiento as two columns of a SELECT: the stock up to the
-// day and that of the day after the movement, each its own sum (its values appended to `v` in
-// the order of the text).
-QString sumas_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int op_id,
-                                  int mi_id, QVariantList& v) {
-    auto suma = [&](bool solo_dia) {
-        v << codigo;
-        QString sql = QStringLiteral(
-            "(SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
-            "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-            "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-            "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ");
-        if (solo_dia) {
-            sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
-            if (mi_id > 0) {
-                sql += QStringLiteral(" AND e.mi_id > ?");
-                v << mi_id;
-            }
-        } else {
-            sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+// One of the two sums of existencia_antes_de_movimiento, a SELECT of one value: the stock up to
+// the day, or with `solo_dia` that of the day after the movement (its values appended to `v`).
+QString suma_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int op_id,
+                                 int mi_id, bool solo_dia, QVariantList& v) {
+    v << codigo;
+    QString sql = QStringLiteral(
+        "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
+        "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+        "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+        "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ");
+    if (solo_dia) {
+        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
+        if (mi_id > 0) {
+            sql += QStringLiteral(" AND e.mi_id > ?");
+            v << mi_id;
         }
-        if (almacen > 0) {
-            sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-            v << almacen;
-        }
-        if (ubicacion > 0) {
-            sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
-            v << ubicacion;
-        }
-        if (!lote.isEmpty()) {
-            sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-            v << lote;
-        }
-        if (op_id > 0) {
-            sql += QStringLiteral(" AND e.mi_nro_op = ?");
-            v << op_id;
-        }
-        return sql + QLatin1Char(')');
-    };
-    const QString hasta_el_dia = suma(false);
-    return hasta_el_dia + QStringLiteral(", ") + suma(true);
+    } else {
+        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    }
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << almacen;
+    }
+    if (ubicacion > 0) {
+        sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
+        v << ubicacion;
+    }
+    if (!lote.isEmpty()) {
+        sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+        v << lote;
+    }
+    if (op_id > 0) {
+        sql += QStringLiteral(" AND e.mi_nro_op = ?");
+        v << op_id;
+    }
+    return sql;
 }
 
 const QString kCostosIndirectos = QStringLiteral("SELECT SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart WHERE m.id_mov = ?");
@@ -247,11 +242,12 @@ const QString kCostosIndirectos = QStringLiteral("SELECT SUM(m.monto) FROM mov_c
 double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote,
                                       int op_id, int mi_id) {
     try {
-        QVariantList v;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT ") + sumas_antes_de_movimiento(codigo, fecha, almacen, ubicacion, lote, op_id, mi_id, v), v);
-        if (rs.eof()) return 0;
-        return a_doble(rs.campo(0)) - a_doble(rs.campo(1));
+        const auto suma = [&](bool solo_dia) {
+            QVariantList v;
+            const QString sql = suma_antes_de_movimiento(codigo, fecha, almacen, ubicacion, lote, op_id, mi_id, solo_dia, v);
+            return a_doble(primer_valor(sql, v));
+        };
+        return suma(false) - suma(true);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
         return 0;
@@ -265,17 +261,23 @@ double total_costos_indirectos_renglon() {
 std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
                                                                int linea) {
     std::optional<std::pair<double, double>> r;
-    try {
-        QVariantList v;
-        const QString sumas = sumas_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id, v);
-        v << linea;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT ") + sumas + QStringLiteral(", (") + kCostosIndirectos + QLatin1Char(')'), v);
-        if (!rs.eof()) r.emplace(a_doble(rs.campo(0)) - a_doble(rs.campo(1)), a_doble(rs.campo(2)));
-    } catch (const ErrorBD&) {
+    // (on a server, one round trip: each of the three reads a column of its own)
+    if (!conexion().es_sqlite()) {
+        try {
+            QVariantList v;
+            QString sql = QStringLiteral("SELECT (") + suma_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id, false, v);
+            sql += QStringLiteral("), (") + suma_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id, true, v);
+            sql += QStringLiteral("), (") + kCostosIndirectos + QLatin1Char(')');
+            v << linea;
+            Recordset rs;
+            rs.abrir(sql, v);
+            if (!rs.eof()) r.emplace(a_doble(rs.campo(0)) - a_doble(rs.campo(1)), a_doble(rs.campo(2)));
+        } catch (const ErrorBD&) {
+        }
     }
     if (r) return *r;
-    // (a failed read: each figure read as its own routine reads it, with its own failure)
+    // (on SQLite, or after a failed read: each figure read by its own routine, with its own
+    // handling of a failure)
     const double existencia = existencia_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id);
     traspaso_produccion().produccion_orden_id = linea;
     return {existencia, total_costos_indirectos_renglon()};
