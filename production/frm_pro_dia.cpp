@@ -514,7 +514,8 @@ void FrmProDia::cargar() {
             txtCant->setEnabled(false);
             txtNroOrden->setReadOnly(true);
             // The run's adjustment (0 when none) and its order's formula, for the windows it opens.
-            traspaso_produccion().produccion_orden_ajuste = ajuste_de_produccion(entrada_, almacen_entrada_);
+            // (a run loaded by its entry read its adjustment with it)
+            traspaso_produccion().produccion_orden_ajuste = derivada ? ajuste_de_produccion(entrada_, almacen_entrada_) : p.ajuste;
             // (a run loaded by its entry read its order's formula with it)
             if (p.op_id > 0)
                 traspaso_produccion().produccion_batch = derivada ? buscar_batch_orden_produccion(p.op_id) : p.formula_orden;

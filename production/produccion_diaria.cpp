@@ -18,6 +18,7 @@
 #include <QHash>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -103,29 +104,25 @@ bool costo_del_motor() {
     return m && *m == &calcular_costo_promedio_anterior;
 }
 
+// The materials' codes, those of the rows without a saved line only with `nuevas`.
+QStringList codigos_materiales(const ProduccionDiaria& p, bool nuevas) {
+    QStringList c;
+    for (const MaterialProduccion& m : p.materiales)
+        if (!m.codigo.trimmed().isEmpty() && (!nuevas || m.mid_id == 0)) c << m.codigo;
+    return c;
+}
+
 // The consumption exits; returns the cost of all the materials. `propio`: the save runs the stock
-// engine's batch of its own (guardar_produccion_diaria).
+// engine's batch of its own (guardar_produccion_diaria), whose lines wait in its RenglonesJuntos:
+// the ids of the rows whose lines wait are added to `esperan`, in the order written.
 double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones,
-                                  bool propio) {
+                                  bool propio, std::vector<int*>& esperan) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
-    // On MariaDB the rows are one run of the stock engine: their articles' figures are read at
-    // once, the new rows' lines written together with the ids they take and the stock of the
-    // saved ones summed together, instead of several round trips for each line. (SQLite, whose statements cost no round trip, gains nothing by
-    // it; inside another run they are written as that run writes them.)
-    std::optional<RenglonesJuntos> juntos;
-    const auto codigos = [&](bool nuevas) {
-        QStringList c;
-        for (const MaterialProduccion& m : p.materiales)
-            if (!m.codigo.trimmed().isEmpty() && (!nuevas || m.mid_id == 0)) c << m.codigo;
-        return c;
-    };
-    if (propio) {
-        // (the saved lines a re-save rewrites wait with the new ones)
-        juntos.emplace(true, true);
-        LoteMovimientos::leer_articulos(codigos(false), p.fecha);
-    }
+    const auto codigos = [&](bool nuevas) { return codigos_materiales(p, nuevas); };
+    // (read with the product's already, unless something since made the batch forget them)
+    if (propio) LoteMovimientos::leer_articulos(codigos(false), p.fecha);
     const bool motor = propio && costo_del_motor();
     const auto costo = [&](const MaterialProduccion& m) { return motor ? LoteMovimientos::costo_anterior(m.codigo, p.fecha) : costo_material(p, m); };
     for (MaterialProduccion& m : p.materiales) {
@@ -141,17 +138,13 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.movimiento_signo = -1;
         guardar_renglon_movimiento(linea_material(p, m, u, ubicaciones.consumo(m.almacen)));
     }
-    if (almacenes.isEmpty()) {
-        if (juntos) juntos->escribir();
-        return total;
-    }
+    if (almacenes.isEmpty()) return total;
     if (propio) {
         // (a saved line rewritten left its article to be read again)
         const QStringList nuevas = codigos(true);
         LoteMovimientos::leer_articulos(nuevas, p.fecha);
         LoteMovimientos::leer_costos(nuevas);
     }
-    std::vector<MaterialProduccion*> esperan;  // the rows whose lines wait, in the order written
     for (int almacen : almacenes) {
         t.movimiento_inventario_id = 0;
         t.movimiento_signo = -1;
@@ -174,14 +167,8 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
             total += u * m.cantidad;
             m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicaciones.consumo(m.almacen)));
             m.mi_id = salida;
-            if (m.mid_id == 0) esperan.push_back(&m);
+            if (propio && m.mid_id == 0) esperan.push_back(&m.mid_id);
         }
-    }
-    if (juntos) {
-        const std::vector<int> ids = juntos->escribir();
-        if (ids.size() != esperan.size())
-            throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones de consumo"));
-        for (size_t i = 0; i < ids.size(); ++i) esperan[i]->mid_id = ids[i];
     }
     return total;
 }
@@ -206,7 +193,44 @@ bool produccion_derivada_contabilizada(const QString& uuid) {
     return false;
 }
 
-QString validar_produccion_diaria(const ProduccionDiaria& p) {
+namespace {
+
+// The run's order as the save reads it, once: its status and its article's presentation code.
+class OrdenDeCorrida {
+public:
+    explicit OrdenDeCorrida(int op_id) : op_id_(op_id) {}
+    // op_status; empty when the order does not exist.
+    QString estado() {
+        leer();
+        return estado_;
+    }
+    // cod_pre of the order's article; none when the order or its article does not exist.
+    QVariant presentacion() {
+        leer();
+        return presentacion_;
+    }
+
+private:
+    void leer() {
+        if (leida_) return;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT o.op_status, a.cod_pre, a.codigo FROM orden_prod o LEFT JOIN articulos a ON a.codigo = o.op_art "
+                                "WHERE o.op_id = ?"),
+                 {op_id_});
+        if (!rs.eof()) {
+            estado_ = rs.campo(0).toString();
+            if (!rs.nulo(QStringLiteral("codigo"))) presentacion_ = rs.campo(1);
+        }
+        leida_ = true;
+    }
+    int op_id_;
+    bool leida_ = false;
+    QString estado_;
+    QVariant presentacion_;
+};
+
+// `estado_orden`: the status of the run's order (asked only for a new run of an order).
+QString validar(const ProduccionDiaria& p, const std::function<QString()>& estado_orden) {
     if (!esta_abierto_mes_administrativo(p.fecha))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
     if (p.derivados ? produccion_derivada_contabilizada(p.uuid) : produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
@@ -216,7 +240,7 @@ QString validar_produccion_diaria(const ProduccionDiaria& p) {
     if (!p.derivados && p.producido <= 0) return QStringLiteral("Debe especificar una cantidad a producir");
     if (p.dpto <= 0) return QStringLiteral("Debe especificar un departamento");
     if (p.mi_id == 0 && p.uuid.trimmed().isEmpty() && p.op_id > 0) {
-        const QString estado = leer_campo_orden_produccion(p.op_id, QStringLiteral("op_status")).toString();
+        const QString estado = estado_orden();
         if (estado == QLatin1String("PROCESADO"))
             return QStringLiteral("La orden de producción número %1 tiene status %2 no puede ser modificada\n").arg(p.op_id).arg(estado);
     }
@@ -226,6 +250,12 @@ QString validar_produccion_diaria(const ProduccionDiaria& p) {
     for (const MaterialProduccion& m : p.materiales)
         if (m.cantidad <= 0) return QStringLiteral("Hay productos con cantidad cero");
     return {};
+}
+
+}  // namespace
+
+QString validar_produccion_diaria(const ProduccionDiaria& p) {
+    return validar(p, [&] { return leer_campo_orden_produccion(p.op_id, QStringLiteral("op_status")).toString(); });
 }
 
 QString validar_inventario_produccion(const ProduccionDiaria& p) {
@@ -241,7 +271,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
     ResultadoProduccion res = unidad_de_trabajo(c, [&] {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionDiaria& q = trabajo;
-        const QString motivo = validar_produccion_diaria(q);
+        OrdenDeCorrida orden(q.op_id);
+        const QString motivo = validar(q, [&] { return orden.estado(); });
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
         if (q.mi_id == 0 && q.op_id > 0)
@@ -277,22 +308,39 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
     r.exigir_ubicacion = true;
         r.mid_nro_lote = q.lote;
         r.fecha = q.fecha;
-        if (q.op_id > 0) {
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT a.cod_pre FROM orden_prod o INNER JOIN articulos a ON a.codigo = o.op_art WHERE o.op_id = ?"),
-                     {q.op_id});
-            if (!rs.eof()) r.mid_cod_pre = rs.campo(0);
-        }
+        if (q.op_id > 0) r.mid_cod_pre = orden.presentacion();
         r.mid_producido = q.producido;
         r.mid_tipo_mov = 1;
-        const int linea = guardar_renglon_movimiento(r);
+        // On MariaDB the run's lines are one run of the stock engine: the product's and the
+        // materials' figures are read at once, and the new lines (the product's among them) are
+        // written together with the ids they take, the saved ones rewritten together and the
+        // stock of their articles summed together, instead of several round trips for each line.
+        // (SQLite, whose statements cost no round trip, gains nothing by it; inside another run
+        // they are written as that run writes them.)
+        std::optional<RenglonesJuntos> juntos;
+        std::vector<int*> esperan;  // the lines that wait for their ids, in the order written
+        if (propio) {
+            juntos.emplace(true, true);
+            LoteMovimientos::leer_articulos(QStringList{q.codigo} + codigos_materiales(q, false), q.fecha);
+            // (whether a product without a priced entry has a priced line on the day)
+            if (r.mid_id == 0) LoteMovimientos::leer_lineas_con_precio({q.codigo}, q.fecha);
+        }
+        int linea = guardar_renglon_movimiento(r);
+        if (propio && linea == 0) esperan.push_back(&linea);
         traspaso_produccion().produccion_orden_id = linea;
 
         // The operators.
         c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, almacen});
-        for (const OperadorProduccion& o : q.operadores)
-            c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (?, ?, ?, ?, ?)"),
-                       {o.trabajador, entrada, almacen, o.actividad, o.horas});
+        // (all of them in one statement, in their order)
+        if (!q.operadores.empty()) {
+            QString filas;
+            QVariantList v;
+            for (const OperadorProduccion& o : q.operadores) {
+                filas += filas.isEmpty() ? QStringLiteral("(?, ?, ?, ?, ?)") : QStringLiteral(", (?, ?, ?, ?, ?)");
+                v << o.trabajador << entrada << almacen << o.actividad << o.horas;
+            }
+            c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES ") + filas, v);
+        }
 
         // The saved consumption lines removed from the run, then the stock of their articles.
         for (int mid : q.eliminados) {
@@ -311,14 +359,24 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         q.eliminados.clear();
 
         // The materials and the cost of the product.
-        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio);
+        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan);
+        if (juntos) {
+            const std::vector<int> ids = juntos->escribir();
+            if (ids.size() != esperan.size())
+                throw ErrorBD(QStringLiteral("No se leyeron los números de los renglones de consumo"));
+            for (size_t i = 0; i < ids.size(); ++i) *esperan[i] = ids[i];
+            juntos.reset();
+        }
         lote.reset();
         const double cantidad = q.cantidad_real;
-        double existencia = existencia_antes_de_movimiento(q.codigo, q.fecha, almacen, 0, {}, 0, entrada) - cantidad;
+        // (the stock before the run and the line's indirect costs read together, before the cost
+        // lookup, which writes nothing)
+        const auto [antes, indirectos] = existencia_antes_y_costos_indirectos(q.codigo, q.fecha, almacen, entrada, linea);
+        double existencia = antes - cantidad;
         if (existencia < 0) existencia = 0;
         const double previo = costo_promedio_anterior(q.codigo, q.fecha, cantidad, costo, entrada, false, 0);
         traspaso_produccion().produccion_orden_id = linea;
-        costo += total_costos_indirectos_renglon();
+        costo += indirectos;
         if (cantidad + existencia == 0)
             throw ErrorBD(QStringLiteral("No se puede calcular el costo del producto: la cantidad real y la existencia anterior son 0"));
         const double promedio = cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
@@ -361,6 +419,7 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
     p.cantidad_real = rs.doble(QStringLiteral("mid_cantidad"));
     p.producido = rs.doble(QStringLiteral("mid_producido"));
     p.lote = rs.texto(QStringLiteral("mid_nro_lote"));
+    p.ajuste = a_entero(rs.campo(QStringLiteral("mi_id_ra")));
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT d.mid_id, d.mid_id_mov, d.mid_cod_alm, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_cant_pre, "
                             "d.mid_nro_lote, d.mid_fecha_vcto, d.mid_merma FROM det_mov_inv d INNER JOIN enc_mov_inv e "

@@ -64,6 +64,9 @@ struct ProduccionDiaria {
     // read back by cargar_produccion_diaria: the order's formula (buscar_batch_orden_produccion),
     // 0 for a run without order
     int formula_orden = 0;
+    // read back by cargar_produccion_diaria: the entry's adjustment (mi_id_ra, as
+    // ajuste_de_produccion gives it; 0 when none)
+    int ajuste = 0;
 };
 
 struct ResultadoProduccion {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace morvel {
 
@@ -194,41 +195,56 @@ bool articulo_tiene_formula(const QString& codigo) {
     return a_entero(primer_valor(QStringLiteral("SELECT COUNT(*) FROM enccomponente WHERE enc_art = ?"), {codigo})) > 0;
 }
 
+namespace {
+
+// One of the two sums of existencia_antes_de_movimiento, a SELECT of one value: the stock up to
+// the day, or with `solo_dia` that of the day after the movement (its values appended to `v`).
+QString suma_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote, int op_id,
+                                 int mi_id, bool solo_dia, QVariantList& v) {
+    v << codigo;
+    QString sql = QStringLiteral(
+        "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
+        "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+        "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
+        "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ");
+    if (solo_dia) {
+        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
+        if (mi_id > 0) {
+            sql += QStringLiteral(" AND e.mi_id > ?");
+            v << mi_id;
+        }
+    } else {
+        sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
+    }
+    if (almacen > 0) {
+        sql += QStringLiteral(" AND e.mi_cod_alm = ?");
+        v << almacen;
+    }
+    if (ubicacion > 0) {
+        sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
+        v << ubicacion;
+    }
+    if (!lote.isEmpty()) {
+        sql += QStringLiteral(" AND d.mid_nro_lote = ?");
+        v << lote;
+    }
+    if (op_id > 0) {
+        sql += QStringLiteral(" AND e.mi_nro_op = ?");
+        v << op_id;
+    }
+    return sql;
+}
+
+const QString kCostosIndirectos = QStringLiteral("SELECT SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart WHERE m.id_mov = ?");
+
+}  // namespace
+
 double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha, int almacen, int ubicacion, const QString& lote,
                                       int op_id, int mi_id) {
     try {
-        auto suma = [&](bool solo_dia) {
-            QVariantList v{codigo};
-            QString sql = QStringLiteral(
-                "SELECT SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d INNER JOIN enc_mov_inv e ON d.mid_id_mov = e.mi_id "
-                "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                "INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion "
-                "WHERE d.mid_cod_art = ? AND e.mi_confirmado <> 0 AND ");
-            if (solo_dia) {
-                sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("="), fecha, v);
-                if (mi_id > 0) {
-                    sql += QStringLiteral(" AND e.mi_id > ?");
-                    v << mi_id;
-                }
-            } else {
-                sql += condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), fecha, v);
-            }
-            if (almacen > 0) {
-                sql += QStringLiteral(" AND e.mi_cod_alm = ?");
-                v << almacen;
-            }
-            if (ubicacion > 0) {
-                sql += QStringLiteral(" AND d.mid_id_ubicacion = ?");
-                v << ubicacion;
-            }
-            if (!lote.isEmpty()) {
-                sql += QStringLiteral(" AND d.mid_nro_lote = ?");
-                v << lote;
-            }
-            if (op_id > 0) {
-                sql += QStringLiteral(" AND e.mi_nro_op = ?");
-                v << op_id;
-            }
+        const auto suma = [&](bool solo_dia) {
+            QVariantList v;
+            const QString sql = suma_antes_de_movimiento(codigo, fecha, almacen, ubicacion, lote, op_id, mi_id, solo_dia, v);
             return a_doble(primer_valor(sql, v));
         };
         return suma(false) - suma(true);
@@ -239,9 +255,32 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
 }
 
 double total_costos_indirectos_renglon() {
-    return a_doble(primer_valor(QStringLiteral("SELECT SUM(m.monto) FROM mov_cif m INNER JOIN articulos a ON a.codigo = m.codart "
-                                               "WHERE m.id_mov = ?"),
-                                {traspaso_produccion().produccion_orden_id}));
+    return a_doble(primer_valor(kCostosIndirectos, {traspaso_produccion().produccion_orden_id}));
+}
+
+std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                               int linea) {
+    std::optional<std::pair<double, double>> r;
+    // (on a server, one round trip: each of the three reads a column of its own)
+    if (!conexion().es_sqlite()) {
+        try {
+            QVariantList v;
+            QString sql = QStringLiteral("SELECT (") + suma_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id, false, v);
+            sql += QStringLiteral("), (") + suma_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id, true, v);
+            sql += QStringLiteral("), (") + kCostosIndirectos + QLatin1Char(')');
+            v << linea;
+            Recordset rs;
+            rs.abrir(sql, v);
+            if (!rs.eof()) r.emplace(a_doble(rs.campo(0)) - a_doble(rs.campo(1)), a_doble(rs.campo(2)));
+        } catch (const ErrorBD&) {
+        }
+    }
+    if (r) return *r;
+    // (on SQLite, or after a failed read: each figure read by its own routine, with its own
+    // handling of a failure)
+    const double existencia = existencia_antes_de_movimiento(codigo, fecha, almacen, 0, {}, 0, mi_id);
+    traspaso_produccion().produccion_orden_id = linea;
+    return {existencia, total_costos_indirectos_renglon()};
 }
 
 double horas_trabajadas(const QTime& inicio, const QTime& fin) {

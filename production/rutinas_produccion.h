@@ -12,6 +12,8 @@
 #include <QTime>
 #include <QVariant>
 
+#include <utility>
+
 namespace morvel {
 
 // The product's description, " / Nro Lote: " and the bill's lot; first sets formula_total and
@@ -78,6 +80,12 @@ double existencia_antes_de_movimiento(const QString& codigo, const QDate& fecha,
 QVariant hora_movimiento_sql(const QTime& hora);
 // The indirect manufacturing costs charged to the line traspaso_produccion().produccion_orden_id.
 double total_costos_indirectos_renglon();
+// The article's stock before the movement mi_id in the warehouse (existencia_antes_de_movimiento
+// with no location, lot or order) and the indirect costs charged to the line `linea`
+// (total_costos_indirectos_renglon), in one statement. When it fails, each is read by its own
+// routine, with that routine's handling of a failure (the line left in produccion_orden_id).
+std::pair<double, double> existencia_antes_y_costos_indirectos(const QString& codigo, const QDate& fecha, int almacen, int mi_id,
+                                                               int linea);
 
 // The hours of a work period from its start to its end time, counted in whole minutes (seconds
 // ignored) and rounded to 2 decimals. An end earlier than the start is a shift that runs past

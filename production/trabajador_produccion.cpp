@@ -4,9 +4,11 @@
 #include "core/db/recordset.h"
 #include "core/negocio/nomina.h"
 #include "core/rutinas/listas.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/traspaso.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "inventory/movimientos_manuales.h"
 
 #include <QComboBox>
@@ -16,12 +18,23 @@ namespace morvel {
 
 TrabajadorProduccion buscar_trabajador_produccion(const QString& texto) {
     TrabajadorProduccion t;
-    if (texto.trimmed().isEmpty()) return t;
-    const int id = validar_trabajador(texto.trimmed());
-    if (id <= 0) return t;
+    const QString s = texto.trimmed();
+    if (s.isEmpty()) return t;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {id});
-    if (rs.eof()) return t;
+    int id = 0;
+    if (es_numerico(s)) {
+        // (a number: the worker of that number, as validar_trabajador finds it, and its name in the
+        // same read)
+        rs.abrir(QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {a_entero(s)});
+        if (rs.eof()) return t;
+        id = rs.entero(QStringLiteral("id_trabajador"));
+        if (id <= 0) return t;
+    } else {
+        id = validar_trabajador(s);
+        if (id <= 0) return t;
+        rs.abrir(QStringLiteral("SELECT nombre, apellido FROM trabajador WHERE id_trabajador = ?"), {id});
+        if (rs.eof()) return t;
+    }
     t.id = id;
     t.nombre = rs.texto(QStringLiteral("nombre")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("apellido")).trimmed();
     return t;

@@ -20,6 +20,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <cmath>
@@ -270,6 +271,19 @@ private:
     }
     QHash<QString, std::vector<Tasa>> productos_;
     QHash<int, std::vector<Tasa>> almacenes_;
+
+public:
+    // redondear(x, 3), each value worked out once for the run (the lines of a run share few
+    // quantities and rates, and the exact rounding costs more than the rest of a line).
+    double redondeado(double x) {
+        const quint64 k = std::bit_cast<quint64>(x);
+        auto i = redondeados_.constFind(k);
+        if (i == redondeados_.cend()) i = redondeados_.insert(k, redondear(x, 3));
+        return *i;
+    }
+
+private:
+    QHash<quint64, double> redondeados_;
 };
 
 // The charges of a line of a product whose own rates are `propias` (the warehouse's general ones
@@ -284,7 +298,7 @@ double monto_ajuste(TasasCif& tasas, const std::vector<TasasCif::Tasa>& propias,
     }
     if (!propias.empty()) return total;
     for (const TasasCif::Tasa& t : tasas.del_almacen(almacen)) {
-        const double m = redondear(cantidad * t.monto, 3);
+        const double m = tasas.redondeado(cantidad * t.monto);
         ajustes.push_back({mid_id, t.articulo, m});
         total += m;
     }

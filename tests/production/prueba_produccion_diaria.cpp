@@ -33,6 +33,7 @@
 #include "production/frm_pro_dia.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
+#include "inventory/movimientos.h"
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
@@ -936,6 +937,86 @@ private slots:
                      1);
         // the first run is left as it was
         QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[0].mi_id, x.a}));
+    }
+
+    // On a server a save's lines wait and go out together, the product line among them, with the
+    // product's figures read with the materials': the rows, stock, costs and averages are those of
+    // the same save written line by line (as it runs inside a batch of the stock engine), for a
+    // product with priced entries before and on the day that also consumes itself, a material
+    // without any priced entry and several operators; and then a re-save that removes a line and
+    // adds one.
+    void corrida_junta_como_linea_a_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("LEV"), QStringLiteral("Levadura"), x.a);
+        movimiento_prod(x.a, 1, kDia.addDays(-3), QStringLiteral("PT"), 4, 2.25);
+        movimiento_prod(x.a, 1, kDia, QStringLiteral("PT"), 1.5, 3.1);
+        movimiento_prod(x.b, 1, kDia.addDays(-1), QStringLiteral("LEV"), 2.5, 0);
+        Conexion& c = conexion();
+        // every row the save writes, the lines' ids by their order only (a rolled back server
+        // does not give its numbers again)
+        const auto filas = [&] {
+            QStringList r;
+            for (const char* sql : {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
+                                    "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
+                                    "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab"}) {
+                Recordset rs;
+                rs.abrir(QLatin1String(sql));
+                for (; !rs.eof(); rs.siguiente()) {
+                    QString fila;
+                    for (int i = 0; i < rs.cantidad_campos(); ++i) {
+                        if (rs.nombre_campo(i).compare(QLatin1String("mid_id"), Qt::CaseInsensitive) == 0) continue;
+                        const QVariant v = rs.campo(i);
+                        fila += (v.isNull() ? QStringLiteral("<nulo>")
+                                 : v.typeId() == QMetaType::Double ? QString::number(v.toDouble(), 'g', 17)
+                                                                    : v.toString()) +
+                                QLatin1Char('|');
+                    }
+                    r << fila;
+                }
+            }
+            return r;
+        };
+        const auto guardar = [&](std::vector<int>* ids) {
+            ProduccionDiaria p = corrida(x, 2.5);
+            p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.3, x.a},
+                            {QStringLiteral("PT"), QStringLiteral("Pan"), 0.2, x.a},
+                            {QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.7, x.b},
+                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c}};
+            p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
+            const ResultadoProduccion r = guardar_produccion_diaria(p);
+            ids->push_back(r.mid_id);
+            for (const MaterialProduccion& m : p.materiales) ids->push_back(m.mid_id);
+            p.eliminados = {p.materiales[2].mid_id};
+            p.materiales.erase(p.materiales.begin() + 2);
+            p.materiales[0].cantidad = 0.45;
+            p.materiales.push_back({QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.25, x.c});
+            p.operadores = {{6, 2, 3}};
+            guardar_produccion_diaria(p);
+            for (const MaterialProduccion& m : p.materiales) ids->push_back(m.mid_id);
+        };
+        QStringList linea_a_linea;
+        std::vector<int> ids_linea_a_linea;
+        {
+            Transaccion t(c);  // rolled back
+            {
+                LoteMovimientos otro;
+                guardar(&ids_linea_a_linea);
+            }
+            linea_a_linea = filas();
+        }
+        LoteMovimientos::olvidar();
+        std::vector<int> ids;
+        guardar(&ids);
+        const QStringList juntas = filas();
+        QCOMPARE(juntas.size(), linea_a_linea.size());
+        for (qsizetype i = 0; i < juntas.size(); ++i) QCOMPARE(juntas[i], linea_a_linea[i]);
+        // each row's line is the one the save wrote for it, in the same order as line by line
+        QCOMPARE(ids.size(), ids_linea_a_linea.size());
+        for (size_t i = 0; i < ids.size(); ++i) {
+            QVERIFY(ids[i] > 0);
+            for (size_t j = 0; j < i; ++j) QCOMPARE(ids[i] > ids[j], ids_linea_a_linea[i] > ids_linea_a_linea[j]);
+        }
     }
 
     void material_quitado_sale_con_el_guardado() {
