@@ -6,10 +6,13 @@
 // back), at the size asked and at ten times fewer lines.
 //   bench_contabilidad [lines [lines per entry [accounts]]]   (default 200000 10 300)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the queries' figures to the bit, per size, to
+//   FOLDER/contabilidad-LINES.txt.
 #include "accounting/asientos_manuales.h"
 #include "accounting/cierres_contables.h"
 #include "accounting/diario.h"
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
@@ -22,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -107,6 +111,10 @@ QString sumas_por_cuenta(const QString& condicion) {
            condicion + QStringLiteral(" GROUP BY r.das_cc_asi");
 }
 
+// With MORVEL_BENCH_VOLCADO set, consultas writes its figures to `volcado`.
+QFile volcado;
+bool volcar = false;
+
 void consultas(Conexion& c, const char* be, const char* etiqueta) {
     const QDate desde(2024, 1, 1), hasta(2024, 12, 31);
     auto nombre = [&](const char* que) { return QStringLiteral("%1 (%2)").arg(QLatin1String(que), QLatin1String(etiqueta)); };
@@ -125,22 +133,38 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
     banco::imprimir_suelo(be, banco::medir_ms([&] {
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha < ? AND r.das_cc_asi LIKE '4%'")), {desde});
     }));
+    // Several accounts' debits and credits are read as the program reads them, in one grouped
+    // read; the two reads per account it replaces are timed after its floor.
+    QStringList lista;
+    for (const QVariant& k : veinte) lista << k.toString();
+    std::vector<TotalesCuentaPeriodo> totales;
     banco::imprimir(be, qPrintable(nombre("debe y haber del periodo, 20 cuentas")), banco::medir_ms([&] {
-        for (int i = 0; i < 20; ++i) {
-            total_debe_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
-            total_haber_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
-        }
+        totales = totales_cuentas_periodo(lista, desde, hasta, false, 0, 0, QStringLiteral("*1"));
     }));
     banco::imprimir_suelo(be, banco::medir_ms([&] {
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?") + en_veinte),
                           QVariantList{desde, hasta.addDays(1)} + veinte);
     }));
+    std::vector<TotalesCuentaPeriodo> una_a_una(20);
+    banco::imprimir(be, qPrintable(nombre("debe y haber, 20 cuentas, 40 lecturas (antes)")), banco::medir_ms([&] {
+        for (int i = 0; i < 20; ++i) {
+            una_a_una[size_t(i)].debe = total_debe_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
+            una_a_una[size_t(i)].haber = total_haber_cuenta_periodo(cuenta(i), true, desde, hasta, false, 0, {}, 0, QStringLiteral("*1"));
+        }
+    }));
+    QStringList saldos;
     banco::imprimir(be, qPrintable(nombre("saldos por cuenta (todo el plan)")), banco::medir_ms([&] {
         ConsultaContable q = armar_sql_saldos_cuentas(desde, hasta, 0, 1, QStringLiteral("*1"), 0);
         q.sql += QStringLiteral(" GROUP BY p.codigo, p.descripcion, p.movimiento ORDER BY p.codigo");
         Recordset rs;
         rs.abrir(c, q.sql, q.valores);
         for (; !rs.eof(); rs.siguiente()) {
+            if (!volcar) continue;
+            QString f = rs.texto(QStringLiteral("codigo")) + u'|' + rs.texto(QStringLiteral("descripcion")) + u'|' +
+                        QString::number(rs.entero(QStringLiteral("movimiento")));
+            for (const char* k : {"msi", "mdebe", "mhaber"})
+                f += u'|' + (rs.nulo(QLatin1String(k)) ? QStringLiteral("Null") : banco::bits_doble(rs.doble(QLatin1String(k))));
+            saldos << f;
         }
     }));
     // The chart, and the journal summed per account before the period and in it.
@@ -159,6 +183,18 @@ void consultas(Conexion& c, const char* be, const char* etiqueta) {
     banco::imprimir_suelo(be, banco::medir_ms([&] {
         banco::leer_filas(c, sumas_por_cuenta(QStringLiteral("a.as_fecha >= ? AND a.as_fecha < ?")), {desde, hasta.addDays(1)});
     }));
+    if (!volcar) return;
+    // Every figure to the bit: the balances before, the period's debits and credits read both
+    // ways, and the balances per account of the chart.
+    QTextStream s(&volcado);
+    s << "== " << be << ' ' << etiqueta << '\n';
+    for (int i = 0; i < 20; ++i)
+        s << cuenta(i) << " anterior " << banco::bits_doble(saldo_anterior_cuenta_moneda(cuenta(i), true, desde, true, 1, 0, QStringLiteral("*1")))
+          << " debe " << banco::bits_doble(totales[size_t(i)].debe) << ' ' << banco::bits_doble(una_a_una[size_t(i)].debe) << " haber "
+          << banco::bits_doble(totales[size_t(i)].haber) << ' ' << banco::bits_doble(una_a_una[size_t(i)].haber) << '\n';
+    s << "grupo 4 " << banco::bits_doble(saldo_anterior_cuenta_moneda(QStringLiteral("4"), false, desde, true, 1, 0, QStringLiteral("*1")))
+      << '\n';
+    for (const QString& f : saldos) s << f << '\n';
 }
 
 // An entry of `lineas` lines written as batched INSERTs above the journal's ids, after the reads
@@ -239,6 +275,8 @@ int main(int argc, char** argv) {
     menor.lineas = std::max(10, m.lineas / 10);
     for (const Medida& x : {menor, m}) {
         std::printf("%d líneas, %d por asiento, %d cuentas\n", x.lineas, x.por_asiento, x.cuentas);
+        if (volcado.isOpen()) volcado.close();
+        volcar = banco::abrir_volcado(volcado, QStringLiteral("contabilidad-%1").arg(x.lineas));
         QTemporaryDir dir;
         {
             Conexion& c = sesion().conexion;

@@ -293,7 +293,12 @@ ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta
     // as a correlated subquery per column, MariaDB summed the period's lines again for every
     // account (a lateral derived table), twice. SQLite is told to keep each sum as a table;
     // MariaDB keeps a grouped one by itself.
-    const QString tabla = conexion().es_sqlite() ? QStringLiteral(" AS MATERIALIZED (") : QStringLiteral(" AS (");
+    const bool sqlite = conexion().es_sqlite();
+    const QString tabla = sqlite ? QStringLiteral(" AS MATERIALIZED (") : QStringLiteral(" AS (");
+    // The pattern of each account's balance before: on SQLite the code and '%' are put together
+    // with ||, the same text CONCAT gives, since the registered CONCAT turned the code into a
+    // QString and back for every row of the balance before and every account of the chart.
+    const QString patron = sqlite ? QStringLiteral("TRIM(p.codigo) || '%'") : QStringLiteral("CONCAT(TRIM(p.codigo), '%')");
     ConsultaContable q;
     QString anterior = QStringLiteral("anterior") + tabla + QStringLiteral("SELECT r.das_cc_asi AS cuenta, SUM(") + debe +
                        QStringLiteral(" - ") + haber + QStringLiteral(") AS saldo") + origen_lineas(tasas) +
@@ -309,8 +314,8 @@ ConsultaContable armar_sql_saldos_cuentas(const QDate& desde, const QDate& hasta
     q.valores << desde << dia_siguiente(hasta);
     q.sql = QStringLiteral("WITH ") + anterior + QStringLiteral(", ") + periodo +
             QStringLiteral(" SELECT p.codigo, p.descripcion, p.movimiento, "
-                           "(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE CONCAT(TRIM(p.codigo), '%'))") +
-            termino +
+                           "(SELECT SUM(x.saldo) FROM anterior x WHERE x.cuenta LIKE ") +
+            patron + QLatin1Char(')') + termino +
             QStringLiteral(" AS msi, d.debe") + termino + QStringLiteral(" AS mdebe, d.haber") + termino +
             QStringLiteral(" AS mhaber FROM plan_cuentas p LEFT JOIN periodo d ON d.cuenta = p.codigo");
     return q;
