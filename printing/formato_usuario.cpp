@@ -453,19 +453,23 @@ void imprimir_documentos_rango(QPainter& p, QPagedPaintDevice& dispositivo, cons
         return;
     }
     bool primera = true;
-    for (; !documentos.eof(); documentos.siguiente()) {
-        if (!primera) dispositivo.newPage();
-        primera = false;
-        Lienzo lienzo(p, dispositivo);
-        ultima_y_renglones() = 0;
-        ImpresorDocumento doc(lienzo, documentos);
-        doc.grupo(0);
-        try {
-            doc.renglones(tipo_doc, documentos.campo(QStringLiteral("numero")));
-        } catch (const std::exception& e) {
-            mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+    try {  // (a document the read cannot give ends the printout, reported as a failed opening)
+        for (; !documentos.eof(); documentos.siguiente()) {
+            if (!primera) dispositivo.newPage();
+            primera = false;
+            Lienzo lienzo(p, dispositivo);
+            ultima_y_renglones() = 0;
+            ImpresorDocumento doc(lienzo, documentos);
+            doc.grupo(0);
+            try {
+                doc.renglones(tipo_doc, documentos.campo(QStringLiteral("numero")));
+            } catch (const std::exception& e) {
+                mostrar_advertencia(QString(), QString::fromUtf8(e.what()));
+            }
+            doc.grupo(2);
         }
-        doc.grupo(2);
+    } catch (const ErrorBD& e) {
+        mostrar_advertencia(QString(), e.mensaje());
     }
 }
 

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace morvel {
 
@@ -107,8 +109,10 @@ void cambiar_solo_logo_orden_compra(Hoja& h, bool solo_logo) {
 }
 
 int listar_documentos_derivados(Hoja& h, const QString& tipo, const QString& numero, const QString& proveedor) {
-    Recordset rs;
+    // (read whole before the block is written: a read that fails leaves no part of it)
+    std::vector<std::pair<double, QString>> documentos;
     try {
+        Recordset rs;
         rs.abrir(QStringLiteral(
                      "SELECT e.tipo_doc, e.numero, e.fecha_emision, SUM(r.cantidad) AS cantidad FROM enccompra e "
                      "INNER JOIN rencompra r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND r.codprov = e.codprov "
@@ -116,23 +120,25 @@ int listar_documentos_derivados(Hoja& h, const QString& tipo, const QString& num
                      "OR (e.td_oc = ? AND e.numero_oc = ?)) "
                      "GROUP BY e.tipo_doc, e.numero, e.fecha_emision ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
                  {proveedor, tipo, numero, tipo, numero});
+        for (; !rs.eof(); rs.siguiente())
+            documentos.emplace_back(rs.doble(QStringLiteral("cantidad")),
+                                    rs.fecha(QStringLiteral("fecha_emision")).toString(kFecha) + QLatin1Char(' ') +
+                                        rs.texto(QStringLiteral("tipo_doc")).trimmed() + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed());
     } catch (const ErrorBD&) {
         return 0;  // the sheet goes on without the block
     }
-    if (rs.eof()) return 0;
+    if (documentos.empty()) return 0;
     for (int i = 0; i < 3; ++i) agregar_fila_hoja(h);
     const int f = h.filas();
     escribir_celda_texto(h, 1, f, QStringLiteral("Despacho"), true, 10, false, false, false, true);
     escribir_celda_texto(h, 2, f, QStringLiteral("Documentos"), true, 10, false, false, false, true);
-    int n = 0;
-    for (; !rs.eof(); rs.siguiente(), ++n) {
+    for (const auto& [cantidad, documento] : documentos) {
         agregar_fila_hoja(h);
         const int r = h.filas();
-        escribir_celda_numero(h, 1, r, rs.doble(QStringLiteral("cantidad")), false, 10, false, false);
-        texto(h, 2, r, rs.fecha(QStringLiteral("fecha_emision")).toString(kFecha) + QLatin1Char(' ') + rs.texto(QStringLiteral("tipo_doc")).trimmed() +
-                           QLatin1Char(' ') + rs.texto(QStringLiteral("numero")).trimmed());
+        escribir_celda_numero(h, 1, r, cantidad, false, 10, false, false);
+        texto(h, 2, r, documento);
     }
-    return n;
+    return int(documentos.size());
 }
 
 void llenar_orden_compra(Hoja& h, const QString& tipo, const QString& numero, const QString& proveedor, const OpcionesOrdenCompra& o) {

@@ -51,7 +51,6 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         }
         if (ok) {
             conexion_ = c.nombre_;
-            sql_ = sql;
             guardable_ = true;
         }
     } else {
@@ -68,6 +67,8 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
         q_.reset();
         c.lanzar(e, sql);
     }
+    sql_ = sql;
+    errores_ = c.es_sqlite() ? &c : nullptr;
     abierto_ = true;
     desplazable_ = desplazable;
     columnas_ = q_->record();
@@ -76,18 +77,35 @@ void Recordset::abrir(Conexion& c, const QString& sql, const QVariantList& valor
     if (desplazable_) {
         while (q_->next())
             filas_.push_back(q_->record());
+        exigir_fin_de_filas();
         soltar();
         fila_ = 0;
         valido_ = !filas_.empty();
     } else {
         valido_ = q_->next();
         fila_ = valido_ ? 0 : -1;
+        if (!valido_)
+            exigir_fin_de_filas();
     }
+}
+
+void Recordset::exigir_fin_de_filas()
+{
+    if (!errores_ || !q_)
+        return;
+    const QSqlError e = q_->lastError();
+    if (e.type() == QSqlError::NoError)
+        return;
+    Conexion& c = *errores_;
+    const QString sql = sql_;
+    cerrar();
+    c.lanzar(e, sql);
 }
 
 void Recordset::cerrar()
 {
     soltar();
+    errores_ = nullptr;
     filas_.clear();
     columnas_ = QSqlRecord();
     indices_.clear();
@@ -111,16 +129,9 @@ void Recordset::siguiente()
     } else {
         valido_ = q_->next();
         ++fila_;
+        if (!valido_)
+            exigir_fin_de_filas();
     }
-}
-
-void Recordset::exigir_lectura_completa(Conexion& c) const
-{
-    if (!abierto_ || valido_ || desplazable_ || !q_)
-        return;
-    const QSqlError e = q_->lastError();
-    if (e.type() != QSqlError::NoError)
-        c.lanzar(e, sql_);
 }
 
 void Recordset::primero()

@@ -24,18 +24,19 @@ public:
 
     // Opens sql on the session's connection (or on c), binding valores in order to its "?".
     // Forward-only by default; `desplazable` keeps every row so that the count of rows,
-    // primero() and the row position can be used. Throws ErrorBD.
+    // primero() and the row position can be used. Throws ErrorBD, also when the rows of a
+    // scrollable read cannot all be read. The connection must outlive the read.
     void abrir(const QString& sql, const QVariantList& valores = {}, bool desplazable = false);
     void abrir(Conexion& c, const QString& sql, const QVariantList& valores = {}, bool desplazable = false);
     void cerrar();
     bool abierto() const { return abierto_; }
 
     bool eof() const;  // no current row
+    // To the next row. On SQLite a forward-only read steps as its rows are read: a row the
+    // database cannot give (an error in an expression, a lock held past the timeout, a damaged
+    // page) closes the record set and throws ErrorBD, as the connection reports its errors,
+    // rather than ending the rows there.
     void siguiente();
-    // Once a forward-only read is at its end: throws ErrorBD (as `c` reports its errors) when the
-    // read ended on a row the database could not give rather than after its last row (SQLite
-    // steps as the rows are read, and such a read otherwise just ends early).
-    void exigir_lectura_completa(Conexion& c) const;
     // Scrollable recordsets only.
     void primero();
     int cantidad_filas() const;
@@ -77,7 +78,11 @@ private:
     // was taken from there), or drops it.
     void soltar();
     std::shared_ptr<QSqlQuery> q_;
-    QString conexion_, sql_;  // where q_ goes back to, when kept
+    QString conexion_, sql_;  // where q_ goes back to, when kept; sql_ also names a failed read
+    // The connection that reports a failed step (SQLite only: MariaDB reads hold their rows).
+    Conexion* errores_ = nullptr;
+    // Throws ErrorBD when q_ ended on an error rather than after its last row.
+    void exigir_fin_de_filas();
     bool guardable_ = false;
     std::vector<QSqlRecord> filas_;
     QSqlRecord columnas_;

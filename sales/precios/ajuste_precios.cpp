@@ -147,7 +147,6 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
             todos.push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
             tramos.back().hasta = todos.size();
         }
-        lp.exigir_lectura_completa(c);
     }
     // The runs by key, one for each key holding its brackets in the order read: as they come when
     // each key's rows are together and the keys ascend; otherwise put so.
@@ -220,7 +219,6 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
             if (!fila(b)) return;
         }
     }
-    rs.exigir_lectura_completa(c);
 }
 
 }  // namespace

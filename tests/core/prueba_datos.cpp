@@ -1,6 +1,7 @@
 #include "core/db/cadena_conexion.h"
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -12,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 using namespace morvel;
@@ -844,6 +846,81 @@ private slots:
         QVERIFY(!otra.abierta());
         abierta.siguiente();
         QVERIFY(abierta.eof());
+    }
+
+    // A read that fails part way throws ErrorBD instead of ending its rows there: forward-only
+    // (with the module's statement and with the one read with values), scrollable and in parts.
+    // On SQLite the rows are stepped as they are read and row 3 of the view fails (an integer
+    // overflow), after rows 1 and 2; MariaDB holds the rows, so its read fails as it opens.
+    void lectura_fallida_a_mitad()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        const bool sqlite = c.es_sqlite();
+        c.ejecutar(QStringLiteral("CREATE TABLE numeros (k INTEGER NOT NULL PRIMARY KEY)"));
+        c.ejecutar(QStringLiteral("INSERT INTO numeros VALUES (1), (2), (3), (4), (5)"));
+        c.ejecutar(QStringLiteral("CREATE VIEW numeros_fallidos AS SELECT k FROM numeros WHERE %1")
+                       .arg(sqlite ? QStringLiteral("abs(-9223372036854775807 - (k = 3)) > 0")
+                                   : QStringLiteral("k <> 3 OR (SELECT 1 UNION ALL SELECT 2) > 0")));
+        const QString mensaje = sqlite ? QStringLiteral("integer overflow") : QStringLiteral("more than 1 row");
+        const QString sql = QStringLiteral("SELECT k FROM numeros_fallidos");
+        const QString con_valor = QStringLiteral("SELECT k FROM numeros_fallidos WHERE k > ? ORDER BY k");
+        const QList<int> antes = sqlite ? QList<int>{1, 2} : QList<int>{};
+        struct Caso {
+            const char* nombre;
+            std::function<void(QList<int>&)> leer;
+            QList<int> leidas;  // before the error
+        };
+        Recordset rs;  // one record set for every case: a failed read leaves it closed
+        const auto recorrer = [&](const QString& texto, const QVariantList& v, bool desplazable) {
+            return [&, texto, v, desplazable](QList<int>& r) {
+                rs.abrir(c, texto, v, desplazable);
+                for (; !rs.eof(); rs.siguiente())
+                    r << rs.entero(QStringLiteral("k"));
+            };
+        };
+        const Caso casos[] = {
+            {"adelante", recorrer(sql + QStringLiteral(" ORDER BY k"), {}, false), antes},
+            {"adelante con valores", recorrer(con_valor, {0}, false), antes},
+            {"desplazable", recorrer(sql + QStringLiteral(" ORDER BY k"), {}, true), {}},
+            {"desplazable con valores", recorrer(con_valor, {0}, true), {}},
+            {"por partes",
+             [&](QList<int>& r) {
+                 leer_por_partes(c, sql + QStringLiteral(" WHERE k IN (%1) ORDER BY k"), {}, {1, 2, 3, 4, 5},
+                                 [&](const Recordset& x) { r << x.entero(QStringLiteral("k")); });
+             },
+             antes},
+        };
+        for (const Caso& caso : casos) {
+            for (int vez = 0; vez < 2; ++vez) {  // the second with the statement kept from the first
+                QList<int> leidas;
+                try {
+                    caso.leer(leidas);
+                    QFAIL(caso.nombre);
+                } catch (const ErrorBD& error) {
+                    QVERIFY2(error.mensaje().contains(mensaje), qPrintable(QString::fromUtf8(caso.nombre) + u' ' + error.mensaje()));
+                    QVERIFY(!error.conflicto());
+                }
+                QCOMPARE(leidas, caso.leidas);
+                QVERIFY(!rs.abierto());
+                QVERIFY(rs.eof());
+            }
+        }
+        // the record set opens again and reads to the end; the texts that failed read every row of a view that reads
+        rs.abrir(c, QStringLiteral("SELECT k FROM numeros WHERE k > ? ORDER BY k"), {3});
+        QList<int> resto;
+        for (; !rs.eof(); rs.siguiente())
+            resto << rs.entero(QStringLiteral("k"));
+        QCOMPARE(resto, (QList<int>{4, 5}));
+        rs.cerrar();
+        c.ejecutar(QStringLiteral("DROP VIEW numeros_fallidos"));
+        c.ejecutar(QStringLiteral("CREATE VIEW numeros_fallidos AS SELECT k FROM numeros WHERE k <> 3"));
+        for (const Caso& caso : casos) {
+            QList<int> leidas;
+            caso.leer(leidas);
+            QCOMPARE(leidas, (QList<int>{1, 2, 4, 5}));
+            rs.cerrar();
+        }
     }
 
     // A connection text opens the native connection of the company it names.

@@ -221,6 +221,40 @@ private slots:
         QVERIFY(texto_pdf(ruta).contains(monto_en_letras(m).trimmed().section(QLatin1Char(' '), 0, 1)));
     }
 
+    // A range whose read fails at its second document reports the database's error after the
+    // first, instead of a printout that looks whole. (SQLite reads the documents as it prints
+    // them; MariaDB holds them all, so there the read fails as it opens and nothing prints.)
+    void rango_con_lectura_fallida() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        factura_guardada();
+        Venta v;
+        v.numero = 124;
+        v.emision = QDate(2030, 5, 15);
+        v.total = 10;
+        venta(v);
+        guardar_item_formato(item(0, "FACTURA", false, 8, 1, 14));
+        guardar_item_formato(item(0, "numero", true, 14, 2));
+        Conexion& c = conexion();
+        const bool sqlite = c.es_sqlite();
+        c.ejecutar(sqlite ? QStringLiteral("ALTER TABLE encventa RENAME TO encventa_t") : QStringLiteral("RENAME TABLE encventa TO encventa_t"));
+        c.ejecutar(QStringLiteral("CREATE VIEW encventa AS SELECT * FROM encventa_t WHERE %1")
+                       .arg(sqlite ? QStringLiteral("abs(-9223372036854775807 - (numero = 124)) > 0")
+                                   : QStringLiteral("numero <> 124 OR (SELECT 1 UNION ALL SELECT 2) > 0")));
+        guion().esperar_mensaje(sqlite ? QStringLiteral("integer overflow") : QStringLiteral("more than 1 row"));
+        const QString ruta = carpeta_temporal() + QStringLiteral("/fallida.pdf");
+        {
+            QPdfWriter pdf(ruta);
+            QPainter p(&pdf);
+            imprimir_documentos_rango(p, pdf, "FV", 123, 124);
+            p.end();
+        }
+        guion().verificar();
+        const QString texto = texto_pdf(ruta);
+        QCOMPARE(texto.contains(QStringLiteral("123")), sqlite);
+        QVERIFY(!texto.contains(QStringLiteral("124")));
+    }
+
     // Numbers and long texts on a layout.
     void textos_de_formato() {
         QCOMPARE(texto_numero_formato(0, "###,###.00"), QStringLiteral("0,00"));
