@@ -1,9 +1,10 @@
 // Report sheet benchmark: fills a sheet of 100,000 rows the way report forms do
 // (texts, numbers with formats, dates, a running-balance formula, borders), then
 // evaluates it, paginates it, exports it to .xlsx and prints the first pages to PDF, at the rows
-// asked and at ten times fewer. The fill and the pagination are printed beside the same cells
-// written as plain numbers, the export beside the same cells written as plain numbers straight
-// through the workbook library.
+// asked and at ten times fewer. The fill (its texts made beforehand, as a report gets them from
+// its query) is printed beside the same values stored bare in a sheet, the pagination beside the
+// same cells written as plain numbers, the export beside the same cells written as plain numbers
+// straight through the workbook library. MORVEL_BENCH_VOLCADO=FOLDER dumps the filled sheets.
 // Then empties a used sheet of as many rows for the next report, beside freeing its bytes at once
 // (MORVEL_BENCH_VOLCADO=FOLDER dumps the sheet refilled and the same rows on a new one).
 // Then a printout whose texts wrap, paginated and printed, at a hundredth and a tenth of the rows.
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 using namespace morvel;
 
@@ -62,8 +64,50 @@ EstiloCelda estilo_movimiento(bool importe) {
     return e;
 }
 
-// `filas` rows of account movements from row `primera` on, as a report writes them: a date,
-// texts, numbers with a format, a running balance, a check box, styles.
+// The texts of `filas` rows of account movements from row `primera` on: a document, a client,
+// a description and the running balance's formula. A report gets them made from its query; they
+// are made here before the sheet is timed, which then measures what the sheet costs.
+using TextosMovimiento = std::array<QString, 4>;
+std::vector<TextosMovimiento> textos_movimientos(int filas, int primera) {
+    std::vector<TextosMovimiento> textos(static_cast<size_t>(filas));
+    for (int i = 0; i < filas; ++i) {
+        const int f = i + primera;
+        textos[size_t(i)] = {QStringLiteral("FV-%1").arg(100000 + i), QStringLiteral("Cliente número %1").arg(i % 977),
+                             QStringLiteral("Factura de venta a crédito"),
+                             f == primera ? QStringLiteral("=E%1-F%1").arg(f) : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f)};
+    }
+    return textos;
+}
+
+// Those rows as a report writes them: a date, texts, numbers with a format, a running balance, a
+// check box, styles. With `desnudos` the same values stored bare: the formula's text as a plain
+// text, no style.
+void escribir_movimientos(Hoja& h, const std::vector<TextosMovimiento>& textos, int primera, bool desnudos = false) {
+    const EstiloCelda numero = estilo_movimiento(true);
+    const EstiloCelda texto = estilo_movimiento(false);
+    const QDate inicio(2025, 1, 1);
+    for (int i = 0; i < int(textos.size()); ++i) {
+        const int f = i + primera;
+        const TextosMovimiento& t = textos[size_t(i)];
+        h.escribir_fecha(1, f, inicio.addDays(i % 365));
+        h.escribir_texto(2, f, t[0]);
+        h.escribir_texto(3, f, t[1]);
+        h.escribir_texto(4, f, t[2]);
+        h.escribir_numero(5, f, (i % 13) * 101.25);
+        h.escribir_numero(6, f, (i % 7) * 55.5);
+        if (desnudos) {
+            h.escribir_texto(7, f, t[3]);
+            h.escribir_casilla(8, f, i % 2 == 0);
+            continue;
+        }
+        h.escribir_formula(7, f, t[3]);
+        h.escribir_casilla(8, f, i % 2 == 0);
+        h.set_estilo(Rango{2, f, 4, f}, texto);
+        h.set_estilo(Rango{5, f, 7, f}, numero);
+    }
+}
+
+// The same rows with their texts made as they are written (the bench's former fill).
 void escribir_movimientos(Hoja& h, int filas, int primera) {
     const EstiloCelda numero = estilo_movimiento(true);
     const EstiloCelda texto = estilo_movimiento(false);
@@ -128,69 +172,57 @@ bool informe_por_trabajador(int filas) {
     return h.filas() == 7 + 2 * filas && h.texto(2, 7) == QStringLiteral("FV 100000");
 }
 
-// Fills a sheet of `filas` rows as a report does, then computes, paginates, exports and prints it,
-// each figure beside the floor: the same cells written as plain numbers, with no text, format,
-// style, formula or pagination (the least a sheet costs for that many cells).
+// The title and headings of the movements' sheet, its rows from row 3 on (`escribir` writes them)
+// and the totals row.
+template <class F> void llenar_movimientos(Hoja& h, int filas, F&& escribir) {
+    h.escribir_texto(1, 1, QStringLiteral("Movimientos de cuentas por cobrar"));
+    h.modificar_estilo(1, 1, [](EstiloCelda& e) { e.negrita = true; e.tamano = 12; e.alineacion_h = AlineacionH::Centro; });
+    h.unir(1, 1, 8, 1);
+    const char* titulos[] = {"Fecha", "Documento", "Cliente", "Descripción", "Debe", "Haber", "Saldo", "Pagado"};
+    for (int c = 1; c <= 8; ++c) {
+        h.escribir_texto(c, 2, QString::fromUtf8(titulos[c - 1]));
+        h.modificar_estilo(c, 2, [](EstiloCelda& e) { e.negrita = true; e.color_fondo = QColor(159, 207, 255); });
+    }
+    h.set_filas_fijas(2);
+    h.impresion().filas_titulo = 2;
+    escribir(h);
+    const int total = filas + 3;
+    h.escribir_texto(4, total, QStringLiteral("Totales"));
+    h.escribir_formula(5, total, QStringLiteral("=SUM(E3:E%1)").arg(total - 1));
+    h.escribir_formula(6, total, QStringLiteral("=SUM(F3:F%1)").arg(total - 1));
+}
+
+// Fills a sheet of `filas` rows as a report does (its texts made beforehand, as a report gets them
+// from its query), then computes, paginates, exports and prints it, each figure beside its floor.
+// The fill's floor stores the same values bare: the same texts, numbers, dates and checks, each
+// formula's text as a plain text, no style, span or total. Printed beside them, labelled: the
+// former figure, whose timed part also made the rows' texts, and the former floor, eight plain
+// numbers a row. The pagination's floor is the former one.
 bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
+    const std::vector<TextosMovimiento> textos = textos_movimientos(filas, 3);
     Hoja h;
-    const double t_llenar = banco::medir_ms([&] {
-        h.escribir_texto(1, 1, QStringLiteral("Movimientos de cuentas por cobrar"));
-        h.modificar_estilo(1, 1, [](EstiloCelda& e) { e.negrita = true; e.tamano = 12; e.alineacion_h = AlineacionH::Centro; });
-        h.unir(1, 1, 8, 1);
-        const char* titulos[] = {"Fecha", "Documento", "Cliente", "Descripción", "Debe", "Haber", "Saldo", "Pagado"};
-        for (int c = 1; c <= 8; ++c) {
-            h.escribir_texto(c, 2, QString::fromUtf8(titulos[c - 1]));
-            h.modificar_estilo(c, 2, [](EstiloCelda& e) { e.negrita = true; e.color_fondo = QColor(159, 207, 255); });
-        }
-        h.set_filas_fijas(2);
-        h.impresion().filas_titulo = 2;
-        escribir_movimientos(h, filas, 3);
-        const int total = filas + 3;
-        h.escribir_texto(4, total, QStringLiteral("Totales"));
-        h.escribir_formula(5, total, QStringLiteral("=SUM(E3:E%1)").arg(total - 1));
-        h.escribir_formula(6, total, QStringLiteral("=SUM(F3:F%1)").arg(total - 1));
+    const double t_llenar = banco::medir_ms([&] { llenar_movimientos(h, filas, [&](Hoja& x) { escribir_movimientos(x, textos, 3); }); });
+    const double t_suelo = banco::medir_ms([&] {
+        Hoja simple;
+        const QString titulos[] = {QStringLiteral("Movimientos de cuentas por cobrar"), QStringLiteral("Fecha"), QStringLiteral("Documento"),
+                                   QStringLiteral("Cliente"), QString::fromUtf8("Descripción"), QStringLiteral("Debe"),
+                                   QStringLiteral("Haber"), QStringLiteral("Saldo"), QStringLiteral("Pagado")};
+        simple.escribir_texto(1, 1, titulos[0]);
+        for (int c = 1; c <= 8; ++c) simple.escribir_texto(c, 2, titulos[c]);
+        escribir_movimientos(simple, textos, 3, true);
     });
     const double t_simples = banco::medir_ms([&] {
         Hoja simple;
         for (int f = 3; f < filas + 3; ++f)
             for (int c = 1; c <= 8; ++c) simple.escribir_numero(c, f, f + c);
     });
-    // the same rows with their texts made beforehand: what the sheet itself costs of the fill (the
-    // texts a report writes come made from its query; formatting them here is the bench's own work)
-    double t_hechos = 0;
-    {
-        std::vector<std::array<QString, 4>> textos(static_cast<size_t>(filas));
-        for (int i = 0; i < filas; ++i) {
-            const int f = i + 3;
-            textos[size_t(i)] = {QStringLiteral("FV-%1").arg(100000 + i), QStringLiteral("Cliente número %1").arg(i % 977),
-                                 QStringLiteral("Factura de venta a crédito"),
-                                 f == 3 ? QStringLiteral("=E%1-F%1").arg(f) : QStringLiteral("=G%1+E%2-F%2").arg(f - 1).arg(f)};
-        }
-        const EstiloCelda numero = estilo_movimiento(true);
-        const EstiloCelda texto = estilo_movimiento(false);
-        const QDate inicio(2025, 1, 1);
-        Hoja otra;
-        t_hechos = banco::medir_ms([&] {
-            for (int i = 0; i < filas; ++i) {
-                const int f = i + 3;
-                const auto& t = textos[size_t(i)];
-                otra.escribir_fecha(1, f, inicio.addDays(i % 365));
-                otra.escribir_texto(2, f, t[0]);
-                otra.escribir_texto(3, f, t[1]);
-                otra.escribir_texto(4, f, t[2]);
-                otra.escribir_numero(5, f, (i % 13) * 101.25);
-                otra.escribir_numero(6, f, (i % 7) * 55.5);
-                otra.escribir_formula(7, f, t[3]);
-                otra.escribir_casilla(8, f, i % 2 == 0);
-                otra.set_estilo(Rango{2, f, 4, f}, texto);
-                otra.set_estilo(Rango{5, f, 7, f}, numero);
-            }
-        });
-    }
+    Hoja anterior;
+    const double t_anterior = banco::medir_ms([&] { llenar_movimientos(anterior, filas, [&](Hoja& x) { escribir_movimientos(x, filas, 3); }); });
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
     banco::imprimir("hoja", qPrintable(QStringLiteral("llenar la hoja, ") + cuantas), t_llenar);
-    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
-    banco::imprimir("hoja", "  sus filas con los textos hechos de antemano", t_hechos);
+    banco::imprimir("hoja", "  los mismos valores guardados sin más (el suelo)", t_suelo);
+    banco::imprimir("hoja", "  la cifra anterior, textos hechos al llenar (no es la cifra)", t_anterior);
+    banco::imprimir("hoja", "  el suelo anterior, números sueltos (no es el suelo)", t_simples);
 
     double saldo = 0;
     banco::imprimir("hoja", "calcular fórmulas", banco::medir_ms([&] { saldo = h.numero(7, filas + 2); }));
@@ -209,6 +241,10 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
                         otra_vez = ImpresionHoja(h).paginas();
                     }));
     if (otra_vez != paginas) std::printf("%-8s   FALLÓ: %d páginas la segunda vez\n", "hoja", otra_vez);
+    // the sheet filled and the one filled as before, cell by cell (after their figures: the dump
+    // computes every formula)
+    banco::volcar_hoja(h, QStringLiteral("hoja_%1").arg(filas));
+    banco::volcar_hoja(anterior, QStringLiteral("hoja_%1_anterior").arg(filas));
     if (!exportar) return paginas > 0;
 
     const QString xlsx = QDir(carpeta).filePath(QStringLiteral("bench_hoja.xlsx"));

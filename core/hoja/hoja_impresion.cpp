@@ -611,17 +611,25 @@ void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& 
 
 void precargar_fuentes_impresion() {
     // a sample of what reports write: every printable ASCII character and the accented letters
-    // of Spanish, so that their glyphs are loaded too; measured as the sheet measures its texts
+    // of Spanish, so that their glyphs are loaded too; measured as the sheet measures its texts'
+    // widths and its rows' heights (one line, and wrapped at words)
     QString muestra;
     for (char16_t ch = 0x20; ch < 0x7f; ++ch) muestra += QChar(ch);
     muestra += QStringLiteral("ÁÉÍÓÚÜÑáéíóúüñ°ºª¿¡");
-    const Hoja hoja;
-    for (const double tamano : {8.0, 9.0, 10.0, 12.0})
+    Hoja hoja;
+    int fila = 0;
+    for (const double tamano : {7.0, 8.0, 9.0, 9.6, 10.0, 11.0, 12.0})
         for (const bool negrita : {false, true}) {
             EstiloCelda e;
             e.tamano = tamano;
             e.negrita = negrita;
             hoja.ancho_texto(e, muestra);
+            for (const bool ajustar : {false, true}) {
+                e.ajustar = ajustar;
+                hoja.escribir_texto(1, ++fila, muestra);
+                hoja.set_estilo(1, fila, e);
+                hoja.alto_necesario_fila(fila);
+            }
         }
 }
 

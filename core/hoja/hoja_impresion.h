@@ -73,8 +73,9 @@ void mostrar_vista_previa_hoja(const Hoja& hoja, QWidget* padre, const QString& 
 // sheets' Arial at the sizes reports use, plain and bold): the first text measured in a font
 // opens its face files and sets its engine up, which Qt keeps per thread and which would
 // otherwise fall on the user's first print preview. The program calls it on its own thread while
-// it waits at the login; measuring afterwards gives the same widths. (Measured through the
-// sheet's own table of fonts, which then holds their metrics too.)
+// it waits at the login; measuring afterwards gives the same widths and heights. (Measured
+// through the sheet's own table of fonts, widths and rows' heights alike, which then holds their
+// metrics and line heights too.)
 void precargar_fuentes_impresion();
 
 }  // namespace morvel
