@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <memory>
 
@@ -80,6 +81,8 @@ Tabla leer_tabla(Conexion& c, const QString& tabla, bool& leida)
             if (ancho > 0)
                 t.insert(q.value(1).toString().toLower(), LimiteTexto{ancho, JuegoCaracteres::Latin1});
         }
+        // (SQLite steps as the rows are read: a description cut short by an error is not one)
+        leida = !q.lastError().isValid();
     }
     return t;
 }
