@@ -76,38 +76,74 @@ struct LineaReajuste {
     int almacen_rel = 0;
 };
 
+// The columns a walk reads of each line, from the movements joined to their headers.
+const QString kColumnasLinea = QStringLiteral(
+    "SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov AS cantidad,"
+    " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel");
+const QString kOrigenLinea = QStringLiteral(
+    " FROM det_mov_inv d INNER JOIN enc_mov_inv e"
+    " ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov");
+// The walk's order: by day, entries before exits, movement, line.
+const QString kOrdenLinea = QStringLiteral("e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id");
+
+// A line of the row read with kColumnasLinea's columns first.
+LineaReajuste linea_leida(const Recordset& rs, CacheReajuste* cache) {
+    LineaReajuste l;
+    l.fecha = fecha_de(rs.campo(0));
+    l.documento = a_texto(rs.campo(1)) + QLatin1Char(' ') + a_texto(rs.campo(2)) + a_texto(rs.campo(3));
+    l.nota_credito = nota_credito(cache, l.documento.left(2));
+    l.mid_id = rs.campo(4).toInt();
+    l.cantidad = a_doble(rs.campo(5));
+    l.precio = a_doble(rs.campo(6));
+    l.proveedor = a_texto(rs.campo(7));
+    l.propio_precio = a_numero(rs.campo(8)) != 0 || !l.proveedor.trimmed().isEmpty();
+    l.almacen_rel = rs.campo(9).toInt();
+    return l;
+}
+
 // Every line of the article's movements up to the end of `hasta` (all of them when not valid), in
-// the walk's order: by day, entries before exits, movement, line.
+// the walk's order.
 std::vector<LineaReajuste> leer_lineas(Conexion& c, const QString& articulo, const QDate& hasta, CacheReajuste* cache) {
-    QString sql = QStringLiteral(
-        "SELECT e.mi_fecha, e.mi_tipo_doc, e.mi_nro_fv, e.mi_nro_fc, d.mid_id, d.mid_cantidad * e.mi_tipo_mov AS cantidad,"
-        " d.mid_precio, e.mi_cod_prov, e.mi_prod, e.mi_cod_alm_rel FROM det_mov_inv d INNER JOIN enc_mov_inv e"
-        " ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov"
-        " WHERE d.mid_cod_art = ?");
+    QString sql = kColumnasLinea + kOrigenLinea + QStringLiteral(" WHERE d.mid_cod_art = ?");
     QVariantList valores{articulo};
     if (hasta.isValid()) {
         sql += QStringLiteral(" AND e.mi_fecha < ?");
         valores << hasta.addDays(1);
     }
-    sql += QStringLiteral(" ORDER BY e.mi_fecha, e.mi_tipo_mov DESC, e.mi_id, d.mid_id");
+    sql += QStringLiteral(" ORDER BY ") + kOrdenLinea;
     std::vector<LineaReajuste> lineas;
     Recordset rs;
     rs.abrir(c, sql, valores);
-    for (; !rs.eof(); rs.siguiente()) {
-        LineaReajuste l;
-        l.fecha = fecha_de(rs.campo(QStringLiteral("mi_fecha")));
-        l.documento = rs.texto(QStringLiteral("mi_tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("mi_nro_fv")) +
-                      rs.texto(QStringLiteral("mi_nro_fc"));
-        l.nota_credito = nota_credito(cache, l.documento.left(2));
-        l.mid_id = rs.campo(QStringLiteral("mid_id")).toInt();
-        l.cantidad = rs.doble(QStringLiteral("cantidad"));
-        l.precio = rs.doble(QStringLiteral("mid_precio"));
-        l.proveedor = rs.texto(QStringLiteral("mi_cod_prov"));
-        l.propio_precio = a_numero(rs.campo(QStringLiteral("mi_prod"))) != 0 || !l.proveedor.trimmed().isEmpty();
-        l.almacen_rel = rs.campo(QStringLiteral("mi_cod_alm_rel")).toInt();
-        lineas.push_back(std::move(l));
-    }
+    for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_leida(rs, cache));
     return lineas;
+}
+
+// The whole history of each of `articulos` in one read (500 codes a statement), each in the walk's
+// order, as leer_lineas reads it one by one. Empty when the codes could not be told apart by the
+// column's exact text (codes the database may take for one, a stored code in other letters or
+// with trailing spaces): the caller then reads each article alone.
+QHash<QString, std::vector<LineaReajuste>> leer_lineas_de(Conexion& c, const QStringList& articulos, CacheReajuste* cache) {
+    QHash<QString, std::vector<LineaReajuste>> r;
+    if (articulos.isEmpty() || !claves_exactas_en_lista(articulos)) return r;
+    QVariantList lista;
+    for (const QString& a : articulos) {
+        lista << a;
+        r.insert(a, {});
+    }
+    bool exactas = true;
+    leer_por_partes(c, kColumnasLinea + QStringLiteral(", d.mid_cod_art") + kOrigenLinea +
+                           QStringLiteral(" WHERE d.mid_cod_art IN (%1) ORDER BY d.mid_cod_art, ") + kOrdenLinea,
+                    {}, lista, [&](const Recordset& rs) {
+                        if (!exactas) return;
+                        const auto it = r.find(a_texto(rs.campo(10)));
+                        if (it == r.end()) {
+                            exactas = false;
+                            return;
+                        }
+                        it->push_back(linea_leida(rs, cache));
+                    });
+    if (!exactas) r.clear();
+    return r;
 }
 
 // The walk over the lines up to the end of `hasta` (the lines are in the walk's order). With
@@ -267,6 +303,20 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
             for (auto& lineas : lineas_movimiento)
                 std::sort(lineas.begin(), lineas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         }
+        // The listed lines' articles' histories, read at once before the run writes anything
+        // (each is taken once; a history read again later is read alone).
+        QHash<QString, std::vector<LineaReajuste>> leidas;
+        {
+            QSet<QString> vistos;
+            QStringList articulos;
+            for (const auto& lineas : std::as_const(lineas_movimiento))
+                for (const auto& linea : lineas)
+                    if (!vistos.contains(linea.second)) {
+                        vistos.insert(linea.second);
+                        articulos << linea.second;
+                    }
+            leidas = leer_lineas_de(c, articulos, &cache);
+        }
         PreciosPendientes precios(c);
         // Each article's lines are read once for the run and kept as the run rewrites their prices,
         // so every walk sees the lines updated before it without reading them again. Codes the
@@ -290,20 +340,30 @@ int reajustar_movimientos(Conexion& c, const std::vector<FilaPendiente>& filas) 
         };
         const bool servidor = !c.es_sqlite();
         const std::vector<std::pair<int, QString>> ninguna;
+        QHash<QString, QDate> dias;
         for (const FilaPendiente& f : filas) {
             const int id = f.columna(1).toInt();
             const int almacen = f.columna(8).toInt();
             const bool con_documento = !f.columna(11).trimmed().isEmpty();
-            const QDate fecha = QDate::fromString(f.columna(3), QStringLiteral("dd/MM/yyyy"));
+            // (the listed rows share few days: each text is parsed once)
+            auto dia = dias.constFind(f.columna(3));
+            if (dia == dias.cend()) dia = dias.insert(f.columna(3), QDate::fromString(f.columna(3), QStringLiteral("dd/MM/yyyy")));
+            const QDate fecha = dia.value();
             if (!fecha.isValid()) throw ErrorBD(QStringLiteral("Fecha no válida en el movimiento ") + f.columna(1));
             const auto lm = lineas_movimiento.constFind({id, almacen});
             for (const auto& [mid_id, articulo] : lm == lineas_movimiento.constEnd() ? ninguna : lm.value()) {
                 auto it = lineas_articulo.find(articulo);
                 if (it == lineas_articulo.end()) {
-                    // (the same article in other letters may name lines rewritten by the run)
-                    precios.escribir();
                     Historia h;
-                    h.lineas = leer_lineas(c, articulo, QDate(), &cache);
+                    if (auto l = leidas.find(articulo); l != leidas.end()) {
+                        // (read before the run wrote anything: none of its lines has been written)
+                        h.lineas = std::move(l.value());
+                        leidas.erase(l);
+                    } else {
+                        // (the same article in other letters may name lines rewritten by the run)
+                        precios.escribir();
+                        h.lineas = leer_lineas(c, articulo, QDate(), &cache);
+                    }
                     h.primera_entrada = h.lineas.size();
                     for (size_t i = 0; i < h.lineas.size() && h.primera_entrada == h.lineas.size(); ++i)
                         if (h.lineas[i].cantidad > 0) h.primera_entrada = i;

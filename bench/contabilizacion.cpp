@@ -15,6 +15,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -439,15 +440,11 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
                     piso_contabilizacion(c, piso, asientos, lineas, claves));
 }
 
-void medir_reajuste(Conexion& c, const char* be) {
-    const PeriodoContable p{kMes.month(), kMes.year(), false};
-    QStringList avisos;
-    const std::vector<FilaPendiente> filas = listar_pendientes(c, QStringLiteral("Almacenes"), p, avisos);
-    int lineas = 0;
-    const double ms = banco::medir_ms([&] { lineas = reajustar_movimientos(c, filas); });
-    banco::imprimir(be, qPrintable(QStringLiteral("reajustar costos (%1 líneas)").arg(lineas)), ms);
-    // The whole history of the month's articles once, the listed movements' lines, and one price
-    // update per line (a statement prepared once), in a transaction that is rolled back.
+// The raw floor of the readjustment: the whole history of the month's articles once, the listed
+// movements' lines, and their new prices, in a transaction that is rolled back. On MariaDB the
+// prices go 200 lines a statement (joined to a table of their values), as the program writes them,
+// unless `por_linea`; on SQLite one update per line, a statement prepared once.
+double suelo_reajuste(Conexion& c, int lineas, bool por_linea) {
     c.iniciar_transaccion();
     const double suelo = banco::medir_ms([&] {
         Recordset rs;
@@ -462,7 +459,6 @@ void medir_reajuste(Conexion& c, const char* be) {
             for (int i = 0; i < rs.cantidad_campos(); ++i) rs.campo(i);
         }
         rs.cerrar();
-        SentenciaPreparada una(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"));
         Recordset l;
         l.abrir(c, QStringLiteral("SELECT x.mid_id, x.mid_cod_art FROM det_mov_inv x INNER JOIN enc_mov_inv a ON x.mid_id_mov = a.mi_id"
                                   " AND x.mid_cod_alm = a.mi_cod_alm WHERE a.nro_asi IS NULL AND a.mi_fecha >= ? AND a.mi_fecha < ?"
@@ -471,10 +467,36 @@ void medir_reajuste(Conexion& c, const char* be) {
         std::vector<int> lineas_mes;
         for (; !l.eof(); l.siguiente()) lineas_mes.push_back(l.campo(0).toInt());
         l.cerrar();
-        for (std::size_t i = 0; i < lineas_mes.size() && int(i) < lineas; ++i) una.ejecutar({5.0, 5.0, lineas_mes[i]});
+        const std::size_t n = std::min(lineas_mes.size(), std::size_t(std::max(0, lineas)));
+        if (c.es_mysql() && !por_linea) {
+            for (std::size_t i = 0; i < n; i += 200) {
+                const std::size_t fin = std::min(n, i + 200);
+                QVariantList v;
+                for (std::size_t j = i; j < fin; ++j) v << lineas_mes[j] << 5.0;
+                c.ejecutar(QStringLiteral("UPDATE det_mov_inv d INNER JOIN (") +
+                               tabla_de_valores({QStringLiteral("i"), QStringLiteral("c")}, qsizetype(fin - i)) +
+                               QStringLiteral(") v ON d.mid_id = v.i SET d.mid_precio = v.c, d.mid_precio_prom = v.c"),
+                           v);
+            }
+        } else {
+            SentenciaPreparada una(c, QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"));
+            for (std::size_t i = 0; i < n; ++i) una.ejecutar({5.0, 5.0, lineas_mes[i]});
+        }
     });
     c.deshacer();
-    banco::imprimir(be, "  SQL directo de las mismas filas", suelo);
+    return suelo;
+}
+
+void medir_reajuste(Conexion& c, const char* be) {
+    const PeriodoContable p{kMes.month(), kMes.year(), false};
+    QStringList avisos;
+    const std::vector<FilaPendiente> filas = listar_pendientes(c, QStringLiteral("Almacenes"), p, avisos);
+    int lineas = 0;
+    const double ms = banco::medir_ms([&] { lineas = reajustar_movimientos(c, filas); });
+    banco::imprimir(be, qPrintable(QStringLiteral("reajustar costos (%1 líneas)").arg(lineas)), ms);
+    banco::imprimir(be, "  SQL directo de las mismas filas", suelo_reajuste(c, lineas, false));
+    // (the floor before it wrote the prices as the program does on MariaDB: one update per line)
+    if (c.es_mysql()) banco::imprimir(be, "  old floor: one UPDATE per line (not the floor)", suelo_reajuste(c, lineas, true));
     // (the readjusted prices, to compare two builds)
     banco::imprimir_huellas(c, be, {"SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"});
 }

@@ -421,37 +421,43 @@ private slots:
         // compares codes without case), and A2 always alike: a client's credit note, the first
         // entry of each history, takes a new price (149 / 11, more decimals than a server's
         // column keeps) between two exits; the later exits' walks start from that price as
-        // stored, as readjusting the rows one at a time gives it.
+        // stored, as readjusting the rows one at a time gives it. Then the same with codes each
+        // always alike, whose histories the run reads together before it writes anything: the
+        // histories whose first entry took a new price are read again.
         const QDate d(2024, 10, 1);
-        const struct {
+        struct Articulo {
             int desde;
             const char* una;
             const char* otra;
-        } articulos[] = {{10, "r", "R"}, {20, "A2", "A2"}};
-        for (const auto& a : articulos) {
-            movimiento({a.desde + 1, -1, d, "C", 1, 0, QStringLiteral("FV"), a.desde + 1});
-            linea(a.desde + 1, -1, a.una, 1, 0, 0);
-            movimiento({a.desde + 2, 1, d.addDays(1), "C", 1, 0, QStringLiteral("NC"), a.desde + 2});
-            linea(a.desde + 2, 1, a.otra, 2, 99, 99);
-            movimiento({a.desde + 3, 1, d.addDays(1), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"),
-                        QStringLiteral("P1")});
-            linea(a.desde + 3, 1, a.una, 10, 5, 5);
-            movimiento({a.desde + 4, -1, d.addDays(2), "C", 1, 0, QStringLiteral("FV"), a.desde + 4});
-            linea(a.desde + 4, -1, a.una, 1, 0, 0);
-            movimiento({a.desde + 5, -1, d.addDays(3), "C", 1, 0, QStringLiteral("FV"), a.desde + 5});
-            linea(a.desde + 5, -1, a.otra, 1, 0, 0);
+        };
+        const std::vector<Articulo> casos[] = {{{10, "r", "R"}, {20, "A2", "A2"}}, {{10, "A1", "A1"}, {20, "A2", "A2"}, {30, "R", "R"}}};
+        for (const std::vector<Articulo>& articulos : casos) {
+            init();
+            for (const Articulo& a : articulos) {
+                movimiento({a.desde + 1, -1, d, "C", 1, 0, QStringLiteral("FV"), a.desde + 1});
+                linea(a.desde + 1, -1, a.una, 1, 0, 0);
+                movimiento({a.desde + 2, 1, d.addDays(1), "C", 1, 0, QStringLiteral("NC"), a.desde + 2});
+                linea(a.desde + 2, 1, a.otra, 2, 99, 99);
+                movimiento({a.desde + 3, 1, d.addDays(1), "", 1, 0, QStringLiteral("FC"), {}, {}, {}, QStringLiteral("PROCESADO"),
+                            QStringLiteral("P1")});
+                linea(a.desde + 3, 1, a.una, 10, 5, 5);
+                movimiento({a.desde + 4, -1, d.addDays(2), "C", 1, 0, QStringLiteral("FV"), a.desde + 4});
+                linea(a.desde + 4, -1, a.una, 1, 0, 0);
+                movimiento({a.desde + 5, -1, d.addDays(3), "C", 1, 0, QStringLiteral("FV"), a.desde + 5});
+                linea(a.desde + 5, -1, a.otra, 1, 0, 0);
+            }
+            const std::vector<FilaPendiente> filas = listar(10);
+            QVERIFY(filas.size() >= 6);
+            const QStringList antes = precios();
+            int una_a_una = 0;
+            for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
+            const QStringList esperados = precios();
+            QVERIFY(esperados != antes);
+            restaurar_precios(antes);
+            QCOMPARE(precios(), antes);
+            QCOMPARE(reajustar_movimientos(conexion(), filas), una_a_una);
+            QCOMPARE(precios(), esperados);
         }
-        const std::vector<FilaPendiente> filas = listar(10);
-        QVERIFY(filas.size() >= 6);
-        const QStringList antes = precios();
-        int una_a_una = 0;
-        for (const FilaPendiente& f : filas) una_a_una += reajustar_movimientos(conexion(), {f});
-        const QStringList esperados = precios();
-        QVERIFY(esperados != antes);
-        restaurar_precios(antes);
-        QCOMPARE(precios(), antes);
-        QCOMPARE(reajustar_movimientos(conexion(), filas), una_a_una);
-        QCOMPARE(precios(), esperados);
     }
 
     void formulario_almacenes() {
