@@ -79,8 +79,10 @@ int leer_valores(Conexion& c, const QString& sql, const QVariantList& valores = 
 }
 
 // The raw floor of the view: the month's certificates with their models, containers and colour
-// codes in one bare SELECT with their values read, and the issuing company.
-void suelo_vista(Conexion& c)
+// codes in one bare SELECT with their values read, and the issuing company. `de_venta`: only
+// those made from scratch or of a stored sale, as the view selects them (without it, the floor
+// printed before).
+void suelo_vista(Conexion& c, bool de_venta = true)
 {
     leer_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
                                         "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
@@ -89,7 +91,11 @@ void suelo_vista(Conexion& c)
                                         "t.factura1, t.refeciv, t.f_dua, t.fecha_emision, t.f_convenio, k.codigo FROM certificado c "
                                         "INNER JOIN cert_motos m ON m.id = c.idmoto INNER JOIN cert_contenedor t ON t.id = c.plantilla "
                                         "LEFT JOIN cert_color k ON k.idmoto = c.idmoto AND k.nombre = c.color_pri "
-                                        "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ? AND c.nro_cinta = 0 ORDER BY c.id"),
+                                        "WHERE c.plantilla > 0 AND c.fecha_planilla BETWEEN ? AND ? AND c.nro_cinta = 0") +
+                          (de_venta ? QStringLiteral(" AND (c.tipo_doc = 'CC' OR EXISTS (SELECT 1 FROM encventa v WHERE "
+                                                     "v.tipo_doc = c.tipo_doc AND v.numero = c.nro_doc))")
+                                    : QString()) +
+                          QStringLiteral(" ORDER BY c.id"),
                       {kDia, kDia.addDays(30)});
     banco::leer_filas(c, QStringLiteral("SELECT nombre, rif, refeciv, ff_refeciv FROM cert_empresa"));
 }
@@ -155,6 +161,7 @@ void medir(const char* nombre, int cantidad)
     banco::imprimir(nombre, "vista: registros de la cinta y hoja", vista);
     banco::imprimir(nombre, "vista entera", seleccion + vista);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_vista(c); }));
+    banco::imprimir(nombre, "  (suelo anterior: sin la condición de venta)", banco::medir_ms([&] { suelo_vista(c, false); }));
     std::printf("%-8s %lld certificados en la vista, %d filas en la hoja\n", nombre, qlonglong(ids.size()), hoja.filas());
     {
         // fingerprints of what the view built, to compare builds

@@ -112,7 +112,8 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                             agregar_encabezado_beneficiario(h, b, QStringLiteral("2025"));
                             agregar_datos_agente(h, agente);
                             agregar_direccion_agente(h, agente);
-                            agregar_tabla_mensual(h, [&](int mes) { return anuales.at(b.codprov)[size_t(mes - 1)]; });
+                            const std::array<CifrasMesArc, 12>& meses = anuales.at(b.codprov);
+                            agregar_tabla_mensual(h, [&](int mes) { return meses[size_t(mes - 1)]; });
                             ++cuantos;
                         }
                     }));

@@ -171,9 +171,10 @@ void FrmIslrProv::generar(bool proveedores) {
             agregar_encabezado_beneficiario(h, b, anio_texto);
             agregar_datos_agente(h, agente);
             agregar_direccion_agente(h, agente);
+            // the supplier's months looked up once for its twelve rows
+            const auto it = b.codprov.isEmpty() ? anuales.end() : anuales.find(b.codprov);
             agregar_tabla_mensual(h, [&](int mes) {
                 if (b.codprov.isEmpty()) return calcular_retencion_mes_trabajador(c, b.id_trabajador, mes, anio, integral, mascara);
-                const auto it = anuales.find(b.codprov);
                 return it == anuales.end() ? sin_retenciones : it->second[size_t(mes - 1)];
             });
         }

@@ -92,46 +92,156 @@ QString registro_cabecera_cinta(const QString& cinta, const QDateTime& momento, 
            QLatin1Char('*');
 }
 
+namespace {
+
+// The pieces of a record appended in place: a record is built in one buffer, without a text for
+// each field.
+
+// ceros(n, ancho) appended.
+void agregar_ceros(QString& r, double n, int ancho)
+{
+    if (!std::isfinite(n))
+        n = 0;
+    const qlonglong entero = static_cast<qlonglong>(std::llround(n));
+    if (entero < 0 || ancho > 20) {
+        r += ceros(n, ancho);
+        return;
+    }
+    char cifras[24];
+    const std::to_chars_result t = std::to_chars(cifras, cifras + sizeof cifras, entero);
+    const int largo = int(t.ptr - cifras);
+    if (largo < ancho)
+        r.resize(r.size() + (ancho - largo), QLatin1Char('0'));
+    r += QLatin1StringView(cifras, largo);
+}
+
+// QString::number(n) appended.
+void agregar_entero(QString& r, int n)
+{
+    char cifras[16];
+    const std::to_chars_result t = std::to_chars(cifras, cifras + sizeof cifras, n);
+    r += QLatin1StringView(cifras, int(t.ptr - cifras));
+}
+
+// ceros_si_numero(t, ancho) appended.
+void agregar_ceros_si_numero(QString& r, const QString& t, int ancho)
+{
+    const QStringView recortado = QStringView(t).trimmed();
+    // Up to 15 plain digits are their own whole number (exact as a double): the digits after the
+    // leading zeros, zero-filled, without the number's parsing.
+    if (!recortado.isEmpty() && recortado.size() <= 15 &&
+        std::all_of(recortado.begin(), recortado.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        qsizetype cero = 0;
+        while (cero + 1 < recortado.size() && recortado[cero] == u'0')
+            ++cero;
+        const qsizetype largo = recortado.size() - cero;
+        if (largo < ancho)
+            r.resize(r.size() + (ancho - largo), QLatin1Char('0'));
+        r += recortado.sliced(cero);
+        return;
+    }
+    bool ok = false;
+    const double n = recortado.toDouble(&ok);
+    if (ok && std::isfinite(n) && !recortado.isEmpty())
+        agregar_ceros(r, n, ancho);
+    else
+        r += t;
+}
+
+// fecha_txt(d) appended.
+void agregar_fecha(QString& r, const QDate& d)
+{
+    int anio = 0, mes = 0, dia = 0;
+    if (d.isValid())
+        d.getDate(&anio, &mes, &dia);
+    if (anio < 1000 || anio > 9999) {
+        r += fecha_txt(d);
+        return;
+    }
+    const char t[8] = {char('0' + anio / 1000),  char('0' + anio / 100 % 10), char('0' + anio / 10 % 10), char('0' + anio % 10),
+                       char('0' + mes / 10), char('0' + mes % 10),        char('0' + dia / 10),       char('0' + dia % 10)};
+    r += QLatin1StringView(t, 8);
+}
+
+// rellenar of what was appended since `desde`: the spaces that take its trimmed length up to `ancho`.
+void rellenar_desde(QString& r, qsizetype desde, int ancho)
+{
+    const qsizetype largo = QStringView(r).sliced(desde).trimmed().size();
+    if (largo < ancho)
+        r.resize(r.size() + (ancho - largo), QLatin1Char(' '));
+}
+
+}  // namespace
+
 QString registro_certificado_cinta(const DatosRegistroCinta& d, int correlativo)
 {
-    QString factura = d.fact_comp;
-    if (factura.isEmpty())
-        factura = QStringLiteral("SINFACTURA*****");
-    else
-        factura = ceros_si_numero(factura, 15);
-    const QString fecha_compra = d.fecha_comp.isValid() ? fecha_txt(d.fecha_comp) : QStringLiteral("YYYYMMDD");
-    const QString color = d.codigo_color.trimmed().isEmpty() ? QStringLiteral("SIN COLOR") : d.codigo_color;
     QString r;
     r.reserve(640);
-    r += rellenar(QStringLiteral("MA") + ceros(correlativo, 7) + QStringLiteral("00") + d.cod_marca, 29);
-    r += rellenar(d.modelo_txt.left(13), 15);
-    r += QString::number(d.ano_mod);
-    r += d.serial_car + QLatin1Char(' ');
-    r += d.serial_mot + QStringLiteral("   ");
+    qsizetype desde = r.size();
+    r += QLatin1StringView("MA");
+    agregar_ceros(r, correlativo, 7);
+    r += QLatin1StringView("00");
+    r += d.cod_marca;
+    rellenar_desde(r, desde, 29);
+    desde = r.size();
+    r += QStringView(d.modelo_txt).left(13);
+    rellenar_desde(r, desde, 15);
+    agregar_entero(r, d.ano_mod);
+    r += d.serial_car;
+    r += QLatin1Char(' ');
+    r += d.serial_mot;
+    r += QLatin1StringView("   ");
     r += d.placa;
-    r += color + QStringLiteral("  ");
-    r += ceros(d.peso, 5);
-    r += QString::number(d.ejes);
-    r += ceros(d.carga, 5);
-    r += QStringLiteral("20");
-    r += ceros(d.diametro, 2);
-    r += d.clase_txt + QLatin1Char(' ');
-    r += d.tipo_txt + QLatin1Char(' ');
-    r += d.uso_txt.trimmed() + QLatin1Char(' ');
-    r += rellenar(fecha_txt(d.fecha_emision) + QString(d.rif).remove(QLatin1Char('-')).trimmed() + d.puerto_entrada_txt + d.dua, 35);
-    r += fecha_txt(d.f_dua) + d.factura1 + QStringLiteral("     ");
-    r += rellenar(fecha_txt(d.fecha_emision_contenedor) + d.nro_cert, 17);
-    r += QString::number(d.ano_fab);
+    if (QStringView(d.codigo_color).trimmed().isEmpty())
+        r += QLatin1StringView("SIN COLOR");
+    else
+        r += d.codigo_color;
+    r += QLatin1StringView("  ");
+    agregar_ceros(r, d.peso, 5);
+    agregar_entero(r, d.ejes);
+    agregar_ceros(r, d.carga, 5);
+    r += QLatin1StringView("20");
+    agregar_ceros(r, d.diametro, 2);
+    r += d.clase_txt;
+    r += QLatin1Char(' ');
+    r += d.tipo_txt;
+    r += QLatin1Char(' ');
+    r += QStringView(d.uso_txt).trimmed();
+    r += QLatin1Char(' ');
+    desde = r.size();
+    agregar_fecha(r, d.fecha_emision);
+    if (d.rif.contains(QLatin1Char('-')))
+        r += QString(d.rif).remove(QLatin1Char('-')).trimmed();
+    else
+        r += QStringView(d.rif).trimmed();
+    r += d.puerto_entrada_txt;
+    r += d.dua;
+    rellenar_desde(r, desde, 35);
+    agregar_fecha(r, d.f_dua);
+    r += d.factura1;
+    r += QLatin1StringView("     ");
+    desde = r.size();
+    agregar_fecha(r, d.fecha_emision_contenedor);
+    r += d.nro_cert;
+    rellenar_desde(r, desde, 17);
+    agregar_entero(r, d.ano_fab);
     r += d.serial_car;
     r += d.serial_car;
-    r += factura;
-    r += fecha_compra + QString(15, QLatin1Char(' '));
-    r += QStringLiteral("00000000S16002");
+    if (d.fact_comp.isEmpty())
+        r += QLatin1StringView("SINFACTURA*****");
+    else
+        agregar_ceros_si_numero(r, d.fact_comp, 15);
+    if (d.fecha_comp.isValid())
+        agregar_fecha(r, d.fecha_comp);
+    else
+        r += QLatin1StringView("YYYYMMDD");
+    r.resize(r.size() + 15, QLatin1Char(' '));
+    r += QLatin1StringView("00000000S16002");
     r += d.refeciv;
-    r += fecha_txt(d.f_convenio);
-    r += QStringLiteral("01");
+    agregar_fecha(r, d.f_convenio);
+    r += QLatin1StringView("01");
     r += d.serial_car;
-    r += ceros_si_numero(d.combustible_txt, 3);
+    agregar_ceros_si_numero(r, d.combustible_txt, 3);
     return r;
 }
 

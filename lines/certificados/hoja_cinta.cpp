@@ -3,6 +3,9 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/reportes.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace morvel {
 
 namespace {
@@ -16,7 +19,17 @@ const char* const kEncabezados[] = {
 
 QString guiones(const QDate& d) { return fecha_cinta(d, '-'); }
 QString barras(const QDate& d) { return fecha_cinta(d, '/'); }
-QString numero(double v) { return QString::number(v, 'g', 15); }
+// QString::number(v, 'g', 15); a whole number below 10^15 (a weight, a load, a rim) is its digits,
+// written without the general conversion.
+QString numero(double v)
+{
+    if (v != 0 && std::abs(v) < 1e15 && std::trunc(v) == v) {
+        char cifras[24];
+        const std::to_chars_result r = std::to_chars(cifras, cifras + sizeof cifras, static_cast<qlonglong>(v));
+        return QString::fromLatin1(cifras, r.ptr - cifras);
+    }
+    return QString::number(v, 'g', 15);
+}
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "lines/certificados/frm_config_cert.h"
 #include "lines/certificados/impresion_cert.h"
 #include "lines/certificados/frm_lib_ser.h"
+#include "lines/certificados/hoja_cinta.h"
 #include "lines/registro_lineas.h"
 #include "masters/registro_maestros.h"
 #include "core/traspaso.h"
@@ -403,6 +404,17 @@ private slots:
             {"sin codigos del modelo", [](DatosRegistroCinta& d) { d.cod_marca.clear(); d.combustible_txt.clear(); d.refeciv.clear(); d.f_convenio = {}; },
              {{1, QStringLiteral("MA000000500") + QString(18, QLatin1Char(' '))}, {25, {}}, {26, {}}, {29, {}}}},
             {"combustible no numerico", [](DatosRegistroCinta& d) { d.combustible_txt = QStringLiteral("GAS"); }, {{29, QStringLiteral("GAS")}}},
+            // Numeric texts: blanks and leading zeros, a fraction rounded, more digits than the width.
+            {"factura con blancos y ceros", [](DatosRegistroCinta& d) { d.fact_comp = QStringLiteral(" 0012 "); d.combustible_txt = QStringLiteral(" 2 "); },
+             {{22, QStringLiteral("000000000000012")}, {29, QStringLiteral("002")}}},
+            {"factura de ceros", [](DatosRegistroCinta& d) { d.fact_comp = QStringLiteral("000"); d.combustible_txt = QStringLiteral("0"); },
+             {{22, QStringLiteral("000000000000000")}, {29, QStringLiteral("000")}}},
+            {"factura con decimales", [](DatosRegistroCinta& d) { d.fact_comp = QStringLiteral("12.6"); d.combustible_txt = QStringLiteral("1e1"); },
+             {{22, QStringLiteral("000000000000013")}, {29, QStringLiteral("010")}}},
+            {"factura larga", [](DatosRegistroCinta& d) { d.fact_comp = QStringLiteral("1234567890123456"); d.combustible_txt = QStringLiteral("12345"); },
+             {{22, QStringLiteral("1234567890123456")}, {29, QStringLiteral("12345")}}},
+            {"pesos con decimales", [](DatosRegistroCinta& d) { d.peso = 95.5; d.carga = 149.4; d.diametro = 0; },
+             {{8, QStringLiteral("00096")}, {10, QStringLiteral("00149")}, {12, QStringLiteral("00")}}},
             {"grupo largo sin cortar", [](DatosRegistroCinta& d) { d.dua = QStringLiteral("D123456789012345"); },
              {{16, QStringLiteral("20260301J123456789PCD123456789012345")}}},
             // The spaces count the group without its blanks, and the blanks stay.
@@ -419,6 +431,19 @@ private slots:
                                 QStringLiteral("\n") + registro_esperado(5, k.campos)));
         }
         QCOMPARE(registro_certificado_cinta(datos_base(), 41).left(11), QStringLiteral("MA000004100"));
+
+        // the sheet's weights, loads and rims as the general number form writes them
+        Hoja h;
+        preparar_hoja_cinta(h, emp);
+        const QList<std::tuple<double, QString>> pesos{{95, "95"}, {95.5, "95.5"}, {0, "0"}, {-3, "-3"}, {1234567.25, "1234567.25"},
+                                                        {999999999999999, "999999999999999"}, {1e15, "1e+15"}, {0.1, "0.1"}};
+        for (const auto& [peso, texto] : pesos) {
+            DatosRegistroCinta d = datos_base();
+            d.peso = d.carga = d.diametro = peso;
+            agregar_fila_certificado(h, d, 1);
+            for (const int columna : {8, 10, 12})
+                QCOMPARE(h.texto(columna, h.filas()), texto);
+        }
     }
 
     void nombre_del_archivo()

@@ -9,6 +9,7 @@
 #include "taxes/frm_islr_prov.h"
 #include "tests/config/empresa_config.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <memory>
@@ -218,6 +219,15 @@ private slots:
         f.txtcodprov->setText("PZ");
         f.VerReporte();
         QCOMPARE(f.hoja().filas(), 0);
+        // a supplier declared in the year without a withholding: its statement with empty months
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('PB', 'Beta', 'J', '302')");
+        compra(c, "PB", "2", 500, 0, 0, QDate(2025, 4, 10));
+        f.chkTodos->setChecked(true);
+        f.txtcodprov->setText("PB");
+        f.VerReporte();
+        QCOMPARE(f.hoja().filas(), 53);
+        QCOMPARE(f.hoja().texto(4, 48), QStringLiteral("0,00"));
+        QCOMPARE(f.hoja().numero(9, 48), 0.0);
     }
 };
 
