@@ -183,6 +183,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     w.desde = kInicio;
     w.hasta = kFin;
     banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_ms([&] { generar_ingresos_trabajador(c, h, w); }));
+    banco::volcar_hoja(h, QStringLiteral("%1.vendedores%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
     FiltrosTop t;
     t.desde = kInicio;

@@ -163,21 +163,42 @@ void suelo_semanas(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
 }
 
+// The joins of the sales by zone: each line with its header, type, client and the client's zone,
+// division, classification, state and city.
+const QString kDesdeZonas = QStringLiteral(
+    " FROM renventa c JOIN articulos b ON b.codigo = c.codart JOIN encventa a ON a.numero = c.numero AND a.tipo_doc = c.tipo_doc "
+    "JOIN clientes e ON e.tipo = a.tipo AND e.codigo = a.codcli JOIN tipo_doc d ON d.td_tipo = c.tipo_doc "
+    "JOIN zonas f ON e.cod_zona = f.zon_id JOIN division g ON e.cod_div = g.div_id "
+    "JOIN clasificacion h ON e.cla_id = h.cla_id LEFT JOIN estado s ON s.est_id = e.cod_edo "
+    "LEFT JOIN ciudad y ON y.ciu_id = e.cod_ciu WHERE a.fecha_emision >= ? AND a.fecha_emision < ?");
+
 // The sales by zone: the lines of the period with their header, client and the client's zone,
-// division, classification, state and city; and the clients of the period.
-void suelo_zonas(Conexion& c, const QDate& desde, const QDate& hasta) {
+// division, classification, state and city (in the detail's order of date, number, type and
+// line when `ordenadas`); and the clients of the period.
+void suelo_zonas(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenadas = false) {
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT c.codart, b.descripcion, a.tipo_doc, a.numero, a.fecha_emision, a.status, a.dolar, e.nombre, "
                                         "e.cod_edo, e.cod_ciu, f.zon_id, f.zon_des, g.div_des, h.cla_des, s.est_des, y.ciu_des, c.precio, "
-                                        "c.cantidad, c.porc_iva, d.td_nc FROM renventa c JOIN articulos b ON b.codigo = c.codart "
-                                        "JOIN encventa a ON a.numero = c.numero AND a.tipo_doc = c.tipo_doc "
-                                        "JOIN clientes e ON e.tipo = a.tipo AND e.codigo = a.codcli JOIN tipo_doc d ON d.td_tipo = c.tipo_doc "
-                                        "JOIN zonas f ON e.cod_zona = f.zon_id JOIN division g ON e.cod_div = g.div_id "
-                                        "JOIN clasificacion h ON e.cla_id = h.cla_id LEFT JOIN estado s ON s.est_id = e.cod_edo "
-                                        "LEFT JOIN ciudad y ON y.ciu_id = e.cod_ciu WHERE a.fecha_emision >= ? AND a.fecha_emision < ?"),
+                                        "c.cantidad, c.porc_iva, d.td_nc") +
+                             kDesdeZonas +
+                             (ordenadas ? QStringLiteral(" ORDER BY a.fecha_emision, a.numero, a.tipo_doc, c.id_renglon") : QString()),
                       v);
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo, e.codigo, e.nombre, e.id_trab, e.cod_zona, e.cod_div, e.cla_id, e.cod_edo, e.cod_ciu "
                                         "FROM clientes e"));
+}
+
+// The detail by zone also needs each summary row's sums, which it writes under its lines: the
+// lines summed by zone, state, city, classification and division in one grouped SELECT, and
+// the lines in the detail's order.
+void suelo_zonas_detallado(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas(c, QStringLiteral("SELECT f.zon_id, e.cod_edo, e.cod_ciu, e.cla_id, e.cod_div, f.zon_des, h.cla_des, g.div_des, s.est_des, "
+                                        "y.ciu_des, SUM(c.cantidad), SUM(c.precio), SUM(c.precio * c.cantidad), "
+                                        "SUM(c.precio * c.cantidad * c.porc_iva / 100)") +
+                             kDesdeZonas +
+                             QStringLiteral(" GROUP BY f.zon_id, e.cod_edo, e.cod_ciu, e.cla_id, e.cod_div, f.zon_des, h.cla_des, g.div_des, "
+                                            "s.est_des, y.ciu_des"),
+                      {desde, hasta.addDays(1)});
+    suelo_zonas(c, desde, hasta, true);
 }
 
 void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
@@ -253,7 +274,13 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.resumido = z.resumido;
         banco::imprimir(nombre, z.nombre, banco::medir_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
         volcar(h, z.volcado);
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+        if (z.resumido) {
+            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+        } else {
+            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas_detallado(c, kInicio, kFin); }));
+            banco::imprimir(nombre, "    suelo anterior: las líneas sin su orden ni las sumas de cada fila",
+                            banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+        }
     }
 }
 

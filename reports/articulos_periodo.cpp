@@ -196,7 +196,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     };
     columnas << QStringLiteral("r.codart, a.codigo AS acod, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal");
     texto_si(textos.descripcion, "a.descripcion", "descripcion");
-    leida("e.fecha_emision", "fecha_emision");
+    columnas << columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto);
     leida("r.precio", "precio");
     leida("r.cantidad", "cantidad");
     leida("r.porc_iva", "porc_iva");

@@ -57,7 +57,7 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
                       "INNER JOIN encventa e ON w.id_trabajador = %1 "
                       "INNER JOIN renventa r ON r.numero = e.numero AND r.tipo_doc = e.tipo_doc "
                       "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc WHERE 1 = 1")
-                      .arg(rol, columna_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
+                      .arg(rol, columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
                            columna_leida(QStringLiteral("r.cantidad"), QStringLiteral("cantidad"), como_texto),
                            columna_leida(QStringLiteral("r.precio"), QStringLiteral("precio"), como_texto),
                            columna_leida(QStringLiteral("r.porc_iva"), QStringLiteral("porc_iva"), como_texto));

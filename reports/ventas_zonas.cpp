@@ -143,7 +143,7 @@ std::vector<LineaVentasZona> lineas_ventas_zona(Conexion& c, const FiltrosVentas
     // own conversion of every value costs more than the rest of the row, and the text gives
     // the same date and the same numbers
     const bool texto = !c.es_sqlite();
-    const QString columnas = QStringList{QStringLiteral("a.tipo_doc, a.numero"), columna_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
+    const QString columnas = QStringList{QStringLiteral("a.tipo_doc, a.numero"), columna_fecha_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), texto),
                                          QStringLiteral("e.nombre AS razonsocial"), columna_leida(QStringLiteral("c.precio"), QStringLiteral("precio"), texto),
                                          columna_leida(QStringLiteral("c.cantidad"), QStringLiteral("cantidad"), texto),
                                          columna_leida(QStringLiteral("c.porc_iva"), QStringLiteral("porc_iva"), texto),
