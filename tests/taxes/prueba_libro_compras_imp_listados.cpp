@@ -41,6 +41,17 @@ void insertar_compra(const Compra& c) {
               {"fecha_iva", c.fecha_iva}, {"nro_comp_iva", c.comprobante}, {"fecha_islr2", c.emision}});
 }
 
+// The book of the period (by voucher or not) on a sheet with its heading, without a type; the
+// notes of its section handed to `leidas`.
+void listar_periodo(Hoja& h, bool por_comprobante, AjustesLibroComprasImp* leidas) {
+    h.set_columnas(27);
+    escribir_encabezado_libro_compras_imp(h);
+    if (por_comprobante)
+        listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), leidas);
+    else
+        listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, leidas);
+}
+
 }  // namespace
 
 class PruebaLibroComprasImpListados : public QObject {
@@ -238,13 +249,8 @@ private slots:
         for (const bool por_comprobante : {false, true}) {
             if (conexion().es_sqlite()) break;
             Hoja h;
-            h.set_columnas(27);
-            escribir_encabezado_libro_compras_imp(h);
             AjustesLibroComprasImp leidas;
-            if (por_comprobante)
-                listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), &leidas);
-            else
-                listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, &leidas);
+            listar_periodo(h, por_comprobante, &leidas);
             QCOMPARE(leidas.notas.size(), size_t(2));
             for (DocumentoLibroCompras& d : leidas.notas) d.razonsocial = QStringLiteral("NOTA ENTREGADA");
             const auto r = seccion(kDesde, kHasta, &leidas);
@@ -296,13 +302,8 @@ private slots:
         const auto avisos = [](bool por_comprobante, bool entregadas) {
             for (int i = 0; i < 40; ++i) guion().esperar_mensaje();
             Hoja h;
-            h.set_columnas(27);
-            escribir_encabezado_libro_compras_imp(h);
             AjustesLibroComprasImp leidas;
-            if (por_comprobante)
-                listar_libro_compras_imp_por_comprobante(h, kDesde, kHasta, QString(), &leidas);
-            else
-                listar_libro_compras_imp(h, kDesde, kHasta, QString(), false, &leidas);
+            listar_periodo(h, por_comprobante, &leidas);
             const qsizetype libro = guion().cajas().size();
             listar_ajustes_libro_compras_imp(h, kDesde, kHasta, QString(), false, entregadas ? &leidas : nullptr);
             const qsizetype n = guion().cajas().size() - libro;
