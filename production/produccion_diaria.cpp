@@ -58,8 +58,10 @@ QString comentario(const ProduccionDiaria& p, bool salida) {
     return QStringLiteral("Producción diaria de ") + p.descripcion;
 }
 
-EncabezadoMovimiento encabezado(const ProduccionDiaria& p) {
+// `direccion`: the worker's address and phones for every header of the run, when read already.
+EncabezadoMovimiento encabezado(const ProduccionDiaria& p, const std::optional<std::pair<QString, QString>>& direccion) {
     EncabezadoMovimiento e;
+    e.direccion = direccion;
     e.mi_fecha = p.fecha;
     e.mi_id_trab = p.trabajador;
     e.mi_comentario = comentario(p, false);
@@ -114,9 +116,14 @@ QStringList codigos_materiales(const ProduccionDiaria& p, bool nuevas) {
 
 // The consumption exits; returns the cost of all the materials. `propio`: the save runs the stock
 // engine's batch of its own (guardar_produccion_diaria), whose lines wait in its RenglonesJuntos:
-// the ids of the rows whose lines wait are added to `esperan`, in the order written.
+// the ids of the rows whose lines wait are added to `esperan`, in the order written. `direccion`:
+// as encabezado. The entry keeps the last new exit as its pair: with `enlazar` the header writer
+// points it back there; without it the caller does, from `par` (that exit's number and
+// warehouse, left as it is when no exit is new).
 double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones,
-                                  bool propio, std::vector<int*>& esperan) {
+                                  bool propio, std::vector<int*>& esperan,
+                                  const std::optional<std::pair<QString, QString>>& direccion, bool enlazar,
+                                  std::optional<std::pair<int, int>>& par) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
@@ -149,18 +156,19 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.movimiento_inventario_id = 0;
         t.movimiento_signo = -1;
         t.almacen_actual = almacen;
-        EncabezadoMovimiento e = encabezado(p);
+        EncabezadoMovimiento e = encabezado(p, direccion);
         e.mi_comentario = comentario(p, true);
         e.mi_id_rel = entrada;
         e.mi_cod_alm_rel = almacen_entrada;
         e.mi_mov = 5;
         e.mi_receta = -1;
         // (the entry keeps the last exit as its pair: the others leave it as it is, and on MariaDB
-        // wait to be written with the lines)
-        e.enlazar_par = almacen == almacenes.back();
+        // wait to be written with the lines; so does the last one when the caller links the pair)
+        e.enlazar_par = enlazar && almacen == almacenes.back();
         e.esperar = propio && !e.enlazar_par;
         guardar_encabezado_movimiento(e);
         const int salida = t.movimiento_inventario_id;
+        par.emplace(salida, almacen);
         for (MaterialProduccion& m : p.materiales) {
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
             const double u = costo(m);
@@ -199,6 +207,37 @@ namespace {
 class OrdenDeCorrida {
 public:
     explicit OrdenDeCorrida(int op_id) : op_id_(op_id) {}
+    // Reads in one statement, with the order when the run has one, the address and phones that
+    // the header writer gives the run's movement headers from their worker: "N/A" when the
+    // company's option dir_emp is set, else the worker's address and its two phones (empty when
+    // there is no such worker). None when the company has no row or a Null option, or when the
+    // read fails: the header writer then reads them itself (with its warning), and the order is
+    // read alone when first asked.
+    std::optional<std::pair<QString, QString>> leer_con_direccion(int trabajador) {
+        Recordset rs;
+        try {
+            rs.abrir(QStringLiteral("SELECT e.dir_emp, t.id_trabajador, t.direccion, t.telefono_1, t.telefono_2, o.op_id, o.op_status, "
+                                    "a.cod_pre, a.codigo FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 "
+                                    "LEFT JOIN trabajador t ON t.id_trabajador = ? LEFT JOIN orden_prod o ON o.op_id = ? "
+                                    "LEFT JOIN articulos a ON a.codigo = o.op_art"),
+                     {trabajador, op_id_});
+        } catch (const ErrorBD&) {
+            return std::nullopt;
+        }
+        if (rs.eof()) return std::nullopt;
+        if (op_id_ > 0 && !leida_) {
+            if (!rs.campo(5).isNull()) {
+                estado_ = rs.campo(6).toString();
+                if (!rs.campo(8).isNull()) presentacion_ = rs.campo(7);
+            }
+            leida_ = true;
+        }
+        const QVariant opcion = rs.campo(0);
+        if (opcion.isNull()) return std::nullopt;
+        if (a_bandera(opcion)) return std::pair{QStringLiteral("N/A"), QStringLiteral("N/A / N/A")};
+        if (rs.campo(1).isNull()) return std::pair{QString(), QString()};
+        return std::pair{a_texto(rs.campo(2)), a_texto(rs.campo(3)) + QStringLiteral(" / ") + a_texto(rs.campo(4))};
+    }
     // op_status; empty when the order does not exist.
     QString estado() {
         leer();
@@ -272,6 +311,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionDiaria& q = trabajo;
         OrdenDeCorrida orden(q.op_id);
+        const std::optional<std::pair<QString, QString>> direccion = orden.leer_con_direccion(q.trabajador);
         const QString motivo = validar(q, [&] { return orden.estado(); });
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
@@ -284,18 +324,28 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const bool propio = !c.es_sqlite() && LoteMovimientos::en_curso() == 0;
         if (propio) lote.emplace(true);
 
-        // The product entry and its times.
+        // The product entry and its times. A new entry takes a number no other header has, in any
+        // warehouse or direction: its times are written with its pair, once its exits are, in one
+        // statement (the header writer would point it at its last exit in one of its own). A saved
+        // one has them written at once, and its pair by the header writer.
+        const bool nueva = q.mi_id == 0;
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;
         t.movimiento_signo = 1;
-        guardar_encabezado_movimiento(encabezado(q));
+        guardar_encabezado_movimiento(encabezado(q, direccion));
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
-        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ? "
-                                  "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
-                   {hora_movimiento_sql(q.hora_inicio), q.horas_descanso, hora_movimiento_sql(q.hora_fin),
-                    q.maquina > 0 ? QVariant(q.maquina) : QVariant(), q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant(),
-                    entrada, almacen});
+        const auto escribir_horas = [&](const std::optional<std::pair<int, int>>& par) {
+            QString sql = QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ?");
+            QVariantList v{hora_movimiento_sql(q.hora_inicio), q.horas_descanso, hora_movimiento_sql(q.hora_fin),
+                           q.maquina > 0 ? QVariant(q.maquina) : QVariant(), q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant()};
+            if (par) {
+                sql += QStringLiteral(", mi_id_rel = ?, mi_cod_alm_rel = ?");
+                v << par->first << par->second;
+            }
+            c.ejecutar(sql + QStringLiteral(" WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"), v << entrada << almacen);
+        };
+        if (!nueva) escribir_horas(std::nullopt);
 
         // The product line.
         RenglonMovimiento r;
@@ -359,7 +409,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         q.eliminados.clear();
 
         // The materials and the cost of the product.
-        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan);
+        std::optional<std::pair<int, int>> par;
+        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva, par);
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();
             if (ids.size() != esperan.size())
@@ -368,6 +419,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             juntos.reset();
         }
         lote.reset();
+        if (nueva) escribir_horas(par);
         const double cantidad = q.cantidad_real;
         // (the stock before the run and the line's indirect costs read together, before the cost
         // lookup, which writes nothing)

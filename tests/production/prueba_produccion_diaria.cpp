@@ -939,6 +939,61 @@ private slots:
         QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[0].mi_id, x.a}));
     }
 
+    // Every header of a run, new or saved again, carries the address and phones of the run's
+    // worker as the header writer gives them (the company's option, else the worker's own, empty
+    // for a worker that does not exist), and a new entry its times beside its pair.
+    void direccion_y_horas_de_los_encabezados() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE trabajador SET direccion = 'Calle 3', telefono_1 = '0212', telefono_2 = NULL WHERE id_trabajador = 5"));
+        c.ejecutar(QStringLiteral("UPDATE trabajador SET direccion = 'Av. Ñ', telefono_1 = '1', telefono_2 = '2' WHERE id_trabajador = 6"));
+        // the headers of the run whose entry is `entrada`: address and phones, in their order
+        const auto encabezados = [&](int entrada) {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_dir, mi_tel FROM enc_mov_inv WHERE (mi_id = ? AND mi_tipo_mov = 1) OR mi_id_rel = ? "
+                                    "ORDER BY mi_id, mi_cod_alm"),
+                     {entrada, entrada});
+            for (; !rs.eof(); rs.siguiente()) r << rs.texto(QStringLiteral("mi_dir")) + u'|' + rs.texto(QStringLiteral("mi_tel"));
+            return r;
+        };
+        const struct {
+            int dir_emp, trabajador;
+            QString esperado;
+        } casos[] = {{0, 5, QStringLiteral("Calle 3|0212 / ")}, {-1, 5, QStringLiteral("N/A|N/A / N/A")}, {0, 77, QStringLiteral("|")}};
+        for (const auto& k : casos) {
+            c.ejecutar(QStringLiteral("UPDATE empresa SET dir_emp = ?"), {k.dir_emp});
+            ProduccionDiaria p = corrida(x, 2);
+            p.trabajador = k.trabajador;
+            p.maquina = 1;
+            p.fecha_fin = kDia.addDays(1);
+            const ResultadoProduccion r = guardar_produccion_diaria(p);
+            QCOMPARE(encabezados(r.mi_id), QStringList(3, k.esperado));
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_hini, mi_hfin, mi_maq, mi_ffin, mi_id_rel, mi_cod_alm_rel FROM enc_mov_inv "
+                                    "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                     {r.mi_id, x.a});
+            QCOMPARE(rs.texto(QStringLiteral("mi_hini")).left(5), QStringLiteral("07:00"));
+            QCOMPARE(rs.texto(QStringLiteral("mi_hfin")).left(5), QStringLiteral("15:30"));
+            QCOMPARE(rs.entero(QStringLiteral("mi_maq")), 1);
+            QCOMPARE(rs.fecha(QStringLiteral("mi_ffin")), kDia.addDays(1));
+            QCOMPARE(rs.entero(QStringLiteral("mi_id_rel")), p.materiales[1].mi_id);
+            QCOMPARE(rs.entero(QStringLiteral("mi_cod_alm_rel")), x.b);
+            rs.cerrar();
+            // saved again by the other worker, with a new line in a third warehouse
+            p.trabajador = 6;
+            p.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.c});
+            guardar_produccion_diaria(p);
+            const QString otro = k.dir_emp != 0 ? k.esperado : QStringLiteral("Av. Ñ|1 / 2");
+            QStringList esperados(3, k.esperado);
+            esperados[0] = otro;  // the entry rewritten
+            esperados << otro;    // the new exit
+            QCOMPARE(encabezados(r.mi_id), esperados);
+            QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[3].mi_id, x.c}));
+        }
+    }
+
     // On a server a save's lines wait and go out together, the product line among them, with the
     // product's figures read with the materials': the rows, stock, costs and averages are those of
     // the same save written line by line (as it runs inside a batch of the stock engine), for a
