@@ -207,24 +207,27 @@ namespace {
 class OrdenDeCorrida {
 public:
     explicit OrdenDeCorrida(int op_id) : op_id_(op_id) {}
-    // Reads in one statement, with the order when the run has one, the address and phones that
-    // the header writer gives the run's movement headers from their worker: "N/A" when the
-    // company's option dir_emp is set, else the worker's address and its two phones (empty when
-    // there is no such worker). None when the company has no row or a Null option, or when the
-    // read fails: the header writer then reads them itself (with its warning), and the order is
-    // read alone when first asked.
-    std::optional<std::pair<QString, QString>> leer_con_direccion(int trabajador) {
+    // Reads in one statement, with the order when the run has one and whether the month of
+    // `fecha` is open (as esta_abierto_mes_administrativo tells: `abierto`, left as it is when the
+    // read fails), the address and phones that the header writer gives the run's movement headers
+    // from their worker: "N/A" when the company's option dir_emp is set, else the worker's address
+    // and its two phones (empty when there is no such worker). None when the company has no row or
+    // a Null option, or when the read fails: the header writer then reads them itself (with its
+    // warning), and the order is read alone when first asked.
+    std::optional<std::pair<QString, QString>> leer_con_direccion(int trabajador, const QDate& fecha, std::optional<bool>& abierto) {
         Recordset rs;
         try {
             rs.abrir(QStringLiteral("SELECT e.dir_emp, t.id_trabajador, t.direccion, t.telefono_1, t.telefono_2, o.op_id, o.op_status, "
-                                    "a.cod_pre, a.codigo FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 "
+                                    "a.cod_pre, a.codigo, (SELECT COUNT(*) FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ? "
+                                    "AND ca_activo = 0) FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 "
                                     "LEFT JOIN trabajador t ON t.id_trabajador = ? LEFT JOIN orden_prod o ON o.op_id = ? "
                                     "LEFT JOIN articulos a ON a.codigo = o.op_art"),
-                     {trabajador, op_id_});
+                     {fecha.month(), fecha.year(), trabajador, op_id_});
         } catch (const ErrorBD&) {
             return std::nullopt;
         }
         if (rs.eof()) return std::nullopt;
+        abierto = a_entero(rs.campo(9)) == 0;
         if (op_id_ > 0 && !leida_) {
             if (!rs.campo(5).isNull()) {
                 estado_ = rs.campo(6).toString();
@@ -269,8 +272,9 @@ private:
 };
 
 // `estado_orden`: the status of the run's order (asked only for a new run of an order).
-QString validar(const ProduccionDiaria& p, const std::function<QString()>& estado_orden) {
-    if (!esta_abierto_mes_administrativo(p.fecha))
+// `abierto`: whether the start date's month is open, when read already.
+QString validar(const ProduccionDiaria& p, const std::function<QString()>& estado_orden, std::optional<bool> abierto = {}) {
+    if (!(abierto ? *abierto : esta_abierto_mes_administrativo(p.fecha)))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
     if (p.derivados ? produccion_derivada_contabilizada(p.uuid) : produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
     if (p.almacen <= 0)
@@ -311,8 +315,9 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionDiaria& q = trabajo;
         OrdenDeCorrida orden(q.op_id);
-        const std::optional<std::pair<QString, QString>> direccion = orden.leer_con_direccion(q.trabajador);
-        const QString motivo = validar(q, [&] { return orden.estado(); });
+        std::optional<bool> abierto;
+        const std::optional<std::pair<QString, QString>> direccion = orden.leer_con_direccion(q.trabajador, q.fecha, abierto);
+        const QString motivo = validar(q, [&] { return orden.estado(); }, abierto);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
         if (q.mi_id == 0 && q.op_id > 0)
@@ -433,10 +438,17 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             throw ErrorBD(QStringLiteral("No se puede calcular el costo del producto: la cantidad real y la existencia anterior son 0"));
         const double promedio = cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
                                              : (existencia * previo + costo) / (cantidad + existencia);
-        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"),
-                   {cantidad != 0 ? costo / cantidad : 0.0, promedio, linea});
-        // The line writer averaged the entry at price 0: the article takes the run's average.
-        c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});
+        // The line writer averaged the entry at price 0: the article takes the run's average (on a
+        // server in the same statement as the line, which always exists).
+        const double precio = cantidad != 0 ? costo / cantidad : 0.0;
+        if (c.es_sqlite()) {
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {precio, promedio, linea});
+            c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});
+        } else {
+            c.ejecutar(QStringLiteral("UPDATE det_mov_inv d LEFT JOIN articulos a ON a.codigo = ? SET d.mid_precio = ?, d.mid_precio_prom = ?, "
+                                      "a.pro_costo = ? WHERE d.mid_id = ?"),
+                       {q.codigo, precio, promedio, promedio, linea});
+        }
         q.mi_id = entrada;
         return ResultadoProduccion{entrada, linea, costo, promedio};
     });
