@@ -17,6 +17,7 @@
 #include "core/valores.h"
 #include "core/db/columnas.h"
 #include "core/db/recordset.h"
+#include "production/continuous/produccion_continua.h"
 #include "production/frm_orden_producc.h"
 #include "production/frm_pro_dia.h"
 #include "production/orden_produccion.h"
@@ -76,6 +77,11 @@ void preparar(Conexion& c, int materiales, int entradas) {
                     QStringLiteral("(1, ?, 'x', 1, ?)"));
     for (int i = 0; i < materiales; ++i) ren.agregar({material(i), 1 + i % 5});
     ren.vaciar();
+    // Fixed lines among them, and an article on a second line fixed where its first is not (its
+    // first line gives the flag).
+    c.ejecutar(QStringLiteral("UPDATE rencomponente SET ren_fijo = -1 WHERE ren_com = 1 AND ren_art IN ('M0001', 'M0004')"));
+    c.ejecutar(QStringLiteral("INSERT INTO rencomponente (ren_com, ren_art, ren_des, ren_uni, ren_cant, ren_fijo) VALUES "
+                              "(1, 'M0002', 'x', 1, 1, -1), (1, 'M0001', 'x', 1, 1, 0)"));
     // The materials' stock: one entry per warehouse.
     for (int a = 1; a <= 3; ++a)
         c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, 1, ?, -1)"),
@@ -149,7 +155,7 @@ void preparar(Conexion& c, int materiales, int entradas) {
 // The raw floor of a save: the latest priced entry of each material up to the day (its cost) and
 // the product's stock and average before the run, read grouped; then the run's rows written with
 // batched INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
-// operator), the materials' stock written in one statement and the product's price, average and
+// operators), the materials' stock written in one statement and the product's price, average and
 // cost updated; rolled back, as the program has written them already.
 void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
     Transaccion t(c);
@@ -183,7 +189,8 @@ void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
     for (const MaterialProduccion& m : p.materiales)
         det.agregar({900000 + m.almacen, m.almacen, -1, m.codigo, m.descripcion, m.cantidad, 0.0, 1.5, 1.5, m.almacen, m.base});
     det.vaciar();
-    c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (1, 900000, 1, 1, 8)"));
+    c.ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (1, 900000, 1, 1, 8), "
+                              "(77, 900000, 1, 2, 1.5)"));
     // the materials' stored stock, one statement
     QString casos, lista;
     QVariantList vc, vl;
@@ -268,7 +275,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     p.cantidad_real = p.producido = 10;
     for (int i = 0; i < materiales; ++i)
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
-    p.operadores = {{1, 1, 8}};
+    // (the second of a worker that does not exist: the window leaves it out)
+    p.operadores = {{1, 1, 8}, {77, 2, 1.5}};
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
     // The description of the tables whose texts a save and the order window check is read once
     // per connection (core/db/columnas): a session pays it at its first save or order, timed here
@@ -308,6 +316,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                               d.txtDescrip, d.txtCant, d.txtTotal, d.txtLote, d.txtObser});
             const TraspasoProduccion& tp = traspaso_produccion();
             t << "formula=" << tp.produccion_batch << " ajuste=" << tp.produccion_orden_ajuste << u'\n';
+            for (const OperadorProduccion& o : produccion_operaciones())
+                t << "operador " << o.trabajador << u'/' << o.actividad << u'/' << banco::bits_doble(o.horas) << u'\n';
         }
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
     }

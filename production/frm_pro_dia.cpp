@@ -489,8 +489,9 @@ void FrmProDia::cargar() {
         if (derivada || (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
-            // The stored operators, so that a save keeps them.
-            produccion_operaciones() = cargar_operadores_movimiento(entrada_, almacen_entrada_);
+            // The stored operators, so that a save keeps them (a run loaded by its entry read them
+            // with it).
+            produccion_operaciones() = derivada ? cargar_operadores_movimiento(entrada_, almacen_entrada_) : p.operadores_con_trabajador;
             if (derivada) {
                 uuid_ = p.uuid;
                 cantidad_anterior_ = p.producido;

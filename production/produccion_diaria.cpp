@@ -271,6 +271,23 @@ private:
     QVariant presentacion_;
 };
 
+// The fixed flag of each article from the first of its formula lines that `rs` reads, in their
+// order, with the article and the flag from field `desde` on; with `linea` >= 0, rows whose field
+// `linea` (the line's key) is Null, as a LEFT JOIN that finds no line gives, are left out.
+QHash<QString, bool> fijos_leidos(Recordset& rs, int desde, int linea = -1) {
+    QHash<QString, bool> fijos;
+    for (; !rs.eof(); rs.siguiente()) {
+        if (linea >= 0 && rs.campo(linea).isNull()) continue;
+        const QString codigo = a_texto(rs.campo(desde));
+        if (!fijos.contains(codigo)) fijos.insert(codigo, a_entero(rs.campo(desde + 1)) != 0);
+    }
+    return fijos;
+}
+
+void marcar_fijos(std::vector<MaterialProduccion>& materiales, const QHash<QString, bool>& fijos) {
+    for (MaterialProduccion& m : materiales) m.fijo = fijos.value(m.codigo, false);
+}
+
 // `estado_orden`: the status of the run's order (asked only for a new run of an order).
 // `abierto`: whether the start date's month is open, when read already.
 QString validar(const ProduccionDiaria& p, const std::function<QString()>& estado_orden, std::optional<bool> abierto = {}) {
@@ -491,29 +508,43 @@ bool cargar_produccion_diaria(int mi_id, int almacen, ProduccionDiaria& p) {
                             "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_tipo_mov = -1 "
                             "AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') ORDER BY d.mid_id"),
              {mi_id, almacen});
+    // (the fields by their positions, read for every line)
     for (; !rs.eof(); rs.siguiente()) {
         MaterialProduccion m;
-        m.mid_id = rs.entero(QStringLiteral("mid_id"));
-        m.mi_id = rs.entero(QStringLiteral("mid_id_mov"));
-        m.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
-        m.codigo = rs.texto(QStringLiteral("mid_cod_art"));
-        m.descripcion = rs.texto(QStringLiteral("mid_desc_art"));
-        m.cantidad = rs.doble(QStringLiteral("mid_cantidad"));
-        m.base = rs.doble(QStringLiteral("mid_cant_pre"));
-        m.lote = rs.texto(QStringLiteral("mid_nro_lote"));
-        m.vencimiento = rs.campo(QStringLiteral("mid_fecha_vcto"));
-        m.merma = rs.entero(QStringLiteral("mid_merma")) != 0;
+        m.mid_id = a_entero(rs.campo(0));
+        m.mi_id = a_entero(rs.campo(1));
+        m.almacen = a_entero(rs.campo(2));
+        m.codigo = a_texto(rs.campo(3));
+        m.descripcion = a_texto(rs.campo(4));
+        m.cantidad = a_doble(rs.campo(5));
+        m.base = a_doble(rs.campo(6));
+        m.lote = a_texto(rs.campo(7));
+        m.vencimiento = rs.campo(8);
+        m.merma = a_entero(rs.campo(9)) != 0;
         p.materiales.push_back(m);
     }
     rs.cerrar();
-    // The fixed flag of each article's first line in the run's formula.
-    if (p.op_id > 0) p.formula_orden = buscar_batch_orden_produccion(p.op_id);
-    marcar_materiales_fijos(p.materiales, p.op_id > 0 ? p.formula_orden : p.batch);
-    rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
+    // The fixed flag of each article's first line in the run's formula (an order's read with the
+    // order's formula).
+    if (p.op_id > 0) {
+        rs.abrir(QStringLiteral("SELECT o.op_batch, r.ren_id, r.ren_art, r.ren_fijo FROM orden_prod o LEFT JOIN rencomponente r "
+                                "ON r.ren_com = o.op_batch AND o.op_batch > 0 WHERE o.op_id = ? ORDER BY r.ren_id"),
+                 {p.op_id});
+        if (!rs.eof()) p.formula_orden = a_entero(rs.campo(0));
+        marcar_fijos(p.materiales, fijos_leidos(rs, 2, 1));
+        rs.cerrar();
+    } else {
+        marcar_materiales_fijos(p.materiales, p.batch);
+    }
+    // (whether each operator's worker exists, for operadores_con_trabajador)
+    rs.abrir(QStringLiteral("SELECT o.opp_trab, o.opp_act, o.opp_hora, t.id_trabajador FROM oper_prod o LEFT JOIN trabajador t "
+                            "ON t.id_trabajador = o.opp_trab WHERE o.opp_mov = ? AND o.opp_alm = ? ORDER BY o.opp_trab"),
              {mi_id, almacen});
-    for (; !rs.eof(); rs.siguiente())
-        p.operadores.push_back({rs.entero(QStringLiteral("opp_trab")), rs.entero(QStringLiteral("opp_act")),
-                                rs.doble(QStringLiteral("opp_hora"))});
+    for (; !rs.eof(); rs.siguiente()) {
+        const OperadorProduccion o{a_entero(rs.campo(0)), a_entero(rs.campo(1)), a_doble(rs.campo(2))};
+        p.operadores.push_back(o);
+        if (!rs.campo(3).isNull()) p.operadores_con_trabajador.push_back(o);
+    }
     return true;
 }
 
@@ -588,21 +619,13 @@ std::vector<MaterialProduccion> materiales_formula_produccion(int formula, bool*
 }
 
 QHash<QString, bool> fijos_formula(int formula) {
-    QHash<QString, bool> fijos;
-    if (formula <= 0) return fijos;
+    if (formula <= 0) return {};
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT ren_art, ren_fijo FROM rencomponente WHERE ren_com = ? ORDER BY ren_id"), {formula});
-    for (; !rs.eof(); rs.siguiente()) {
-        const QString articulo = rs.texto(QStringLiteral("ren_art"));
-        if (!fijos.contains(articulo)) fijos.insert(articulo, rs.entero(QStringLiteral("ren_fijo")) != 0);
-    }
-    return fijos;
+    return fijos_leidos(rs, 0);
 }
 
-void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) {
-    const QHash<QString, bool> fijos = fijos_formula(formula);
-    for (MaterialProduccion& m : materiales) m.fijo = fijos.value(m.codigo, false);
-}
+void marcar_materiales_fijos(std::vector<MaterialProduccion>& materiales, int formula) { marcar_fijos(materiales, fijos_formula(formula)); }
 
 void reescalar_materiales_produccion(ProduccionDiaria& p, double q, bool regla_de_tres) {
     Recordset rs;

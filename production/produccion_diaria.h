@@ -67,6 +67,9 @@ struct ProduccionDiaria {
     // read back by cargar_produccion_diaria: the entry's adjustment (mi_id_ra, as
     // ajuste_de_produccion gives it; 0 when none)
     int ajuste = 0;
+    // read back by cargar_produccion_diaria: the operators whose worker exists, in their order (as
+    // cargar_operadores_movimiento gives them)
+    std::vector<OperadorProduccion> operadores_con_trabajador;
 };
 
 struct ResultadoProduccion {
