@@ -383,9 +383,10 @@ int main(int argc, char** argv) {
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     // at ten times fewer materials and entries first, so a cost that grows faster than the work shows
+    // (three materials at least: the odd orders' lines name the first three)
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(1, materiales / parte), std::max(1, entradas / parte));
+            medir(conexion(), nombre, std::max(3, materiales / parte), std::max(1, entradas / parte));
         });
     return 0;
 }
