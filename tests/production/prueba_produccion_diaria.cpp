@@ -34,6 +34,7 @@
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/movimientos.h"
+#include "production/continuous/produccion_continua.h"
 #include "production/formulas.h"
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
@@ -1072,6 +1073,43 @@ private slots:
             QVERIFY(ids[i] > 0);
             for (size_t j = 0; j < i; ++j) QCOMPARE(ids[i] > ids[j], ids_linea_a_linea[i] > ids_linea_a_linea[j]);
         }
+    }
+
+    // A run read back gives its operators, and apart those whose worker exists, which the window
+    // keeps for its save (as cargar_operadores_movimiento gives them); and its order's formula
+    // with the fixed flags of its lines, none for a formula that does not exist.
+    void operadores_y_formula_de_la_corrida_leida() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("UPDATE rencomponente SET ren_fijo = -1 WHERE ren_art = 'HAR'"));
+        ProduccionDiaria p = corrida(x, 4);
+        p.operadores = {{77, 3, 1.25}, {5, 1, 8}, {6, 2, 4.5}};  // 77: no such worker
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        const auto trabajadores = [](const std::vector<OperadorProduccion>& v) {
+            QList<int> t;
+            for (const OperadorProduccion& o : v) t << o.trabajador;
+            return t;
+        };
+        ProduccionDiaria leida;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
+        QCOMPARE(trabajadores(leida.operadores), QList<int>({5, 6, 77}));
+        QCOMPARE(trabajadores(leida.operadores_con_trabajador), QList<int>({5, 6}));
+        QCOMPARE(trabajadores(leida.operadores_con_trabajador), trabajadores(cargar_operadores_movimiento(r.mi_id, x.a)));
+        QCOMPARE(leida.operadores_con_trabajador[1].horas, 4.5);
+        QCOMPARE(leida.formula_orden, buscar_batch_orden_produccion(x.orden));
+        QCOMPARE(leida.materiales[0].fijo, true);
+        {
+            traspaso().movimiento_inventario_id = r.mi_id;
+            traspaso().almacen_actual = x.a;
+            FrmProDia f;
+            f.cargar();
+            QCOMPARE(trabajadores(produccion_operaciones()), QList<int>({5, 6}));
+        }
+        // the order's formula gone: its number still, no line fixed
+        conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_batch = 999 WHERE op_id = ?"), {x.orden});
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
+        QCOMPARE(leida.formula_orden, 999);
+        for (const MaterialProduccion& m : leida.materiales) QVERIFY(!m.fijo);
     }
 
     void material_quitado_sale_con_el_guardado() {
