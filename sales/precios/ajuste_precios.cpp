@@ -57,12 +57,24 @@ QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
     return s;
 }
 
-// A code as the database compares it, for plain ASCII: without case, and on MariaDB without
-// trailing blanks.
+// A code as the database compares it: its ASCII letters in capitals, and on MariaDB without
+// trailing blanks. SQLite (NOCASE) folds the ASCII letters alone, so there two codes are equal
+// exactly when their keys are; a server's collation also takes letters of other alphabets for
+// others ("á" for "Á", "Á" for "A"), so there the key holds only for codes of plain ASCII
+// (codigo_llano).
 QString clave_codigo(QString codigo, bool sqlite) {
     if (!sqlite)
         while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-    return codigo.toUpper();
+    for (qsizetype i = 0; i < codigo.size(); ++i)
+        if (const char16_t u = codigo.at(i).unicode(); u >= u'a' && u <= u'z') codigo[i] = QChar(u - 32);
+    return codigo;
+}
+
+// Whether a code is plain printable ASCII, which a server's collation compares as clave_codigo.
+bool codigo_llano(const QString& codigo) {
+    for (const QChar ch : codigo)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
+    return true;
 }
 
 void exigir_columna_precio(const QString& columna) {
@@ -108,8 +120,8 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos").arg(columna_leida(columna, QStringLiteral("precio"), !sqlite)) + cond +
                     QStringLiteral(" ORDER BY codigo"),
              v);
-    // the brackets of every article listed, read together (the database compares codes without
-    // case, and MariaDB without trailing blanks)
+    // the brackets of every article listed, read together and given to each article by its code's
+    // key (clave_codigo)
     const auto clave = [sqlite](const QString& codigo) { return clave_codigo(codigo, sqlite); };
     struct Rango {
         double desde, hasta, precio;
@@ -137,15 +149,34 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
                      (sin_filtros ? QString() : QStringLiteral(" WHERE codart IN (SELECT codigo FROM articulos") + cond + u')'),
                  sin_filtros ? QVariantList{} : v);
         QString codigo_anterior;
+        // on MariaDB, the runs of codes that are not plain ASCII, by their code
+        QHash<QString, std::vector<std::size_t>> otros;
         for (; !lp.eof(); lp.siguiente()) {
             const QString codigo = a_texto(lp.campo(0));
             if (tramos.empty() || codigo != codigo_anterior) {
+                if (!sqlite && !codigo_llano(codigo)) otros[codigo].push_back(tramos.size());
                 tramos.push_back({clave(codigo), todos.size(), todos.size()});
                 codigo_anterior = codigo;
             }
             const QVariant desde = lp.campo(1), hasta = lp.campo(2);
             todos.push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
             tramos.back().hasta = todos.size();
+        }
+        // Such a run belongs to the article the server takes its code for: to that article's key
+        // when its code is plain ASCII. An article of another code reads its own brackets below.
+        if (!otros.isEmpty()) {
+            const QStringList codigos = otros.keys();
+            constexpr qsizetype kPorSentencia = 500;
+            for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kPorSentencia) {
+                const QStringList parte = codigos.mid(inicio, kPorSentencia);
+                Recordset a;
+                a.abrir(c, consultas_unidas(QStringLiteral("codigo FROM articulos WHERE codigo = ?"), parte.size()), QVariantList(parte.cbegin(), parte.cend()));
+                for (; !a.eof(); a.siguiente()) {
+                    const QString articulo = a_texto(a.campo(1));
+                    if (!codigo_llano(articulo)) continue;
+                    for (const std::size_t t : otros.value(parte.value(a.campo(0).toInt()))) tramos[t].clave = clave(articulo);
+                }
+            }
         }
     }
     // The runs by key, one for each key holding its brackets in the order read: as they come when
@@ -192,6 +223,24 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
         if (it == limites.cend()) it = limites.insert(bits, QString::number(x, 'g', 15));
         return *it;
     };
+    // On MariaDB, the brackets of an article whose code is not plain ASCII, as the server relates
+    // them to it (in the order of the table, then by their limits).
+    std::vector<Rango> propios;
+    const auto leer_propios = [&](const QString& codigo) {
+        propios.clear();
+        Recordset p;
+        p.abrir(c,
+                QStringLiteral("SELECT %1, %2, %3 FROM lista_precio WHERE codart = ? ORDER BY id_lp")
+                        .arg(columna_leida(QStringLiteral("desde"), QStringLiteral("desde"), true),
+                             columna_leida(QStringLiteral("hasta"), QStringLiteral("hasta"), true),
+                             columna_leida(QStringLiteral("precio"), QStringLiteral("precio"), true)),
+                {codigo});
+        for (; !p.eof(); p.siguiente()) {
+            const QVariant desde = p.campo(0), hasta = p.campo(1);
+            propios.push_back({a_doble(desde), a_doble(hasta), a_doble(p.campo(2)), desde.isNull(), hasta.isNull()});
+        }
+        if (!std::is_sorted(propios.begin(), propios.end(), por_limites)) std::stable_sort(propios.begin(), propios.end(), por_limites);
+    };
     FilaPrecio b;
     b.rango = true;
     for (; !rs.eof(); rs.siguiente()) {
@@ -201,13 +250,21 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
         a.tipoiva = a_texto(rs.campo(2));
         a.precio = a_doble(rs.campo(3));
         if (!fila(a)) return;
-        if (tramos.empty()) continue;
-        const Tramo* k = tramo_de(clave(a.codigo));
-        if (!k) continue;
+        const Rango* primero = nullptr;
+        const Rango* ultimo = nullptr;
+        if (!sqlite && !codigo_llano(a.codigo)) {
+            leer_propios(a.codigo);
+            primero = propios.data();
+            ultimo = primero + propios.size();
+        } else if (const Tramo* k = tramos.empty() ? nullptr : tramo_de(clave(a.codigo))) {
+            primero = todos.data() + k->desde;
+            ultimo = todos.data() + k->hasta;
+        }
+        if (primero == ultimo) continue;
         b.codigo = a.codigo;
         b.tipoiva = a.tipoiva;
-        for (std::size_t i = k->desde; i < k->hasta; ++i) {
-            const Rango& x = todos[i];
+        for (const Rango* i = primero; i != ultimo; ++i) {
+            const Rango& x = *i;
             b.desde = x.desde;
             b.hasta = x.hasta;
             b.precio = x.precio;
