@@ -436,13 +436,15 @@ void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {
 std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString& ruta, const QString& columna) {
     exigir_columna_precio(columna);
     const std::vector<std::pair<QString, double>> lineas = leer_codigos_numeros(ruta, QStringLiteral("Precio"));
+    // The articles of the lines of plain ASCII codes read together: no two of those codes alike
+    // but for case or trailing blanks (the file refuses them), each article that comes back is the
+    // one of the line whose code it is, or whose code it is as the database compares them (a code
+    // in other capitals); only when an article comes back with a code of other letters is a line
+    // without its own looked up by itself, as a line of a code of other letters always is.
     QStringList codigos;
     codigos.reserve(qsizetype(lineas.size()));
-    for (const auto& l : lineas) codigos << l.first;
-    // The articles of every line read together. With plain ASCII codes, no two alike but for case
-    // or trailing blanks, each article that comes back is the one of the line whose code it is, or
-    // whose code it is as the database compares them (a code in other capitals); only when an
-    // article comes back with a code of other letters is a line without its own looked up by itself.
+    for (const auto& l : lineas)
+        if (codigo_llano(l.first)) codigos << l.first;
     const bool sqlite = c.es_sqlite();
     QHash<QString, FilaPrecio> exactos, comparados;
     bool otros = false;
@@ -476,6 +478,8 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
         p.nuevo = nuevo;
         if (const auto i = exactos.constFind(codigo); i != exactos.cend()) {
             p.articulo = *i;
+        } else if (!codigo_llano(codigo)) {
+            if (!leer_precio_articulo(c, codigo, columna, p.articulo)) continue;
         } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo, sqlite)) : comparados.cend();
                    k != comparados.cend()) {
             p.articulo = *k;
@@ -509,27 +513,21 @@ namespace {
 // The prices written on MariaDB, many to a statement: UPDATE t INNER JOIN (SELECT key values,
 // price UNION ALL ...) s ON the key SET the price. A key given twice keeps its last price, as
 // one statement per price did (the server compares codes without case and trailing blanks).
+// The server refuses to join a bound text of other letters than ASCII to a column of another
+// character set: a price of such a code is written by a statement of its own, after the prices
+// given before it and before those given after it, so that the last one given for a row still
+// stays.
 void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
     constexpr std::size_t kPorSentencia = 500;
-    std::vector<const PrecioNuevo*> articulos, rangos;
-    QHash<QString, std::size_t> vistos_articulo, vistos_rango;  // the position of each key in its list
-    for (const PrecioNuevo& p : precios) {
-        if (p.precio == 0) continue;
-        QString codigo = p.codigo;
-        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-        codigo = codigo.toUpper();
-        auto& lista = p.rango ? rangos : articulos;
-        auto& vistos = p.rango ? vistos_rango : vistos_articulo;
-        const QString k = p.rango ? codigo + QChar(0x1f) + QString::number(p.desde, 'g', 17) + QChar(0x1f) + QString::number(p.hasta, 'g', 17)
-                                  : codigo;
-        if (const auto i = vistos.constFind(k); i != vistos.cend()) {
-            lista[*i] = &p;
-        } else {
-            vistos.insert(k, lista.size());
-            lista.push_back(&p);
-        }
-    }
-    const auto escribir = [&](const std::vector<const PrecioNuevo*>& lista, bool rango) {
+    struct Pendientes {
+        bool rango;
+        std::vector<const PrecioNuevo*> lista;
+        QHash<QString, std::size_t> vistos;  // the position of each key in the list
+    };
+    Pendientes articulos{false, {}, {}}, rangos{true, {}, {}};
+    const auto escribir = [&](Pendientes& p) {
+        const bool rango = p.rango;
+        const auto& lista = p.lista;
         const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
                                            : QStringList{QStringLiteral("c"), QStringLiteral("p")};
         for (std::size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
@@ -537,10 +535,10 @@ void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::
             const QString derivada = tabla_de_valores(columnas, qsizetype(fin - inicio));
             QVariantList v;
             for (std::size_t i = inicio; i < fin; ++i) {
-                const PrecioNuevo& p = *lista[i];
-                v << p.codigo;
-                if (rango) v << p.desde << p.hasta;
-                v << p.precio;
+                const PrecioNuevo& x = *lista[i];
+                v << x.codigo;
+                if (rango) v << x.desde << x.hasta;
+                v << x.precio;
             }
             c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
                                               "SET t.precio = s.p")
@@ -548,9 +546,35 @@ void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::
                              : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(derivada, columna),
                        v);
         }
+        p.lista.clear();
+        p.vistos.clear();
     };
-    escribir(articulos, false);
-    escribir(rangos, true);
+    for (const PrecioNuevo& p : precios) {
+        if (p.precio == 0) continue;
+        Pendientes& pendientes = p.rango ? rangos : articulos;
+        if (!codigo_llano(p.codigo)) {
+            escribir(pendientes);
+            if (p.rango)
+                c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
+                           {p.precio, p.codigo, p.desde, p.hasta});
+            else
+                c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
+            continue;
+        }
+        QString codigo = p.codigo;
+        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+        codigo = codigo.toUpper();
+        const QString k = p.rango ? codigo + QChar(0x1f) + QString::number(p.desde, 'g', 17) + QChar(0x1f) + QString::number(p.hasta, 'g', 17)
+                                  : codigo;
+        if (const auto i = pendientes.vistos.constFind(k); i != pendientes.vistos.cend()) {
+            pendientes.lista[*i] = &p;
+        } else {
+            pendientes.vistos.insert(k, pendientes.lista.size());
+            pendientes.lista.push_back(&p);
+        }
+    }
+    escribir(articulos);
+    escribir(rangos);
 }
 
 }  // namespace

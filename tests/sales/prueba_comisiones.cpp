@@ -825,9 +825,10 @@ private slots:
         const QStringList esperado = uno_a_uno(codigos.mid(1), nuevos.mid(1));
         QVERIFY(esperado.size() >= 3);
         QCOMPARE(importados(texto), esperado);
-        // a code of other letters: each line by itself
-        const QByteArray otro = QStringLiteral("IMÉ;9\r\n").toUtf8();
-        QCOMPARE(importados(texto + otro), uno_a_uno(codigos.mid(1) << QStringLiteral("IMÉ"), nuevos.mid(1) << 9));
+        // codes of other letters (one the server takes for "IM2"): each such line by itself, the
+        // others still read together
+        const QByteArray otro = QStringLiteral("IMÉ;9\r\nÍM2;8\r\n").toUtf8();
+        QCOMPARE(importados(texto + otro), uno_a_uno(codigos.mid(1) << QStringLiteral("IMÉ") << QStringLiteral("ÍM2"), nuevos.mid(1) << 9 << 8));
         // only exact codes: no look-up by itself left
         QCOMPARE(importados("IM2;1\r\nIM1;2\r\nZZ9;3\r\n"), uno_a_uno({"IM2", "IM1", "ZZ9"}, {1, 2, 3}));
         try {
@@ -1002,6 +1003,28 @@ private slots:
             QVERIFY(!codigos.contains(QString::fromUtf8("ác2")));
             QVERIFY(ac1.contains(QString::fromUtf8("ÁC1")));
         }
+        // the list processed: every price listed written to its row, codes of other letters too
+        const QString todos = QStringLiteral("SELECT a.codigo, a.precio2, l.desde, l.hasta, l.precio FROM articulos a LEFT JOIN lista_precio l "
+                                             "ON l.codart = a.codigo WHERE a.id > 9400 ORDER BY a.id, l.id_lp");
+        const QStringList antes = filas_ventas(todos);
+        std::vector<PrecioNuevo> nuevos;
+        for (const FilaPrecio& x : listar_precios(c, {}, QStringLiteral("precio2")))
+            if (codigos.contains(x.codigo)) nuevos.push_back({x.codigo, x.precio + 100, x.rango, x.desde, x.hasta});
+        QCOMPARE(escribir_precios(c, QStringLiteral("precio2"), nuevos), int(nuevos.size()));
+        QStringList esperado;
+        for (QString fila : antes) {
+            QStringList campos = fila.split(u'|');
+            campos[1] = QString::number(campos[1].toDouble() + 100);
+            if (!campos[4].isEmpty()) campos[4] = QString::number(campos[4].toDouble() + 100);
+            esperado << campos.join(u'|');
+        }
+        QCOMPARE(filas_ventas(todos), esperado);
+        // the last price given for a row stays, whichever letters name it
+        escribir_precios(c, QStringLiteral("precio2"), {{QString::fromUtf8("ÁC1"), 60}, {QStringLiteral("AC1"), 70}});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2 FROM articulos WHERE id > 9400 AND codigo = 'AC1'")), QStringList{"70"});
+        escribir_precios(c, QStringLiteral("precio2"), {{QStringLiteral("AC1"), 80}, {QString::fromUtf8("ác1"), 90}});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2 FROM articulos WHERE id > 9400 AND codigo = 'AC1'")),
+                 QStringList{c.es_sqlite() ? "80" : "90"});
     }
 
     // A listing whose read of the articles fails part way (a row the database cannot give) shows
