@@ -6,13 +6,15 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheets to FOLDER, with the
 //   widths the window fitted and what the sheet measures for each column and row.
-//   MORVEL_BENCH_VARIADAS=1 adds odd rows (documents; articles with Null and empty letters, odd prices).
+//   MORVEL_BENCH_VARIADAS=1 adds odd rows (documents; articles with Null and empty letters, odd prices,
+//   codes of other letters in the articles, their brackets and the imported file).
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/tasa_iva_fecha.h"
 #include "core/sesion.h"
@@ -31,6 +33,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCryptographicHash>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -95,6 +99,20 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
         c.ejecutar(QStringLiteral("UPDATE articulos SET descripcion = 'Artículo de descripción mucho más larga que las demás, ñandú «x»' WHERE id = 15 OR id % 61 = 0"));
         c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES ('A000016', 0, 5, 4.5), ('A000016', -2, 0, 1e9), "
                                   "('A000017', 3, 3, 2.675), ('A000017', 1e9, 9e12, -0.01)"));
+        // codes of other letters: articles whose codes are not plain ASCII, and brackets whose
+        // codes are the database's own choice of article (MariaDB takes "á000019" for "A000019"
+        // and "AB-7" for "ÁB-7"; SQLite relates none of them but to the code itself)
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio, precio2, venta, inactivo, consulta, id) VALUES "
+                                  "('Ñandú 1', 'Ñandú', 'A', 5, 6.5, -1, 0, 0, ?), ('ÁB-7', 'Con acento', 'G', 7, 8.25, -1, 0, 0, ?)"),
+                   {articulos + 1, articulos + 2});
+        const struct {
+            const char* codart;
+            double desde, hasta, precio;
+        } rangos[] = {{"Ñandú 1", 1, 3, 6},    {"ñandú 1", 4, 9, 5.5}, {"AB-7", 1, 2, 8},    {"ÁB-7", 3, 5, 7.75},
+                      {"á000019", 2, 4, 7.5}, {"A000019", 2, 4, 7.25}, {"Á000019 ", 0, 1, 9}};
+        for (const auto& r : rangos)
+            c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) SELECT ?, ?, ?, ? FROM articulos WHERE codigo = ?"),
+                       {QString::fromUtf8(r.codart), r.desde, r.hasta, r.precio, QString::fromUtf8(r.codart)});
     }
     c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES ('G', ?, 8), ('G', ?, 12.5)"),
                {c.valor_para_enlazar(QDate(2020, 1, 1)), c.valor_para_enlazar(QDate(2024, 6, 1))});
@@ -364,6 +382,10 @@ void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmA
             if (i % 17 == 0) codigo += QLatin1Char(' ');
             texto += codigo.toUtf8() + ';' + QByteArray::number(10 + i % 90) + ',' + QByteArray::number(i % 100) + '\n';
         }
+        // codes of other letters: an article's own, one the server takes for another article's,
+        // and one no article has
+        if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"))
+            texto += QStringLiteral("ñandú 1;3,5\nÁB-7;9,25\ná000036;4\nÓ99;1\n").toUtf8();
         f.write(texto);
     }
     interfaz_banco->archivo = ruta;
@@ -503,6 +525,14 @@ int main(int argc, char** argv) {
     const int facturas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int vendedores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
     const int articulos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10000;
+    // The system's font list is loaded by the first text measured (in the program, by its first
+    // window), and the report sheets' fonts are opened at start-up while the login waits for the
+    // user (precargar_fuentes_impresion): both timed apart, so that the first list below, which
+    // fits its columns' widths to their texts, costs what the user waits for.
+    banco::imprimir("proceso", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
+                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
+                    }));
+    banco::imprimir("proceso", "abrir las fuentes de las hojas (el programa, al iniciar)", banco::medir_ms([] { precargar_fuentes_impresion(); }));
     InterfazBanco interfaz;
     interfaz_banco = &interfaz;
     instalar_interfaz(&interfaz);

@@ -309,7 +309,19 @@ void Hoja::soltar_texto(Celda& c) {
     c.dato.vaciar();
 }
 
-Hoja::FormulaCelda* Hoja::nueva_formula() { return new (almacen_.tomar(sizeof(FormulaCelda))) FormulaCelda(); }
+Hoja::FormulaCelda* Hoja::nueva_formula(const FormulaCompacta* compacta) {
+    if (!compacta) return new (almacen_.tomar(sizeof(FormulaCelda))) FormulaCelda();
+    // the compact form right after it, in the same piece
+    void* p = almacen_.tomar(sizeof(FormulaCelda) + sizeof(FormulaCompacta));
+    FormulaCelda* f = new (p) FormulaCelda();
+    f->compacta = new (f + 1) FormulaCompacta(*compacta);
+    return f;
+}
+
+const FormulaCompacta& Hoja::compacta_de(const FormulaCelda& f) {
+    static const FormulaCompacta ninguna;
+    return f.compacta ? *f.compacta : ninguna;
+}
 
 void Hoja::soltar_formula(Celda& c) {
     FormulaCelda* f = c.formula;
@@ -320,7 +332,7 @@ void Hoja::soltar_formula(Celda& c) {
         arboles_[size_t(f->arbol)].reset();
         arboles_libres_.push_back(f->arbol);
     }
-    almacen_.soltar(f, sizeof(FormulaCelda));
+    almacen_.soltar(f, sizeof(FormulaCelda) + (f->compacta ? sizeof(FormulaCompacta) : 0));
     c.formula = nullptr;
 }
 
@@ -338,6 +350,7 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
         QString texto;
         bool con_formula = false;
         FormulaCelda formula;
+        FormulaCompacta compacta;
         QString texto_formula, cache;
         bool con_cache = false;
         std::shared_ptr<const NodoFormula> arbol;
@@ -360,6 +373,7 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
             if (const FormulaCelda* x = c.formula) {
                 g.con_formula = true;
                 g.formula = *x;
+                if (x->compacta) g.compacta = *x->compacta;
                 g.texto_formula = x->texto ? x->texto->copia() : QString();
                 g.con_cache = x->cache_texto != nullptr;
                 if (x->cache_texto) g.cache = x->cache_texto->copia();
@@ -385,8 +399,10 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
         Celda& c = datos_[g.fila][g.columna];
         if (c.dato.texto()) c.dato.poner_texto(almacen_.poner_texto(nullptr, g.texto));
         if (!g.con_formula) continue;
-        FormulaCelda* x = nueva_formula();
+        FormulaCelda* x = nueva_formula(g.formula.compacta ? &g.compacta : nullptr);
+        FormulaCompacta* compacta = x->compacta;
         *x = g.formula;
+        x->compacta = compacta;
         x->texto = g.formula.texto ? almacen_.poner_texto(nullptr, g.texto_formula) : nullptr;
         x->cache_texto = g.con_cache ? almacen_.poner_texto(nullptr, g.cache) : nullptr;
         if (g.arbol) {
@@ -592,15 +608,17 @@ int Hoja::indice_plantilla(const std::shared_ptr<const PlantillaFilas>& p) {
 void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
                          std::shared_ptr<const NodoFormula> arbol, int filas_movidas, int plantilla) {
     Celda* c = &celda_f;
+    // the compact form kept only by a formula without a tree
+    const FormulaCompacta* propia = !arbol && compacta.clase != FormulaCompacta::Clase::Ninguna ? &compacta : nullptr;
     if (c->formula) {
         // its text's room kept for the new one
         FormulaCelda* x = c->formula;
         TextoHoja* t = std::exchange(x->texto, nullptr);
         soltar_formula(*c);
-        c->formula = nueva_formula();
+        c->formula = nueva_formula(propia);
         c->formula->texto = t;
     } else {
-        c->formula = nueva_formula();
+        c->formula = nueva_formula(propia);
         agregar_formula(clave(columna, fila));
     }
     FormulaCelda& x = *c->formula;
@@ -615,7 +633,6 @@ void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f
         }
     }
     x.filas_movidas = filas_movidas;
-    x.compacta = compacta;
     x.plantilla = plantilla;
     if (plantilla >= 0) {
         almacen_.soltar_texto(x.texto);
@@ -807,7 +824,7 @@ std::shared_ptr<const NodoFormula> Hoja::arbol_formula(int columna, int fila) co
     const Celda* c = celda(columna, fila);
     if (!c || !c->formula) return nullptr;
     const FormulaCelda& f = *c->formula;
-    return f.arbol >= 0 ? arbol_movido(arboles_[size_t(f.arbol)], f.filas_movidas) : arbol_compacto(f.compacta);
+    return f.arbol >= 0 ? arbol_movido(arboles_[size_t(f.arbol)], f.filas_movidas) : arbol_compacto(compacta_de(f));
 }
 
 QVariant Hoja::dato(int columna, int fila) const {
@@ -850,7 +867,7 @@ ValorHoja Hoja::evaluar_celda(int columna, int fila) const {
     }
     fc.evaluando = true;
     ++profundidad_;
-    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this, fc.filas_movidas) : evaluar_compacta(fc.compacta, *this);
+    ValorHoja v = fc.arbol >= 0 ? evaluar_formula(*arboles_[size_t(fc.arbol)], *this, fc.filas_movidas) : evaluar_compacta(compacta_de(fc), *this);
     --profundidad_;
     fc.evaluando = false;
     fc.cache_tipo = v.tipo;

@@ -447,7 +447,9 @@ private:
         int filas_movidas = 0;  // the tree's references stand this many rows further down
         int plantilla = -1;  // index in plantillas_ of the text moved by filas_movidas, when `texto` is null
         TextoHoja* texto = nullptr;
-        FormulaCompacta compacta;
+        // the compact form of a formula without a tree, right after this in the same piece of
+        // the sheet's storage (a formula with a tree, as one copied down, takes half the room)
+        FormulaCompacta* compacta = nullptr;
         mutable quint64 generacion = 0;
         // the last computed value (its text, for a text or an error, in the sheet's storage)
         mutable ValorHoja::Tipo cache_tipo = ValorHoja::Tipo::Vacio;
@@ -465,7 +467,8 @@ private:
     };
     static_assert(sizeof(Celda) <= 24);
     static_assert(std::is_trivially_destructible_v<Celda> && std::is_trivially_copyable_v<Celda>);
-    static_assert(std::is_trivially_destructible_v<FormulaCelda>);
+    static_assert(std::is_trivially_destructible_v<FormulaCelda> && std::is_trivially_destructible_v<FormulaCompacta>);
+    static_assert(sizeof(FormulaCelda) % alignof(FormulaCompacta) == 0);
     // A row's cells, in the sheet's storage.
     struct FilaDatos {
         Celda* celdas = nullptr;
@@ -493,7 +496,10 @@ private:
     void poner_texto(Celda& c, const QString& texto, Celda* arriba = nullptr);
     void soltar_texto(Celda& c);
     void soltar_formula(Celda& c);
-    FormulaCelda* nueva_formula();
+    // A new formula of the sheet's storage, with a copy of `compacta` when one is given.
+    FormulaCelda* nueva_formula(const FormulaCompacta* compacta = nullptr);
+    // The compact form of a formula without a tree (an empty one when it has none).
+    static const FormulaCompacta& compacta_de(const FormulaCelda& f);
     // A cell given the formula `f` (with its "=", without blanks at its ends), its compact form or
     // tree as read.
     // With `plantilla` (an index in plantillas_) the text is not kept: it is that one moved by

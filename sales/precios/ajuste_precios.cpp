@@ -57,12 +57,24 @@ QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
     return s;
 }
 
-// A code as the database compares it, for plain ASCII: without case, and on MariaDB without
-// trailing blanks.
+// A code as the database compares it: its ASCII letters in capitals, and on MariaDB without
+// trailing blanks. SQLite (NOCASE) folds the ASCII letters alone, so there two codes are equal
+// exactly when their keys are; a server's collation also takes letters of other alphabets for
+// others ("á" for "Á", "Á" for "A"), so there the key holds only for codes of plain ASCII
+// (codigo_llano).
 QString clave_codigo(QString codigo, bool sqlite) {
     if (!sqlite)
         while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-    return codigo.toUpper();
+    for (qsizetype i = 0; i < codigo.size(); ++i)
+        if (const char16_t u = codigo.at(i).unicode(); u >= u'a' && u <= u'z') codigo[i] = QChar(u - 32);
+    return codigo;
+}
+
+// Whether a code is plain printable ASCII, which a server's collation compares as clave_codigo.
+bool codigo_llano(const QString& codigo) {
+    for (const QChar ch : codigo)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
+    return true;
 }
 
 void exigir_columna_precio(const QString& columna) {
@@ -108,8 +120,8 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
     rs.abrir(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos").arg(columna_leida(columna, QStringLiteral("precio"), !sqlite)) + cond +
                     QStringLiteral(" ORDER BY codigo"),
              v);
-    // the brackets of every article listed, read together (the database compares codes without
-    // case, and MariaDB without trailing blanks)
+    // the brackets of every article listed, read together and given to each article by its code's
+    // key (clave_codigo)
     const auto clave = [sqlite](const QString& codigo) { return clave_codigo(codigo, sqlite); };
     struct Rango {
         double desde, hasta, precio;
@@ -137,15 +149,34 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
                      (sin_filtros ? QString() : QStringLiteral(" WHERE codart IN (SELECT codigo FROM articulos") + cond + u')'),
                  sin_filtros ? QVariantList{} : v);
         QString codigo_anterior;
+        // on MariaDB, the runs of codes that are not plain ASCII, by their code
+        QHash<QString, std::vector<std::size_t>> otros;
         for (; !lp.eof(); lp.siguiente()) {
             const QString codigo = a_texto(lp.campo(0));
             if (tramos.empty() || codigo != codigo_anterior) {
+                if (!sqlite && !codigo_llano(codigo)) otros[codigo].push_back(tramos.size());
                 tramos.push_back({clave(codigo), todos.size(), todos.size()});
                 codigo_anterior = codigo;
             }
             const QVariant desde = lp.campo(1), hasta = lp.campo(2);
             todos.push_back({a_doble(desde), a_doble(hasta), a_doble(lp.campo(3)), desde.isNull(), hasta.isNull()});
             tramos.back().hasta = todos.size();
+        }
+        // Such a run belongs to the article the server takes its code for: to that article's key
+        // when its code is plain ASCII. An article of another code reads its own brackets below.
+        if (!otros.isEmpty()) {
+            const QStringList codigos = otros.keys();
+            constexpr qsizetype kPorSentencia = 500;
+            for (qsizetype inicio = 0; inicio < codigos.size(); inicio += kPorSentencia) {
+                const QStringList parte = codigos.mid(inicio, kPorSentencia);
+                Recordset a;
+                a.abrir(c, consultas_unidas(QStringLiteral("codigo FROM articulos WHERE codigo = ?"), parte.size()), QVariantList(parte.cbegin(), parte.cend()));
+                for (; !a.eof(); a.siguiente()) {
+                    const QString articulo = a_texto(a.campo(1));
+                    if (!codigo_llano(articulo)) continue;
+                    for (const std::size_t t : otros.value(parte.value(a.campo(0).toInt()))) tramos[t].clave = clave(articulo);
+                }
+            }
         }
     }
     // The runs by key, one for each key holding its brackets in the order read: as they come when
@@ -192,6 +223,24 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
         if (it == limites.cend()) it = limites.insert(bits, QString::number(x, 'g', 15));
         return *it;
     };
+    // On MariaDB, the brackets of an article whose code is not plain ASCII, as the server relates
+    // them to it (in the order of the table, then by their limits).
+    std::vector<Rango> propios;
+    const auto leer_propios = [&](const QString& codigo) {
+        propios.clear();
+        Recordset p;
+        p.abrir(c,
+                QStringLiteral("SELECT %1, %2, %3 FROM lista_precio WHERE codart = ? ORDER BY id_lp")
+                        .arg(columna_leida(QStringLiteral("desde"), QStringLiteral("desde"), true),
+                             columna_leida(QStringLiteral("hasta"), QStringLiteral("hasta"), true),
+                             columna_leida(QStringLiteral("precio"), QStringLiteral("precio"), true)),
+                {codigo});
+        for (; !p.eof(); p.siguiente()) {
+            const QVariant desde = p.campo(0), hasta = p.campo(1);
+            propios.push_back({a_doble(desde), a_doble(hasta), a_doble(p.campo(2)), desde.isNull(), hasta.isNull()});
+        }
+        if (!std::is_sorted(propios.begin(), propios.end(), por_limites)) std::stable_sort(propios.begin(), propios.end(), por_limites);
+    };
     FilaPrecio b;
     b.rango = true;
     for (; !rs.eof(); rs.siguiente()) {
@@ -201,13 +250,21 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
         a.tipoiva = a_texto(rs.campo(2));
         a.precio = a_doble(rs.campo(3));
         if (!fila(a)) return;
-        if (tramos.empty()) continue;
-        const Tramo* k = tramo_de(clave(a.codigo));
-        if (!k) continue;
+        const Rango* primero = nullptr;
+        const Rango* ultimo = nullptr;
+        if (!sqlite && !codigo_llano(a.codigo)) {
+            leer_propios(a.codigo);
+            primero = propios.data();
+            ultimo = primero + propios.size();
+        } else if (const Tramo* k = tramos.empty() ? nullptr : tramo_de(clave(a.codigo))) {
+            primero = todos.data() + k->desde;
+            ultimo = todos.data() + k->hasta;
+        }
+        if (primero == ultimo) continue;
         b.codigo = a.codigo;
         b.tipoiva = a.tipoiva;
-        for (std::size_t i = k->desde; i < k->hasta; ++i) {
-            const Rango& x = todos[i];
+        for (const Rango* i = primero; i != ultimo; ++i) {
+            const Rango& x = *i;
             b.desde = x.desde;
             b.hasta = x.hasta;
             b.precio = x.precio;
@@ -379,13 +436,15 @@ void ajustar_lista_precios(Hoja& h, int primera, const QString& ajuste) {
 std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString& ruta, const QString& columna) {
     exigir_columna_precio(columna);
     const std::vector<std::pair<QString, double>> lineas = leer_codigos_numeros(ruta, QStringLiteral("Precio"));
+    // The articles of the lines of plain ASCII codes read together: no two of those codes alike
+    // but for case or trailing blanks (the file refuses them), each article that comes back is the
+    // one of the line whose code it is, or whose code it is as the database compares them (a code
+    // in other capitals); only when an article comes back with a code of other letters is a line
+    // without its own looked up by itself, as a line of a code of other letters always is.
     QStringList codigos;
     codigos.reserve(qsizetype(lineas.size()));
-    for (const auto& l : lineas) codigos << l.first;
-    // The articles of every line read together. With plain ASCII codes, no two alike but for case
-    // or trailing blanks, each article that comes back is the one of the line whose code it is, or
-    // whose code it is as the database compares them (a code in other capitals); only when an
-    // article comes back with a code of other letters is a line without its own looked up by itself.
+    for (const auto& l : lineas)
+        if (codigo_llano(l.first)) codigos << l.first;
     const bool sqlite = c.es_sqlite();
     QHash<QString, FilaPrecio> exactos, comparados;
     bool otros = false;
@@ -419,6 +478,8 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
         p.nuevo = nuevo;
         if (const auto i = exactos.constFind(codigo); i != exactos.cend()) {
             p.articulo = *i;
+        } else if (!codigo_llano(codigo)) {
+            if (!leer_precio_articulo(c, codigo, columna, p.articulo)) continue;
         } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo, sqlite)) : comparados.cend();
                    k != comparados.cend()) {
             p.articulo = *k;
@@ -452,27 +513,21 @@ namespace {
 // The prices written on MariaDB, many to a statement: UPDATE t INNER JOIN (SELECT key values,
 // price UNION ALL ...) s ON the key SET the price. A key given twice keeps its last price, as
 // one statement per price did (the server compares codes without case and trailing blanks).
+// The server refuses to join a bound text of other letters than ASCII to a column of another
+// character set: a price of such a code is written by a statement of its own, after the prices
+// given before it and before those given after it, so that the last one given for a row still
+// stays.
 void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
     constexpr std::size_t kPorSentencia = 500;
-    std::vector<const PrecioNuevo*> articulos, rangos;
-    QHash<QString, std::size_t> vistos_articulo, vistos_rango;  // the position of each key in its list
-    for (const PrecioNuevo& p : precios) {
-        if (p.precio == 0) continue;
-        QString codigo = p.codigo;
-        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
-        codigo = codigo.toUpper();
-        auto& lista = p.rango ? rangos : articulos;
-        auto& vistos = p.rango ? vistos_rango : vistos_articulo;
-        const QString k = p.rango ? codigo + QChar(0x1f) + QString::number(p.desde, 'g', 17) + QChar(0x1f) + QString::number(p.hasta, 'g', 17)
-                                  : codigo;
-        if (const auto i = vistos.constFind(k); i != vistos.cend()) {
-            lista[*i] = &p;
-        } else {
-            vistos.insert(k, lista.size());
-            lista.push_back(&p);
-        }
-    }
-    const auto escribir = [&](const std::vector<const PrecioNuevo*>& lista, bool rango) {
+    struct Pendientes {
+        bool rango;
+        std::vector<const PrecioNuevo*> lista;
+        QHash<QString, std::size_t> vistos;  // the position of each key in the list
+    };
+    Pendientes articulos{false, {}, {}}, rangos{true, {}, {}};
+    const auto escribir = [&](Pendientes& p) {
+        const bool rango = p.rango;
+        const auto& lista = p.lista;
         const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
                                            : QStringList{QStringLiteral("c"), QStringLiteral("p")};
         for (std::size_t inicio = 0; inicio < lista.size(); inicio += kPorSentencia) {
@@ -480,10 +535,10 @@ void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::
             const QString derivada = tabla_de_valores(columnas, qsizetype(fin - inicio));
             QVariantList v;
             for (std::size_t i = inicio; i < fin; ++i) {
-                const PrecioNuevo& p = *lista[i];
-                v << p.codigo;
-                if (rango) v << p.desde << p.hasta;
-                v << p.precio;
+                const PrecioNuevo& x = *lista[i];
+                v << x.codigo;
+                if (rango) v << x.desde << x.hasta;
+                v << x.precio;
             }
             c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
                                               "SET t.precio = s.p")
@@ -491,9 +546,35 @@ void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::
                              : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(derivada, columna),
                        v);
         }
+        p.lista.clear();
+        p.vistos.clear();
     };
-    escribir(articulos, false);
-    escribir(rangos, true);
+    for (const PrecioNuevo& p : precios) {
+        if (p.precio == 0) continue;
+        Pendientes& pendientes = p.rango ? rangos : articulos;
+        if (!codigo_llano(p.codigo)) {
+            escribir(pendientes);
+            if (p.rango)
+                c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
+                           {p.precio, p.codigo, p.desde, p.hasta});
+            else
+                c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
+            continue;
+        }
+        QString codigo = p.codigo;
+        while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
+        codigo = codigo.toUpper();
+        const QString k = p.rango ? codigo + QChar(0x1f) + QString::number(p.desde, 'g', 17) + QChar(0x1f) + QString::number(p.hasta, 'g', 17)
+                                  : codigo;
+        if (const auto i = pendientes.vistos.constFind(k); i != pendientes.vistos.cend()) {
+            pendientes.lista[*i] = &p;
+        } else {
+            pendientes.vistos.insert(k, pendientes.lista.size());
+            pendientes.lista.push_back(&p);
+        }
+    }
+    escribir(articulos);
+    escribir(rangos);
 }
 
 }  // namespace

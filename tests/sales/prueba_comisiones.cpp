@@ -825,9 +825,10 @@ private slots:
         const QStringList esperado = uno_a_uno(codigos.mid(1), nuevos.mid(1));
         QVERIFY(esperado.size() >= 3);
         QCOMPARE(importados(texto), esperado);
-        // a code of other letters: each line by itself
-        const QByteArray otro = QStringLiteral("IMÉ;9\r\n").toUtf8();
-        QCOMPARE(importados(texto + otro), uno_a_uno(codigos.mid(1) << QStringLiteral("IMÉ"), nuevos.mid(1) << 9));
+        // codes of other letters (one the server takes for "IM2"): each such line by itself, the
+        // others still read together
+        const QByteArray otro = QStringLiteral("IMÉ;9\r\nÍM2;8\r\n").toUtf8();
+        QCOMPARE(importados(texto + otro), uno_a_uno(codigos.mid(1) << QStringLiteral("IMÉ") << QStringLiteral("ÍM2"), nuevos.mid(1) << 9 << 8));
         // only exact codes: no look-up by itself left
         QCOMPARE(importados("IM2;1\r\nIM1;2\r\nZZ9;3\r\n"), uno_a_uno({"IM2", "IM1", "ZZ9"}, {1, 2, 3}));
         try {
@@ -939,6 +940,91 @@ private slots:
                     t << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(x.codigo).arg(x.rango).arg(x.desde).arg(x.hasta).arg(x.precio).arg(x.descripcion);
             QVERIFY2(t == esperadas, caso.caso);
         }
+    }
+
+    // Each article lists the brackets the database relates to it, as its own look-up by code finds
+    // them, with and without filters: codes that differ in accents, in the case of accented
+    // letters or in trailing blanks are one code or two as the database compares them (MariaDB
+    // takes "ÁC1" for "AC1" and "ác2" for "ÁC2"; SQLite keeps them apart).
+    void rangos_de_los_codigos_que_la_base_iguala() {
+        Conexion& c = conexion();
+        const auto existe = [&](const QString& codigo) {
+            return !filas_ventas(QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo}).isEmpty();
+        };
+        QStringList codigos;
+        int id = 9400;
+        for (const char* codigo : {"AC1", "ÁC2", "ác2", "ÁD3", "ÑE4", "ne4", "AF5 ", "AG6"}) {
+            const QString k = QString::fromUtf8(codigo);
+            if (existe(k)) continue;  // one before it is the same code to the database
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoiva, precio2, venta, marca, id) VALUES (?, ?, 'A', 10, -1, 'MB', ?)"),
+                       {k, k, ++id});
+            codigos << k;
+        }
+        const struct {
+            const char* codart;
+            double desde, hasta, precio;
+        } rangos[] = {{"ÁC1", 1, 5, 10}, {"AC1", 6, 10, 9}, {"ac1", 11, 20, 8}, {"ác2", 1, 2, 3}, {"ÁC2", 3, 4, 5},  {"AD3", 1, 1, 1},
+                      {"ád3", 2, 2, 2},  {"ÁD3", 3, 3, 3}, {"NE4", 1, 9, 7},   {"ñe4", 2, 9, 6}, {"AF5", 1, 3, 4},  {"af5 ", 2, 3, 5},
+                      {"ÁC1", 0, 5, 11}};
+        int relacionados = 0;
+        for (const auto& r : rangos) {
+            const QString k = QString::fromUtf8(r.codart);
+            if (!existe(k)) continue;  // no article of its code, as the database compares them
+            c.ejecutar(QStringLiteral("INSERT INTO lista_precio (codart, desde, hasta, precio) VALUES (?, ?, ?, ?)"), {k, r.desde, r.hasta, r.precio});
+            ++relacionados;
+        }
+        const auto texto = [](const QString& codigo, const QVariant& desde, const QVariant& hasta, const QVariant& precio) {
+            return QStringLiteral("%1|%2|%3|%4").arg(codigo).arg(desde.toDouble()).arg(hasta.toDouble()).arg(precio.toDouble());
+        };
+        FiltrosArticulos marca;
+        marca.marca = QStringLiteral("MB");
+        for (const FiltrosArticulos& f : {FiltrosArticulos{}, marca}) {
+            QStringList listadas, esperadas;
+            for (const FilaPrecio& x : listar_precios(c, f, QStringLiteral("precio2"))) {
+                if (!codigos.contains(x.codigo)) continue;
+                listadas << texto(x.codigo, x.desde, x.hasta, x.precio);
+                if (x.rango) continue;
+                // the article and then the brackets its code finds, by their limits
+                esperadas << texto(x.codigo, 0, 0, x.precio);
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT desde, hasta, precio FROM lista_precio WHERE codart = ? ORDER BY desde, hasta, id_lp"), {x.codigo});
+                for (; !rs.eof(); rs.siguiente()) esperadas << texto(x.codigo, rs.campo(0), rs.campo(1), rs.campo(2));
+            }
+            QCOMPARE(listadas, esperadas);
+            QCOMPARE(listadas.size(), codigos.size() + relacionados);
+        }
+        QVERIFY(codigos.contains(QStringLiteral("AC1")));
+        const QStringList ac1 = filas_ventas(QStringLiteral("SELECT codart FROM lista_precio WHERE codart = 'AC1'"));
+        if (c.es_sqlite()) {
+            QCOMPARE(codigos.size(), 8);
+            QCOMPARE(ac1.size(), 2);
+        } else {
+            // the server's codes in other accents: the bracket of "ÁC1" is related to "AC1"
+            QVERIFY(!codigos.contains(QString::fromUtf8("ác2")));
+            QVERIFY(ac1.contains(QString::fromUtf8("ÁC1")));
+        }
+        // the list processed: every price listed written to its row, codes of other letters too
+        const QString todos = QStringLiteral("SELECT a.codigo, a.precio2, l.desde, l.hasta, l.precio FROM articulos a LEFT JOIN lista_precio l "
+                                             "ON l.codart = a.codigo WHERE a.id > 9400 ORDER BY a.id, l.id_lp");
+        const QStringList antes = filas_ventas(todos);
+        std::vector<PrecioNuevo> nuevos;
+        for (const FilaPrecio& x : listar_precios(c, {}, QStringLiteral("precio2")))
+            if (codigos.contains(x.codigo)) nuevos.push_back({x.codigo, x.precio + 100, x.rango, x.desde, x.hasta});
+        QCOMPARE(escribir_precios(c, QStringLiteral("precio2"), nuevos), int(nuevos.size()));
+        QStringList esperado;
+        for (QString fila : antes) {
+            QStringList campos = fila.split(u'|');
+            campos[1] = QString::number(campos[1].toDouble() + 100);
+            if (!campos[4].isEmpty()) campos[4] = QString::number(campos[4].toDouble() + 100);
+            esperado << campos.join(u'|');
+        }
+        QCOMPARE(filas_ventas(todos), esperado);
+        // the last price given for a row stays, whichever letters name it
+        escribir_precios(c, QStringLiteral("precio2"), {{QString::fromUtf8("ÁC1"), 60}, {QStringLiteral("AC1"), 70}});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2 FROM articulos WHERE id > 9400 AND codigo = 'AC1'")), QStringList{"70"});
+        escribir_precios(c, QStringLiteral("precio2"), {{QStringLiteral("AC1"), 80}, {QString::fromUtf8("ác1"), 90}});
+        QCOMPARE(filas_ventas(QStringLiteral("SELECT precio2 FROM articulos WHERE id > 9400 AND codigo = 'AC1'")),
+                 QStringList{c.es_sqlite() ? "80" : "90"});
     }
 
     // A listing whose read of the articles fails part way (a row the database cannot give) shows
