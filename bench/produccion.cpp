@@ -286,6 +286,14 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
                     }));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_costo").arg(QLatin1String(nombre)).arg(componentes));
     p.almacen = 1;
+    {
+        // (the layout by warehouse laid out once before the first check, without any component:
+        // its first row's wrapped height costs the process's first text layout, more than the
+        // check of a few components, once whatever the data)
+        PeticionCosto vacia = p;
+        vacia.enc_id = 999999;
+        banco::imprimir(nombre, "    la hoja por almacenes sin componentes", banco::medir_ms([&] { llenar_costo_produccion(h, vacia); }));
+    }
     const auto existencias_suelo = [&] { suelo_existencias(c, kDia); };
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
                     banco::medir_ms([&] { llenar_costo_produccion(h, p); }));

@@ -77,16 +77,16 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
         // The balance triggers, the first movement's date and the months built before the cut, in
         // one statement (a row each: kind 0, 1 and 2). Without any movement no balance is used,
         // whatever the triggers: they are then not looked up (on MariaDB the look reads each
-        // table's trigger definitions, more than the rest of the statement); nor, when no month is
-        // to be built, without any month built.
-        const QString hay = construir ? QStringLiteral("SELECT 1 FROM enc_mov_inv")
-                                      : QStringLiteral("SELECT 1 FROM saldo_inv_periodo WHERE sip_desde < ?");
+        // table's trigger definitions, more than the rest of the statement). When no month is to
+        // be built they are looked up apart, once a month is found built (on MariaDB a statement
+        // that names them costs that much more even when it does not look).
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 0 AS k, CASE WHEN EXISTS (%1) THEN (%2) END AS n, NULL AS f UNION ALL "
+        rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f UNION ALL "
                                 "SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv "
                                 "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
-                     .arg(hay, consulta_disparadores_saldos(c)),
-                 construir ? QVariantList{r.corte} : QVariantList{r.corte, r.corte});
+                     .arg(construir ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
+                                    : QStringLiteral("NULL")),
+                 {r.corte});
         bool disparadores = false, primera = false;
         for (; !rs.eof(); rs.siguiente()) {
             const int k = rs.entero(QStringLiteral("k"));
@@ -101,6 +101,11 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
             } else {
                 hechos.insert(rs.fecha(QStringLiteral("f")));
             }
+        }
+        if (!construir && primera && hechos.contains(r.inicio)) {
+            Recordset t;
+            t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
+            disparadores = t.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
         }
         if (!disparadores || !primera) return {};
     } catch (const ErrorBD&) {
