@@ -2,9 +2,10 @@
 // (the produced quantities of all the listed orders in one grouped query) and its printout, and
 // the production cost of a bill of 200 components in both layouts (the stock check reads the
 // stock of every component in one grouped query), each beside its raw SQL floor, at the sizes
-// asked and at ten times fewer orders and components. Each figure but the first stock check (which
-// also makes the monthly balances) is the median of `times` runs, the program's and the floor's
-// taken in turns.
+// asked and at ten times fewer orders and components: the first check after the month's movements,
+// the next one, and the checks over the monthly balances that a read of every article's stock made.
+// Each figure but the first stock check is the median of `times` runs, the program's and the
+// floor's taken in turns.
 //   bench_produccion [orders] [lines per order] [components] [times]   (default 2000 25 200 7)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives the components several entries each (inexact quantities, several
@@ -285,18 +286,36 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
                     }));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_costo").arg(QLatin1String(nombre)).arg(componentes));
     p.almacen = 1;
+    {
+        // (the layout by warehouse laid out once before the first check, without any component:
+        // its first row's wrapped height costs the process's first text layout, more than the
+        // check of a few components, once whatever the data)
+        PeticionCosto vacia = p;
+        vacia.enc_id = 999999;
+        banco::imprimir(nombre, "    la hoja por almacenes sin componentes", banco::medir_ms([&] { llenar_costo_produccion(h, vacia); }));
+    }
     const auto existencias_suelo = [&] { suelo_existencias(c, kDia); };
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
                     banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
     banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias").arg(QLatin1String(nombre)).arg(componentes));
     if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
-    // (the first check above also made the monthly balances of the months before the day; these
-    // find them made, as every later check does)
+    // (the first check reads the components' lines where their sums are exact, without making the
+    // monthly balances; these find the state it left)
     const auto [otra_vez, suelo_otra_vez] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); }, existencias_suelo);
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez);
     banco::imprimir_suelo(nombre, suelo_otra_vez);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_otra_vez").arg(QLatin1String(nombre)).arg(componentes));
+    // The checks after a read of every article's stock at the day (a report), which makes the
+    // monthly balances and keeps them for the reads that follow: these are read over them.
+    FiltroExistencias todas;
+    todas.fecha = kDia;
+    banco::imprimir(nombre, "    existencias de todos los artículos (hace los saldos)", banco::medir_ms([&] { existencias_a_fecha(todas); }));
+    const auto [sobre_saldos, suelo_sobre_saldos] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); }, existencias_suelo);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias sobre los saldos, %1 componentes").arg(componentes)),
+                    sobre_saldos);
+    banco::imprimir_suelo(nombre, suelo_sobre_saldos);
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_sobre_saldos").arg(QLatin1String(nombre)).arg(componentes));
 }
 
 }  // namespace

@@ -1197,6 +1197,10 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
         // seldom lead to any, as the read of every article does, without the list: the same rows,
         // marked -2, those of articles not asked left out below)
         const bool antes_sin_lista = cob && todas_exactas && !lite;
+        // (MariaDB reads every line of a short list's articles, without balances and where every
+        // sum must be exact, through the articles' index, each line's header by its key: left to
+        // itself it leads from the headers of every date, reading the lines of all of them)
+        const bool lineas_primero = !cob && todas_exactas && !lite && !articulos.isEmpty() && articulos.size() <= kArticulosPorLista;
         for (int tramo = cob && !en_una ? 0 : 1; tramo < 2; ++tramo) {
             const bool sin_lista = antes_sin_lista && tramo == 0;
             const QString parte = tramo == 1 ? QStringLiteral("-3") : QStringLiteral("-1");
@@ -1211,7 +1215,9 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
                        fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
             } else {
                 sql += (sin_lista ? exactitud + QStringLiteral("-2") : exactitud_lineas + parte) + QStringLiteral(" AS meses FROM ") +
-                       movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u")) +
+                       (lineas_primero ? movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"))
+                                             .replace(QStringLiteral("INNER JOIN"), QStringLiteral("STRAIGHT_JOIN"))
+                                       : movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"))) +
                        QStringLiteral(" WHERE ");
             }
             if (en_una) {
@@ -1622,6 +1628,50 @@ std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroEx
         ExistenciasFecha primera = existencias_sobre_cobertura(a, cob);
         return std::pair{std::move(primera), existencias_sobre_cobertura(b, cob)};
     });
+}
+
+ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) {
+    if (!f.existencia || f.valor || f.costo || f.articulos.isEmpty() || f.articulos.size() > kArticulosPorLista ||
+        cobertura_guardada_para(f.fecha))
+        return existencias_a_fecha(f);
+    // The months built: every one of them, the read of every list over them, kept for the reads
+    // that follow as preparing them would keep them.
+    const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha);
+    if (cob.meses > 0) {
+        const QDate siguiente = f.fecha.addDays(1);
+        if (cob.corte == QDate(siguiente.year(), siguiente.month(), 1)) {
+            cobertura_guardada = CoberturaGuardada{&conexion(), conexion().base_datos(), cob};
+            return existencias_sobre_cobertura(f, cob);
+        }
+    }
+    // Otherwise the months built (if any) and the lines since, each sum exact, as the stock of a
+    // longer list is read in parts; codes that a server could take for one another are left to it.
+    QStringList distintos;
+    QSet<QString> pedidos;
+    olvidar_listas_escritas();
+    ExistenciasFecha r;
+    r.mysql_ = !conexion().es_sqlite();
+    r.por_almacen_ = f.por_almacen;
+    for (const QString& a : f.articulos) {
+        const QString k = clave_codigo_existencia(a, r.mysql_);
+        if (pedidos.contains(k)) continue;
+        pedidos.insert(k);
+        distintos << a;
+    }
+    if (!claves_exactas_en_lista(distintos)) return existencias_a_fecha(f);
+    QSet<QString> con_entrada;
+    bool exactas = true;
+    try {
+        sumar_grupo(f, distintos, cob.meses > 0 ? &cob : nullptr,
+                    [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); }, con_entrada, nullptr,
+                    &exactas, &pedidos);
+    } catch (const SaldosCambiados&) {
+        exactas = false;
+    }
+    for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
+    if (!exactas) return existencias_a_fecha(f);
+    r.ordenar();
+    return r;
 }
 
 ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const CoberturaSaldos& cobertura) {

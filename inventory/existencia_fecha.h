@@ -257,6 +257,7 @@ public:
 private:
     friend ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias&, const CoberturaSaldos&);
     friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias&, const QDate&);
+    friend ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias&);
     // The row of the article (and warehouse), added when missing.
     ExistenciaFecha& fila(const QString& codigo, int almacen);
     // Puts the rows in article (and warehouse) order and indexes them.
@@ -280,6 +281,16 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 // The figures of existencias_a_fecha(a) and existencias_a_fecha(b), the monthly balances made ready
 // (and their triggers looked up) once for both when both filters ask the same date.
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
+// The stock alone of a list of a few articles (at most one statement's), as existencias_a_fecha(f)
+// gives it, for a check that asks it once in a while (the production cost by warehouse), without
+// building the monthly balances that every other article's lines would need: unless the
+// balances of the date are kept from a read before or all built (then read over them as
+// existencias_a_fecha does), the months already built are added to the articles' lines since
+// (all of them without any month built), read through the articles' index, and taken when every
+// sum is exact (every line whole, far below 2^53 in all, one stored spelling of each code: the
+// very figure and spelling that the whole balances give, whatever order the lines are added in).
+// Otherwise, and for any other filter, existencias_a_fecha(f). Errors reach the caller (ErrorBD).
+ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f);
 // For tests: when set, called on MariaDB between the read of a list's stock over the balances whose
 // sums since their cut were not all exact and the read of the whole statement again, so that
 // another connection can write there.

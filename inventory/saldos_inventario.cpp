@@ -63,7 +63,11 @@ bool construir_saldo_mes(const QDate& desde) {
     }
 }
 
-CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
+namespace {
+
+// The cover of preparar_saldos_inventario, building the missing months (`construir`) or ending it
+// at the first of them.
+CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
     Conexion& c = conexion();
     if (!fecha.isValid()) return {};
     CoberturaSaldos r;
@@ -73,12 +77,15 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
         // The balance triggers, the first movement's date and the months built before the cut, in
         // one statement (a row each: kind 0, 1 and 2). Without any movement no balance is used,
         // whatever the triggers: they are then not looked up (on MariaDB the look reads each
-        // table's trigger definitions, more than the rest of the statement).
+        // table's trigger definitions, more than the rest of the statement). When no month is to
+        // be built they are looked up apart, once a month is found built (on MariaDB a statement
+        // that names them costs that much more even when it does not look).
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 0 AS k, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END AS n, NULL AS f UNION ALL "
+        rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f UNION ALL "
                                 "SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv "
                                 "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
-                     .arg(consulta_disparadores_saldos(c)),
+                     .arg(construir ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
+                                    : QStringLiteral("NULL")),
                  {r.corte});
         bool disparadores = false, primera = false;
         for (; !rs.eof(); rs.siguiente()) {
@@ -95,6 +102,11 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
                 hechos.insert(rs.fecha(QStringLiteral("f")));
             }
         }
+        if (!construir && primera && hechos.contains(r.inicio)) {
+            Recordset t;
+            t.abrir(QStringLiteral("SELECT (%1) AS n").arg(consulta_disparadores_saldos(c)));
+            disparadores = t.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
+        }
         if (!disparadores || !primera) return {};
     } catch (const ErrorBD&) {
         return {};
@@ -102,15 +114,27 @@ CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) {
     if (r.inicio >= r.corte) return {};
     try {
         for (QDate m = r.inicio; m < r.corte; m = m.addMonths(1)) {
+            if (!hechos.contains(m)) {
+                if (!construir) {
+                    if (r.meses == 0) return {};
+                    r.corte = m;
+                    return r;
+                }
+                if (c.en_transaccion() || !construir_saldo_mes(m)) return {};
+            }
             ++r.meses;
-            if (hechos.contains(m)) continue;
-            if (c.en_transaccion() || !construir_saldo_mes(m)) return {};
         }
     } catch (const ErrorBD&) {
         return {};
     }
     return r;
 }
+
+}  // namespace
+
+CoberturaSaldos preparar_saldos_inventario(const QDate& fecha) { return cobertura_saldos(fecha, true); }
+
+CoberturaSaldos saldos_inventario_construidos(const QDate& fecha) { return cobertura_saldos(fecha, false); }
 
 CoberturaSaldos cobertura_anterior(const CoberturaSaldos& mayor, const QDate& fecha) {
     if (mayor.meses <= 0 || !fecha.isValid()) return {};

@@ -261,12 +261,13 @@ void llenar_costo_produccion(Hoja& h, const PeticionCosto& p) {
         });
         h.modificar_estilo(7, 7, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
         h.set_alto_fila(7, h.alto_necesario_fila(7));
-        // The stock of every component in one grouped query, by the rules of the stock at a date.
+        // The stock of every component in one grouped query, by the rules of the stock at a date
+        // (read from the components' own lines when that gives the figure of the balances).
         FiltroExistencias f;
         f.fecha = p.fecha;
         f.almacen = p.almacen;
         for (const ComponenteCosto& c : componentes) f.articulos << c.codigo;
-        const ExistenciasFecha existencias = componentes.empty() ? ExistenciasFecha{} : existencias_a_fecha(f);
+        const ExistenciasFecha existencias = componentes.empty() ? ExistenciasFecha{} : existencias_de_articulos_a_fecha(f);
         for (const ComponenteCosto& c : componentes) {
             agregar_fila_hoja(h);
             const int r = h.filas();

@@ -790,6 +790,101 @@ private slots:
         QCOMPARE(existencia_de_lineas("A", f.fecha, 0), 12.5);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id IN (9001, 9002)")), escrituras * 2);
     }
+
+    // A short list's stock read without building balances (existencias_de_articulos_a_fecha): with
+    // no month built, with the first month only, and with them all, alone, in one warehouse and
+    // per warehouse, a code in other letters, one asked twice and one never moved, each figure is
+    // the one read over all the balances, to the last bit, in the same rows and spellings, and no
+    // month is built; a month another workstation changes is read from its lines; a fractional
+    // line makes it build the balances and read over them as every read does.
+    void lista_corta_sin_construir_saldos() {
+        fijar_reloj(QDateTime(QDate(2025, 7, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        const Datos d = crear_datos();
+        const QDate marzo(2025, 3, 1), abril(2025, 4, 1), mayo(2025, 5, 1), junio(2025, 6, 10);
+        movimiento(d.w1, 1, QDate(2025, 4, 10), "A", 3, 5);
+        movimiento(d.w1, -1, QDate(2025, 5, 20), "A", 6, 5);
+        movimiento(d.w2, 1, QDate(2025, 5, 21), "B", 4, 2);
+        movimiento(d.w1, 1, QDate(2025, 6, 2), "D", 2, 5);
+        movimiento(d.w2, -1, QDate(2025, 6, 3), "C", 1, 2);
+        std::vector<FiltroExistencias> filtros;
+        for (int alm : {0, d.w1, d.w2}) {
+            FiltroExistencias f;
+            f.fecha = junio;
+            f.almacen = alm;
+            f.articulos = QStringList{"A", "b", "C", "D", "E", "F", "Z", "A"};
+            filtros.push_back(f);
+        }
+        filtros.push_back(filtros.front());
+        filtros.back().por_almacen = true;
+        const auto sin_meses = [] { return contar(QStringLiteral("SELECT COUNT(*) FROM saldo_inv_periodo")) == 0; };
+        // the figures over all the balances (built here, and not kept for the reads that follow)
+        std::vector<ExistenciasFecha> esperadas;
+        const auto sobre_todos = [&] {
+            esperadas.clear();
+            const CoberturaSaldos cob = preparar_saldos_inventario(junio);
+            QVERIFY(cob.meses == 3);
+            for (const FiltroExistencias& f : filtros) esperadas.push_back(existencias_sobre_cobertura(f, cob));
+        };
+        const auto comparar_con = [&](const char* que) {
+            for (size_t i = 0; i < filtros.size(); ++i) {
+                const ExistenciasFecha r = existencias_de_articulos_a_fecha(filtros[i]);
+                QVERIFY2(r.filas().size() == esperadas[i].filas().size(), que);
+                for (size_t j = 0; j < r.filas().size(); ++j) {
+                    const ExistenciaFecha &x = r.filas()[j], &y = esperadas[i].filas()[j];
+                    const QString cual = QStringLiteral("%1, filtro %2: %3 almacén %4").arg(QLatin1String(que)).arg(i).arg(y.codigo).arg(y.almacen);
+                    QVERIFY2(x.codigo == y.codigo && x.almacen == y.almacen, qPrintable(cual));
+                    QVERIFY2(std::memcmp(&x.existencia, &y.existencia, sizeof(double)) == 0,
+                             qPrintable(cual + QStringLiteral(": %1 y %2").arg(x.existencia, 0, 'g', 17).arg(y.existencia, 0, 'g', 17)));
+                }
+            }
+        };
+        sobre_todos();
+        QCOMPARE(esperadas.front().existencia("A"), 11.0 + 3 - 6);
+        QCOMPARE(esperadas.front().existencia("B"), 9.0 + 4);
+
+        // none built: the lines alone
+        descartar_saldos_inventario();
+        QCOMPARE(saldos_inventario_construidos(junio).meses, 0);
+        comparar_con("sin saldos");
+        QVERIFY(sin_meses());
+        // March built only: its balances and the lines since April (a balance altered by hand shows)
+        QVERIFY(construir_saldo_mes(marzo));
+        const CoberturaSaldos parte = saldos_inventario_construidos(junio);
+        QVERIFY(parte.meses == 1 && parte.inicio == marzo && parte.corte == abril);
+        comparar_con("con marzo");
+        QVERIFY(mes_construido(marzo) && !mes_construido(abril) && !mes_construido(mayo));
+        const QString alterar = QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + ? WHERE si_desde = ? AND si_cod_art = 'A' "
+                                               "AND si_cod_alm = ?");
+        conexion().ejecutar(alterar, {100, marzo, d.w1});
+        QCOMPARE(existencias_de_articulos_a_fecha(filtros.front()).existencia("A"), 100 + 11.0 + 3 - 6);
+        conexion().ejecutar(alterar, {-100, marzo, d.w1});
+        // another workstation changes a March line: the month is read from its lines again
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 7 WHERE mid_cod_art = 'A' AND mid_cantidad = 10"));
+        otra.cerrar();
+        QCOMPARE(saldos_inventario_construidos(junio).meses, 0);
+        QCOMPARE(existencias_de_articulos_a_fecha(filtros.front()).existencia("A"), 8.0 + 3 - 6);
+        QCOMPARE(existencias_de_articulos_a_fecha(filtros.front()).existencia("A"), existencia_de_lineas("A", junio, 0));
+        QVERIFY(sin_meses());
+        // every month built: read over them
+        sobre_todos();
+        QCOMPARE(saldos_inventario_construidos(junio).meses, 3);
+        comparar_con("con todos");
+
+        // a fractional line (at a date of another month, whose cover was not kept): the balances are
+        // built and read as by every read
+        movimiento(d.w1, 1, QDate(2025, 4, 12), "A", 0.1, 5);
+        QVERIFY(!mes_construido(abril));
+        FiltroExistencias julio = filtros.front();
+        julio.fecha = QDate(2025, 7, 5);
+        const ExistenciasFecha fraccion = existencias_de_articulos_a_fecha(julio);
+        QVERIFY(mes_construido(abril) && mes_construido(QDate(2025, 6, 1)));
+        const double a = existencias_a_fecha(julio).existencia("A");
+        QVERIFY(std::memcmp(&a, &fraccion.filas().front().existencia, sizeof(double)) == 0);
+        QVERIFY(igual(a, existencia_de_lineas("A", julio.fecha, 0)));
+    }
 };
 
 MORVEL_TEST_DB(PruebaExistenciasGrupo)
