@@ -257,6 +257,7 @@ public:
 private:
     friend ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias&, const CoberturaSaldos&);
     friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias&, const QDate&);
+    friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias&, const FiltroExistencias&);
     // The row of the article (and warehouse), added when missing.
     ExistenciaFecha& fila(const QString& codigo, int almacen);
     // Puts the rows in article (and warehouse) order and indexes them.
@@ -278,7 +279,9 @@ private:
 // reach the caller (ErrorBD).
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 // The figures of existencias_a_fecha(a) and existencias_a_fecha(b), the monthly balances made ready
-// (and their triggers looked up) once for both when both filters ask the same date.
+// (and their triggers looked up) once for both when both filters ask the same date. On a server
+// the stock alone of two lists of a few articles each (a document's lines) is read in the
+// statements of one.
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
 // For tests: when set, called on MariaDB between the read of a list's stock over the balances whose
 // sums since their cut were not all exact and the read of the whole statement again, so that
