@@ -4,10 +4,11 @@
 //   bench_notas [repetitions] [lines]   (default 3 and 500; also measured at ten times fewer lines)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives the articles stock movements (inexact and whole quantities, two
-//   warehouses, an exit, an unconfirmed entry, an entry after the day, the balances of a month after
-//   it, articles without any) and the order lines warehouses (one, the other or none), an article
-//   twice and one code in small letters.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes the loaded order's lines (code, stock and pending quantity).
+//   warehouses, exits, an unconfirmed entry, an entry after the day, the balances of a month after
+//   it, articles without any, three months and three days since the cut of inexact quantities) and
+//   the order lines warehouses (one, the other or none), an article twice and one code in small
+//   letters.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes each loaded order's lines (code, stock and pending quantity).
 #include "banco.h"
 #include "volcado.h"
 #include "suelo_registro_ventas.h"
@@ -140,7 +141,8 @@ void preparar(Conexion& c)
         struct Mov {
             int id, almacen, tipo, dias, confirmado;
         };
-        const Mov movs[] = {{1, 1, 1, -70, -1}, {2, 2, 1, -40, -1}, {3, 1, -1, -5, -1}, {4, 1, 1, -3, 0}, {5, 1, 1, 25, -1}, {6, 2, 1, -2, -1}};
+        const Mov movs[] = {{1, 1, 1, -70, -1}, {2, 2, 1, -40, -1}, {3, 1, -1, -5, -1}, {4, 1, 1, -3, 0},  {5, 1, 1, 25, -1},
+                            {6, 2, 1, -2, -1},  {7, 1, 1, -60, -1}, {8, 1, -1, -30, -1}, {9, 1, 1, -1, -1}, {10, 2, -1, -4, -1}};
         for (const Mov& m : movs)
             c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, ?)"),
                        {m.id, m.almacen, m.tipo, kFecha.addDays(m.dias), m.confirmado});
@@ -158,6 +160,14 @@ void preparar(Conexion& c)
             if (i % 4 == 0) linea(movs[3], i, 3);
             if (i % 6 == 0) linea(movs[4], i, 7);
             if (i % 7 == 0) linea(movs[5], i, i % 3 == 0 ? 0.7 : 1);
+            // (three months and three days since the cut of inexact quantities in one warehouse, and
+            // in all: sums whose order of addition shows)
+            if (i % 4 == 1) {
+                linea(movs[6], i, 0.1 * (i % 9) + 0.15);
+                linea(movs[7], i, 0.07 * (i % 5) + 0.2);
+                linea(movs[8], i, 0.3 + 0.01 * (i % 13));
+                linea(movs[9], i, 0.11 * (i % 3) + 0.1);
+            }
         }
     }
     t.confirmar();
@@ -213,7 +223,10 @@ void medir(Conexion& c, const char* nombre, int veces)
         suelo_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido); });
         anterior_carga += banco::medir_ms([&] { suelo_cargar_anterior(c, QStringLiteral("PS"), pedido); });
         sin_almacenes_carga += banco::medir_ms([&] { suelo_cargar(c, QStringLiteral("PS"), pedido, false); });
-        if (QFile f; v == 0 && banco::abrir_volcado(f, QStringLiteral("notas_%1_%2_carga").arg(QLatin1String(nombre)).arg(kLineas))) {
+        if (QFile f; banco::abrir_volcado(f, QStringLiteral("notas_%1_%2_carga%3")
+                                                 .arg(QLatin1String(nombre))
+                                                 .arg(kLineas)
+                                                 .arg(v == 0 ? QString() : QStringLiteral("_%1").arg(v + 1)))) {
             QTextStream t(&f);
             for (const RenglonConversion& r : filas)
                 t << r.codigo << '\t' << r.descripcion << '\t' << banco::bits_doble(r.existencia) << '\t' << banco::bits_doble(r.pendiente) << '\n';

@@ -1063,10 +1063,15 @@ struct CoberturaGuardadaCambiada {};
 
 // The statement that counts the months of the balances as it reads them: when a month is missing
 // the balances changed meanwhile. Over a kept cover not yet confirmed the count is given only when
-// the balance triggers are all there and no movement is dated before the first month.
-QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v) {
+// the balance triggers are all there and no movement is dated before the first month; with
+// `sin_lineas_antes` (a statement that does not read the lines before the first month) only when
+// no movement is dated so.
+QString cuenta_meses(const CoberturaSaldos& cob, const QString& columnas, QVariantList& v, bool sin_lineas_antes = false) {
     QString meses = QStringLiteral("COUNT(*)");
-    if (comprobacion_cobertura == Comprobacion::Pendiente) {
+    if (sin_lineas_antes && comprobacion_cobertura != Comprobacion::Pendiente) {
+        meses = QStringLiteral("CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END");
+        v << cob.inicio;
+    } else if (comprobacion_cobertura == Comprobacion::Pendiente) {
         meses = QStringLiteral("CASE WHEN (%1) = %2 AND NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) ELSE -100 END")
                     .arg(consulta_disparadores_saldos(conexion()))
                     .arg(cantidad_disparadores_saldos());
@@ -1110,6 +1115,245 @@ struct ValorCierre {
     std::function<ExistenciaFecha&(const QString&, int)> fila;
 };
 
+// One list of articles whose stock (the rules of existencia_articulo_a_fecha, or of
+// calcular_saldo_articulo_fecha) is read in the statement of sumar_existencias_de_listas: its
+// filter, its articles, where its rows go, and how it is read.
+struct ListaExistencia {
+    const FiltroExistencias* f = nullptr;
+    const QStringList* articulos = nullptr;
+    const std::function<ExistenciaFecha&(const QString&, int)>* fila = nullptr;
+    // the keys of its articles as a server compares them, when the caller has them
+    const QSet<QString>* claves_pedidas = nullptr;
+    // its lines since the cut through the articles' index (MariaDB); every sum checked exact
+    bool por_articulos = false, todas_exactas = false;
+    // its lines since the cut through the headers of those days at once, as the read again reads
+    // them (never read again), their sums checked exact all the same (MariaDB)
+    bool por_encabezados = false;
+    // set by the read: only its part since the cut read again, the other parts' rows of the first
+    // read (`primeras`) around them
+    bool solo_desde_corte = false;
+    std::vector<std::pair<ExistenciaFecha, int>> primeras;
+    // its rows were added (false: a sum checked was not exact); whether the sums checked were
+    bool leida = false, exactas = true;
+};
+
+// Reads the stock of `listas` in one statement: the parts of each list, then the months of the
+// balances counted once. Each row is marked by its part in `meses`: -1 the lines before the first
+// month (-2 read without the list), -3 those since the cut, -4 the balances, less 10 for every list
+// before its own. A list whose sums are all exact, or not checked, gets its rows added (leida);
+// one whose sums are not keeps them in `primeras`.
+void leer_existencias(const std::vector<ListaExistencia*>& listas, const CoberturaSaldos* cob) {
+    const bool lite = conexion().es_sqlite();
+    // (the other parts, read again, give no row: they stay in the statement so that its
+    // columns have the types, and the server writes the sums with the decimals, of the whole one;
+    // without their list, which gives them no other type)
+    const QString ninguna = QStringLiteral(" AND 1 = 0");
+    QVariantList v;
+    QStringList partes;
+    bool ninguna_antes = false;
+    const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
+    // (what tells a sum exact on SQLite: every quantity `cantidad` whole, what they move in
+    // all, the stored spellings of the code `codigo`)
+    const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo) {
+        if (!lite)
+            return QStringLiteral("MIN(%1 = FLOOR(%1)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(BINARY %3) AS c1, MAX(BINARY %3) AS c2, ")
+                .arg(cantidad, movido, codigo);
+        return QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
+                              "MAX(%3 COLLATE BINARY) AS c2, ")
+            .arg(cantidad, movido, codigo);
+    };
+    for (size_t k = 0; k < listas.size(); ++k) {
+        const ListaExistencia& l = *listas[k];
+        const FiltroExistencias& f = *l.f;
+        const QString almacen_col = f.por_almacen ? QStringLiteral("e.mi_cod_alm") : QStringLiteral("0");
+        const QString grupo_por = f.por_almacen ? QStringLiteral(" GROUP BY d.mid_cod_art, e.mi_cod_alm") : QStringLiteral(" GROUP BY d.mid_cod_art");
+        const QString saldo_alm = f.por_almacen ? QStringLiteral("s.si_cod_alm") : QStringLiteral("0");
+        const QString saldo_por = f.por_almacen ? QStringLiteral(" GROUP BY s.si_cod_art, s.si_cod_alm") : QStringLiteral(" GROUP BY s.si_cod_art");
+        QString lote = f.lote;
+        if (lote.trimmed().compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) lote.clear();
+        // (with the value over balances, the balances are read with it)
+        const bool juntos = cob && f.valor;
+        const auto marca = [&](int parte) { return QString::number(parte - 10 * int(k)); };
+        const QString exactitud_lineas = l.todas_exactas || l.por_encabezados ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
+                                                                        QStringLiteral("d.mid_cod_art"))
+                                                         : exactitud;
+        const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art, bool sin_lista = false) {
+            QString sql;
+            if (f.almacen > 0) {
+                sql += QStringLiteral(" AND %1 = ?").arg(alm);
+                v << f.almacen;
+            }
+            if (f.reglas == ReglasExistencia::Empresa) {
+                sql += QStringLiteral(" AND c.tipo_alm <> 2");
+            } else if (sesion().usuario_sede > 0) {
+                sql += QStringLiteral(" AND c.campus = ?");
+                v << sesion().usuario_sede;
+            }
+            if (f.ubicacion > 0) {
+                sql += QStringLiteral(" AND %1 = ?").arg(ubic);
+                v << f.ubicacion;
+            }
+            if (!lote.isEmpty()) {
+                sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
+                v << lote;
+            }
+            return sql + condicion_articulos(sin_lista ? QStringList() : *l.articulos, f.grupo, v, art);
+        };
+        // (when every sum must be exact, SQLite reads the lines before the first month and those
+        // since the cut in one part: each article's lines are reached once, the sum the same;
+        // MariaDB reads those since the cut from the lowest header number of their days, below)
+        const bool en_una = cob && l.todas_exactas && lite;
+        // (MariaDB reads a long list's lines before the first month, where the headers' dates
+        // seldom lead to any, as the read of every article does, without the list: the same rows,
+        // marked -2, those of articles not asked left out below)
+        const bool antes_sin_lista = cob && l.todas_exactas && !lite;
+        // (those of a short list on MariaDB are not read: there are none when no movement is dated
+        // before the first month, which the statement's count of months tells; else the count
+        // refuses the statement, as a month changed)
+        const bool sin_antes = cob && !l.todas_exactas && (l.por_articulos || l.por_encabezados || l.solo_desde_corte);
+        ninguna_antes = ninguna_antes || sin_antes;
+        // (MariaDB reads every line of a short list's articles, without balances and where every
+        // sum must be exact, through the articles' index, each line's header by its key: left to
+        // itself it leads from the headers of every date, reading the lines of all of them)
+        const bool lineas_primero = !cob && l.todas_exactas && !lite && !l.articulos->isEmpty() && l.articulos->size() <= kArticulosPorLista;
+        for (int tramo = cob && !en_una && !sin_antes ? 0 : 1; tramo < 2; ++tramo) {
+            const bool sin_lista = antes_sin_lista && tramo == 0;
+            const QString parte = marca(tramo == 1 ? -3 : -1);
+            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
+            if (l.por_articulos && tramo == 1) {
+                sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
+                                      "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, ") +
+                       parte +
+                       QStringLiteral(" AS meses FROM det_mov_inv d "
+                                      "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
+                                      "e.mi_tipo_mov = d.mid_tipo_mov STRAIGHT_JOIN alm_art c ON c.id_alm = e.mi_cod_alm STRAIGHT_JOIN "
+                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(e.mi_id) FROM "
+                                      "enc_mov_inv e WHERE ") +
+                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
+            } else {
+                const QString join = movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
+                sql += (sin_lista ? exactitud + marca(-2) : exactitud_lineas + parte) + QStringLiteral(" AS meses FROM ") +
+                       (lineas_primero ? QString(join).replace(QStringLiteral("INNER JOIN"), QStringLiteral("STRAIGHT_JOIN")) : join) +
+                       QStringLiteral(" WHERE ");
+            }
+            if (en_una) {
+                const QString antes = fechas_de_lineas(f.fecha, cob, 0, v);
+                sql += QStringLiteral("((") + antes + QStringLiteral(") OR (") + fechas_de_lineas(f.fecha, cob, 1, v) + QStringLiteral("))");
+            } else {
+                sql += fechas_de_lineas(f.fecha, cob, tramo, v);
+            }
+            sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
+            sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
+                               QStringLiteral("d.mid_cod_art"), sin_lista) +
+                   grupo_por;
+            partes << sql;
+        }
+        if (cob && !juntos) {
+            v << cob->inicio << cob->corte;
+            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2%3 AS meses FROM saldo_inv s "
+                                         "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
+                                         "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
+                              .arg(saldo_alm,
+                                   l.todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cod_art"))
+                                                   : exactitud,
+                                   marca(-4)) +
+                          verdadero();
+            sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
+                               QStringLiteral("s.si_cod_art"), l.solo_desde_corte) +
+                   (l.solo_desde_corte ? ninguna : QString()) + saldo_por;
+            partes << sql;
+        }
+    }
+    QString sql = partes.join(QStringLiteral(" UNION ALL "));
+    if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v, ninguna_antes);
+    // (each list's rows kept until every sum is known to be exact, then added in the statement's order)
+    struct Leidas {
+        std::vector<std::pair<ExistenciaFecha, int>> filas;
+        bool exactas = true;
+        QSet<QString> propias;
+    };
+    std::vector<Leidas> leidas(listas.size());
+    // (the keys of the articles asked: the caller's when it gives them, worked out once for the list)
+    for (size_t k = 0; k < listas.size(); ++k)
+        if (cob && listas[k]->todas_exactas && !lite && !listas[k]->claves_pedidas)
+            for (const QString& a : *listas[k]->articulos) leidas[k].propias.insert(clave_codigo_existencia(a, true));
+    // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
+    leer_union(sql, v, cob, [&](const Recordset& rs) {
+        const int meses = a_entero(rs.campo(7));
+        const size_t k = size_t((-meses - 1) / 10);
+        const int parte = meses + 10 * int(k);
+        const ListaExistencia& l = *listas[k];
+        Leidas& x = leidas[k];
+        if (parte == -2 && !(l.claves_pedidas ? *l.claves_pedidas : x.propias).contains(clave_codigo_existencia(a_texto(rs.campo(0)), true))) return;
+        const QVariant q = rs.campo(2);
+        if (l.por_articulos || l.todas_exactas || l.por_encabezados) {
+            const QVariant c1 = rs.campo(5);
+            if (!c1.isNull()) {
+                if (c1.toByteArray() != rs.campo(6).toByteArray()) x.exactas = false;
+                const double magnitud = a_doble(rs.campo(4));
+                if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) x.exactas = false;
+            }
+        }
+        x.filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), l.f->por_almacen ? a_entero(rs.campo(1)) : l.f->almacen, a_doble(q)}, parte);
+    });
+    for (size_t k = 0; k < listas.size(); ++k) {
+        ListaExistencia& l = *listas[k];
+        std::vector<std::pair<ExistenciaFecha, int>>& filas = leidas[k].filas;
+        l.exactas = leidas[k].exactas;
+        if (!l.exactas && !l.por_encabezados) {
+            l.primeras = std::move(filas);
+            continue;
+        }
+        if (l.solo_desde_corte) {
+            // (the other parts' rows of the first read around these, in the statement's order)
+            std::vector<std::pair<ExistenciaFecha, int>> todas;
+            for (auto& x : l.primeras)
+                if (x.second == -1) todas.push_back(std::move(x));
+            for (auto& x : filas) todas.push_back(std::move(x));
+            for (auto& x : l.primeras)
+                if (x.second == -4) todas.push_back(std::move(x));
+            filas = std::move(todas);
+        }
+        for (const auto& [x, parte] : filas) (*l.fila)(x.codigo, x.almacen).existencia += x.existencia;
+        l.leida = true;
+    }
+}
+
+// The stock of `listas` (each read as sumar_grupo reads the stock of its filter and articles), in
+// the statements of one: on MariaDB the lines since the cut of a list of articles are reached
+// through the articles' index (from the lowest header number of those days) instead of through
+// every header of the days: the sums then come in another order, so they are taken only where each
+// is exact (every line whole, far below 2^53 in all, one stored spelling of the code: the very
+// figure and text of the headers' order). When they are not, only that part of those lists is read
+// again as it was, in a second statement (with the months counted again): the rows of their other
+// parts are those the whole statement read again would give, and are added with it in the
+// statement's order. Both reads see one state of the data, so a workstation that writes between
+// them (a line before the first month and one since the cut in one unit of work) is seen whole or
+// not at all, never its lines of one part with those of another. A list that asks every sum exact
+// (todas_exactas) is not read again: it stays unread (leida false).
+void sumar_existencias_de_listas(const std::vector<ListaExistencia*>& listas, const CoberturaSaldos* cob) {
+    // (when the first read may be followed by the second, outside a unit of work both run in
+    // one: the first read of a unit of work fixes the state of the data every later read in it
+    // sees, the server's default isolation)
+    std::optional<Transaccion> una_vista;
+    if (std::any_of(listas.cbegin(), listas.cend(), [](const ListaExistencia* l) { return l->por_articulos && !l->todas_exactas; }) &&
+        !conexion().en_transaccion())
+        una_vista.emplace(conexion());
+    leer_existencias(listas, cob);
+    std::vector<ListaExistencia*> otra_vez;
+    for (ListaExistencia* l : listas)
+        if (!l->leida && !l->todas_exactas) {
+            l->solo_desde_corte = l->por_articulos;
+            l->por_articulos = false;
+            otra_vez.push_back(l);
+        }
+    if (!otra_vez.empty()) {
+        if (entre_lecturas_existencias) entre_lecturas_existencias();
+        leer_existencias(otra_vez, cob);
+    }
+    if (una_vista) una_vista->confirmar();
+}
+
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
 // over the monthly balances of its months. `con_entrada` receives the keys (clave_fila) of the rows
 // whose cost a priced entry gave. With `cierre` (over balances, with the stock and the value and
@@ -1131,179 +1375,18 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     // With the stock and the value over balances, the balances are read once, for both.
     const bool juntos = cob && f.existencia && f.valor;
 
-    // The stock: the rules of existencia_articulo_a_fecha (or of calcular_saldo_articulo_fecha).
-    // On MariaDB the lines since the cut of a list of articles are reached through the articles'
-    // index (from the lowest header number of those days) instead of through every header of the
-    // days: the sums then come in another order, so they are taken only where each is exact (every
-    // line whole, far below 2^53 in all, one stored spelling of the code: the very figure and text
-    // of the headers' order); otherwise the statement is read again as it was.
+    // The stock (sumar_existencias_de_listas).
     const bool lite = conexion().es_sqlite();
-    // Each row is marked by its part in `meses`: -1 the lines before the first month (-2 read
-    // without the list), -3 those since the cut, -4 the balances. When the rows since the cut read
-    // through the articles' index are not all exact, only that part is read again as it was
-    // (`solo_desde_corte`, with the months counted again): the rows of the other parts are those
-    // the whole statement read again would give, and are added with it in the statement's order.
-    // Both reads see one state of the data (below), so a workstation that writes between them (a
-    // line before the first month and one since the cut in one unit of work) is seen whole or not
-    // at all, never its lines of one part with those of another.
-    std::vector<std::pair<ExistenciaFecha, int>> primeras;
-    const auto existencia = [&](bool por_articulos, bool todas_exactas, bool solo_desde_corte = false) {
-        // (the other parts, read again, give no row: they stay in the statement so that its
-        // columns have the types, and the server writes the sums with the decimals, of the whole one)
-        const QString ninguna = QStringLiteral(" AND 1 = 0");
-        QVariantList v;
-        QStringList partes;
-        const QString exactitud = QStringLiteral("NULL AS entera, NULL AS magnitud, NULL AS c1, NULL AS c2, ");
-        // (what tells a sum exact on SQLite: every quantity `cantidad` whole, what they move in
-        // all, the stored spellings of the code `codigo`)
-        const auto exactitud_de = [&](const QString& cantidad, const QString& movido, const QString& codigo) {
-            if (!lite)
-                return QStringLiteral("MIN(%1 = FLOOR(%1)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(BINARY %3) AS c1, MAX(BINARY %3) AS c2, ")
-                    .arg(cantidad, movido, codigo);
-            return QStringLiteral("MIN(%1 = CAST(%1 AS INTEGER)) AS entera, SUM(ABS(%2)) AS magnitud, MIN(%3 COLLATE BINARY) AS c1, "
-                                  "MAX(%3 COLLATE BINARY) AS c2, ")
-                .arg(cantidad, movido, codigo);
-        };
-        const QString exactitud_lineas = todas_exactas ? exactitud_de(QStringLiteral("d.mid_cantidad"), QStringLiteral("e.mi_tipo_mov * d.mid_cantidad"),
-                                                                      QStringLiteral("d.mid_cod_art"))
-                                                       : exactitud;
-        const auto condiciones = [&](const QString& alm, const QString& ubic, const QString& nro_lote, const QString& art, bool sin_lista = false) {
-            QString sql;
-            if (f.almacen > 0) {
-                sql += QStringLiteral(" AND %1 = ?").arg(alm);
-                v << f.almacen;
-            }
-            if (f.reglas == ReglasExistencia::Empresa) {
-                sql += QStringLiteral(" AND c.tipo_alm <> 2");
-            } else if (sesion().usuario_sede > 0) {
-                sql += QStringLiteral(" AND c.campus = ?");
-                v << sesion().usuario_sede;
-            }
-            if (f.ubicacion > 0) {
-                sql += QStringLiteral(" AND %1 = ?").arg(ubic);
-                v << f.ubicacion;
-            }
-            if (!lote.isEmpty()) {
-                sql += QStringLiteral(" AND %1 = ?").arg(nro_lote);
-                v << lote;
-            }
-            return sql + condicion_articulos(sin_lista ? QStringList() : articulos, f.grupo, v, art);
-        };
-        // (when every sum must be exact, SQLite reads the lines before the first month and those
-        // since the cut in one part: each article's lines are reached once, the sum the same;
-        // MariaDB reads those since the cut from the lowest header number of their days, below)
-        const bool en_una = cob && todas_exactas && lite;
-        // (MariaDB reads a long list's lines before the first month, where the headers' dates
-        // seldom lead to any, as the read of every article does, without the list: the same rows,
-        // marked -2, those of articles not asked left out below)
-        const bool antes_sin_lista = cob && todas_exactas && !lite;
-        // (MariaDB reads every line of a short list's articles, without balances and where every
-        // sum must be exact, through the articles' index, each line's header by its key: left to
-        // itself it leads from the headers of every date, reading the lines of all of them)
-        const bool lineas_primero = !cob && todas_exactas && !lite && !articulos.isEmpty() && articulos.size() <= kArticulosPorLista;
-        for (int tramo = cob && !en_una ? 0 : 1; tramo < 2; ++tramo) {
-            const bool sin_lista = antes_sin_lista && tramo == 0;
-            const QString parte = tramo == 1 ? QStringLiteral("-3") : QStringLiteral("-1");
-            QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
-            if (por_articulos && tramo == 1) {
-                sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
-                                      "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, -3 AS meses FROM det_mov_inv d "
-                                      "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
-                                      "e.mi_tipo_mov = d.mid_tipo_mov STRAIGHT_JOIN alm_art c ON c.id_alm = e.mi_cod_alm STRAIGHT_JOIN "
-                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(e.mi_id) FROM "
-                                      "enc_mov_inv e WHERE ") +
-                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
-            } else {
-                sql += (sin_lista ? exactitud + QStringLiteral("-2") : exactitud_lineas + parte) + QStringLiteral(" AS meses FROM ") +
-                       (lineas_primero ? movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"))
-                                             .replace(QStringLiteral("INNER JOIN"), QStringLiteral("STRAIGHT_JOIN"))
-                                       : movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"))) +
-                       QStringLiteral(" WHERE ");
-            }
-            if (en_una) {
-                const QString antes = fechas_de_lineas(f.fecha, cob, 0, v);
-                sql += QStringLiteral("((") + antes + QStringLiteral(") OR (") + fechas_de_lineas(f.fecha, cob, 1, v) + QStringLiteral("))");
-            } else {
-                sql += fechas_de_lineas(f.fecha, cob, tramo, v);
-            }
-            sql += QStringLiteral(" AND e.mi_confirmado = ") + verdadero();
-            sql += condiciones(QStringLiteral("e.mi_cod_alm"), QStringLiteral("d.mid_id_ubicacion"), QStringLiteral("d.mid_nro_lote"),
-                               QStringLiteral("d.mid_cod_art"), sin_lista) +
-                   (solo_desde_corte && tramo == 0 ? ninguna : QString()) + grupo_por;
-            partes << sql;
-        }
-        if (cob && !juntos) {
-            v << cob->inicio << cob->corte;
-            QString sql = QStringLiteral("SELECT s.si_cod_art AS codigo, %1 AS almacen, SUM(s.si_cantidad) AS q, %2-4 AS meses FROM saldo_inv s "
-                                         "INNER JOIN alm_art c ON c.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = s.si_id_ubicacion "
-                                         "WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado = ")
-                              .arg(saldo_alm, todas_exactas ? exactitud_de(QStringLiteral("s.si_cantidad"), QStringLiteral("s.si_cantidad"),
-                                                                           QStringLiteral("s.si_cod_art"))
-                                                            : exactitud) +
-                          verdadero();
-            sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
-                               QStringLiteral("s.si_cod_art")) +
-                   (solo_desde_corte ? ninguna : QString()) + saldo_por;
-            partes << sql;
-        }
-        QString sql = partes.join(QStringLiteral(" UNION ALL "));
-        if (cob) sql += cuenta_meses(*cob, QStringLiteral("0 AS q, ") + exactitud.chopped(2), v);
-        // (the rows kept until every sum is known to be exact, then added in the statement's order)
-        std::vector<std::pair<ExistenciaFecha, int>> filas;
-        bool exactas = true;
-        // (the columns by position: codigo, almacen, q, entera, magnitud, c1, c2, meses)
-        // (the keys of the articles asked: the caller's when it gives them, worked out once for the list)
-        QSet<QString> propias;
-        if (antes_sin_lista && !claves_pedidas)
-            for (const QString& a : articulos) propias.insert(clave_codigo_existencia(a, true));
-        const QSet<QString>& pedidos = claves_pedidas ? *claves_pedidas : propias;
-        leer_union(sql, v, cob, [&](const Recordset& rs) {
-            if (antes_sin_lista && a_entero(rs.campo(7)) == -2 && !pedidos.contains(clave_codigo_existencia(a_texto(rs.campo(0)), true))) return;
-            const QVariant q = rs.campo(2);
-            if (por_articulos || todas_exactas) {
-                const QVariant c1 = rs.campo(5);
-                if (!c1.isNull()) {
-                    if (c1.toByteArray() != rs.campo(6).toByteArray()) exactas = false;
-                    const double magnitud = a_doble(rs.campo(4));
-                    if (!q.isNull() && (a_entero(rs.campo(3)) != 1 || !(magnitud > 0) || !(magnitud < 1e15))) exactas = false;
-                }
-            }
-            filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), f.por_almacen ? a_entero(rs.campo(1)) : f.almacen, a_doble(q)},
-                               a_entero(rs.campo(7)));
-        });
-        if (!exactas) {
-            primeras = std::move(filas);
-            return false;
-        }
-        if (solo_desde_corte) {
-            // (the other parts' rows of the first read around these, in the statement's order)
-            std::vector<std::pair<ExistenciaFecha, int>> todas;
-            for (auto& x : primeras)
-                if (x.second == -1) todas.push_back(std::move(x));
-            for (auto& x : filas) todas.push_back(std::move(x));
-            for (auto& x : primeras)
-                if (x.second == -4) todas.push_back(std::move(x));
-            filas = std::move(todas);
-        }
-        for (const auto& [x, parte] : filas) fila(x.codigo, x.almacen).existencia += x.existencia;
-        return true;
-    };
     if (f.existencia) {
-        const bool por_articulos = cob && !articulos.isEmpty() && !lite;
-        // (when the first read may be followed by the second, outside a unit of work both run in
-        // one: the first read of a unit of work fixes the state of the data every later read in it
-        // sees, the server's default isolation)
-        std::optional<Transaccion> una_vista;
-        if (por_articulos && !exactas && !conexion().en_transaccion()) una_vista.emplace(conexion());
-        if (!existencia(por_articulos, exactas != nullptr)) {
-            if (exactas) {
-                *exactas = false;
-                return;
-            }
-            if (entre_lecturas_existencias) entre_lecturas_existencias();
-            existencia(false, false, por_articulos);
+        ListaExistencia l{&f, &articulos, &fila, claves_pedidas};
+        l.por_articulos = cob && !articulos.isEmpty() && !lite;
+        l.todas_exactas = exactas != nullptr;
+        std::vector<ListaExistencia*> una{&l};
+        sumar_existencias_de_listas(una, cob);
+        if (!l.leida) {
+            *exactas = false;
+            return;
         }
-        if (una_vista) una_vista->confirmar();
     }
 
     // Lines reaching their header as the value and cost routines join them: through the article's
@@ -1622,9 +1705,66 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     return sobre_cobertura(f.fecha, [&](const CoberturaSaldos& cob) { return existencias_sobre_cobertura(f, cob); });
 }
 
+namespace {
+
+// The cut of the balances since which the lines of the last two lists read together were not all
+// whole (on this connection and database): the next two read theirs the headers' way at once (the
+// read again of sumar_existencias_de_listas), the figures the same, until a read finds them whole.
+struct CorteFraccionario {
+    const Conexion* conexion = nullptr;
+    QString base;
+    QDate corte;
+};
+CorteFraccionario corte_fraccionario;
+
+}  // namespace
+
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b) {
     if (a.fecha != b.fecha) return {existencias_a_fecha(a), existencias_a_fecha(b)};
+    // The stock alone of two short lists over the balances on a server (the lines of a document):
+    // both read in the statements of one, each as existencias_sobre_cobertura reads it.
+    const auto en_una_lectura = [](const FiltroExistencias& f) {
+        return f.existencia && !f.valor && !f.costo && !f.articulos.isEmpty() && f.articulos.size() <= kArticulosPorLista;
+    };
+    const bool juntas = !conexion().es_sqlite() && en_una_lectura(a) && en_una_lectura(b);
     return sobre_cobertura(a.fecha, [&](const CoberturaSaldos& cob) {
+        if (juntas && cob.meses > 0) {
+            olvidar_listas_escritas();
+            std::pair<ExistenciasFecha, ExistenciasFecha> r;
+            for (ExistenciasFecha* x : {&r.first, &r.second}) x->mysql_ = true;
+            r.first.por_almacen_ = a.por_almacen;
+            r.second.por_almacen_ = b.por_almacen;
+            const std::function<ExistenciaFecha&(const QString&, int)> fila_a = [&](const QString& codigo, int almacen) -> ExistenciaFecha& {
+                return r.first.fila(codigo, almacen);
+            };
+            const std::function<ExistenciaFecha&(const QString&, int)> fila_b = [&](const QString& codigo, int almacen) -> ExistenciaFecha& {
+                return r.second.fila(codigo, almacen);
+            };
+            ListaExistencia la{&a, &a.articulos, &fila_a}, lb{&b, &b.articulos, &fila_b};
+            CorteFraccionario& fraccionario = corte_fraccionario;
+            Conexion& cx = conexion();
+            const bool encabezados = fraccionario.conexion == &cx && fraccionario.base == cx.base_datos() && fraccionario.corte == cob.corte;
+            la.por_articulos = lb.por_articulos = !encabezados;
+            la.por_encabezados = lb.por_encabezados = encabezados;
+            try {
+                sumar_existencias_de_listas({&la, &lb}, &cob);
+                // (a list read again, or read the headers' way, whose sums were not all exact)
+                const auto exacta = [](const ListaExistencia& l) { return l.exactas && !l.solo_desde_corte; };
+                if (exacta(la) && exacta(lb))
+                    fraccionario = CorteFraccionario{};
+                else
+                    fraccionario = CorteFraccionario{&cx, cx.base_datos(), cob.corte};
+            } catch (const SaldosCambiados&) {
+                // (as each list alone: a kept cover not confirmed yet is prepared again, else each
+                // is read as existencias_sobre_cobertura reads it when a month changed)
+                if (comprobacion_cobertura != Comprobacion::Ninguna) throw CoberturaGuardadaCambiada{};
+                ExistenciasFecha primera = existencias_sobre_cobertura(a, CoberturaSaldos{});
+                return std::pair{std::move(primera), existencias_sobre_cobertura(b, cob)};
+            }
+            r.first.ordenar();
+            r.second.ordenar();
+            return r;
+        }
         ExistenciasFecha primera = existencias_sobre_cobertura(a, cob);
         return std::pair{std::move(primera), existencias_sobre_cobertura(b, cob)};
     });

@@ -258,6 +258,7 @@ private:
     friend ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias&, const CoberturaSaldos&);
     friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias&, const QDate&);
     friend ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias&);
+    friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias&, const FiltroExistencias&);
     // The row of the article (and warehouse), added when missing.
     ExistenciaFecha& fila(const QString& codigo, int almacen);
     // Puts the rows in article (and warehouse) order and indexes them.
@@ -279,7 +280,9 @@ private:
 // reach the caller (ErrorBD).
 ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 // The figures of existencias_a_fecha(a) and existencias_a_fecha(b), the monthly balances made ready
-// (and their triggers looked up) once for both when both filters ask the same date.
+// (and their triggers looked up) once for both when both filters ask the same date. On a server
+// the stock alone of two lists of a few articles each (a document's lines) is read in the
+// statements of one.
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
 // The stock alone of a list of a few articles (at most one statement's), as existencias_a_fecha(f)
 // gives it, for a check that asks it once in a while (the production cost by warehouse), without
