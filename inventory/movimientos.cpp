@@ -127,7 +127,7 @@ struct EntradaConPrecio {
 using ClaveEntrada = std::pair<QDate, int>;  // movement date, mid_id
 
 struct FigurasArticulo {
-    QString codigo;                         // as first written (codes that differ only in case are not mixed)
+    QString codigo;                         // as last taken anew (another spelling of the article is taken anew)
     std::map<QDate, double> existencias;    // the whole stock at the date
     // What the whole stock moves on each day up to diario_hasta, read with the first date asked:
     // the stock at a day not asked before is summed from it (diario_hasta null: asked by date).
@@ -274,9 +274,13 @@ struct FigurasLote {
     QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
     QHash<QString, int> centros_costo;  // the cost centre's id, by description
     QHash<QString, bool> tipos_no_venta;  // whether a document type is not a sale's, by type (the company's own base)
-    // by upper-case code; a node map, as a batch keeps pointers to its values while others are
-    // added or taken out (a QHash moves its values when it grows or loses one)
+    // by the code as the database compares codes (clave_figuras); a node map, as a batch keeps
+    // pointers to its values while others are added or taken out (a QHash moves its values when
+    // it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
+    // On MariaDB, the key (clave_figuras) of each code that is not plain ASCII, from the article's
+    // row the server finds for it; a null key when it finds none.
+    QHash<QString, QString> claves_servidor;
     // The headers the writer added in the run, by number, warehouse and direction (a document's
     // movements are all written before their lines).
     std::map<std::array<int, 3>, CabeceraEscrita> cabeceras_escritas;
@@ -319,6 +323,37 @@ FigurasLote& figuras_lote() {
     return f;
 }
 
+// The key under which a batch keeps an article's figures: its code as the database compares
+// codes, so that every spelling of one article finds the same figures. SQLite folds ASCII letters
+// only. MariaDB's collation also folds accents and ignores trailing spaces: a plain ASCII code
+// folds there as SQLite's without its trailing spaces, and any other is keyed by the article's
+// row the server finds for it (read once per spelling while the batch runs). Null for such a code
+// of no article: the figures of a code it may be are not known.
+QString clave_figuras(const QString& codigo) {
+    const bool mysql = !conexion().es_sqlite();
+    if (!mysql || claves_exactas_en_lista({codigo})) return clave_codigo_existencia(codigo, mysql);
+    FigurasLote& f = figuras_lote();
+    if (const auto i = f.claves_servidor.constFind(codigo); i != f.claves_servidor.cend()) return *i;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    const QString k = rs.eof() ? QString() : clave_codigo_existencia(rs.texto(QStringLiteral("codigo")), true);
+    f.claves_servidor.insert(codigo, k);
+    return k;
+}
+
+// Drops what the batch keeps of the article of this code (as the database compares codes); for a
+// code without a key, of every article whose code it may be.
+void soltar_figuras(const QString& codigo) {
+    FigurasLote& f = figuras_lote();
+    if (f.articulos.empty()) return;
+    if (const QString k = clave_figuras(codigo); !k.isNull()) {
+        f.articulos.erase(k);
+        return;
+    }
+    const QString plegado = codigo_plegado(codigo);
+    std::erase_if(f.articulos, [&](const auto& a) { return codigo_plegado(a.second.codigo) == plegado; });
+}
+
 // The next movement number, held against other workstations until the caller's transaction ends:
 // the movements' series lock is taken before the highest number is read, so a second
 // workstation waits for the first to commit (on SQLite the transaction holds the write lock).
@@ -336,18 +371,25 @@ int reservar_numero_movimiento() {
     return buscar_ultimo_id_mov_inv() + 1;
 }
 
-// The article's figures while a batch runs; nullptr when none runs or when the code clashes with
-// another spelling of it (the queries are then asked as usual).
+// The article's figures while a batch runs, those of every spelling of its code; another spelling
+// than the last one takes them anew (they are read again as for the first time, after the lines
+// of the article waiting are written). nullptr when none runs or when the code has no key (the
+// queries are then asked as usual).
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
-    FigurasArticulo& a = f.articulos[codigo.toUpper()];
-    if (a.como_nuevo) {
-        if (a.codigo != codigo) a = FigurasArticulo{};
-        a.como_nuevo = false;
+    const QString k = clave_figuras(codigo);
+    if (k.isNull()) {
+        soltar_figuras(codigo);
+        return nullptr;
     }
-    if (a.codigo.isNull()) a.codigo = codigo;
-    return a.codigo == codigo ? &a : nullptr;
+    FigurasArticulo& a = f.articulos[k];
+    if (a.codigo != codigo) {
+        a = FigurasArticulo{};
+        a.codigo = codigo;
+    }
+    a.como_nuevo = false;
+    return &a;
 }
 
 const QString kColumnasLinea = QStringLiteral(
@@ -669,15 +711,6 @@ void escribir_juntos_de(const QString& codigo, bool solo_del_articulo = false) {
 void escribir_movimientos_de(const QString& codigo) {
     const Pendientes& p = figuras_lote().pendientes;
     if (!p.reescritas.empty() || (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo)))) escribir_juntos(true);
-}
-
-// The key under which the database finds an article's row: codes compare without letter case,
-// and on MariaDB without trailing spaces.
-QString clave_pendiente(const QString& codigo) {
-    QString k = codigo.toUpper();
-    if (conexion().es_mysql())
-        while (k.endsWith(QLatin1Char(' '))) k.chop(1);
-    return k;
 }
 
 // Whether a stored date carries a time of day (a text longer than the date, or a date-time that is
@@ -1196,7 +1229,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 cuenta = cabecera && cabecera->first == sesion().dialecto_verdadero && cabecera->second == r.fecha;
                 if (cabecera && cabecera->second != r.fecha) {
                     // A line dated apart from its header: the figures are read again.
-                    figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
+                    soltar_figuras(r.mid_cod_art);
                     figuras = nullptr;
                 }
             }
@@ -1208,7 +1241,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         // A line rewritten: what was kept of the article is read again.
         escrita_con_precio(r.mid_cod_art);
         if (!reescrita) escribir_juntos();
-        if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
+        if (figuras) soltar_figuras(r.mid_cod_art);
         figuras = nullptr;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio,
                        r.mid_producido, ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste,
@@ -1229,7 +1262,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     if (costo_nuevo) v << *costo_nuevo;
     if (figuras && juntar) {
         const double q = existencia(hoy());
-        const QString clave = clave_pendiente(r.mid_cod_art);
+        const QString clave = clave_figuras(r.mid_cod_art);
         auto i = pendientes.por_articulo.constFind(clave);
         if (i == pendientes.por_articulo.cend()) {
             // (another spelling of the article, whose figures waited past a read of movements,
@@ -1313,6 +1346,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.un_documento = un_documento;
     f.numero = ++lotes;
     f.articulos.clear();
+    f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
@@ -1364,6 +1398,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.un_documento = false;
     f.numero = 0;
     f.articulos.clear();
+    f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
@@ -1799,6 +1834,7 @@ void antes_de_cambiar() {
 void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
+    figuras_lote().claves_servidor.clear();
     figuras_lote().con_precio_por_clave.clear();
     figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
@@ -1806,17 +1842,15 @@ void LoteMovimientos::olvidar() {
 
 void LoteMovimientos::olvidar(const QString& articulo) {
     antes_de_cambiar();
-    figuras_lote().articulos.erase(articulo.toUpper());
+    soltar_figuras(articulo);
 }
 
 namespace {
 
-// The keys under which a batch may keep the article of a stored code: its own upper-case code
-// and, on MariaDB, the same without trailing spaces.
+// The key under which a batch may keep the article of a stored code (none when it has none).
 QStringList claves_articulo(const QString& codigo) {
-    QStringList k{codigo.toUpper()};
-    if (const QString sin_espacios = clave_pendiente(codigo); sin_espacios != k.first()) k << sin_espacios;
-    return k;
+    const QString k = clave_figuras(codigo);
+    return k.isNull() ? QStringList() : QStringList{k};
 }
 
 // The lines of a movement about to be annulled, with its date (bound: the movement's key twice),
