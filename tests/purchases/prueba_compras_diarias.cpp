@@ -433,21 +433,23 @@ private slots:
         QCOMPARE(en_lote.size(), 4);
     }
 
-    // A block of three documents naming one article "A1", "Á1" and "a1", in several orders (on
-    // MariaDB one article; on SQLite "Á1" is an article of its own, "a1" is A1), with fractional
-    // quantities: every line's cost and average and the articles' stock and average are, to the
-    // bit, those of posting the documents one at a time.
+    // Blocks of three documents naming an article "A1", "Á1", "á1" or "a1", in several orders (on
+    // MariaDB one article; on SQLite "Á1" and "á1" are articles of their own and "a1" is A1), with
+    // fractional quantities: every line's cost and average and the articles' stock and average
+    // are, to the bit, those of posting the documents one at a time.
     void lote_con_tres_grafias_de_un_articulo() {
         Conexion& c = conexion();
         if (c.es_sqlite())
-            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo, venta, "
-                                      "descuento, foto) VALUES (?, 'Otro', 'Inventario', 0, 'A', ?, 9, 0, 0, 0, '')"),
-                       {QStringLiteral("Á1"), d_.almacen});
+            for (const QString& codigo : {QStringLiteral("Á1"), QStringLiteral("á1")})
+                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo, "
+                                          "venta, descuento, foto) VALUES (?, 'Otro', 'Inventario', 0, 'A', ?, ?, 0, 0, 0, '')"),
+                           {codigo, d_.almacen, codigo == QStringLiteral("Á1") ? 9 : 10});
         const QString movimientos = QStringLiteral(
             "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
             "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
         const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo");
-        const char* const ordenes[][3] = {{"A1", "Á1", "a1"}, {"Á1", "A1", "a1"}, {"a1", "Á1", "A1"}, {"A1", "a1", "Á1"}, {"A1", "a1", "A1"}};
+        const char* const ordenes[][3] = {{"A1", "Á1", "a1"}, {"Á1", "A1", "a1"}, {"a1", "Á1", "A1"}, {"A1", "a1", "Á1"}, {"A1", "a1", "A1"},
+                                          {"Á1", "á1", "A1"}};
         for (const auto& grafias : ordenes) {
             c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
             c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
