@@ -436,7 +436,8 @@ private slots:
     // Blocks of three documents naming an article "A1", "Á1", "á1" or "a1", in several orders (on
     // MariaDB one article; on SQLite "Á1" and "á1" are articles of their own and "a1" is A1), with
     // fractional quantities: every line's cost and average and the articles' stock and average
-    // are, to the bit, those of posting the documents one at a time.
+    // are, to the bit, those of posting the documents one at a time. (Each document's lines in the
+    // order of their articles' codes, the order a server may also read them in.)
     void lote_con_tres_grafias_de_un_articulo() {
         Conexion& c = conexion();
         if (c.es_sqlite())
@@ -460,8 +461,8 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 guardar(compra(QStringLiteral("NR"), QLatin1String(docs[i].numero),
                                {renglon_compra(QStringLiteral("A1"), docs[i].cantidad, docs[i].precio, QStringLiteral("A"), d_.almacen),
-                                renglon_compra(QStringLiteral("B1"), 1.1, 7, QStringLiteral("B"), d_.almacen),
-                                renglon_compra(QStringLiteral("A1"), 0.4, docs[i].precio + 1, QStringLiteral("A"), d_.almacen)}));
+                                renglon_compra(QStringLiteral("A1"), 0.4, docs[i].precio + 1, QStringLiteral("A"), d_.almacen),
+                                renglon_compra(QStringLiteral("B1"), 1.1, 7, QStringLiteral("B"), d_.almacen)}));
                 c.ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE numero = ? AND codart = 'A1'"),
                            {QString::fromUtf8(grafias[i]), QLatin1String(docs[i].numero)});
             }
