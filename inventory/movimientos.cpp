@@ -153,9 +153,10 @@ struct FigurasArticulo {
     quint64 sin_precio_escritas = 0;
     // On SQLite in a batch, the lines the whole stock counts, by day, each day's in the order in
     // which the stock by day adds them (that of the lines' index by article, then line id: checked
-    // against its sums when read): an annulment that cannot take a day's figure off exactly
-    // rebuilds the days from them as the database sums them, the lines written since (ids above
-    // `terminos_id`) read then.
+    // against its sums when read), the lines the run writes since added as they are written (a
+    // waiting one under the number it stands under, which orders it as its own id will): an
+    // annulment that cannot take a day's figure off exactly rebuilds the days from them as the
+    // database sums them.
     struct Termino {
         int mid_id = 0;
         std::array<int, 3> movimiento{};
@@ -168,7 +169,6 @@ struct FigurasArticulo {
         bool ordenado = false, sumado = false;  // lines in that order; `suma` their sum
     };
     std::optional<std::map<QDate, DiaTerminos>> terminos;
-    int terminos_id = 0;
     // The highest line id when the entries were read as stored; with `entradas_por_releer` those
     // of lines above it (the run's, under their own figures and numbers) are read again before
     // the entries are next used.
@@ -867,11 +867,27 @@ bool sin_costo_que_reconstruir(FigurasArticulo& a, const QDate& dia) {
     return a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()}) == a.entradas.begin();
 }
 
+bool antes_al_sumar(const FigurasArticulo::Termino& a, const FigurasArticulo::Termino& b);
+
 // A line just written, brought into the figures kept: its stock at every date kept on or after
-// its day, and, when it is a priced entry, the list of entries.
+// its day, its counted line among those kept (`termino`, as the stock reads it), and, when it is
+// a priced entry, the list of entries.
 void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
-                   double promedio) {
+                   double promedio, const std::optional<FigurasArticulo::Termino>& termino) {
     if (!a) return;
+    if (cuenta && a->terminos) {
+        if (!dia.isValid() || !termino) {
+            a->terminos.reset();
+        } else {
+            // (in its place among the day's lines when they are in order)
+            FigurasArticulo::DiaTerminos& d = (*a->terminos)[dia];
+            if (d.ordenado)
+                d.lineas.insert(std::upper_bound(d.lineas.begin(), d.lineas.end(), *termino, antes_al_sumar), *termino);
+            else
+                d.lineas.push_back(*termino);
+            d.sumado = false;
+        }
+    }
     if (cuenta) {
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
         if (a->diario_hasta.isValid() && dia <= a->diario_hasta) {
@@ -998,40 +1014,10 @@ double suma_del_dia(FigurasArticulo::DiaTerminos& d) {
     return d.suma;
 }
 
-// The articles' stock by day up to `hasta` summed from their counted lines kept, those written
-// since read first (one statement for all), as the database sums them (each day's lines in its
-// order); an article of which a line read then has a date that is not a plain one, or another
-// code, no longer keeps its lines and is left unread.
+// The articles' stock by day up to `hasta` summed from their counted lines kept (those the run
+// wrote among them), as the database sums them (each day's lines in its order).
 void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDate& hasta) {
-    if (articulos.empty()) return;
-    for (FigurasArticulo* a : articulos) escribir_movimientos_de(a->codigo);
-    const int ultimo = ultimo_id_linea_movimiento();
-    int desde = std::numeric_limits<int>::max();
-    QStringList codigos;
-    QHash<QString, FigurasArticulo*> por_codigo;
     for (FigurasArticulo* a : articulos) {
-        desde = std::min(desde, a->terminos_id);
-        codigos << a->codigo;
-        por_codigo.insert(a->codigo, a);
-    }
-    QSet<FigurasArticulo*> dudosos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos_sin_agrupar(codigos, kHastaAnulaciones, desde)) {
-        FigurasArticulo* a = por_codigo.value(l.codigo);
-        if (!a || !l.dia.isValid()) {
-            for (FigurasArticulo* b : articulos) dudosos.insert(b);
-            break;
-        }
-        if (l.mid_id <= a->terminos_id) continue;
-        FigurasArticulo::DiaTerminos& d = (*a->terminos)[l.dia];
-        d.lineas.push_back(termino_de(l));
-        d.ordenado = d.sumado = false;
-    }
-    for (FigurasArticulo* a : articulos) {
-        if (dudosos.contains(a)) {
-            a->terminos.reset();
-            continue;
-        }
-        a->terminos_id = ultimo;
         a->diario.clear();
         for (auto& [dia, d] : *a->terminos) {
             if (dia > hasta) break;
@@ -1233,9 +1219,15 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                     figuras = nullptr;
                 }
             }
-            if (figuras)
+            if (figuras) {
+                // (the counted line as the stock reads it back: its figure as a line read alone, a
+                // zero without its sign)
+                std::optional<FigurasArticulo::Termino> termino;
+                if (cuenta && figuras->terminos)
+                    termino = FigurasArticulo::Termino{id, {mov, alm, tipo_mov}, {ubic, cantidad, precio_linea, promedio}, signo * cantidad + 0.0};
                 sumar_al_lote(figuras, r.fecha, signo * cantidad, cuenta, cantidad > 0 && precio_linea > 0 && tipo_mov > 0 && signo == 1, id,
-                              mov, promedio);
+                              mov, promedio, termino);
+            }
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
@@ -1469,7 +1461,6 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
         }
         if (iguales != hasta || a->diario.size() != hasta) continue;
         a->terminos = std::move(dias);
-        a->terminos_id = ultimo;
         a->entradas_id = ultimo;
     }
 }
@@ -2122,6 +2113,19 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                 exacto = d != a.diario.end() && entera(d->second);
             }
             for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entera(e->second);
+            if (!exacto && a.terminos && a.diario_leido && a.diario_hasta.isValid() && a.entradas_validas) {
+                // (its counted lines kept, the run's own among them and the annulled ones adding 0
+                // now: its days summed again from them as the database sums them; its entries, the
+                // annulled lines' taken out, are those it would read)
+                a.existencias.clear();
+                dias_de_terminos({&a}, a.diario_hasta);
+                a.sin_precio_dia = QDate();
+                a.sin_precio_escritas = 0;
+                a.costo_guardado = 0;
+                a.costo_juntos = 0;
+                afectados.erase(i);
+                break;
+            }
             if (!exacto) {
                 // (with its entries read as stored, the article is read again as if anew but for
                 // those, of which only the lines written since are read; its days, with its
