@@ -127,7 +127,7 @@ struct EntradaConPrecio {
 using ClaveEntrada = std::pair<QDate, int>;  // movement date, mid_id
 
 struct FigurasArticulo {
-    QString codigo;                         // as first written (codes that differ only in case are not mixed)
+    QString codigo;                         // as last taken anew (another spelling of the article is taken anew)
     std::map<QDate, double> existencias;    // the whole stock at the date
     // What the whole stock moves on each day up to diario_hasta, read with the first date asked:
     // the stock at a day not asked before is summed from it (diario_hasta null: asked by date).
@@ -153,9 +153,10 @@ struct FigurasArticulo {
     quint64 sin_precio_escritas = 0;
     // On SQLite in a batch, the lines the whole stock counts, by day, each day's in the order in
     // which the stock by day adds them (that of the lines' index by article, then line id: checked
-    // against its sums when read): an annulment that cannot take a day's figure off exactly
-    // rebuilds the days from them as the database sums them, the lines written since (ids above
-    // `terminos_id`) read then.
+    // against its sums when read), the lines the run writes since added as they are written (a
+    // waiting one under the number it stands under, which orders it as its own id will): an
+    // annulment that cannot take a day's figure off exactly rebuilds the days from them as the
+    // database sums them.
     struct Termino {
         int mid_id = 0;
         std::array<int, 3> movimiento{};
@@ -168,7 +169,6 @@ struct FigurasArticulo {
         bool ordenado = false, sumado = false;  // lines in that order; `suma` their sum
     };
     std::optional<std::map<QDate, DiaTerminos>> terminos;
-    int terminos_id = 0;
     // The highest line id when the entries were read as stored; with `entradas_por_releer` those
     // of lines above it (the run's, under their own figures and numbers) are read again before
     // the entries are next used.
@@ -274,9 +274,13 @@ struct FigurasLote {
     QHash<QString, std::pair<QString, QString>> direcciones;  // the party's address and phones, by party
     QHash<QString, int> centros_costo;  // the cost centre's id, by description
     QHash<QString, bool> tipos_no_venta;  // whether a document type is not a sale's, by type (the company's own base)
-    // by upper-case code; a node map, as a batch keeps pointers to its values while others are
-    // added or taken out (a QHash moves its values when it grows or loses one)
+    // by the code as the database compares codes (clave_figuras); a node map, as a batch keeps
+    // pointers to its values while others are added or taken out (a QHash moves its values when
+    // it grows or loses one)
     std::unordered_map<QString, FigurasArticulo> articulos;
+    // On MariaDB, the key (clave_figuras) of each code that is not plain ASCII, from the article's
+    // row the server finds for it; a null key when it finds none.
+    QHash<QString, QString> claves_servidor;
     // The headers the writer added in the run, by number, warehouse and direction (a document's
     // movements are all written before their lines).
     std::map<std::array<int, 3>, CabeceraEscrita> cabeceras_escritas;
@@ -319,6 +323,37 @@ FigurasLote& figuras_lote() {
     return f;
 }
 
+// The key under which a batch keeps an article's figures: its code as the database compares
+// codes, so that every spelling of one article finds the same figures. SQLite folds ASCII letters
+// only. MariaDB's collation also folds accents and ignores trailing spaces: a plain ASCII code
+// folds there as SQLite's without its trailing spaces, and any other is keyed by the article's
+// row the server finds for it (read once per spelling while the batch runs). Null for such a code
+// of no article: the figures of a code it may be are not known.
+QString clave_figuras(const QString& codigo) {
+    const bool mysql = !conexion().es_sqlite();
+    if (!mysql || claves_exactas_en_lista({codigo})) return clave_codigo_existencia(codigo, mysql);
+    FigurasLote& f = figuras_lote();
+    if (const auto i = f.claves_servidor.constFind(codigo); i != f.claves_servidor.cend()) return *i;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo FROM articulos WHERE codigo = ?"), {codigo});
+    const QString k = rs.eof() ? QString() : clave_codigo_existencia(rs.texto(QStringLiteral("codigo")), true);
+    f.claves_servidor.insert(codigo, k);
+    return k;
+}
+
+// Drops what the batch keeps of the article of this code (as the database compares codes); for a
+// code without a key, of every article whose code it may be.
+void soltar_figuras(const QString& codigo) {
+    FigurasLote& f = figuras_lote();
+    if (f.articulos.empty()) return;
+    if (const QString k = clave_figuras(codigo); !k.isNull()) {
+        f.articulos.erase(k);
+        return;
+    }
+    const QString plegado = codigo_plegado(codigo);
+    std::erase_if(f.articulos, [&](const auto& a) { return codigo_plegado(a.second.codigo) == plegado; });
+}
+
 // The next movement number, held against other workstations until the caller's transaction ends:
 // the movements' series lock is taken before the highest number is read, so a second
 // workstation waits for the first to commit (on SQLite the transaction holds the write lock).
@@ -336,18 +371,25 @@ int reservar_numero_movimiento() {
     return buscar_ultimo_id_mov_inv() + 1;
 }
 
-// The article's figures while a batch runs; nullptr when none runs or when the code clashes with
-// another spelling of it (the queries are then asked as usual).
+// The article's figures while a batch runs, those of every spelling of its code; another spelling
+// than the last one takes them anew (they are read again as for the first time, after the lines
+// of the article waiting are written). nullptr when none runs or when the code has no key (the
+// queries are then asked as usual).
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
-    FigurasArticulo& a = f.articulos[codigo.toUpper()];
-    if (a.como_nuevo) {
-        if (a.codigo != codigo) a = FigurasArticulo{};
-        a.como_nuevo = false;
+    const QString k = clave_figuras(codigo);
+    if (k.isNull()) {
+        soltar_figuras(codigo);
+        return nullptr;
     }
-    if (a.codigo.isNull()) a.codigo = codigo;
-    return a.codigo == codigo ? &a : nullptr;
+    FigurasArticulo& a = f.articulos[k];
+    if (a.codigo != codigo) {
+        a = FigurasArticulo{};
+        a.codigo = codigo;
+    }
+    a.como_nuevo = false;
+    return &a;
 }
 
 const QString kColumnasLinea = QStringLiteral(
@@ -671,15 +713,6 @@ void escribir_movimientos_de(const QString& codigo) {
     if (!p.reescritas.empty() || (!p.plegados.isEmpty() && p.plegados.contains(codigo_plegado(codigo)))) escribir_juntos(true);
 }
 
-// The key under which the database finds an article's row: codes compare without letter case,
-// and on MariaDB without trailing spaces.
-QString clave_pendiente(const QString& codigo) {
-    QString k = codigo.toUpper();
-    if (conexion().es_mysql())
-        while (k.endsWith(QLatin1Char(' '))) k.chop(1);
-    return k;
-}
-
 // Whether a stored date carries a time of day (a text longer than the date, or a date-time that is
 // not at midnight).
 bool lleva_hora(const QVariant& v) {
@@ -834,11 +867,27 @@ bool sin_costo_que_reconstruir(FigurasArticulo& a, const QDate& dia) {
     return a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()}) == a.entradas.begin();
 }
 
+bool antes_al_sumar(const FigurasArticulo::Termino& a, const FigurasArticulo::Termino& b);
+
 // A line just written, brought into the figures kept: its stock at every date kept on or after
-// its day, and, when it is a priced entry, the list of entries.
+// its day, its counted line among those kept (`termino`, as the stock reads it), and, when it is
+// a priced entry, the list of entries.
 void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_signo, bool cuenta, bool entrada, int mid_id, int mi_id,
-                   double promedio) {
+                   double promedio, const std::optional<FigurasArticulo::Termino>& termino) {
     if (!a) return;
+    if (cuenta && a->terminos) {
+        if (!dia.isValid() || !termino) {
+            a->terminos.reset();
+        } else {
+            // (in its place among the day's lines when they are in order)
+            FigurasArticulo::DiaTerminos& d = (*a->terminos)[dia];
+            if (d.ordenado)
+                d.lineas.insert(std::upper_bound(d.lineas.begin(), d.lineas.end(), *termino, antes_al_sumar), *termino);
+            else
+                d.lineas.push_back(*termino);
+            d.sumado = false;
+        }
+    }
     if (cuenta) {
         for (auto it = a->existencias.lower_bound(dia); it != a->existencias.end(); ++it) it->second += cantidad_con_signo;
         if (a->diario_hasta.isValid() && dia <= a->diario_hasta) {
@@ -965,40 +1014,10 @@ double suma_del_dia(FigurasArticulo::DiaTerminos& d) {
     return d.suma;
 }
 
-// The articles' stock by day up to `hasta` summed from their counted lines kept, those written
-// since read first (one statement for all), as the database sums them (each day's lines in its
-// order); an article of which a line read then has a date that is not a plain one, or another
-// code, no longer keeps its lines and is left unread.
+// The articles' stock by day up to `hasta` summed from their counted lines kept (those the run
+// wrote among them), as the database sums them (each day's lines in its order).
 void dias_de_terminos(const std::vector<FigurasArticulo*>& articulos, const QDate& hasta) {
-    if (articulos.empty()) return;
-    for (FigurasArticulo* a : articulos) escribir_movimientos_de(a->codigo);
-    const int ultimo = ultimo_id_linea_movimiento();
-    int desde = std::numeric_limits<int>::max();
-    QStringList codigos;
-    QHash<QString, FigurasArticulo*> por_codigo;
     for (FigurasArticulo* a : articulos) {
-        desde = std::min(desde, a->terminos_id);
-        codigos << a->codigo;
-        por_codigo.insert(a->codigo, a);
-    }
-    QSet<FigurasArticulo*> dudosos;
-    for (const LineaContadaArticulo& l : lineas_contadas_de_articulos_sin_agrupar(codigos, kHastaAnulaciones, desde)) {
-        FigurasArticulo* a = por_codigo.value(l.codigo);
-        if (!a || !l.dia.isValid()) {
-            for (FigurasArticulo* b : articulos) dudosos.insert(b);
-            break;
-        }
-        if (l.mid_id <= a->terminos_id) continue;
-        FigurasArticulo::DiaTerminos& d = (*a->terminos)[l.dia];
-        d.lineas.push_back(termino_de(l));
-        d.ordenado = d.sumado = false;
-    }
-    for (FigurasArticulo* a : articulos) {
-        if (dudosos.contains(a)) {
-            a->terminos.reset();
-            continue;
-        }
-        a->terminos_id = ultimo;
         a->diario.clear();
         for (auto& [dia, d] : *a->terminos) {
             if (dia > hasta) break;
@@ -1196,19 +1215,25 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 cuenta = cabecera && cabecera->first == sesion().dialecto_verdadero && cabecera->second == r.fecha;
                 if (cabecera && cabecera->second != r.fecha) {
                     // A line dated apart from its header: the figures are read again.
-                    figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
+                    soltar_figuras(r.mid_cod_art);
                     figuras = nullptr;
                 }
             }
-            if (figuras)
+            if (figuras) {
+                // (the counted line as the stock reads it back: its figure as a line read alone, a
+                // zero without its sign)
+                std::optional<FigurasArticulo::Termino> termino;
+                if (cuenta && figuras->terminos)
+                    termino = FigurasArticulo::Termino{id, {mov, alm, tipo_mov}, {ubic, cantidad, precio_linea, promedio}, signo * cantidad + 0.0};
                 sumar_al_lote(figuras, r.fecha, signo * cantidad, cuenta, cantidad > 0 && precio_linea > 0 && tipo_mov > 0 && signo == 1, id,
-                              mov, promedio);
+                              mov, promedio, termino);
+            }
         }
     } else {
         // A line rewritten: what was kept of the article is read again.
         escrita_con_precio(r.mid_cod_art);
         if (!reescrita) escribir_juntos();
-        if (figuras) figuras_lote().articulos.erase(r.mid_cod_art.toUpper());
+        if (figuras) soltar_figuras(r.mid_cod_art);
         figuras = nullptr;
         QVariantList v{mov, alm, r.mid_cod_art, texto_sql(r.mid_desc_art), cc, cantidad, r.mid_cant_pre, presentacion, r.precio,
                        r.mid_producido, ubic, lote, vcto, r.mid_alerta, r.mid_porc_vta, r.mid_precio_vta, r.mid_id_obr, r.mid_ajuste,
@@ -1229,7 +1254,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     if (costo_nuevo) v << *costo_nuevo;
     if (figuras && juntar) {
         const double q = existencia(hoy());
-        const QString clave = clave_pendiente(r.mid_cod_art);
+        const QString clave = clave_figuras(r.mid_cod_art);
         auto i = pendientes.por_articulo.constFind(clave);
         if (i == pendientes.por_articulo.cend()) {
             // (another spelling of the article, whose figures waited past a read of movements,
@@ -1313,6 +1338,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.un_documento = un_documento;
     f.numero = ++lotes;
     f.articulos.clear();
+    f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
@@ -1364,6 +1390,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.un_documento = false;
     f.numero = 0;
     f.articulos.clear();
+    f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
@@ -1434,7 +1461,6 @@ void guardar_terminos(const QHash<QString, FigurasArticulo*>& por_clave, const Q
         }
         if (iguales != hasta || a->diario.size() != hasta) continue;
         a->terminos = std::move(dias);
-        a->terminos_id = ultimo;
         a->entradas_id = ultimo;
     }
 }
@@ -1799,6 +1825,7 @@ void antes_de_cambiar() {
 void LoteMovimientos::olvidar() {
     antes_de_cambiar();
     figuras_lote().articulos.clear();
+    figuras_lote().claves_servidor.clear();
     figuras_lote().con_precio_por_clave.clear();
     figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
@@ -1806,17 +1833,15 @@ void LoteMovimientos::olvidar() {
 
 void LoteMovimientos::olvidar(const QString& articulo) {
     antes_de_cambiar();
-    figuras_lote().articulos.erase(articulo.toUpper());
+    soltar_figuras(articulo);
 }
 
 namespace {
 
-// The keys under which a batch may keep the article of a stored code: its own upper-case code
-// and, on MariaDB, the same without trailing spaces.
+// The key under which a batch may keep the article of a stored code (none when it has none).
 QStringList claves_articulo(const QString& codigo) {
-    QStringList k{codigo.toUpper()};
-    if (const QString sin_espacios = clave_pendiente(codigo); sin_espacios != k.first()) k << sin_espacios;
-    return k;
+    const QString k = clave_figuras(codigo);
+    return k.isNull() ? QStringList() : QStringList{k};
 }
 
 // The lines of a movement about to be annulled, with its date (bound: the movement's key twice),
@@ -2088,6 +2113,19 @@ void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov
                 exacto = d != a.diario.end() && entera(d->second);
             }
             for (auto e = a.existencias.lower_bound(fila.dia); exacto && e != a.existencias.end(); ++e) exacto = entera(e->second);
+            if (!exacto && a.terminos && a.diario_leido && a.diario_hasta.isValid() && a.entradas_validas) {
+                // (its counted lines kept, the run's own among them and the annulled ones adding 0
+                // now: its days summed again from them as the database sums them; its entries, the
+                // annulled lines' taken out, are those it would read)
+                a.existencias.clear();
+                dias_de_terminos({&a}, a.diario_hasta);
+                a.sin_precio_dia = QDate();
+                a.sin_precio_escritas = 0;
+                a.costo_guardado = 0;
+                a.costo_juntos = 0;
+                afectados.erase(i);
+                break;
+            }
             if (!exacto) {
                 // (with its entries read as stored, the article is read again as if anew but for
                 // those, of which only the lines written since are read; its days, with its

@@ -433,6 +433,54 @@ private slots:
         QCOMPARE(en_lote.size(), 4);
     }
 
+    // Blocks of three documents naming an article "A1", "Á1", "á1" or "a1", in several orders (on
+    // MariaDB one article; on SQLite "Á1" and "á1" are articles of their own and "a1" is A1), with
+    // fractional quantities: every line's cost and average and the articles' stock and average
+    // are, to the bit, those of posting the documents one at a time. (Each document's lines in the
+    // order of their articles' codes, the order a server may also read them in.)
+    void lote_con_tres_grafias_de_un_articulo() {
+        Conexion& c = conexion();
+        if (c.es_sqlite())
+            for (const QString& codigo : {QStringLiteral("Á1"), QStringLiteral("á1")})
+                c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo, "
+                                          "venta, descuento, foto) VALUES (?, 'Otro', 'Inventario', 0, 'A', ?, ?, 0, 0, 0, '')"),
+                           {codigo, d_.almacen, codigo == QStringLiteral("Á1") ? 9 : 10});
+        const QString movimientos = QStringLiteral(
+            "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+            "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id");
+        const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo");
+        const char* const ordenes[][3] = {{"A1", "Á1", "a1"}, {"Á1", "A1", "a1"}, {"a1", "Á1", "A1"}, {"A1", "a1", "Á1"}, {"A1", "a1", "A1"},
+                                          {"Á1", "á1", "A1"}};
+        for (const auto& grafias : ordenes) {
+            c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
+            c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
+            const struct {
+                const char* numero;
+                double cantidad, precio;
+            } docs[] = {{"N-1", 3.3, 12.7}, {"N-2", 2.1, 20.3}, {"N-3", 1.7, 15.1}};
+            for (int i = 0; i < 3; ++i) {
+                guardar(compra(QStringLiteral("NR"), QLatin1String(docs[i].numero),
+                               {renglon_compra(QStringLiteral("A1"), docs[i].cantidad, docs[i].precio, QStringLiteral("A"), d_.almacen),
+                                renglon_compra(QStringLiteral("A1"), 0.4, docs[i].precio + 1, QStringLiteral("A"), d_.almacen),
+                                renglon_compra(QStringLiteral("B1"), 1.1, 7, QStringLiteral("B"), d_.almacen)}));
+                c.ejecutar(QStringLiteral("UPDATE rencompra SET codart = ? WHERE numero = ? AND codart = 'A1'"),
+                           {QString::fromUtf8(grafias[i]), QLatin1String(docs[i].numero)});
+            }
+            const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(filtros_);
+            QCOMPARE(int(filas.size()), 3);
+            const QStringList antes = filas_compras(articulos);
+            QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 3);
+            const QStringList en_lote = filas_compras(movimientos), existencias_lote = filas_compras(articulos);
+            QCOMPARE(en_lote.size(), 9);
+            deshacer_movimientos(antes);
+            for (const FilaCompraDiaria& x : filas)
+                QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+            QCOMPARE(filas_compras(movimientos), en_lote);
+            QCOMPARE(filas_compras(articulos), existencias_lote);
+            deshacer_movimientos(antes);
+        }
+    }
+
     // A Re-Calcular run over a history the stock counts in parts (an unconfirmed entry, a line of
     // a location that does not exist, a code spelt in small letters, annulled movements, a credit
     // note, whole and fractional quantities, dates out of order) posts each repaired note's lines
