@@ -4,6 +4,7 @@
 // movement on its own account, and the bank line with the net amount on the account's ledger
 // account. A receipt's positive line is a credit (the bank debited), a payment's a debit.
 #include "accounting/contabilizacion.h"
+#include "accounting/diario.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -229,10 +230,15 @@ void leer_lote_bancos(Conexion& c, const std::vector<const FilaPendiente*>& fila
     const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(QLatin1Char(','));
     Recordset e;
     e.abrir(c, sql_movimientos(lado) + QStringLiteral("a.id_mov IN (%1)").arg(marcas), ids);
+    std::vector<QDate> fechas;
     for (; !e.eof(); e.siguiente()) {
         const int id = e.campo(QStringLiteral("id_mov")).toInt();
-        if (!l.movimientos.contains(id)) l.movimientos.insert(id, LecturaBanco{leer_movimiento(e, ingreso), {}});
+        if (l.movimientos.contains(id)) continue;
+        const LecturaBanco& x = *l.movimientos.insert(id, LecturaBanco{leer_movimiento(e, ingreso), {}});
+        fechas.push_back(x.m.fecha);
     }
+    // each entry is dated on its movement: the day numbers of all those dates are read at once
+    anticipar_fechas_asiento(c, fechas);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE id_mov IN (%2) ORDER BY id_mov, id_registro").arg(lado.renglones(), marcas), ids);
     for (; !rs.eof(); rs.siguiente()) {
