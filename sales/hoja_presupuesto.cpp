@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_presupuestos.h"
+#include "core/valores.h"
 
 #include <QFile>
 #include <QHash>
@@ -827,19 +828,37 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
                 for (; !p.eof(); p.siguiente())
                     if (!presentaciones.contains(p.texto("codart"))) presentaciones.insert(p.texto("codart"), p.texto("pre_des"));
             }
+            // the lines' columns by position, found once; each unit's description read once (one
+            // that comes back empty, as a missing or Null one does with its warning, is asked again)
+            const auto [c_codart, c_cod_uni, c_desc_art, c_nota, c_requisicion] =
+                rs.posiciones_campos({"codart", "cod_uni", "desc_art", "nota", "requisicion"});
+            const auto [c_cantidad, c_precio, c_porc_iva, c_dcto] = rs.posiciones_campos({"cantidad", "precio", "porc_iva", "dcto"});
+            QHash<int, QString> unidades;
             for (; !rs.eof(); rs.siguiente()) {
-                e.presentacion_renglon = rs.nulo("codart") ? buscar_presentacion(rs.texto("codart"))
-                                                           : presentaciones.value(rs.texto("codart"), QStringLiteral("N/A"));
-                const QString unidad = rs.nulo("cod_uni") ? QStringLiteral("N/A")
-                                                          : buscar_descripcion_por_id(rs.entero("cod_uni"), QStringLiteral("unidad"));
+                const QVariant codart = rs.campo(c_codart);
+                const QString codigo = a_texto(codart);
+                e.presentacion_renglon =
+                    codart.isNull() ? buscar_presentacion(codigo) : presentaciones.value(codigo, QStringLiteral("N/A"));
+                const QVariant cod_uni = rs.campo(c_cod_uni);
+                QString unidad = QStringLiteral("N/A");
+                if (!cod_uni.isNull()) {
+                    const int id = a_entero(cod_uni);
+                    unidad = unidades.value(id);
+                    if (unidad.isEmpty()) {
+                        unidad = buscar_descripcion_por_id(id, QStringLiteral("unidad"));
+                        if (!unidad.isEmpty()) unidades.insert(id, unidad);
+                    }
+                }
                 QString d;
-                if (o.codigo) d = rs.texto("codart") + u' ';
-                d += rs.texto("desc_art") + u' ';
-                if (o.det && !rs.texto("nota").trimmed().isEmpty()) d += u' ' + rs.texto("nota");
-                if (o.det && !rs.texto("requisicion").trimmed().isEmpty())
-                    d += QStringLiteral("\r\nNro Requisición ") + rs.texto("requisicion");
-                escribir_renglon(h, o, e, d, rs.doble("cantidad"), rs.doble("precio"), rs.doble("porc_iva"), unidad,
-                                 rs.doble("dcto"));
+                if (o.codigo) d = codigo + u' ';
+                d += a_texto(rs.campo(c_desc_art)) + u' ';
+                if (o.det) {
+                    const QString nota = a_texto(rs.campo(c_nota)), requisicion = a_texto(rs.campo(c_requisicion));
+                    if (!nota.trimmed().isEmpty()) d += u' ' + nota;
+                    if (!requisicion.trimmed().isEmpty()) d += QStringLiteral("\r\nNro Requisición ") + requisicion;
+                }
+                escribir_renglon(h, o, e, d, a_doble(rs.campo(c_cantidad)), a_doble(rs.campo(c_precio)), a_doble(rs.campo(c_porc_iva)),
+                                 unidad, a_doble(rs.campo(c_dcto)));
             }
         } else {
             rs.cerrar();
