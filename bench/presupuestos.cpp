@@ -44,6 +44,8 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
     empresa() = AjustesEmpresa{};
+    // (the odd lines name a unit and an article that are not stored)
+    if (variadas()) c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                               "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
