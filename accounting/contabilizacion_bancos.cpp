@@ -4,6 +4,7 @@
 // movement on its own account, and the bank line with the net amount on the account's ledger
 // account. A receipt's positive line is a credit (the bank debited), a payment's a debit.
 #include "accounting/contabilizacion.h"
+#include "accounting/diario.h"
 
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
@@ -89,7 +90,9 @@ FilaPendiente fila_movimiento(const Recordset& rs, const ColumnasMovimiento& k, 
     const QVariant benef = rs.campo(k.beneficiario);
     const QVariant codprov = rs.campo(k.codprov);
     if (ingreso) {
-        f.columnas[2] = benef.isNull() ? concepto_movimiento_pago(id, 0) : benef.toString();
+        // without beneficiary, the client and description of its first line that names a stored
+        // sale: read for the whole list by conceptos_cobros
+        f.columnas[2] = benef.isNull() ? QString() : benef.toString();
         f.columnas[4] = benef.isNull() ? QStringLiteral("CREDITO") : QStringLiteral("INGRESOS");
         f.columnas[7] = credito;
         f.columnas[9] = texto_o_vacio(rs.campo(k.banco_otro));
@@ -124,6 +127,41 @@ FilaPendiente fila_movimiento(const Recordset& rs, const ColumnasMovimiento& k, 
     f.columnas[17] = texto_o_vacio(rs.campo(k.tipoc));
     f.columnas[18] = texto_o_vacio(rs.campo(k.codcli));
     return f;
+}
+
+// What concepto_movimiento_pago(id, 0) gives each receipt of `ids`, read in one statement per
+// 500 receipts: the client and description of the receipt's first line (by id_registro) that
+// names a stored sale, empty when there is none or either text is Null. When the read fails,
+// each receipt is asked on its own (which then gives an empty text, as it does for a failed read).
+QHash<int, QString> conceptos_cobros(Conexion& c, const QList<int>& ids) {
+    QHash<int, QString> r;
+    constexpr qsizetype kPorLectura = 500;
+    for (qsizetype i = 0; i < ids.size(); i += kPorLectura) {
+        const QList<int> parte = ids.mid(i, kPorLectura);
+        QVariantList v;
+        for (int id : parte) v << id;
+        try {
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT r.id_mov, c.razonsocial, r.descripcion FROM ren_cxc r INNER JOIN encventa v ON v.numero = r.numero"
+                                       " AND v.tipo_doc = r.tipo_doc INNER JOIN clientes c ON c.codigo = v.codcli AND c.tipo = v.tipo"
+                                       " WHERE r.id_mov IN (%1) ORDER BY r.id_mov, r.id_registro")
+                            .arg(QStringList(int(parte.size()), QStringLiteral("?")).join(QLatin1Char(','))),
+                     v);
+            QHash<int, QString> leidos;
+            for (; !rs.eof(); rs.siguiente()) {
+                const int id = rs.campo(0).toInt();
+                if (leidos.contains(id)) continue;
+                const QVariant nombre = rs.campo(1), descripcion = rs.campo(2);
+                leidos.insert(id, nombre.isNull() || descripcion.isNull()
+                                      ? QString()
+                                      : a_texto(nombre).trimmed() + QLatin1Char(' ') + a_texto(descripcion).trimmed());
+            }
+            for (int id : parte) r.insert(id, leidos.value(id));
+        } catch (const ErrorBD&) {
+            for (int id : parte) r.insert(id, concepto_movimiento_pago(id, 0));
+        }
+    }
+    return r;
 }
 
 QVariant clave_o_nulo(const QVariant& v) {
@@ -229,10 +267,15 @@ void leer_lote_bancos(Conexion& c, const std::vector<const FilaPendiente*>& fila
     const QString marcas = QStringList(int(ids.size()), QStringLiteral("?")).join(QLatin1Char(','));
     Recordset e;
     e.abrir(c, sql_movimientos(lado) + QStringLiteral("a.id_mov IN (%1)").arg(marcas), ids);
+    std::vector<QDate> fechas;
     for (; !e.eof(); e.siguiente()) {
         const int id = e.campo(QStringLiteral("id_mov")).toInt();
-        if (!l.movimientos.contains(id)) l.movimientos.insert(id, LecturaBanco{leer_movimiento(e, ingreso), {}});
+        if (l.movimientos.contains(id)) continue;
+        const LecturaBanco& x = *l.movimientos.insert(id, LecturaBanco{leer_movimiento(e, ingreso), {}});
+        fechas.push_back(x.m.fecha);
     }
+    // each entry is dated on its movement: the day numbers of all those dates are read at once
+    anticipar_fechas_asiento(c, fechas);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE id_mov IN (%2) ORDER BY id_mov, id_registro").arg(lado.renglones(), marcas), ids);
     for (; !rs.eof(); rs.siguiente()) {
@@ -384,10 +427,19 @@ void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, st
     rs.abrir(c, sql, v);
     const ColumnasMovimiento k(rs, true);
     const int nro_asi = rs.posicion_campo("nro_asi");
+    std::vector<std::size_t> sin_beneficiario;  // rows of `filas` whose payee is the concept of their first line
+    QList<int> ids;
     for (; !rs.eof(); rs.siguiente()) {
         if (!rs.campo(nro_asi).isNull()) continue;
+        if (rs.campo(k.beneficiario).isNull()) {
+            sin_beneficiario.push_back(filas.size());
+            ids << rs.campo(k.id_mov).toInt();
+        }
         filas.push_back(fila_movimiento(rs, k, true));
     }
+    if (ids.isEmpty()) return;
+    const QHash<int, QString> conceptos = conceptos_cobros(c, ids);
+    for (std::size_t i = 0; i < sin_beneficiario.size(); ++i) filas[sin_beneficiario[i]].columnas[2] = conceptos.value(ids[qsizetype(i)]);
 }
 
 void listar_egresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {

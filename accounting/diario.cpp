@@ -9,6 +9,7 @@
 #include "core/valores.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <algorithm>
 #include <memory>
@@ -40,6 +41,7 @@ struct EstadoNumeracion {
     bool leida = false;  // lock taken and highest id read in `transaccion`
     int ultimo_id = 0;
     QHash<QDate, int> dias;  // highest day number of each date read in `transaccion`
+    QSet<QDate> previstas;   // dates anticipated in `transaccion` whose day number is not read yet
     bool diferir = false;
     // SQLite: the header and line statements, prepared once for the run.
     std::unique_ptr<SentenciaPreparada> encabezado;
@@ -59,6 +61,7 @@ EstadoNumeracion* numeracion_vigente(Conexion& c) {
         e->transaccion = c.numero_transaccion();
         e->leida = false;
         e->dias.clear();
+        e->previstas.clear();
         e->encabezados.clear();
         e->cantidad_encabezados = 0;
         e->renglones.clear();
@@ -178,6 +181,52 @@ QString formatear_numero_asiento(const QDate& fecha, int dia) {
            QStringLiteral("%1").arg(dia, 4, 10, QLatin1Char('0'));
 }
 
+void anticipar_fechas_asiento(Conexion& c, const std::vector<QDate>& fechas) {
+    EstadoNumeracion* e = numeracion_vigente(c);
+    if (!e) return;
+    for (const QDate& f : fechas)
+        if (f.isValid() && !e->dias.contains(f)) e->previstas.insert(f);
+}
+
+namespace {
+
+// The highest day number of `fecha` and of the run's anticipated dates not read yet, each by
+// the same read as ultimo_numero_asiento_dia, many dates to one statement.
+void leer_dias_asiento(Conexion& c, EstadoNumeracion& e, const QDate& fecha) {
+    std::vector<QDate> fechas{fecha};
+    for (const QDate& f : std::as_const(e.previstas))
+        if (f != fecha && !e.dias.contains(f)) fechas.push_back(f);
+    e.previstas.clear();
+    std::sort(fechas.begin() + 1, fechas.end());
+    constexpr std::size_t kFechasPorSentencia = 100;
+    for (std::size_t i = 0; i < fechas.size(); i += kFechasPorSentencia) {
+        const std::size_t fin = std::min(fechas.size(), i + kFechasPorSentencia);
+        if (fin - i == 1) {
+            e.dias.insert(fechas[i], ultimo_numero_asiento_dia(c, fechas[i]));
+            continue;
+        }
+        QStringList partes;
+        QVariantList valores;
+        for (std::size_t j = i; j < fin; ++j) {
+            partes << QStringLiteral("SELECT %1 AS k, MAX(as_dia_asi) AS m FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?")
+                          .arg(qulonglong(j - i));
+            valores << fechas[j] << fechas[j].addDays(1);
+        }
+        Recordset rs;
+        rs.abrir(c, partes.join(QStringLiteral(" UNION ALL ")), valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            const std::size_t k = i + std::size_t(rs.campo(0).toLongLong());
+            const QVariant m = rs.campo(1);
+            if (k < fin) e.dias.insert(fechas[k], m.isNull() ? 0 : m.toInt());
+        }
+        // a date the statement gave no row for (none is expected) is read alone
+        for (std::size_t j = i; j < fin; ++j)
+            if (!e.dias.contains(fechas[j])) e.dias.insert(fechas[j], ultimo_numero_asiento_dia(c, fechas[j]));
+    }
+}
+
+}  // namespace
+
 NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
     if (!c.en_transaccion())
         throw ErrorBD(QStringLiteral("La numeración de asientos debe hacerse dentro de una transacción"));
@@ -189,7 +238,10 @@ NumeroAsiento numerar_asiento(Conexion& c, const QDate& fecha) {
             e->leida = true;
         }
         auto dia = e->dias.find(fecha);
-        if (dia == e->dias.end()) dia = e->dias.insert(fecha, ultimo_numero_asiento_dia(c, fecha));
+        if (dia == e->dias.end()) {
+            leer_dias_asiento(c, *e, fecha);
+            dia = e->dias.find(fecha);
+        }
         NumeroAsiento n;
         n.id = e->ultimo_id + 1;
         n.dia = dia.value() + 1;

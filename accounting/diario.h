@@ -60,6 +60,11 @@ public:
 private:
     bool propia_ = false;
 };
+// Within a NumeracionLote run, the dates the caller is about to number entries of (the batch's
+// documents, once read): when numerar_asiento first needs the day number of a date, it reads
+// those of every date given and not read yet with it, in one statement of the same per-date
+// reads, after taking the lock. Outside a run, or for another transaction, it does nothing.
+void anticipar_fechas_asiento(Conexion& c, const std::vector<QDate>& fechas);
 // Within a NumeracionLote run, while `diferir` is on, the headers and lines of the entries are
 // kept and written many to a statement: when enough are kept, and by escribir_diario_diferido,
 // which the caller runs before its transaction commits. What is kept belongs to the current

@@ -91,6 +91,21 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
                    {n, primera, 100.0 + k, n, QStringLiteral("C-%1").arg(k + 1),
                     k % 3 == 0 ? QVariant(-100.0 - k) : k % 8 == 0 ? QVariant() : QVariant(-7.5)});
     }
+    // A receipt in a hundred besides without beneficiary, which the list names by its first line
+    // that names a stored sale: one whose first line names a sale that is not stored, one whose
+    // line has a Null description, one that names no sale, the same day as others.
+    for (int k = 1; k <= std::max(4, m.bancos / 100); ++k) {
+        const int n = m.bancos / 2 + k;
+        c.ejecutar(QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, concepto) "
+                                  "VALUES (?, 'V', '1', 'B1', ?, NULL, 'DP', ?, 'ACTIVO', 'Cobro raro')"),
+                   {n, kMes.addDays(k % 28), QStringLiteral("R%1").arg(k)});
+        const QString linea = QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES (?, ?, ?, ?, ?, ?)");
+        if (k % 3 == 0) c.ejecutar(linea, {n, QStringLiteral("FV"), 900000 + k, QStringLiteral("1102"), 5.0, QStringLiteral("Venta no guardada")});
+        if (k % 5 != 0)
+            c.ejecutar(linea, {n, QStringLiteral("FV"), 1 + k % std::max(1, m.ventas), QStringLiteral("1102"), 50.0 + k,
+                               k % 4 == 0 ? QVariant() : QVariant(QStringLiteral("Cobro Ñ %1").arg(k))});
+        c.ejecutar(linea, {n, QVariant(), QVariant(), QStringLiteral("5501"), -1.5, QStringLiteral("Comisión")});
+    }
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (1, 'Principal', '1140')"));
     for (int a = 0; a < 100; ++a)
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, descuento, "

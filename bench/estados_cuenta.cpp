@@ -3,7 +3,10 @@
 // relation of vouchers of the year.
 //   bench_estados_cuenta [documents] [bank movements]   (default 5000 50000; each also at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 adds the client's advances from cash accounts and their applications.
+//   MORVEL_BENCH_VOLCADO=DIR writes the statement's sheet cell by cell.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -26,6 +29,9 @@ class InterfazBanco : public InterfazQt {
 public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
+
+// MORVEL_BENCH_VARIADAS=1 adds cash accounts, advances and their applications (see cargar).
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
 
 QDate dia(int i, int n) { return kInicio.addDays((i * 364LL) / (n + 1)); }
 
@@ -92,6 +98,26 @@ void cargar(Conexion& c, int documentos, int movimientos) {
                             QString::number(i), QStringLiteral("ACTIVO"), QStringLiteral("Pago"), 0, QString::number(i)});
                 re.agregar({i, QString(), QString(), QStringLiteral("P1"), QString(), 140.0 + i % 5, QStringLiteral("Pago")});
             }
+        }
+    }
+    if (variadas()) {
+        // Odd data: two cash accounts (one named in other letters by its movements); advances paid
+        // to the client from them, applied by a third of its collections, some of them marked as
+        // migrated or related to another movement, and another client's advance.
+        c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('C1', 'Caja', -1), ('C2', 'Caja Ñ', -1)"));
+        c.ejecutar(QStringLiteral("UPDATE enc_cxc SET banco = CASE WHEN id_mov % 2 = 0 THEN 'C1' ELSE 'c2' END, mig = CASE WHEN id_mov % 15 = 0 "
+                                  "THEN 1 ELSE 0 END, id_rel = CASE WHEN id_mov % 21 = 0 THEN 1 ELSE NULL END WHERE codcli = '1' AND id_mov % 3 = 0"));
+        banco::Lote a(c, QStringLiteral("INSERT INTO enc_cxp (id_mov, tipo, codcli, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                        "concepto, anticipo, comp_egr, mig) VALUES "),
+                      14);
+        banco::Lote l(c, QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) VALUES "), 7);
+        for (int i = 1; i <= std::max(4, documentos / 50); ++i) {
+            const int n = movimientos + 10 + i;
+            a.agregar({n, QStringLiteral("J"), i % 5 == 0 ? QStringLiteral("2") : QStringLiteral("1"), QString(),
+                       i % 2 ? QStringLiteral("C1") : QStringLiteral("c2"), dia(i, std::max(4, documentos / 50)), QStringLiteral("Cliente"),
+                       QStringLiteral("AN"), QString::number(n), QStringLiteral("ACTIVO"), QStringLiteral("Anticipo"), -1, QString::number(n),
+                       i % 7 == 0 ? 1 : 0});
+            l.agregar({n, QString(), QString(), QString(), QString(), 1000.0 + i * 0.25, QStringLiteral("Anticipo")});
         }
     }
     t.confirmar();
@@ -166,6 +192,7 @@ void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
                         escribir_estado_cuenta(h, e, o, QStringLiteral("Cliente"));
                     }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
+    banco::volcar_hoja(h, QStringLiteral("%1_%2_estado_cuenta").arg(QLatin1String(nombre)).arg(documentos));
     // The raw floor: the client's documents and receipt lines up to the end of the period with
     // their types and receipts, and the client's advances.
     banco::imprimir_suelo(nombre, banco::medir_ms([&] {

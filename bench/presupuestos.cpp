@@ -3,6 +3,8 @@
 // fewer, each beside the raw SQL of the rows it reads.
 //   bench_presupuestos [documents] [lines of the long quote]   (default 20000 200)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 gives the long quote odd lines (units, notes, Null and accented texts,
+//   fractional and negative quantities, discounts).
 // Both lists read the payments, the collected, requested and dispatched amounts with the list
 // query itself (grouped joins), never with one query per document.
 #include "banco.h"
@@ -28,6 +30,9 @@ using namespace morvel;
 
 namespace {
 
+// MORVEL_BENCH_VARIADAS=1: the long quote's lines take odd data (see preparar).
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
+
 void insertar_lotes(Conexion& c, const QString& cabecera, const QStringList& filas, int lote = 1000)
 {
     for (int i = 0; i < filas.size(); i += lote) c.ejecutar(cabecera + filas.mid(i, lote).join(QLatin1Char(',')));
@@ -39,6 +44,8 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
     empresa() = AjustesEmpresa{};
+    // (the odd lines name a unit and an article that are not stored)
+    if (variadas()) c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
     Transaccion t(c);
     c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_aplica, td_venta, td_fiscal, td_nro_control, td_inventario, "
                               "td_cc_iva_v, td_cc_iva_c, td_nc, td_nd, td_automatico, td_tamano, td_pago, td_ne) "
@@ -92,8 +99,31 @@ void preparar(Conexion& c, int documentos, int lineas_largo)
     c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, total, status, fecha_emision, fecha_vence) "
                               "VALUES ('PS', 999999, 'J', '1', 0, '', '2025-03-10 10:00:00', '2025-04-01')"));
     ren.clear();
-    for (int l = 0; l < lineas_largo; ++l) ren << QStringLiteral("('PS', 999999, 'A1', %1, 10, 16)").arg(l + 1);
-    insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva) VALUES "), ren);
+    if (variadas()) {
+        // odd lines: units found, missing and none; notes and requisitions; a Null, an empty and an
+        // accented description; fractional and negative quantities, discounts, no tax; articles
+        // with a presentation, without one, and not in the articles
+        c.ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (1, 'Caja'), (2, 'Kilogramo ñandú')"));
+        c.ejecutar(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des) VALUES (1, 'Bulto de 12')"));
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id, cod_pre) VALUES ('Á2', 'Artículo ñ', 2, 1)"));
+        for (int l = 0; l < lineas_largo; ++l) {
+            const QString codart = l % 5 == 0 ? QStringLiteral("Á2") : l % 11 == 0 ? QStringLiteral("ZZ-NO") : QStringLiteral("A1");
+            const QString unidad = l % 4 == 0 ? QStringLiteral("NULL") : l % 4 == 1 ? QStringLiteral("1") : l % 4 == 2 ? QStringLiteral("2") : QStringLiteral("99");
+            const QString desc = l % 9 == 0 ? QStringLiteral("NULL") : l % 9 == 1 ? QStringLiteral("''") : QStringLiteral("'Línea %1 acentuada'").arg(l);
+            const QString nota = l % 3 == 0 ? QStringLiteral("'nota %1'").arg(l) : QStringLiteral("''");
+            const QString requisicion = l % 7 == 0 ? QStringLiteral("'R-%1'").arg(l) : l % 7 == 1 ? QStringLiteral("' '") : QStringLiteral("NULL");
+            ren << QStringLiteral("('PS', 999999, '%1', %2, %3, %4, %5, %6, %7, %8, %9)")
+                       .arg(codart, l % 13 == 0 ? QStringLiteral("-1") : QString::number(l % 2 ? 0.25 * (l + 1) : l + 1),
+                            QString::number(10.5 + l % 3), l % 6 == 0 ? QStringLiteral("0") : QStringLiteral("16"), unidad, desc, nota,
+                            requisicion, l % 8 == 0 ? QStringLiteral("12.5") : QStringLiteral("0"));
+        }
+        insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva, cod_uni, desc_art, "
+                                         "nota, requisicion, dcto) VALUES "),
+                       ren);
+    } else {
+        for (int l = 0; l < lineas_largo; ++l) ren << QStringLiteral("('PS', 999999, 'A1', %1, 10, 16)").arg(l + 1);
+        insertar_lotes(c, QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, cantidad, precio, porc_iva) VALUES "), ren);
+    }
     t.confirmar();
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "ren_cxc", "enc_cxc"});
 }

@@ -116,16 +116,25 @@ struct CuentaMayor {
     bool movimiento = true;
 };
 
+// The balance cell's format, "#,##0.00" (as set_formato gives it, worked out once per style).
+void formato_saldo(Hoja& h, int columna, int fila) {
+    static const char etiqueta = 0;
+    h.modificar_estilo(columna, fila, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
+}
+
 void encabezado_cuenta(Hoja& h, int& fila, const QString& codigo, const QString& descripcion, double saldo,
                        const ConversionContable& cv) {
     h.set_filas(fila);
     h.escribir_texto(1, fila, codigo);
     h.escribir_texto(2, fila, descripcion);
     h.unir(2, fila, 6, 1);
-    h.modificar_estilo(Rango{1, fila, 8, fila}, [](EstiloCelda& e) {
-        e.negrita = true;
-        e.color_fondo = kGrisCuenta;
-    });
+    // every account's header rows take the same changes of style: each worked out once per style
+    static const char gris = 0, negrita = 0, derecha = 0;
+    for (int col = 1; col <= 8; ++col)
+        h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) {
+            e.negrita = true;
+            e.color_fondo = kGrisCuenta;
+        });
     ++fila;
     h.set_filas(fila);
     const double anchos[] = {8, 11, 13, 50, 11, 10, 10, 10};
@@ -135,9 +144,10 @@ void encabezado_cuenta(Hoja& h, int& fila, const QString& codigo, const QString&
                                QStringLiteral("Haber ") + cv.simbolo};
     for (int col = 1; col <= 7; ++col) h.escribir_texto(col, fila, titulos[col - 1]);
     h.escribir_numero(8, fila, saldo);
-    h.modificar_estilo(Rango{1, fila, 8, fila}, [](EstiloCelda& e) { e.negrita = true; });
-    for (int col : {6, 7, 8}) h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-    h.set_formato(8, fila, QStringLiteral("#,##0.00"));
+    for (int col = 1; col <= 8; ++col) h.modificar_estilo(col, fila, &negrita, 0, [](EstiloCelda& e) { e.negrita = true; });
+    for (int col : {6, 7, 8})
+        h.modificar_estilo(col, fila, &derecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    formato_saldo(h, 8, fila);
 }
 
 void preparar_hoja_mayor(Hoja& h, const OpcionesLibroMayor& o) {
@@ -392,8 +402,7 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
             escribir_monto_contable(h, 6, fila, d, cv);
             escribir_monto_contable(h, 7, fila, a, cv);
             h.escribir_formula(8, fila, formula_saldo(fila));
-            static const char etiqueta_saldo = 0;  // every line's balance: the change worked out once per style
-            h.modificar_estilo(8, fila, &etiqueta_saldo, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("#,##0.00"); });
+            formato_saldo(h, 8, fila);
             saldo += cv.aplicar(d) - cv.aplicar(a);
             h.escribir_texto(9, fila, parte);
             h.escribir_texto(10, fila, modulo);
@@ -405,9 +414,10 @@ void generar_libro_mayor(Conexion& c, Hoja& h, const OpcionesLibroMayor& o, cons
         escribir_monto_contable(h, 6, fila, debe, cv, true);
         escribir_monto_contable(h, 7, fila, haber, cv, true);
         h.escribir_numero(8, fila, saldo);
-        h.set_formato(8, fila, QStringLiteral("#,##0.00"));
+        formato_saldo(h, 8, fila);
+        static const char total = 0;  // every account's totals: worked out once per style
         for (int col : {6, 7, 8})
-            h.modificar_estilo(col, fila, [](EstiloCelda& e) {
+            h.modificar_estilo(col, fila, &total, 0, [](EstiloCelda& e) {
                 e.negrita = true;
                 e.alineacion_h = AlineacionH::Derecha;
                 e.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};

@@ -50,13 +50,22 @@ std::vector<SaldoAnticipoParte> saldos_anticipos(Conexion& c, bool clientes, con
             valores << parte.trimmed();
         }
     }
+    // The cash accounts first: the advances are the movements of those accounts, read by their
+    // codes (the account's code is its key), so that the server can start from them; without a
+    // cash account there are none.
+    QVariantList cajas;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo FROM cuentas_bancarias WHERE caja <> 0"));
+        for (; !rs.eof(); rs.siguiente()) cajas << rs.campo(0);
+    }
+    if (cajas.isEmpty()) return {};
     const QString anticipo = clientes ? QStringLiteral("cxp") : QStringLiteral("cxc");
     const QString aplicacion = clientes ? QStringLiteral("cxc") : QStringLiteral("cxp");
     const QString parte_nula = clientes ? QStringLiteral(" AND e.codcli IS NOT NULL AND e.codcli <> ''")
                                         : QStringLiteral(" AND e.codprov IS NOT NULL AND e.codprov <> ''");
-    const QString desde = QStringLiteral(
-        "FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov INNER JOIN cuentas_bancarias cb ON cb.codigo = e.banco "
-        "WHERE cb.caja <> 0");
+    const QString desde = QStringLiteral("FROM enc_%1 e INNER JOIN ren_%1 r ON r.id_mov = e.id_mov WHERE e.banco IN (") +
+                          QStringList(int(cajas.size()), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
     QString sql = QStringLiteral("SELECT %1 AS parte, SUM(r.monto) AS anticipos, 0 AS aplicado ").arg(clave) + desde.arg(anticipo) +
                   parte_nula + filtro + (clientes ? QStringLiteral(" AND e.mig = 0") : QString()) + QStringLiteral(" GROUP BY ") +
                   (clientes ? QStringLiteral("e.tipo, e.codcli") : QStringLiteral("e.codprov"));
@@ -64,8 +73,8 @@ std::vector<SaldoAnticipoParte> saldos_anticipos(Conexion& c, bool clientes, con
            QStringLiteral(" AND r.monto <> 0 AND e.id_rel IS NULL") + (clientes ? QStringLiteral(" AND e.mig = 0") : QString()) +
            QStringLiteral(" GROUP BY ") + (clientes ? QStringLiteral("e.tipo, e.codcli") : QStringLiteral("e.codprov"));
     if (c.es_mysql()) sql.replace(QStringLiteral("CONCAT(e.tipo, ' ', e.codcli)"), QStringLiteral("CONCAT(e.tipo, ' ', e.codcli)"));
-    QVariantList todos = valores;
-    todos += valores;
+    QVariantList todos = cajas + valores;
+    todos += cajas + valores;
     std::map<QString, SaldoAnticipoParte> partes;
     {
         Recordset rs;

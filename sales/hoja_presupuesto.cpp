@@ -17,6 +17,7 @@
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/traspaso_presupuestos.h"
+#include "core/valores.h"
 
 #include <QFile>
 #include <QHash>
@@ -439,17 +440,25 @@ void escribir_renglon(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupues
     const double neto = redondear((1 - dcto / 100) * (cantidad * precio), 2);
     QString cant = formatear_numero(cantidad, QStringLiteral("###,###.00"));
     if (cant.endsWith(QLatin1String(".00")) || cant.endsWith(QLatin1String(",00"))) cant.chop(3);
+    // every line's cells take the same few changes of style: each worked out once per style
+    static const char cantidad_centro = 0, cuerpo9 = 0, descripcion9 = 0, numero9 = 0;
 
     h.escribir_texto(1, R, cant);
-    h.modificar_estilo(1, R, [&](EstiloCelda& s) {
+    h.modificar_estilo(1, R, &cantidad_centro, quint64(o.totales), [&](EstiloCelda& s) {
         s.tamano = 9;
         s.alineacion_h = o.totales ? AlineacionH::Centro : AlineacionH::Derecha;
     });
+    const auto cuerpo = [&](int c) {
+        h.modificar_estilo(c, R, &cuerpo9, 0, [](EstiloCelda& s) {
+            s.tamano = 9;
+            s.negrita = false;
+        });
+    };
     h.escribir_texto(2, R, unidad);
-    estilo_celda(h, 2, R, 9);
+    cuerpo(2);
     if (o.totales) h.unir(3, R, 2, 1);
     h.escribir_texto(3, R, (descripcion + (porc_iva == 0 ? QStringLiteral(" (E)") : QString())).left(2000));
-    h.modificar_estilo(3, R, [](EstiloCelda& s) {
+    h.modificar_estilo(3, R, &descripcion9, 0, [](EstiloCelda& s) {
         s.tamano = 9;
         s.ajustar = true;
     });
@@ -457,30 +466,31 @@ void escribir_renglon(Hoja& h, const OpcionesPresupuesto& o, EstadoHojaPresupues
 
     e.subtotal_hoja += neto;
     e.iva_hoja += porc_iva / 100 * neto;
-    const QString fmt_precio = formato_decimales(decimales_empresa());
-    const auto numero = [&](int c, double v, const QString& fmt) {
+    const int decimales = decimales_empresa();
+    const QString fmt = formato_decimales(decimales);
+    const auto numero = [&](int c, double v) {
         h.escribir_numero(c, R, v);
-        h.modificar_estilo(c, R, [&](EstiloCelda& s) {
+        h.modificar_estilo(c, R, &numero9, quint64(quint32(decimales)), [&](EstiloCelda& s) {
             s.tamano = 9;
             s.formato = fmt;
         });
     };
     if (!o.totales) {
-        numero(4, precio, fmt_precio);
-        numero(5, neto, formato_decimales(decimales_empresa()));
+        numero(4, precio);
+        numero(5, neto);
     } else {
-        numero(5, precio, fmt_precio);
+        numero(5, precio);
     }
     double bruto = (1 + porc_iva / 100) * neto;
     if (a.empresa_lista != 0) bruto = redondear(bruto, 0);
     e.total_hoja += bruto;
     if (o.presentacion) {
         h.escribir_texto(6, R, e.presentacion_renglon);
-        estilo_celda(h, 6, R, 9);
+        cuerpo(6);
     } else {
-        numero(6, bruto, formato_decimales(decimales_empresa()));
+        numero(6, bruto);
     }
-    for (int c = 1; c <= h.columnas(); ++c) h.set_bloqueada(c, R, true);
+    h.bloquear_celdas(Rango{1, R, h.columnas(), R});
     if (a.empresa_medico != 0) {
         h.escribir_texto(1, R, QString::number(redondear(cantidad, 0), 'f', 0));
         h.modificar_estilo(1, R, [](EstiloCelda& s) { s.alineacion_h = AlineacionH::Derecha; });
@@ -827,19 +837,55 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
                 for (; !p.eof(); p.siguiente())
                     if (!presentaciones.contains(p.texto("codart"))) presentaciones.insert(p.texto("codart"), p.texto("pre_des"));
             }
+            // the units of the lines in one read, when the first line with a unit comes: a unit
+            // that is not stored is an empty text, as its look-up gives it; one whose description
+            // is Null is looked up line by line (it warns each time), and so is every unit when
+            // this read fails
+            QHash<int, QString> unidades;
+            bool unidades_leidas = false;
+            const auto leer_unidades = [&] {
+                unidades_leidas = true;
+                try {
+                    Recordset u;
+                    u.abrir(QStringLiteral("SELECT DISTINCT c.cod_uni, k.uni_id, k.uni_des FROM renventa c LEFT JOIN unidad k "
+                                           "ON k.uni_id = c.cod_uni WHERE c.tipo_doc = ? AND c.numero = ? AND c.cod_uni IS NOT NULL"),
+                            {t.documento_tipo, t.documento_numero.toLongLong()});
+                    for (; !u.eof(); u.siguiente()) {
+                        const QVariant des = u.campo(2);
+                        if (u.campo(1).isNull()) unidades.insert(a_entero(u.campo(0)), QString());
+                        else if (!des.isNull()) unidades.insert(a_entero(u.campo(0)), des.toString());
+                    }
+                } catch (const ErrorBD&) {
+                    unidades.clear();
+                }
+            };
+            // the lines' columns by position, found once
+            const auto [c_codart, c_cod_uni, c_desc_art, c_nota, c_requisicion] =
+                rs.posiciones_campos({"codart", "cod_uni", "desc_art", "nota", "requisicion"});
+            const auto [c_cantidad, c_precio, c_porc_iva, c_dcto] = rs.posiciones_campos({"cantidad", "precio", "porc_iva", "dcto"});
             for (; !rs.eof(); rs.siguiente()) {
-                e.presentacion_renglon = rs.nulo("codart") ? buscar_presentacion(rs.texto("codart"))
-                                                           : presentaciones.value(rs.texto("codart"), QStringLiteral("N/A"));
-                const QString unidad = rs.nulo("cod_uni") ? QStringLiteral("N/A")
-                                                          : buscar_descripcion_por_id(rs.entero("cod_uni"), QStringLiteral("unidad"));
+                const QVariant codart = rs.campo(c_codart);
+                const QString codigo = a_texto(codart);
+                e.presentacion_renglon =
+                    codart.isNull() ? buscar_presentacion(codigo) : presentaciones.value(codigo, QStringLiteral("N/A"));
+                const QVariant cod_uni = rs.campo(c_cod_uni);
+                QString unidad = QStringLiteral("N/A");
+                if (!cod_uni.isNull()) {
+                    const int id = a_entero(cod_uni);
+                    if (!unidades_leidas) leer_unidades();
+                    const auto k = unidades.constFind(id);
+                    unidad = k != unidades.constEnd() ? k.value() : buscar_descripcion_por_id(id, QStringLiteral("unidad"));
+                }
                 QString d;
-                if (o.codigo) d = rs.texto("codart") + u' ';
-                d += rs.texto("desc_art") + u' ';
-                if (o.det && !rs.texto("nota").trimmed().isEmpty()) d += u' ' + rs.texto("nota");
-                if (o.det && !rs.texto("requisicion").trimmed().isEmpty())
-                    d += QStringLiteral("\r\nNro Requisición ") + rs.texto("requisicion");
-                escribir_renglon(h, o, e, d, rs.doble("cantidad"), rs.doble("precio"), rs.doble("porc_iva"), unidad,
-                                 rs.doble("dcto"));
+                if (o.codigo) d = codigo + u' ';
+                d += a_texto(rs.campo(c_desc_art)) + u' ';
+                if (o.det) {
+                    const QString nota = a_texto(rs.campo(c_nota)), requisicion = a_texto(rs.campo(c_requisicion));
+                    if (!nota.trimmed().isEmpty()) d += u' ' + nota;
+                    if (!requisicion.trimmed().isEmpty()) d += QStringLiteral("\r\nNro Requisición ") + requisicion;
+                }
+                escribir_renglon(h, o, e, d, a_doble(rs.campo(c_cantidad)), a_doble(rs.campo(c_precio)), a_doble(rs.campo(c_porc_iva)),
+                                 unidad, a_doble(rs.campo(c_dcto)));
             }
         } else {
             rs.cerrar();

@@ -444,6 +444,50 @@ private slots:
         QTest::newRow("egresos") << kEgresos;
     }
 
+    // Each entry takes the next day number of its own date over the journal's entries of that
+    // calendar day, whatever their time, and over the run's own: the numbers of all the run's
+    // dates are read together, the same as one date at a time.
+    void numero_del_dia_de_cada_fecha() {
+        QFETCH(QString, modulo);
+        const bool ingreso = modulo == kIngresos;
+        const struct {
+            int id;
+            QDateTime fecha;
+            int dia;
+        } previos[] = {{51, QDateTime(QDate(2024, 6, 4), QTime(23, 59)), 9}, {52, QDateTime(QDate(2024, 6, 5), QTime(15, 30)), 7},
+                       {53, QDateTime(QDate(2024, 6, 5), QTime(0, 0)), 2},  {54, QDateTime(QDate(2024, 6, 6), QTime(0, 0)), 2},
+                       {55, QDateTime(QDate(2024, 6, 8), QTime(0, 0)), 4},  {56, QDateTime(QDate(2024, 6, 9), QTime(0, 0)), 1}};
+        for (const auto& x : previos)
+            sql(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, as_cierre, "
+                               "as_plantilla, as_reajuste) VALUES (?, ?, 'PREVIO', ?, 'Contabilidad', ?, 0, 0, 0)"),
+                {x.id, QStringLiteral("P-%1").arg(x.id), x.fecha, x.dia});
+        const int dias[] = {5, 6, 7, 5, 8, 7, 5};
+        for (int i = 1; i <= int(std::size(dias)); ++i) {
+            Movimiento m{i, QDate(2024, 6, dias[i - 1])};
+            ingreso ? recibo(m) : pago(m);
+            renglon(ingreso ? "ren_cxc" : "ren_cxp", i, {}, {}, "1102", 10 * i);
+        }
+        const std::vector<FilaPendiente> filas = listar(modulo, 6);
+        QCOMPARE(filas.size(), std::size(dias));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, PeriodoContable{6, 2024, false});
+        QVERIFY(r.ok());
+        QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240605-0008"), QStringLiteral("20240605-0009"), QStringLiteral("20240605-0010"),
+                                         QStringLiteral("20240606-0003"), QStringLiteral("20240607-0001"), QStringLiteral("20240607-0002"),
+                                         QStringLiteral("20240608-0005")}));
+        const QString sello = QStringLiteral("SELECT nro_asi FROM %1 WHERE id_mov = ?").arg(ingreso ? "enc_cxc" : "enc_cxp");
+        const QStringList esperados{QStringLiteral("20240605-0008"), QStringLiteral("20240606-0003"), QStringLiteral("20240607-0001"),
+                                    QStringLiteral("20240605-0009"), QStringLiteral("20240608-0005"), QStringLiteral("20240607-0002"),
+                                    QStringLiteral("20240605-0010")};
+        for (int i = 1; i <= int(std::size(dias)); ++i) QCOMPARE(texto(sello, {i}), esperados[i - 1]);
+        QCOMPARE(contar(QStringLiteral("SELECT MIN(as_id) FROM enc_asiento WHERE as_modulo = ?"), {modulo}), 57);
+        QCOMPARE(contar(QStringLiteral("SELECT MAX(as_id) FROM enc_asiento")), 63);
+    }
+    void numero_del_dia_de_cada_fecha_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::newRow("ingresos") << kIngresos;
+        QTest::newRow("egresos") << kEgresos;
+    }
+
     void cuenta_faltante_deshace_la_corrida() {
         QFETCH(QString, modulo);
         QFETCH(bool, banco_malo);

@@ -138,6 +138,33 @@ private slots:
         delete f;
     }
 
+    // The advances are the movements of every cash account, however their lines spell its code;
+    // with no cash account there are none.
+    void anticipos_de_cada_caja() {
+        sql(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja) VALUES ('C2', 'Caja Dos', -1)"));
+        movimiento(false, 30, QStringLiteral("c2"), QDate(2025, 3, 6), QStringLiteral("J"), QStringLiteral("1"), {}, {}, {}, 40,
+                   QStringLiteral("Anticipo"));
+        movimiento(true, 31, QStringLiteral("c1"), QDate(2025, 3, 13), QStringLiteral("J"), QStringLiteral("1"), {}, QStringLiteral("FV"),
+                   QStringLiteral("4"), 15, QStringLiteral("Uso de anticipo"));
+        movimiento(false, 32, QStringLiteral("B1"), QDate(2025, 3, 6), QStringLiteral("J"), QStringLiteral("1"), {}, {}, {}, 70,
+                   QStringLiteral("Pago por banco"));
+        const auto c = saldos_anticipos(conexion(), true, kHasta);
+        QCOMPARE(int(c.size()), 1);
+        QCOMPARE(c[0].anticipos, 340.0);
+        QCOMPARE(c[0].aplicado, 135.0);
+        OpcionesEstadoCuenta o{QStringLiteral("J"), QStringLiteral("1"), kDesde, kHasta};
+        QCOMPARE(estado_cuenta_cliente(conexion(), o).anticipos, 205.0);
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET caja = 0 WHERE codigo IN ('C1', 'C2')"));
+        QVERIFY(saldos_anticipos(conexion(), true, kHasta).empty());
+        QVERIFY(saldos_anticipos(conexion(), false, kHasta).empty());
+        QCOMPARE(estado_cuenta_cliente(conexion(), o).anticipos, 0.0);
+        sql(QStringLiteral("UPDATE cuentas_bancarias SET caja = 1 WHERE codigo = 'C1'"));
+        sql(QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo = 'C2'"));
+        for (const char* t : {"enc_cxc", "ren_cxc", "enc_cxp", "ren_cxp"})
+            sql(QStringLiteral("DELETE FROM %1 WHERE id_mov IN (30, 31, 32)").arg(QLatin1String(t)));
+        QCOMPARE(saldos_anticipos(conexion(), true, kHasta)[0].saldo(), 180.0);
+    }
+
     void anticipos_por_parte() {
         const auto c = saldos_anticipos(conexion(), true, kHasta);
         QCOMPARE(int(c.size()), 1);

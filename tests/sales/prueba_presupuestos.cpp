@@ -219,6 +219,36 @@ private slots:
         }
     }
 
+    // Each line shows its unit's description, as its look-up gives it: a unit named on two
+    // lines, one whose description is empty, one that is not in the table, and none ("N/A").
+    void unidades_de_los_renglones()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        const int n = guardar_venta_prueba(QStringLiteral("PS"), {linea("A1", 1, 100, "A", 16, d.almacen), linea("S1", 2, 30, "E", 0),
+                                                                  linea("A1", 3, 100, "A", 16, d.almacen), linea("S1", 4, 30, "E", 0),
+                                                                  linea("A1", 5, 100, "A", 16, d.almacen)});
+        conexion().ejecutar(QStringLiteral("INSERT INTO unidad (uni_id, uni_des) VALUES (41, 'Caja ñ'), (42, '')"));
+        const QVariant unidades[] = {41, 42, 99, QVariant(), 41};
+        for (int i = 0; i < 5; ++i)
+            conexion().ejecutar(QStringLiteral("UPDATE renventa SET cod_uni = ? WHERE tipo_doc = 'PS' AND numero = ? AND cantidad = ?"),
+                                {unidades[i], n, i + 1});
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        Hoja h;
+        preparar_marco_presupuesto(h);
+        OpcionesPresupuesto o;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(h, o, est);
+        const int primera = fila_con(h, 3, QStringLiteral("Descripción")) + 1;
+        QVERIFY(primera > 1);
+        const QStringList esperadas{QStringLiteral("Caja ñ"), QString(), QString(), QStringLiteral("N/A"), QStringLiteral("Caja ñ")};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(h.texto(1, primera + i), QString::number(i + 1));
+            QCOMPARE(h.texto(2, primera + i), esperadas[i]);
+        }
+    }
+
     // Clinic companies group their lines by classification; the letter-style variant greets the
     // addressee and closes with the signer.
     void variantes_clinica_y_carta()
