@@ -22,6 +22,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 using namespace morvel;
 
@@ -227,6 +228,23 @@ double suelo_asiento(Conexion& c, const Reajuste& r) {
     return ms;
 }
 
+// The statements this connection has sent the server so far (MariaDB; -1 on SQLite), this
+// read itself counted.
+long long sentencias(Conexion& c) {
+    if (c.es_sqlite()) return -1;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
+    return static_cast<long long>(a_doble(rs.campo(1)));
+}
+
+// The figure of the program with the statements it sent on a server.
+void imprimir_con_sentencias(Conexion& c, const char* nombre, const char* que, const std::function<void()>& f) {
+    const long long antes = sentencias(c);
+    const double ms = banco::medir_ms(f);
+    banco::imprimir(nombre, que, ms);
+    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+}
+
 // The listed lines' production costs and stored charges, to compare runs digit for digit.
 void imprimir_costos(const char* nombre, const std::vector<RenglonAjusteCosto>& filas) {
     double produccion = 0, cargos = 0, pesados = 0;
@@ -248,7 +266,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     imprimir_costos(nombre, filas);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
     std::vector<AjusteCif> a;
-    banco::imprimir(nombre, "ver ajuste (costos indirectos)", banco::medir_ms([&] { a = calcular_ajuste_cif(filas); }));
+    imprimir_con_sentencias(c, nombre, "ver ajuste (costos indirectos)", [&] { a = calcular_ajuste_cif(filas); });
     double cargos = 0;
     for (const AjusteCif& x : a) cargos += x.monto;
     std::printf("%-8s   %zu cargos, %.17g\n", nombre, a.size(), cargos);
@@ -262,7 +280,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         otra.costo_produccion += 7.77;
         filas.push_back(otra);
     }
-    banco::imprimir(nombre, "procesar con re-promedio de todas", banco::medir_ms([&] { procesar_ajuste_costo(filas, a, f, true); }));
+    imprimir_con_sentencias(c, nombre, "procesar con re-promedio de todas", [&] { procesar_ajuste_costo(filas, a, f, true); });
     banco::imprimir_huellas(c, nombre,
                             {"SELECT mid_id, mid_precio, mid_precio_prom, mid_cantidad FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM mov_cif",
                              "SELECT * FROM mov_cif ORDER BY id_mov, codart"});
