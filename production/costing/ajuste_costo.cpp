@@ -529,7 +529,10 @@ public:
         } catch (const ErrorBD&) {
             leidos.assign(lista.size(), Articulo{});  // asked line by line, which shows the failure as before
         }
-        for (size_t i = 0; i < lista.size(); ++i) articulos_.insert(lista[i].first, std::move(leidos[i]));
+        for (size_t i = 0; i < lista.size(); ++i) {
+            leidos[i].hasta = lista[i].second;
+            articulos_.insert(lista[i].first, std::move(leidos[i]));
+        }
     }
 
     double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
@@ -551,6 +554,7 @@ public:
     double promedio_anterior(const QString& articulo, const QDate& fecha, double existencia_previa, double precio, int mi_id) {
         const auto i = articulos_.find(articulo);
         if (i != articulos_.end() && i->entradas_leidas && fecha.isValid()) {
+            bool ninguna = true;  // no priced entry up to the day
             for (Entrada& e : i->entradas) {
                 if (e.dia > fecha || (mi_id > 0 && e.mi_id == mi_id)) continue;
                 const int escrita = escrituras_.value(e.mid_id);
@@ -574,8 +578,14 @@ public:
                 }
                 if (!(e.precio > 0)) continue;
                 if (e.promedio != 0) return e.promedio;
+                ninguna = false;
                 break;
             }
+            // The engine then finds no entry either and rebuilds the average from the priced lines
+            // of the day before the movement that add to the stock: with none it gives `precio`.
+            // Those lines are the day's entries (none priced) and the other lines adding to the
+            // stock, which the run never writes (sin_otras_del_dia).
+            if (ninguna && sin_otras_del_dia(*i, articulo, fecha, mi_id)) return precio;
         }
         vaciar();
         escribir_previos(i != articulos_.end() && i->entradas_leidas ? &*i : nullptr);
@@ -639,12 +649,76 @@ private:
         double promedio = 0;
         int vista = 0;
     };
+    // A priced line adding to the stock that is not an entry (an exit of a negative quantity, a
+    // movement of another direction).
+    struct Otra {
+        int mid_id = 0;
+        int mi_id = 0;
+        QDate dia;
+    };
     struct Articulo {
         bool existencia_leida = false;
         bool entradas_leidas = false;
         std::vector<Linea> lineas;
         std::vector<Entrada> entradas;
+        QDate hasta;  // the latest day of its listed lines
+        enum class Otras { sin_leer, leidas, fallidas } otras_estado = Otras::sin_leer;
+        std::vector<Otra> otras;
     };
+
+    // True when the article has no line of otras_sql() on the day before movement mi_id (of any
+    // movement when mi_id is 0) and no such line up to its latest day was written in the run; false
+    // when they could not be read. Read on first need: on a server those of every article of the
+    // run in one statement, on SQLite the article's alone.
+    bool sin_otras_del_dia(Articulo& a, const QString& articulo, const QDate& fecha, int mi_id) {
+        if (a.otras_estado == Articulo::Otras::sin_leer) leer_otras(articulo);
+        if (a.otras_estado != Articulo::Otras::leidas) return false;
+        for (const Otra& o : a.otras) {
+            if (escrituras_.contains(o.mid_id) || previos_.contains(o.mid_id) || !o.dia.isValid()) return false;
+            if (o.dia == fecha && (mi_id <= 0 || o.mi_id < mi_id)) return false;
+        }
+        return true;
+    }
+
+    void leer_otras(const QString& articulo) {
+        std::vector<std::pair<QString, QDate>> lista;
+        std::vector<Articulo*> de;
+        for (auto i = articulos_.begin(); i != articulos_.end(); ++i) {
+            if (i->otras_estado != Articulo::Otras::sin_leer || !i->entradas_leidas || !i->hasta.isValid()) continue;
+            if (c_.es_sqlite() && i.key() != articulo) continue;
+            lista.emplace_back(i.key(), i->hasta);
+            de.push_back(&*i);
+        }
+        std::vector<std::vector<Otra>> leidas(lista.size());
+        std::vector<char> fallo(lista.size(), 0);
+        try {
+            leer_por_articulo(lista, otras_sql(), QStringLiteral(" ORDER BY 1, 2"), QStringLiteral(" ORDER BY d.mid_id"),
+                              [&](size_t i, const Recordset& rs) {
+                if (fallo[i]) return;
+                const QDate dia = dia_de(rs.campo(3));
+                if (!dia.isValid()) fallo[i] = 1;
+                leidas[i].push_back({a_entero(rs.campo(1)), a_entero(rs.campo(2)), dia});
+            });
+        } catch (const ErrorBD&) {
+            fallo.assign(lista.size(), 1);  // the engine is asked, which shows the failure as before
+        }
+        for (size_t i = 0; i < lista.size(); ++i) {
+            de[i]->otras_estado = fallo[i] ? Articulo::Otras::fallidas : Articulo::Otras::leidas;
+            de[i]->otras = std::move(leidas[i]);
+        }
+    }
+
+    // An article's priced lines up to the day that add to the stock and are not entries, as the
+    // engine's rebuilding of the average reads lines (their quantity times their movement's
+    // direction above 0).
+    QString otras_sql() const {
+        const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
+        return QStringLiteral("d.mid_id, e.mi_id, e.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                              "AND e.mi_cod_alm = d.mid_cod_alm AND ") +
+               direccion +
+               QStringLiteral(" = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_precio > 0 AND NOT (e.mi_tipo_mov + 0 = 1) "
+                              "AND d.mid_cantidad * e.mi_tipo_mov > 0 AND %1");
+    }
 
     // A movement's day as the stock queries compare it; a stored text is worked out once (the rows
     // of a period name a few dozen days).
