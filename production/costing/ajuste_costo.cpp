@@ -815,10 +815,14 @@ private:
         "mid_precio_prom = ? WHERE mid_id = ?");
 
     // A value as the database keeps it once written to a price column: SQLite as it is, a server
-    // rounded to the column's 5 decimals (the nearest double to the rounded decimal).
+    // rounded to the column's 5 decimals and read back as that decimal (the nearest double to it).
+    // The server rounds the part after the point, halves to even, and keeps the whole part: the
+    // whole value times 10^5 would lose the last bits of that part, and round some halves the
+    // other way.
     double guardado(double x) const {
         if (c_.es_sqlite() || !std::isfinite(x)) return x;
-        return std::rint(x * 1e5) / 1e5;
+        const double entero = std::floor(x);
+        return (entero * 1e5 + std::rint((x - entero) * 1e5)) / 1e5;
     }
 
     SentenciaPreparada& repreciar() {
