@@ -5,8 +5,9 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines and the stored charges.
 //   MORVEL_BENCH_VARIADAS=1 adds odd entries (no, negative and inexact produced quantities, no
-//   quantity, an entry without a price) and odd charges (a code twice in other letters, one with a
-//   trailing space, a negative one, charges of a line not repriced, a line listed twice).
+//   quantity, an entry without a price), odd rates (of two decimals, a presentation of 1.68 units,
+//   a product's own rate in another warehouse) and odd charges (a code twice in other letters, one
+//   with a trailing space, a negative one, charges of a line not repriced, a line listed twice).
 #include "banco.h"
 #include "core/entorno.h"
 #include "core/valores.h"
@@ -97,6 +98,12 @@ void preparar(Conexion& c, int entradas, int lineas_diario) {
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0 WHERE mid_tipo_mov = 1 AND mid_id % 23 = 1"));
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = NULL WHERE mid_tipo_mov = 1 AND mid_id % 29 = 1"));
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 2.2 WHERE mid_tipo_mov = -1 AND mid_id % 9 = 4"));
+        // rates and a presentation of two decimals a server keeps a little off the decimal, a
+        // product's own rate in the other warehouse
+        c.ejecutar(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des, pre_can) VALUES (2, 'Caja', 1.68)"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = 2 WHERE codigo IN ('PT1', 'PT2', 'PT3')"));
+        c.ejecutar(QStringLiteral("INSERT INTO cif (cif_alm, cif_art, cif_monto, cif_rart) VALUES (1, 'LUZ', 1.61, 'PT1'), "
+                                  "(1, 'MP', 1.89, ''), (2, 'GAS', 1.82, 'PT5')"));
     }
     // The month's journal: labour, overhead and the listed accounts.
     c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_cierre, as_dia_asi) "
@@ -269,7 +276,9 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     imprimir_con_sentencias(c, nombre, "ver ajuste (costos indirectos)", [&] { a = calcular_ajuste_cif(filas); });
     double cargos = 0;
     for (const AjusteCif& x : a) cargos += x.monto;
-    std::printf("%-8s   %zu cargos, %.17g\n", nombre, a.size(), cargos);
+    double por_linea = 0;
+    for (const AjusteCif& x : a) por_linea += x.id_mov * x.monto * (1 + x.codart.size());
+    std::printf("%-8s   %zu cargos, %.17g, por linea %.17g\n", nombre, a.size(), cargos, por_linea);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cif(c); }));
     if (variadas() && filas.size() > 4) {
         a.push_back({filas[0].mid_id, QStringLiteral("gas"), 0.125});
