@@ -219,6 +219,71 @@ public:
                       [](const QVariant& v) { return a_entero(v); }, almacenes_);
     }
 
+    // The three reads of a run in one statement, each a part of its own read as that read alone
+    // (its columns apart from the others', so each value comes back as its column gives it): the
+    // articles' presentations into `presentaciones` (as cantidades_presentacion gives them), their
+    // own rates, and the general rates of `almacenes` (those of every listed line: a warehouse
+    // read and not needed is never asked). False, with nothing kept, when a code cannot be given
+    // back by its text, a product's code or rate comes back as none of the asked ones, or the read
+    // fails: the caller then reads them as before. A warehouse coming back as none of the asked
+    // ones leaves the warehouses to be read one by one, as leer_almacenes does.
+    bool leer_juntas(const QStringList& articulos, const QList<int>& almacenes, QHash<QString, double>& presentaciones) {
+        constexpr qsizetype kMaximo = 500;
+        if (articulos.isEmpty() || articulos.size() > kMaximo || almacenes.size() > kMaximo || !claves_exactas_en_lista(articulos))
+            return false;
+        QVariantList v;
+        const auto marcas = [&v](const auto& claves) {
+            for (const auto& c : claves) v << c;
+            return QStringList(int(claves.size()), QStringLiteral("?")).join(u',');
+        };
+        QString sql = QStringLiteral("SELECT 0 AS k, a.codigo, p.pre_can, NULL AS rart, NULL AS alm, NULL AS art, NULL AS monto, 0 AS id "
+                                     "FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre WHERE a.codigo IN (") +
+                      marcas(articulos) +
+                      QStringLiteral(") UNION ALL SELECT 1, NULL, NULL, cif_rart, NULL, cif_art, cif_monto, cif_id FROM cif WHERE cif_rart IN (") +
+                      marcas(articulos) + u')';
+        if (!almacenes.isEmpty())
+            sql += QStringLiteral(" UNION ALL SELECT 2, NULL, NULL, NULL, cif_alm, cif_art, cif_monto, cif_id FROM cif "
+                                  "WHERE TRIM(cif_rart) = '' AND cif_alm IN (") +
+                   marcas(almacenes) + u')';
+        sql += QStringLiteral(" ORDER BY 1, 8");
+        QHash<QString, double> cantidades;
+        QHash<QString, std::vector<Tasa>> propias;
+        for (const QString& a : articulos) {
+            cantidades.insert(a, 0);
+            propias.insert(a, {});
+        }
+        QHash<int, std::vector<Tasa>> generales;
+        for (const int a : almacenes) generales.insert(a, {});
+        bool generales_exactas = true;
+        try {
+            Recordset rs;
+            rs.abrir(sql, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const int parte = a_entero(rs.campo(0));
+                if (parte == 0) {
+                    const auto k = cantidades.find(a_texto(rs.campo(1)));
+                    if (k == cantidades.end()) return false;
+                    *k = a_doble(rs.campo(2));
+                } else if (parte == 1) {
+                    const auto k = propias.find(a_texto(rs.campo(3)));
+                    if (k == propias.end()) return false;
+                    k->push_back({a_texto(rs.campo(5)), a_doble(rs.campo(6))});
+                } else if (generales_exactas) {
+                    const auto k = generales.find(a_entero(rs.campo(4)));
+                    generales_exactas = k != generales.end();
+                    if (generales_exactas) k->push_back({a_texto(rs.campo(5)), a_doble(rs.campo(6))});
+                }
+            }
+        } catch (const ErrorBD&) {
+            return false;
+        }
+        presentaciones = std::move(cantidades);
+        for (auto k = propias.begin(); k != propias.end(); ++k) productos_.insert(k.key(), std::move(k.value()));
+        if (generales_exactas)
+            for (auto k = generales.begin(); k != generales.end(); ++k) almacenes_.insert(k.key(), std::move(k.value()));
+        return true;
+    }
+
 private:
     // The rows of every key through "columna IN (...)", given back by the column's value; false,
     // with nothing kept, when a row's value is not exactly one of the keys.
@@ -337,15 +402,28 @@ std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& fila
             de_fila[i] = *k;
         }
     }
-    const QHash<QString, double> presentaciones = cantidades_presentacion(articulos);
-    tasas.leer_productos(articulos);
+    QList<int> almacenes_filas;  // of the marked lines
+    {
+        QSet<int> vistos;
+        for (const RenglonAjusteCosto& r : std::as_const(filas))
+            if (r.marcado && !vistos.contains(r.almacen)) {
+                vistos.insert(r.almacen);
+                almacenes_filas << r.almacen;
+            }
+    }
+    QHash<QString, double> presentaciones;
+    const bool juntas = tasas.leer_juntas(articulos, almacenes_filas, presentaciones);
+    if (!juntas) {
+        presentaciones = cantidades_presentacion(articulos);
+        tasas.leer_productos(articulos);
+    }
     std::vector<double> presentacion;
     std::vector<std::vector<TasasCif::Tasa>> propias;
     for (const QString& a : std::as_const(articulos)) {
         presentacion.push_back(presentaciones.value(a));
         propias.push_back(tasas.del_producto(a));
     }
-    {
+    if (!juntas) {
         QList<int> almacenes;
         QSet<int> vistos;
         for (size_t i = 0; i < filas.size(); ++i) {
