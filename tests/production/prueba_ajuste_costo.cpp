@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QPair>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <QDateEdit>
@@ -315,6 +316,62 @@ private slots:
         comparar(cargos);
         QVERIFY(!QTest::currentTestFailed());
         QVERIFY(cargos >= 3);
+    }
+
+    // "Ver Ajuste" reads the presentations and both kinds of rates of all the lines together: each
+    // charge as when each line reads its own (amounts of two decimals that a server keeps as a
+    // double a little off the decimal, a presentation of 1.68 units, a product with its own rates
+    // in a warehouse that has general ones, a warehouse without rates, a line not marked).
+    void ver_ajuste_junto_como_cada_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        const int tercera = almacen_prod(QStringLiteral("Tercera")), cuarta = almacen_prod(QStringLiteral("Cuarta"));
+        const int p168 = presentacion(1.68), p1 = presentacion(1);
+        for (const char* a : {"PT3", "PT4", "PT5", "PT6"}) articulo_prod(QString::fromLatin1(a), QString::fromLatin1(a), m.alm);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = ? WHERE codigo IN ('PT3', 'PT4')"), {p168});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = ? WHERE codigo = 'PT6'"), {p1});
+        guardar_cif({0, m.alm, {}, QStringLiteral("HAR"), {}, 1.82, QString(), {}});
+        guardar_cif({0, tercera, {}, QStringLiteral("GAS"), {}, 1.89, QString(), {}});
+        guardar_cif({0, m.alm, {}, QStringLiteral("GAS"), {}, 0.5, QStringLiteral("PT4"), {}});
+        guardar_cif({0, tercera, {}, QStringLiteral("LUZ"), {}, 1.61, QStringLiteral("PT6"), {}});
+        entrada_produccion(tercera, kDia, QStringLiteral("PT3"), 2.5, 50);
+        entrada_produccion(m.alm, kDia, QStringLiteral("PT4"), 1, 51);
+        entrada_produccion(cuarta, kDia, QStringLiteral("PT5"), 1.5, 52);
+        entrada_produccion(m.alm, kDia, QStringLiteral("PT6"), 1, 53);
+        entrada_produccion(m.alm, kDia, QStringLiteral("PT2"), 0.7, 54);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+
+        std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+        QCOMPARE(int(filas.size()), 7);
+        filas.back().marcado = false;
+        const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
+        std::vector<AjusteCif> esperado;
+        for (const RenglonAjusteCosto& r : filas) {
+            if (!r.marcado) continue;
+            const double total = monto_ajuste(r.articulo, r.almacen, r.cantidad * cant_presentacion(r.articulo), r.mid_id, esperado);
+            QVERIFY(std::memcmp(&r.costo_ajustado, &total, sizeof(double)) == 0);
+        }
+        QCOMPARE(filas.back().costo_ajustado, 0.0);
+        QCOMPARE(a.size(), esperado.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i].id_mov, esperado[i].id_mov);
+            QCOMPARE(a[i].codart, esperado[i].codart);
+            QVERIFY2(std::memcmp(&a[i].monto, &esperado[i].monto, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1 %2: %3 / %4").arg(a[i].id_mov).arg(a[i].codart).arg(a[i].monto, 0, 'g', 17).arg(esperado[i].monto, 0, 'g', 17)));
+        }
+        // PT, PT4 and PT6 take their own rates (unrounded), PT2 and PT3 their warehouses', PT5
+        // none; the presentation's units and the rate as typed
+        QCOMPARE(int(a.size()), 6);
+        const auto cargo = [&](const QString& articulo) {
+            for (size_t i = 0; i < filas.size(); ++i)
+                if (filas[i].articulo == articulo)
+                    for (const AjusteCif& x : a)
+                        if (x.id_mov == filas[i].mid_id) return x.monto;
+            return -1.0;
+        };
+        QVERIFY(cargo(QStringLiteral("PT4")) == 1.68 * 0.5);
+        QVERIFY(cargo(QStringLiteral("PT6")) == 1.61);
     }
 
     // The run reads each article's movements once: every price and average comes out as when each
