@@ -505,9 +505,10 @@ void escribir_precios(Conexion& c, const PreciosLineas& precios) {
 }
 
 // The repriced lines' stored charges deleted many to a statement, then the new charges of those
-// lines inserted many to a statement, in their order; the charges of any other line, or of a line
-// with two codes the database may take for one, are written one by one as before, in their place
-// among the others. (The prices are written by the caller.)
+// lines, and of the other lines that have none stored, inserted many to a statement, in their
+// order; the charges of any other line, or of a line with two codes the database may take for one,
+// are written one by one as before, in their place among the others. (The prices are written by
+// the caller.)
 void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const std::vector<AjusteCif>& ajustes, bool procesada) {
     constexpr int kPorSentencia = 200;
     QSet<int> procesadas;
@@ -522,13 +523,30 @@ void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const s
         c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov IN (") + marcas + u')', ids);
     }
     if (!procesada) return;
-    QSet<int> uno_a_uno;
+    QSet<int> uno_a_uno, sin_procesar;
     QHash<int, QSet<QString>> codigos;
     for (const AjusteCif& a : ajustes) {
         QSet<QString>& vistos = codigos[a.id_mov];
         const QString k = clave_suelta(a.codart);
-        if (!procesadas.contains(a.id_mov) || vistos.contains(k)) uno_a_uno.insert(a.id_mov);
+        if (vistos.contains(k))
+            uno_a_uno.insert(a.id_mov);
+        else if (!procesadas.contains(a.id_mov))
+            sin_procesar.insert(a.id_mov);
         vistos.insert(k);
+    }
+    // A line not repriced keeps its stored charges; one that has none is written as a repriced one.
+    {
+        QVariantList ids;
+        for (const int id : std::as_const(sin_procesar))
+            if (!uno_a_uno.contains(id)) ids << id;
+        try {
+            QSet<int> con_cargos;
+            leer_por_partes(c, QStringLiteral("SELECT DISTINCT id_mov FROM mov_cif WHERE id_mov IN (%1)"), {}, ids,
+                            [&](const Recordset& rs) { con_cargos.insert(a_entero(rs.campo(0))); });
+            uno_a_uno.unite(con_cargos);
+        } catch (const ErrorBD&) {
+            uno_a_uno.unite(sin_procesar);  // written one by one, as before
+        }
     }
     QStringList filas;
     QVariantList v;
