@@ -484,8 +484,9 @@ private slots:
     // re-averaged by asking the database: an article whose entries before a line carry no price
     // (the line takes its own cost, or the average of a priced exit of a negative quantity made
     // that day before it), its lines spelt in other capitals, and on a server with an accent (the
-    // same article there), an entry that produced at no cost, several entries of a product; then
-    // a write failing in the middle of the re-averaging leaves every row as it was.
+    // same article there), an entry that produced at no cost (not repriced: its stored charge in
+    // other letters replaced), several entries of a product; then a write failing in the middle of
+    // the re-averaging leaves every row as it was.
     void procesar_entradas_sin_precio_como_linea_a_linea() {
         EmpresaPrueba e(Esquema::Completa);
         const Mes m = mes();
@@ -518,6 +519,13 @@ private slots:
         consumo(m.alm, otra_pt, QStringLiteral("HAR"), 0.7, 2.1);
         c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
 
+        // (the entry without cost, not repriced, has a stored charge its new one replaces)
+        const auto inicio = [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
+            c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, 'luz', 9), (?, 'GAS', 1)"),
+                       {linea_de(sin_costo), linea_de(primera)});
+        };
+        inicio();
         const FiltroAjusteCosto f{kDia.addDays(-5), kDia, {}, 0};
         const std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(f, true);
         QCOMPARE(int(filas.size()), 7);
@@ -545,15 +553,17 @@ private slots:
         QCOMPARE(esperado.value(linea_de(sin_costo)).first, 0.0);
         QVERIFY(std::abs(esperado.value(linea_de(del_dia)).second - (3.5 * 3.5 + 5.4) / 6.5) < 1e-5);
 
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif WHERE id_mov = ?"), {linea_de(sin_costo)}), 1);
+
         poner_precios(antes);
-        c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
+        inicio();
         procesar_ajuste_costo(con_cargos, a, f, true);
         QCOMPARE(diferencia_de_precios(precios_lineas(), esperado), QString());
         QCOMPARE(cargos(), cargos_esperados);
 
         // A write refused half way through the re-averaging (the day's entry of PTA) leaves nothing.
         poner_precios(antes);
-        c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
+        inicio();
         QCOMPARE(cargos(), cargos_antes);
         const int refusada = linea_de(escrita);
         if (c.es_sqlite())
