@@ -5,8 +5,9 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines and the stored charges.
 //   MORVEL_BENCH_VARIADAS=1 adds odd entries (no, negative and inexact produced quantities, no
-//   quantity, an entry without a price) and odd charges (a code twice in other letters, one with a
-//   trailing space, a negative one, charges of a line not repriced, a line listed twice).
+//   quantity, an entry without a price), odd rates (of two decimals, a presentation of 1.68 units,
+//   a product's own rate in another warehouse) and odd charges (a code twice in other letters, one
+//   with a trailing space, a negative one, charges of a line not repriced, a line listed twice).
 #include "banco.h"
 #include "core/entorno.h"
 #include "core/valores.h"
@@ -22,6 +23,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 
 using namespace morvel;
 
@@ -96,6 +98,12 @@ void preparar(Conexion& c, int entradas, int lineas_diario) {
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0 WHERE mid_tipo_mov = 1 AND mid_id % 23 = 1"));
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = NULL WHERE mid_tipo_mov = 1 AND mid_id % 29 = 1"));
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 2.2 WHERE mid_tipo_mov = -1 AND mid_id % 9 = 4"));
+        // rates and a presentation of two decimals a server keeps a little off the decimal, a
+        // product's own rate in the other warehouse
+        c.ejecutar(QStringLiteral("INSERT INTO presentacion (pre_id, pre_des, pre_can) VALUES (2, 'Caja', 1.68)"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = 2 WHERE codigo IN ('PT1', 'PT2', 'PT3')"));
+        c.ejecutar(QStringLiteral("INSERT INTO cif (cif_alm, cif_art, cif_monto, cif_rart) VALUES (1, 'LUZ', 1.61, 'PT1'), "
+                                  "(1, 'MP', 1.89, ''), (2, 'GAS', 1.82, 'PT5')"));
     }
     // The month's journal: labour, overhead and the listed accounts.
     c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_cierre, as_dia_asi) "
@@ -227,6 +235,23 @@ double suelo_asiento(Conexion& c, const Reajuste& r) {
     return ms;
 }
 
+// The statements this connection has sent the server so far (MariaDB; -1 on SQLite), this
+// read itself counted.
+long long sentencias(Conexion& c) {
+    if (c.es_sqlite()) return -1;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
+    return static_cast<long long>(a_doble(rs.campo(1)));
+}
+
+// The figure of the program with the statements it sent on a server.
+void imprimir_con_sentencias(Conexion& c, const char* nombre, const char* que, const std::function<void()>& f) {
+    const long long antes = sentencias(c);
+    const double ms = banco::medir_ms(f);
+    banco::imprimir(nombre, que, ms);
+    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+}
+
 // The listed lines' production costs and stored charges, to compare runs digit for digit.
 void imprimir_costos(const char* nombre, const std::vector<RenglonAjusteCosto>& filas) {
     double produccion = 0, cargos = 0, pesados = 0;
@@ -248,10 +273,12 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     imprimir_costos(nombre, filas);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
     std::vector<AjusteCif> a;
-    banco::imprimir(nombre, "ver ajuste (costos indirectos)", banco::medir_ms([&] { a = calcular_ajuste_cif(filas); }));
+    imprimir_con_sentencias(c, nombre, "ver ajuste (costos indirectos)", [&] { a = calcular_ajuste_cif(filas); });
     double cargos = 0;
     for (const AjusteCif& x : a) cargos += x.monto;
-    std::printf("%-8s   %zu cargos, %.17g\n", nombre, a.size(), cargos);
+    double por_linea = 0;
+    for (const AjusteCif& x : a) por_linea += x.id_mov * x.monto * (1 + x.codart.size());
+    std::printf("%-8s   %zu cargos, %.17g, por linea %.17g\n", nombre, a.size(), cargos, por_linea);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cif(c); }));
     if (variadas() && filas.size() > 4) {
         a.push_back({filas[0].mid_id, QStringLiteral("gas"), 0.125});
@@ -262,7 +289,7 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         otra.costo_produccion += 7.77;
         filas.push_back(otra);
     }
-    banco::imprimir(nombre, "procesar con re-promedio de todas", banco::medir_ms([&] { procesar_ajuste_costo(filas, a, f, true); }));
+    imprimir_con_sentencias(c, nombre, "procesar con re-promedio de todas", [&] { procesar_ajuste_costo(filas, a, f, true); });
     banco::imprimir_huellas(c, nombre,
                             {"SELECT mid_id, mid_precio, mid_precio_prom, mid_cantidad FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM mov_cif",
                              "SELECT * FROM mov_cif ORDER BY id_mov, codart"});

@@ -219,6 +219,71 @@ public:
                       [](const QVariant& v) { return a_entero(v); }, almacenes_);
     }
 
+    // The three reads of a run in one statement, each a part of its own read as that read alone
+    // (its columns apart from the others', so each value comes back as its column gives it): the
+    // articles' presentations into `presentaciones` (as cantidades_presentacion gives them), their
+    // own rates, and the general rates of `almacenes` (those of every listed line: a warehouse
+    // read and not needed is never asked). False, with nothing kept, when a code cannot be given
+    // back by its text, a product's code or rate comes back as none of the asked ones, or the read
+    // fails: the caller then reads them as before. A warehouse coming back as none of the asked
+    // ones leaves the warehouses to be read one by one, as leer_almacenes does.
+    bool leer_juntas(const QStringList& articulos, const QList<int>& almacenes, QHash<QString, double>& presentaciones) {
+        constexpr qsizetype kMaximo = 500;
+        if (articulos.isEmpty() || articulos.size() > kMaximo || almacenes.size() > kMaximo || !claves_exactas_en_lista(articulos))
+            return false;
+        QVariantList v;
+        const auto marcas = [&v](const auto& claves) {
+            for (const auto& c : claves) v << c;
+            return QStringList(int(claves.size()), QStringLiteral("?")).join(u',');
+        };
+        QString sql = QStringLiteral("SELECT 0 AS k, a.codigo, p.pre_can, NULL AS rart, NULL AS alm, NULL AS art, NULL AS monto, 0 AS id "
+                                     "FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre WHERE a.codigo IN (") +
+                      marcas(articulos) +
+                      QStringLiteral(") UNION ALL SELECT 1, NULL, NULL, cif_rart, NULL, cif_art, cif_monto, cif_id FROM cif WHERE cif_rart IN (") +
+                      marcas(articulos) + u')';
+        if (!almacenes.isEmpty())
+            sql += QStringLiteral(" UNION ALL SELECT 2, NULL, NULL, NULL, cif_alm, cif_art, cif_monto, cif_id FROM cif "
+                                  "WHERE TRIM(cif_rart) = '' AND cif_alm IN (") +
+                   marcas(almacenes) + u')';
+        sql += QStringLiteral(" ORDER BY 1, 8");
+        QHash<QString, double> cantidades;
+        QHash<QString, std::vector<Tasa>> propias;
+        for (const QString& a : articulos) {
+            cantidades.insert(a, 0);
+            propias.insert(a, {});
+        }
+        QHash<int, std::vector<Tasa>> generales;
+        for (const int a : almacenes) generales.insert(a, {});
+        bool generales_exactas = true;
+        try {
+            Recordset rs;
+            rs.abrir(sql, v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const int parte = a_entero(rs.campo(0));
+                if (parte == 0) {
+                    const auto k = cantidades.find(a_texto(rs.campo(1)));
+                    if (k == cantidades.end()) return false;
+                    *k = a_doble(rs.campo(2));
+                } else if (parte == 1) {
+                    const auto k = propias.find(a_texto(rs.campo(3)));
+                    if (k == propias.end()) return false;
+                    k->push_back({a_texto(rs.campo(5)), a_doble(rs.campo(6))});
+                } else if (generales_exactas) {
+                    const auto k = generales.find(a_entero(rs.campo(4)));
+                    generales_exactas = k != generales.end();
+                    if (generales_exactas) k->push_back({a_texto(rs.campo(5)), a_doble(rs.campo(6))});
+                }
+            }
+        } catch (const ErrorBD&) {
+            return false;
+        }
+        presentaciones = std::move(cantidades);
+        for (auto k = propias.begin(); k != propias.end(); ++k) productos_.insert(k.key(), std::move(k.value()));
+        if (generales_exactas)
+            for (auto k = generales.begin(); k != generales.end(); ++k) almacenes_.insert(k.key(), std::move(k.value()));
+        return true;
+    }
+
 private:
     // The rows of every key through "columna IN (...)", given back by the column's value; false,
     // with nothing kept, when a row's value is not exactly one of the keys.
@@ -337,15 +402,28 @@ std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& fila
             de_fila[i] = *k;
         }
     }
-    const QHash<QString, double> presentaciones = cantidades_presentacion(articulos);
-    tasas.leer_productos(articulos);
+    QList<int> almacenes_filas;  // of the marked lines
+    {
+        QSet<int> vistos;
+        for (const RenglonAjusteCosto& r : std::as_const(filas))
+            if (r.marcado && !vistos.contains(r.almacen)) {
+                vistos.insert(r.almacen);
+                almacenes_filas << r.almacen;
+            }
+    }
+    QHash<QString, double> presentaciones;
+    const bool juntas = tasas.leer_juntas(articulos, almacenes_filas, presentaciones);
+    if (!juntas) {
+        presentaciones = cantidades_presentacion(articulos);
+        tasas.leer_productos(articulos);
+    }
     std::vector<double> presentacion;
     std::vector<std::vector<TasasCif::Tasa>> propias;
     for (const QString& a : std::as_const(articulos)) {
         presentacion.push_back(presentaciones.value(a));
         propias.push_back(tasas.del_producto(a));
     }
-    {
+    if (!juntas) {
         QList<int> almacenes;
         QSet<int> vistos;
         for (size_t i = 0; i < filas.size(); ++i) {
@@ -427,9 +505,10 @@ void escribir_precios(Conexion& c, const PreciosLineas& precios) {
 }
 
 // The repriced lines' stored charges deleted many to a statement, then the new charges of those
-// lines inserted many to a statement, in their order; the charges of any other line, or of a line
-// with two codes the database may take for one, are written one by one as before, in their place
-// among the others. (The prices are written by the caller.)
+// lines, and of the other lines that have none stored, inserted many to a statement, in their
+// order; the charges of any other line, or of a line with two codes the database may take for one,
+// are written one by one as before, in their place among the others. (The prices are written by
+// the caller.)
 void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const std::vector<AjusteCif>& ajustes, bool procesada) {
     constexpr int kPorSentencia = 200;
     QSet<int> procesadas;
@@ -444,13 +523,30 @@ void escribir_ajuste_agrupado(Conexion& c, const PreciosLineas& precios, const s
         c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov IN (") + marcas + u')', ids);
     }
     if (!procesada) return;
-    QSet<int> uno_a_uno;
+    QSet<int> uno_a_uno, sin_procesar;
     QHash<int, QSet<QString>> codigos;
     for (const AjusteCif& a : ajustes) {
         QSet<QString>& vistos = codigos[a.id_mov];
         const QString k = clave_suelta(a.codart);
-        if (!procesadas.contains(a.id_mov) || vistos.contains(k)) uno_a_uno.insert(a.id_mov);
+        if (vistos.contains(k))
+            uno_a_uno.insert(a.id_mov);
+        else if (!procesadas.contains(a.id_mov))
+            sin_procesar.insert(a.id_mov);
         vistos.insert(k);
+    }
+    // A line not repriced keeps its stored charges; one that has none is written as a repriced one.
+    {
+        QVariantList ids;
+        for (const int id : std::as_const(sin_procesar))
+            if (!uno_a_uno.contains(id)) ids << id;
+        try {
+            QSet<int> con_cargos;
+            leer_por_partes(c, QStringLiteral("SELECT DISTINCT id_mov FROM mov_cif WHERE id_mov IN (%1)"), {}, ids,
+                            [&](const Recordset& rs) { con_cargos.insert(a_entero(rs.campo(0))); });
+            uno_a_uno.unite(con_cargos);
+        } catch (const ErrorBD&) {
+            uno_a_uno.unite(sin_procesar);  // written one by one, as before
+        }
     }
     QStringList filas;
     QVariantList v;
@@ -529,7 +625,10 @@ public:
         } catch (const ErrorBD&) {
             leidos.assign(lista.size(), Articulo{});  // asked line by line, which shows the failure as before
         }
-        for (size_t i = 0; i < lista.size(); ++i) articulos_.insert(lista[i].first, std::move(leidos[i]));
+        for (size_t i = 0; i < lista.size(); ++i) {
+            leidos[i].hasta = lista[i].second;
+            articulos_.insert(lista[i].first, std::move(leidos[i]));
+        }
     }
 
     double existencia_antes(const QString& articulo, const QDate& fecha, int almacen, int mi_id) {
@@ -551,6 +650,7 @@ public:
     double promedio_anterior(const QString& articulo, const QDate& fecha, double existencia_previa, double precio, int mi_id) {
         const auto i = articulos_.find(articulo);
         if (i != articulos_.end() && i->entradas_leidas && fecha.isValid()) {
+            bool ninguna = true;  // no priced entry up to the day
             for (Entrada& e : i->entradas) {
                 if (e.dia > fecha || (mi_id > 0 && e.mi_id == mi_id)) continue;
                 const int escrita = escrituras_.value(e.mid_id);
@@ -574,8 +674,14 @@ public:
                 }
                 if (!(e.precio > 0)) continue;
                 if (e.promedio != 0) return e.promedio;
+                ninguna = false;
                 break;
             }
+            // The engine then finds no entry either and rebuilds the average from the priced lines
+            // of the day before the movement that add to the stock: with none it gives `precio`.
+            // Those lines are the day's entries (none priced) and the other lines adding to the
+            // stock, which the run never writes (sin_otras_del_dia).
+            if (ninguna && sin_otras_del_dia(*i, articulo, fecha, mi_id)) return precio;
         }
         vaciar();
         escribir_previos(i != articulos_.end() && i->entradas_leidas ? &*i : nullptr);
@@ -639,12 +745,76 @@ private:
         double promedio = 0;
         int vista = 0;
     };
+    // A priced line adding to the stock that is not an entry (an exit of a negative quantity, a
+    // movement of another direction).
+    struct Otra {
+        int mid_id = 0;
+        int mi_id = 0;
+        QDate dia;
+    };
     struct Articulo {
         bool existencia_leida = false;
         bool entradas_leidas = false;
         std::vector<Linea> lineas;
         std::vector<Entrada> entradas;
+        QDate hasta;  // the latest day of its listed lines
+        enum class Otras { sin_leer, leidas, fallidas } otras_estado = Otras::sin_leer;
+        std::vector<Otra> otras;
     };
+
+    // True when the article has no line of otras_sql() on the day before movement mi_id (of any
+    // movement when mi_id is 0) and no such line up to its latest day was written in the run; false
+    // when they could not be read. Read on first need: on a server those of every article of the
+    // run in one statement, on SQLite the article's alone.
+    bool sin_otras_del_dia(Articulo& a, const QString& articulo, const QDate& fecha, int mi_id) {
+        if (a.otras_estado == Articulo::Otras::sin_leer) leer_otras(articulo);
+        if (a.otras_estado != Articulo::Otras::leidas) return false;
+        for (const Otra& o : a.otras) {
+            if (escrituras_.contains(o.mid_id) || previos_.contains(o.mid_id) || !o.dia.isValid()) return false;
+            if (o.dia == fecha && (mi_id <= 0 || o.mi_id < mi_id)) return false;
+        }
+        return true;
+    }
+
+    void leer_otras(const QString& articulo) {
+        std::vector<std::pair<QString, QDate>> lista;
+        std::vector<Articulo*> de;
+        for (auto i = articulos_.begin(); i != articulos_.end(); ++i) {
+            if (i->otras_estado != Articulo::Otras::sin_leer || !i->entradas_leidas || !i->hasta.isValid()) continue;
+            if (c_.es_sqlite() && i.key() != articulo) continue;
+            lista.emplace_back(i.key(), i->hasta);
+            de.push_back(&*i);
+        }
+        std::vector<std::vector<Otra>> leidas(lista.size());
+        std::vector<char> fallo(lista.size(), 0);
+        try {
+            leer_por_articulo(lista, otras_sql(), QStringLiteral(" ORDER BY 1, 2"), QStringLiteral(" ORDER BY d.mid_id"),
+                              [&](size_t i, const Recordset& rs) {
+                if (fallo[i]) return;
+                const QDate dia = dia_de(rs.campo(3));
+                if (!dia.isValid()) fallo[i] = 1;
+                leidas[i].push_back({a_entero(rs.campo(1)), a_entero(rs.campo(2)), dia});
+            });
+        } catch (const ErrorBD&) {
+            fallo.assign(lista.size(), 1);  // the engine is asked, which shows the failure as before
+        }
+        for (size_t i = 0; i < lista.size(); ++i) {
+            de[i]->otras_estado = fallo[i] ? Articulo::Otras::fallidas : Articulo::Otras::leidas;
+            de[i]->otras = std::move(leidas[i]);
+        }
+    }
+
+    // An article's priced lines up to the day that add to the stock and are not entries, as the
+    // engine's rebuilding of the average reads lines (their quantity times their movement's
+    // direction above 0).
+    QString otras_sql() const {
+        const QString direccion = c_.backend() == Backend::SQLite ? QStringLiteral("e.mi_tipo_mov + 0") : QStringLiteral("e.mi_tipo_mov");
+        return QStringLiteral("d.mid_id, e.mi_id, e.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                              "AND e.mi_cod_alm = d.mid_cod_alm AND ") +
+               direccion +
+               QStringLiteral(" = d.mid_tipo_mov + 0 WHERE d.mid_cod_art = ? AND d.mid_precio > 0 AND NOT (e.mi_tipo_mov + 0 = 1) "
+                              "AND d.mid_cantidad * e.mi_tipo_mov > 0 AND %1");
+    }
 
     // A movement's day as the stock queries compare it; a stored text is worked out once (the rows
     // of a period name a few dozen days).
@@ -741,10 +911,14 @@ private:
         "mid_precio_prom = ? WHERE mid_id = ?");
 
     // A value as the database keeps it once written to a price column: SQLite as it is, a server
-    // rounded to the column's 5 decimals (the nearest double to the rounded decimal).
+    // rounded to the column's 5 decimals and read back as that decimal (the nearest double to it).
+    // The server rounds the part after the point, halves to even, and keeps the whole part: the
+    // whole value times 10^5 would lose the last bits of that part, and round some halves the
+    // other way.
     double guardado(double x) const {
         if (c_.es_sqlite() || !std::isfinite(x)) return x;
-        return std::rint(x * 1e5) / 1e5;
+        const double entero = std::floor(x);
+        return (entero * 1e5 + std::rint((x - entero) * 1e5)) / 1e5;
     }
 
     SentenciaPreparada& repreciar() {

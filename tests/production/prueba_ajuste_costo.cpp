@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QHash>
 #include <QPair>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <QDateEdit>
@@ -317,6 +318,62 @@ private slots:
         QVERIFY(cargos >= 3);
     }
 
+    // "Ver Ajuste" reads the presentations and both kinds of rates of all the lines together: each
+    // charge as when each line reads its own (amounts of two decimals that a server keeps as a
+    // double a little off the decimal, a presentation of 1.68 units, a product with its own rates
+    // in a warehouse that has general ones, a warehouse without rates, a line not marked).
+    void ver_ajuste_junto_como_cada_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        const int tercera = almacen_prod(QStringLiteral("Tercera")), cuarta = almacen_prod(QStringLiteral("Cuarta"));
+        const int p168 = presentacion(1.68), p1 = presentacion(1);
+        for (const char* a : {"PT3", "PT4", "PT5", "PT6"}) articulo_prod(QString::fromLatin1(a), QString::fromLatin1(a), m.alm);
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = ? WHERE codigo IN ('PT3', 'PT4')"), {p168});
+        c.ejecutar(QStringLiteral("UPDATE articulos SET cod_pre = ? WHERE codigo = 'PT6'"), {p1});
+        guardar_cif({0, m.alm, {}, QStringLiteral("HAR"), {}, 1.82, QString(), {}});
+        guardar_cif({0, tercera, {}, QStringLiteral("GAS"), {}, 1.89, QString(), {}});
+        guardar_cif({0, m.alm, {}, QStringLiteral("GAS"), {}, 0.5, QStringLiteral("PT4"), {}});
+        guardar_cif({0, tercera, {}, QStringLiteral("LUZ"), {}, 1.61, QStringLiteral("PT6"), {}});
+        entrada_produccion(tercera, kDia, QStringLiteral("PT3"), 2.5, 50);
+        entrada_produccion(m.alm, kDia, QStringLiteral("PT4"), 1, 51);
+        entrada_produccion(cuarta, kDia, QStringLiteral("PT5"), 1.5, 52);
+        entrada_produccion(m.alm, kDia, QStringLiteral("PT6"), 1, 53);
+        entrada_produccion(m.alm, kDia, QStringLiteral("PT2"), 0.7, 54);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+
+        std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(filtro(), true);
+        QCOMPARE(int(filas.size()), 7);
+        filas.back().marcado = false;
+        const std::vector<AjusteCif> a = calcular_ajuste_cif(filas);
+        std::vector<AjusteCif> esperado;
+        for (const RenglonAjusteCosto& r : filas) {
+            if (!r.marcado) continue;
+            const double total = monto_ajuste(r.articulo, r.almacen, r.cantidad * cant_presentacion(r.articulo), r.mid_id, esperado);
+            QVERIFY(std::memcmp(&r.costo_ajustado, &total, sizeof(double)) == 0);
+        }
+        QCOMPARE(filas.back().costo_ajustado, 0.0);
+        QCOMPARE(a.size(), esperado.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            QCOMPARE(a[i].id_mov, esperado[i].id_mov);
+            QCOMPARE(a[i].codart, esperado[i].codart);
+            QVERIFY2(std::memcmp(&a[i].monto, &esperado[i].monto, sizeof(double)) == 0,
+                     qPrintable(QStringLiteral("%1 %2: %3 / %4").arg(a[i].id_mov).arg(a[i].codart).arg(a[i].monto, 0, 'g', 17).arg(esperado[i].monto, 0, 'g', 17)));
+        }
+        // PT, PT4 and PT6 take their own rates (unrounded), PT2 and PT3 their warehouses', PT5
+        // none; the presentation's units and the rate as typed
+        QCOMPARE(int(a.size()), 6);
+        const auto cargo = [&](const QString& articulo) {
+            for (size_t i = 0; i < filas.size(); ++i)
+                if (filas[i].articulo == articulo)
+                    for (const AjusteCif& x : a)
+                        if (x.id_mov == filas[i].mid_id) return x.monto;
+            return -1.0;
+        };
+        QVERIFY(cargo(QStringLiteral("PT4")) == 1.68 * 0.5);
+        QVERIFY(cargo(QStringLiteral("PT6")) == 1.61);
+    }
+
     // The run reads each article's movements once: every price and average comes out as when each
     // line asked the database for its own stock and average (several entries of a product on one
     // day, quantities that do not add up exactly in binary, an exit between them, another
@@ -421,6 +478,107 @@ private slots:
         QVERIFY(obtenido.value(linea_de(anterior)).first != antes.value(linea_de(anterior)).first);  // repriced, not re-averaged
         QCOMPARE(obtenido.value(linea_de(anterior)).second, antes.value(linea_de(anterior)).second);
         QVERIFY(obtenido.value(linea_de(sin_cantidad)).first != antes.value(linea_de(sin_cantidad)).first);
+    }
+
+    // "Procesar" with every line re-averaged, against the writes made one by one and each line
+    // re-averaged by asking the database: an article whose entries before a line carry no price
+    // (the line takes its own cost, or the average of a priced exit of a negative quantity made
+    // that day before it), its lines spelt in other capitals, and on a server with an accent (the
+    // same article there), an entry that produced at no cost (not repriced: its stored charge in
+    // other letters replaced), several entries of a product; then a write failing in the middle of
+    // the re-averaging leaves every row as it was.
+    void procesar_entradas_sin_precio_como_linea_a_linea() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Mes m = mes();
+        Conexion& c = conexion();
+        const auto linea_de = [&](int mov, int signo = 1) {
+            return contar_prod(QStringLiteral("SELECT mid_id FROM det_mov_inv WHERE mid_id_mov = ? AND mid_tipo_mov = ?"), {mov, signo});
+        };
+        for (const char* a : {"PT3", "PTA"}) articulo_prod(QString::fromLatin1(a), QString::fromLatin1(a), m.alm);
+        // PT3: an entry without price nor cost, then a priced exit of -1.5 and an entry on the day
+        const int sin_costo = entrada_produccion(m.alm, kDia.addDays(-2), QStringLiteral("PT3"), 2, 40);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 0 WHERE mid_id = ?"), {linea_de(sin_costo)});
+        const int negativa = movimiento_prod(m.alm, -1, kDia, QStringLiteral("PT3"), 1.5, 4);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = -1.5, mid_precio = 4, mid_precio_prom = 3.5 WHERE mid_id = ?"),
+                   {linea_de(negativa, -1)});
+        const int del_dia = entrada_produccion(m.alm, kDia, QStringLiteral("PT3"), 3, 41);
+        consumo(m.alm, del_dia, QStringLiteral("HAR"), 2, 2.7);
+        QVERIFY(negativa < del_dia);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cod_art = 'pt3' WHERE mid_id = ?"), {linea_de(del_dia)});
+        // PTA: a priced exit of -2 on another day, the first entry, and one of the day spelt otherwise
+        const int otra_fecha = movimiento_prod(m.alm, -1, kDia.addDays(-3), QStringLiteral("PTA"), 2, 5);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = -2, mid_precio = 5, mid_precio_prom = 4.5 WHERE mid_id = ?"),
+                   {linea_de(otra_fecha, -1)});
+        const int primera = entrada_produccion(m.alm, kDia.addDays(-1), QStringLiteral("PTA"), 3, 42);
+        consumo(m.alm, primera, QStringLiteral("HAR"), 1.3, 2);
+        const int escrita = entrada_produccion(m.alm, kDia, QStringLiteral("PTA"), 0.7, 43);
+        consumo(m.alm, escrita, QStringLiteral("HAR"), 0.3, 2.2);
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cod_art = ? WHERE mid_id = ?"),
+                   {c.es_sqlite() ? QStringLiteral("pta") : QStringLiteral("PTÁ"), linea_de(escrita)});
+        const int otra_pt = entrada_produccion(m.alm, kDia.addDays(-2), QStringLiteral("PT"), 1.1, 44);
+        consumo(m.alm, otra_pt, QStringLiteral("HAR"), 0.7, 2.1);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = 5 WHERE mi_tipo_mov = 1"));
+
+        // (the entry without cost, not repriced, has a stored charge its new one replaces)
+        const auto inicio = [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM mov_cif"));
+            c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, 'luz', 9), (?, 'GAS', 1)"),
+                       {linea_de(sin_costo), linea_de(primera)});
+        };
+        inicio();
+        const FiltroAjusteCosto f{kDia.addDays(-5), kDia, {}, 0};
+        const std::vector<RenglonAjusteCosto> filas = cargar_ajuste_costo(f, true);
+        QCOMPARE(int(filas.size()), 7);
+        std::vector<RenglonAjusteCosto> con_cargos = filas;
+        const std::vector<AjusteCif> a = calcular_ajuste_cif(con_cargos);
+        const QHash<int, QPair<double, double>> antes = precios_lineas();
+        const auto cargos = [] { return cargos_guardados(QStringLiteral(" ORDER BY id_mov, codart")); };
+        const QStringList cargos_antes = cargos();
+
+        unidad_de_trabajo(c, [&] {
+            for (const RenglonAjusteCosto& r : con_cargos) {
+                if (!(r.cantidad > 0 && r.total() > 0)) continue;
+                c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ? WHERE mid_id = ?"), {r.total() / r.cantidad, r.mid_id});
+                c.ejecutar(QStringLiteral("DELETE FROM mov_cif WHERE id_mov = ?"), {r.mid_id});
+            }
+            for (const AjusteCif& x : a)
+                if (c.ejecutar(QStringLiteral("UPDATE mov_cif SET monto = ? WHERE id_mov = ? AND codart = ?"), {x.monto, x.id_mov, x.codart}) == 0)
+                    c.ejecutar(QStringLiteral("INSERT INTO mov_cif (id_mov, codart, monto) VALUES (?, ?, ?)"), {x.id_mov, x.codart, x.monto});
+            repromediar_por_linea(cargar_ajuste_costo(f, true));
+        });
+        const QHash<int, QPair<double, double>> esperado = precios_lineas();
+        const QStringList cargos_esperados = cargos();
+        // the cases the fixture meant to build: the entry without cost keeps no price; the day's
+        // entry of PT3 takes the exit's average, 3.5 units held (2 + 1.5) and 3 entering at 1.8
+        QCOMPARE(esperado.value(linea_de(sin_costo)).first, 0.0);
+        QVERIFY(std::abs(esperado.value(linea_de(del_dia)).second - (3.5 * 3.5 + 5.4) / 6.5) < 1e-5);
+
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM mov_cif WHERE id_mov = ?"), {linea_de(sin_costo)}), 1);
+
+        poner_precios(antes);
+        inicio();
+        procesar_ajuste_costo(con_cargos, a, f, true);
+        QCOMPARE(diferencia_de_precios(precios_lineas(), esperado), QString());
+        QCOMPARE(cargos(), cargos_esperados);
+
+        // A write refused half way through the re-averaging (the day's entry of PTA) leaves nothing.
+        poner_precios(antes);
+        inicio();
+        QCOMPARE(cargos(), cargos_antes);
+        const int refusada = linea_de(escrita);
+        if (c.es_sqlite())
+            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_linea BEFORE UPDATE OF mid_precio_prom ON det_mov_inv WHEN NEW.mid_id = %1 "
+                                      "BEGIN SELECT RAISE(ABORT, 'no'); END")
+                           .arg(refusada));
+        else
+            c.ejecutar(QStringLiteral("CREATE TRIGGER tr_falla_linea BEFORE UPDATE ON det_mov_inv FOR EACH ROW BEGIN IF NEW.mid_id = %1 "
+                                      "AND NOT (NEW.mid_precio_prom <=> OLD.mid_precio_prom) THEN SIGNAL SQLSTATE '45000' "
+                                      "SET MESSAGE_TEXT = 'no'; END IF; END")
+                           .arg(refusada));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, procesar_ajuste_costo(con_cargos, a, f, true));
+        c.ejecutar(QStringLiteral("DROP TRIGGER tr_falla_linea"));
+        QCOMPARE(diferencia_de_precios(precios_lineas(), antes), QString());
+        QCOMPARE(cargos(), cargos_antes);
     }
 
     // The repriced lines' prices and charges, written many to a statement, end as when written one
