@@ -20,9 +20,6 @@
 
 #include <QApplication>
 
-#include <algorithm>
-#include <vector>
-
 using namespace morvel;
 
 namespace {
@@ -202,51 +199,41 @@ void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true) {
     if (comprobantes) suelo_retenciones_importacion(c, true);
 }
 
-// The time of `f`, or with MORVEL_BENCH_REPETIR=N the median of N runs of it (single runs of a small
-// size swing with the machine's load).
-double medir_ms(const std::function<void()>& f) {
-    static const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
-    std::vector<double> t;
-    for (int k = 0; k < veces; ++k) t.push_back(banco::medir_ms(f));
-    std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
-    return t[size_t(veces / 2)];
-}
-
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
     preparar(c, ventas, compras);
     banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "ret_iva", "proveedor", "encventa", "clientes"});
     const QDate desde = kDesde, hasta = kHasta;
     Hoja h;
     ResultadoLibroTerceros r;
-    banco::imprimir(backend, "third-party sales book of March", medir_ms([&] {
+    banco::imprimir(backend, "third-party sales book of March", banco::medir_mediana_ms([&] {
                         escribir_encabezado_libro_ventas_terceros(h);
                         r = listar_libro_ventas_terceros(h, desde, hasta, QString());
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
-    banco::imprimir_suelo(backend, medir_ms([&] { suelo_terceros(c); }));
-    banco::imprimir(backend, "  unordered (old floor, not the floor)", medir_ms([&] { suelo_terceros(c, false); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_terceros(c); }));
+    banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
     Hoja i;
     int filas = 0;
-    banco::imprimir(backend, "import purchase book, default order", medir_ms([&] {
+    banco::imprimir(backend, "import purchase book, default order", banco::medir_mediana_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
                         AjustesLibroComprasImp ajustes;  // as the window lists them
                         filas = listar_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
                         filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
-    banco::imprimir_suelo(backend, medir_ms([&] { suelo_importacion(c, false); }));
-    banco::imprimir(backend, "  ties unordered (old floor, not the floor)", medir_ms([&] { suelo_importacion(c, false, false); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, false); }));
+    banco::imprimir(backend, "  ties unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_importacion(c, false, false); }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
-    banco::imprimir(backend, "import purchase book, by IVA voucher", medir_ms([&] {
+    banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_mediana_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
                         AjustesLibroComprasImp ajustes;  // as the window lists them
                         filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString(), &ajustes);
                         filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false, &ajustes);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
-    banco::imprimir_suelo(backend, medir_ms([&] { suelo_importacion(c, true); }));
-    banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", medir_ms([&] {
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, true); }));
+    banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
                         suelo_importacion(c, false);
                         suelo_retenciones_importacion(c, false);
                     }));
