@@ -6,6 +6,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -121,12 +122,15 @@ QStringList valores_auditoria(Conexion& c, const QString& columna) {
 
 int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, const std::function<bool()>& avanzar) {
     encabezado(h);
-    // The dates come as the server's text on MariaDB (its driver reads each date-time through the
-    // local time zone); the columns are read by position, in this order.
+    // The columns are read by position, in this order. On MariaDB the four texts come as one
+    // (textos_unidos_sql) and the dates as the server's text (its driver reads each date-time
+    // through the local time zone).
     const bool como_texto = !c.es_sqlite();
-    QString sql = QStringLiteral("SELECT ta_usuario, ta_maquina, ta_accion, ta_modulo, ") +
-                  columna_fecha_leida(QStringLiteral("ta_fecha"), QStringLiteral("ta_fecha"), como_texto) + QStringLiteral(", ") +
-                  columna_fecha_leida(QStringLiteral("ta_hora"), QStringLiteral("ta_hora"), como_texto) +
+    const QStringList textos_sql{QStringLiteral("ta_usuario"), QStringLiteral("ta_maquina"), QStringLiteral("ta_accion"),
+                                 QStringLiteral("ta_modulo")};
+    QString sql = QStringLiteral("SELECT ") + (como_texto ? textos_unidos_sql(textos_sql) : textos_sql.join(QStringLiteral(", "))) +
+                  QStringLiteral(", ") + columna_fecha_leida(QStringLiteral("ta_fecha"), QStringLiteral("ta_fecha"), como_texto) +
+                  QStringLiteral(", ") + columna_fecha_leida(QStringLiteral("ta_hora"), QStringLiteral("ta_hora"), como_texto) +
                   QStringLiteral(" FROM trab_auditoria WHERE ta_fecha >= ? AND ta_fecha < ?");
     QVariantList v{f.desde, f.hasta.addDays(1)};
     if (!f.usuario.isEmpty() && f.usuario != kTodos) {
@@ -148,16 +152,21 @@ int llenar_reporte_auditoria(Conexion& c, Hoja& h, const FiltroAuditoria& f, con
     // (the date cells' format as Hoja::set_formato gives it, worked out once per style)
     static const char con_formato = 0;
     HorasLocales hora;
+    TextosUnidos textos(como_texto ? 4 : 0);
+    const int fechas = como_texto ? 1 : 4;  // the position of the first date
+    const auto campo = [&](int i) { return rs.campo(fechas + i - 4); };
+    const auto texto = [&](int i) { return como_texto ? textos.texto(i) : a_texto(rs.campo(i)); };
     int fila = 6;
     for (; !rs.eof(); rs.siguiente()) {
+        if (como_texto) textos.leer(rs.campo(0));
         h.set_filas(++fila);
-        h.escribir_texto(1, fila, a_texto(rs.campo(0)));
-        h.escribir_texto(2, fila, a_texto(rs.campo(1)));
-        h.escribir_texto(3, fila, a_texto(rs.campo(2)));
-        h.escribir_texto(4, fila, a_texto(rs.campo(3)));
-        h.escribir_fecha(5, fila, a_fecha(rs.campo(4)));
+        h.escribir_texto(1, fila, texto(0));
+        h.escribir_texto(2, fila, texto(1));
+        h.escribir_texto(3, fila, texto(2));
+        h.escribir_texto(4, fila, texto(3));
+        h.escribir_fecha(5, fila, a_fecha(campo(4)));
         h.modificar_estilo(5, fila, &con_formato, 0, [&](EstiloCelda& e) { e.formato = formato_fecha; });
-        h.escribir_texto(6, fila, hora(rs.campo(5)));
+        h.escribir_texto(6, fila, hora(campo(5)));
         if (avanzar && !avanzar()) break;
     }
     return fila - 6;

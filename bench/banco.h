@@ -15,9 +15,11 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 namespace morvel::banco {
 
@@ -33,6 +35,18 @@ inline void imprimir(const char* backend, const char* que, double ms)
 {
     std::printf("%-8s %-50s %10.1f ms\n", backend, que, ms);
     std::fflush(stdout);
+}
+
+// The time of `f`, or with MORVEL_BENCH_REPETIR=N the median of N runs of it (single runs of a small
+// size swing with the machine's load).
+inline double medir_mediana_ms(const std::function<void()>& f)
+{
+    static const int veces = std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR"));
+    std::vector<double> t;
+    for (int k = 0; k < veces; ++k)
+        t.push_back(medir_ms(f));
+    std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
+    return t[size_t(veces / 2)];
 }
 
 // Reads every row of a bare SELECT: the raw floor that a figure of the program is printed beside.

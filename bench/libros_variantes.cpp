@@ -4,6 +4,10 @@
 // rows, at ten times fewer documents and then at the sizes asked.
 //   bench_libros_variantes [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to compare two builds.
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
+//   MORVEL_BENCH_VARIADAS=1 adds odd purchases (Null, empty and accented texts, texts with ":", "|" and
+//   "-", annulled documents and credit notes).
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
@@ -81,6 +85,50 @@ void preparar(Conexion& c, int ventas, int compras) {
                                           "VALUES (?, ?, ?, ?, 16, ?, 3)"),
                            {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, QLatin1String(letra), precio});
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // odd suppliers: Null and empty texts, accented and mixed-case codes, names with the
+        // characters ":", "|" and "-" and digits in them
+        const QVariant nulo;
+        const QList<QVariantList> proveedores{
+            {QStringLiteral("PÑ1"), nulo, nulo, nulo},
+            {QStringLiteral("pñ2"), QString(""), QString(""), QString("")},
+            {QStringLiteral("P:3"), QStringLiteral("V"), QStringLiteral("1-2:3"), QStringLiteral("José Peña | 12:34 - ñandú")},
+        };
+        for (const QVariantList& v : proveedores)
+            c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES (?, ?, ?, ?)"), v);
+        // purchases of the month with odd texts (Null, empty, accented, "-" or digits and ":" first),
+        // annulled ones and credit notes, one of them issued in an earlier month; each withheld
+        struct Rara {
+            const char* tipo;
+            QString numero, prov;
+            QDate emision, dia;
+            QVariant status, control, numeroa, exped, expor, comprobante, fecha_imp;
+        };
+        const QDate f(2025, 2, 20), m(2025, 3, 5), u(2025, 3, 31);
+        const QList<Rara> raras{
+            {"FC", QStringLiteral("Ñ-001"), QStringLiteral("PÑ1"), m, m, nulo, nulo, nulo, nulo, nulo, nulo, nulo},
+            {"FC", QStringLiteral("é:2"), QStringLiteral("pñ2"), m, m, QString(""), QString(""), QString(""), QString(""), QString(""),
+             QString(""), nulo},
+            {"DC", QStringLiteral("NC-ñ"), QStringLiteral("P:3"), f, m, QStringLiteral("ANULADO"), QStringLiteral("3:abc"),
+             QStringLiteral("FC-Ñ"), QStringLiteral("EXP-ñ"), QStringLiteral("DUA:ü|9"), QStringLiteral("2025030TT"), QDate(2025, 3, 2)},
+            {"DC", QStringLiteral("12"), QStringLiteral("P:3"), m, m, QStringLiteral("Anulado"), QStringLiteral("-"), QStringLiteral("-1"),
+             nulo, QStringLiteral("DUA-é"), QStringLiteral("20250300009999"), QDate(2025, 3, 3)},
+            {"FC", QStringLiteral("10:"), QStringLiteral("P:3"), u, u, QStringLiteral("pendiente"), QStringLiteral("10:"),
+             QStringLiteral("2:ab"), QStringLiteral("ñ"), nulo, QStringLiteral("Ñ"), nulo},
+            {"DC", QStringLiteral("Ü"), QStringLiteral("pñ2"), f, u, nulo, QString(""), nulo, QString(""), nulo, nulo, nulo},
+        };
+        for (const Rara& r : raras) {
+            c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, status, fecha_emision, fecha_declaracion, subtotal, "
+                                      "total, total_excento, tiva, piva, biva_red, piva_red, tiva_red, ncre, dpro, numcontrol, numeroa, "
+                                      "cod_exped, cod_expor, fecha_imp, ret_iva, porc_ret_iva, fecha_iva, nro_comp_iva, fecha_islr2) "
+                                      "VALUES (?, ?, ?, ?, ?, ?, 1000, 1160, 0, 160, 16, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, 75, ?, ?, ?)"),
+                       {QLatin1String(r.tipo), r.numero, r.prov, r.status, r.emision, r.dia, r.control, r.numeroa, r.exped, r.expor,
+                        r.fecha_imp, clase, r.dia, r.comprobante, r.dia});
+            c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, tipo_iva, porc_iva, precio, cantidad) "
+                                      "VALUES (?, ?, ?, 'A', 16, 1000, 1)"),
+                       {QLatin1String(r.tipo), r.numero, r.prov});
+        }
+    }
     t.confirmar();
 }
 
@@ -157,35 +205,35 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     const QDate desde = kDesde, hasta = kHasta;
     Hoja h;
     ResultadoLibroTerceros r;
-    banco::imprimir(backend, "third-party sales book of March", banco::medir_ms([&] {
+    banco::imprimir(backend, "third-party sales book of March", banco::medir_mediana_ms([&] {
                         escribir_encabezado_libro_ventas_terceros(h);
                         r = listar_libro_ventas_terceros(h, desde, hasta, QString());
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_terceros(c); }));
-    banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_ms([&] { suelo_terceros(c, false); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_terceros(c); }));
+    banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
     Hoja i;
     int filas = 0;
-    banco::imprimir(backend, "import purchase book, default order", banco::medir_ms([&] {
+    banco::imprimir(backend, "import purchase book, default order", banco::medir_mediana_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
                         AjustesLibroComprasImp ajustes;  // as the window lists them
                         filas = listar_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
                         filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, false); }));
-    banco::imprimir(backend, "  ties unordered (old floor, not the floor)", banco::medir_ms([&] { suelo_importacion(c, false, false); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, false); }));
+    banco::imprimir(backend, "  ties unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_importacion(c, false, false); }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
-    banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_ms([&] {
+    banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_mediana_ms([&] {
                         escribir_encabezado_libro_compras_imp(i);
                         AjustesLibroComprasImp ajustes;  // as the window lists them
                         filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString(), &ajustes);
                         filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false, &ajustes);
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_importacion(c, true); }));
-    banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_ms([&] {
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, true); }));
+    banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
                         suelo_importacion(c, false);
                         suelo_retenciones_importacion(c, false);
                     }));

@@ -5,6 +5,7 @@
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
 #include "banco.h"
 #include "volcado.h"
 #include "suelos_ventas.h"
@@ -152,45 +153,45 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     FiltrosArticulosPeriodo f;
     f.desde = kInicio;
     f.hasta = kFin;
-    banco::imprimir(nombre, "artículos resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir(nombre, "artículos resumido", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
     f.resumido = false;
-    banco::imprimir(nombre, "artículos con sus documentos", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir(nombre, "artículos con sus documentos", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::GrupoArticulo;
-    banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.agrupado%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_agrupado(c, kInicio, kFin); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_agrupado(c, kInicio, kFin); }));
     banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden de los grupos",
-                    banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
+                    banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
-    banco::imprimir(nombre, "listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+    banco::imprimir(nombre, "listado general", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.general%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
     FiltrosVentasClientes v;
     v.desde = kInicio;
     v.hasta = kFin;
     v.hoy = kFin;
     v.pagos = true;
-    banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_ms([&] { generar_ventas_clientes(c, h, v); }));
+    banco::imprimir(nombre, "ventas por cliente con cobros", banco::medir_mediana_ms([&] { generar_ventas_clientes(c, h, v); }));
     banco::volcar_hoja(h, QStringLiteral("%1.clientes%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin); }));
     banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden del reporte ni la lista de clientes",
-                    banco::medir_ms([&] { suelo_clientes(c, kInicio, kFin, false); }));
+                    banco::medir_mediana_ms([&] { suelo_clientes(c, kInicio, kFin, false); }));
     FiltrosTrabajador w;
     w.desde = kInicio;
     w.hasta = kFin;
-    banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_ms([&] { generar_ingresos_trabajador(c, h, w); }));
+    banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_mediana_ms([&] { generar_ingresos_trabajador(c, h, w); }));
     banco::volcar_hoja(h, QStringLiteral("%1.vendedores%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
     FiltrosTop t;
     t.desde = kInicio;
     t.hasta = kFin;
     t.top = 20;
-    banco::imprimir(nombre, "20 productos más vendidos", banco::medir_ms([&] { generar_productos_top(c, h, t); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
+    banco::imprimir(nombre, "20 productos más vendidos", banco::medir_mediana_ms([&] { generar_productos_top(c, h, t); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/negocio/terceros.h"
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "taxes/libro_compras_importacion.h"
 
 #include <QColor>
 #include <QHash>
@@ -179,24 +182,55 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     const QHash<QString, int> orden = orden_articulos(c, f.por_descripcion);
     Condicion q;
     const bool d = textos.documento, k = textos.cliente, l = textos.listado;
-    // on MariaDB the date and the figures of each line come as the server's text: the driver's
-    // own conversion of every value costs more than the rest of the row, and the text gives
-    // the same date and the same numbers
+    // on MariaDB the date and the figures of each line come as the server's text, all of them in
+    // one column ("cifras", cifras_unidas_sql): the driver's own conversion of every value costs
+    // more than the rest of the row, and more the more columns the row has; the text gives the
+    // same date and the same numbers
     const bool como_texto = !c.es_sqlite();
-    QStringList columnas;
+    QStringList columnas, cifras, nombres_cifras;
     auto leida = [&](const char* expresion, const char* nombre) {
-        columnas << columna_leida(QLatin1String(expresion), QLatin1String(nombre), como_texto);
+        if (!como_texto) {
+            columnas << columna_leida(QLatin1String(expresion), QLatin1String(nombre), false);
+            return;
+        }
+        cifras << QLatin1String(expresion);
+        nombres_cifras << QLatin1String(nombre);
     };
     auto columna = [&](const QString& expresion, const char* nombre) {
         columnas << QStringLiteral("%1 AS %2").arg(expresion, QLatin1String(nombre));
     };
+    // and its texts in another ("textos", textos_unidos_sql)
+    QStringList textos_sql, nombres_textos;
+    auto texto_leido = [&](const char* expresion, const char* nombre) {
+        if (!como_texto) {
+            columna(QLatin1String(expresion), nombre);
+            return;
+        }
+        textos_sql << QLatin1String(expresion);
+        nombres_textos << QLatin1String(nombre);
+    };
     // a text the presentation does not write is not read (it is taken as empty)
     auto texto_si = [&](bool hace_falta, const char* expresion, const char* nombre) {
-        if (hace_falta) columna(QLatin1String(expresion), nombre);
+        if (hace_falta) texto_leido(expresion, nombre);
     };
-    columnas << QStringLiteral("r.codart, a.codigo AS acod, e.tipo_doc, e.numero, e.status, t.td_inventario, t.td_nc, t.td_ne, t.td_fiscal");
+    auto seleccion = [&] {
+        QStringList lista = columnas;
+        if (como_texto)
+            lista << textos_unidos_sql(textos_sql) + QStringLiteral(" AS textos") << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
+        return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", "));
+    };
+    texto_leido("r.codart", "codart");
+    texto_leido("a.codigo", "acod");
+    texto_leido("e.tipo_doc", "tipo_doc");
+    columnas << QStringLiteral("e.numero");
+    texto_leido("e.status", "status");
+    leida("t.td_inventario", "td_inventario");
+    leida("t.td_nc", "td_nc");
+    leida("t.td_ne", "td_ne");
+    leida("t.td_fiscal", "td_fiscal");
     texto_si(textos.descripcion, "a.descripcion", "descripcion");
-    columnas << columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto);
+    // (CONCAT: the date's text for less of the server's work than its CAST)
+    leida(como_texto ? "CONCAT(e.fecha_emision)" : "e.fecha_emision", "fecha_emision");
     leida("r.precio", "precio");
     leida("r.cantidad", "cantidad");
     leida("r.porc_iva", "porc_iva");
@@ -205,7 +239,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     if (v) {
         leida("r.dolar_ref", "dolar_ref");
         // the warehouse counts only for the quantities of lines with one
-        if (l || f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen) columna(QStringLiteral("r.id_cod_alm"), "alm");
+        if (l || f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen) leida("r.id_cod_alm", "alm");
         texto_si(d, "e.num_fact", "visible");
         texto_si(k, "c.razonsocial", "razonsocial");
         texto_si(k, "c.tipo", "ctipo");
@@ -217,7 +251,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(l, "w.apellido", "wape");
         texto_si(l, "s.est_des", "est_des");
         texto_si(l, "e.direccion", "direccion");
-        q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+        q.y(seleccion() +
             QStringLiteral(
             " FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
@@ -234,7 +268,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         texto_si(k, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
-        q.y(QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) +
+        q.y(seleccion() +
             QStringLiteral(
             " FROM rencompra r INNER JOIN enccompra e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov "
             "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
@@ -285,22 +319,38 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
                                                  "status", "precio", "cantidad", "porc_iva", "dolar_ref", "factor", "td_inventario",
                                                  "td_nc", "td_ne", "td_fiscal", "razonsocial", "cc", "cc_des", "vendedor", "wnom",
                                                  "wape", "est_des", "direccion", "ta", "ctipo", "ccod", "alm", "acod"};
-    // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale)
+    // -1: a column the query leaves out (an empty text, or 0; a purchase's factor is 1 on a sale);
+    // from `columnas_leidas` on, a text of "cifras"; from kTextos on, one of "textos"
+    FilaCifras fila(rs, nombres_cifras);
+    const int columnas_leidas = rs.cantidad_campos();
+    constexpr int kTextos = 1 << 20;
+    TextosUnidos textos_fila(int(nombres_textos.size()));
+    const int textos_unidos = como_texto ? rs.posicion_campo(QStringLiteral("textos")) : -1;
     int col[NumCols];
     for (int i = 0; i < NumCols; ++i) {
         col[i] = -1;
-        for (int k = 0; k < rs.cantidad_campos() && col[i] < 0; ++k)
-            if (rs.nombre_campo(k).compare(QLatin1String(nombres[i]), Qt::CaseInsensitive) == 0) col[i] = k;
+        const QLatin1String nombre(nombres[i]);
+        for (int k = 0; k < columnas_leidas && col[i] < 0; ++k)
+            if (rs.nombre_campo(k).compare(nombre, Qt::CaseInsensitive) == 0) col[i] = k;
+        if (col[i] < 0 && nombres_cifras.contains(nombre)) col[i] = fila.posicion(nombre);
+        if (col[i] < 0 && nombres_textos.contains(nombre)) col[i] = kTextos + int(nombres_textos.indexOf(nombre));
     }
     const QString vacio = QStringLiteral("");
     auto campo = [&](Col k) { return rs.campo(col[k]); };
-    auto texto = [&](Col k) { return col[k] < 0 ? vacio : a_texto(rs.campo(col[k])); };
-    auto entero = [&](Col k) { return col[k] < 0 ? 0 : a_entero(rs.campo(col[k])); };
-    auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : a_doble(rs.campo(col[k])); };
+    auto texto = [&](Col k) {
+        return col[k] < 0 ? vacio : col[k] >= kTextos ? textos_fila.texto(col[k] - kTextos) : a_texto(rs.campo(col[k]));
+    };
+    // (the integer columns of "cifras" hold whole numbers)
+    auto entero = [&](Col k) {
+        return col[k] < 0 ? 0 : col[k] < columnas_leidas ? a_entero(rs.campo(col[k])) : int(fila.numero(col[k]));
+    };
+    auto doble = [&](Col k) { return col[k] < 0 ? (k == Factor ? 1.0 : 0.0) : fila.numero(col[k]); };
     const QLatin1Char espacio(' ');
     QString codigo_anterior;
     int lugar = -1;
     for (; !rs.eof(); rs.siguiente()) {
+        fila.leer();
+        if (textos_unidos >= 0) textos_fila.leer(rs.campo(textos_unidos));
         // built in place: the lines are large and a move per line shows in long periods
         if (lineas.size() == lineas.capacity()) lineas.reserve(std::max<size_t>(1024, lineas.capacity() * 2));
         // the lines of an article often come together: its place is looked up again only for another one
@@ -311,7 +361,11 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
             codigo_anterior = codigo;
         }
         // the date and the number read once, for the order and for the line
-        const QVariant fecha = campo(Fecha), numero = campo(Numero);
+        // (a Null date is an empty text of "cifras": no date has that text)
+        QVariant fecha;
+        if (col[Fecha] < columnas_leidas) fecha = campo(Fecha);
+        else if (const QString t = fila.texto(col[Fecha]); !t.isEmpty()) fecha = t;
+        const QVariant numero = campo(Numero);
         claves.push_back({lugar, ValorOrden(fecha), ValorOrden(numero)});
         LineaArticulo& l = lineas.emplace_back();
         l.codart = texto(Codart);
@@ -320,7 +374,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.tipo_doc = texto(TipoDoc);
         l.numero = a_texto(numero);
         l.numero_visible = texto(Visible);
-        l.fecha = a_fecha(fecha);
+        l.fecha = col[Fecha] < columnas_leidas ? a_fecha(fecha) : fila.fecha(col[Fecha]);
         l.razonsocial = texto(Razonsocial);
         l.cc = texto(Cc);
         l.cc_descripcion = texto(CcDes);

@@ -6,6 +6,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/libros.h"
 #include "core/negocio/terceros.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/rutinas/tasas.h"
 #include "core/sesion.h"
 #include "core/valores.h"
@@ -536,12 +537,13 @@ QStringList nombres_documento(bool datos) {
 }
 
 // On MariaDB the dates and amounts of a document come as the server's text, all of them in one
-// column ("|" between them, a Null as nothing): its driver's reading of a value costs more than the
-// rest of the row, and more the more columns the row has.
+// column ("|" between them, a Null as nothing), and its texts in another (textos_unidos_sql): its
+// driver's reading of a value costs more than the rest of the row, and more the more columns the
+// row has.
 QString select_documento() {
     const bool texto = !conexion().es_sqlite();
     const QStringList nombres = nombres_documento(false);
-    QStringList columnas, cifras;
+    QStringList columnas, cifras, textos;
     for (int i = 0; i < kNumColumnasDocumento; ++i) {
         const auto& c = kColumnasDocumento[i];
         const QString e = QLatin1String(c.expresion);
@@ -550,9 +552,10 @@ QString select_documento() {
         else if (c.dato)
             cifras << e;
         else
-            columnas << e;
+            textos << e;
     }
-    if (texto) columnas << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
+    if (texto)
+        columnas << textos_unidos_sql(textos) + QStringLiteral(" AS textos") << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
     return QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", "));
 }
 
@@ -560,20 +563,31 @@ QString select_documento() {
 // values found once.
 class LectorDocumentos {
 public:
-    explicit LectorDocumentos(const Recordset& rs) : fila_(rs, nombres_documento(true)) {
+    explicit LectorDocumentos(const Recordset& rs)
+        : rs_(rs), fila_(rs, nombres_documento(true)),
+          textos_(rs.tiene_campo(QStringLiteral("textos")) ? rs.posicion_campo(QStringLiteral("textos")) : -1), unidos_(0) {
         const QStringList nombres = nombres_documento(false);
-        for (int i = 0; i < kNumColumnasDocumento; ++i) p_[size_t(i)] = fila_.posicion(nombres[i]);
+        int t = 0;  // a text of "textos" by its place there
+        for (int i = 0; i < kNumColumnasDocumento; ++i)
+            p_[size_t(i)] = textos_ >= 0 && !kColumnasDocumento[i].dato ? t++ : fila_.posicion(nombres[i]);
+        unidos_ = TextosUnidos(t);
     }
     DocumentoLibroCompras leer();
 
 private:
+    QString texto(int i) const { return textos_ >= 0 ? unidos_.texto(p_[size_t(i)]) : fila_.texto(p_[size_t(i)]); }
+
+    const Recordset& rs_;
     FilaCifras fila_;
+    int textos_;
+    TextosUnidos unidos_;  // the current row's "textos"
     std::array<int, kNumColumnasDocumento> p_{};
 };
 
 DocumentoLibroCompras LectorDocumentos::leer() {
     fila_.leer();
-    const auto texto = [&](int i) { return fila_.texto(p_[size_t(i)]); };
+    if (textos_ >= 0) unidos_.leer(rs_.campo(textos_));
+    const auto texto = [&](int i) { return this->texto(i); };
     const auto numero = [&](int i) { return fila_.numero(p_[size_t(i)]); };
     DocumentoLibroCompras d;
     d.tipo_doc = texto(0);

@@ -3,6 +3,7 @@
 #include "core/db/recordset.h"
 #include "core/db/tabla_valores.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "tests/support/morvel_test.h"
@@ -169,6 +170,57 @@ private slots:
                     QCOMPARE(a_fecha(b), a_fecha(a));
                 }
             QCOMPARE(filas, 5);
+        }
+    }
+
+    // Texts read together through textos_unidos_sql and TextosUnidos are the values (Null or
+    // text) their own columns give: empty ones, ones made of the marks and digits the joined
+    // text uses, accented ones, characters outside the basic plane, texts of columns of two
+    // character sets and a number's text. A text not of that form is refused.
+    void textos_unidos_como_sus_columnas()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        const QString textos[] = {QString(), QStringLiteral(""), QStringLiteral("-"), QStringLiteral(":"), QStringLiteral("12:34"),
+                                  QStringLiteral("3:abc|-"), QStringLiteral("José Peña ñandú"), QStringLiteral("007"),
+                                  QStringLiteral("x").repeated(240), QStringLiteral("a") + QChar(0x1f) + QStringLiteral("b")};
+        if (!c.es_sqlite()) {
+            c.ejecutar(QStringLiteral("CREATE TABLE textos (k int NOT NULL PRIMARY KEY, a varchar(250), b varchar(250) CHARACTER SET "
+                                      "utf8mb4, n int) DEFAULT CHARSET=latin1"));
+            int k = 0;
+            for (const QString& a : textos)
+                for (const QString& b : {a, QStringLiteral("😀 ñ 😀"), QString()})
+                    c.ejecutar(QStringLiteral("INSERT INTO textos VALUES (?, ?, ?, ?)"),
+                               {k++, a.isNull() ? QVariant() : QVariant(a), b.isNull() ? QVariant() : QVariant(b),
+                                k % 3 ? QVariant(k - 50) : QVariant()});
+            const QStringList columnas{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("n"), QStringLiteral("a")};
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT ") + textos_unidos_sql(columnas) + QStringLiteral(", a, b, n, a FROM textos ORDER BY k"));
+            TextosUnidos t(4);
+            int filas = 0;
+            for (; !rs.eof(); rs.siguiente(), ++filas) {
+                t.leer(rs.campo(0));
+                for (int i = 0; i < 4; ++i) {
+                    const QVariant v = rs.campo(i + 1);
+                    QCOMPARE(t.valor(i).isNull(), v.isNull());
+                    QCOMPARE(t.texto(i), a_texto(v));
+                    QCOMPARE(t.texto(i).isNull(), a_texto(v).isNull());
+                }
+            }
+            QCOMPARE(filas, int(std::size(textos)) * 3);
+        }
+        TextosUnidos t(2);
+        t.leer(QStringLiteral("-2:ab"));
+        QVERIFY(t.valor(0).isNull());
+        QCOMPARE(t.texto(1), QStringLiteral("ab"));
+        for (const char* malo : {"", "-", "2:ab", "2:ab-x", "3:ab", "2ab-", "x:ab-", "1:a1:bc", "-:-"}) {
+            bool rechazado = false;
+            try {
+                t.leer(QString::fromLatin1(malo));
+            } catch (const ErrorBD&) {
+                rechazado = true;
+            }
+            QVERIFY2(rechazado, malo);
         }
     }
 

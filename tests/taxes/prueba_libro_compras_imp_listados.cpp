@@ -339,6 +339,66 @@ private slots:
         QCOMPARE(h.texto(1, 15), QStringLiteral("Ajuste Meses Anteriores"));
         QCOMPARE_MONTO(h.numero(11, 23), -456);
     }
+
+    // Texts of every kind reach their cells as stored, in both orders: Null and empty ones,
+    // accented ones, and texts with ":", "|", "-" and digits where a reading of several texts
+    // together could take them for its own marks; an annulled credit note counts zero.
+    void textos_de_todo_tipo() {
+        const QDate desde(2024, 10, 1), hasta(2024, 10, 31), dia(2024, 10, 2), otro(2024, 10, 3);
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PÑ:9"}, {"tipo", "V"}, {"codigo", "1-2:3"},
+                                               {"nombre", "José Peña | 12:34 - ñandú"}});
+        insertar(QStringLiteral("proveedor"), {{"codprov", "PN2"}, {"tipo", QVariant()}, {"codigo", QVariant()}, {"nombre", QVariant()}});
+        const auto compra = [](const char* tipo, const char* numero, const char* prov, const QDate& d, const QVariant& status,
+                               const QVariant& control, const QVariant& numeroa, const QVariant& exped, const QVariant& expor,
+                               const QVariant& fecha_imp, const QVariant& comprobante) {
+            insertar(QStringLiteral("enccompra"),
+                     {{"tipo_doc", tipo}, {"numero", QString::fromUtf8(numero)}, {"codprov", QString::fromUtf8(prov)}, {"status", status},
+                      {"fecha_emision", d}, {"fecha_declaracion", d}, {"subtotal", 100}, {"total", 116}, {"total_excento", 0},
+                      {"tiva", 16}, {"piva", 16}, {"biva_red", 0}, {"piva_red", 0}, {"tiva_red", 0}, {"ncre", 0}, {"dpro", 0},
+                      {"numcontrol", control}, {"numeroa", numeroa}, {"cod_exped", exped}, {"cod_expor", expor},
+                      {"fecha_imp", fecha_imp}, {"ret_iva", 1}, {"porc_ret_iva", 100}, {"fecha_iva", d},
+                      {"nro_comp_iva", comprobante}, {"fecha_islr2", d}});
+        };
+        const QVariant nulo;
+        compra("FC", "Ñ-1", "PÑ:9", dia, QStringLiteral(""), QStringLiteral("10:"), QStringLiteral(""), QStringLiteral(""), nulo, nulo,
+               QStringLiteral("Ñ:1"));
+        compra("DC", "2:ab", "PN2", otro, QStringLiteral("anulado"), nulo, QStringLiteral("-"), QStringLiteral("EXP-ñ"),
+               QStringLiteral("DUA:ü|9"), QDate(2024, 10, 4), nulo);
+        for (const bool por_comprobante : {false, true}) {
+            Hoja h;
+            h.set_columnas(27);
+            escribir_encabezado_libro_compras_imp(h);
+            if (por_comprobante)
+                listar_libro_compras_imp_por_comprobante(h, desde, hasta, QString());
+            else
+                listar_libro_compras_imp(h, desde, hasta, QString(), false);
+            const QByteArray orden = por_comprobante ? "por comprobante" : "por fecha";
+            // the invoice on row 10, the note on row 11 (before the withholdings of their days)
+            const struct {
+                int columna;
+                const char *factura, *nota;
+            } celdas[] = {
+                {3, "V-1-2:3", "EXP-ñ"},
+                {4, "José Peña | 12:34 - ñandú", ""},
+                {5, "Ñ-1", ""},
+                {6, "10:", ""},
+                {8, "", "2:ab"},
+                {10, "", "-"},
+                {22, "", "EXP-ñ"},
+                {23, "", "DUA:ü|9"},
+                {24, "", "04/10/2024"},
+                {26, por_comprobante ? "" : "Ñ:1", ""},
+                {27, "FC", "DC"},
+            };
+            for (const auto& c : celdas) {
+                const QByteArray donde = orden + " columna " + QByteArray::number(c.columna);
+                QVERIFY2(h.texto(c.columna, 10) == QString::fromUtf8(c.factura), donde + ": " + h.texto(c.columna, 10).toUtf8());
+                QVERIFY2(h.texto(c.columna, 11) == QString::fromUtf8(c.nota), donde + ": " + h.texto(c.columna, 11).toUtf8());
+            }
+            QCOMPARE_MONTO(h.numero(11, 10), 116);
+            QCOMPARE_MONTO(h.numero(11, 11), 0);
+        }
+    }
 };
 
 MORVEL_TEST_DB(PruebaLibroComprasImpListados)
