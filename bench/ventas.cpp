@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSqlQuery>
 #include <QTextStream>
 
 using namespace morvel;
@@ -92,19 +93,170 @@ DocumentoVenta factura(int lineas)
     return d;
 }
 
-// The raw floor of saving `cantidad` invoices of `lineas` lines: what a registration reads and
-// writes (bench/suelo_registro_ventas.h), each invoice in one transaction that is then rolled back; of
-// loading one: its header and lines read as bare SELECTs.
-double suelo_guardar(Conexion& c, int cantidad, int lineas)
+std::vector<banco::RenglonSuelo> renglones_suelo(int lineas)
 {
     std::vector<banco::RenglonSuelo> renglones;
     for (int l = 0; l < lineas; ++l)
         renglones.push_back({codigo(l % 400), QStringLiteral("Artículo %1").arg(l), l % 3 ? QStringLiteral("A") : QStringLiteral("B"),
                              double(1 + l % 5), double(10 + l), l % 3 ? 16.0 : 8.0});
-    return banco::medir_ms([&] {
+    return renglones;
+}
+
+// The raw floor of saving `cantidad` invoices of `lineas` lines: what a registration reads and
+// writes (bench/suelo_registro_ventas.h), each invoice in one transaction that commits, as the
+// program's save does. Its documents, audit rows and counter are taken away afterwards (untimed)
+// and the tables' key sequences put back, so the program's rows and ids stay its own.
+QVariant valor(Conexion& c, const QString& sql)
+{
+    Recordset rs;
+    rs.abrir(c, sql);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+
+double suelo_guardar(Conexion& c, int cantidad, int lineas)
+{
+    const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(lineas);
+    const auto entero = [&](const QString& sql) { return valor(c, sql); };
+    const QVariant control = entero(QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"));
+    const QVariant auditoria = entero(QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria"));
+    const QVariant secuencia_renglones =
+        c.es_sqlite() ? entero(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'renventa'")) : QVariant();
+    const QVariant secuencia_auditoria =
+        c.es_sqlite() ? entero(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'trab_auditoria'")) : QVariant();
+    const double ms = banco::medir_ms([&] {
         for (int i = 0; i < cantidad; ++i) {
             Transaccion t(c);
             banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones);
+            t.confirmar();
+        }
+    });
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
+    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
+    c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_id > ?"), {auditoria});
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = 'FV'"), {control});
+    if (c.es_sqlite()) {
+        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'renventa'"), {secuencia_renglones});
+        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'trab_auditoria'"), {secuencia_auditoria});
+    }
+    t.confirmar();
+    return ms;
+}
+
+// Runs `medir` and, on MariaDB, puts the lines' auto-increment counter back as it was (untimed,
+// past the connection's schema marks): a rolled-back insert still spends its values there, and
+// the program's later lines keep the ids they had before the floors beside them were added.
+double con_contador_repuesto(Conexion& c, const std::function<double()>& medir)
+{
+    const QVariant contador =
+        c.es_sqlite() ? QVariant()
+                      : valor(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                                "AND TABLE_NAME = 'renventa'"));
+    const double ms = medir();
+    if (!contador.isNull()) {
+        QSqlQuery q(c.db());
+        q.exec(QStringLiteral("ALTER TABLE renventa AUTO_INCREMENT = %1").arg(contador.toLongLong()));
+    }
+    return ms;
+}
+
+// The floor this bench printed before: the same statements, each invoice's transaction rolled
+// back (it left out the commit the program's save pays).
+double suelo_guardar_sin_confirmar(Conexion& c, int cantidad, int lineas)
+{
+    const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(lineas);
+    return con_contador_repuesto(c, [&] {
+        return banco::medir_ms([&] {
+            for (int i = 0; i < cantidad; ++i) {
+                Transaccion t(c);
+                banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i,
+                                            renglones);
+            }
+        });
+    });
+}
+
+// The raw floor of saving a loaded invoice again: per document, the header updated with the
+// columns a registration writes, every line rewritten in place by its id many to a statement
+// (INSERT ... ON DUPLICATE KEY UPDATE on MariaDB, ON CONFLICT DO UPDATE on SQLite) with the
+// line writer's columns, and the audit row; each document's transaction is rolled back, so the
+// rows stay the program's. With `por_renglon` each line is one UPDATE instead (the shape of the
+// program's re-save, printed beside the floor, not the floor). The lines' counter is put back
+// afterwards on MariaDB (con_contador_repuesto).
+double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon);
+
+double suelo_guardar_de_nuevo(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon = false)
+{
+    return con_contador_repuesto(c, [&] { return suelo_guardar_de_nuevo_medido(c, documentos, por_renglon); });
+}
+
+double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVenta>& documentos, bool por_renglon)
+{
+    const QStringList encabezado = QStringLiteral(
+        "tipo,codcli,numcontrol,fecha_emision,subtotal,total,tiva,direccion,fecha_vence,comentarios,contado,texcenta,"
+        "piva,tipo_doca,numeroa,ret_iva,ret_islr,porc_ret_iva,porc_ret_islr,fecha_islr,fecha_iva,vendedor,instalador,cobrador,biva_red,"
+        "piva_red,tiva_red,biva_adi,piva_adi,tiva_adi,descuento,nro_fact_z,nro_maquina,inicial,ret_islr2,fecha_islr2,porc_ret_islr2,"
+        "nro_comp_islr,nro_comp_iva,nro_comp_islr2,porc_dcto,total_islr,total_islr2,medico,tipo_pac,cod_pac,nro_orden,almacen,"
+        "sel_precio,condicion,vigencia,entrega,dirigido,dolar,status,num_fact,ret_stndo,tipo_ctto,nro_ctto,fecha_dec_iva,"
+        "fecha_aprobado,td_pre,nro_pre,var_iva,direnvio,precinto,factor,codven,cho_id,consignacion,usuario").split(u',');
+    QString sql_encabezado = QStringLiteral("UPDATE encventa SET ");
+    for (const QString& col : encabezado)
+        sql_encabezado += col + QStringLiteral(" = ?, ");
+    sql_encabezado.chop(2);
+    sql_encabezado += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
+    const QStringList renglon = QStringLiteral(
+        "codart,desc_art,tipo_iva,cantidad,precio,porc_iva,id_cod_alm,id_ubicacion,id_cc,dcto,nota,cod_uni,cod_aux,nro_lote,fecha_vcto,"
+        "alerta,cod_pre,cant_pre,requisicion,id_comi,comision,descontar,dolar_ref,fecha,cant_alm").split(u',');
+    QString sql_renglon = QStringLiteral("UPDATE renventa SET ");
+    for (const QString& col : renglon)
+        sql_renglon += col + QStringLiteral(" = ?, ");
+    sql_renglon.chop(2);
+    sql_renglon += QStringLiteral(" WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?");
+    const QString cabecera_lote = QStringLiteral("INSERT INTO renventa (") + renglon.join(u',') + QStringLiteral(",tipo_doc,numero,id_renglon) VALUES ");
+    const QString fila_lote = u'(' + QStringList(int(renglon.size()) + 3, QStringLiteral("?")).join(u',') + u')';
+    QString cola_lote = c.es_sqlite() ? QStringLiteral(" ON CONFLICT(id_renglon) DO UPDATE SET ") : QStringLiteral(" ON DUPLICATE KEY UPDATE ");
+    for (const QString& col : renglon)
+        cola_lote += c.es_sqlite() ? col + QStringLiteral(" = excluded.") + col + QStringLiteral(", ")
+                                   : col + QStringLiteral(" = VALUES(") + col + QStringLiteral("), ");
+    cola_lote.chop(2);
+    const int por_lote = c.es_sqlite() ? 999 / (int(renglon.size()) + 3) : 500;
+    const QVariant nulo;
+    const QString vacio = QStringLiteral("");
+    return banco::medir_ms([&] {
+        for (const DocumentoVenta& d : documentos) {
+            const EncabezadoVenta& e = d.encabezado;
+            const QDate f = e.fecha_emision;
+            Transaccion t(c);
+            c.ejecutar(sql_encabezado,
+                       {e.tipo, e.codcli, e.numcontrol, f, e.subtotal, e.total, e.tiva, vacio, f, vacio, 0, 0, 0, e.tipo_doca, e.numeroa,
+                        0, 0, 0, 0, f, f, nulo, nulo, nulo, 0, 0, 0, 0, 0, 0, 0, vacio, vacio, 0, 0, f, 0, nulo, nulo, nulo, 0, 0, 0,
+                        nulo, nulo, nulo, vacio, nulo, 1, vacio, vacio, vacio, vacio, 0, e.status, QStringLiteral("000001"), 0, vacio,
+                        vacio, f, nulo, nulo, nulo, e.var_iva, vacio, vacio, e.factor, e.codven, e.cho_id, 0, QStringLiteral("CONTABLE"),
+                        e.tipo_doc, e.numero});
+            QVariantList valores;
+            int filas = 0;
+            const auto vaciar = [&] {
+                if (filas)
+                    c.ejecutar(cabecera_lote + QStringList(filas, fila_lote).join(u',') + cola_lote, valores);
+                valores.clear();
+                filas = 0;
+            };
+            for (const RenglonVenta& r : d.renglones) {
+                const QVariantList v{r.codigo, r.descripcion, r.tipo_iva, r.cantidad, r.precio, r.porc_iva, 1, nulo, nulo, 0, vacio,
+                                     nulo, nulo, nulo, nulo, 0, nulo, 0, vacio, 0, 0, 0, 0, f, r.cantidad, e.tipo_doc, e.numero,
+                                     r.id_renglon};
+                if (por_renglon) {
+                    c.ejecutar(sql_renglon, v);
+                    continue;
+                }
+                valores += v;
+                if (++filas >= por_lote)
+                    vaciar();
+            }
+            vaciar();
+            c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                      "VALUES ('CONTABLE', '192.0.2.2', ?, 'Movimientos', ?, ?)"),
+                       {QStringLiteral("Modificó Ventas %1 %2").arg(e.tipo_doc).arg(e.numero), f, QDateTime(f, QTime(10, 0))});
         }
     });
 }
@@ -208,6 +360,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
+        banco::imprimir(nombre, "  the former floor (each transaction rolled back, no commit)",
+                        suelo_guardar_sin_confirmar(c, cantidad, lineas) / cantidad);
         banco::imprimir(nombre, "  the old floor (ten header columns, eight line columns, one transaction)",
                         suelo_guardar_anterior(c, cantidad, lineas) / cantidad);
         if (fallos)
@@ -230,6 +384,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo una factura de %1 renglones").arg(lineas)),
                         regrabar / cantidad);
+        banco::imprimir_suelo(nombre, suelo_guardar_de_nuevo(c, leidos) / cantidad);
+        banco::imprimir(nombre, "  one UPDATE per line (the program's shape, not the floor)", suelo_guardar_de_nuevo(c, leidos, true) / cantidad);
         // One more line entered in a loaded document: the line's formulas and the totals from the
         // lines held in memory; nothing is read again.
         ModeloRenglonesVenta m;

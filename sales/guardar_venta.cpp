@@ -591,8 +591,66 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
         }
         pendientes.clear();
     };
+    // MariaDB: the stored lines whose row is still the document's (read and locked first, one
+    // read per document) are rewritten many to a statement, each row by its id with the columns
+    // the single rewrite sets, instead of one round trip each; a line whose row is gone or is
+    // another document's goes alone as before (written again as a new line). SQLite runs each
+    // rewrite as its own prepared statement, no slower than the batch.
+    QHash<QPair<QString, int>, QSet<int>> guardados;  // the rows read, by document
+    if (!c.es_sqlite()) {
+        QHash<QPair<QString, int>, QVariantList> por_documento;
+        for (const FilaRenventa& f : filas)
+            if (!f.es_nuevo && f.id_renglon > 0)
+                por_documento[{f.tipo_doc, f.numero}] << f.id_renglon;
+        for (auto it = por_documento.cbegin(); it != por_documento.cend(); ++it) {
+            if (it.value().size() < 2)
+                continue;
+            Recordset rs;
+            rs.abrir(c,
+                     QStringLiteral("SELECT id_renglon FROM renventa WHERE tipo_doc = ? AND numero = ? AND id_renglon IN (") +
+                         QStringList(int(it.value().size()), QStringLiteral("?")).join(u',') + QStringLiteral(") FOR UPDATE"),
+                     QVariantList{it.key().first, it.key().second} + it.value());
+            for (; !rs.eof(); rs.siguiente())
+                guardados[it.key()].insert(rs.entero(QStringLiteral("id_renglon")));
+        }
+    }
+    QString cabecera_reescritura, fila_reescritura, cola_reescritura;
+    QVariantList valores_reescritura;
+    int reescritas = 0;
+    const auto vaciar_reescritura = [&] {
+        if (reescritas == 0)
+            return;
+        c.ejecutar(cabecera_reescritura + QStringList(reescritas, fila_reescritura).join(u',') + cola_reescritura, valores_reescritura);
+        valores_reescritura.clear();
+        reescritas = 0;
+    };
     for (size_t i = 0; i < filas.size(); ++i) {
         const FilaRenventa& f = filas[i];
+        if (!f.es_nuevo && f.id_renglon > 0 && guardados.value({f.tipo_doc, f.numero}).contains(f.id_renglon)) {
+            vaciar();
+            if (cabecera_reescritura.isEmpty()) {
+                QStringList columnas;
+                QVariantList v;
+                columnas_renglon(f, false, &columnas, v);
+                columnas << QStringLiteral("cant_alm");
+                QStringList asignaciones;
+                for (const QString& col : columnas)
+                    asignaciones << col + QStringLiteral(" = VALUES(") + col + u')';
+                // the key only completes the row the server would insert: every row was read
+                // above, so each is rewritten in place
+                columnas << QStringLiteral("tipo_doc") << QStringLiteral("numero") << QStringLiteral("id_renglon");
+                cabecera_reescritura = QStringLiteral("INSERT INTO renventa (") + columnas.join(u',') + QStringLiteral(") VALUES ");
+                fila_reescritura = u'(' + QStringList(columnas.size(), QStringLiteral("?")).join(u',') + u')';
+                cola_reescritura = QStringLiteral(" ON DUPLICATE KEY UPDATE ") + asignaciones.join(QStringLiteral(", "));
+            }
+            columnas_renglon(f, false, nullptr, valores_reescritura);
+            valores_reescritura << f.cant_alm << f.tipo_doc << f.numero << f.id_renglon;
+            ids[i] = leer_ids ? f.id_renglon : 0;
+            if (++reescritas >= por_sentencia)
+                vaciar_reescritura();
+            continue;
+        }
+        vaciar_reescritura();
         if (!f.es_nuevo && f.id_renglon > 0) {
             vaciar();
             ids[i] = escribir_renglon(f, false, leer_ids);
@@ -620,6 +678,7 @@ std::vector<int> escribir_renglones_venta(const std::vector<FilaRenventa>& filas
             vaciar();
     }
     vaciar();
+    vaciar_reescritura();
     return ids;
 }
 

@@ -336,6 +336,100 @@ private slots:
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM renventa WHERE tipo_doc = 'FV' AND numero = ?", {otro.encabezado.numero}), 2);
     }
 
+    // Stored lines rewritten many to a statement against the same lines written one at a time:
+    // the same rows to the last column (fractional, negative and many-decimal figures, accented
+    // and empty texts, Null and given lots), the same ids (a stored line whose row is gone or
+    // belongs to another document written again as a new line, new lines between stored ones),
+    // and a text too long for its column refused with the same message either way.
+    void renglones_reescritos_juntos_como_uno_a_uno()
+    {
+        DocumentoVenta doc = factura(d_);
+        doc.renglones.clear();
+        for (int i = 0; i < 7; ++i)
+            doc.renglones.push_back(linea(i % 2 ? "A1" : "B1", i + 1, 10 + i, "A", 16, d_.almacen));
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        QVERIFY(guardar_documento_venta(doc, op).guardado);
+        DocumentoVenta otro = factura(d_);
+        QVERIFY(guardar_documento_venta(otro, op).guardado);
+        DocumentoVenta leido;
+        QVERIFY(leer_documento_venta("FV", QString::number(doc.encabezado.numero), leido));
+        QCOMPARE(leido.renglones.size(), size_t(7));
+        conexion().ejecutar("DELETE FROM renventa WHERE id_renglon = ?", {leido.renglones[5].id_renglon});
+        const int numero = doc.encabezado.numero;
+        std::vector<FilaRenventa> filas;
+        for (const RenglonVenta& r : leido.renglones)
+            filas.push_back(fila_renventa("FV", numero, r, kHoy, false));
+        filas[0].cantidad = 0.333;
+        filas[0].desc_art = QStringLiteral("Ñandú ácido 'x'");
+        filas[0].nro_lote = QStringLiteral("L-1");
+        filas[1].cantidad = -2;
+        filas[1].precio = 12.34567;
+        filas[1].dolar_ref = 36.1234567891;
+        filas[1].nota = QString();
+        filas[2].desc_art = QString();
+        filas[2].cant_alm = 0;
+        filas[3].id_renglon = otro.renglones[0].id_renglon;  // another document's row
+        filas[4].dcto = 2.5;
+        filas[4].comision = 1.25;
+        FilaRenventa nueva = fila_renventa("FV", numero, linea("S1", 1.5, 30, "E", 0), kHoy, false);
+        filas.insert(filas.begin() + 2, nueva);
+        filas.push_back(nueva);
+
+        // every row, the new lines' ids given as their place after the first new one
+        const int mayor = contar_ventas("SELECT MAX(id_renglon) FROM renventa");
+        const QString todas = QStringLiteral("SELECT * FROM renventa ORDER BY id_renglon");
+        const auto escribir = [&](bool juntas, std::vector<int>& ids) {
+            Transaccion t(conexion());
+            ids.clear();
+            if (juntas)
+                ids = escribir_renglones_venta(filas);
+            else
+                for (const FilaRenventa& f : filas)
+                    ids.push_back(guardar_renglon_venta(f));
+            int primera = 0;
+            for (int id : ids)
+                if (id > mayor && (primera == 0 || id < primera))
+                    primera = id;
+            conexion().ejecutar("UPDATE renventa SET id_renglon = id_renglon - ? + 100000 WHERE id_renglon > ?", {primera, mayor});
+            return filas_ventas(todas);
+        };
+        std::vector<int> uno_a_uno, juntas;
+        const QStringList antes = escribir(false, uno_a_uno);
+        const QStringList despues = escribir(true, juntas);
+        QCOMPARE(juntas.size(), uno_a_uno.size());
+        int ultima_nueva = mayor;  // new lines take ids in their order
+        for (size_t i = 0; i < juntas.size(); ++i) {
+            if (uno_a_uno[i] <= mayor) {
+                QCOMPARE(juntas[i], uno_a_uno[i]);
+            } else {
+                QVERIFY(juntas[i] > ultima_nueva);
+                ultima_nueva = juntas[i];
+            }
+        }
+        QCOMPARE(despues, antes);
+        // four lines went in as new: two new ones, the one whose row was gone and the one naming
+        // the other document's row (which stays as it was, with every other row)
+        QCOMPARE(int(std::count_if(juntas.begin(), juntas.end(), [&](int id) { return id > mayor; })), 4);
+
+        // a text too long for its column in a stored line: the same message, nothing written
+        filas[1].nota = QString(201, u'n');
+        const QStringList guardadas = filas_ventas(todas);
+        const auto mensaje = [&](bool juntas_) {
+            try {
+                std::vector<int> ids;
+                escribir(juntas_, ids);
+            } catch (const ErrorBD& e) {
+                return e.mensaje();
+            }
+            return QString();
+        };
+        const QString uno = mensaje(false);
+        QVERIFY(!uno.isEmpty());
+        QCOMPARE(mensaje(true), uno);
+        QCOMPARE(filas_ventas(todas), guardadas);
+    }
+
     void cliente_por_tipo_y_codigo()
     {
         DocumentoVenta doc = factura(d_);
