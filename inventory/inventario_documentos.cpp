@@ -685,16 +685,22 @@ std::vector<QVariant> almacenes_compra(Posteo& p, const QString& tipo_doc, const
     return lista;
 }
 
-// The columns of a purchase's stock line that its posting reads, in LineaCompra's order.
+// The columns of a purchase's stock line that its posting reads, in LineaCompra's order, and
+// last the line's id, which orders them.
 const QString kColumnasLineaCompra = QStringLiteral(
     "r.codart, r.desc_art, r.cantidad, r.cant_alm, r.precio, r.total_aduana, r.cod_uni, r.cod_aux, r.id_cc, r.id_ubicacion, "
-    "r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, r.cant_prod, r.mid_porc_vta, r.mid_precio_vta");
+    "r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, r.cant_prod, r.mid_porc_vta, r.mid_precio_vta, r.id_renglon");
 
 // The purchase's stock lines in one warehouse (bound: type, number, supplier, warehouse), after
-// the select list.
+// the select list. Their movement lines are written in this order: the order the lines were
+// entered, whatever plan the database takes for the join (MariaDB may read the articles first
+// and give them by code), the same for a posting and for a batch's read of many (kOrdenLineas).
 const QString kLineasCompraEnAlmacen = QStringLiteral(
     " FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? "
     "AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'");
+const QString kOrdenLinea = QStringLiteral(" ORDER BY r.id_renglon");
+// (of the parts of consultas_unidas: each purchase's lines together, in the same order)
+const QString kOrdenLineas = QStringLiteral(" ORDER BY n, id_renglon");
 
 // The line of the current row, its columns (kColumnasLineaCompra) from position `desde` on.
 LineaCompra linea_de_fila(const Recordset& rs, int desde) {
@@ -750,7 +756,8 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
             lineas = std::move(leida->lineas);
         } else {
             Recordset rs;
-            rs.abrir(QStringLiteral("SELECT ") + kColumnasLineaCompra + kLineasCompraEnAlmacen, {tipo_doc, numero, proveedor, alm});
+            rs.abrir(QStringLiteral("SELECT ") + kColumnasLineaCompra + kLineasCompraEnAlmacen + kOrdenLinea,
+                     {tipo_doc, numero, proveedor, alm});
             for (; !rs.eof(); rs.siguiente()) lineas.push_back(linea_de_fila(rs, 0));
         }
         RenglonesJuntos juntos;
@@ -894,7 +901,7 @@ void leer_compras(const std::vector<CompraInventario>& compras, ConsultasPosteo&
         }
         if (!con_lineas.empty()) {
             Recordset rs;
-            rs.abrir(consultas_unidas(kColumnasLineaCompra + kLineasCompraEnAlmacen, qsizetype(con_lineas.size())), vl);
+            rs.abrir(consultas_unidas(kColumnasLineaCompra + kLineasCompraEnAlmacen, qsizetype(con_lineas.size())) + kOrdenLineas, vl);
             for (; !rs.eof(); rs.siguiente()) {
                 const qsizetype parte = a_entero(rs.campo(0));
                 if (parte >= 0 && parte < qsizetype(con_lineas.size()))

@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <tuple>
@@ -374,6 +375,101 @@ private slots:
         QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 2);
         QCOMPARE(filas_compras(existencias), stock);
         for (const FilaCompraDiaria& x : consultar_compras_diarias(f)) QCOMPARE(x.inventario(), QStringLiteral("OK"));
+    }
+
+    // Each document's movement lines follow the order its lines were entered (their ids), whether
+    // posted in a run ("Procesar", "Re-Calcular") or one document at a time: two lines of one
+    // article around a line of another, in an order their codes do not sort in, with quantities
+    // and prices that give the repeated article another average in any other order. Ids,
+    // quantities, prices and averages compared as bits.
+    void lineas_en_el_orden_en_que_se_anotaron() {
+        conexion().ejecutar(QStringLiteral("DELETE FROM rencompra"));
+        conexion().ejecutar(QStringLiteral("DELETE FROM enccompra"));
+        const struct {
+            const char* numero;
+            const char *primero, *medio;
+        } docs[] = {{"L-1", "A1", "B1"}, {"L-2", "B1", "A1"}, {"L-3", "A1", "B1"}};
+        int i = 0;
+        for (const auto& x : docs) {
+            const QString p = QLatin1String(x.primero), m = QLatin1String(x.medio);
+            const QString lp = p == QLatin1String("A1") ? QStringLiteral("A") : QStringLiteral("B");
+            const QString lm = m == QLatin1String("A1") ? QStringLiteral("A") : QStringLiteral("B");
+            guardar(compra(QStringLiteral("NR"), QLatin1String(x.numero),
+                           {renglon_compra(p, 3 + i, 10.37 + i, lp, d_.almacen), renglon_compra(m, 1.5, 4.1, lm, d_.almacen),
+                            renglon_compra(p, 0.7 + i, 29.93 - i, lp, d_.almacen)}));
+            ++i;
+        }
+        FiltrosComprasDiarias f = filtros_;
+        f.desde = kDiaCompra.addDays(-10);
+        const std::vector<FilaCompraDiaria> filas = consultar_compras_diarias(f);
+        QCOMPARE(int(filas.size()), 3);
+        const auto bits = [](const QVariant& v) { return QString::number(std::bit_cast<quint64>(v.toDouble()), 16); };
+        // each movement line: its document, its place among the posting's lines, article, and
+        // quantity, price and average as bits
+        const auto movimientos = [&] {
+            QStringList r;
+            Recordset rs;
+            const QString vigentes = QStringLiteral(
+                "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                "WHERE COALESCE(e.mi_status, '') <> 'ANULADO'");
+            rs.abrir(QStringLiteral("SELECT e.mi_nro_fc, d.mid_id - (SELECT MIN(d.mid_id) %1), d.mid_cod_art, d.mid_cantidad, "
+                                    "d.mid_precio, d.mid_precio_prom %1 ORDER BY d.mid_id")
+                         .arg(vigentes));
+            for (; !rs.eof(); rs.siguiente())
+                r << QStringList{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), bits(rs.campo(3)), bits(rs.campo(4)),
+                                  bits(rs.campo(5))}
+                         .join(u'|');
+            return r;
+        };
+        // the lines of each document as entered: document, article and quantity
+        QStringList entradas;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT numero, codart, cantidad FROM rencompra ORDER BY id_renglon"));
+            for (; !rs.eof(); rs.siguiente()) entradas << QStringList{a_texto(rs.campo(0)), a_texto(rs.campo(1)), bits(rs.campo(2))}.join(u'|');
+        }
+        QCOMPARE(entradas.size(), 9);
+        const auto en_orden_de_entrada = [&](const QStringList& lineas) {
+            QStringList r;
+            for (const QString& l : lineas) r << QStringList{l.section(u'|', 0, 0), l.section(u'|', 2, 3)}.join(u'|');
+            QCOMPARE(r, entradas);
+        };
+        const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo");
+        const auto existencias = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(articulos);
+            for (; !rs.eof(); rs.siguiente()) r << QStringList{a_texto(rs.campo(0)), bits(rs.campo(1)), bits(rs.campo(2))}.join(u'|');
+            return r;
+        };
+        const QStringList antes = filas_compras(articulos);
+
+        QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 3);
+        const QStringList en_lote = movimientos(), stock_lote = existencias();
+        en_orden_de_entrada(en_lote);
+        deshacer_movimientos(antes);
+        for (const FilaCompraDiaria& x : filas)
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, x.numero, x.codprov, false, x.emision, false, true));
+        QCOMPARE(movimientos(), en_lote);
+        QCOMPARE(existencias(), stock_lote);
+
+        // "Re-Calcular" of the tampered postings, in one run and one document at a time (each in a
+        // unit of work rolled back afterwards)
+        const auto recalcular = [&](bool en_un_lote) {
+            Transaccion t(conexion());
+            conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1"));
+            const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
+            int hechos = 0;
+            if (en_un_lote)
+                hechos = recalcular_compras_lista(lista);
+            else
+                for (const FilaCompraDiaria& x : lista) hechos += recalcular_compras_lista({x});
+            return std::tuple{hechos, movimientos(), existencias()};
+        };
+        const auto uno_a_uno = recalcular(false);
+        QCOMPARE(std::get<0>(uno_a_uno), 3);
+        en_orden_de_entrada(std::get<1>(uno_a_uno));
+        QCOMPARE(recalcular(true), uno_a_uno);
     }
 
     // A block whose later document reads its article's stored average (a credit note line at
