@@ -1777,6 +1777,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) {
     // The months built: every one of them, the read of every list over them, kept for the reads
     // that follow as preparing them would keep them.
     const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha);
+    if (cob.sin_movimientos) return existencias_sobre_cobertura(f, cob);
     if (cob.meses > 0) {
         const QDate siguiente = f.fecha.addDays(1);
         if (cob.corte == QDate(siguiente.year(), siguiente.month(), 1)) {
@@ -1819,6 +1820,8 @@ ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias& f, const C
     ExistenciasFecha r;
     r.mysql_ = !conexion().es_sqlite();
     r.por_almacen_ = f.por_almacen;
+    // (without any movement no figure has a row: nothing to read)
+    if (cobertura.sin_movimientos) return r;
     auto fila = [&](const QString& codigo, int almacen) -> ExistenciaFecha& { return r.fila(codigo, almacen); };
     // A few articles are reached through the articles' index, a bounded number in each statement;
     // a list that needs more than one statement is read as every line once, keeping theirs, but for

@@ -82,7 +82,7 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
         // that names them costs that much more even when it does not look).
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT 0 AS k, %1 AS n, NULL AS f UNION ALL "
-                                "SELECT 1, NULL, MIN(mi_fecha) FROM enc_mov_inv "
+                                "SELECT 1, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN 1 ELSE 0 END, MIN(mi_fecha) FROM enc_mov_inv "
                                 "UNION ALL SELECT 2, NULL, sip_desde FROM saldo_inv_periodo WHERE sip_desde < ?")
                      .arg(construir ? QStringLiteral("CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv) THEN (%1) END").arg(consulta_disparadores_saldos(c))
                                     : QStringLiteral("NULL")),
@@ -93,7 +93,12 @@ CoberturaSaldos cobertura_saldos(const QDate& fecha, bool construir) {
             if (k == 0) {
                 disparadores = rs.entero(QStringLiteral("n")) == cantidad_disparadores_saldos();
             } else if (k == 1) {
-                if (rs.nulo(QStringLiteral("f"))) return {};
+                if (rs.nulo(QStringLiteral("f"))) {
+                    // (headers whose dates are all missing are movements all the same)
+                    CoberturaSaldos vacia;
+                    vacia.sin_movimientos = rs.entero(QStringLiteral("n")) == 0;
+                    return vacia;
+                }
                 const QDate d = rs.fecha(QStringLiteral("f"));
                 if (!d.isValid()) return {};
                 r.inicio = inicio_mes(d);

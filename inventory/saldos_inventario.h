@@ -18,6 +18,9 @@ struct CoberturaSaldos {
     QDate inicio;
     QDate corte;
     int meses = 0;
+    // No movement header at all when the cover was looked for: every stock at any date is then 0
+    // and every grouped figure empty, with nothing to read.
+    bool sin_movimientos = false;
 };
 
 // Makes sure the balances of every month from the first movement's month to the month before the

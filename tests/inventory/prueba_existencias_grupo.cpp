@@ -614,6 +614,51 @@ private slots:
         QCOMPARE(cobertura_anterior(mayor, QDate(2000, 1, 31)).meses, 0);
         QCOMPARE(cobertura_anterior(CoberturaSaldos{}, QDate(2025, 5, 31)).meses, 0);
     }
+    // Without any movement header the balances' preparation says so and the grouped reads give no
+    // row without reading the lines; a header of any date, even none, or a movement written by
+    // another workstation afterwards is read as always.
+    void sin_movimientos_sin_filas() {
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = almacen(QStringLiteral("Uno"), 0, true, &ubic);
+        for (const char* a : {"A", "B"}) articulo(QLatin1String(a));
+        QVERIFY(preparar_saldos_inventario(d5).sin_movimientos);
+        QVERIFY(saldos_inventario_construidos(d5).sin_movimientos);
+        FiltroExistencias f = filtro_a_y_b(), g = f;
+        f.fecha = g.fecha = d5;
+        g.por_almacen = true;
+        FiltroExistencias todos;
+        todos.fecha = d5;
+        todos.valor = todos.costo = true;
+        const auto filas = [&] {
+            const auto [a, b] = existencias_a_fecha(g, f);
+            return std::vector<size_t>{existencias_a_fecha(f).filas().size(), existencias_a_fecha(todos).filas().size(), a.filas().size(),
+                                       b.filas().size(), existencias_de_articulos_a_fecha(f).filas().size()};
+        };
+        QCOMPARE(filas(), std::vector<size_t>(5, 0));
+        // (a header without date: a movement all the same)
+        conexion().ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (900, ?, 1, NULL, -1)"),
+                            {w});
+        QVERIFY(!preparar_saldos_inventario(d5).sin_movimientos);
+        conexion().ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+        QVERIFY(preparar_saldos_inventario(d5).sin_movimientos);
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (901, ?, 1, ?, -1)"),
+                      {w, d2});
+        otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                     "mid_id_ubicacion) VALUES (901, ?, 1, 'B', 2.5, 4, ?)"),
+                      {w, ubic});
+        otra.cerrar();
+        QVERIFY(!preparar_saldos_inventario(d5).sin_movimientos);
+        QCOMPARE(existencias_a_fecha(f).existencia("B"), 2.5);
+        QCOMPARE(existencias_a_fecha(todos).existencia("B"), 2.5);
+        QCOMPARE(existencias_de_articulos_a_fecha(f).existencia("B"), 2.5);
+        const auto [a, b] = existencias_a_fecha(g, f);
+        QCOMPARE(a.existencia("B", w), 2.5);
+        QCOMPARE(b.existencia("B"), 2.5);
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), 0.0);
+    }
     // One article at a date inside a month, after balanced months: the balances before it plus its
     // lines since, the same figure as its lines alone, also for a movement of that month whose
     // header number is below those of the balanced months.
