@@ -32,6 +32,8 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 
 using namespace morvel;
 
@@ -252,6 +254,21 @@ void suelo_orden(Conexion& c) {
                                         "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
+// The statements the connection has sent to a server (-1 on SQLite).
+long long sentencias(Conexion& c) {
+    if (c.es_sqlite()) return -1;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
+    return static_cast<long long>(a_doble(rs.campo(1)));
+}
+
+// A save's figure, with the statements it sent on a server.
+void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& guardar) {
+    const long long antes = sentencias(c);
+    banco::imprimir(nombre, qPrintable(que), banco::medir_ms(guardar));
+    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+}
+
 // A window's text boxes, numbered, into a dump.
 void volcar_campos(QTextStream& t, std::initializer_list<const QLineEdit*> campos) {
     int campo = 0;
@@ -285,7 +302,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                         for (const char* tabla : {"enc_mov_inv", "det_mov_inv", "trab_auditoria"})
                             limite_columna(c, QLatin1String(tabla), QStringLiteral("x"));
                     }));
-    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar ") + que), banco::medir_ms([&] { guardar_produccion_diaria(p); }));
+    imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, [&] { guardar_produccion_diaria(p); });
     const double suelo_guardado = banco::medir_ms([&] { suelo_guardar(c, p); });
     banco::imprimir_suelo(nombre, suelo_guardado);
     ProduccionDiaria leida;
@@ -294,7 +311,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     if (int(leida.materiales.size()) != materiales) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
     const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
     banco::imprimir_suelo(nombre, suelo_carga);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("guardar de nuevo ") + que), banco::medir_ms([&] { guardar_produccion_diaria(leida); }));
+    imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, [&] { guardar_produccion_diaria(leida); });
     banco::imprimir_suelo(nombre, suelo_guardado);
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",

@@ -837,7 +837,11 @@ std::optional<double> ultima_entrada(FigurasArticulo& a, const QDate& dia, int m
     auto it = a.entradas.lower_bound(ClaveEntrada{dia.addDays(1), std::numeric_limits<int>::min()});
     while (it != a.entradas.begin()) {
         --it;
-        if (it->second.mi_id == mi_id) continue;
+        if (it->second.mi_id == mi_id) {
+            // (a list of the latest entry alone does not hold the one before it)
+            if (a.entradas_dia.isValid()) return std::nullopt;
+            continue;
+        }
         // Without a stored average the cost is rebuilt from the lines, as the lookup does.
         if (it->second.precio_prom == 0) return std::nullopt;
         return it->second.precio_prom;
@@ -1502,13 +1506,13 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     }
 }
 
-double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha, double precio) {
+double LoteMovimientos::costo_anterior(const QString& codigo, const QDate& fecha, double precio, double existencia_previa, int mi_id) {
     if (FigurasArticulo* a = figuras_de(codigo)) {
-        if (const std::optional<double> c = ultima_entrada(*a, fecha, 0)) return *c;
+        if (const std::optional<double> c = ultima_entrada(*a, fecha, mi_id)) return *c;
         if (sin_costo_que_reconstruir(*a, fecha)) return precio;
     }
     escribir_movimientos_de(codigo);
-    return calcular_costo_promedio_anterior(codigo, fecha, 0, precio, 0, false, 0);
+    return calcular_costo_promedio_anterior(codigo, fecha, existencia_previa, precio, mi_id, false, 0);
 }
 
 void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const QDate& fecha) {

@@ -208,10 +208,11 @@ public:
     // later lines back to the read).
     static void leer_costos(const QStringList& codigos);
     // The stock engine's average cost of the article before the day (calcular_costo_promedio_anterior
-    // with no stock before, price 0 and no movement left out), from what the running batch keeps
+    // with `existencia_previa`, leaving movement `mi_id` out), from what the running batch keeps
     // when it knows it (as the line writer takes it); else asked, after writing the lines waiting
     // when one of them is of the article. `precio` is the cost when nothing gives one.
-    static double costo_anterior(const QString& codigo, const QDate& fecha, double precio = 0);
+    static double costo_anterior(const QString& codigo, const QDate& fecha, double precio = 0, double existencia_previa = 0,
+                                 int mi_id = 0);
 
 private:
     bool propio_ = false;

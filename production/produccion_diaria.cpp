@@ -440,15 +440,19 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             for (size_t i = 0; i < ids.size(); ++i) *esperan[i] = ids[i];
             juntos.reset();
         }
-        lote.reset();
-        if (nueva) escribir_horas(par);
         const double cantidad = q.cantidad_real;
         // (the stock before the run and the line's indirect costs read together, before the cost
-        // lookup, which writes nothing)
+        // lookup, which writes nothing; for a new run the batch, alive until the lookup, answers
+        // it from the product's figures read with the materials'; a saved line rewritten has left
+        // them to be read again, which the lookup does in fewer statements)
         const auto [antes, indirectos] = existencia_antes_y_costos_indirectos(q.codigo, q.fecha, almacen, entrada, linea);
         double existencia = antes - cantidad;
         if (existencia < 0) existencia = 0;
-        const double previo = costo_promedio_anterior(q.codigo, q.fecha, cantidad, costo, entrada, false, 0);
+        const double previo = propio && nueva && costo_del_motor()
+                                  ? LoteMovimientos::costo_anterior(q.codigo, q.fecha, costo, cantidad, entrada)
+                                  : costo_promedio_anterior(q.codigo, q.fecha, cantidad, costo, entrada, false, 0);
+        lote.reset();
+        if (nueva) escribir_horas(par);
         traspaso_produccion().produccion_orden_id = linea;
         costo += indirectos;
         if (cantidad + existencia == 0)

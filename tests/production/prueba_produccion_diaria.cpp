@@ -1000,13 +1000,28 @@ private slots:
     // the same save written line by line (as it runs inside a batch of the stock engine), for a
     // product with priced entries before and on the day that also consumes itself, a material
     // without any priced entry and several operators; and then a re-save that removes a line and
-    // adds one.
+    // adds one. The product's cost before the run comes from the figures the save's batch keeps
+    // (a new run): so too for a product with stock before the day but no priced entry on or
+    // before it, whose cost is rebuilt.
+    void corrida_junta_como_linea_a_linea_data() {
+        QTest::addColumn<int>("historia");
+        QTest::newRow("entradas antes y en el dia") << 0;
+        QTest::newRow("existencia sin precio, entrada despues del dia") << 1;
+        QTest::newRow("existencia sin precio") << 2;
+    }
     void corrida_junta_como_linea_a_linea() {
+        QFETCH(int, historia);
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
         articulo_prod(QStringLiteral("LEV"), QStringLiteral("Levadura"), x.a);
-        movimiento_prod(x.a, 1, kDia.addDays(-3), QStringLiteral("PT"), 4, 2.25);
-        movimiento_prod(x.a, 1, kDia, QStringLiteral("PT"), 1.5, 3.1);
+        if (historia == 0) {
+            movimiento_prod(x.a, 1, kDia.addDays(-3), QStringLiteral("PT"), 4, 2.25);
+            movimiento_prod(x.a, 1, kDia, QStringLiteral("PT"), 1.5, 3.1);
+        } else {
+            // (stock before the day without a price, whose cost the lookup rebuilds)
+            movimiento_prod(x.a, 1, kDia.addDays(-3), QStringLiteral("PT"), 6, 0);
+            if (historia == 1) movimiento_prod(x.a, 1, kDia.addDays(2), QStringLiteral("PT"), 4, 2.25);
+        }
         movimiento_prod(x.b, 1, kDia.addDays(-1), QStringLiteral("LEV"), 2.5, 0);
         Conexion& c = conexion();
         // every row the save writes, the lines' ids by their order only (a rolled back server
@@ -1033,7 +1048,8 @@ private slots:
             }
             return r;
         };
-        const auto guardar = [&](std::vector<int>* ids) {
+        // (with the rows after the first save too: the re-save rewrites the product's figures)
+        const auto guardar = [&](std::vector<int>* ids, QStringList* primera) {
             ProduccionDiaria p = corrida(x, 2.5);
             p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.3, x.a},
                             {QStringLiteral("PT"), QStringLiteral("Pan"), 0.2, x.a},
@@ -1041,6 +1057,7 @@ private slots:
                             {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c}};
             p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
             const ResultadoProduccion r = guardar_produccion_diaria(p);
+            *primera = filas();
             ids->push_back(r.mid_id);
             for (const MaterialProduccion& m : p.materiales) ids->push_back(m.mid_id);
             p.eliminados = {p.materiales[2].mid_id};
@@ -1051,19 +1068,21 @@ private slots:
             guardar_produccion_diaria(p);
             for (const MaterialProduccion& m : p.materiales) ids->push_back(m.mid_id);
         };
-        QStringList linea_a_linea;
+        QStringList linea_a_linea, primera_linea_a_linea;
         std::vector<int> ids_linea_a_linea;
         {
             Transaccion t(c);  // rolled back
             {
                 LoteMovimientos otro;
-                guardar(&ids_linea_a_linea);
+                guardar(&ids_linea_a_linea, &primera_linea_a_linea);
             }
             linea_a_linea = filas();
         }
         LoteMovimientos::olvidar();
         std::vector<int> ids;
-        guardar(&ids);
+        QStringList primera;
+        guardar(&ids, &primera);
+        QCOMPARE(primera, primera_linea_a_linea);
         const QStringList juntas = filas();
         QCOMPARE(juntas.size(), linea_a_linea.size());
         for (qsizetype i = 0; i < juntas.size(); ++i) QCOMPARE(juntas[i], linea_a_linea[i]);
