@@ -199,19 +199,16 @@ double suelo_guardar_de_nuevo_medido(Conexion& c, const std::vector<DocumentoVen
         "nro_comp_islr,nro_comp_iva,nro_comp_islr2,porc_dcto,total_islr,total_islr2,medico,tipo_pac,cod_pac,nro_orden,almacen,"
         "sel_precio,condicion,vigencia,entrega,dirigido,dolar,status,num_fact,ret_stndo,tipo_ctto,nro_ctto,fecha_dec_iva,"
         "fecha_aprobado,td_pre,nro_pre,var_iva,direnvio,precinto,factor,codven,cho_id,consignacion,usuario").split(u',');
-    QString sql_encabezado = QStringLiteral("UPDATE encventa SET ");
-    for (const QString& col : encabezado)
-        sql_encabezado += col + QStringLiteral(" = ?, ");
-    sql_encabezado.chop(2);
-    sql_encabezado += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
+    // UPDATE tabla SET each column = ? WHERE the key
+    const auto actualizar = [](const char* tabla, const QStringList& columnas, const char* clave) {
+        return QStringLiteral("UPDATE %1 SET ").arg(QLatin1String(tabla)) + columnas.join(QStringLiteral(" = ?, ")) +
+               QStringLiteral(" = ? WHERE ") + QLatin1String(clave);
+    };
+    const QString sql_encabezado = actualizar("encventa", encabezado, "tipo_doc = ? AND numero = ?");
     const QStringList renglon = QStringLiteral(
         "codart,desc_art,tipo_iva,cantidad,precio,porc_iva,id_cod_alm,id_ubicacion,id_cc,dcto,nota,cod_uni,cod_aux,nro_lote,fecha_vcto,"
         "alerta,cod_pre,cant_pre,requisicion,id_comi,comision,descontar,dolar_ref,fecha,cant_alm").split(u',');
-    QString sql_renglon = QStringLiteral("UPDATE renventa SET ");
-    for (const QString& col : renglon)
-        sql_renglon += col + QStringLiteral(" = ?, ");
-    sql_renglon.chop(2);
-    sql_renglon += QStringLiteral(" WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?");
+    const QString sql_renglon = actualizar("renventa", renglon, "tipo_doc = ? AND numero = ? AND id_renglon = ?");
     const QString cabecera_lote = QStringLiteral("INSERT INTO renventa (") + renglon.join(u',') + QStringLiteral(",tipo_doc,numero,id_renglon) VALUES ");
     const QString fila_lote = u'(' + QStringList(int(renglon.size()) + 3, QStringLiteral("?")).join(u',') + u')';
     QString cola_lote = c.es_sqlite() ? QStringLiteral(" ON CONFLICT(id_renglon) DO UPDATE SET ") : QStringLiteral(" ON DUPLICATE KEY UPDATE ");
