@@ -550,7 +550,9 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
         }
     }
 
-    // S3. The document's own lines of stock articles.
+    // S3. The document's own lines of stock articles, in the order they were entered (their ids),
+    // whatever plan the database takes for the join (MariaDB may read the articles first and give
+    // them by code): the movement lines and their ids follow it.
     const bool kit_cero = kits_en_cero();
     for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM renventa r INNER JOIN articulos a "
                                                                   "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
@@ -561,7 +563,8 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
         rs.abrir(QStringLiteral("SELECT r.*, a.tipoart, e.factor AS factor_documento, ") + kComponentes +
                      QStringLiteral(" FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
                                     "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario'"),
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ? AND a.tipoart = 'Inventario' "
+                                    "ORDER BY r.id_renglon"),
                  {tipo_doc, nro, alm}, true);
         for (; !rs.eof(); rs.siguiente()) {
             const double factor = rs.doble(QStringLiteral("factor_documento"));

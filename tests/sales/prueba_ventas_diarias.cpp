@@ -1,4 +1,5 @@
 #include "core/hoja/hoja.h"
+#include "inventory/inventario_documentos.h"
 #include "core/permisos.h"
 #include "core/rutinas/listas.h"
 #include "core/ui/formularios.h"
@@ -22,6 +23,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+
+#include <bit>
+#include <cmath>
+#include <tuple>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -229,6 +234,118 @@ private slots:
         QCOMPARE(consultar_ventas_diarias(del_dia())[0].inventario(), QStringLiteral("OK"));
         conexion().ejecutar("UPDATE renventa SET cantidad = 0.30001 WHERE tipo_doc = 'FV' AND numero = 1 AND codart = 'A1'");
         QCOMPARE(consultar_ventas_diarias(del_dia())[0].inventario(), QStringLiteral("Verificar 1e-05"));
+    }
+
+    // Each document's movement lines follow the order its lines were entered (their ids), whether
+    // registered in a run ("Procesar", "Re-Calcular") or one document at a time: two lines of one
+    // article around a line of another, in an order their codes do not sort in, with fractional
+    // quantities and prices. Documents, places, articles, quantities, prices and averages
+    // compared as bits.
+    void lineas_en_el_orden_en_que_se_anotaron() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001");
+        const int alm = almacen("Central");
+        articulo("A1", "Tornillo", "Inventario", 10.37);
+        articulo("B1", "Tuerca", "Inventario", 4.1);
+        conexion().ejecutar("UPDATE articulos SET pro_costo = precio / 3, existencia = 50.25");
+        const struct {
+            int numero;
+            const char *primero, *medio;
+        } docs[] = {{1, "A1", "B1"}, {2, "B1", "A1"}, {3, "A1", "B1"}};
+        int i = 0;
+        for (const auto& x : docs) {
+            Venta v;
+            v.emision = kDia;
+            v.numero = x.numero, v.numcontrol = 20 + x.numero, v.total = 100;
+            venta(v);
+            const QString p = QLatin1String(x.primero), m = QLatin1String(x.medio);
+            renglon("FV", x.numero, p, p, 3.25 + i, 10.37 + i, 16, alm, 0, kDia);
+            renglon("FV", x.numero, m, m, 1.5, 4.1, 16, alm, 0, kDia);
+            renglon("FV", x.numero, p, p, 0.7 + i, 29.93 - i, 16, alm, 0, kDia);
+            ++i;
+        }
+        const std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(del_dia());
+        QCOMPARE(int(filas.size()), 3);
+        const auto bits = [](const QVariant& v) { return QString::number(std::bit_cast<quint64>(v.toDouble()), 16); };
+        // each movement line: its document, its place among the run's lines, article, and
+        // quantity, price and average as bits
+        const auto movimientos = [&] {
+            QStringList r;
+            Recordset rs;
+            const QString vigentes = QStringLiteral(
+                "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                "WHERE COALESCE(e.mi_status, '') <> 'ANULADO'");
+            rs.abrir(QStringLiteral("SELECT e.mi_nro_fv, d.mid_id - (SELECT MIN(d.mid_id) %1), d.mid_cod_art, d.mid_cantidad, "
+                                    "d.mid_precio, d.mid_precio_prom %1 ORDER BY d.mid_id")
+                         .arg(vigentes));
+            for (; !rs.eof(); rs.siguiente())
+                r << QStringList{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), bits(rs.campo(3)), bits(rs.campo(4)),
+                                  bits(rs.campo(5))}
+                         .join(u'|');
+            return r;
+        };
+        // the lines of each document as entered: document, article and quantity (a sale's
+        // movement line takes its size)
+        QStringList entradas;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT numero, codart, cantidad FROM renventa ORDER BY id_renglon"));
+            for (; !rs.eof(); rs.siguiente())
+                entradas << QStringList{a_texto(rs.campo(0)), a_texto(rs.campo(1)), bits(std::abs(rs.campo(2).toDouble()))}.join(u'|');
+        }
+        QCOMPARE(entradas.size(), 9);
+        const auto en_orden_de_entrada = [&](const QStringList& lineas) {
+            QStringList r;
+            for (const QString& l : lineas) {
+                const QString cantidad = bits(std::abs(std::bit_cast<double>(l.section(u'|', 3, 3).toULongLong(nullptr, 16))));
+                r << QStringList{l.section(u'|', 0, 0), l.section(u'|', 2, 2), cantidad}.join(u'|');
+            }
+            QCOMPARE(r, entradas);
+        };
+        const auto existencias = [&] {
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"));
+            for (; !rs.eof(); rs.siguiente()) r << QStringList{a_texto(rs.campo(0)), bits(rs.campo(1)), bits(rs.campo(2))}.join(u'|');
+            return r;
+        };
+        const QStringList antes = existencias();
+
+        QCOMPARE(procesar_documentos_lista(filas, alm, std::nullopt), 3);
+        const QStringList en_lote = movimientos(), stock_lote = existencias();
+        en_orden_de_entrada(en_lote);
+        conexion().ejecutar("DELETE FROM det_mov_inv");
+        conexion().ejecutar("DELETE FROM enc_mov_inv");
+        for (const QString& a : antes) {
+            const QStringList c = a.split(u'|');
+            conexion().ejecutar("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?",
+                                {std::bit_cast<double>(c[1].toULongLong(nullptr, 16)), std::bit_cast<double>(c[2].toULongLong(nullptr, 16)), c[0]});
+        }
+        QCOMPARE(existencias(), antes);
+        for (const FilaVentaDiaria& x : filas)
+            QVERIFY(registrar_inventario_documento(x.tipo_doc, QString::number(x.numero), QStringLiteral("V 12345678"), true, kDia, false,
+                                                   true, alm));
+        QCOMPARE(movimientos(), en_lote);
+        QCOMPARE(existencias(), stock_lote);
+
+        // "Re-Calcular" of the tampered registrations, in one run and one document at a time (each
+        // in a unit of work rolled back afterwards)
+        const auto recalcular = [&](bool en_un_lote) {
+            Transaccion t(conexion());
+            conexion().ejecutar("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1");
+            const std::vector<FilaVentaDiaria> lista = consultar_ventas_diarias(del_dia());
+            int hechos = 0;
+            if (en_un_lote)
+                hechos = recalcular_documentos_lista(lista);
+            else
+                for (const FilaVentaDiaria& x : lista) hechos += recalcular_documentos_lista({x});
+            return std::tuple{hechos, movimientos(), existencias()};
+        };
+        const auto uno_a_uno = recalcular(false);
+        QCOMPARE(std::get<0>(uno_a_uno), 3);
+        en_orden_de_entrada(std::get<1>(uno_a_uno));
+        QCOMPARE(recalcular(true), uno_a_uno);
     }
 
     // The lines of ticked documents handed to a new document.
