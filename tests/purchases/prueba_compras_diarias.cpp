@@ -406,21 +406,7 @@ private slots:
         const auto bits = [](const QVariant& v) { return QString::number(std::bit_cast<quint64>(v.toDouble()), 16); };
         // each movement line: its document, its place among the posting's lines, article, and
         // quantity, price and average as bits
-        const auto movimientos = [&] {
-            QStringList r;
-            Recordset rs;
-            const QString vigentes = QStringLiteral(
-                "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                "WHERE COALESCE(e.mi_status, '') <> 'ANULADO'");
-            rs.abrir(QStringLiteral("SELECT e.mi_nro_fc, d.mid_id - (SELECT MIN(d.mid_id) %1), d.mid_cod_art, d.mid_cantidad, "
-                                    "d.mid_precio, d.mid_precio_prom %1 ORDER BY d.mid_id")
-                         .arg(vigentes));
-            for (; !rs.eof(); rs.siguiente())
-                r << QStringList{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), bits(rs.campo(3)), bits(rs.campo(4)),
-                                  bits(rs.campo(5))}
-                         .join(u'|');
-            return r;
-        };
+        const auto movimientos = [] { return lineas_movimiento_vigentes(QStringLiteral("mi_nro_fc")); };
         // the lines of each document as entered: document, article and quantity
         QStringList entradas;
         {
@@ -435,13 +421,7 @@ private slots:
             QCOMPARE(r, entradas);
         };
         const QString articulos = QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo");
-        const auto existencias = [&] {
-            QStringList r;
-            Recordset rs;
-            rs.abrir(articulos);
-            for (; !rs.eof(); rs.siguiente()) r << QStringList{a_texto(rs.campo(0)), bits(rs.campo(1)), bits(rs.campo(2))}.join(u'|');
-            return r;
-        };
+        const auto existencias = [] { return existencias_articulos(); };
         const QStringList antes = filas_compras(articulos);
 
         QCOMPARE(procesar_compras_lista(filas, d_.almacen, std::nullopt), 3);

@@ -1,6 +1,7 @@
 #include "tests/support/empresa_prueba.h"
 
 #include "core/db/recordset.h"
+#include "core/valores.h"
 #include "core/sesion.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <bit>
 
 namespace morvel::prueba {
 
@@ -294,6 +297,36 @@ void crear_disparador_falla(Conexion& c, const QString& nombre, const QString& e
                    .arg(nombre, evento, tabla,
                         condicion.isEmpty() ? senal : QStringLiteral("BEGIN IF ") + condicion + QStringLiteral(" THEN ") + senal +
                                                           QStringLiteral("; END IF; END")));
+}
+
+namespace {
+
+QString bits_de(const QVariant& v) { return QString::number(std::bit_cast<quint64>(v.toDouble()), 16); }
+
+}  // namespace
+
+QStringList lineas_movimiento_vigentes(const QString& documento) {
+    const QString vigentes = QStringLiteral(
+        "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+        "WHERE COALESCE(e.mi_status, '') <> 'ANULADO'");
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT e.%1, d.mid_id - (SELECT MIN(d.mid_id) %2), d.mid_cod_art, d.mid_cantidad, "
+                            "d.mid_precio, d.mid_precio_prom %2 ORDER BY d.mid_id")
+                 .arg(documento, vigentes));
+    for (; !rs.eof(); rs.siguiente())
+        r << QStringList{a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), bits_de(rs.campo(3)), bits_de(rs.campo(4)),
+                         bits_de(rs.campo(5))}
+                 .join(u'|');
+    return r;
+}
+
+QStringList existencias_articulos() {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo"));
+    for (; !rs.eof(); rs.siguiente()) r << QStringList{a_texto(rs.campo(0)), bits_de(rs.campo(1)), bits_de(rs.campo(2))}.join(u'|');
+    return r;
 }
 
 }  // namespace morvel::prueba

@@ -2,6 +2,8 @@
 // connection on it (with the dialect pieces of the back end) and removes it at the end.
 #pragma once
 
+#include <QStringList>
+
 #include "core/db/conexion.h"
 
 #include <QString>
@@ -53,6 +55,14 @@ ParametrosMysql servidor_prueba();
 // DELETE) holds, with the message "falla inyectada". The same on both back ends.
 void crear_disparador_falla(Conexion& c, const QString& nombre, const QString& evento, const QString& tabla,
                             const QString& condicion = {});
+
+// The movement lines of the headers not annulled, in their order, each as
+// "document|place|article|quantity|price|average": the document from the header's column
+// `documento` (mi_nro_fc, mi_nro_fv), the place counted from the first such line's id, and the
+// three figures as their doubles' bits in hex, so that two runs compare to the last bit.
+QStringList lineas_movimiento_vigentes(const QString& documento);
+// Every article as "code|stock|cost", the figures as their doubles' bits in hex, by code.
+QStringList existencias_articulos();
 
 // Forgets the complete-company templates of this test process (the runner calls it at the end).
 void limpiar_plantillas();
