@@ -20,9 +20,11 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 using namespace morvel;
@@ -139,10 +141,52 @@ void suelo_lista(Conexion& c, const FiltroAjusteCosto& f) {
     banco::leer_filas(c, QStringLiteral("SELECT id_mov, SUM(monto) FROM mov_cif GROUP BY id_mov"));
 }
 
-// The raw floor of the indirect costs: the articles' presentations and the rates.
-void suelo_cif(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.codigo, p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre"));
-    banco::leer_filas(c, QStringLiteral("SELECT cif_rart, cif_alm, cif_art, cif_monto FROM cif ORDER BY cif_id"));
+// The raw floor of the indirect costs: the articles' presentations and the rates; then, unless
+// `solo_lecturas` (the former floor), each listed line's charges worked out from them as the
+// result needs them (quantity x presentation x rate: the product's own rates, else its
+// warehouse's general ones rounded to 3 decimals), codes matched exactly. Gives the charges.
+size_t suelo_cif(Conexion& c, const std::vector<RenglonAjusteCosto>& filas, bool solo_lecturas) {
+    QHash<QString, double> presentaciones;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT a.codigo, p.pre_can FROM articulos a INNER JOIN presentacion p ON p.pre_id = a.cod_pre"));
+        for (; !rs.eof(); rs.siguiente())
+            if (!solo_lecturas) presentaciones.insert(rs.campo(0).toString(), rs.campo(1).toDouble());
+    }
+    struct Tasa {
+        QString articulo;
+        double monto;
+    };
+    QHash<QString, std::vector<Tasa>> propias;
+    QHash<int, std::vector<Tasa>> generales;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT cif_rart, cif_alm, cif_art, cif_monto FROM cif ORDER BY cif_id"));
+        for (; !rs.eof(); rs.siguiente()) {
+            if (solo_lecturas) continue;
+            const QString producto = rs.campo(0).toString().trimmed();
+            Tasa t{rs.campo(2).toString(), rs.campo(3).toDouble()};
+            if (producto.isEmpty())
+                generales[rs.campo(1).toInt()].push_back(std::move(t));
+            else
+                propias[producto].push_back(std::move(t));
+        }
+    }
+    if (solo_lecturas) return 0;
+    std::vector<AjusteCif> cargos;
+    const std::vector<Tasa> ninguna;
+    for (const RenglonAjusteCosto& r : filas) {
+        if (!r.marcado) continue;
+        const double q = r.cantidad * presentaciones.value(r.articulo);
+        const auto p = propias.constFind(r.articulo);
+        if (p != propias.cend()) {
+            for (const Tasa& t : *p) cargos.push_back({r.mid_id, t.articulo, q * t.monto});
+            continue;
+        }
+        const auto g = generales.constFind(r.almacen);
+        for (const Tasa& t : g == generales.cend() ? ninguna : *g) cargos.push_back({r.mid_id, t.articulo, std::round(q * t.monto * 1000) / 1000});
+    }
+    return cargos.size();
 }
 
 // The raw floor of the processing: the produced articles' movements in date order (what their
@@ -279,7 +323,10 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     double por_linea = 0;
     for (const AjusteCif& x : a) por_linea += x.id_mov * x.monto * (1 + x.codart.size());
     std::printf("%-8s   %zu cargos, %.17g, por linea %.17g\n", nombre, a.size(), cargos, por_linea);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cif(c); }));
+    size_t cargos_suelo = 0;
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { cargos_suelo = suelo_cif(c, filas, false); }));
+    if (cargos_suelo != a.size()) std::fprintf(stderr, "suelo de los cargos incorrecto: %zu cargos\n", cargos_suelo);
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las lecturas)", banco::medir_ms([&] { suelo_cif(c, filas, true); }));
     if (variadas() && filas.size() > 4) {
         a.push_back({filas[0].mid_id, QStringLiteral("gas"), 0.125});
         a.push_back({filas[0].mid_id, QStringLiteral("LUZ "), 0.5});

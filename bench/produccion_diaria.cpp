@@ -5,6 +5,8 @@
 // Each is printed beside its raw SQL floor, at the sizes asked and at ten times fewer.
 //   bench_produccion_diaria [materials] [entries]   (default 100 500)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
+//   last one saved again N times) and of N runs of each floor.
 #include "banco.h"
 #include "volcado.h"
 #include "core/entorno.h"
@@ -262,11 +264,26 @@ long long sentencias(Conexion& c) {
     return static_cast<long long>(a_doble(rs.campo(1)));
 }
 
-// A save's figure, with the statements it sent on a server.
-void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& guardar) {
-    const long long antes = sentencias(c);
-    banco::imprimir(nombre, qPrintable(que), banco::medir_ms(guardar));
-    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
+
+// A save's figure (the median of repeticiones() saves, each of the run `p` as it stands: with
+// `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
+// each sent on a server.
+void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, ProduccionDiaria& p, bool nueva) {
+    const int veces = repeticiones();
+    std::vector<ProduccionDiaria> copias(nueva ? size_t(veces) : 0, p);
+    std::vector<double> t;
+    long long enviadas = 0;
+    for (int k = 0; k < veces; ++k) {
+        ProduccionDiaria& q = nueva ? copias[size_t(k)] : p;
+        const long long antes = sentencias(c);
+        t.push_back(banco::medir_ms([&] { guardar_produccion_diaria(q); }));
+        enviadas += sentencias(c) - antes - 1;
+    }
+    if (nueva) p = copias.back();
+    std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
+    banco::imprimir(nombre, qPrintable(que), t[size_t(veces / 2)]);
+    if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
 }
 
 // A window's text boxes, numbered, into a dump.
@@ -302,8 +319,8 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                         for (const char* tabla : {"enc_mov_inv", "det_mov_inv", "trab_auditoria"})
                             limite_columna(c, QLatin1String(tabla), QStringLiteral("x"));
                     }));
-    imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, [&] { guardar_produccion_diaria(p); });
-    const double suelo_guardado = banco::medir_ms([&] { suelo_guardar(c, p); });
+    imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, p, true);
+    const double suelo_guardado = banco::medir_mediana_ms([&] { suelo_guardar(c, p); });
     banco::imprimir_suelo(nombre, suelo_guardado);
     ProduccionDiaria leida;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar ") + que),
@@ -311,7 +328,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     if (int(leida.materiales.size()) != materiales) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
     const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
     banco::imprimir_suelo(nombre, suelo_carga);
-    imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, [&] { guardar_produccion_diaria(leida); });
+    imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, leida, false);
     banco::imprimir_suelo(nombre, suelo_guardado);
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
