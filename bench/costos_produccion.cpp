@@ -3,6 +3,7 @@
 // over a month of 20,000 journal lines (evaluation and posting).
 //   bench_costos_produccion [entries] [journal lines]   (default 2000 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of "ver ajuste" and of its floors.
 //   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines and the stored charges.
 //   MORVEL_BENCH_VARIADAS=1 adds odd entries (no, negative and inexact produced quantities, no
 //   quantity, an entry without a price), odd rates (of two decimals, a presentation of 1.68 units,
@@ -288,12 +289,17 @@ long long sentencias(Conexion& c) {
     return static_cast<long long>(a_doble(rs.campo(1)));
 }
 
-// The figure of the program with the statements it sent on a server.
-void imprimir_con_sentencias(Conexion& c, const char* nombre, const char* que, const std::function<void()>& f) {
+// The figure of the program with the statements it sent on a server; with `repetible` the median
+// of MORVEL_BENCH_REPETIR runs, with the statements of the first.
+void imprimir_con_sentencias(Conexion& c, const char* nombre, const char* que, const std::function<void()>& f, bool repetible = false) {
     const long long antes = sentencias(c);
-    const double ms = banco::medir_ms(f);
-    banco::imprimir(nombre, que, ms);
-    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+    std::vector<double> t{banco::medir_ms(f)};
+    const long long enviadas = antes >= 0 ? sentencias(c) - antes - 1 : -1;
+    const int veces = repetible ? std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")) : 1;
+    while (int(t.size()) < veces) t.push_back(banco::medir_ms(f));
+    std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
+    banco::imprimir(nombre, que, t[size_t(veces / 2)]);
+    if (enviadas >= 0) std::printf("%-8s   %lld sentencias\n", nombre, enviadas);
 }
 
 // The listed lines' production costs and stored charges, to compare runs digit for digit.
@@ -317,16 +323,16 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
     imprimir_costos(nombre, filas);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c, f); }));
     std::vector<AjusteCif> a;
-    imprimir_con_sentencias(c, nombre, "ver ajuste (costos indirectos)", [&] { a = calcular_ajuste_cif(filas); });
+    imprimir_con_sentencias(c, nombre, "ver ajuste (costos indirectos)", [&] { a = calcular_ajuste_cif(filas); }, true);
     double cargos = 0;
     for (const AjusteCif& x : a) cargos += x.monto;
     double por_linea = 0;
     for (const AjusteCif& x : a) por_linea += x.id_mov * x.monto * (1 + x.codart.size());
     std::printf("%-8s   %zu cargos, %.17g, por linea %.17g\n", nombre, a.size(), cargos, por_linea);
     size_t cargos_suelo = 0;
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { cargos_suelo = suelo_cif(c, filas, false); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { cargos_suelo = suelo_cif(c, filas, false); }));
     if (cargos_suelo != a.size()) std::fprintf(stderr, "suelo de los cargos incorrecto: %zu cargos\n", cargos_suelo);
-    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las lecturas)", banco::medir_ms([&] { suelo_cif(c, filas, true); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las lecturas)", banco::medir_mediana_ms([&] { suelo_cif(c, filas, true); }));
     if (variadas() && filas.size() > 4) {
         a.push_back({filas[0].mid_id, QStringLiteral("gas"), 0.125});
         a.push_back({filas[0].mid_id, QStringLiteral("LUZ "), 0.5});
