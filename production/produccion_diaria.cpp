@@ -349,7 +349,9 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // The product entry and its times. A new entry takes a number no other header has, in any
         // warehouse or direction: its times are written with its pair, once its exits are, in one
         // statement (the header writer would point it at its last exit in one of its own). A saved
-        // one has them written at once, and its pair by the header writer.
+        // one has its pair written by the header writer. On a server the times go with the product
+        // line's price and average, in one statement at the end (none of the reads in between looks
+        // at them); on SQLite a saved entry has them written at once.
         const bool nueva = q.mi_id == 0;
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;
@@ -357,21 +359,28 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         guardar_encabezado_movimiento(encabezado(q, direccion));
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
-        const auto escribir_horas = [&](const std::optional<std::pair<int, int>>& par) {
-            QString sql = QStringLiteral("UPDATE enc_mov_inv SET mi_hini = ?, mi_horad = ?, mi_hfin = ?, mi_maq = ?, mi_ffin = ?");
-            QVariantList v{hora_movimiento_sql(q.hora_inicio), q.horas_descanso, hora_movimiento_sql(q.hora_fin),
-                           q.maquina > 0 ? QVariant(q.maquina) : QVariant(), q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant()};
-            if (par) {
-                sql += QStringLiteral(", mi_id_rel = ?, mi_cod_alm_rel = ?");
+        // (the assignments, each column after `e`, and their values; the pair only of a new entry)
+        const auto horas = [&](const std::optional<std::pair<int, int>>& par, const QString& e, QVariantList& v) {
+            QString sql = QStringLiteral("%1mi_hini = ?, %1mi_horad = ?, %1mi_hfin = ?, %1mi_maq = ?, %1mi_ffin = ?").arg(e);
+            v << hora_movimiento_sql(q.hora_inicio) << q.horas_descanso << hora_movimiento_sql(q.hora_fin)
+              << (q.maquina > 0 ? QVariant(q.maquina) : QVariant()) << (q.fecha_fin.isValid() ? QVariant(q.fecha_fin) : QVariant());
+            if (nueva && par) {
+                sql += QStringLiteral(", %1mi_id_rel = ?, %1mi_cod_alm_rel = ?").arg(e);
                 v << par->first << par->second;
             }
+            return sql;
+        };
+        const auto escribir_horas = [&](const std::optional<std::pair<int, int>>& par) {
+            QVariantList v;
+            const QString sql = QStringLiteral("UPDATE enc_mov_inv SET ") + horas(par, QString(), v);
             c.ejecutar(sql + QStringLiteral(" WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"), v << entrada << almacen);
         };
-        if (!nueva) escribir_horas(std::nullopt);
+        if (!nueva && c.es_sqlite()) escribir_horas(std::nullopt);
 
-        // The product line.
+        // The product line (none yet on a new entry: no line may stand under a number that no
+        // header had, as the lines' foreign key to their header holds).
         RenglonMovimiento r;
-        r.mid_id = buscar_renglon_movimiento(entrada, almacen);
+        r.mid_id = nueva ? 0 : buscar_renglon_movimiento(entrada, almacen);
         r.mid_cod_art = q.codigo;
         r.mid_desc_art = q.descripcion;
         r.cantidad = q.cantidad_real;
@@ -452,7 +461,7 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                                   ? LoteMovimientos::costo_anterior(q.codigo, q.fecha, costo, cantidad, entrada)
                                   : costo_promedio_anterior(q.codigo, q.fecha, cantidad, costo, entrada, false, 0);
         lote.reset();
-        if (nueva) escribir_horas(par);
+        if (nueva && c.es_sqlite()) escribir_horas(par);
         traspaso_produccion().produccion_orden_id = linea;
         costo += indirectos;
         if (cantidad + existencia == 0)
@@ -460,15 +469,17 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const double promedio = cantidad > 0 ? promedio_movil(previo, existencia, cantidad, costo / cantidad)
                                              : (existencia * previo + costo) / (cantidad + existencia);
         // The line writer averaged the entry at price 0: the article takes the run's average (on a
-        // server in the same statement as the line, which always exists).
+        // server in the same statement as the entry's times and the line, which both always exist).
         const double precio = cantidad != 0 ? costo / cantidad : 0.0;
         if (c.es_sqlite()) {
             c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = ?, mid_precio_prom = ? WHERE mid_id = ?"), {precio, promedio, linea});
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});
         } else {
-            c.ejecutar(QStringLiteral("UPDATE det_mov_inv d LEFT JOIN articulos a ON a.codigo = ? SET d.mid_precio = ?, d.mid_precio_prom = ?, "
-                                      "a.pro_costo = ? WHERE d.mid_id = ?"),
-                       {q.codigo, precio, promedio, promedio, linea});
+            QVariantList v{linea, q.codigo};
+            const QString sql = QStringLiteral("UPDATE enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id = ? LEFT JOIN articulos a ON a.codigo = ? SET ") +
+                                horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ? "
+                                                               "WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1");
+            c.ejecutar(sql, v << precio << promedio << promedio << entrada << almacen);
         }
         q.mi_id = entrada;
         return ResultadoProduccion{entrada, linea, costo, promedio};

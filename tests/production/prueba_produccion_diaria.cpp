@@ -942,7 +942,8 @@ private slots:
 
     // Every header of a run, new or saved again, carries the address and phones of the run's
     // worker as the header writer gives them (the company's option, else the worker's own, empty
-    // for a worker that does not exist), and a new entry its times beside its pair.
+    // for a worker that does not exist), and the entry its times beside its pair, new and saved
+    // again with other times.
     void direccion_y_horas_de_los_encabezados() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
@@ -971,21 +972,31 @@ private slots:
             p.fecha_fin = kDia.addDays(1);
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             QCOMPARE(encabezados(r.mi_id), QStringList(3, k.esperado));
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mi_hini, mi_hfin, mi_maq, mi_ffin, mi_id_rel, mi_cod_alm_rel FROM enc_mov_inv "
-                                    "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
-                     {r.mi_id, x.a});
-            QCOMPARE(rs.texto(QStringLiteral("mi_hini")).left(5), QStringLiteral("07:00"));
-            QCOMPARE(rs.texto(QStringLiteral("mi_hfin")).left(5), QStringLiteral("15:30"));
-            QCOMPARE(rs.entero(QStringLiteral("mi_maq")), 1);
-            QCOMPARE(rs.fecha(QStringLiteral("mi_ffin")), kDia.addDays(1));
-            QCOMPARE(rs.entero(QStringLiteral("mi_id_rel")), p.materiales[1].mi_id);
-            QCOMPARE(rs.entero(QStringLiteral("mi_cod_alm_rel")), x.b);
-            rs.cerrar();
-            // saved again by the other worker, with a new line in a third warehouse
+            // the entry's times, machine, end date and rest, then its pair
+            const auto horas = [&] {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mi_hini, mi_hfin, mi_maq, mi_ffin, mi_horad, mi_id_rel, mi_cod_alm_rel FROM enc_mov_inv "
+                                        "WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                         {r.mi_id, x.a});
+                return QStringList{rs.texto(QStringLiteral("mi_hini")).left(5), rs.texto(QStringLiteral("mi_hfin")).left(5),
+                                   rs.texto(QStringLiteral("mi_maq")), rs.fecha(QStringLiteral("mi_ffin")).toString(Qt::ISODate),
+                                   QString::number(rs.doble(QStringLiteral("mi_horad"))), rs.texto(QStringLiteral("mi_id_rel")),
+                                   rs.texto(QStringLiteral("mi_cod_alm_rel"))};
+            };
+            QCOMPARE(horas(), (QStringList{QStringLiteral("07:00"), QStringLiteral("15:30"), QStringLiteral("1"), kDia.addDays(1).toString(Qt::ISODate),
+                                           QStringLiteral("0"), QString::number(p.materiales[1].mi_id), QString::number(x.b)}));
+            // saved again by the other worker, with other times, no machine nor end date, and a
+            // new line in a third warehouse
             p.trabajador = 6;
+            p.hora_inicio = QTime(6, 15);
+            p.hora_fin = QTime(14, 45);
+            p.horas_descanso = 0.5;
+            p.maquina = 0;
+            p.fecha_fin = QDate();
             p.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.c});
             guardar_produccion_diaria(p);
+            QCOMPARE(horas(), (QStringList{QStringLiteral("06:15"), QStringLiteral("14:45"), QString(), QString(), QStringLiteral("0.5"),
+                                           QString::number(p.materiales[3].mi_id), QString::number(x.c)}));
             const QString otro = k.dir_emp != 0 ? k.esperado : QStringLiteral("Av. Ñ|1 / 2");
             QStringList esperados(3, k.esperado);
             esperados[0] = otro;  // the entry rewritten
