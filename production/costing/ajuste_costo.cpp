@@ -198,10 +198,15 @@ public:
         return *i;
     }
     const std::vector<Tasa>& del_almacen(int almacen) {
+        // (the lines of a run mostly keep to one warehouse: the last list given is kept at hand,
+        // until the lists change)
+        if (ultimo_ && ultimo_almacen_ == almacen) return *ultimo_;
         auto i = almacenes_.find(almacen);
         if (i == almacenes_.end())
             i = almacenes_.insert(
                 almacen, leer(QStringLiteral("SELECT cif_art, cif_monto FROM cif WHERE TRIM(cif_rart) = '' AND cif_alm = ? ORDER BY cif_id"), almacen));
+        ultimo_ = &*i;
+        ultimo_almacen_ = almacen;
         return *i;
     }
 
@@ -215,6 +220,7 @@ public:
         leer_grupos(articulos, QStringLiteral("cif_rart = ?"), productos_);
     }
     void leer_almacenes(const QList<int>& almacenes) {
+        ultimo_ = nullptr;
         leer_en_lista(almacenes, QStringLiteral("cif_alm"), QStringLiteral("TRIM(cif_rart) = '' AND "),
                       [](const QVariant& v) { return a_entero(v); }, almacenes_);
     }
@@ -279,6 +285,7 @@ public:
         }
         presentaciones = std::move(cantidades);
         for (auto k = propias.begin(); k != propias.end(); ++k) productos_.insert(k.key(), std::move(k.value()));
+        ultimo_ = nullptr;
         if (generales_exactas)
             for (auto k = generales.begin(); k != generales.end(); ++k) almacenes_.insert(k.key(), std::move(k.value()));
         return true;
@@ -336,6 +343,8 @@ private:
     }
     QHash<QString, std::vector<Tasa>> productos_;
     QHash<int, std::vector<Tasa>> almacenes_;
+    const std::vector<Tasa>* ultimo_ = nullptr;  // almacenes_'s list of ultimo_almacen_
+    int ultimo_almacen_ = 0;
 
 public:
     // redondear(x, 3), each value worked out once for the run (the lines of a run share few
@@ -405,8 +414,11 @@ std::vector<AjusteCif> calcular_ajuste_cif(std::vector<RenglonAjusteCosto>& fila
     QList<int> almacenes_filas;  // of the marked lines
     {
         QSet<int> vistos;
+        int anterior = 0;  // (that of the line before, seen already)
         for (const RenglonAjusteCosto& r : std::as_const(filas))
-            if (r.marcado && !vistos.contains(r.almacen)) {
+            if (r.marcado && !(r.almacen == anterior && !almacenes_filas.isEmpty())) {
+                anterior = r.almacen;
+                if (vistos.contains(r.almacen)) continue;
                 vistos.insert(r.almacen);
                 almacenes_filas << r.almacen;
             }
