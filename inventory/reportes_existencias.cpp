@@ -629,7 +629,10 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
         const double total = totales.value(codigo.toCaseFolded());
-        if (!(total > 0) && !f.incluir_cero) continue;
+        // (compared at the five decimals a line's quantity holds: lines that bring the stock back
+        // to 0 leave a residue in the last bits, of a sign that depends on the order they were
+        // added in, which the read of every article and that of one code do not share)
+        if (!(redondear(total, 5) > 0) && !f.incluir_cero) continue;
         h.set_filas(fila);
         QString unidad = rs.texto(QStringLiteral("uni_des")).trimmed();
         if (unidad.isEmpty()) unidad = QStringLiteral("No tiene");

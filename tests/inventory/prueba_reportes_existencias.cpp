@@ -199,6 +199,42 @@ private slots:
         QCOMPARE(h.texto(3, 7), QStringLiteral("TOTAL GENERAL:"));
     }
 
+    // Articles whose fractional lines bring their stock back to 0 (summed in another order by the
+    // read of every article and by that of one code, each leaves a residue in the last bits, of
+    // either sign or none) are listed by neither, as those of no stock; one left with the least
+    // quantity a line holds (0.00001) is listed by both, its figure the stock's.
+    void productos_por_almacen_sin_residuos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int a1 = almacen(QStringLiteral("Norte")), a2 = almacen(QStringLiteral("Sur"));
+        QStringList ceros;
+        for (int k = 0; k < 8; ++k) ceros << QStringLiteral("Z%1").arg(k);
+        for (const QString& z : ceros) articulo(z);
+        articulo(QStringLiteral("P"));
+        const auto lineas = [&](const QString& art, double extra, double salida) {
+            for (const int mes : {3, 4, 5}) movimiento(a1, 1, QDate(2025, mes, 3), art, 0.1 * mes + 0.05 + extra, 2);
+            for (const int dia : {9, 7, 5, 3}) movimiento(a1, 1, QDate(2025, 6, dia), art, 0.1 * dia + 0.3, 2);
+            movimiento(a1, -1, QDate(2025, 6, 10), art, salida, 2);
+        };
+        for (int k = 0; k < ceros.size(); ++k) lineas(ceros[k], 0.01 * k, 4.95 + 0.03 * k);
+        lineas(QStringLiteral("P"), 0.02, 5.00999);
+        movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("P"), 1, 1);
+        movimiento(a2, -1, QDate(2025, 3, 2), QStringLiteral("P"), 1, 1);
+        FiltroProductosAlmacen f;
+        f.fecha = QDate(2025, 6, 10);
+        Hoja h;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 1);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("P"));
+        QVERIFY(std::fabs(h.numero(5, 7) - 0.00001) < 1e-12);
+        QCOMPARE(h.numero(6, 7), 0.0);
+        for (const QString& codigo : ceros + QStringList{QStringLiteral("P")}) {
+            f.codigo = codigo;
+            QCOMPARE(llenar_productos_por_almacen(h, f), codigo == QLatin1String("P") ? 1 : 0);
+        }
+        f.codigo.clear();
+        f.incluir_cero = true;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 9);
+    }
+
     void ajustes_y_lotes() {
         EmpresaPrueba emp(Esquema::Completa);
         const int alm = almacen(QStringLiteral("Principal"));
