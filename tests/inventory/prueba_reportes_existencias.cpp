@@ -153,6 +153,30 @@ private slots:
         QCOMPARE(h.filas(), 8);
     }
 
+    // An article whose stock is its minimum, summed from fractional lines (in one warehouse lines
+    // that come back to 0, which the read of every article and that of one code add in other
+    // orders and leave a residue of either sign in the last bits), has the state of that stock in
+    // the report of every article and in that of its code.
+    void stock_maximo_minimo_sin_residuos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int a1 = almacen(QStringLiteral("Norte")), a2 = almacen(QStringLiteral("Sur"));
+        articulo(QStringLiteral("Z"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET stock_min = 1, stock_max = 20"));
+        for (const int mes : {3, 4, 5}) movimiento(a1, 1, QDate(2025, mes, 3), QStringLiteral("Z"), 0.1 * mes + 0.06, 2);
+        for (const int dia : {9, 7, 5, 3}) movimiento(a1, 1, QDate(2025, 6, dia), QStringLiteral("Z"), 0.1 * dia + 0.3, 2);
+        movimiento(a1, -1, QDate(2025, 6, 10), QStringLiteral("Z"), 4.98, 2);
+        movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("Z"), 1, 1);
+        FiltroStockMaxMin f;
+        f.fecha = QDate(2025, 6, 10);
+        for (const QString& codigo : {QString(), QStringLiteral("Z")}) {
+            f.codigo = codigo;
+            Hoja h;
+            llenar_stock_max_min(h, f);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("Z"));
+            QCOMPARE(h.texto(7, 7), QStringLiteral("Necesitas Comprar"));
+        }
+    }
+
     void productos_por_almacen() {
         EmpresaPrueba emp(Esquema::Completa);
         const int a1 = almacen(QStringLiteral("Norte"));
