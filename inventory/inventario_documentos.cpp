@@ -357,7 +357,7 @@ public:
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT s.cod_det, s.cantidad, s.precio, s.cod_uni, a.tipoart, a.cod_uni AS unidad_propia, "
                                 "a.descripcion FROM sub_articulos s INNER JOIN articulos a ON a.codigo = s.cod_det "
-                                "WHERE s.cod_art = ?"),
+                                "WHERE s.cod_art = ? ORDER BY s.sa_id"),
                  {articulo});
         for (; !rs.eof(); rs.siguiente()) {
             Componente c;
@@ -486,18 +486,32 @@ std::vector<QVariant> almacenes_documento(const QString& sql, const QVariantList
     return lista;
 }
 
+// The warehouses of a document's stock lines in table `tabla` (alias r; bound: type and number),
+// each once with the id of its first line (`primera`), in the order of those first lines: the
+// order the document's movements are opened in, whatever plan the database takes for the join
+// (SQLite's reads the lines in id order and gives each warehouse at its first line; MariaDB may
+// read the articles first).
+QString almacenes_de_lineas(const QString& tabla) {
+    return QStringLiteral("SELECT r.id_cod_alm, MIN(r.id_renglon) AS primera FROM %1 r INNER JOIN articulos a ON a.codigo = r.codart "
+                          "WHERE r.tipo_doc = ? AND r.numero = ? AND a.tipoart = 'Inventario' GROUP BY r.id_cod_alm ORDER BY primera")
+        .arg(tabla);
+}
+
 void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) {
     const qlonglong nro = a_entero_largo(numero.trimmed());
     std::vector<RenglonPendiente> pendientes;
 
     // S1. Kits sold as a service: their stock components, one movement per kit line and
-    // component warehouse.
+    // component warehouse, in the order the lines were entered and, for a line, of the first
+    // component entered in each warehouse; each movement's components in the order they were
+    // entered in the kit (SQLite's plan reads them so; MariaDB may read the articles first).
     {
         Recordset kits;
-        kits.abrir(QStringLiteral("SELECT DISTINCT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r "
+        kits.abrir(QStringLiteral("SELECT c.cod_alm, r.codart, r.cantidad, r.id_renglon FROM renventa r "
                                   "INNER JOIN articulos k ON k.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart "
                                   "INNER JOIN articulos c ON c.codigo = s.cod_det WHERE r.tipo_doc = ? AND r.numero = ? "
-                                  "AND k.tipoart = 'Servicio' AND c.tipoart = 'Inventario'"),
+                                  "AND k.tipoart = 'Servicio' AND c.tipoart = 'Inventario' "
+                                  "GROUP BY r.id_renglon, c.cod_alm, r.codart, r.cantidad ORDER BY r.id_renglon, MIN(s.sa_id)"),
                    {tipo_doc, nro}, true);
         for (; !kits.eof(); kits.siguiente()) {
             const QVariant alm_componente = kits.campo(QStringLiteral("cod_alm"));
@@ -507,7 +521,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT s.cod_det, s.cantidad * ? AS cantidad, a.descripcion, a.tipoart, a.precio, a.cod_pre "
                                     "FROM sub_articulos s INNER JOIN articulos a ON a.codigo = s.cod_det "
-                                    "WHERE s.cod_art = ? AND a.tipoart = 'Inventario' AND a.cod_alm = ?"),
+                                    "WHERE s.cod_art = ? AND a.tipoart = 'Inventario' AND a.cod_alm = ? ORDER BY s.sa_id"),
                      {kits.doble(QStringLiteral("cantidad")), kits.texto(QStringLiteral("codart")), alm_componente}, true);
             for (; !rs.eof(); rs.siguiente()) {
                 RenglonPendiente r;
@@ -530,19 +544,16 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     pendientes.clear();
     std::vector<bool> con_componentes;
 
-    // S2. Surgery lines of the document.
+    // S2. Surgery lines of the document, in the order they were entered (as S3).
     const QString kComponentes = QStringLiteral(
         "(SELECT COUNT(*) FROM sub_articulos s INNER JOIN articulos x ON x.codigo = s.cod_det WHERE s.cod_art = r.codart) "
         "AS componentes");
-    for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a "
-                                                                  "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
-                                                                  "AND a.tipoart = 'Inventario'"),
-                                                   {tipo_doc, nro})) {
+    for (const QVariant& alm : almacenes_documento(almacenes_de_lineas(QStringLiteral("ren_cir")), {tipo_doc, nro})) {
         p.abrir_movimiento(alm);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT r.*, a.tipoart, a.cod_pre, ") + kComponentes +
                      QStringLiteral(" FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart "
-                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ?"),
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ? ORDER BY r.id_renglon"),
                  {tipo_doc, nro, alm}, true);
         for (; !rs.eof(); rs.siguiente()) {
             pendientes.push_back(p.pendiente_de(rs, rs.doble(QStringLiteral("precio")), false));
@@ -554,10 +565,7 @@ void registrar_venta(Posteo& p, const QString& tipo_doc, const QString& numero) 
     // whatever plan the database takes for the join (MariaDB may read the articles first and give
     // them by code): the movement lines and their ids follow it.
     const bool kit_cero = kits_en_cero();
-    for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM renventa r INNER JOIN articulos a "
-                                                                  "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
-                                                                  "AND a.tipoart = 'Inventario'"),
-                                                   {tipo_doc, nro})) {
+    for (const QVariant& alm : almacenes_documento(almacenes_de_lineas(QStringLiteral("renventa")), {tipo_doc, nro})) {
         p.abrir_movimiento(alm);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT r.*, a.tipoart, e.factor AS factor_documento, ") + kComponentes +
@@ -655,11 +663,15 @@ CabeceraCompra leer_cabecera_compra(const QString& tipo_doc, const QString& nume
     return cabecera_de_fila(rs, todo, registrado, todo && !proveedor.trimmed().isEmpty());
 }
 
-// The warehouses of a purchase's stock lines (bound: type, number, supplier).
+// The warehouses of a purchase's stock lines (bound: type, number, supplier), each once with the
+// id of its first line (`primera`), without an order: in the order of those first lines they are
+// the order of the purchase's movements (as almacenes_de_lineas).
 QString almacenes_de_compra() {
-    return QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM rencompra r INNER JOIN articulos a ON a.codigo = r.codart WHERE "
-                          "r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND a.tipoart = 'Inventario'");
+    return QStringLiteral("SELECT r.id_cod_alm, MIN(r.id_renglon) AS primera FROM rencompra r INNER JOIN articulos a "
+                          "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND a.tipoart = 'Inventario' "
+                          "GROUP BY r.id_cod_alm");
 }
+const QString kOrdenAlmacenes = QStringLiteral(" ORDER BY primera");
 
 // The warehouses of the purchase's stock lines, as almacenes_documento gives them, read with
 // whether each exists and its first location for purchases or production, which the posting
@@ -667,8 +679,9 @@ QString almacenes_de_compra() {
 std::vector<QVariant> almacenes_compra(Posteo& p, const QString& tipo_doc, const QString& numero, const QString& proveedor) {
     const QString v = QString::number(sesion().dialecto_verdadero);
     const QString sql = QStringLiteral(
-        "SELECT w.id_cod_alm, w.existe, w.ubicacion, (%4) AS id_ubicacion FROM (SELECT g.id_cod_alm, (%1) AS existe, "
-        "(SELECT d.descripcion FROM ubicacion d WHERE d.id_ubicacion = COALESCE((%2), 0)) AS ubicacion FROM (%3) g) w")
+        "SELECT w.id_cod_alm, w.existe, w.ubicacion, (%4) AS id_ubicacion FROM (SELECT g.id_cod_alm, g.primera, (%1) AS existe, "
+        "(SELECT d.descripcion FROM ubicacion d WHERE d.id_ubicacion = COALESCE((%2), 0)) AS ubicacion FROM (%3) g) w "
+        "ORDER BY w.primera")
         .arg(sesion().primera_fila(QStringLiteral("x.id_alm FROM alm_art x WHERE x.id_alm = g.id_cod_alm")),
              sesion().primera_fila(QStringLiteral("u.id_ubicacion FROM ubicacion u WHERE u.id_almacen = g.id_cod_alm AND "
                                                   "(u.compra = %1 OR u.produccion = %1) ORDER BY u.id_ubicacion").arg(v)),
@@ -749,7 +762,7 @@ void registrar_compra(Posteo& p, const CabeceraCompra& cabecera, const QString& 
     } else {
         leida.reset();
         almacenes = cabecera.sola ? almacenes_compra(p, tipo_doc, numero, proveedor)
-                                  : almacenes_documento(almacenes_de_compra(), {tipo_doc, numero, proveedor});
+                                  : almacenes_documento(almacenes_de_compra() + kOrdenAlmacenes, {tipo_doc, numero, proveedor});
     }
     for (const QVariant& alm : almacenes) {
         p.abrir_movimiento(alm);
@@ -882,7 +895,7 @@ void leer_compras(const std::vector<CompraInventario>& compras, ConsultasPosteo&
                 leidas[size_t(k)].emplace().cabecera = cabecera_de_fila(rs, false, false, false);
             }
         }
-        // (DISTINCT as the purchase's own query: a warehouse Null or 0 is refused at its posting)
+        // (grouped as the purchase's own query: a warehouse Null or 0 is refused at its posting)
         std::vector<std::vector<QVariant>> almacenes(static_cast<size_t>(n));
         {
             Recordset rs;
@@ -1074,15 +1087,12 @@ bool registrar_inventario_cirugia(const QString& tipo_doc, const QString& numero
         if (!es_venta) return;
         const qlonglong nro = a_entero_largo(numero.trimmed());
         std::vector<RenglonPendiente> pendientes;
-        for (const QVariant& alm : almacenes_documento(QStringLiteral("SELECT DISTINCT r.id_cod_alm FROM ren_cir r INNER JOIN articulos a "
-                                                                      "ON a.codigo = r.codart WHERE r.tipo_doc = ? AND r.numero = ? "
-                                                                      "AND a.tipoart = 'Inventario'"),
-                                                       {tipo_doc, nro})) {
+        for (const QVariant& alm : almacenes_documento(almacenes_de_lineas(QStringLiteral("ren_cir")), {tipo_doc, nro})) {
             p.abrir_movimiento(alm, comentario, true);
             const Traspaso& t = traspaso();
             Recordset rs;
             rs.abrir(QStringLiteral("SELECT r.*, a.tipoart FROM ren_cir r INNER JOIN articulos a ON a.codigo = r.codart "
-                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ?"),
+                                    "WHERE r.tipo_doc = ? AND r.numero = ? AND r.id_cod_alm = ? ORDER BY r.id_renglon"),
                      {tipo_doc, nro, alm}, true);
             for (; !rs.eof(); rs.siguiente()) {
                 RenglonPendiente r;

@@ -281,7 +281,10 @@ double llenar_stock_max_min(Hoja& h, const FiltroStockMaxMin& f) {
         const double minimo = rs.doble(QStringLiteral("stock_min"));
         const double maximo = rs.doble(QStringLiteral("stock_max"));
         const double existencia = existencias.existencia(rs.texto(QStringLiteral("codigo")), f.almacen);
-        const QString estado = estado_stock(existencia, minimo, maximo);
+        // (the state of the stock at the five decimals a line's quantity holds: summed in another
+        // order, as the read of every article and that of one code add the lines, a stock of the
+        // minimum or the maximum leaves a residue of either sign in the last bits)
+        const QString estado = estado_stock(redondear(existencia, 5), minimo, maximo);
         if (!f.estado.isEmpty() && estado != f.estado) continue;
         total += existencia;
         agregar_fila_hoja(h);
@@ -629,7 +632,10 @@ int llenar_productos_por_almacen(Hoja& h, const FiltroProductosAlmacen& f, const
         if (avanzar && !avanzar()) break;
         const QString codigo = rs.texto(QStringLiteral("codigo"));
         const double total = totales.value(codigo.toCaseFolded());
-        if (!(total > 0) && !f.incluir_cero) continue;
+        // (compared at the five decimals a line's quantity holds: lines that bring the stock back
+        // to 0 leave a residue in the last bits, of a sign that depends on the order they were
+        // added in, which the read of every article and that of one code do not share)
+        if (!(redondear(total, 5) > 0) && !f.incluir_cero) continue;
         h.set_filas(fila);
         QString unidad = rs.texto(QStringLiteral("uni_des")).trimmed();
         if (unidad.isEmpty()) unidad = QStringLiteral("No tiene");

@@ -66,6 +66,43 @@ QStringList figuras_compras(const QString& numeros, const QStringList& articulos
     return r;
 }
 
+// The movement lines written, in the order written (their ids): the document's number (a
+// purchase's or a sale's), the movement's place among those opened (its number from the first
+// one's) and warehouse, and the line's article and quantity.
+QStringList movimientos_escritos() {
+    QStringList r;
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT COALESCE(e.mi_nro_fc, ''), e.mi_nro_fv, e.mi_id - (SELECT MIN(mi_id) FROM enc_mov_inv), e.mi_cod_alm, "
+                            "d.mid_cod_art, d.mid_cantidad FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
+                            "AND e.mi_cod_alm = d.mid_cod_alm ORDER BY d.mid_id"));
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList campos;
+        for (int i = 0; i < 5; ++i) campos << a_texto(rs.campo(i));
+        r << campos.join(QLatin1Char('|')) + QLatin1Char('|') + QString::number(a_doble(rs.campo(5)), 'g', 17);
+    }
+    return r;
+}
+
+// The same rows as expected: for each document, its movements in the order given, each with its
+// lines (article and quantity).
+struct MovimientoEsperado {
+    QString compra;
+    int venta = 0;
+    int almacen = 0;
+    std::vector<std::pair<QString, double>> lineas;
+};
+QStringList movimientos_esperados(const std::vector<MovimientoEsperado>& movimientos) {
+    QStringList r;
+    int i = 0;
+    for (const MovimientoEsperado& m : movimientos) {
+        for (const auto& [articulo, cantidad] : m.lineas)
+            r << QStringLiteral("%1|%2|%3|%4|%5|%6").arg(m.compra, m.venta ? QString::number(m.venta) : QString()).arg(i).arg(m.almacen)
+                     .arg(articulo, QString::number(cantidad, 'g', 17));
+        ++i;
+    }
+    return r;
+}
+
 }  // namespace
 
 class PruebaDocumentos : public QObject {
@@ -706,6 +743,170 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("505: ") + falla);
         QCOMPARE(en_bloque({0, 1, 2, 3, 4, 5, 6, 7}), 7);
         QCOMPARE(figuras(), solas);
+    }
+
+    // A document with lines in several warehouses opens one movement per warehouse in the order of
+    // each warehouse's first line, neither by the warehouses' codes nor by the articles' (lines
+    // B1/A1/B1 with the first in the later warehouse, three warehouses each first reached by a
+    // later article), each with its lines in the order entered: purchases posted one at a time
+    // and in blocks as a list posts them, sales one at a time and in a run.
+    void almacenes_en_el_orden_de_sus_lineas() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno")), w2 = almacen(QStringLiteral("Dos")), w3 = almacen(QStringLiteral("Tres"));
+        for (const char* a : {"A1", "B1", "C1"}) articulo(QString::fromLatin1(a));
+        using Lineas = std::vector<std::tuple<const char*, double, int>>;
+        const std::vector<Lineas> documentos{{{"B1", 1.25, w2}, {"A1", 2.5, w1}, {"B1", 0.75, w2}},
+                                             {{"C1", 3, w3}, {"A1", 0.5, w2}, {"B1", 4, w1}, {"C1", 1.5, w1}},
+                                             {{"A1", 2, w1}, {"B1", 1, w2}, {"A1", 0.25, w1}}};
+        for (size_t i = 0; i < documentos.size(); ++i) {
+            const QString numero = QStringLiteral("O-%1").arg(i + 1);
+            compra(numero, 0, 0);
+            factura(FV, int(i + 1), QStringLiteral("V"), QStringLiteral("123"), d5);
+            for (const auto& [articulo, cantidad, almacen] : documentos[i]) {
+                renglon_compra(numero, QString::fromLatin1(articulo), cantidad, 10, almacen, 0);
+                renglon_venta(FV, int(i + 1), QString::fromLatin1(articulo), cantidad, 20, almacen);
+            }
+        }
+        const auto esperados = [&](bool venta) {
+            std::vector<MovimientoEsperado> r;
+            const auto mov = [&](int doc, int almacen, std::vector<std::pair<QString, double>> lineas) {
+                MovimientoEsperado m;
+                if (venta)
+                    m.venta = doc;
+                else
+                    m.compra = QStringLiteral("O-%1").arg(doc);
+                m.almacen = almacen;
+                m.lineas = std::move(lineas);
+                r.push_back(std::move(m));
+            };
+            mov(1, w2, {{"B1", 1.25}, {"B1", 0.75}});
+            mov(1, w1, {{"A1", 2.5}});
+            mov(2, w3, {{"C1", 3}});
+            mov(2, w2, {{"A1", 0.5}});
+            mov(2, w1, {{"B1", 4}, {"C1", 1.5}});
+            mov(3, w1, {{"A1", 2}, {"A1", 0.25}});
+            mov(3, w2, {{"B1", 1}});
+            return movimientos_esperados(r);
+        };
+        const auto borrar = [&] {
+            c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+            c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+        };
+        const auto compra_sola = [&](int i, bool con_transaccion) {
+            return registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("O-%1").arg(i + 1), QStringLiteral("P1"), false, d5,
+                                                  false, con_transaccion);
+        };
+        for (int i = 0; i < 3; ++i) QVERIFY(compra_sola(i, true));
+        QCOMPARE(movimientos_escritos(), esperados(false));
+        borrar();
+        const auto preparar = [&](int desde, int hasta) {
+            std::vector<CompraInventario> leer;
+            for (int i = desde; i < hasta; ++i) leer.push_back({QStringLiteral("FC"), QStringLiteral("O-%1").arg(i + 1), QStringLiteral("P1")});
+            leer_movimientos_compras(leer);
+        };
+        QCOMPARE(registrar_documentos_en_lote(
+                     3, [&](int i) { return compra_sola(i, false); }, [](int i) { return QStringLiteral("O-%1").arg(i + 1); }, true, {},
+                     preparar),
+                 3);
+        QCOMPARE(movimientos_escritos(), esperados(false));
+        borrar();
+
+        const auto venta = [&](int i) {
+            return registrar_inventario_documento(FV, QString::number(i + 1), QStringLiteral("V 123"), true, d5, false, true);
+        };
+        for (int i = 0; i < 3; ++i) QVERIFY(venta(i));
+        QCOMPARE(movimientos_escritos(), esperados(true));
+        borrar();
+        {
+            LoteMovimientos lote;
+            for (int i = 0; i < 3; ++i) QVERIFY(venta(i));
+        }
+        QCOMPARE(movimientos_escritos(), esperados(true));
+    }
+
+    // The components of kits sold as a service move one movement per kit line and component
+    // warehouse, in the order of the lines (KB/KA/KB) and, within a line, of the first component
+    // entered in each warehouse, each with its components in the order they were entered in the
+    // kit (not by their codes); the surgery lines of a sale and of a surgery posted alone (B1 in
+    // the later warehouse, A1 in the other, then A1 and B1 in the first) one movement per
+    // warehouse in the order of their first lines, each with its lines in the order entered.
+    void kits_y_cirugias_en_el_orden_de_sus_lineas() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno")), w2 = almacen(QStringLiteral("Dos"));
+        articulo(QStringLiteral("C1"), QStringLiteral("Inventario"), 3, w2);
+        articulo(QStringLiteral("C2"), QStringLiteral("Inventario"), 3, w1);
+        articulo(QStringLiteral("C3"), QStringLiteral("Inventario"), 3, w2);
+        for (const char* a : {"A1", "B1", "D1"}) articulo(QString::fromLatin1(a));
+        for (const char* k : {"KA", "KB"}) articulo(QString::fromLatin1(k), QStringLiteral("Servicio"));
+        const auto componente = [&](const char* kit, const char* comp, double cantidad) {
+            c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det, cantidad, precio) VALUES (?, ?, ?, 1)"),
+                       {QString::fromLatin1(kit), QString::fromLatin1(comp), cantidad});
+        };
+        componente("KB", "C2", 1);
+        componente("KA", "C3", 2);
+        componente("KB", "C1", 0.5);
+        componente("KA", "C2", 3);
+        componente("KA", "C1", 0.25);
+        factura(FV, 1, QStringLiteral("V"), QStringLiteral("123"), d5);
+        renglon_venta(FV, 1, QStringLiteral("KB"), 2, 10, w1);
+        renglon_venta(FV, 1, QStringLiteral("KA"), 1.5, 10, w1);
+        renglon_venta(FV, 1, QStringLiteral("KB"), 3, 10, w1);
+        renglon_venta(FV, 1, QStringLiteral("D1"), 1, 10, w1);
+        const auto cirugia = [&](const QString& tipo, int numero, const char* art, double cantidad, int alm) {
+            c.ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, desc_art, cantidad, precio, id_cod_alm) "
+                                      "VALUES (?, ?, 'X', ?, ?, ?, 7, ?)"),
+                       {tipo, numero, QString::fromLatin1(art), QString::fromLatin1(art), cantidad, alm});
+        };
+        // (three times over, each time with other quantities)
+        for (const QString& tipo : {FV, QStringLiteral("PS")})
+            for (int i = 0; i < 3; ++i) {
+                cirugia(tipo, 1, "B1", 1.25 + i, w2);
+                cirugia(tipo, 1, "A1", 2 + i, w1);
+                cirugia(tipo, 1, "A1", 0.5 + i, w2);
+                cirugia(tipo, 1, "B1", 0.75 + i, w2);
+            }
+        // other documents' lines of the same articles (the database may then read the articles first)
+        for (int i = 0; i < 20; ++i) {
+            factura(FV, 100 + i, QStringLiteral("V"), QStringLiteral("123"), d5);
+            renglon_venta(FV, 100 + i, i % 2 ? QStringLiteral("KA") : QStringLiteral("KB"), 1, 10, w1);
+            renglon_venta(FV, 100 + i, QStringLiteral("C1"), 1, 10, w1);
+            cirugia(FV, 100 + i, "C1", 1, w1);
+            cirugia(QStringLiteral("PS"), 100 + i, "C1", 1, w1);
+        }
+        QVERIFY(registrar_inventario_documento(FV, QStringLiteral("1"), QStringLiteral("V 123"), true, d5, false, true));
+        std::vector<MovimientoEsperado> esperados;
+        const auto mov = [&](int almacen, std::vector<std::pair<QString, double>> lineas) {
+            esperados.push_back({QString(), 1, almacen, std::move(lineas)});
+        };
+        mov(w1, {{"C2", 2}});
+        mov(w2, {{"C1", 1}});
+        mov(w2, {{"C3", 3}, {"C1", 0.375}});
+        mov(w1, {{"C2", 4.5}});
+        mov(w1, {{"C2", 3}});
+        mov(w2, {{"C1", 1.5}});
+        const auto cirugias = [&] {
+            std::vector<std::pair<QString, double>> en_w2, en_w1;
+            for (int i = 0; i < 3; ++i) {
+                en_w2.insert(en_w2.end(), {{"B1", 1.25 + i}, {"A1", 0.5 + i}, {"B1", 0.75 + i}});
+                en_w1.emplace_back("A1", 2 + i);
+            }
+            mov(w2, en_w2);
+            mov(w1, en_w1);
+        };
+        cirugias();
+        mov(w1, {{"D1", 1}});
+        QCOMPARE(movimientos_escritos(), movimientos_esperados(esperados));
+
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv"));
+        guion().esperar_mensaje(QStringLiteral("Proceso Completado con Éxito!!"));
+        QVERIFY(registrar_inventario_cirugia(QStringLiteral("PS"), QStringLiteral("1"), QStringLiteral("V 123"), true, d5, false, true, {},
+                                             QStringLiteral("Cirugía")));
+        esperados.clear();
+        cirugias();
+        QCOMPARE(movimientos_escritos(), movimientos_esperados(esperados));
     }
 
     void cirugia() {

@@ -153,6 +153,30 @@ private slots:
         QCOMPARE(h.filas(), 8);
     }
 
+    // An article whose stock is its minimum, summed from fractional lines (in one warehouse lines
+    // that come back to 0, which the read of every article and that of one code add in other
+    // orders and leave a residue of either sign in the last bits), has the state of that stock in
+    // the report of every article and in that of its code.
+    void stock_maximo_minimo_sin_residuos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int a1 = almacen(QStringLiteral("Norte")), a2 = almacen(QStringLiteral("Sur"));
+        articulo(QStringLiteral("Z"));
+        conexion().ejecutar(QStringLiteral("UPDATE articulos SET stock_min = 1, stock_max = 20"));
+        for (const int mes : {3, 4, 5}) movimiento(a1, 1, QDate(2025, mes, 3), QStringLiteral("Z"), 0.1 * mes + 0.06, 2);
+        for (const int dia : {9, 7, 5, 3}) movimiento(a1, 1, QDate(2025, 6, dia), QStringLiteral("Z"), 0.1 * dia + 0.3, 2);
+        movimiento(a1, -1, QDate(2025, 6, 10), QStringLiteral("Z"), 4.98, 2);
+        movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("Z"), 1, 1);
+        FiltroStockMaxMin f;
+        f.fecha = QDate(2025, 6, 10);
+        for (const QString& codigo : {QString(), QStringLiteral("Z")}) {
+            f.codigo = codigo;
+            Hoja h;
+            llenar_stock_max_min(h, f);
+            QCOMPARE(h.texto(1, 7), QStringLiteral("Z"));
+            QCOMPARE(h.texto(7, 7), QStringLiteral("Necesitas Comprar"));
+        }
+    }
+
     void productos_por_almacen() {
         EmpresaPrueba emp(Esquema::Completa);
         const int a1 = almacen(QStringLiteral("Norte"));
@@ -197,6 +221,42 @@ private slots:
         QCOMPARE(llenar_productos_por_almacen(h, f), 0);
         QCOMPARE(h.columnas(), 4);
         QCOMPARE(h.texto(3, 7), QStringLiteral("TOTAL GENERAL:"));
+    }
+
+    // Articles whose fractional lines bring their stock back to 0 (summed in another order by the
+    // read of every article and by that of one code, each leaves a residue in the last bits, of
+    // either sign or none) are listed by neither, as those of no stock; one left with the least
+    // quantity a line holds (0.00001) is listed by both, its figure the stock's.
+    void productos_por_almacen_sin_residuos() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int a1 = almacen(QStringLiteral("Norte")), a2 = almacen(QStringLiteral("Sur"));
+        QStringList ceros;
+        for (int k = 0; k < 8; ++k) ceros << QStringLiteral("Z%1").arg(k);
+        for (const QString& z : ceros) articulo(z);
+        articulo(QStringLiteral("P"));
+        const auto lineas = [&](const QString& art, double extra, double salida) {
+            for (const int mes : {3, 4, 5}) movimiento(a1, 1, QDate(2025, mes, 3), art, 0.1 * mes + 0.05 + extra, 2);
+            for (const int dia : {9, 7, 5, 3}) movimiento(a1, 1, QDate(2025, 6, dia), art, 0.1 * dia + 0.3, 2);
+            movimiento(a1, -1, QDate(2025, 6, 10), art, salida, 2);
+        };
+        for (int k = 0; k < ceros.size(); ++k) lineas(ceros[k], 0.01 * k, 4.95 + 0.03 * k);
+        lineas(QStringLiteral("P"), 0.02, 5.00999);
+        movimiento(a2, 1, QDate(2025, 3, 1), QStringLiteral("P"), 1, 1);
+        movimiento(a2, -1, QDate(2025, 3, 2), QStringLiteral("P"), 1, 1);
+        FiltroProductosAlmacen f;
+        f.fecha = QDate(2025, 6, 10);
+        Hoja h;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 1);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("P"));
+        QVERIFY(std::fabs(h.numero(5, 7) - 0.00001) < 1e-12);
+        QCOMPARE(h.numero(6, 7), 0.0);
+        for (const QString& codigo : ceros + QStringList{QStringLiteral("P")}) {
+            f.codigo = codigo;
+            QCOMPARE(llenar_productos_por_almacen(h, f), codigo == QLatin1String("P") ? 1 : 0);
+        }
+        f.codigo.clear();
+        f.incluir_cero = true;
+        QCOMPARE(llenar_productos_por_almacen(h, f), 9);
     }
 
     void ajustes_y_lotes() {
