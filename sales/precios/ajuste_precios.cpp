@@ -14,6 +14,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasa_iva_fecha.h"
+#include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
@@ -98,10 +99,36 @@ const TasasIvaLista::Tasa& TasasIvaLista::tasa(const QString& letra) {
     const Letra clave(letra.isNull(), letra);
     if (ultima_ == tasas_.cend() || ultima_.key() != clave) ultima_ = tasas_.constFind(clave);
     if (ultima_ == tasas_.cend()) {
-        const double v = leer_porcentaje_iva(letra, fecha_);
+        const double v = porcentaje(letra);
         ultima_ = tasas_.insert(clave, {v, QStringLiteral("*(1+") + QString::number(v, 'g', 15) + QStringLiteral("/100)")});
     }
     return *ultima_;
+}
+
+double TasasIvaLista::porcentaje(const QString& letra) {
+    if (letra == QLatin1String("E")) return 0;  // as leer_porcentaje_iva, without a read
+    if (letra.isNull() || !codigo_llano(letra)) return leer_porcentaje_iva(letra, fecha_);
+    const bool sqlite = conexion().es_sqlite();
+    const QString clave = clave_codigo(letra, sqlite);
+    if (clave == QLatin1String("$")) return leer_porcentaje_iva(letra, fecha_);
+    if (!leidas_) {
+        // the rates of the day, each letter's latest first: the order and conditions of
+        // leer_porcentaje_iva's own read (the dollar's rows, which a shop adds every day, left out)
+        del_dia_.clear();
+        una_por_una_ = false;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT Tipoiva, valor FROM iva WHERE Tipoiva <> '$' AND DATE(fechad) <= ? ORDER BY fechad DESC, Id DESC"), {fecha_});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString t = a_texto(rs.campo(0));
+            // SQLite folds the ASCII letters alone: a letter of other characters is no plain one's
+            if (!sqlite && !codigo_llano(t)) una_por_una_ = true;
+            const QString k = clave_codigo(t, sqlite);
+            if (!del_dia_.contains(k)) del_dia_.insert(k, a_doble(rs.campo(1)));
+        }
+        leidas_ = true;
+    }
+    if (una_por_una_) return leer_porcentaje_iva(letra, fecha_);
+    return del_dia_.value(clave, 0.0);
 }
 
 namespace {
