@@ -377,21 +377,32 @@ private:
 const QString kFormatoMontos = QStringLiteral("#,##0.00");
 
 // The amounts of a row in their format, each cell's new style worked out once per style (the
-// row's cells of one style, as a list writes them, given it at once).
-void formato_montos(Hoja& h, int fila, int desde) {
-    static const char etiqueta = 0;
-    const auto formato = [](EstiloCelda& e) { e.formato = kFormatoMontos; };
-    const int hasta = h.columnas();
-    if (desde > hasta) return;
-    const int estilo = h.indice_estilo(desde, fila);
-    bool iguales = true;
-    for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = h.indice_estilo(c, fila) == estilo;
-    if (iguales) {
-        h.set_indice_estilo(Rango{desde, fila, hasta, fila}, h.estilo_derivado(estilo, &etiqueta, 0, formato));
-        return;
+// row's cells of one style, as a list writes them, given it at once; the last style met and its
+// amounts' style kept for the next row).
+class FormatoMontos {
+public:
+    void aplicar(Hoja& h, int fila, int desde) {
+        static const char etiqueta = 0;
+        const auto formato = [](EstiloCelda& e) { e.formato = kFormatoMontos; };
+        const int hasta = h.columnas();
+        if (desde > hasta) return;
+        const int estilo = h.indice_estilo(desde, fila);
+        bool iguales = true;
+        for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = h.indice_estilo(c, fila) == estilo;
+        if (iguales) {
+            if (estilo != estilo_) {
+                derivado_ = h.estilo_derivado(estilo, &etiqueta, 0, formato);
+                estilo_ = estilo;
+            }
+            h.set_indice_estilo(Rango{desde, fila, hasta, fila}, derivado_);
+            return;
+        }
+        for (int c = desde; c <= hasta; ++c) h.modificar_estilo(c, fila, &etiqueta, 0, formato);
     }
-    for (int c = desde; c <= hasta; ++c) h.modificar_estilo(c, fila, &etiqueta, 0, formato);
-}
+
+private:
+    int estilo_ = -1, derivado_ = -1;
+};
 
 // The formula of each rate's price with IVA ("=E<row>" + the rate's part) from row `fila` on, one
 // for each rate met (a list holds a few).
@@ -431,6 +442,7 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
     const int primera = h.filas() + 1;
     const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
     FormulasTasas con_iva(primera);
+    FormatoMontos montos;
     // the rows are written as they are read: a read that fails part way takes back those written,
     // so that a failed list leaves none of its rows
     try {
@@ -446,7 +458,7 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
             con_iva.de(t.formula).escribir(h, 6, r);
             h.escribir_numero(7, r, x.desde);
             h.escribir_numero(8, r, x.hasta);
-            formato_montos(h, r, 3);
+            montos.aplicar(h, r, 3);
             return avanzar();
         });
     } catch (...) {
@@ -521,6 +533,7 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
 void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& precios, const QDate& fecha) {
     TasasIvaLista tasas(fecha);
     FormulasTasas con_iva(h.filas() + 1);
+    FormatoMontos montos;
     for (const PrecioImportado& p : precios) {
         const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, p.articulo.tipoiva);
         agregar_fila_hoja(h);
@@ -531,7 +544,7 @@ void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& prec
         h.escribir_numero(4, r, p.articulo.precio * (1 + t.porcentaje / 100));
         h.escribir_numero(5, r, p.nuevo);
         con_iva.de(t.formula).escribir(h, 6, r);
-        formato_montos(h, r, 3);
+        montos.aplicar(h, r, 3);
     }
 }
 
