@@ -217,7 +217,19 @@ void Hoja::quitar_observador(ObservadorHoja* o) {
     observadores_.erase(std::remove(observadores_.begin(), observadores_.end(), o), observadores_.end());
 }
 
-void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, columna, fila}); }
+void Hoja::cambiado(int columna, int fila) {
+    // a cell written while the listeners wait: the block widened in place (a report writes its
+    // cells by the hundred thousand)
+    if (juntando_ > 0 && columna >= 1 && fila >= 1 && juntado_.valido()) {
+        ++generacion_;
+        juntado_.columna1 = qMin(juntado_.columna1, columna);
+        juntado_.fila1 = qMin(juntado_.fila1, fila);
+        juntado_.columna2 = qMax(juntado_.columna2, columna);
+        juntado_.fila2 = qMax(juntado_.fila2, fila);
+        return;
+    }
+    cambiado(Rango{columna, fila, columna, fila});
+}
 
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;
