@@ -96,8 +96,10 @@ QString columna_precio_lista(int indice) {
 }
 
 const TasasIvaLista::Tasa& TasasIvaLista::tasa(const QString& letra) {
+    // the letter of the row before, compared in place
+    if (ultima_ != tasas_.cend() && ultima_.key().first == letra.isNull() && ultima_.key().second == letra) return *ultima_;
     const Letra clave(letra.isNull(), letra);
-    if (ultima_ == tasas_.cend() || ultima_.key() != clave) ultima_ = tasas_.constFind(clave);
+    ultima_ = tasas_.constFind(clave);
     if (ultima_ == tasas_.cend()) {
         const double v = porcentaje(letra);
         ultima_ = tasas_.insert(clave, {v, QStringLiteral("*(1+") + QString::number(v, 'g', 15) + QStringLiteral("/100)")});
