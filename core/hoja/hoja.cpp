@@ -197,9 +197,17 @@ void Hoja::bloquear_celdas(const Rango& r) {
 
 void Hoja::set_indice_estilo(const Rango& r, int indice) {
     if (indice < 0 || size_t(indice) >= estilos_.size()) return;
-    for (int f = r.fila1; f <= r.fila2; ++f)
-        for (int c = r.columna1; c <= r.columna2; ++c)
-            if (Celda* x = celda(c, f, true)) x->estilo = indice;
+    // the block's cells of the sheet (from column and row 1), each row made wide enough once
+    const int columna1 = qMax(1, r.columna1), fila1 = qMax(1, r.fila1);
+    if (columna1 <= r.columna2 && fila1 <= r.fila2) {
+        asegurar_tamano(r.columna2, r.fila2);
+        if (datos_.size() < size_t(r.fila2)) datos_.resize(size_t(r.fila2));
+        for (int f = fila1; f <= r.fila2; ++f) {
+            FilaDatos& celdas = datos_[size_t(f - 1)];
+            if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
+            for (int c = columna1; c <= r.columna2; ++c) celdas[size_t(c - 1)].estilo = indice;
+        }
+    }
     cambiado(r);
 }
 
@@ -209,7 +217,19 @@ void Hoja::quitar_observador(ObservadorHoja* o) {
     observadores_.erase(std::remove(observadores_.begin(), observadores_.end(), o), observadores_.end());
 }
 
-void Hoja::cambiado(int columna, int fila) { cambiado(Rango{columna, fila, columna, fila}); }
+void Hoja::cambiado(int columna, int fila) {
+    // a cell written while the listeners wait: the block widened in place (a report writes its
+    // cells by the hundred thousand)
+    if (juntando_ > 0 && columna >= 1 && fila >= 1 && juntado_.valido()) {
+        ++generacion_;
+        juntado_.columna1 = qMin(juntado_.columna1, columna);
+        juntado_.fila1 = qMin(juntado_.fila1, fila);
+        juntado_.columna2 = qMax(juntado_.columna2, columna);
+        juntado_.fila2 = qMax(juntado_.fila2, fila);
+        return;
+    }
+    cambiado(Rango{columna, fila, columna, fila});
+}
 
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;

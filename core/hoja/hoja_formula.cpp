@@ -45,6 +45,27 @@ bool valor_digitos(QStringView t, double& v) {
     return r.ec == std::errc() && r.ptr == b + n;
 }
 
+ValorHoja aritmetica(char16_t op, double x, double y);
+
+// A binary node of an arithmetic operator between two numbers, or two such nodes, given the value
+// its evaluation gives when that is a number (an error, as a division by 0, is left to it).
+void plegar_constante(Nodo& n) {
+    if (n.texto.size() != 1 || n.hijos.size() != 2) return;
+    const char16_t op = n.texto[0].unicode();
+    if (op != u'+' && op != u'-' && op != u'*' && op != u'/' && op != u'^') return;
+    double v[2];
+    for (size_t i = 0; i < 2; ++i) {
+        const Nodo& h = *n.hijos[i];
+        if (h.clase == Nodo::Clase::Numero) v[i] = h.numero;
+        else if (h.clase == Nodo::Clase::Binario && h.constante) v[i] = h.valor_constante;
+        else return;
+    }
+    const ValorHoja r = aritmetica(op, v[0], v[1]);
+    if (r.tipo != ValorHoja::Tipo::Numero) return;
+    n.constante = true;
+    n.valor_constante = r.numero;
+}
+
 }  // namespace
 
 bool leer_numero_formula(QStringView t, double& v) {
@@ -98,6 +119,7 @@ private:
         n->clase = Nodo::Clase::Binario;
         n->texto = op;
         n->hijos = {std::move(a), std::move(b)};
+        plegar_constante(*n);
         return n;
     }
     NodoP comparacion() {
@@ -383,7 +405,10 @@ double a_15_cifras(double x) {
 namespace {
 
 double redondear_excel(double v, int d, int modo) {  // modo 0 half away, 1 up (away), 2 down (toward zero)
-    double f = std::pow(10.0, d);
+    // 10 to 0..22 is exact, as pow gives it
+    static constexpr double kPotencias[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    double f = d >= 0 && d < int(std::size(kPotencias)) ? kPotencias[d] : std::pow(10.0, d);
     double x = std::fabs(v) * f;
     double r;
     // Far from the point where the rounding turns (a half, or a whole for the other two modes),
@@ -464,7 +489,7 @@ public:
             if (!a_numero(a, x, e)) return e;
             return ValorHoja::de_numero(n.texto == QLatin1String("-") ? -x : x);
         }
-        case Nodo::Clase::Binario: return binario(n);
+        case Nodo::Clase::Binario: return n.constante ? ValorHoja::de_numero(n.valor_constante) : binario(n);
         case Nodo::Clase::Funcion: return funcion(n);
         }
         return ValorHoja::de_error(QStringLiteral("#VALUE!"));
@@ -556,7 +581,9 @@ private:
         const auto& a = n.hijos;
         auto cuenta = [&](int minimo, int maximo) { return int(a.size()) >= minimo && int(a.size()) <= maximo; };
         ValorHoja e;
-        if (f == QLatin1String("SUM")) {
+        // each name compared only with the names of its first letter (a sheet evaluates thousands)
+        const char16_t inicial = f.isEmpty() ? u'\0' : f.front().unicode();
+        if (inicial == u'S' && f == QLatin1String("SUM")) {
             // A sum of cells and blocks (the totals of every page) adds their numbers as they are
             // met, in the order the general case collects them.
             bool solo_celdas = true;
@@ -569,7 +596,8 @@ private:
                 return ValorHoja::de_numero(s);
             }
         }
-        if (f == QLatin1String("SUM") || f == QLatin1String("MIN") || f == QLatin1String("MAX") || f == QLatin1String("AVERAGE")) {
+        if ((inicial == u'S' || inicial == u'M' || inicial == u'A') &&
+            (f == QLatin1String("SUM") || f == QLatin1String("MIN") || f == QLatin1String("MAX") || f == QLatin1String("AVERAGE"))) {
             std::vector<double> v;
             if (!numeros(n, v, e)) return e;
             if (f == QLatin1String("SUM")) {
@@ -584,7 +612,7 @@ private:
             else { r = 0; for (double x : v) r += x; r /= double(v.size()); }
             return ValorHoja::de_numero(r);
         }
-        if (f == QLatin1String("COUNT") || f == QLatin1String("COUNTA")) {
+        if (inicial == u'C' && (f == QLatin1String("COUNT") || f == QLatin1String("COUNTA"))) {
             bool todos = f == QLatin1String("COUNTA");
             double k = 0;
             recorrer(n, e, [&](const ValorHoja& v, bool ref) {
@@ -595,32 +623,32 @@ private:
             });
             return ValorHoja::de_numero(k);
         }
-        if (f == QLatin1String("ROUND") || f == QLatin1String("ROUNDUP") || f == QLatin1String("ROUNDDOWN")) {
+        if (inicial == u'R' && (f == QLatin1String("ROUND") || f == QLatin1String("ROUNDUP") || f == QLatin1String("ROUNDDOWN"))) {
             if (!cuenta(2, 2)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             double x, d;
             if (!a_numero(eval(*a[0]), x, e) || !a_numero(eval(*a[1]), d, e)) return e;
             int modo = f == QLatin1String("ROUND") ? 0 : (f == QLatin1String("ROUNDUP") ? 1 : 2);
             return ValorHoja::de_numero(redondear_excel(x, int(std::trunc(d)), modo));
         }
-        if (f == QLatin1String("IF")) {
+        if (inicial == u'I' && f == QLatin1String("IF")) {
             if (!cuenta(1, 3)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             bool c;
             if (!a_logico(eval(*a[0]), c, e)) return e;
             if (c) return a.size() >= 2 ? eval(*a[1]) : ValorHoja::de_logico(true);
             return a.size() >= 3 ? eval(*a[2]) : ValorHoja::de_logico(false);
         }
-        if (f == QLatin1String("IFERROR")) {
+        if (inicial == u'I' && f == QLatin1String("IFERROR")) {
             if (!cuenta(2, 2)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             ValorHoja v = eval(*a[0]);
             return v.es_error() ? eval(*a[1]) : v;
         }
-        if (f == QLatin1String("ABS") || f == QLatin1String("INT")) {
+        if ((inicial == u'A' || inicial == u'I') && (f == QLatin1String("ABS") || f == QLatin1String("INT"))) {
             if (!cuenta(1, 1)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             double x;
             if (!a_numero(eval(*a[0]), x, e)) return e;
             return ValorHoja::de_numero(f == QLatin1String("ABS") ? std::fabs(x) : std::floor(x));
         }
-        if (f == QLatin1String("AND") || f == QLatin1String("OR")) {
+        if ((inicial == u'A' || inicial == u'O') && (f == QLatin1String("AND") || f == QLatin1String("OR"))) {
             bool y = f == QLatin1String("AND");
             bool r = y, alguno = false;
             ValorHoja err;
@@ -637,13 +665,13 @@ private:
             if (!alguno) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             return ValorHoja::de_logico(r);
         }
-        if (f == QLatin1String("NOT")) {
+        if (inicial == u'N' && f == QLatin1String("NOT")) {
             if (!cuenta(1, 1)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             bool b;
             if (!a_logico(eval(*a[0]), b, e)) return e;
             return ValorHoja::de_logico(!b);
         }
-        if (f == QLatin1String("CONCATENATE")) {
+        if (inicial == u'C' && f == QLatin1String("CONCATENATE")) {
             QString s;
             for (const auto& h : a) {
                 ValorHoja v = eval(*h);
@@ -711,6 +739,7 @@ NodoP nodo_binario(QChar op, NodoP a, NodoP b) {
     default: n->texto = QStringLiteral("/"); break;
     }
     n->hijos = {std::move(a), std::move(b)};
+    plegar_constante(*n);
     return n;
 }
 

@@ -22,6 +22,10 @@ struct NodoFormula {
     bool logico = false;
     Rango rango;    // reference: columna1/fila1 only
     quint8 absoluto = 0;  // bit 0 column1, bit 1 row1, bit 2 column2, bit 3 row2
+    // an arithmetic operator between two numbers (or two such operators) whose result is a number:
+    // that result, worked out when the node is made as evaluating it gives it ("1+16/100")
+    bool constante = false;
+    double valor_constante = 0;
     std::vector<std::shared_ptr<const NodoFormula>> hijos;
 };
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <vector>
 
 namespace morvel {
 
@@ -372,10 +373,15 @@ void VistaHoja::ajustar_anchos() {
     Hoja& h = modelo_->hoja();
     const double px_por_punto = logicalDpiX() / 72.0;
     const QFontMetrics m_titulo(horizontalHeader()->font());
-    for (int c = 1; c <= h.columnas(); ++c) {
-        if (h.columna_oculta(c) || h.ancho_columna(c) <= 0) continue;
+    // the columns shown, measured together in one pass over the rows
+    std::vector<int> columnas;
+    for (int c = 1; c <= h.columnas(); ++c)
+        if (!h.columna_oculta(c) && h.ancho_columna(c) > 0) columnas.push_back(c);
+    const std::vector<Hoja::AnchosColumna> necesarios = h.anchos_columnas(columnas);
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        const int c = columnas[i];
         int ancho = pixeles_ancho(h.ancho_columna(c));
-        const double necesario = h.ancho_necesario_columna(c);
+        const double necesario = necesarios[i].todos;
         if (necesario > 0) ancho = qMax(ancho, int(std::ceil(necesario * px_por_punto)) + 4);
         if (h.tiene_titulos_columnas() && !horizontalHeader()->isHidden())
             ancho = qMax(ancho, m_titulo.horizontalAdvance(h.titulo_columna(c)) + 12);

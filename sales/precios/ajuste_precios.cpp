@@ -14,6 +14,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasa_iva_fecha.h"
+#include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 #include "inventory/consultas_costo.h"
@@ -95,13 +96,41 @@ QString columna_precio_lista(int indice) {
 }
 
 const TasasIvaLista::Tasa& TasasIvaLista::tasa(const QString& letra) {
+    // the letter of the row before, compared in place
+    if (ultima_ != tasas_.cend() && ultima_.key().first == letra.isNull() && ultima_.key().second == letra) return *ultima_;
     const Letra clave(letra.isNull(), letra);
-    if (ultima_ == tasas_.cend() || ultima_.key() != clave) ultima_ = tasas_.constFind(clave);
+    ultima_ = tasas_.constFind(clave);
     if (ultima_ == tasas_.cend()) {
-        const double v = leer_porcentaje_iva(letra, fecha_);
+        const double v = porcentaje(letra);
         ultima_ = tasas_.insert(clave, {v, QStringLiteral("*(1+") + QString::number(v, 'g', 15) + QStringLiteral("/100)")});
     }
     return *ultima_;
+}
+
+double TasasIvaLista::porcentaje(const QString& letra) {
+    if (letra == QLatin1String("E")) return 0;  // as leer_porcentaje_iva, without a read
+    if (letra.isNull() || !codigo_llano(letra)) return leer_porcentaje_iva(letra, fecha_);
+    const bool sqlite = conexion().es_sqlite();
+    const QString clave = clave_codigo(letra, sqlite);
+    if (clave == QLatin1String("$")) return leer_porcentaje_iva(letra, fecha_);
+    if (!leidas_) {
+        // the rates of the day, each letter's latest first: the order and conditions of
+        // leer_porcentaje_iva's own read (the dollar's rows, which a shop adds every day, left out)
+        del_dia_.clear();
+        una_por_una_ = false;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT Tipoiva, valor FROM iva WHERE Tipoiva <> '$' AND DATE(fechad) <= ? ORDER BY fechad DESC, Id DESC"), {fecha_});
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString t = a_texto(rs.campo(0));
+            // SQLite folds the ASCII letters alone: a letter of other characters is no plain one's
+            if (!sqlite && !codigo_llano(t)) una_por_una_ = true;
+            const QString k = clave_codigo(t, sqlite);
+            if (!del_dia_.contains(k)) del_dia_.insert(k, a_doble(rs.campo(1)));
+        }
+        leidas_ = true;
+    }
+    if (una_por_una_) return leer_porcentaje_iva(letra, fecha_);
+    return del_dia_.value(clave, 0.0);
 }
 
 namespace {
@@ -350,21 +379,32 @@ private:
 const QString kFormatoMontos = QStringLiteral("#,##0.00");
 
 // The amounts of a row in their format, each cell's new style worked out once per style (the
-// row's cells of one style, as a list writes them, given it at once).
-void formato_montos(Hoja& h, int fila, int desde) {
-    static const char etiqueta = 0;
-    const auto formato = [](EstiloCelda& e) { e.formato = kFormatoMontos; };
-    const int hasta = h.columnas();
-    if (desde > hasta) return;
-    const int estilo = h.indice_estilo(desde, fila);
-    bool iguales = true;
-    for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = h.indice_estilo(c, fila) == estilo;
-    if (iguales) {
-        h.set_indice_estilo(Rango{desde, fila, hasta, fila}, h.estilo_derivado(estilo, &etiqueta, 0, formato));
-        return;
+// row's cells of one style, as a list writes them, given it at once; the last style met and its
+// amounts' style kept for the next row).
+class FormatoMontos {
+public:
+    void aplicar(Hoja& h, int fila, int desde) {
+        static const char etiqueta = 0;
+        const auto formato = [](EstiloCelda& e) { e.formato = kFormatoMontos; };
+        const int hasta = h.columnas();
+        if (desde > hasta) return;
+        const int estilo = h.indice_estilo(desde, fila);
+        bool iguales = true;
+        for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = h.indice_estilo(c, fila) == estilo;
+        if (iguales) {
+            if (estilo != estilo_) {
+                derivado_ = h.estilo_derivado(estilo, &etiqueta, 0, formato);
+                estilo_ = estilo;
+            }
+            h.set_indice_estilo(Rango{desde, fila, hasta, fila}, derivado_);
+            return;
+        }
+        for (int c = desde; c <= hasta; ++c) h.modificar_estilo(c, fila, &etiqueta, 0, formato);
     }
-    for (int c = desde; c <= hasta; ++c) h.modificar_estilo(c, fila, &etiqueta, 0, formato);
-}
+
+private:
+    int estilo_ = -1, derivado_ = -1;
+};
 
 // The formula of each rate's price with IVA ("=E<row>" + the rate's part) from row `fila` on, one
 // for each rate met (a list holds a few).
@@ -404,6 +444,7 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
     const int primera = h.filas() + 1;
     const FormulaListaPrecios ajustado(QLatin1String("=ROUND(C"), ajuste, primera);
     FormulasTasas con_iva(primera);
+    FormatoMontos montos;
     // the rows are written as they are read: a read that fails part way takes back those written,
     // so that a failed list leaves none of its rows
     try {
@@ -419,7 +460,7 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
             con_iva.de(t.formula).escribir(h, 6, r);
             h.escribir_numero(7, r, x.desde);
             h.escribir_numero(8, r, x.hasta);
-            formato_montos(h, r, 3);
+            montos.aplicar(h, r, 3);
             return avanzar();
         });
     } catch (...) {
@@ -494,6 +535,7 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
 void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& precios, const QDate& fecha) {
     TasasIvaLista tasas(fecha);
     FormulasTasas con_iva(h.filas() + 1);
+    FormatoMontos montos;
     for (const PrecioImportado& p : precios) {
         const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, p.articulo.tipoiva);
         agregar_fila_hoja(h);
@@ -504,7 +546,7 @@ void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& prec
         h.escribir_numero(4, r, p.articulo.precio * (1 + t.porcentaje / 100));
         h.escribir_numero(5, r, p.nuevo);
         con_iva.de(t.formula).escribir(h, 6, r);
-        formato_montos(h, r, 3);
+        montos.aplicar(h, r, 3);
     }
 }
 

@@ -45,9 +45,12 @@ std::vector<FilaPrecio> listar_precios(Conexion& c, const FiltrosArticulos& f, c
 // The article's row for an imported price (false when no article has that code).
 bool leer_precio_articulo(Conexion& c, const QString& codigo, const QString& columna, FilaPrecio& fila);
 
-// The IVA rates of the letters of a price list at a date, each read once (leer_porcentaje_iva):
-// many rows share a few letters. A Null letter is kept apart from the empty one: it is bound as
-// Null, which names no rate.
+// The IVA rates of the letters of a price list at a date, each worked out once as
+// leer_porcentaje_iva gives it: many rows share a few letters. The rates of every letter of plain
+// ASCII come from one read of the day's rates, each letter taking the first of its rows as the
+// database orders them (on MariaDB only while no rate has a letter of other characters, which the
+// server may take for a plain one); a letter of other characters, the Null letter (kept apart
+// from the empty one) and "$" are read by themselves.
 class TasasIvaLista {
 public:
     struct Tasa {
@@ -63,7 +66,12 @@ public:
 
 private:
     using Letra = std::pair<bool, QString>;  // (Null, letter)
+    double porcentaje(const QString& letra);
     QDate fecha_;
+    // the day's rates by their letter's key (clave_codigo), once read; with `una_por_una_` each
+    // letter is read by itself
+    bool leidas_ = false, una_por_una_ = false;
+    QHash<QString, double> del_dia_;
     QHash<Letra, Tasa> tasas_;
     QHash<Letra, Tasa>::const_iterator ultima_ = tasas_.cend();  // lists come by code: letters repeat in runs
 };

@@ -70,6 +70,7 @@ private slots:
     void numeros_simples_como_la_lectura_completa();
     void referencias_y_sumas_como_la_lectura_completa();
     void formulas_compactas_como_su_arbol();
+    void constantes_plegadas_como_sin_plegar();
     void numeros_de_formula_como_todouble();
     void quince_cifras_como_el_texto();
     void redondeos_como_a_quince_cifras();
@@ -530,6 +531,52 @@ void PruebaHoja::formulas_de_una_forma_como_la_lectura_completa() {
         const ValorHoja a = h.valor(5, f), b = evaluar_formula(*completo, h);
         QVERIFY2(a.tipo == b.tipo && a.texto == b.texto && a.logico == b.logico && std::memcmp(&a.numero, &b.numero, sizeof(double)) == 0,
                  qPrintable(t));
+    }
+}
+
+namespace {
+// The tree without the values worked out when it was made: evaluated node by node.
+std::shared_ptr<const NodoFormula> sin_plegar(const NodoFormula& n) {
+    auto r = std::make_shared<NodoFormula>(n);
+    r->constante = false;
+    r->valor_constante = 0;
+    for (auto& h : r->hijos) h = sin_plegar(*h);
+    return r;
+}
+}  // namespace
+
+void PruebaHoja::constantes_plegadas_como_sin_plegar() {
+    // An operator between numbers alone is worked out when its tree is made: each formula gives,
+    // bit for bit and error for error, what its nodes evaluated one by one give, and is written
+    // back as before.
+    Hoja h;
+    h.escribir_numero(1, 1, 12.34);
+    h.escribir_numero(3, 8, 100.005);
+    h.escribir_numero(5, 8, -7.5);
+    const struct {
+        const char* formula;
+        bool plegada;  // the root's operand on the right is worked out
+    } casos[] = {{"=E8*(1+16/100)", true},        {"=ROUND(C8*(1+10.5/100),2)", false}, {"=1/0+A1", false},
+                 {"=A1*(2^2000)", false},         {"=A1*(0.1+0.2)", true},              {"=A1*(1-3)/(2-2)", true},
+                 {"=A1-(1e308*10)", true},        {"=A1+2^0.5", true},                  {"=A1+(3-1)^(1/2)", true},
+                 {"=A1+(\"3\"+1)", false},        {"=A1+1+2", false},                   {"=A1*(0-0)*-1", false},
+                 {"=A1*((1+2)*(3-4)/7)", true},   {"=A1/(1-1)", true},                 {"=A1*(-2^2)", false}};
+    for (const auto& caso : casos) {
+        const QString t = QString::fromUtf8(caso.formula);
+        const auto arbol = analizar_formula(t + QLatin1Char(' '));
+        QVERIFY2(arbol->clase != NodoFormula::Clase::Error, caso.formula);
+        const ValorHoja a = evaluar_formula(*arbol, h), b = evaluar_formula(*sin_plegar(*arbol), h);
+        QVERIFY2(a.tipo == b.tipo && a.texto == b.texto && std::memcmp(&a.numero, &b.numero, sizeof(double)) == 0, caso.formula);
+        QCOMPARE(escribir_formula(*arbol), escribir_formula(*sin_plegar(*arbol)));
+        const bool plegada = arbol->clase == NodoFormula::Clase::Binario && arbol->hijos.at(1)->constante;
+        QVERIFY2(plegada == caso.plegada, caso.formula);
+        // on a sheet, and copied down a column
+        h.escribir_formula(6, 8, t);
+        const FormulaDeFilas copiada(t, 8);
+        h.escribir_formula(7, 8, copiada);
+        const ValorHoja c = h.valor(6, 8), d = h.valor(7, 8);
+        QVERIFY2(c.tipo == b.tipo && c.texto == b.texto && std::memcmp(&c.numero, &b.numero, sizeof(double)) == 0, caso.formula);
+        QVERIFY2(d.tipo == b.tipo && d.texto == b.texto && std::memcmp(&d.numero, &b.numero, sizeof(double)) == 0, caso.formula);
     }
 }
 

@@ -33,6 +33,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <functional>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -780,6 +781,65 @@ private slots:
             QCOMPARE(h.numero(6, r), e.ajustado_con_iva);
         }
         QCOMPARE(h.numero(6, fila(h, QStringLiteral("N2"))), 11.05 * (1 + nula / 100));
+    }
+
+    // The rates of a list's letters, read together, are each letter's own read's: the latest of the
+    // day by date and then by entry, a letter in other capitals or with a blank after it as the
+    // database compares it, none for a letter without a rate or for the Null one, 0 for "E", the
+    // dollar's own rate for "$", and a rate of a letter of other characters where the server takes
+    // it for a plain one (MariaDB's "Ú" for "U"). A read that fails is tried again at the next call.
+    void tasas_de_la_lista_como_una_por_una() {
+        Conexion& c = conexion();
+        const QDate dia(2025, 4, 2);
+        const struct {
+            const char* letra;
+            QDate desde;
+            double valor;
+        } tasas[] = {{"T", {2020, 1, 1}, 10}, {"T", {2024, 6, 1}, 11}, {"T", {2025, 5, 1}, 99}, {"U", {2024, 1, 1}, 5},
+                     {"U", {2024, 1, 1}, 6},  {"v", {2021, 1, 1}, 7},  {"", {2020, 1, 1}, 3},    {"E", {2020, 1, 1}, 12},
+                     {"$", {2025, 1, 1}, 36.5}, {"t", {2024, 9, 1}, 13}};
+        for (const auto& t : tasas)
+            c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES (?, ?, ?)"), {QString::fromUtf8(t.letra), t.desde, t.valor});
+        const QStringList letras{"T", "t", "T ", "U", "u", "V", "v", "", " ", "E", "e", "$", "Z", QString(), QString::fromUtf8("Ú"),
+                                 QString::fromUtf8("ú"), QString::fromUtf8("Ω")};
+        const auto leida = [&](const std::function<double(const QString&)>& tasa) {
+            QStringList r;
+            for (const QString& l : letras) {
+                try {
+                    r << QString::number(tasa(l), 'g', 17);
+                } catch (const ErrorBD&) {
+                    r << QStringLiteral("error");
+                }
+            }
+            return r;
+        };
+        const auto como_una_por_una = [&](const char* caso) {
+            TasasIvaLista lista(dia);
+            const QStringList juntas = leida([&](const QString& l) { return lista.tasa(l).porcentaje; });
+            const QStringList solas = leida([&](const QString& l) { return leer_porcentaje_iva(l, dia); });
+            QVERIFY2(juntas == solas, qPrintable(QStringLiteral("%1: %2 / %3").arg(QLatin1String(caso), juntas.join(u' '), solas.join(u' '))));
+            // the formula's part follows the rate
+            QCOMPARE(lista.tasa(QStringLiteral("U")).formula, QStringLiteral("*(1+%1/100)").arg(solas[3]));
+        };
+        como_una_por_una("letras llanas");
+        QCOMPARE(leer_porcentaje_iva(QStringLiteral("T"), dia), 13.0);
+        // a rate of a letter of other characters, later than the plain one's
+        c.ejecutar(QStringLiteral("INSERT INTO iva (tipoiva, fechad, valor) VALUES (?, ?, 8)"), {QString::fromUtf8("Ú"), QDate(2024, 12, 1)});
+        como_una_por_una("otra letra");
+        QCOMPARE(leer_porcentaje_iva(QStringLiteral("U"), dia), c.es_sqlite() ? 6.0 : 8.0);
+        // the read fails while the table is away, and reads again when it is back
+        TasasIvaLista lista(dia);
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("ALTER TABLE iva RENAME TO iva_t") : QStringLiteral("RENAME TABLE iva TO iva_t"));
+        bool fallo = false;
+        try {
+            lista.tasa(QStringLiteral("T"));
+        } catch (const ErrorBD&) {
+            fallo = true;
+        }
+        QVERIFY(fallo);
+        QCOMPARE(lista.tasa(QStringLiteral("E")).porcentaje, 0.0);
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("ALTER TABLE iva_t RENAME TO iva") : QStringLiteral("RENAME TABLE iva_t TO iva"));
+        QCOMPARE(lista.tasa(QStringLiteral("T")).porcentaje, leer_porcentaje_iva(QStringLiteral("T"), dia));
     }
 
     // "Importar Archivo" reads the file's articles together: each line gets the article its own
