@@ -15,7 +15,9 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -126,8 +128,14 @@ std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, const std
     return r;
 }
 
+// The styles of a supply line's text and number cells, as the house writers give a new cell:
+// taken from the first line written, then given by their index (thousands of lines, two styles).
+struct EstilosLinea {
+    int texto = -1, numero = -1;
+};
+
 // The supply lines of request `id` (of those lineas_insumos_de read), added to `t`.
-void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t) {
+void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t, EstilosLinea& estilos) {
     const auto de_la_solicitud = lineas.find(id);
     if (de_la_solicitud == lineas.end()) return;
     for (const LineaInsumo& l : de_la_solicitud->second) {
@@ -135,12 +143,28 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         const int f = h.filas();
         t.cantidad += l.cantidad;
         t.costo += l.cantidad * l.precio;
+        const double cifras[] = {l.cantidad, l.precio, l.cantidad * l.precio};
+        // (a figure the house writer would bound is written by it)
+        const bool sin_cota = std::all_of(std::begin(cifras), std::end(cifras), [](double x) { return std::abs(x) <= 9999999999999.0; });
+        if (estilos.texto >= 0 && sin_cota) {
+            const QString* const textos[] = {&l.fecha, &l.articulo, &l.descripcion};
+            for (int col = 1; col <= 3; ++col) {
+                h.escribir_texto(col, f, *textos[col - 1]);
+                h.set_indice_estilo(col, f, estilos.texto);
+            }
+            for (int col = 5; col <= 7; ++col) {
+                h.escribir_numero(col, f, cifras[col - 5]);
+                h.set_indice_estilo(col, f, estilos.numero);
+            }
+            h.set_celda_actual(7, f);  // where the house writers leave it
+            continue;
+        }
         escribir_celda_texto(h, 1, f, l.fecha, false, 9, true, false, false, false);
         escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
         escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
-        escribir_celda_numero(h, 5, f, l.cantidad, false, 9, true, false);
-        escribir_celda_numero(h, 6, f, l.precio, false, 9, true, false);
-        escribir_celda_numero(h, 7, f, l.cantidad * l.precio, false, 9, true, false);
+        for (int col = 5; col <= 7; ++col) escribir_celda_numero(h, col, f, cifras[col - 5], false, 9, true, false);
+        estilos.texto = h.indice_estilo(1, f);
+        estilos.numero = h.indice_estilo(5, f);
     }
 }
 
@@ -320,6 +344,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                 departamentos.clear();
             }
         }
+        EstilosLinea estilos;
         for (size_t i = 0; i < filas.size(); ++i) {
             const Fila& x = filas[i];
             const QString trabajador =
@@ -330,7 +355,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             bloque_solicitud(h, x.id, trabajador, dpto, fecha_dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
             encabezado_columnas_insumos(h);
             Totales t;
-            escribir_lineas_insumos(h, lineas, x.id, t);
+            escribir_lineas_insumos(h, lineas, x.id, t, estilos);
             fila_totales(h, t, 9);
         }
     } else {
@@ -341,32 +366,34 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor") + union_mov, p.valores);
             for (; !rs.eof(); rs.siguiente()) valores.push_back(rs.campo(QStringLiteral("valor")));
         }
-        // Each group's requests first, then the lines of all of them in one read, as the
-        // layout by request does.
+        // Every group's requests in one read, then the lines of all of them in one read, as the
+        // layout by request does. The read is the groups' own join with the request's number
+        // beside its value: each request comes once, in the order the join gives it, which is the
+        // order of a read of one group's requests (the same join, its rows of that value).
+        const auto clave = [](const QVariant& v) { return v.isNull() ? QString() : QLatin1Char('=') + v.toString(); };
+        std::map<QString, size_t> grupo_de;
+        for (size_t g = 0; g < valores.size(); ++g) grupo_de.emplace(clave(valores[g]), g);
         std::vector<std::vector<int>> ids_de(valores.size());
         std::vector<int> todas;
-        for (size_t g = 0; g < valores.size(); ++g) {
-            const QVariant& v = valores[g];
+        {
             Recordset rs;
-            if (v.isNull())
-                rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" IS NULL"),
-                         p.valores);
-            else
-                rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" = ?"),
-                         p.valores + QVariantList{v});
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor, s.man_id") + union_mov, p.valores);
             for (; !rs.eof(); rs.siguiente()) {
-                const int id = rs.entero(QStringLiteral("man_id"));
-                ids_de[g].push_back(id);
+                const auto g = grupo_de.find(clave(rs.campo(0)));
+                if (g == grupo_de.end()) continue;  // (a request written after the groups were read)
+                const int id = a_entero(rs.campo(1));
+                ids_de[g->second].push_back(id);
                 todas.push_back(id);
             }
         }
         const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, todas);
+        EstilosLinea estilos;
         for (size_t g = 0; g < valores.size(); ++g) {
             Totales t;
             agregar_fila_hoja(h);
             escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, valores[g]), true, 9, true, false, false, false);
             encabezado_columnas_insumos(h);
-            for (int id : ids_de[g]) escribir_lineas_insumos(h, lineas, id, t);
+            for (int id : ids_de[g]) escribir_lineas_insumos(h, lineas, id, t, estilos);
             fila_totales(h, t, 9);
         }
     }
