@@ -68,25 +68,58 @@ struct Totales {
     double cantidad = 0, costo = 0;
 };
 
-void fila_totales(Hoja& h, const Totales& t, int tamano) {
+// The styles a row that a report writes again and again got the first time it was written in
+// full on a new row, by column from 1 (empty until then): the same row written later on a new row
+// gets them by their index (a report of a thousand requests writes its headings and totals a
+// thousand times).
+using EstilosFila = std::vector<int>;
+
+void guardar_estilos_fila(const Hoja& h, int fila, int columnas, EstilosFila& estilos) {
+    for (int col = 1; col <= columnas; ++col) estilos.push_back(h.indice_estilo(col, fila));
+}
+
+void dar_estilos_fila(Hoja& h, int fila, const EstilosFila& estilos) {
+    for (int col = 1; col <= int(estilos.size()); ++col) h.set_indice_estilo(col, fila, estilos[size_t(col - 1)]);
+}
+
+// A figure the house writer writes as it is (it bounds larger ones).
+bool sin_cota(double x) { return std::abs(x) <= 9999999999999.0; }
+
+void fila_totales(Hoja& h, const Totales& t, int tamano, EstilosFila& estilos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
-    escribir_celda_texto(h, 4, f, QStringLiteral("Totales"), true, tamano, true, false, false, false);
-    escribir_celda_numero(h, 5, f, t.cantidad, true, tamano, true, false);
-    escribir_celda_numero(h, 7, f, t.costo, true, tamano, true, false);
-    borde_inferior(h, f);
+    if (!estilos.empty() && sin_cota(t.cantidad) && sin_cota(t.costo)) {
+        h.escribir_texto(4, f, QStringLiteral("Totales"));
+        h.escribir_numero(5, f, t.cantidad);
+        h.escribir_numero(7, f, t.costo);
+        dar_estilos_fila(h, f, estilos);
+        h.set_celda_actual(7, f);  // where the house writers leave it
+    } else {
+        escribir_celda_texto(h, 4, f, QStringLiteral("Totales"), true, tamano, true, false, false, false);
+        escribir_celda_numero(h, 5, f, t.cantidad, true, tamano, true, false);
+        escribir_celda_numero(h, 7, f, t.costo, true, tamano, true, false);
+        borde_inferior(h, f);
+        if (estilos.empty()) guardar_estilos_fila(h, f, 7, estilos);
+    }
     agregar_fila_hoja(h);
 }
 
 // ---- supplies
 
-void encabezado_columnas_insumos(Hoja& h) {
+void encabezado_columnas_insumos(Hoja& h, EstilosFila& estilos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
-    const char* const t[] = {"Fecha", "Código", "Artículo", "", "Cantidad", "Costo", "Total"};
-    for (int col = 1; col <= 7; ++col)
-        escribir_celda_texto(h, col, f, QString::fromUtf8(t[col - 1]), true, 9, true, false, col >= 5, false);
+    static const QString t[] = {QStringLiteral("Fecha"),    QStringLiteral("Código"), QStringLiteral("Artículo"), QStringLiteral(""),
+                                QStringLiteral("Cantidad"), QStringLiteral("Costo"),  QStringLiteral("Total")};
+    if (!estilos.empty()) {
+        for (int col = 1; col <= 7; ++col) h.escribir_texto(col, f, t[col - 1]);
+        dar_estilos_fila(h, f, estilos);
+        h.set_celda_actual(7, f);  // where the house writers leave it
+        return;
+    }
+    for (int col = 1; col <= 7; ++col) escribir_celda_texto(h, col, f, t[col - 1], true, 9, true, false, col >= 5, false);
     fondo_fila(h, f, 8);
+    guardar_estilos_fila(h, f, 8, estilos);
 }
 
 // A supply line of a request's stock movements, as the reports write it.
@@ -128,14 +161,8 @@ std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, const std
     return r;
 }
 
-// The styles of a supply line's text and number cells, as the house writers give a new cell:
-// taken from the first line written, then given by their index (thousands of lines, two styles).
-struct EstilosLinea {
-    int texto = -1, numero = -1;
-};
-
 // The supply lines of request `id` (of those lineas_insumos_de read), added to `t`.
-void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t, EstilosLinea& estilos) {
+void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t, EstilosFila& estilos) {
     const auto de_la_solicitud = lineas.find(id);
     if (de_la_solicitud == lineas.end()) return;
     for (const LineaInsumo& l : de_la_solicitud->second) {
@@ -144,18 +171,12 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         t.cantidad += l.cantidad;
         t.costo += l.cantidad * l.precio;
         const double cifras[] = {l.cantidad, l.precio, l.cantidad * l.precio};
-        // (a figure the house writer would bound is written by it)
-        const bool sin_cota = std::all_of(std::begin(cifras), std::end(cifras), [](double x) { return std::abs(x) <= 9999999999999.0; });
-        if (estilos.texto >= 0 && sin_cota) {
-            const QString* const textos[] = {&l.fecha, &l.articulo, &l.descripcion};
-            for (int col = 1; col <= 3; ++col) {
-                h.escribir_texto(col, f, *textos[col - 1]);
-                h.set_indice_estilo(col, f, estilos.texto);
-            }
-            for (int col = 5; col <= 7; ++col) {
-                h.escribir_numero(col, f, cifras[col - 5]);
-                h.set_indice_estilo(col, f, estilos.numero);
-            }
+        if (!estilos.empty() && std::all_of(std::begin(cifras), std::end(cifras), sin_cota)) {
+            h.escribir_texto(1, f, l.fecha);
+            h.escribir_texto(2, f, l.articulo);
+            h.escribir_texto(3, f, l.descripcion);
+            for (int col = 5; col <= 7; ++col) h.escribir_numero(col, f, cifras[col - 5]);
+            dar_estilos_fila(h, f, estilos);
             h.set_celda_actual(7, f);  // where the house writers leave it
             continue;
         }
@@ -163,8 +184,7 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
         escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
         for (int col = 5; col <= 7; ++col) escribir_celda_numero(h, col, f, cifras[col - 5], false, 9, true, false);
-        estilos.texto = h.indice_estilo(1, f);
-        estilos.numero = h.indice_estilo(5, f);
+        if (estilos.empty()) guardar_estilos_fila(h, f, 7, estilos);
     }
 }
 
@@ -344,7 +364,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                 departamentos.clear();
             }
         }
-        EstilosLinea estilos;
+        EstilosFila estilos, encabezados, totales;
         for (size_t i = 0; i < filas.size(); ++i) {
             const Fila& x = filas[i];
             const QString trabajador =
@@ -353,10 +373,10 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                                      ? QString()
                                      : una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
             bloque_solicitud(h, x.id, trabajador, dpto, fecha_dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
-            encabezado_columnas_insumos(h);
+            encabezado_columnas_insumos(h, encabezados);
             Totales t;
             escribir_lineas_insumos(h, lineas, x.id, t, estilos);
-            fila_totales(h, t, 9);
+            fila_totales(h, t, 9, totales);
         }
     } else {
         const QString col = QStringLiteral("s.") + QString::fromLatin1(columna_agrupacion(agrupacion));
@@ -387,14 +407,14 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             }
         }
         const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, todas);
-        EstilosLinea estilos;
+        EstilosFila estilos, encabezados, totales;
         for (size_t g = 0; g < valores.size(); ++g) {
             Totales t;
             agregar_fila_hoja(h);
             escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, valores[g]), true, 9, true, false, false, false);
-            encabezado_columnas_insumos(h);
+            encabezado_columnas_insumos(h, encabezados);
             for (int id : ids_de[g]) escribir_lineas_insumos(h, lineas, id, t, estilos);
-            fila_totales(h, t, 9);
+            fila_totales(h, t, 9, totales);
         }
     }
     bloquear_hoja_reporte(h);

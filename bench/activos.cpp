@@ -273,6 +273,14 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));
     banco::volcar_hoja(h, QStringLiteral("%1.insumos_area.%2").arg(QLatin1String(nombre)).arg(solicitudes));
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VOLCADO"))
+        // the other groupings, written out only
+        for (const auto& [agrupacion, de] : {std::pair{AgrupacionInsumos::Departamento, "dpto"}, std::pair{AgrupacionInsumos::Tipo, "tipo"},
+                                             std::pair{AgrupacionInsumos::Reparacion, "reparacion"}}) {
+            Hoja x;
+            generar_reporte_insumos(c, x, QDate(2024, 1, 1), QDate(2024, 12, 31), agrupacion);
+            banco::volcar_hoja(x, QStringLiteral("%1.insumos_%2.%3").arg(QLatin1String(nombre), QLatin1String(de)).arg(solicitudes));
+        }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
                     banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));

@@ -237,6 +237,19 @@ private slots:
             for (int col : {5, 6, 7}) QVERIFY(h.estilo(col, f) == modelo.estilo(2, 1));
         }
         QCOMPARE(vistas, 7);
+        // every group's headings and totals styled as the first group's, which the house writers wrote
+        int encabezado = 0, total = 0, grupos = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            const bool es_encabezado = h.texto(1, f) == QStringLiteral("Fecha") && h.texto(2, f) == QStringLiteral("Código");
+            const bool es_total = h.texto(4, f) == QStringLiteral("Totales");
+            if (!es_encabezado && !es_total) continue;
+            int& primera = es_encabezado ? encabezado : total;
+            grupos += es_encabezado;
+            if (!primera) primera = f;
+            for (int col = 1; col <= 8; ++col) QVERIFY(h.estilo(col, f) == h.estilo(col, primera));
+        }
+        QCOMPARE(grupos, 3);
+        QVERIFY(h.estilo(1, encabezado).negrita && h.estilo(1, encabezado).color_fondo.isValid() && h.estilo(7, total).abajo.estilo == EstiloBorde::Fino);
     }
 
     // By request: every block names its requester and lists its own lines, and the worker data the requester's look-up
