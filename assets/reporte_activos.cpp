@@ -31,8 +31,12 @@ struct Cifras {
 
 // The instalments of a group's assets joined to their asset by its key ("FROM" and "WHERE" for the
 // group's id): on SQLite the group's assets lead, by their key, each asset's instalments read by
-// its code, so the rows come by asset without a sort.
-QString cuotas_de_activos(const Conexion& c) {
+// its code, so the rows come by asset without a sort. With `por_codigo_y_fecha` (a read ordered by
+// the instalments' code and date) on MariaDB the group's instalments lead, by their key, which
+// gives them in that order, where led by the assets they were sorted again.
+QString cuotas_de_activos(const Conexion& c, bool por_codigo_y_fecha = false) {
+    if (por_codigo_y_fecha && !c.es_sqlite())
+        return QStringLiteral("activo_fijo_dep d STRAIGHT_JOIN activo_fijo a ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
     return QStringLiteral("activo_fijo a ") + QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
            QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
 }
@@ -201,7 +205,7 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             const bool texto = !c.es_sqlite();
             QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM %3")
                               .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
-                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto), cuotas_de_activos(c));
+                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto), cuotas_de_activos(c, true));
             QVariantList v = {g.id};
             if (!f.activo.isEmpty()) {
                 sql += QStringLiteral(" AND a.af_art = ?");

@@ -15,7 +15,9 @@
 #include <QVariantList>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <set>
 #include <vector>
@@ -66,25 +68,58 @@ struct Totales {
     double cantidad = 0, costo = 0;
 };
 
-void fila_totales(Hoja& h, const Totales& t, int tamano) {
+// The styles a row that a report writes again and again got the first time it was written in
+// full on a new row, by column from 1 (empty until then): the same row written later on a new row
+// gets them by their index (a report of a thousand requests writes its headings and totals a
+// thousand times).
+using EstilosFila = std::vector<int>;
+
+void guardar_estilos_fila(const Hoja& h, int fila, int columnas, EstilosFila& estilos) {
+    for (int col = 1; col <= columnas; ++col) estilos.push_back(h.indice_estilo(col, fila));
+}
+
+void dar_estilos_fila(Hoja& h, int fila, const EstilosFila& estilos) {
+    for (int col = 1; col <= int(estilos.size()); ++col) h.set_indice_estilo(col, fila, estilos[size_t(col - 1)]);
+}
+
+// A figure the house writer writes as it is (it bounds larger ones).
+bool sin_cota(double x) { return std::abs(x) <= 9999999999999.0; }
+
+void fila_totales(Hoja& h, const Totales& t, int tamano, EstilosFila& estilos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
-    escribir_celda_texto(h, 4, f, QStringLiteral("Totales"), true, tamano, true, false, false, false);
-    escribir_celda_numero(h, 5, f, t.cantidad, true, tamano, true, false);
-    escribir_celda_numero(h, 7, f, t.costo, true, tamano, true, false);
-    borde_inferior(h, f);
+    if (!estilos.empty() && sin_cota(t.cantidad) && sin_cota(t.costo)) {
+        h.escribir_texto(4, f, QStringLiteral("Totales"));
+        h.escribir_numero(5, f, t.cantidad);
+        h.escribir_numero(7, f, t.costo);
+        dar_estilos_fila(h, f, estilos);
+        h.set_celda_actual(7, f);  // where the house writers leave it
+    } else {
+        escribir_celda_texto(h, 4, f, QStringLiteral("Totales"), true, tamano, true, false, false, false);
+        escribir_celda_numero(h, 5, f, t.cantidad, true, tamano, true, false);
+        escribir_celda_numero(h, 7, f, t.costo, true, tamano, true, false);
+        borde_inferior(h, f);
+        if (estilos.empty()) guardar_estilos_fila(h, f, 7, estilos);
+    }
     agregar_fila_hoja(h);
 }
 
 // ---- supplies
 
-void encabezado_columnas_insumos(Hoja& h) {
+void encabezado_columnas_insumos(Hoja& h, EstilosFila& estilos) {
     agregar_fila_hoja(h);
     const int f = h.filas();
-    const char* const t[] = {"Fecha", "Código", "Artículo", "", "Cantidad", "Costo", "Total"};
-    for (int col = 1; col <= 7; ++col)
-        escribir_celda_texto(h, col, f, QString::fromUtf8(t[col - 1]), true, 9, true, false, col >= 5, false);
+    static const QString t[] = {QStringLiteral("Fecha"),    QStringLiteral("Código"), QStringLiteral("Artículo"), QStringLiteral(""),
+                                QStringLiteral("Cantidad"), QStringLiteral("Costo"),  QStringLiteral("Total")};
+    if (!estilos.empty()) {
+        for (int col = 1; col <= 7; ++col) h.escribir_texto(col, f, t[col - 1]);
+        dar_estilos_fila(h, f, estilos);
+        h.set_celda_actual(7, f);  // where the house writers leave it
+        return;
+    }
+    for (int col = 1; col <= 7; ++col) escribir_celda_texto(h, col, f, t[col - 1], true, 9, true, false, col >= 5, false);
     fondo_fila(h, f, 8);
+    guardar_estilos_fila(h, f, 8, estilos);
 }
 
 // A supply line of a request's stock movements, as the reports write it.
@@ -127,7 +162,7 @@ std::map<int, std::vector<LineaInsumo>> lineas_insumos_de(Conexion& c, const std
 }
 
 // The supply lines of request `id` (of those lineas_insumos_de read), added to `t`.
-void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t) {
+void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsumo>>& lineas, int id, Totales& t, EstilosFila& estilos) {
     const auto de_la_solicitud = lineas.find(id);
     if (de_la_solicitud == lineas.end()) return;
     for (const LineaInsumo& l : de_la_solicitud->second) {
@@ -135,12 +170,21 @@ void escribir_lineas_insumos(Hoja& h, const std::map<int, std::vector<LineaInsum
         const int f = h.filas();
         t.cantidad += l.cantidad;
         t.costo += l.cantidad * l.precio;
+        const double cifras[] = {l.cantidad, l.precio, l.cantidad * l.precio};
+        if (!estilos.empty() && std::all_of(std::begin(cifras), std::end(cifras), sin_cota)) {
+            h.escribir_texto(1, f, l.fecha);
+            h.escribir_texto(2, f, l.articulo);
+            h.escribir_texto(3, f, l.descripcion);
+            for (int col = 5; col <= 7; ++col) h.escribir_numero(col, f, cifras[col - 5]);
+            dar_estilos_fila(h, f, estilos);
+            h.set_celda_actual(7, f);  // where the house writers leave it
+            continue;
+        }
         escribir_celda_texto(h, 1, f, l.fecha, false, 9, true, false, false, false);
         escribir_celda_texto(h, 2, f, l.articulo, false, 9, true, false, false, false);
         escribir_celda_texto(h, 3, f, l.descripcion, false, 9, true, false, false, false);
-        escribir_celda_numero(h, 5, f, l.cantidad, false, 9, true, false);
-        escribir_celda_numero(h, 6, f, l.precio, false, 9, true, false);
-        escribir_celda_numero(h, 7, f, l.cantidad * l.precio, false, 9, true, false);
+        for (int col = 5; col <= 7; ++col) escribir_celda_numero(h, col, f, cifras[col - 5], false, 9, true, false);
+        if (estilos.empty()) guardar_estilos_fila(h, f, 7, estilos);
     }
 }
 
@@ -320,6 +364,7 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                 departamentos.clear();
             }
         }
+        EstilosFila estilos, encabezados, totales;
         for (size_t i = 0; i < filas.size(); ++i) {
             const Fila& x = filas[i];
             const QString trabajador =
@@ -328,10 +373,10 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
                                      ? QString()
                                      : una_vez(departamentos, x.dpto, false, [&] { return buscar_descripcion_por_id(x.dpto, QStringLiteral("dpto")); });
             bloque_solicitud(h, x.id, trabajador, dpto, fecha_dma(x.fecha), nombre_tipo_mantenimiento(x.tipo), x.status2, x.obs);
-            encabezado_columnas_insumos(h);
+            encabezado_columnas_insumos(h, encabezados);
             Totales t;
-            escribir_lineas_insumos(h, lineas, x.id, t);
-            fila_totales(h, t, 9);
+            escribir_lineas_insumos(h, lineas, x.id, t, estilos);
+            fila_totales(h, t, 9, totales);
         }
     } else {
         const QString col = QStringLiteral("s.") + QString::fromLatin1(columna_agrupacion(agrupacion));
@@ -341,33 +386,35 @@ void generar_reporte_insumos(Conexion& c, Hoja& h, const std::optional<QDate>& d
             rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor") + union_mov, p.valores);
             for (; !rs.eof(); rs.siguiente()) valores.push_back(rs.campo(QStringLiteral("valor")));
         }
-        // Each group's requests first, then the lines of all of them in one read, as the
-        // layout by request does.
+        // Every group's requests in one read, then the lines of all of them in one read, as the
+        // layout by request does. The read is the groups' own join with the request's number
+        // beside its value: each request comes once, in the order the join gives it, which is the
+        // order of a read of one group's requests (the same join, its rows of that value).
+        const auto clave = [](const QVariant& v) { return v.isNull() ? QString() : QLatin1Char('=') + v.toString(); };
+        std::map<QString, size_t> grupo_de;
+        for (size_t g = 0; g < valores.size(); ++g) grupo_de.emplace(clave(valores[g]), g);
         std::vector<std::vector<int>> ids_de(valores.size());
         std::vector<int> todas;
-        for (size_t g = 0; g < valores.size(); ++g) {
-            const QVariant& v = valores[g];
+        {
             Recordset rs;
-            if (v.isNull())
-                rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" IS NULL"),
-                         p.valores);
-            else
-                rs.abrir(c, QStringLiteral("SELECT DISTINCT s.man_id") + union_mov + QStringLiteral(" AND ") + col + QStringLiteral(" = ?"),
-                         p.valores + QVariantList{v});
+            rs.abrir(c, QStringLiteral("SELECT DISTINCT ") + col + QStringLiteral(" AS valor, s.man_id") + union_mov, p.valores);
             for (; !rs.eof(); rs.siguiente()) {
-                const int id = rs.entero(QStringLiteral("man_id"));
-                ids_de[g].push_back(id);
+                const auto g = grupo_de.find(clave(rs.campo(0)));
+                if (g == grupo_de.end()) continue;  // (a request written after the groups were read)
+                const int id = a_entero(rs.campo(1));
+                ids_de[g->second].push_back(id);
                 todas.push_back(id);
             }
         }
         const std::map<int, std::vector<LineaInsumo>> lineas = lineas_insumos_de(c, todas);
+        EstilosFila estilos, encabezados, totales;
         for (size_t g = 0; g < valores.size(); ++g) {
             Totales t;
             agregar_fila_hoja(h);
             escribir_celda_texto(h, 1, h.filas(), titulo_grupo(agrupacion, valores[g]), true, 9, true, false, false, false);
-            encabezado_columnas_insumos(h);
-            for (int id : ids_de[g]) escribir_lineas_insumos(h, lineas, id, t);
-            fila_totales(h, t, 9);
+            encabezado_columnas_insumos(h, encabezados);
+            for (int id : ids_de[g]) escribir_lineas_insumos(h, lineas, id, t, estilos);
+            fila_totales(h, t, 9, totales);
         }
     }
     bloquear_hoja_reporte(h);

@@ -4,6 +4,7 @@
 //   bench_activos [assets] [instalments] [requests]   (default 500 60 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the reports' sheets to compare two builds.
+//   MORVEL_BENCH_REPETIR=N times each report and floor as the median of N runs (the load once).
 //   The fonts are loaded first, as the program has them before its first report (timed apart).
 #include "assets/reporte_activos.h"
 #include "assets/reportes_mantenimiento.h"
@@ -110,6 +111,34 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
                 linea.agregar({id, QStringLiteral("ART%1").arg(l), QStringLiteral("Repuesto %1").arg(l), 1.0 + l, 10.0 * (l + 1)});
         }
     }
+    // Odd requests and lines: areas with a classification of accented, empty or no description;
+    // a request of an area of its own whose movement has no lines, one with an empty remark whose
+    // lines give codes accented and in other letters, Null and empty descriptions, fractional and
+    // negative quantities, and one whose movements all fall after the year.
+    c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (1, 'ELÉCTRICA', 0), (2, '', 0), (4, 'Plomería y gas', 0)"));
+    const auto solicitud = [&](int s, const QDate& d, const QVariant& area, const QString& obs) {
+        c.ejecutar(QStringLiteral("INSERT INTO sol_mtto (man_id, man_fecha, man_trab, man_dpto, man_tipo, man_obs, man_area, man_status2) "
+                                  "VALUES (?, ?, 1, 2, 1, ?, ?, 'ATENCIÓN')"),
+                   {s, d, obs, area});
+    };
+    const auto movimiento = [&](int id, const QDate& d, int s) {
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_mtto) VALUES (?, 1, -1, ?, ?)"),
+                   {id, QDateTime(d, QTime(12, 30)), s});
+    };
+    const int extra = solicitudes * 3 + 10;
+    solicitud(solicitudes + 1, QDate(2024, 6, 10), 42, QStringLiteral("Sin insumos"));
+    movimiento(extra + 1, QDate(2024, 6, 10), solicitudes + 1);
+    solicitud(solicitudes + 2, QDate(2024, 3, 5), 1, QStringLiteral(""));
+    movimiento(extra + 2, QDate(2024, 3, 5), solicitudes + 2);
+    const QVariant nulo;
+    const QVariantList raras[] = {{extra + 2, QStringLiteral("ñandú-01"), QStringLiteral("Válvula ½\""), 0.25, 12.5},
+                                  {extra + 2, QStringLiteral("ÑANDÚ-01"), nulo, -1.0, 12.5},
+                                  {extra + 2, QStringLiteral("Art0"), QStringLiteral(""), 1.0 / 3, 0.1},
+                                  {extra + 2, QStringLiteral(""), QStringLiteral("Sin código"), 2.0, 0.0}};
+    for (const QVariantList& r : raras) linea.agregar(r);
+    solicitud(solicitudes + 3, QDate(2025, 2, 1), 1, QStringLiteral("Del año siguiente"));
+    movimiento(extra + 3, QDate(2025, 2, 1), solicitudes + 3);
+    linea.agregar({extra + 3, QStringLiteral("ART1"), QStringLiteral("Repuesto 1"), 1.0, 10.0});
     linea.vaciar();
     t.confirmar();
     banco::refrescar_estadisticas(c, {"grupo_activo_fijo", "activo_fijo", "activo_fijo_dep", "sol_mtto", "enc_mov_inv", "det_mov_inv"});
@@ -158,16 +187,23 @@ void suelo_resumido(Conexion& c, const std::optional<QDate>& desde, const std::o
                       v);
 }
 
-// The requests with movements in the year, their lines, workers and departments (the floor of
-// earlier runs read no departments).
-void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true) {
-    banco::leer_filas(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs "
-                                        "FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?"),
-                      {desde, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
-                                        "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-                                        "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"),
-                      {desde, hasta.addDays(1)});
+// The requests with movements in the year, all their lines (the report lists every line of a
+// listed request, of a movement after the year too), workers and departments. Earlier floors read
+// only the lines of the year's movements, and before them no departments.
+void suelo_insumos(Conexion& c, const QDate& desde, const QDate& hasta, bool con_departamentos = true, bool todas_sus_lineas = true) {
+    const QVariantList periodo = {desde, hasta.addDays(1)};
+    const QString solicitudes = QStringLiteral("FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id WHERE e.mi_fecha >= ? AND e.mi_fecha < ?");
+    banco::leer_filas(c, QStringLiteral("SELECT DISTINCT s.man_id, s.man_trab, s.man_dpto, s.man_tipo, s.man_fecha, s.man_status2, s.man_obs ") + solicitudes,
+                      periodo);
+    const QString lineas = QStringLiteral("SELECT e.mi_mtto, e.mi_fecha, d.mid_cod_art, d.mid_desc_art, d.mid_cantidad, d.mid_precio FROM enc_mov_inv e "
+                                          "INNER JOIN det_mov_inv d ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                          "AND e.mi_tipo_mov = d.mid_tipo_mov WHERE ");
+    if (todas_sus_lineas)
+        banco::leer_filas(c, lineas + QStringLiteral("e.mi_mtto IN (SELECT s.man_id FROM sol_mtto s INNER JOIN enc_mov_inv m ON m.mi_mtto = s.man_id "
+                                                     "WHERE m.mi_fecha >= ? AND m.mi_fecha < ?)"),
+                          periodo);
+    else
+        banco::leer_filas(c, lineas + QStringLiteral("e.mi_mtto > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ?"), periodo);
     banco::leer_filas(c, QStringLiteral("SELECT id_trabajador, nombre, apellido FROM trabajador"));
     if (con_departamentos) banco::leer_filas(c, QStringLiteral("SELECT dpt_id, dpt_des FROM dpto"));
 }
@@ -190,24 +226,24 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     FiltroReporteActivos f;
     f.titulo = QStringLiteral("ACTIVOS FIJOS");
     Hoja h;
-    banco::imprimir(nombre, "reporte de activos detallado", banco::medir_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
+    banco::imprimir(nombre, "reporte de activos detallado", banco::medir_mediana_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
     huella(nombre, h);
     banco::volcar_hoja(h, QStringLiteral("%1.detallado.%2").arg(QLatin1String(nombre)).arg(activos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_activos(c, false, {}, {}, true); }));
-    banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_ms([&] { suelo_activos(c, false, {}, {}); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}, true); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin orden", banco::medir_mediana_ms([&] { suelo_activos(c, false, {}, {}); }));
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
-                    banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
+                    banco::medir_mediana_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_contabilizado.%2").arg(QLatin1String(nombre)).arg(activos));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumido(c, {}, {}); }));
-    banco::imprimir(nombre, "  SQL simple, suelo anterior sin agrupar", banco::medir_ms([&] { suelo_activos(c, true, {}, {}); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumido(c, {}, {}); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior sin agrupar", banco::medir_mediana_ms([&] { suelo_activos(c, true, {}, {}); }));
     f.contabilizado = false;
     f.desde = QDate(2024, 6, 1);
     f.hasta = QDate(2024, 12, 31);
     banco::imprimir(nombre, "reporte de activos resumido (corte por fechas)",
-                    banco::medir_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
+                    banco::medir_mediana_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja resumida", h.filas());
     std::printf("%-8s %-50s %.17g / %.17g\n", nombre, "  total depreciado / pendiente", h.numero(7, h.filas()), h.numero(9, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_corte.%2").arg(QLatin1String(nombre)).arg(activos));
@@ -220,22 +256,34 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
         generar_reporte_activos_detallado(c, x, d);
         banco::volcar_hoja(x, QStringLiteral("%1.detallado_depreciado.%2").arg(QLatin1String(nombre)).arg(activos));
     }
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumido(c, f.desde, f.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumido(c, f.desde, f.hasta); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo el período, sin agrupar)",
-                    banco::medir_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
-    banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_ms([&] {
+                    banco::medir_mediana_ms([&] { suelo_activos(c, true, f.desde, f.hasta); }));
+    banco::imprimir(nombre, "insumos por solicitud (un año)", banco::medir_mediana_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Solicitud);
                     }));
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja de insumos", h.filas());
     banco::volcar_hoja(h, QStringLiteral("%1.insumos_sol.%2").arg(QLatin1String(nombre)).arg(solicitudes));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
+                    banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin departamentos)",
-                    banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), false); }));
-    banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_ms([&] {
+                    banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), false, false); }));
+    banco::imprimir(nombre, "insumos agrupados por área (un año)", banco::medir_mediana_ms([&] {
                         generar_reporte_insumos(c, h, QDate(2024, 1, 1), QDate(2024, 12, 31), AgrupacionInsumos::Area);
                     }));
     banco::volcar_hoja(h, QStringLiteral("%1.insumos_area.%2").arg(QLatin1String(nombre)).arg(solicitudes));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VOLCADO"))
+        // the other groupings, written out only
+        for (const auto& [agrupacion, de] : {std::pair{AgrupacionInsumos::Departamento, "dpto"}, std::pair{AgrupacionInsumos::Tipo, "tipo"},
+                                             std::pair{AgrupacionInsumos::Reparacion, "reparacion"}}) {
+            Hoja x;
+            generar_reporte_insumos(c, x, QDate(2024, 1, 1), QDate(2024, 12, 31), agrupacion);
+            banco::volcar_hoja(x, QStringLiteral("%1.insumos_%2.%3").arg(QLatin1String(nombre), QLatin1String(de)).arg(solicitudes));
+        }
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31)); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo las líneas del año)",
+                    banco::medir_mediana_ms([&] { suelo_insumos(c, QDate(2024, 1, 1), QDate(2024, 12, 31), true, false); }));
 }
 
 }  // namespace

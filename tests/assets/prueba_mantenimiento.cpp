@@ -4,7 +4,9 @@
 #include "assets/activos.h"
 #include "assets/mantenimiento.h"
 #include "assets/reportes_mantenimiento.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/traspaso.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
@@ -168,6 +170,86 @@ private slots:
         int bloques = 0;
         for (int f = 1; f <= h.filas(); ++f) bloques += h.texto(1, f) == QStringLiteral("Tipo Mtto");
         QCOMPARE(bloques, 2);
+    }
+
+    // By area: each group lists the lines of its own requests, the requests in the order a read of
+    // that group's requests alone gives them (written out of their numbers' and dates' order), and
+    // every line's cells carry the house cell styles.
+    void insumos_por_area_cada_grupo_sus_solicitudes() {
+        const QVariant areas[] = {8, 7, QVariant(), 7, 8, 7};
+        const int dias[] = {20, 3, 10, 25, 1, 12};
+        std::map<int, QVariant> area_de;
+        int con_dos = 0;
+        for (int i = 0; i < 6; ++i) {
+            const int id = nueva();
+            if (!areas[i].isNull()) procesar_solicitud(conexion(), id, QDate(2024, 5, 28), areas[i], QVariant());
+            // the price names the request
+            movimiento(10 + i, id, QDate(2024, 5, dias[i]), 1 + i, id);
+            if (i == 1) {
+                movimiento(20, id, QDate(2024, 5, 30), 0.5, id);
+                con_dos = id;
+            }
+            area_de[id] = areas[i];
+        }
+        Hoja h;
+        generar_reporte_insumos(conexion(), h, QDate(2024, 5, 1), QDate(2024, 5, 31), AgrupacionInsumos::Area);
+        // the prices of each group's lines, by the group's heading
+        std::map<QString, QList<int>> en_hoja;
+        QString grupo;
+        bool lineas = false;
+        for (int f = 1; f <= h.filas(); ++f) {
+            if (h.texto(1, f) == QStringLiteral("Fecha") && h.texto(2, f) == QStringLiteral("Código")) {
+                grupo = h.texto(1, f - 1).trimmed();
+                en_hoja[grupo];
+                lineas = true;
+            } else if (h.texto(4, f) == QStringLiteral("Totales")) {
+                lineas = false;
+            } else if (lineas) {
+                en_hoja[grupo] << int(h.numero(6, f));
+            }
+        }
+        std::map<QString, QList<int>> esperado;
+        for (const QVariant& v : {QVariant(7), QVariant(8), QVariant()}) {
+            Recordset rs;
+            rs.abrir(conexion(),
+                     QStringLiteral("SELECT DISTINCT s.man_id FROM sol_mtto s INNER JOIN enc_mov_inv e ON e.mi_mtto = s.man_id "
+                                    "WHERE s.man_id > 0 AND e.mi_fecha >= ? AND e.mi_fecha < ? AND ") +
+                         (v.isNull() ? QStringLiteral("s.man_area IS NULL") : QStringLiteral("s.man_area = ?")),
+                     v.isNull() ? QVariantList{QDate(2024, 5, 1), QDate(2024, 6, 1)} : QVariantList{QDate(2024, 5, 1), QDate(2024, 6, 1), v});
+            QList<int>& de = esperado[v.isNull() ? QString() : v.toString()];
+            for (; !rs.eof(); rs.siguiente()) {
+                const int id = rs.entero(QStringLiteral("man_id"));
+                QCOMPARE(area_de.at(id), v);
+                de << id;
+                if (id == con_dos) de << id;  // its second movement's line
+            }
+        }
+        QCOMPARE(en_hoja, esperado);
+        // the house styles: a text and a number cell written by the house writers on a new sheet
+        Hoja modelo;
+        escribir_celda_texto(modelo, 1, 1, QStringLiteral("x"), false, 9, true, false, false, false);
+        escribir_celda_numero(modelo, 2, 1, 1, false, 9, true, false);
+        int vistas = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            if (h.tipo(6, f) != TipoCelda::Numero || h.texto(4, f) == QStringLiteral("Totales")) continue;
+            ++vistas;
+            for (int col : {1, 2, 3}) QVERIFY(h.estilo(col, f) == modelo.estilo(1, 1));
+            for (int col : {5, 6, 7}) QVERIFY(h.estilo(col, f) == modelo.estilo(2, 1));
+        }
+        QCOMPARE(vistas, 7);
+        // every group's headings and totals styled as the first group's, which the house writers wrote
+        int encabezado = 0, total = 0, grupos = 0;
+        for (int f = 1; f <= h.filas(); ++f) {
+            const bool es_encabezado = h.texto(1, f) == QStringLiteral("Fecha") && h.texto(2, f) == QStringLiteral("Código");
+            const bool es_total = h.texto(4, f) == QStringLiteral("Totales");
+            if (!es_encabezado && !es_total) continue;
+            int& primera = es_encabezado ? encabezado : total;
+            grupos += es_encabezado;
+            if (!primera) primera = f;
+            for (int col = 1; col <= 8; ++col) QVERIFY(h.estilo(col, f) == h.estilo(col, primera));
+        }
+        QCOMPARE(grupos, 3);
+        QVERIFY(h.estilo(1, encabezado).negrita && h.estilo(1, encabezado).color_fondo.isValid() && h.estilo(7, total).abajo.estilo == EstiloBorde::Fino);
     }
 
     // By request: every block names its requester and lists its own lines, and the worker data the requester's look-up
