@@ -317,9 +317,19 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
                              "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
                              "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab"});
+    // The first window of a process pays Qt's one-time setup (the font engines and glyphs its texts
+    // and the fitting of its columns are laid out with), timed apart once per process on a window
+    // of its own, so that the rows below are what each window costs.
+    static bool qt_preparado = false;
+    const bool preparar_qt = !qt_preparado;
+    qt_preparado = true;
     {
         traspaso().movimiento_inventario_id = p.mi_id;
         traspaso().almacen_actual = 1;
+        if (preparar_qt) {
+            FrmProDia primera;
+            banco::imprimir(nombre, "primera ventana de la corrida del proceso (una vez)", banco::medir_ms([&] { primera.cargar(); }));
+        }
         FrmProDia d;
         banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
         if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
@@ -339,6 +349,13 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
     }
 
+    if (preparar_qt) {
+        FrmOrdenProducc primera;
+        banco::imprimir(nombre, "primera ventana de la orden del proceso (una vez)", banco::medir_ms([&] {
+                            primera.txtNro->setText(QStringLiteral("1"));
+                            primera.buscar_datos();
+                        }));
+    }
     FrmOrdenProducc f;
     banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la orden con %1 entradas").arg(entradas + 1)), banco::medir_ms([&] {
                         f.txtNro->setText(QStringLiteral("1"));

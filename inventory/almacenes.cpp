@@ -197,7 +197,7 @@ void llenar_combo_ubicaciones(QComboBox* combo, const QString& primer_item, int 
     combo->setCurrentIndex(primer_item.isEmpty() ? -1 : 0);
 }
 
-void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso) {
+void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso, QHash<int, QString>* descripciones) {
     try {
         QString condicion;
         switch (uso) {
@@ -206,7 +206,7 @@ void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso
         case 3: condicion = QStringLiteral(" AND u.produccion = ") + verdadero(); break;
         default: break;
         }
-        QString sql = QStringLiteral("SELECT desc_alm FROM alm_art a WHERE EXISTS (SELECT 1 FROM ubicacion u "
+        QString sql = QStringLiteral("SELECT a.id_alm, desc_alm FROM alm_art a WHERE EXISTS (SELECT 1 FROM ubicacion u "
                                      "WHERE u.id_almacen = a.id_alm%1)")
                           .arg(condicion);
         QVariantList v;
@@ -219,7 +219,11 @@ void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso
         grilla.set_lista(columna, fila, lista);
         Recordset rs;
         rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente()) lista += rs.texto(QStringLiteral("desc_alm")) + QLatin1Char('\t');
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString d = rs.texto(QStringLiteral("desc_alm"));
+            lista += d + QLatin1Char('\t');
+            if (descripciones) descripciones->insert(a_entero(rs.campo(0)), d);
+        }
         grilla.set_lista(columna, fila, lista);
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -117,8 +119,9 @@ protected:
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);
-    // A row without material; `modelo`, a row already prepared, lends it its warehouse list.
-    void preparar_fila(int fila, int modelo = 0);
+    // A row without material; `modelo`, a row already prepared, lends it its warehouse list, else
+    // the list is read (and `almacenes`, when given, receives its warehouses' descriptions).
+    void preparar_fila(int fila, int modelo = 0, QHash<int, QString>* almacenes = nullptr);
     void agregar_fila();
     void leer(ProduccionDiaria& p) const;
     std::unique_ptr<Hoja> grilla_;
