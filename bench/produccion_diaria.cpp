@@ -262,7 +262,7 @@ long long sentencias(Conexion& c) {
     return static_cast<long long>(a_doble(rs.campo(1)));
 }
 
-// A save's figure, with the statements it sent on a server.
+// A save's or a window's figure, with the statements it sent on a server.
 void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& guardar) {
     const long long antes = sentencias(c);
     banco::imprimir(nombre, qPrintable(que), banco::medir_ms(guardar));
@@ -331,7 +331,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
             banco::imprimir(nombre, "primera ventana de la corrida del proceso (una vez)", banco::medir_ms([&] { primera.cargar(); }));
         }
         FrmProDia d;
-        banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
+        imprimir_guardado(c, nombre, QStringLiteral("ventana de la ") + que, [&] { d.cargar(); });
         if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
         // the run's window, for comparing two builds (MORVEL_BENCH_VOLCADO)
         const QString volcado = QStringLiteral("ventana_corrida_%1_%2").arg(QLatin1String(nombre)).arg(materiales);
@@ -357,10 +357,10 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                         }));
     }
     FrmOrdenProducc f;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la orden con %1 entradas").arg(entradas + 1)), banco::medir_ms([&] {
-                        f.txtNro->setText(QStringLiteral("1"));
-                        f.buscar_datos();
-                    }));
+    imprimir_guardado(c, nombre, QStringLiteral("ventana de la orden con %1 entradas").arg(entradas + 1), [&] {
+        f.txtNro->setText(QStringLiteral("1"));
+        f.buscar_datos();
+    });
     // (the entries but the annulled ones, "anulado" among them on SQLite, and the "(Nuevo)" row)
     const int anuladas = [&] {
         Recordset rs;

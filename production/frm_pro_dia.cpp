@@ -299,14 +299,14 @@ void FrmProDia::changeEvent(QEvent* e) {
 
 FrmProDia::~FrmProDia() = default;
 
-void FrmProDia::preparar_fila(int fila, int modelo, QHash<int, QString>* almacenes) {
+void FrmProDia::preparar_fila(int fila, int modelo, QHash<int, QString>* almacenes, const QList<int>& tambien) {
     Hoja& h = *grilla_;
     h.escribir_texto(1, fila, QString());
     h.escribir_texto(2, fila, QString());
     if (modelo > 0)
         h.set_lista(3, fila, h.lista(3, modelo));  // the same warehouses as the row already prepared
     else
-        llenar_celda_almacenes_por_uso(fila, 3, h, 3, almacenes);
+        llenar_celda_almacenes_por_uso(fila, 3, h, 3, almacenes, tambien);
     h.escribir_texto(3, fila, QString());
     h.escribir_numero(4, fila, 0);
     for (int c = 5; c <= 8; ++c) h.escribir_numero(c, fila, 0);
@@ -329,14 +329,12 @@ void FrmProDia::llenar_materiales(const ProduccionDiaria& p) {
     h.set_filas(std::max<int>(1, int(p.materiales.size())));
     try {
         int r = 1;
-        // the warehouses' descriptions: those of the production warehouses come with the first
-        // row's list, the materials' other warehouses are read together
-        QHash<int, QString> almacenes;
-        preparar_fila(1, 0, &almacenes);
+        // the materials' warehouses' descriptions, read with the first row's warehouse list
         QList<int> ids;
         for (const MaterialProduccion& m : p.materiales)
-            if (m.almacen > 0 && !almacenes.contains(m.almacen) && !ids.contains(m.almacen)) ids << m.almacen;
-        almacenes.insert(descripciones_almacenes(ids));
+            if (m.almacen > 0 && !ids.contains(m.almacen)) ids << m.almacen;
+        QHash<int, QString> almacenes;
+        preparar_fila(1, 0, &almacenes, ids);
         const QString lista = h.lista(3, 1);
         for (const MaterialProduccion& m : p.materiales) {
             // (each row gets the first row's warehouse list; the cells that an empty row starts

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -120,8 +121,9 @@ protected:
 private:
     void llenar_materiales(const ProduccionDiaria& p);
     // A row without material; `modelo`, a row already prepared, lends it its warehouse list, else
-    // the list is read (and `almacenes`, when given, receives its warehouses' descriptions).
-    void preparar_fila(int fila, int modelo = 0, QHash<int, QString>* almacenes = nullptr);
+    // the list is read (and `almacenes`, when given, receives the descriptions of its warehouses
+    // and of those `tambien` names, read with it).
+    void preparar_fila(int fila, int modelo = 0, QHash<int, QString>* almacenes = nullptr, const QList<int>& tambien = {});
     void agregar_fila();
     void leer(ProduccionDiaria& p) const;
     std::unique_ptr<Hoja> grilla_;
