@@ -286,6 +286,13 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
     if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
 }
 
+// A window's figure, with the statements it sent on a server.
+void imprimir_ventana(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& cargar) {
+    const long long antes = sentencias(c);
+    banco::imprimir(nombre, qPrintable(que), banco::medir_ms(cargar));
+    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+}
+
 // A window's text boxes, numbered, into a dump.
 void volcar_campos(QTextStream& t, std::initializer_list<const QLineEdit*> campos) {
     int campo = 0;
@@ -334,11 +341,21 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
                              "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
                              "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab"});
+    // The first window of a process pays Qt's one-time setup (the font engines and glyphs its texts
+    // and the fitting of its columns are laid out with), timed apart once per process on a window
+    // of its own, so that the rows below are what each window costs.
+    static bool qt_preparado = false;
+    const bool preparar_qt = !qt_preparado;
+    qt_preparado = true;
     {
         traspaso().movimiento_inventario_id = p.mi_id;
         traspaso().almacen_actual = 1;
+        if (preparar_qt) {
+            FrmProDia primera;
+            banco::imprimir(nombre, "primera ventana de la corrida del proceso (una vez)", banco::medir_ms([&] { primera.cargar(); }));
+        }
         FrmProDia d;
-        banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la ") + que), banco::medir_ms([&] { d.cargar(); }));
+        imprimir_ventana(c, nombre, QStringLiteral("ventana de la ") + que, [&] { d.cargar(); });
         if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
         // the run's window, for comparing two builds (MORVEL_BENCH_VOLCADO)
         const QString volcado = QStringLiteral("ventana_corrida_%1_%2").arg(QLatin1String(nombre)).arg(materiales);
@@ -356,11 +373,18 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
     }
 
+    if (preparar_qt) {
+        FrmOrdenProducc primera;
+        banco::imprimir(nombre, "primera ventana de la orden del proceso (una vez)", banco::medir_ms([&] {
+                            primera.txtNro->setText(QStringLiteral("1"));
+                            primera.buscar_datos();
+                        }));
+    }
     FrmOrdenProducc f;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("ventana de la orden con %1 entradas").arg(entradas + 1)), banco::medir_ms([&] {
-                        f.txtNro->setText(QStringLiteral("1"));
-                        f.buscar_datos();
-                    }));
+    imprimir_ventana(c, nombre, QStringLiteral("ventana de la orden con %1 entradas").arg(entradas + 1), [&] {
+        f.txtNro->setText(QStringLiteral("1"));
+        f.buscar_datos();
+    });
     // (the entries but the annulled ones, "anulado" among them on SQLite, and the "(Nuevo)" row)
     const int anuladas = [&] {
         Recordset rs;

@@ -14,6 +14,7 @@
 #include "inventory/movimientos.h"
 
 #include <QComboBox>
+#include <QStringList>
 
 namespace morvel {
 
@@ -197,7 +198,8 @@ void llenar_combo_ubicaciones(QComboBox* combo, const QString& primer_item, int 
     combo->setCurrentIndex(primer_item.isEmpty() ? -1 : 0);
 }
 
-void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso) {
+void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso, QHash<int, QString>* descripciones,
+                                    const QList<int>& tambien) {
     try {
         QString condicion;
         switch (uso) {
@@ -206,21 +208,42 @@ void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso
         case 3: condicion = QStringLiteral(" AND u.produccion = ") + verdadero(); break;
         default: break;
         }
-        QString sql = QStringLiteral("SELECT desc_alm FROM alm_art a WHERE EXISTS (SELECT 1 FROM ubicacion u "
-                                     "WHERE u.id_almacen = a.id_alm%1)")
-                          .arg(condicion);
+        QString listado = QStringLiteral("EXISTS (SELECT 1 FROM ubicacion u WHERE u.id_almacen = a.id_alm%1)").arg(condicion);
         QVariantList v;
         if (sesion().usuario_sede > 0) {
-            sql += QStringLiteral(" AND a.campus = ?");
+            listado += QStringLiteral(" AND a.campus = ?");
             v << sesion().usuario_sede;
+        }
+        // the other warehouses whose descriptions are wanted come in the same statement, marked
+        // as not listed (a long list of them is read apart)
+        const bool juntos = descripciones && !tambien.isEmpty() && tambien.size() <= 500;
+        QString sql = QStringLiteral("SELECT a.id_alm, desc_alm");
+        if (juntos) {
+            sql += QStringLiteral(", CASE WHEN %1 THEN 1 ELSE 0 END AS listado").arg(listado);
+            v = v + v;
+        }
+        sql += QStringLiteral(" FROM alm_art a WHERE ") + listado;
+        if (juntos) {
+            sql += QStringLiteral(" OR a.id_alm IN (%1)").arg(QStringList(int(tambien.size()), QStringLiteral("?")).join(u','));
+            for (int id : tambien) v << id;
         }
         sql += QStringLiteral(" ORDER BY a.id_alm");
         QString lista = QStringLiteral("\t");
         grilla.set_lista(columna, fila, lista);
         Recordset rs;
         rs.abrir(sql, v);
-        for (; !rs.eof(); rs.siguiente()) lista += rs.texto(QStringLiteral("desc_alm")) + QLatin1Char('\t');
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString d = rs.texto(QStringLiteral("desc_alm"));
+            if (!juntos || a_entero(rs.campo(2)) != 0) lista += d + QLatin1Char('\t');
+            if (descripciones) descripciones->insert(a_entero(rs.campo(0)), d);
+        }
         grilla.set_lista(columna, fila, lista);
+        if (descripciones && !juntos && !tambien.isEmpty()) {
+            QList<int> faltan;
+            for (int id : tambien)
+                if (!descripciones->contains(id)) faltan << id;
+            descripciones->insert(descripciones_almacenes(faltan));
+        }
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());
     }

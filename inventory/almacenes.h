@@ -64,7 +64,10 @@ void llenar_combo_almacen_usuario(QComboBox* combo, const QString& primer_item, 
 void llenar_combo_ubicaciones(QComboBox* combo, const QString& primer_item, int almacen);
 // The drop-down choices of one cell: an empty choice, then the warehouses that own a location of
 // the use (0 any, 1 sale, 2 purchase, 3 production), of the user's branch when there is one.
-void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso);
+// `descripciones`, when given, also receives the id -> description of the listed warehouses and
+// of those `tambien` names (a missing one has none), read with the list.
+void llenar_celda_almacenes_por_uso(int fila, int columna, Hoja& grilla, int uso, QHash<int, QString>* descripciones = nullptr,
+                                    const QList<int>& tambien = {});
 
 // ---- writers (database failures reach the caller)
 // Updates location `id_ubicacion`, or inserts a new one (id 0) into warehouse `almacen`; a new

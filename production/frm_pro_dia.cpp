@@ -299,14 +299,14 @@ void FrmProDia::changeEvent(QEvent* e) {
 
 FrmProDia::~FrmProDia() = default;
 
-void FrmProDia::preparar_fila(int fila, int modelo) {
+void FrmProDia::preparar_fila(int fila, int modelo, QHash<int, QString>* almacenes, const QList<int>& tambien) {
     Hoja& h = *grilla_;
     h.escribir_texto(1, fila, QString());
     h.escribir_texto(2, fila, QString());
     if (modelo > 0)
         h.set_lista(3, fila, h.lista(3, modelo));  // the same warehouses as the row already prepared
     else
-        llenar_celda_almacenes_por_uso(fila, 3, h, 3);
+        llenar_celda_almacenes_por_uso(fila, 3, h, 3, almacenes, tambien);
     h.escribir_texto(3, fila, QString());
     h.escribir_numero(4, fila, 0);
     for (int c = 5; c <= 8; ++c) h.escribir_numero(c, fila, 0);
@@ -329,14 +329,17 @@ void FrmProDia::llenar_materiales(const ProduccionDiaria& p) {
     h.set_filas(std::max<int>(1, int(p.materiales.size())));
     try {
         int r = 1;
-        preparar_fila(1);
-        // the warehouses' descriptions, read together
+        // the materials' warehouses' descriptions, read with the first row's warehouse list
         QList<int> ids;
         for (const MaterialProduccion& m : p.materiales)
             if (m.almacen > 0 && !ids.contains(m.almacen)) ids << m.almacen;
-        const QHash<int, QString> almacenes = descripciones_almacenes(ids);
+        QHash<int, QString> almacenes;
+        preparar_fila(1, 0, &almacenes, ids);
+        const QString lista = h.lista(3, 1);
         for (const MaterialProduccion& m : p.materiales) {
-            if (r > 1) preparar_fila(r, 1);
+            // (each row gets the first row's warehouse list; the cells that an empty row starts
+            // with are all written below)
+            if (r > 1) h.set_lista(3, r, lista);
             h.escribir_texto(1, r, m.codigo);
             h.escribir_texto(2, r, m.descripcion);
             h.escribir_texto(3, r, almacenes.value(m.almacen));

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
+#include <QList>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -117,8 +120,10 @@ protected:
 
 private:
     void llenar_materiales(const ProduccionDiaria& p);
-    // A row without material; `modelo`, a row already prepared, lends it its warehouse list.
-    void preparar_fila(int fila, int modelo = 0);
+    // A row without material; `modelo`, a row already prepared, lends it its warehouse list, else
+    // the list is read (and `almacenes`, when given, receives the descriptions of its warehouses
+    // and of those `tambien` names, read with it).
+    void preparar_fila(int fila, int modelo = 0, QHash<int, QString>* almacenes = nullptr, const QList<int>& tambien = {});
     void agregar_fila();
     void leer(ProduccionDiaria& p) const;
     std::unique_ptr<Hoja> grilla_;

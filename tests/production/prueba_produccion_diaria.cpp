@@ -1171,6 +1171,39 @@ private slots:
         QCOMPARE(int(leida.materiales.size()), 2);
     }
 
+    // The warehouse cells of a saved run: the production warehouse named as the rows' choices name
+    // it, the others read apart; every row offers the production warehouses.
+    void almacenes_de_los_materiales() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("UPDATE ubicacion SET produccion = -1 WHERE id_almacen = ?"), {x.a});
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        traspaso().movimiento_inventario_id = r.mi_id;
+        traspaso().almacen_actual = x.a;
+        // (a user of a branch is offered its branch's production warehouses only; the rows' names
+        // do not depend on it)
+        conexion().ejecutar(QStringLiteral("UPDATE alm_art SET campus = 7 WHERE id_alm = ?"), {x.a});
+        for (const auto& [sede, lista] : {std::pair{0, QStringLiteral("\tPlanta\t")}, std::pair{7, QStringLiteral("\tPlanta\t")},
+                                          std::pair{8, QStringLiteral("\t")}}) {
+            sesion().usuario_sede = sede;
+            FrmProDia f;
+            f.cargar();
+            const Hoja& h = f.grilla();
+            QCOMPARE(h.filas(), 3);
+            QStringList nombres;
+            QList<int> ids;
+            for (int fila = 1; fila <= h.filas(); ++fila) {
+                nombres << h.texto(3, fila);
+                ids << int(h.numero(5, fila));
+                QCOMPARE(h.lista(3, fila), lista);
+            }
+            QCOMPARE(nombres, (QStringList{QStringLiteral("Planta"), QStringLiteral("Planta"), QStringLiteral("Depósito")}));
+            QCOMPARE(ids, (QList<int>{x.a, x.a, x.b}));
+        }
+        sesion().usuario_sede = 0;
+    }
+
     void grilla_de_materiales() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
