@@ -1235,15 +1235,17 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
             const QString parte = marca(tramo == 1 ? -3 : -1);
             QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
             if (l.por_articulos && tramo == 1) {
+                // (the lowest header number of the days as the lowest of each date's, which the
+                // date index gives first, one look for each date instead of reading every header)
                 sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
                                       "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, ") +
                        parte +
                        QStringLiteral(" AS meses FROM det_mov_inv d "
                                       "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
                                       "e.mi_tipo_mov = d.mid_tipo_mov STRAIGHT_JOIN alm_art c ON c.id_alm = e.mi_cod_alm STRAIGHT_JOIN "
-                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(e.mi_id) FROM "
-                                      "enc_mov_inv e WHERE ") +
-                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
+                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(k.n) FROM "
+                                      "(SELECT MIN(e.mi_id) AS n FROM enc_mov_inv e WHERE ") +
+                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(" GROUP BY e.mi_fecha) k) AND ");
             } else {
                 const QString join = movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
                 sql += (sin_lista ? exactitud + marca(-2) : exactitud_lineas + parte) + QStringLiteral(" AS meses FROM ") +
