@@ -67,6 +67,25 @@ inline void imprimir_suelo(const char* backend, double ms)
     imprimir(backend, "  SQL simple de las mismas filas", ms);
 }
 
+// The statements the connection has sent to a server (-1 on SQLite).
+inline long long sentencias(Conexion& c)
+{
+    if (c.es_sqlite())
+        return -1;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
+    return static_cast<long long>(rs.campo(1).toDouble());
+}
+
+// Runs `f` and, on a server, prints the statements it sent (below the figure it belongs to).
+inline void imprimir_sentencias(Conexion& c, const char* backend, const std::function<void()>& f)
+{
+    const long long antes = sentencias(c);
+    f();
+    if (antes >= 0)
+        std::printf("%-8s   %lld sentencias\n", backend, sentencias(c) - antes - 1);
+}
+
 // The raw floor: the journal lines of a period with their entries and accounts as a bare SELECT,
 // and the accounts' sums before it, grouped (the balances a book or a statement starts from).
 inline void suelo_diario(Conexion& c, const QDate& desde, const QDate& hasta, bool saldos = true) {

@@ -5,7 +5,7 @@
 // asked and at ten times fewer orders and components: the first check after the month's movements,
 // the next one, and the checks over the monthly balances that a read of every article's stock made.
 // Each figure but the first stock check is the median of `times` runs, the program's and the
-// floor's taken in turns.
+// floor's taken in turns. On a server each kind of stock check also prints the statements it sent.
 //   bench_produccion [orders] [lines per order] [components] [times]   (default 2000 25 200 7)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives the components several entries each (inexact quantities, several
@@ -295,8 +295,12 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
         banco::imprimir(nombre, "    la hoja por almacenes sin componentes", banco::medir_ms([&] { llenar_costo_produccion(h, vacia); }));
     }
     const auto existencias_suelo = [&] { suelo_existencias(c, kDia); };
-    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
-                    banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
+    // (each check's statements on a server: the first one's, and one more of each later kind)
+    const auto una_verificacion = [&] { banco::imprimir_sentencias(c, nombre, [&] { llenar_costo_produccion(h, p); }); };
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias, %1 componentes").arg(componentes)),
+                        banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
+    });
     banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias").arg(QLatin1String(nombre)).arg(componentes));
     if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
@@ -306,6 +310,7 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez);
     banco::imprimir_suelo(nombre, suelo_otra_vez);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_otra_vez").arg(QLatin1String(nombre)).arg(componentes));
+    una_verificacion();
     // The checks after a read of every article's stock at the day (a report), which makes the
     // monthly balances and keeps them for the reads that follow: these are read over them.
     FiltroExistencias todas;
@@ -316,6 +321,7 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
                     sobre_saldos);
     banco::imprimir_suelo(nombre, suelo_sobre_saldos);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_sobre_saldos").arg(QLatin1String(nombre)).arg(componentes));
+    una_verificacion();
 }
 
 }  // namespace

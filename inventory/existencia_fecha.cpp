@@ -1126,28 +1126,42 @@ struct ListaExistencia {
     const QSet<QString>* claves_pedidas = nullptr;
     // its lines since the cut through the articles' index (MariaDB); every sum checked exact
     bool por_articulos = false, todas_exactas = false;
-    // its lines since the cut through the headers of those days at once, as the read again reads
-    // them (never read again), their sums checked exact all the same (MariaDB)
+    // its lines since the cut through the headers of those days, as the read again reads them
+    // (never read again), their sums checked exact all the same (MariaDB)
     bool por_encabezados = false;
-    // set by the read: only its part since the cut read again, the other parts' rows of the first
-    // read (`primeras`) around them
-    bool solo_desde_corte = false;
-    std::vector<std::pair<ExistenciaFecha, int>> primeras;
     // its rows were added (false: a sum checked was not exact); whether the sums checked were
     bool leida = false, exactas = true;
 };
 
+// The cut of the balances since which the lines of the last lists read were not all whole (on
+// this connection and database): the next read theirs the headers' way at once (the read again of
+// sumar_existencias_de_listas), the figures the same, until a read finds them whole. One for a
+// list read alone, one for two lists read together (a document's lines).
+struct CorteFraccionario {
+    const Conexion* conexion = nullptr;
+    QString base;
+    QDate corte;
+    // whether the lists over `cob` are to be read the headers' way at once
+    bool vale_para(const CoberturaSaldos& cob) const {
+        const Conexion& cx = morvel::conexion();
+        return conexion == &cx && base == cx.base_datos() && corte == cob.corte;
+    }
+    // what a read over `cob` found
+    void recordar(const CoberturaSaldos& cob, bool exactas) {
+        Conexion& cx = morvel::conexion();
+        *this = exactas ? CorteFraccionario{} : CorteFraccionario{&cx, cx.base_datos(), cob.corte};
+    }
+};
+CorteFraccionario corte_fraccionario_lista, corte_fraccionario;
+
 // Reads the stock of `listas` in one statement: the parts of each list, then the months of the
 // balances counted once. Each row is marked by its part in `meses`: -1 the lines before the first
 // month (-2 read without the list), -3 those since the cut, -4 the balances, less 10 for every list
-// before its own. A list whose sums are all exact, or not checked, gets its rows added (leida);
-// one whose sums are not keeps them in `primeras`.
+// before its own. A list whose sums are all exact, or not checked, gets its rows added (leida),
+// unless a list read through the articles' index (not asking every sum exact) found a sum that
+// is not: then no such list gets any, the statement is to be read again.
 void leer_existencias(const std::vector<ListaExistencia*>& listas, const CoberturaSaldos* cob) {
     const bool lite = conexion().es_sqlite();
-    // (the other parts, read again, give no row: they stay in the statement so that its
-    // columns have the types, and the server writes the sums with the decimals, of the whole one;
-    // without their list, which gives them no other type)
-    const QString ninguna = QStringLiteral(" AND 1 = 0");
     QVariantList v;
     QStringList partes;
     bool ninguna_antes = false;
@@ -1210,7 +1224,7 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         // (those of a short list on MariaDB are not read: there are none when no movement is dated
         // before the first month, which the statement's count of months tells; else the count
         // refuses the statement, as a month changed)
-        const bool sin_antes = cob && !l.todas_exactas && (l.por_articulos || l.por_encabezados || l.solo_desde_corte);
+        const bool sin_antes = cob && !l.todas_exactas && (l.por_articulos || l.por_encabezados);
         ninguna_antes = ninguna_antes || sin_antes;
         // (MariaDB reads every line of a short list's articles, without balances and where every
         // sum must be exact, through the articles' index, each line's header by its key: left to
@@ -1221,15 +1235,17 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
             const QString parte = marca(tramo == 1 ? -3 : -1);
             QString sql = QStringLiteral("SELECT d.mid_cod_art AS codigo, %1 AS almacen, SUM(e.mi_tipo_mov * d.mid_cantidad) AS q, ").arg(almacen_col);
             if (l.por_articulos && tramo == 1) {
+                // (the lowest header number of the days as the lowest of each date's, which the
+                // date index gives first, one look for each date instead of reading every header)
                 sql += QStringLiteral("MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)) AS entera, SUM(ABS(e.mi_tipo_mov * d.mid_cantidad)) AS magnitud, "
                                       "MIN(BINARY d.mid_cod_art) AS c1, MAX(BINARY d.mid_cod_art) AS c2, ") +
                        parte +
                        QStringLiteral(" AS meses FROM det_mov_inv d "
                                       "STRAIGHT_JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND "
                                       "e.mi_tipo_mov = d.mid_tipo_mov STRAIGHT_JOIN alm_art c ON c.id_alm = e.mi_cod_alm STRAIGHT_JOIN "
-                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(e.mi_id) FROM "
-                                      "enc_mov_inv e WHERE ") +
-                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(") AND ");
+                                      "ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE d.mid_id_mov >= (SELECT MIN(k.n) FROM "
+                                      "(SELECT MIN(e.mi_id) AS n FROM enc_mov_inv e WHERE ") +
+                       fechas_de_lineas(f.fecha, cob, tramo, v) + QStringLiteral(" GROUP BY e.mi_fecha) k) AND ");
             } else {
                 const QString join = movimiento_join(QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("c"), QStringLiteral("u"));
                 sql += (sin_lista ? exactitud + marca(-2) : exactitud_lineas + parte) + QStringLiteral(" AS meses FROM ") +
@@ -1259,8 +1275,8 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
                                    marca(-4)) +
                           verdadero();
             sql += condiciones(QStringLiteral("s.si_cod_alm"), QStringLiteral("s.si_id_ubicacion"), QStringLiteral("s.si_nro_lote"),
-                               QStringLiteral("s.si_cod_art"), l.solo_desde_corte) +
-                   (l.solo_desde_corte ? ninguna : QString()) + saldo_por;
+                               QStringLiteral("s.si_cod_art")) +
+                   saldo_por;
             partes << sql;
         }
     }
@@ -1296,25 +1312,15 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
         }
         x.filas.emplace_back(ExistenciaFecha{a_texto(rs.campo(0)), l.f->por_almacen ? a_entero(rs.campo(1)) : l.f->almacen, a_doble(q)}, parte);
     });
+    bool otra_vez = false;
+    for (size_t k = 0; k < listas.size(); ++k) {
+        listas[k]->exactas = leidas[k].exactas;
+        otra_vez = otra_vez || (listas[k]->por_articulos && !listas[k]->todas_exactas && !leidas[k].exactas);
+    }
     for (size_t k = 0; k < listas.size(); ++k) {
         ListaExistencia& l = *listas[k];
-        std::vector<std::pair<ExistenciaFecha, int>>& filas = leidas[k].filas;
-        l.exactas = leidas[k].exactas;
-        if (!l.exactas && !l.por_encabezados) {
-            l.primeras = std::move(filas);
-            continue;
-        }
-        if (l.solo_desde_corte) {
-            // (the other parts' rows of the first read around these, in the statement's order)
-            std::vector<std::pair<ExistenciaFecha, int>> todas;
-            for (auto& x : l.primeras)
-                if (x.second == -1) todas.push_back(std::move(x));
-            for (auto& x : filas) todas.push_back(std::move(x));
-            for (auto& x : l.primeras)
-                if (x.second == -4) todas.push_back(std::move(x));
-            filas = std::move(todas);
-        }
-        for (const auto& [x, parte] : filas) (*l.fila)(x.codigo, x.almacen).existencia += x.existencia;
+        if (l.todas_exactas ? !l.exactas : otra_vez) continue;
+        for (const auto& [x, parte] : leidas[k].filas) (*l.fila)(x.codigo, x.almacen).existencia += x.existencia;
         l.leida = true;
     }
 }
@@ -1324,26 +1330,19 @@ void leer_existencias(const std::vector<ListaExistencia*>& listas, const Cobertu
 // through the articles' index (from the lowest header number of those days) instead of through
 // every header of the days: the sums then come in another order, so they are taken only where each
 // is exact (every line whole, far below 2^53 in all, one stored spelling of the code: the very
-// figure and text of the headers' order). When they are not, only that part of those lists is read
-// again as it was, in a second statement (with the months counted again): the rows of their other
-// parts are those the whole statement read again would give, and are added with it in the
-// statement's order. Both reads see one state of the data, so a workstation that writes between
-// them (a line before the first month and one since the cut in one unit of work) is seen whole or
-// not at all, never its lines of one part with those of another. A list that asks every sum exact
+// figure and text of the headers' order). When one is not, the whole statement is read again with
+// the lines since the cut of those lists reached through the headers (por_encabezados, the months
+// counted again), and only its rows are added: each statement is one state of the data, so a
+// workstation that writes between the two (a line before the first month and one since the cut in
+// one unit of work) is seen whole or not at all, never its lines of one part with those of another,
+// and a single statement needs no unit of work around it. A list that asks every sum exact
 // (todas_exactas) is not read again: it stays unread (leida false).
 void sumar_existencias_de_listas(const std::vector<ListaExistencia*>& listas, const CoberturaSaldos* cob) {
-    // (when the first read may be followed by the second, outside a unit of work both run in
-    // one: the first read of a unit of work fixes the state of the data every later read in it
-    // sees, the server's default isolation)
-    std::optional<Transaccion> una_vista;
-    if (std::any_of(listas.cbegin(), listas.cend(), [](const ListaExistencia* l) { return l->por_articulos && !l->todas_exactas; }) &&
-        !conexion().en_transaccion())
-        una_vista.emplace(conexion());
     leer_existencias(listas, cob);
     std::vector<ListaExistencia*> otra_vez;
     for (ListaExistencia* l : listas)
         if (!l->leida && !l->todas_exactas) {
-            l->solo_desde_corte = l->por_articulos;
+            l->por_encabezados = l->por_encabezados || l->por_articulos;
             l->por_articulos = false;
             otra_vez.push_back(l);
         }
@@ -1351,7 +1350,6 @@ void sumar_existencias_de_listas(const std::vector<ListaExistencia*>& listas, co
         if (entre_lecturas_existencias) entre_lecturas_existencias();
         leer_existencias(otra_vez, cob);
     }
-    if (una_vista) una_vista->confirmar();
 }
 
 // One pass of the grouped queries over some articles (all when `articulos` is empty); with `cob`,
@@ -1379,10 +1377,16 @@ void sumar_grupo(const FiltroExistencias& f, const QStringList& articulos, const
     const bool lite = conexion().es_sqlite();
     if (f.existencia) {
         ListaExistencia l{&f, &articulos, &fila, claves_pedidas};
-        l.por_articulos = cob && !articulos.isEmpty() && !lite;
+        const bool por_lista = cob && !articulos.isEmpty() && !lite;
         l.todas_exactas = exactas != nullptr;
+        // (a list whose lines since the cut were not all whole the last time, read again the
+        // headers' way then, is read so at once: one statement)
+        const bool sin_exigir = por_lista && !l.todas_exactas;
+        l.por_encabezados = sin_exigir && corte_fraccionario_lista.vale_para(*cob);
+        l.por_articulos = por_lista && !l.por_encabezados;
         std::vector<ListaExistencia*> una{&l};
         sumar_existencias_de_listas(una, cob);
+        if (sin_exigir) corte_fraccionario_lista.recordar(*cob, l.exactas);
         if (!l.leida) {
             *exactas = false;
             return;
@@ -1705,20 +1709,6 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f) {
     return sobre_cobertura(f.fecha, [&](const CoberturaSaldos& cob) { return existencias_sobre_cobertura(f, cob); });
 }
 
-namespace {
-
-// The cut of the balances since which the lines of the last two lists read together were not all
-// whole (on this connection and database): the next two read theirs the headers' way at once (the
-// read again of sumar_existencias_de_listas), the figures the same, until a read finds them whole.
-struct CorteFraccionario {
-    const Conexion* conexion = nullptr;
-    QString base;
-    QDate corte;
-};
-CorteFraccionario corte_fraccionario;
-
-}  // namespace
-
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b) {
     if (a.fecha != b.fecha) return {existencias_a_fecha(a), existencias_a_fecha(b)};
     // The stock alone of two short lists over the balances on a server (the lines of a document):
@@ -1741,19 +1731,13 @@ std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroEx
                 return r.second.fila(codigo, almacen);
             };
             ListaExistencia la{&a, &a.articulos, &fila_a}, lb{&b, &b.articulos, &fila_b};
-            CorteFraccionario& fraccionario = corte_fraccionario;
-            Conexion& cx = conexion();
-            const bool encabezados = fraccionario.conexion == &cx && fraccionario.base == cx.base_datos() && fraccionario.corte == cob.corte;
+            const bool encabezados = corte_fraccionario.vale_para(cob);
             la.por_articulos = lb.por_articulos = !encabezados;
             la.por_encabezados = lb.por_encabezados = encabezados;
             try {
                 sumar_existencias_de_listas({&la, &lb}, &cob);
                 // (a list read again, or read the headers' way, whose sums were not all exact)
-                const auto exacta = [](const ListaExistencia& l) { return l.exactas && !l.solo_desde_corte; };
-                if (exacta(la) && exacta(lb))
-                    fraccionario = CorteFraccionario{};
-                else
-                    fraccionario = CorteFraccionario{&cx, cx.base_datos(), cob.corte};
+                corte_fraccionario.recordar(cob, la.exactas && lb.exactas);
             } catch (const SaldosCambiados&) {
                 // (as each list alone: a kept cover not confirmed yet is prepared again, else each
                 // is read as existencias_sobre_cobertura reads it when a month changed)

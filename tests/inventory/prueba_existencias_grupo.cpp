@@ -794,15 +794,18 @@ private slots:
     // A list's stock over the balances whose sums since their cut are not all exact is read again
     // (MariaDB): a workstation that writes between the two reads, in one unit of work, an entry
     // before the balances' first month and an exit of as much since their cut, is seen whole (the
-    // figure before and after it is the same), never one of its lines without the other.
+    // figure before and after it is the same), never one of its lines without the other. Once a
+    // read found them not exact, the next is one read, the same figure.
     void lista_leida_otra_vez_ve_una_escritura_entera() {
         fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
         EmpresaPrueba e(Esquema::Completa);
         int ubic = 0;
         const int w = dos_articulos_desde_marzo(ubic);
-        movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
         const FiltroExistencias f = filtro_a_y_b();
-        QCOMPARE(existencias_a_fecha(f).existencia("A"), 12.5);
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), 10.0);
+        QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
+        // (a fractional line since the cut, where no balance counts it)
+        movimiento(w, 1, QDate(2025, 6, 5), "A", 2.5, 4);
         QVERIFY(mes_construido(QDate(2025, 3, 1)) && mes_construido(QDate(2025, 5, 1)));
         // (the other workstation's unit of work: an entry of 4 in January, an exit of 4 in June)
         static EmpresaPrueba* empresa = nullptr;
@@ -834,6 +837,16 @@ private slots:
         QCOMPARE(r.existencia("B"), 3.0);
         QCOMPARE(existencia_de_lineas("A", f.fecha, 0), 12.5);
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_id IN (9001, 9002)")), escrituras * 2);
+        // (the balances prepared again for the January entry; then the lines since the cut are
+        // read the headers' way at once: nothing comes between)
+        QCOMPARE(existencias_a_fecha(f).existencia("A"), 12.5);
+        escrituras = 0;
+        entre_lecturas_existencias = [] { ++escrituras; };
+        const ExistenciasFecha otra_vez = existencias_a_fecha(f);
+        entre_lecturas_existencias = nullptr;
+        QCOMPARE(escrituras, 0);
+        QCOMPARE(otra_vez.existencia("A"), 12.5);
+        QCOMPARE(otra_vez.existencia("B"), 3.0);
     }
 
     // A short list's stock read without building balances (existencias_de_articulos_a_fecha): with
