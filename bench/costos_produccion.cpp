@@ -280,21 +280,12 @@ double suelo_asiento(Conexion& c, const Reajuste& r) {
     return ms;
 }
 
-// The statements this connection has sent the server so far (MariaDB; -1 on SQLite), this
-// read itself counted.
-long long sentencias(Conexion& c) {
-    if (c.es_sqlite()) return -1;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
-    return static_cast<long long>(a_doble(rs.campo(1)));
-}
-
 // The figure of the program with the statements it sent on a server; with `repetible` the median
 // of MORVEL_BENCH_REPETIR runs, with the statements of the first.
 void imprimir_con_sentencias(Conexion& c, const char* nombre, const char* que, const std::function<void()>& f, bool repetible = false) {
-    const long long antes = sentencias(c);
+    const long long antes = banco::sentencias(c);
     std::vector<double> t{banco::medir_ms(f)};
-    const long long enviadas = antes >= 0 ? sentencias(c) - antes - 1 : -1;
+    const long long enviadas = antes >= 0 ? banco::sentencias(c) - antes - 1 : -1;
     const int veces = repetible ? std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")) : 1;
     while (int(t.size()) < veces) t.push_back(banco::medir_ms(f));
     std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
