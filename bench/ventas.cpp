@@ -103,9 +103,10 @@ std::vector<banco::RenglonSuelo> renglones_suelo(int lineas)
 }
 
 // The raw floor of saving `cantidad` invoices of `lineas` lines: what a registration reads and
-// writes (bench/suelo_registro_ventas.h), each invoice in one transaction that commits, as the
-// program's save does. Its documents, audit rows and counter are taken away afterwards (untimed)
-// and the tables' key sequences put back, so the program's rows and ids stay its own.
+// writes (bench/suelo_registro_ventas.h), with the header's figures the form's save writes besides
+// (`complemento`), each invoice in one transaction that commits, as the program's save does. Its
+// documents, audit rows and counter are taken away afterwards (untimed) and the tables' key
+// sequences put back, so the program's rows and ids stay its own.
 QVariant valor(Conexion& c, const QString& sql)
 {
     Recordset rs;
@@ -113,7 +114,7 @@ QVariant valor(Conexion& c, const QString& sql)
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-double suelo_guardar(Conexion& c, int cantidad, int lineas)
+double suelo_guardar(Conexion& c, int cantidad, int lineas, bool complemento = true)
 {
     const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(lineas);
     const auto entero = [&](const QString& sql) { return valor(c, sql); };
@@ -126,7 +127,8 @@ double suelo_guardar(Conexion& c, int cantidad, int lineas)
     const double ms = banco::medir_ms([&] {
         for (int i = 0; i < cantidad; ++i) {
             Transaccion t(c);
-            banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones);
+            banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones,
+                                        complemento);
             t.confirmar();
         }
     });
@@ -357,6 +359,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
+        banco::imprimir(nombre, "  the floor before (no var_iva, direnvio, precinto, factor, codven, cho_id, consignacion)",
+                        con_contador_repuesto(c, [&] { return suelo_guardar(c, cantidad, lineas, false); }) / cantidad);
         banco::imprimir(nombre, "  the former floor (each transaction rolled back, no commit)",
                         suelo_guardar_sin_confirmar(c, cantidad, lineas) / cantidad);
         banco::imprimir(nombre, "  the old floor (ten header columns, eight line columns, one transaction)",
