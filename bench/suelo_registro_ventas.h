@@ -18,8 +18,10 @@ struct RenglonSuelo {
     double cantidad = 1, precio = 0, porc_iva = 0;
 };
 
+// With `complemento` the header also carries the figures the sales form's save writes besides a
+// registration's (var_iva, direnvio, precinto, factor, codven, cho_id, consignacion).
 inline void escribir_venta_suelo(Conexion& c, const QString& tipo, int numero, const QDate& fecha, const QString& tipo_doca,
-                                 int numeroa, const std::vector<RenglonSuelo>& renglones)
+                                 int numeroa, const std::vector<RenglonSuelo>& renglones, bool complemento = false)
 {
     const QString bloqueo = c.es_sqlite() ? QString() : QStringLiteral(" FOR UPDATE");
     leer_filas(c, QStringLiteral("SELECT td_nc, td_nd, td_ne, td_op, td_nci, td_aplica, mask_factura, td_nro_control FROM tipo_doc "
@@ -35,13 +37,19 @@ inline void escribir_venta_suelo(Conexion& c, const QString& tipo, int numero, c
         "fecha_aprobado,td_pre,nro_pre,hr,usuario").split(QLatin1Char(','));
     const QVariant nulo;
     const QString vacio = QStringLiteral("");
-    const QVariantList valores{tipo, numero, QStringLiteral("J"), QStringLiteral("1"), 1, fecha, 100.5, 116.58, 16.08, vacio, fecha,
-                               vacio, 0, 0, 0, tipo_doca, numeroa, 0, 0, 0, 0, fecha, fecha, nulo, nulo, nulo, 0, 0, 0, 0, 0, 0,
-                               0, vacio, vacio, 0, 0, fecha, 0, nulo, nulo, nulo, 0, 0, 0, nulo, nulo, nulo, vacio, nulo,
-                               1, vacio, vacio, vacio, vacio, 0, QStringLiteral("PENDIENTE"), QStringLiteral("000001"),
-                               0, vacio, vacio, fecha, nulo, nulo, nulo, QStringLiteral("10:00:00"), QStringLiteral("CONTABLE")};
-    c.ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                   QStringList(int(columnas.size()), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
+    QStringList todas = columnas;
+    QVariantList valores{tipo, numero, QStringLiteral("J"), QStringLiteral("1"), 1, fecha, 100.5, 116.58, 16.08, vacio, fecha,
+                         vacio, 0, 0, 0, tipo_doca, numeroa, 0, 0, 0, 0, fecha, fecha, nulo, nulo, nulo, 0, 0, 0, 0, 0, 0,
+                         0, vacio, vacio, 0, 0, fecha, 0, nulo, nulo, nulo, 0, 0, 0, nulo, nulo, nulo, vacio, nulo,
+                         1, vacio, vacio, vacio, vacio, 0, QStringLiteral("PENDIENTE"), QStringLiteral("000001"),
+                         0, vacio, vacio, fecha, nulo, nulo, nulo, QStringLiteral("10:00:00"), QStringLiteral("CONTABLE")};
+    if (complemento) {
+        todas << QStringLiteral("var_iva") << QStringLiteral("direnvio") << QStringLiteral("precinto") << QStringLiteral("factor")
+              << QStringLiteral("codven") << QStringLiteral("cho_id") << QStringLiteral("consignacion");
+        valores << 0 << vacio << vacio << 0.0 << 0 << 0 << 0;
+    }
+    c.ejecutar(QStringLiteral("INSERT INTO encventa (") + todas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                   QStringList(int(todas.size()), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                valores);
     Lote l(c,
            QStringLiteral("INSERT INTO renventa (codart,desc_art,tipo_iva,cantidad,precio,porc_iva,id_cod_alm,id_ubicacion,id_cc,dcto,nota,"

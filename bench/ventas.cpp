@@ -103,9 +103,10 @@ std::vector<banco::RenglonSuelo> renglones_suelo(int lineas)
 }
 
 // The raw floor of saving `cantidad` invoices of `lineas` lines: what a registration reads and
-// writes (bench/suelo_registro_ventas.h), each invoice in one transaction that commits, as the
-// program's save does. Its documents, audit rows and counter are taken away afterwards (untimed)
-// and the tables' key sequences put back, so the program's rows and ids stay its own.
+// writes (bench/suelo_registro_ventas.h), with the header's figures the form's save writes besides
+// (`complemento`), each invoice in one transaction that commits, as the program's save does. Its
+// documents, audit rows and counter are taken away afterwards (untimed) and the tables' key
+// sequences put back, so the program's rows and ids stay its own.
 QVariant valor(Conexion& c, const QString& sql)
 {
     Recordset rs;
@@ -113,7 +114,7 @@ QVariant valor(Conexion& c, const QString& sql)
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-double suelo_guardar(Conexion& c, int cantidad, int lineas)
+double suelo_guardar(Conexion& c, int cantidad, int lineas, bool complemento = true)
 {
     const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(lineas);
     const auto entero = [&](const QString& sql) { return valor(c, sql); };
@@ -126,7 +127,8 @@ double suelo_guardar(Conexion& c, int cantidad, int lineas)
     const double ms = banco::medir_ms([&] {
         for (int i = 0; i < cantidad; ++i) {
             Transaccion t(c);
-            banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones);
+            banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones,
+                                        complemento);
             t.confirmar();
         }
     });
@@ -303,6 +305,16 @@ double suelo_cargar_anterior(Conexion& c, const std::vector<int>& numeros)
     });
 }
 
+// On SQLite the write-ahead log the writes before it filled is copied into the database before a
+// timed run that commits: the first commits otherwise pay that copy and its syncs (the company's
+// creation leaves tens of milliseconds of it), which belong to the writes before, whichever of the
+// program or the floor commits first.
+void vaciar_registro(Conexion& c)
+{
+    if (c.es_sqlite())
+        banco::leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 QString texto_variante(const QVariant& v) { return QLatin1String(v.typeName()) + u':' + v.toString(); }
 
 // MORVEL_BENCH_VOLCADO: every field of the loaded documents' headers' amounts and lines, doubles as bits.
@@ -344,6 +356,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             for (int i = 0; i < cantidad; ++i)
                 nuevos.push_back(factura(lineas));
         });
+        vaciar_registro(c);
         const double guardar = banco::medir_ms([&] {
             for (int i = 0; i < cantidad; ++i) {
                 DocumentoVenta& d = nuevos[size_t(i)];
@@ -356,7 +369,11 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
+        vaciar_registro(c);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
+        vaciar_registro(c);
+        banco::imprimir(nombre, "  the floor before (no var_iva, direnvio, precinto, factor, codven, cho_id, consignacion)",
+                        con_contador_repuesto(c, [&] { return suelo_guardar(c, cantidad, lineas, false); }) / cantidad);
         banco::imprimir(nombre, "  the former floor (each transaction rolled back, no commit)",
                         suelo_guardar_sin_confirmar(c, cantidad, lineas) / cantidad);
         banco::imprimir(nombre, "  the old floor (ten header columns, eight line columns, one transaction)",
@@ -373,6 +390,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir_suelo(nombre, suelo_cargar(c, numeros) / cantidad);
         banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
+        vaciar_registro(c);
         const double regrabar = banco::medir_ms([&] {
             for (DocumentoVenta& d : leidos) {
                 d.renglones.front().cantidad += 1;

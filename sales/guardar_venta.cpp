@@ -136,26 +136,52 @@ struct HechosTipoVenta {
     bool propia = false;   // control numbers of its own
     bool nota = false;     // debit, credit or delivery note (without control numbers of its own)
     int nro_control = 0;   // td_nro_control (Null as 0)
+    // Read for a registration only (`leidos_registro`): whether the pool of the type's own series
+    // holds any control number, the type's highest document number, and whether the IGTF rows
+    // hold any of the type numbered above it.
+    bool leidos_registro = false;
+    bool con_pool = false;
+    int ultimo_numero = 0;
+    bool igtf_sobre_ultimo = false;
 };
 
 // The type's row in one read, its flags compared as the type tests compare them (set is exactly
 // the dialect's true value); a type without a row has every flag clear. With `bloquear` the row
 // is read for update (on MariaDB inside a transaction): the series lock a numbered save takes
-// before it reads the highest number.
-HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false)
+// before it reads the highest number. With `registro` the row brings the figures a new
+// document's save reads besides (HechosTipoVenta::leidos_registro); they are plain reads of the
+// same moment (on MariaDB the subqueries of a locking read take no locks), taken after the row's
+// lock is held.
+HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false, bool registro = false)
 {
     const QString verdadero = QString::number(sesion().dialecto_verdadero);
     const auto bandera = [&](const char* columna) {
         return QStringLiteral("CASE WHEN %1 = %2 THEN 1 ELSE 0 END").arg(QLatin1String(columna), verdadero);
     };
+    QVariantList valores;
+    QString extra;
+    if (registro) {
+        extra = QStringLiteral(", CASE WHEN EXISTS (SELECT 1 FROM tipo_doc_nro WHERE td_serie = ?) THEN 1 ELSE 0 END, "
+                               "(SELECT MAX(numero) FROM encventa WHERE tipo_doc = ?), "
+                               "CASE WHEN EXISTS (SELECT 1 FROM factura_igtf WHERE fi_td = ? AND fi_nro > "
+                               "COALESCE((SELECT MAX(numero) FROM encventa WHERE tipo_doc = ?), 0)) THEN 1 ELSE 0 END");
+        valores = {tipo, tipo, tipo, tipo};
+    }
+    valores << tipo;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT %1, %2, %3, %4, %5, td_aplica, mask_factura, td_nro_control FROM tipo_doc WHERE td_tipo = ?")
-                     .arg(bandera("td_nc"), bandera("td_nd"), bandera("td_ne"), bandera("td_op"), bandera("td_nci")) +
+    rs.abrir(QStringLiteral("SELECT %1, %2, %3, %4, %5, td_aplica, mask_factura, td_nro_control%6 FROM tipo_doc WHERE td_tipo = ?")
+                     .arg(bandera("td_nc"), bandera("td_nd"), bandera("td_ne"), bandera("td_op"), bandera("td_nci"), extra) +
                  (bloquear ? bloqueo_lectura() : QString()),
-             {tipo});
+             valores);
     HechosTipoVenta h;
     if (rs.eof())
         return h;
+    if (registro) {
+        h.leidos_registro = true;
+        h.con_pool = a_entero(rs.campo(8)) != 0;
+        h.ultimo_numero = a_entero(rs.campo(9));
+        h.igtf_sobre_ultimo = a_entero(rs.campo(10)) != 0;
+    }
     const bool nc = a_entero(rs.campo(0)) != 0, nd = a_entero(rs.campo(1)) != 0, ne = a_entero(rs.campo(2)) != 0;
     h.nota_cd = nc || nd;
     h.orden_produccion = a_entero(rs.campo(3)) != 0;
@@ -208,11 +234,24 @@ void columnas_registro(EncabezadoVenta& e, bool nota, const QString& mascara_tip
     poner("usuario", texto(sesion().usuario_login));
 }
 
-void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h)
+// The figures of a header that the sales form's save writes after the registration (or the
+// rewrite) of its row.
+void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVariantList& valores)
+{
+    columnas << QStringLiteral("var_iva") << QStringLiteral("direnvio") << QStringLiteral("precinto") << QStringLiteral("factor")
+             << QStringLiteral("codven") << QStringLiteral("cho_id") << QStringLiteral("consignacion");
+    valores << e.var_iva << texto(e.direnvio) << texto(e.precinto) << e.factor << e.codven << e.cho_id
+            << (e.consignacion ? int(sesion().dialecto_verdadero) : 0);
+}
+
+// With `complemento` the row is registered with columnas_complemento as well.
+void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h, bool complemento = false)
 {
     QStringList columnas;
     QVariantList valores;
     columnas_registro(e, h.nota_cd, h.mascara, &columnas, valores);
+    if (complemento)
+        columnas_complemento(e, columnas, valores);
     conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                             QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
@@ -1038,11 +1077,37 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 doc.renglones[i].id_renglon = ids_renglones[i];
             traspaso().auditoria_accion = accion_antes;
             res.registrado = false;
+            // what the registration of a new header wrote already: the figures of
+            // columnas_complemento and the control number (its value), and whether the number can
+            // have no IGTF rows stored
+            bool complemento_registrado = false;
+            int control_registrado = 0;
+            bool sin_igtf_guardado = false;
             if (op.nuevo) {
                 // What the save needs of the document type, read once here, inside the unit of
                 // work (another workstation may change the type between saves); the read takes
                 // the series lock too, before the highest number is read.
-                const HechosTipoVenta h = hechos_tipo_venta(e.tipo_doc, true);
+                const HechosTipoVenta h = hechos_tipo_venta(e.tipo_doc, true, true);
+                // The control number: the lowest free one of the type's pool (the pool of the
+                // document's own type), or the next of its counter, marked used in this transaction.
+                // A pool row records the document's number, so it is taken once the header is in;
+                // a counter's number is taken first and registered with the header.
+                traspaso().documento_tipo = e.tipo_doc;
+                const bool pool = h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual();
+                QString contador;  // the type whose counter gave the number
+                int control = 0;
+                // (until the header is in, a failure leaves the document without one)
+                e.numcontrol = 0;
+                if (!pool) {
+                    // of the document's own type, the series it shares is known already
+                    contador = e.tipo_doca;
+                    // (the type's own counter was read with its row, which the save holds locked)
+                    control = e.tipo_doca == e.tipo_doc ? tomar_nro_control_tipo_doc(contador, h.aplica_leida, h.nro_control)
+                                                        : tomar_nro_control_tipo_doc(contador);
+                }
+                // The figures written after the registration go into the row itself unless the
+                // client's advances, applied in between, are drawn on first.
+                complemento_registrado = !op.abono;
                 // The number: the highest stored + 1, inserted at once; a number another workstation
                 // took in between is refused by the key and the next one is tried.
                 insertar_con_numero_libre(
@@ -1051,29 +1116,26 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                         e.numero = n.toInt();
                         if (original.numeroa == 0)
                             e.numeroa = e.numero;
-                        e.numcontrol = 0;
-                        insertar_encabezado(e, h);
+                        e.numcontrol = control;
+                        try {
+                            insertar_encabezado(e, h, complemento_registrado);
+                        } catch (const ErrorBD&) {
+                            e.numcontrol = 0;
+                            throw;
+                        }
                     });
+                control_registrado = control;
                 traspaso().auditoria_accion = QStringLiteral("Registró");
                 res.registrado = true;
-                // The control number: the lowest free one of the type's pool (the pool of the
-                // document's own type), or the next of its counter, marked used in this transaction.
-                traspaso().documento_tipo = e.tipo_doc;
-                const bool pool = existe_serie_nro_control_actual();
-                QString contador;  // the type whose counter gave the number
-                if (pool) {
+                if (pool)
                     e.numcontrol = tomar_nro_control_serie(e.tipo_doc, QString::number(e.numero));
-                } else {
-                    // of the document's own type, the series it shares is known already
-                    contador = e.tipo_doca;
-                    // (the type's own counter was read with its row, which the save holds locked)
-                    e.numcontrol = e.tipo_doca == e.tipo_doc ? tomar_nro_control_tipo_doc(contador, h.aplica_leida, h.nro_control)
-                                                             : tomar_nro_control_tipo_doc(contador);
-                }
                 if (e.numcontrol == 0)
                     throw RechazoGuardado(QStringLiteral("Ya no existen números de controles para esta serie\n"
                                                          "Vaya al menú configuraciones => tipo de documentos y asignelos"));
-                // the header's control number is written with its other figures below
+                // IGTF rows of the new number can only be left over from an earlier document of
+                // it: none when the type had none above its highest number as the row was read
+                // (another workstation numbers after this save's series lock).
+                sin_igtf_guardado = h.leidos_registro && !h.igtf_sobre_ultimo && e.numero > h.ultimo_numero;
                 completar_registro(e, h.orden_produccion);
                 marcar_nro_control(e, h, !pool, contador);
             } else {
@@ -1087,13 +1149,22 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                            {e.cod_obra, e.tipo_doc, e.numero});
             if (op.nuevo && op.abono)
                 aplicar_anticipos_documento(e, op.nombre_cliente, op.titulo_formulario);
-            c.ejecutar(QStringLiteral("UPDATE encventa SET %1var_iva = ?, direnvio = ?, precinto = ?, factor = ?, codven = ?, cho_id = ?, "
-                                      "consignacion = ? WHERE tipo_doc = ? AND numero = ?")
-                           .arg(op.nuevo ? QStringLiteral("numcontrol = ?, ") : QString()),
-                       (op.nuevo ? QVariantList{e.numcontrol} : QVariantList{}) +
-                           QVariantList{e.var_iva, texto(e.direnvio), texto(e.precinto), e.factor, e.codven, e.cho_id,
-                                        e.consignacion ? int(sesion().dialecto_verdadero) : 0, e.tipo_doc, e.numero});
-            guardar_igtf_venta(e.tipo_doc, e.numero, QString(), QString());
+            if (!complemento_registrado) {
+                QStringList columnas;
+                QVariantList valores;
+                if (op.nuevo) {
+                    columnas << QStringLiteral("numcontrol");
+                    valores << e.numcontrol;
+                }
+                columnas_complemento(e, columnas, valores);
+                c.ejecutar(QStringLiteral("UPDATE encventa SET ") + columnas.join(QStringLiteral(" = ?, ")) +
+                               QStringLiteral(" = ? WHERE tipo_doc = ? AND numero = ?"),
+                           valores + QVariantList{e.tipo_doc, e.numero});
+            } else if (e.numcontrol != control_registrado) {
+                c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = ? WHERE tipo_doc = ? AND numero = ?"),
+                           {e.numcontrol, e.tipo_doc, e.numero});
+            }
+            guardar_igtf_venta(e.tipo_doc, e.numero, QString(), QString(), sin_igtf_guardado);
             for (int id : op.renglones_eliminados)
                 if (id > 0)
                     c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = ? AND id_renglon = ?"),

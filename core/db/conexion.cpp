@@ -1398,6 +1398,9 @@ void Conexion::deshacer_todo()
 
 qlonglong Conexion::ultimo_id()
 {
+    // SQLite keeps it on the connection: asked for without a statement
+    if (es_sqlite() && abierta())
+        return sqlite3_last_insert_rowid(manejador_sqlite(db_));
     QSqlQuery q(db_);
     const QString sql = es_sqlite() ? QStringLiteral("SELECT last_insert_rowid()")
                                     : QStringLiteral("SELECT LAST_INSERT_ID()");

@@ -338,9 +338,10 @@ double sumar_igtf_adicional() { return sumar_pagos_igtf(&PagoIgtf::fi_adic, fals
 double sumar_monto_pagos_igtf() { return sumar_pagos_igtf(&PagoIgtf::fi_monto, false); }
 double sumar_monto_igtf_gravado() { return sumar_pagos_igtf(&PagoIgtf::fi_monto, true); }
 
-void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor) {
+void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor,
+                        bool sin_filas_guardadas) {
     Conexion& c = conexion();
-    c.ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {tipo, numero});
+    if (!sin_filas_guardadas) c.ejecutar(QStringLiteral("DELETE FROM factura_igtf WHERE fi_td = ? AND fi_nro = ?"), {tipo, numero});
     const auto& lista = pagos_igtf();
     for (size_t i = 0; i + 1 < lista.size(); ++i) {
         const PagoIgtf& p = lista[i];

@@ -90,8 +90,10 @@ double sumar_monto_pagos_igtf();
 // Sum of fi_monto over the taxed lines only (fi_adic strictly above 0).
 double sumar_monto_igtf_gravado();
 // Replaces the document's factura_igtf rows (by type and number) by the lines of pagos_igtf.
-// Database errors reach the caller.
-void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor);
+// With `sin_filas_guardadas` the caller knows the document has none stored yet (nothing is
+// deleted). Database errors reach the caller.
+void guardar_igtf_venta(const QString& tipo, int numero, const QString& documento, const QString& proveedor,
+                        bool sin_filas_guardadas = false);
 // Replaces a purchase's factura_igtf rows (by type, document number and supplier) by the lines
 // of pagos_igtf. Database errors reach the caller.
 void guardar_igtf_compra(const QString& tipo, const QString& documento, const QString& proveedor);

@@ -7,6 +7,7 @@
 #include "config/esquema_monedas.h"
 #include "config/servicio_monedas.h"
 #include "core/db/unidad_trabajo.h"
+#include "core/negocio/igtf.h"
 #include "core/rutinas/numeros_control.h"
 #include "inventory/inventario_documentos.h"
 #include "sales/cargar_venta.h"
@@ -260,6 +261,75 @@ private slots:
         QVERIFY(!guardar_documento_venta(doc, op).guardado);
         QCOMPARE(contar_ventas("SELECT COUNT(*) FROM encventa"), 2);
         QCOMPARE(doc.encabezado.numero, 0);
+    }
+
+    // A new document's row holds every figure the save writes, whichever way its control number
+    // comes (the type's counter, the pool, or the counter with the client's advances drawn on
+    // first). Its IGTF rows are the document's lines only: rows an earlier document of the same
+    // number left behind go, rows of other numbers and types stay.
+    void registro_de_un_documento_nuevo_data()
+    {
+        QTest::addColumn<bool>("pool");
+        QTest::addColumn<bool>("abono");
+        QTest::newRow("contador") << false << false;
+        QTest::newRow("pool") << true << false;
+        QTest::newRow("anticipos") << false << true;
+    }
+    void registro_de_un_documento_nuevo()
+    {
+        QFETCH(bool, pool);
+        QFETCH(bool, abono);
+        if (pool)
+            conexion().ejecutar("INSERT INTO tipo_doc_nro (td_nro, td_serie) VALUES (700, 'FV'), (701, 'FV'), (702, 'FV'), (703, 'FV')");
+        OpcionesGuardarVenta op;
+        op.nuevo = true;
+        op.abono = abono;
+        pagos_igtf().assign(1, PagoIgtf{});
+        for (int i = 0; i < 2; ++i) {
+            DocumentoVenta doc = factura(d_);
+            QVERIFY(guardar_documento_venta(doc, op).guardado);
+        }
+        // number 2 freed, its IGTF row left behind; rows of a higher number and of another type
+        conexion().ejecutar("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero = 2");
+        conexion().ejecutar("INSERT INTO factura_igtf (fi_td, fi_nro, fi_igtf, fi_monto, fi_porc, fi_adic, fi_doc, fi_cpr) VALUES "
+                            "('FV', 2, 1, 50, 3, 1.5, '', ''), ('FV', 9, 1, 60, 3, 1.8, '', ''), ('NC', 3, 1, 70, 3, 2.1, '', '')");
+        pagos_igtf().assign(2, PagoIgtf{});
+        pagos_igtf()[0].fi_igtf = 1;
+        pagos_igtf()[0].fi_monto = 100;
+        pagos_igtf()[0].fi_porc = 3;
+        pagos_igtf()[0].fi_adic = 3;
+        pagos_igtf()[0].fi_fecha = kHoy;
+        const auto nuevo = [&] {
+            DocumentoVenta doc = factura(d_);
+            EncabezadoVenta& e = doc.encabezado;
+            e.var_iva = 1;
+            e.direnvio = QStringLiteral("Calle 5, Galpón 2");
+            e.precinto = QStringLiteral("P-9");
+            e.factor = 36.5;
+            e.consignacion = true;
+            return doc;
+        };
+        for (int numero : {2, 3}) {
+            DocumentoVenta doc = nuevo();
+            const ResultadoGuardarVenta r = guardar_documento_venta(doc, op);
+            QVERIFY(r.guardado);
+            QCOMPARE(r.numero, numero);
+            // (the freed number's control number stays spent)
+            QCOMPARE(r.numcontrol, pool ? 700 + numero : numero + 1);
+        }
+        pagos_igtf().assign(1, PagoIgtf{});
+        const QString si = QString::number(sesion().dialecto_verdadero);
+        QCOMPARE(filas_ventas("SELECT numero, numcontrol, var_iva, direnvio, precinto, factor, codven, cho_id, consignacion, status "
+                              "FROM encventa ORDER BY numero"),
+                 (QStringList{QString("1|%1|0|||0|0|0|0|PENDIENTE").arg(pool ? 700 : 1),
+                              QString("2|%1|1|Calle 5, Galpón 2|P-9|36.5|0|0|%2|PENDIENTE").arg(pool ? 702 : 3).arg(si),
+                              QString("3|%1|1|Calle 5, Galpón 2|P-9|36.5|0|0|%2|PENDIENTE").arg(pool ? 703 : 4).arg(si)}));
+        QCOMPARE(contar_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'"), pool ? 703 : 4);
+        if (pool)
+            QCOMPARE(filas_ventas("SELECT td_nro, td_numero FROM tipo_doc_nro ORDER BY td_nro"),
+                     (QStringList{"700|1", "701|2", "702|2", "703|3"}));
+        QCOMPARE(filas_ventas("SELECT fi_td, fi_nro, fi_monto, fi_adic FROM factura_igtf ORDER BY fi_td, fi_nro, fi_id"),
+                 (QStringList{"FV|2|100|3", "FV|3|100|3", "FV|9|60|1.8", "NC|3|70|2.1"}));
     }
 
     void renglon_por_tipo_numero_e_id()
