@@ -67,6 +67,16 @@ inline void imprimir_suelo(const char* backend, double ms)
     imprimir(backend, "  SQL simple de las mismas filas", ms);
 }
 
+// On SQLite the write-ahead log the writes before it filled is copied into the database before a
+// timed run that commits: the first commit otherwise pays that copy and its syncs (a company's
+// creation or a bench's load leaves tens of milliseconds of it), which belong to the writes
+// before, whichever of the program or the floor commits first.
+inline void vaciar_registro(Conexion& c)
+{
+    if (c.es_sqlite())
+        leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
 // The statements the connection has sent to a server (-1 on SQLite).
 inline long long sentencias(Conexion& c)
 {

@@ -109,13 +109,6 @@ void preparar(Conexion& c, const Medida& m) {
     t.confirmar();
 }
 
-// On SQLite the write-ahead log the fixture filled is copied into the database before a timed
-// commit: the first commit after it otherwise pays that copy and its syncs (about 10 ms), which
-// belong to the writes before it, whichever of the program or the floor commits first.
-void vaciar_registro(Conexion& c) {
-    if (c.es_sqlite()) banco::leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-}
-
 // The stamps a sales entry's deletion releases: every column of a document that can name it.
 constexpr const char* kSellosVentas[] = {
     "UPDATE imp_mun SET nro_asi = NULL WHERE nro_asi IN (%1)",
@@ -135,7 +128,7 @@ constexpr const char* kSellosVentas[] = {
 double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados, bool confirmada = false,
                          bool sellos_todos = true) {
     double ms = 0;
-    if (confirmada) vaciar_registro(c);
+    if (confirmada) banco::vaciar_registro(c);
     c.iniciar_transaccion();
     ms += banco::medir_ms([&] {
         constexpr int kLote = 400;
@@ -217,7 +210,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         (int(marcados.size()) < m.eliminados ? marcados : int(otros.size()) < m.eliminados ? otros : terceros).push_back(a);
     }
     const double suelo = suelo_eliminacion(c, marcados, false, false);
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     const double eliminacion = banco::medir_ms([&] { eliminar_asientos_marcados(c, marcados, QStringLiteral("Asientos")); });
     // (printed after the budget reports, which read the journal as it was without the floor's deletion)
     const auto imprimir_eliminacion = [&] {

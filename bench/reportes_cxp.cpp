@@ -237,14 +237,6 @@ double suelo_orden_pago(Conexion& c, const QString& codprov, bool escribir = tru
     return ms;
 }
 
-// On SQLite the write-ahead log the load filled is copied into the database before a timed
-// commit (the payment order takes its number in one): the first commit after the load otherwise
-// pays that copy and its syncs, which belong to the load, whichever of the program or the floor
-// commits first (as bench_navegador_asientos does).
-void vaciar_registro(Conexion& c) {
-    if (c.es_sqlite()) banco::leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-}
-
 void medir(Conexion& c, const char* nombre, int documentos, int proveedores, bool sin_indice) {
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar %1 documentos de %2 proveedores").arg(documentos).arg(proveedores)),
                     banco::medir_ms([&] { cargar(c, documentos, proveedores); }));
@@ -297,12 +289,12 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     o.codprov = codprov(1);
     o.hasta = f.hasta;
     o.hoy = kCorte;
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, "orden de pago de un proveedor", banco::medir_ms([&] { generar_orden_pago(c, h, o); }));
     banco::volcar_hoja(h, QStringLiteral("%1.cxp_orden%2").arg(QLatin1String(nombre)).arg(documentos));
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     banco::imprimir_suelo(nombre, suelo_orden_pago(c, o.codprov));
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, "    suelo anterior: el número sin escribir", suelo_orden_pago(c, o.codprov, false));
     banco::imprimir(nombre, "    suelo anterior: solo documentos y pagos, sin el número", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, numero, fecha_emision, fecha_vence, total FROM enccompra "
@@ -314,11 +306,11 @@ void medir(Conexion& c, const char* nombre, int documentos, int proveedores, boo
     // order prepared on this connection
     FiltrosCxp otro = o;
     otro.codprov = codprov(2);
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, "orden de pago de otro proveedor (ya preparadas)", banco::medir_ms([&] { generar_orden_pago(c, h, otro); }));
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     banco::imprimir_suelo(nombre, suelo_orden_pago(c, otro.codprov));
-    vaciar_registro(c);
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, "    suelo anterior: el número sin escribir", suelo_orden_pago(c, otro.codprov, false));
     // the credit notes' refunds without the receipts' index by note, as before it: each note of the
     // summary and of the order reads every receipt (at the smaller size only: the time grows with

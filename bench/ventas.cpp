@@ -305,16 +305,6 @@ double suelo_cargar_anterior(Conexion& c, const std::vector<int>& numeros)
     });
 }
 
-// On SQLite the write-ahead log the writes before it filled is copied into the database before a
-// timed run that commits: the first commits otherwise pay that copy and its syncs (the company's
-// creation leaves tens of milliseconds of it), which belong to the writes before, whichever of the
-// program or the floor commits first.
-void vaciar_registro(Conexion& c)
-{
-    if (c.es_sqlite())
-        banco::leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-}
-
 QString texto_variante(const QVariant& v) { return QLatin1String(v.typeName()) + u':' + v.toString(); }
 
 // MORVEL_BENCH_VOLCADO: every field of the loaded documents' headers' amounts and lines, doubles as bits.
@@ -356,7 +346,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             for (int i = 0; i < cantidad; ++i)
                 nuevos.push_back(factura(lineas));
         });
-        vaciar_registro(c);
+        banco::vaciar_registro(c);
         const double guardar = banco::medir_ms([&] {
             for (int i = 0; i < cantidad; ++i) {
                 DocumentoVenta& d = nuevos[size_t(i)];
@@ -369,9 +359,9 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         });
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
-        vaciar_registro(c);
+        banco::vaciar_registro(c);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
-        vaciar_registro(c);
+        banco::vaciar_registro(c);
         banco::imprimir(nombre, "  the floor before (no var_iva, direnvio, precinto, factor, codven, cho_id, consignacion)",
                         con_contador_repuesto(c, [&] { return suelo_guardar(c, cantidad, lineas, false); }) / cantidad);
         banco::imprimir(nombre, "  the former floor (each transaction rolled back, no commit)",
@@ -390,7 +380,7 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir_suelo(nombre, suelo_cargar(c, numeros) / cantidad);
         banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
-        vaciar_registro(c);
+        banco::vaciar_registro(c);
         const double regrabar = banco::medir_ms([&] {
             for (DocumentoVenta& d : leidos) {
                 d.renglones.front().cantidad += 1;
