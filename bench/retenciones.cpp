@@ -2,12 +2,16 @@
 // 500 workers, and the yearly statements of 1,000 suppliers.
 //   bench_retenciones [documents] [workers] [suppliers]   (default 10000 500 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the statements' sheet to compare two builds.
+//   MORVEL_BENCH_EXPORTAR=FOLDER also writes that sheet as .xlsx and its first ten pages as PDF.
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/hoja/hoja_impresion.h"
+#include "core/hoja/hoja_xlsx.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "schema/actualizacion.h"
@@ -16,6 +20,7 @@
 #include "taxes/declaracion_islr.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <algorithm>
 
@@ -119,6 +124,16 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_anuales").arg(QLatin1String(backend)).arg(documentos));
+    if (const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_EXPORTAR"); !carpeta.isEmpty()) {
+        QDir().mkpath(carpeta);
+        const QString nombre = QDir(carpeta).filePath(QStringLiteral("%1_%2_anuales").arg(QLatin1String(backend)).arg(documentos));
+        RangoImpresion paginas;
+        paginas.tipo = RangoImpresion::Tipo::Paginas;
+        paginas.hasta = 10;
+        const bool ok = exportar_hoja_xlsx(h, nombre + QStringLiteral(".xlsx")) &&
+                        ImpresionHoja(h).exportar_pdf(nombre + QStringLiteral(".pdf"), paginas);
+        std::printf("%-8s %-50s %10s\n", backend, "  exported to .xlsx and PDF", ok ? "ok" : "FAILED");
+    }
     // the raw floor: the year's withholdings of both kinds not annulled, by supplier, date and
     // number (the order that gives each month its sum and its list of rates), and the suppliers
     // with a document declared in the year, by code

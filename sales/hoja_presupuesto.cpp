@@ -6,6 +6,7 @@
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/letras.h"
+#include "core/negocio/libros_fiscales.h"
 #include "core/negocio/nomina.h"
 #include "core/negocio/totales.h"
 #include "core/numeros.h"
@@ -18,6 +19,7 @@
 #include "core/traspaso.h"
 #include "core/traspaso_presupuestos.h"
 #include "core/valores.h"
+#include "taxes/libro_compras_importacion.h"
 
 #include <QFile>
 #include <QHash>
@@ -773,12 +775,23 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
 
     e.subtotal_hoja = e.iva_hoja = e.total_hoja = 0;
     e.comentarios_hoja.clear();
+    // On MariaDB the lines' four amounts also come as one column of the server's texts ("cifras"):
+    // its driver's conversion of each amount costs more than the rest of the line.
+    const QStringList cifras_renglon{QStringLiteral("cantidad"), QStringLiteral("precio"), QStringLiteral("porc_iva"),
+                                     QStringLiteral("dcto")};
+    QString cifras;
+    if (!conexion().es_sqlite()) {
+        QStringList expresiones;
+        for (const QString& n : cifras_renglon) expresiones << QStringLiteral("c.") + n;
+        cifras = QStringLiteral(", ") + cifras_unidas_sql(expresiones) + QStringLiteral(" AS cifras");
+    }
     Recordset rs;
     rs.abrir(QStringLiteral(
                  "SELECT b.numero, b.tipo, b.codcli, a.razonsocial, b.comentarios, b.direccion, b.fecha_emision, b.fecha_vence, "
                  "c.cantidad, c.desc_art, c.precio, c.porc_iva, c.cod_uni, c.codart, c.dcto, c.nota, c.requisicion, a.tel1, "
-                 "a.email, a.nombre, b.vendedor, b.instalador, b.medico, b.condicion, b.vigencia, b.entrega, b.dirigido, b.dolar "
-                 "FROM clientes a INNER JOIN encventa b ON a.codigo = b.codcli AND a.tipo = b.tipo "
+                 "a.email, a.nombre, b.vendedor, b.instalador, b.medico, b.condicion, b.vigencia, b.entrega, b.dirigido, b.dolar") +
+                 cifras + QStringLiteral(
+                 " FROM clientes a INNER JOIN encventa b ON a.codigo = b.codcli AND a.tipo = b.tipo "
                  "INNER JOIN renventa c ON c.numero = b.numero AND c.tipo_doc = b.tipo_doc "
                  "WHERE b.tipo_doc = ? AND b.numero = ? ORDER BY c.id_renglon"),
              {t.documento_tipo, t.documento_numero.toLongLong()});
@@ -862,8 +875,11 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
             // the lines' columns by position, found once
             const auto [c_codart, c_cod_uni, c_desc_art, c_nota, c_requisicion] =
                 rs.posiciones_campos({"codart", "cod_uni", "desc_art", "nota", "requisicion"});
-            const auto [c_cantidad, c_precio, c_porc_iva, c_dcto] = rs.posiciones_campos({"cantidad", "precio", "porc_iva", "dcto"});
+            FilaCifras fila(rs, cifras.isEmpty() ? QStringList() : cifras_renglon);
+            const int c_cantidad = fila.posicion(cifras_renglon[0]), c_precio = fila.posicion(cifras_renglon[1]),
+                      c_porc_iva = fila.posicion(cifras_renglon[2]), c_dcto = fila.posicion(cifras_renglon[3]);
             for (; !rs.eof(); rs.siguiente()) {
+                fila.leer();
                 const QVariant codart = rs.campo(c_codart);
                 const QString codigo = a_texto(codart);
                 e.presentacion_renglon =
@@ -884,8 +900,8 @@ void construir_hoja_presupuesto(Hoja& h, OpcionesPresupuesto& o, EstadoHojaPresu
                     if (!nota.trimmed().isEmpty()) d += u' ' + nota;
                     if (!requisicion.trimmed().isEmpty()) d += QStringLiteral("\r\nNro Requisición ") + requisicion;
                 }
-                escribir_renglon(h, o, e, d, a_doble(rs.campo(c_cantidad)), a_doble(rs.campo(c_precio)), a_doble(rs.campo(c_porc_iva)),
-                                 unidad, a_doble(rs.campo(c_dcto)));
+                escribir_renglon(h, o, e, d, fila.numero(c_cantidad), fila.numero(c_precio), fila.numero(c_porc_iva), unidad,
+                                 fila.numero(c_dcto));
             }
         } else {
             rs.cerrar();

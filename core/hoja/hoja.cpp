@@ -60,20 +60,64 @@ QVariant DatoCelda::variante() const {
     }
 }
 
-// Pieces are asked in 8-byte steps, so that a text's room is all of what it was given.
-size_t AlmacenHoja::medida(size_t bytes) { return (qMax<size_t>(bytes, 8) + 7) & ~size_t(7); }
+namespace {
+// The blocks pieces are cut from: the first small (most sheets are), each next one twice as large
+// up to 1 MB. A block starts with its link to the one taken before it (16 bytes, so that the
+// pieces after it keep the heap's alignment).
+constexpr size_t kPrimerBloque = 4096, kMayorBloque = size_t(1) << 20, kCabeceraBloque = 16;
+static_assert(sizeof(void*) <= kCabeceraBloque);
+}  // namespace
 
-// Pools of pieces up to 4 KB (a row of cells, a long text) in chunks of at most 1,024 pieces;
-// larger ones taken from the heap one by one.
-AlmacenHoja::AlmacenHoja() : pool_(std::pmr::pool_options{1024, 4096}) {}
-
-void* AlmacenHoja::tomar(size_t bytes) { return pool_.allocate(medida(bytes), 8); }
-
-void AlmacenHoja::soltar(void* p, size_t bytes) {
-    if (p) pool_.deallocate(p, medida(bytes), 8);
+void* AlmacenHoja::tomar_aparte(size_t m) {
+    if (m > kMayorPieza) {
+        static_assert(sizeof(Grande) % 8 == 0);
+        Grande* g = static_cast<Grande*>(::operator new(sizeof(Grande) + m));
+        g->anterior = nullptr;
+        g->siguiente = grandes_;
+        if (grandes_) grandes_->anterior = g;
+        grandes_ = g;
+        return g + 1;
+    }
+    // what the current block has left (a multiple of 8, less than m) waits for a piece of its size
+    if (queda_ >= 8) {
+        *reinterpret_cast<void**>(libre_) = libres_[queda_ / 8];
+        libres_[queda_ / 8] = libre_;
+    }
+    if (proximo_bloque_ == 0) proximo_bloque_ = kPrimerBloque;
+    const size_t bytes = qMax(proximo_bloque_, kCabeceraBloque + m);
+    proximo_bloque_ = qMin(proximo_bloque_ * 2, kMayorBloque);
+    char* b = static_cast<char*>(::operator new(bytes));
+    *reinterpret_cast<void**>(b) = bloques_;
+    bloques_ = b;
+    libre_ = b + kCabeceraBloque + m;
+    queda_ = bytes - kCabeceraBloque - m;
+    return b + kCabeceraBloque;
 }
 
-void AlmacenHoja::vaciar() { pool_.release(); }
+void AlmacenHoja::soltar_grande(void* p) {
+    Grande* g = static_cast<Grande*>(p) - 1;
+    if (g->anterior) g->anterior->siguiente = g->siguiente;
+    else grandes_ = g->siguiente;
+    if (g->siguiente) g->siguiente->anterior = g->anterior;
+    ::operator delete(g);
+}
+
+void AlmacenHoja::vaciar() {
+    while (bloques_) {
+        void* siguiente = *static_cast<void**>(bloques_);
+        ::operator delete(bloques_);
+        bloques_ = siguiente;
+    }
+    while (grandes_) {
+        Grande* siguiente = grandes_->siguiente;
+        ::operator delete(grandes_);
+        grandes_ = siguiente;
+    }
+    std::fill(std::begin(libres_), std::end(libres_), nullptr);
+    libre_ = nullptr;
+    queda_ = 0;
+    proximo_bloque_ = 0;
+}
 
 TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoja* igual) {
     const qsizetype n = texto.size();
@@ -217,7 +261,7 @@ void Hoja::quitar_observador(ObservadorHoja* o) {
     observadores_.erase(std::remove(observadores_.begin(), observadores_.end(), o), observadores_.end());
 }
 
-void Hoja::cambiado(int columna, int fila) {
+void Hoja::cambiado_avisando(int columna, int fila) {
     // a cell written while the listeners wait: the block widened in place (a report writes its
     // cells by the hundred thousand)
     if (juntando_ > 0 && columna >= 1 && fila >= 1 && juntado_.valido()) {
@@ -233,6 +277,7 @@ void Hoja::cambiado(int columna, int fila) {
 
 void Hoja::cambiado(const Rango& r) {
     ++generacion_;
+    if (juntando_ == 0 && observadores_.empty()) return;
     // the block's cells of the sheet (a block given from column or row 0 changed only those),
     // so that a listener widening its pending block with it keeps a block
     Rango k = r;
@@ -301,7 +346,8 @@ void Hoja::ensanchar_fila(FilaDatos& fila, size_t n) {
         fila.celdas = nuevas;
         fila.capacidad = quint32(bytes / sizeof(Celda));
     }
-    for (size_t i = fila.cuantas; i < n; ++i) new (&fila.celdas[i]) Celda();
+    // an empty cell is all zero bits (no value, no type, the default style, no formula)
+    std::memset(static_cast<void*>(fila.celdas + fila.cuantas), 0, (n - fila.cuantas) * sizeof(Celda));
     fila.cuantas = quint32(n);
 }
 
@@ -1056,8 +1102,14 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
     if (r.columna2 < c1 || r.fila2 < f1) return;
     asegurar_tamano(r.columna2, r.fila2);
     if (datos_.size() < size_t(r.fila2)) datos_.resize(size_t(r.fila2));
-    int ultimo_estilo = -1, ultimo_resultado = 0;  // the last change worked out, for a run of cells alike
-    quint64 ultimos_lados = 0;
+    // the changes worked out in this call, by style and sides (a block's cells repeat a few pairs)
+    struct Visto {
+        int estilo = -1;
+        quint64 lados = 0;
+        int resultado = 0;
+    };
+    Visto vistos[32];
+    Visto ultimo;  // the last one, for a run of cells alike
     for (int f = f1; f <= r.fila2; ++f) {
         FilaDatos& celdas = datos_[size_t(f - 1)];
         if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
@@ -1073,12 +1125,12 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
                 if (abajo) e.abajo = borde;
             };
             if (nombrable) {
-                if (x.estilo != ultimo_estilo || lados != ultimos_lados) {
-                    ultimo_estilo = x.estilo;
-                    ultimos_lados = lados;
-                    ultimo_resultado = estilo_derivado(x.estilo, &etiqueta, linea | lados, bordear);
+                if (x.estilo != ultimo.estilo || lados != ultimo.lados) {
+                    Visto& v = vistos[(size_t(x.estilo) * 16 + lados) % std::size(vistos)];
+                    if (v.estilo != x.estilo || v.lados != lados) v = {x.estilo, lados, estilo_derivado(x.estilo, &etiqueta, linea | lados, bordear)};
+                    ultimo = v;
                 }
-                x.estilo = ultimo_resultado;
+                x.estilo = ultimo.resultado;
             } else {
                 EstiloCelda e = estilos_[size_t(x.estilo)];
                 bordear(e);

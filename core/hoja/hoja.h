@@ -14,7 +14,6 @@
 
 #include <type_traits>
 #include <memory>
-#include <memory_resource>
 #include <utility>
 #include <vector>
 
@@ -132,19 +131,44 @@ private:
     quint8 clase_ = kNada;
 };
 
-// The storage of a sheet's cells, formulas and texts: pools of pieces by size (the standard
-// library's pool resource), each piece given back kept for the next one of its size, and all of
-// it given back at once when the sheet is emptied (a report of a hundred thousand rows holds about a million
-// pieces, which freed one by one cost more than filling the sheet again).
+// The storage of a sheet's cells, formulas and texts: pieces of up to 4 KB cut one after the other
+// from blocks taken from the heap, each piece given back kept in a list of its size for the next
+// one of that size, and all of it given back at once when the sheet is emptied (a report of a
+// hundred thousand rows holds about a million pieces, which freed one by one cost more than
+// filling the sheet again). Larger pieces are taken from the heap one by one.
 class AlmacenHoja {
 public:
-    AlmacenHoja();
+    AlmacenHoja() = default;
+    ~AlmacenHoja() { vaciar(); }
     AlmacenHoja(const AlmacenHoja&) = delete;
     AlmacenHoja& operator=(const AlmacenHoja&) = delete;
     // The size a request of `bytes` is given (a multiple of 8; the whole of it can be used).
-    static size_t medida(size_t bytes);
-    void* tomar(size_t bytes);             // 8-aligned, `medida(bytes)` long
-    void soltar(void* p, size_t bytes);    // `bytes` as asked (or as `medida` gave)
+    static size_t medida(size_t bytes) { return ((bytes < 8 ? 8 : bytes) + 7) & ~size_t(7); }
+    // 8-aligned, `medida(bytes)` long
+    void* tomar(size_t bytes) {
+        const size_t m = medida(bytes);
+        if (m <= kMayorPieza) {
+            if (void* p = libres_[m / 8]) {
+                libres_[m / 8] = *static_cast<void**>(p);
+                return p;
+            }
+            if (m <= queda_) {
+                void* p = libre_;
+                libre_ += m;
+                queda_ -= m;
+                return p;
+            }
+        }
+        return tomar_aparte(m);
+    }
+    // `bytes` as asked (or as `medida` gave)
+    void soltar(void* p, size_t bytes) {
+        if (!p) return;
+        const size_t m = medida(bytes);
+        if (m > kMayorPieza) return soltar_grande(p);
+        *static_cast<void**>(p) = libres_[m / 8];
+        libres_[m / 8] = p;
+    }
     void vaciar();                         // everything given back to the system
     // A text stored: in `t` when it has room and no other cell holds it (or a new one, `t` given
     // back); null `t` for none. When `igual` holds the same text, that one is shared instead (a
@@ -155,7 +179,22 @@ public:
     }
 
 private:
-    std::pmr::unsynchronized_pool_resource pool_;
+    static constexpr size_t kMayorPieza = 4096;
+    // A piece from a new block (what the current one has left kept for a piece of its size), or
+    // a larger piece.
+    void* tomar_aparte(size_t m);
+    void soltar_grande(void* p);
+    void* libres_[kMayorPieza / 8 + 1] = {};  // by size / 8: the pieces given back, each holding the next
+    char* libre_ = nullptr;                   // what the current block has left
+    size_t queda_ = 0;
+    void* bloques_ = nullptr;                 // the blocks, each holding the one taken before it
+    size_t proximo_bloque_ = 0;               // the size of the next block (0: the first one's)
+    // a larger piece follows its links to the others
+    struct Grande {
+        Grande* anterior;
+        Grande* siguiente;
+    };
+    Grande* grandes_ = nullptr;
 };
 
 // A formula of one of the two shapes reports write by the thousand, kept without a tree: plain
@@ -323,7 +362,10 @@ public:
     void set_indice_estilo(int columna, int fila, int indice);
     // modificar_estilo for a change named as estilo_derivado names it: worked out once per style.
     template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
-        set_indice_estilo(columna, fila, estilo_derivado(indice_estilo(columna, fila), etiqueta, variante, std::forward<F>(f)));
+        Celda* c = celda(columna, fila, true);
+        if (!c) return set_indice_estilo(columna, fila, estilo_derivado(0, etiqueta, variante, std::forward<F>(f)));
+        c->estilo = estilo_derivado(c->estilo, etiqueta, variante, std::forward<F>(f));  // (the table grows, not the cells)
+        cambiado(columna, fila);
     }
     // Every cell of the range locked (cells not yet written are made, with the locked default
     // style); each style's locked form is looked up once.
@@ -510,7 +552,13 @@ private:
     int indice_plantilla(const std::shared_ptr<const PlantillaFilas>& p);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
-    void cambiado(int columna, int fila);
+    // a cell or a block changed: a new generation, and the listeners told (or the block kept while
+    // AvisosJuntos lives); with no listener and nothing kept, only the generation
+    void cambiado(int columna, int fila) {
+        if (juntando_ == 0 && observadores_.empty()) ++generacion_;
+        else cambiado_avisando(columna, fila);
+    }
+    void cambiado_avisando(int columna, int fila);
     void cambiado(const Rango& r);
     void estructura_cambiada();
     static quint64 clave(int columna, int fila) { return (quint64(quint32(fila)) << 32) | quint32(columna); }

@@ -80,6 +80,7 @@ private slots:
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
     void celdas_reescritas_y_recortadas_como_un_modelo();
+    void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
     void alto_de_textos_ajustados_junto_al_borde();
     void saldo_acumulado_largo();
@@ -702,6 +703,57 @@ void PruebaHoja::muchas_uniones() {
 // texts rewritten longer and shorter, formulas rewritten and removed, rows and columns cut and
 // grown and the sheet emptied and filled again, every cell reads what was last written to it
 // (its type, stored value, formula and computed value) and a cell never written reads empty.
+// Texts of every length around the sheet's largest pieces of storage (4 KB) and far beyond it,
+// and many rows of short ones, written, rewritten longer and shorter, cleared, cut off with their
+// rows and written again after the sheet is emptied: every cell keeps its own text.
+void PruebaHoja::textos_de_todo_largo_reescritos_y_vaciados() {
+    Hoja h;
+    QHash<quint64, QString> modelo;
+    const auto clave = [](int c, int f) { return quint64(f) << 32 | quint64(c); };
+    const auto texto = [](int semilla, int largo) {
+        QString t(largo, QChar(u'a' + semilla % 26));
+        if (largo > 1) t[largo - 1] = QChar(u'ñ');
+        return t;
+    };
+    const auto escribir = [&](int c, int f, const QString& t) {
+        h.escribir_texto(c, f, t);
+        modelo[clave(c, f)] = t;
+    };
+    const auto revisar = [&](const char* paso) {
+        for (auto it = modelo.cbegin(); it != modelo.cend(); ++it) {
+            const int f = int(it.key() >> 32), c = int(it.key() & 0xffffffffu);
+            if (h.dato(c, f).toString() != it.value()) QFAIL(QByteArray(paso) + ' ' + nombre_celda(c, f).toLatin1());
+        }
+    };
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        // texts from 2,030 to 2,060 characters (pieces of 4,072 to 4,136 bytes), and up to 20,000
+        int f = 1;
+        for (int largo = 2030; largo <= 2060; ++largo, ++f) escribir(1, f, texto(largo, largo));
+        for (const int largo : {0, 1, 3, 4, 5, 4000, 4096, 8191, 20000}) escribir(2, f++, texto(largo, largo));
+        // rows enough for blocks of every size: short texts repeated down a column and not
+        for (int k = 0; k < 30000; ++k, ++f) {
+            escribir(1, f, texto(k / 3, 1 + k % 9));
+            escribir(3, f, texto(k, 2 + k % 5));
+        }
+        revisar("escritos");
+        // rewritten: the long ones short and the short ones long, some cleared
+        for (int g = 1; g <= 40; ++g) escribir(1, g, texto(g, g % 3 == 0 ? 5000 + g : g));
+        for (int g = 41; g <= 30040; g += 97) {
+            escribir(3, g, texto(g, 2100 + g % 50));
+            h.borrar(1, g);
+            modelo.remove(clave(1, g));
+        }
+        revisar("reescritos");
+        h.set_filas(20000);
+        modelo.removeIf([](const auto& x) { return int(x.key() >> 32) > 20000; });
+        for (int g = 20001; g <= 20100; ++g) escribir(2, g, texto(g, 4090 + g % 20));
+        revisar("recortados");
+        h.limpiar();
+        modelo.clear();
+        QCOMPARE(h.tipo(1, 1), TipoCelda::Vacia);
+    }
+}
+
 void PruebaHoja::celdas_reescritas_y_recortadas_como_un_modelo() {
     struct Esperada {
         TipoCelda tipo = TipoCelda::Vacia;

@@ -1,7 +1,9 @@
 // The quote printout (standard and discount sheets, options per user), the web quote (totals,
 // save, clone, rollback, e-mail request against a local server, printout, grid entry) and the
 // quote and layaway lists (filters, payment state, batch annulment, quantities).
+#include "core/db/recordset.h"
 #include "core/entorno.h"
+#include "core/numeros.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/rutinas/reportes.h"
@@ -38,6 +40,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <bit>
 #include <cmath>
 
 using namespace morvel;
@@ -247,6 +250,57 @@ private slots:
             QCOMPARE(h.texto(1, primera + i), QString::number(i + 1));
             QCOMPARE(h.texto(2, primera + i), esperadas[i]);
         }
+    }
+
+    // Each line's price, net and total come from its stored quantity, price, rate and discount to
+    // the bit: fractions of five decimals, a large price, negative, tiny and Null amounts.
+    void cifras_de_los_renglones_como_sus_columnas()
+    {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        std::vector<RenglonVenta> lineas;
+        for (int i = 0; i < 6; ++i) lineas.push_back(linea("A1", 101 + i, 100, "A", 16, d.almacen));
+        const int n = guardar_venta_prueba(QStringLiteral("PS"), lineas);
+        const QVariant nulo;
+        const QVariantList cifras[] = {
+            {0.33333, 0.1, 16, 12.5},       {3, 1234567.12345, 8.5, 33.33333}, {-1, 2.5, 0, 0},
+            {12.5, 0.00001, 16, 0},          {2, nulo, nulo, 0},                 {0.00007, 99999.99999, 16, 99.99999},
+        };
+        for (int i = 0; i < 6; ++i)
+            conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = ?, precio = ?, porc_iva = ?, dcto = ? "
+                                               "WHERE tipo_doc = 'PS' AND numero = ? AND cantidad = ?"),
+                                cifras[i] + QVariantList{n, 101 + i});
+        traspaso().documento_tipo = QStringLiteral("PS");
+        traspaso().documento_numero = QString::number(n);
+        Hoja h;
+        preparar_marco_presupuesto(h);
+        OpcionesPresupuesto o;
+        EstadoHojaPresupuesto est;
+        construir_hoja_presupuesto(h, o, est);
+        const int primera = fila_con(h, 3, QStringLiteral("Descripción")) + 1;
+        QVERIFY(primera > 1);
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT cantidad, precio, porc_iva, dcto FROM renventa WHERE tipo_doc = 'PS' AND numero = ? "
+                                "ORDER BY id_renglon"),
+                 {n});
+        const auto bits = [](double x) { return std::bit_cast<quint64>(x); };
+        int f = primera;
+        double subtotal = 0;
+        for (; !rs.eof(); rs.siguiente(), ++f) {
+            const double cantidad = a_doble(rs.campo(0)), precio = a_doble(rs.campo(1)), iva = a_doble(rs.campo(2)),
+                         dcto = a_doble(rs.campo(3));
+            const double neto = redondear((1 - dcto / 100) * (cantidad * precio), 2);
+            const QByteArray fila = QByteArray::number(f);
+            QVERIFY2(bits(h.numero(4, f)) == bits(precio), fila.constData());
+            QVERIFY2(bits(h.numero(5, f)) == bits(neto), fila.constData());
+            QVERIFY2(bits(h.numero(6, f)) == bits((1 + iva / 100) * neto), fila.constData());
+            subtotal += neto;
+        }
+        QCOMPARE(f - primera, 6);
+        QCOMPARE(h.numero(4, primera + 1), 1234567.12345);
+        QCOMPARE(h.numero(4, primera + 4), 0.0);
+        QCOMPARE(h.texto(1, primera + 2), QStringLiteral("-1"));
+        QVERIFY(bits(est.subtotal_hoja) == bits(subtotal));
     }
 
     // Clinic companies group their lines by classification; the letter-style variant greets the
