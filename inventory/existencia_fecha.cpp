@@ -9,6 +9,7 @@
 #include "core/entorno.h"
 #include "core/negocio/consultas.h"
 #include "core/negocio/existencias.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -1993,6 +1994,10 @@ double costo_promedio_articulo_corporativo(const QString& base, const QString& m
 }
 
 QDate dia_de_movimiento_comparable(const QVariant& fecha) { return dia_comparable(fecha); }
+
+bool cantidad_excede_existencia(double cantidad, double existencia) {
+    return redondear(cantidad, 5) > redondear(existencia, 5);
+}
 
 namespace {
 

@@ -64,6 +64,12 @@ double promedio_movil(double costo_anterior, double existencia, double cantidad,
 double existencia_articulo_a_fecha(const QString& mid_cod_art, const QDate& fecha, int mi_cod_alm = 0,
                                    int mid_id_ubicacion = 0, const QString& mid_nro_lote = {}, int mi_nro_op = 0,
                                    int mi_id = 0, const QString& columna_cantidad = QStringLiteral("mid_cantidad"));
+// Whether `cantidad` is more than `existencia`, a stock read by these routines, both taken at the
+// five decimals a line's quantity holds (double(15,5)): a stock summed from fractional lines comes
+// with a residue in its last bits (4,9499999999999993 for lines adding up to 4,95), of a sign that
+// depends on the order the database adds them in, and must not refuse the very quantity it shows.
+// For the decision only: the figures shown or stored stay as read.
+bool cantidad_excede_existencia(double cantidad, double existencia);
 // The stock of each line's article as existencia_articulo_a_fecha(article, fecha, 0, 0, {},
 // mi_nro_op) gives it, for every line of `renglones` (a table of the program's own code with the
 // alias r, e.g. "ren_op r") meeting `condicion` (on r, with its values), in one grouped read: the

@@ -116,7 +116,7 @@ QString validar_cantidades_derivados(const ProduccionDiaria& p, double anterior)
     if (p.producido <= 0) return QStringLiteral("La cantidad del producto no puede ser cero");
     // The saved run's own exits are written again: what they took counts as available.
     const double existencia = existencia_articulo_a_fecha(p.codigo, p.fecha, p.almacen) + anterior;
-    if (existencia < p.producido)
+    if (cantidad_excede_existencia(p.producido, existencia))
         return QStringLiteral("La cantidad del producto (") + formatear_decimales(p.producido, 2) + QStringLiteral(") ") + p.codigo +
                QLatin1Char(' ') + p.descripcion + QStringLiteral(" excede la existencia (") + formatear_decimales(existencia, 2) +
                QLatin1Char(')');

@@ -169,7 +169,7 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
     const ExistenciasFecha existencias = existencias_a_fecha(f);
     for (const Pendiente& p : pendientes) {
         const double stock = existencias.existencia(p.articulo);
-        if (!(stock < p.pendiente)) continue;
+        if (!cantidad_excede_existencia(p.pendiente, stock)) continue;
         r.push_back({p.articulo, p.descripcion, p.pendiente, stock, p.pendiente - stock});
     }
     return r;

@@ -335,7 +335,7 @@ QString validarCodigo(const std::vector<RenglonConversion>& renglones, bool avan
     QString lista;
     for (const RenglonConversion& r : renglones) {
         const double cantidad = avanzado ? r.procesar : r.pendiente;
-        if (cantidad > r.existencia)
+        if (cantidad_excede_existencia(cantidad, r.existencia))
             lista += r.codigo + QStringLiteral(" existencia (") + QString::number(r.existencia, 'g', 15) +
                      QStringLiteral("),\r\n");
     }

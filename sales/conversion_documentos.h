@@ -27,7 +27,8 @@ struct RenglonConversion {
 std::vector<RenglonConversion> cargar_renglones_documento(bool venta, const QString& tipo, const QString& numero,
                                                           const QString& proveedor);
 // Rows whose quantity (pending in the simple mode, to process in the advanced one) exceeds their
-// stock: code, " existencia (", stock, ")," and a line break each; empty when none.
+// stock at the five decimals of a quantity (cantidad_excede_existencia): code, " existencia (",
+// stock, ")," and a line break each; empty when none.
 QString validarCodigo(const std::vector<RenglonConversion>& renglones, bool avanzado);
 // True when a row has a quantity to process above 0.
 bool validar_grid(const std::vector<RenglonConversion>& renglones);

@@ -178,7 +178,7 @@ std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo,
 
 double limitar_cantidad_existencia(double cantidad, double existencia)
 {
-    if (cantidad > existencia)
+    if (cantidad_excede_existencia(cantidad, existencia))
         return existencia < 0 ? 0 : existencia;
     return cantidad;
 }
@@ -223,7 +223,7 @@ std::vector<FaltanteSubarticulo> validar_existencia_subarticulos(const std::vect
             const QString componente = rs.texto(QStringLiteral("cod_det"));
             const double necesario = rs.doble(QStringLiteral("cantidad")) * r.cantidad;
             const double existencia = existencia_articulo_a_fecha(componente, hoy(), almacen, ubicacion);
-            if (existencia < necesario)
+            if (cantidad_excede_existencia(necesario, existencia))
                 faltantes.push_back({r.descripcion, componente, rs.texto(QStringLiteral("descripcion")), existencia - necesario});
         }
     }

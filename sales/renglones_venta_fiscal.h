@@ -126,7 +126,8 @@ std::vector<RenglonVentaFiscal> leer_renglones_venta_fiscal(const QString& tipo,
 
 // ---- line checks
 // The quantity that may be sold: `cantidad` for a service, an unknown article or when negative
-// stock is allowed; else capped at the stock (0 when the stock is negative).
+// stock is allowed; else capped at the stock (0 when the stock is negative) when it exceeds it
+// at the five decimals of a quantity (cantidad_excede_existencia).
 double limitar_cantidad_existencia(double cantidad, double existencia);
 // The same against the stock of the article today in the warehouse's sale location (one lot when
 // `lote` is not empty). `permite_negativo` is the company option `negativo`.

@@ -159,7 +159,8 @@ QString validar_produccion_por(const ProduccionPor& p, bool inventario) {
     if (!p.guardada && inventario) {
         QString faltan;
         for (const RenglonPor& r : p.renglones)
-            if (!r.codigo.isEmpty() && existencia_articulo_a_fecha(r.codigo, p.fecha, r.almacen) < r.kg)
+            if (!r.codigo.isEmpty() &&
+                cantidad_excede_existencia(r.kg, existencia_articulo_a_fecha(r.codigo, p.fecha, r.almacen)))
                 faltan += r.descripcion + QLatin1Char('\n');
         if (!faltan.isEmpty()) return QStringLiteral("Verifique los siguientes artículos en los almacenes:\n") + faltan;
     }

@@ -543,7 +543,7 @@ void FrmCotizar::verificar_existencia(int fila) {
         const double cantidad = numero_celda(GridVentas, fila, Cantidad);
         const double existencia = existencia_articulo_a_fecha(codigo, QDate::currentDate(), t.almacen_actual, t.ubicacion_actual,
                                                               texto_celda(GridVentas, fila, NroLote).trimmed());
-        if (existencia >= cantidad) return;
+        if (!cantidad_excede_existencia(cantidad, existencia)) return;
         // Only a warning: the quantity stays.
         GridVentas->setCurrentCell(fila, SubTotal);
         const QString formato = empresa().formato_numero;

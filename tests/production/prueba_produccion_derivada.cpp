@@ -217,6 +217,22 @@ private slots:
         QCOMPARE(existencia_articulo_a_fecha(QStringLiteral("RES"), kDia, x.a), 20.0);
     }
 
+    // A main article whose stock is summed from fractional lines (0,1 + 2,05 + 2,8, a residue
+    // below the 4,95 shown): consuming 4,95 passes the stock check, 0,00001 more does not.
+    void existencia_fraccionaria() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("FRA"), QStringLiteral("Recorte"), x.a);
+        for (double q : {0.1, 2.05, 2.8}) movimiento_prod(x.a, 1, kDia.addDays(-2), QStringLiteral("FRA"), q, 5);
+        ProduccionDiaria p = corrida(x, 4.95, {2, 2.95});
+        p.codigo = QStringLiteral("FRA");
+        p.descripcion = QStringLiteral("Recorte");
+        QCOMPARE(validar_cantidades_derivados(p, 0), QString());
+        p.producido = 4.95001;
+        QCOMPARE(validar_cantidades_derivados(p, 0),
+                 QStringLiteral("La cantidad del producto (4,95) FRA Recorte excede la existencia (4,95)"));
+    }
+
     void una_salida_con_varias_entradas() {
         // The layout of one raw article leaving with all its derived articles: every entry
         // points to the exit, the exit to the last entry; prices and percentages as given.

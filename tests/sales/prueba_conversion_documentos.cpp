@@ -4,6 +4,7 @@
 // posting undoing the whole conversion, purchase conversions (pending and typed quantities, an
 // automatic series), and the approval of ticked lines into a production order.
 #include "core/db/recordset.h"
+#include "core/numeros.h"
 #include "sales/conversion_documentos.h"
 #include "sales/guardar_venta.h"
 #include "tests/sales/apoyo_ventas.h"
@@ -90,6 +91,29 @@ private slots:
             QCOMPARE(f.existencia, existencia_articulo_a_fecha(rs.texto("codart"), hoy(), rs.entero("id_cod_alm")));
             rs.siguiente();
         }
+    }
+
+    // A stock summed from fractional lines (0,1 + 2,05 + 2,8) may come a residue below the 4,95
+    // it shows: converting 4,95 is accepted, by pending or typed quantity, and 0,00001 more is not.
+    void existencia_fraccionaria()
+    {
+        for (double q : {0.1, 2.05, 2.8}) entrada_ventas(d_.almacen, QStringLiteral("B1"), q, 30);
+        const int ps = guardar_presupuesto({linea("B1", 4.95, 50, "B", 8, d_.almacen)});
+        const QString nro = QString::number(ps);
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
+        QCOMPARE(int(filas.size()), 1);
+        QCOMPARE(formatear_decimales(filas[0].existencia, 2), QStringLiteral("4,95"));
+        QCOMPARE(validarCodigo(filas, false), QStringLiteral());
+        filas[0].procesar = 4.95;
+        QCOMPARE(validarCodigo(filas, true), QStringLiteral());
+        filas[0].procesar = 4.95001;
+        QCOMPARE(validarCodigo(filas, true),
+                 QStringLiteral("B1 existencia (") + QString::number(filas[0].existencia, 'g', 15) + QStringLiteral("),\r\n"));
+        filas[0].procesar = 4.95;
+        const ResultadoConversion r = convertir_venta_por_cantidades(conversion(nro, "FV", filas));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(filas_ventas("SELECT codart, cantidad FROM renventa WHERE tipo_doc = 'FV' AND numero = ?", {r.numero}),
+                 QStringList{"B1|4.95"});
     }
 
     void por_cantidades_en_dos_pasos()

@@ -2,10 +2,14 @@
 // into a price, the locks, loading more than 50 lines, and the document totals.
 
 #include "core/db/conexion.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
+#include "inventory/existencia_fecha.h"
 #include "sales/renglones_venta_fiscal.h"
 #include "tests/sales/apoyo_ventas.h"
 #include "tests/support/morvel_test.h"
+
+#include <cmath>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -241,6 +245,49 @@ private slots:
         QVERIFY(!tiene_letra_b({kit}));
         kit.letra = QStringLiteral("B");
         QVERIFY(tiene_letra_b({kit}));
+    }
+
+    // A stock read as a residue of fractional lines (4,95 summed as 4,9499999999999993, 0 as
+    // ±2e-16) is taken at the five decimals of a quantity: the quantity it shows is not cut, and
+    // 0,00001 more is still cut to the stock as read.
+    void existencia_con_residuo_data() {
+        QTest::addColumn<double>("existencia");
+        QTest::addColumn<double>("cantidad");
+        QTest::addColumn<double>("permitida");
+        const double bajo = 0.1 + 2.05 + 2.8;  // 4,9499999999999993
+        QTest::newRow("4,95 bajo") << bajo << 4.95 << 4.95;
+        QTest::newRow("4,95 sobre") << std::nextafter(4.95, 5.0) << 4.95 << 4.95;
+        QTest::newRow("4,95001 bajo") << bajo << 4.95001 << bajo;
+        QTest::newRow("0 bajo") << -2e-16 << 0.0 << 0.0;
+        QTest::newRow("0,00001 sobre 0 bajo") << -2e-16 << 0.00001 << 0.0;
+        QTest::newRow("0,00001 sobre 0 alto") << 2e-16 << 0.00001 << 2e-16;
+        QTest::newRow("negativa") << -1.5 << 1.0 << 0.0;
+    }
+    void existencia_con_residuo() {
+        QFETCH(double, existencia);
+        QFETCH(double, cantidad);
+        QFETCH(double, permitida);
+        // to the bit (QCOMPARE takes doubles a few units apart for equal)
+        QCOMPARE(QString::number(limitar_cantidad_existencia(cantidad, existencia), 'g', 17), QString::number(permitida, 'g', 17));
+        QCOMPARE(cantidad_excede_existencia(cantidad, existencia), permitida != cantidad);
+    }
+
+    // The components of a kit against their stock summed from fractional lines.
+    void subarticulos_con_existencia_fraccionaria() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        const DatosVentas d = preparar_ventas();
+        for (double q : {0.1, 2.05, 2.8}) entrada_ventas(d.almacen, QStringLiteral("B1"), q, 30);
+        articulo_ventas(QStringLiteral("K1"), QStringLiteral("Inventario"), 90, QStringLiteral("A"), d.almacen);
+        e.conexion().ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('K1', 'B1', 1)"));
+        RenglonVentaFiscal kit = renglon(4.95, 90, 0, QStringLiteral("A"), 16);
+        kit.codigo = QStringLiteral("K1");
+        kit.descripcion = QStringLiteral("Combo");
+        QVERIFY(validar_existencia_subarticulos({kit}, d.almacen).empty());
+        QCOMPARE(validar_cantidad(QStringLiteral("B1"), 4.95, d.almacen, {}, false), 4.95);
+        kit.cantidad = 4.95001;
+        const std::vector<FaltanteSubarticulo> f = validar_existencia_subarticulos({kit}, d.almacen);
+        QCOMPARE(f.size(), size_t(1));
+        QCOMPARE(formatear_decimales(f[0].existencia, 5), QStringLiteral("-0,00001"));
     }
 };
 
