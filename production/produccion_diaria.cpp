@@ -321,7 +321,7 @@ QString validar_produccion_diaria(const ProduccionDiaria& p) {
 QString validar_inventario_produccion(const ProduccionDiaria& p) {
     QString faltan;
     for (const MaterialProduccion& m : p.materiales)
-        if (existencia_articulo_a_fecha(m.codigo, p.fecha, m.almacen) < m.cantidad) faltan += m.descripcion + QLatin1Char('\n');
+        if (cantidad_excede_existencia(m.cantidad, existencia_articulo_a_fecha(m.codigo, p.fecha, m.almacen))) faltan += m.descripcion + QLatin1Char('\n');
     return faltan;
 }
 

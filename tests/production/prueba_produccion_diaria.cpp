@@ -1173,6 +1173,21 @@ private slots:
 
     // The warehouse cells of a saved run: the production warehouse named as the rows' choices name
     // it, the others read apart; every row offers the production warehouses.
+    // A material whose stock is summed from fractional lines (0,1 + 2,05 + 2,8: a residue below
+    // the 4,95 shown): a run consuming 4,95 of it is not short, 0,00001 more is.
+    void materiales_de_existencia_fraccionaria() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("FRA"), QStringLiteral("Recorte"), x.a);
+        for (double q : {0.1, 2.05, 2.8}) movimiento_prod(x.a, 1, kDia.addDays(-2), QStringLiteral("FRA"), q, 5);
+        ProduccionDiaria p = corrida(x, 4);
+        p.materiales = {{QStringLiteral("FRA"), QStringLiteral("Recorte"), 4.95, x.a}, {QStringLiteral("HAR"), QStringLiteral("Harina"), 10, x.a}};
+        QCOMPARE(validar_inventario_produccion(p), QString());
+        p.materiales[0].cantidad = 4.95001;
+        p.materiales[1].cantidad = 10.00001;
+        QCOMPARE(validar_inventario_produccion(p), QStringLiteral("Recorte\nHarina\n"));
+    }
+
     void almacenes_de_los_materiales() {
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
