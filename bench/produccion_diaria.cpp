@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <cstdio>
@@ -156,13 +157,15 @@ void preparar(Conexion& c, int materiales, int entradas) {
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 
+int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
+
 // The raw floor of a save: the latest priced entry of each material up to the day (its cost) and
 // the product's stock and average before the run, read grouped; then the run's rows written with
 // batched INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
 // operators), the materials' stock written in one statement and the product's price, average and
-// cost updated; rolled back, as the program has written them already.
-void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
-    Transaccion t(c);
+// cost updated. The rows are written under ids of their own (900000...); `t` commits them or
+// rolls them back.
+void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar) {
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
     // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
     // texts is compared in the connection's character set, which the column's index does not serve)
@@ -207,6 +210,63 @@ void suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
     c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista), vc + vl);
     c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_precio = 1, mid_precio_prom = 1 WHERE mid_id_mov = 900000 AND mid_tipo_mov = 1"));
     c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = pro_costo WHERE codigo = ?"), {p.codigo});
+    if (confirmar) t.confirmar();
+}
+
+QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}) {
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+
+// The floor of a save, committed as the program's save is (the median of repeticiones() runs):
+// each run's rows are taken away afterwards, untimed, with the materials' stock and SQLite's key
+// sequence of the lines put back (on MariaDB the lines' auto-increment counter, past the
+// connection's schema marks), so the program's later saves and windows read what they read
+// beside the rolled-back floor.
+double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
+    QString casos, lista;
+    QVariantList vc, vl;
+    for (const MaterialProduccion& m : p.materiales) {
+        casos += QStringLiteral(" WHEN codigo = ? THEN ?");
+        vc << m.codigo << valor(c, QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {m.codigo});
+        lista += lista.isEmpty() ? QStringLiteral("?") : QStringLiteral(", ?");
+        vl << m.codigo;
+    }
+    const QVariant secuencia =
+        c.es_sqlite() ? valor(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'det_mov_inv'"))
+                      : valor(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                                "AND TABLE_NAME = 'det_mov_inv'"));
+    std::vector<double> t;
+    for (int k = 0; k < repeticiones(); ++k) {
+        t.push_back(banco::medir_ms([&] {
+            Transaccion u(c);
+            suelo_escribir(c, p, u, true);
+        }));
+        Transaccion u(c);
+        c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = 900000 AND opp_alm = 1"));
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov >= 900000 AND mid_id_mov <= 900003"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id >= 900000 AND mi_id <= 900003"));
+        c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = CASE%1 ELSE existencia END WHERE codigo IN (%2)").arg(casos, lista),
+                   vc + vl);
+        if (c.es_sqlite()) c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'det_mov_inv'"), {secuencia});
+        u.confirmar();
+    }
+    if (!c.es_sqlite() && !secuencia.isNull()) {
+        QSqlQuery q(c.db());
+        q.exec(QStringLiteral("ALTER TABLE det_mov_inv AUTO_INCREMENT = %1").arg(secuencia.toLongLong()));
+    }
+    std::nth_element(t.begin(), t.begin() + int(t.size()) / 2, t.end());
+    return t[t.size() / 2];
+}
+
+// The floor this bench printed before: the same statements, rolled back (it left out the commit
+// the program's save pays).
+double suelo_guardar_sin_confirmar(Conexion& c, const ProduccionDiaria& p) {
+    return banco::medir_mediana_ms([&] {
+        Transaccion t(c);
+        suelo_escribir(c, p, t, false);
+    });
 }
 
 // The raw floor of a load: the entry with its product line, the material lines of its exits and
@@ -263,8 +323,6 @@ long long sentencias(Conexion& c) {
     rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
     return static_cast<long long>(a_doble(rs.campo(1)));
 }
-
-int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
 
 // A save's figure (the median of repeticiones() saves, each of the run `p` as it stands: with
 // `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
@@ -327,8 +385,13 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                             limite_columna(c, QLatin1String(tabla), QStringLiteral("x"));
                     }));
     imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, p, true);
-    const double suelo_guardado = banco::medir_mediana_ms([&] { suelo_guardar(c, p); });
-    banco::imprimir_suelo(nombre, suelo_guardado);
+    const double suelo_guardado = suelo_guardar(c, p);
+    const double suelo_deshecho = suelo_guardar_sin_confirmar(c, p);
+    const auto imprimir_suelos_guardado = [&] {
+        banco::imprimir_suelo(nombre, suelo_guardado);
+        banco::imprimir(nombre, "  the former floor (rolled back, no commit)", suelo_deshecho);
+    };
+    imprimir_suelos_guardado();
     ProduccionDiaria leida;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar ") + que),
                     banco::medir_ms([&] { cargar_produccion_diaria(p.mi_id, 1, leida); }));
@@ -336,7 +399,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
     banco::imprimir_suelo(nombre, suelo_carga);
     imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, leida, false);
-    banco::imprimir_suelo(nombre, suelo_guardado);
+    imprimir_suelos_guardado();
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
                              "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
