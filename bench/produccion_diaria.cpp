@@ -316,14 +316,6 @@ void suelo_orden(Conexion& c) {
                                         "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
-// The statements the connection has sent to a server (-1 on SQLite).
-long long sentencias(Conexion& c) {
-    if (c.es_sqlite()) return -1;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SHOW SESSION STATUS LIKE 'Questions'"));
-    return static_cast<long long>(a_doble(rs.campo(1)));
-}
-
 // A save's figure (the median of repeticiones() saves, each of the run `p` as it stands: with
 // `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
 // each sent on a server.
@@ -334,9 +326,9 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
     long long enviadas = 0;
     for (int k = 0; k < veces; ++k) {
         ProduccionDiaria& q = nueva ? copias[size_t(k)] : p;
-        const long long antes = sentencias(c);
+        const long long antes = banco::sentencias(c);
         t.push_back(banco::medir_ms([&] { guardar_produccion_diaria(q); }));
-        enviadas += sentencias(c) - antes - 1;
+        enviadas += banco::sentencias(c) - antes - 1;
     }
     if (nueva) p = copias.back();
     std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
@@ -346,9 +338,7 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
 
 // A window's figure, with the statements it sent on a server.
 void imprimir_ventana(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& cargar) {
-    const long long antes = sentencias(c);
-    banco::imprimir(nombre, qPrintable(que), banco::medir_ms(cargar));
-    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, sentencias(c) - antes - 1);
+    banco::imprimir_sentencias(c, nombre, [&] { banco::imprimir(nombre, qPrintable(que), banco::medir_ms(cargar)); });
 }
 
 // A window's text boxes, numbered, into a dump.
