@@ -4,7 +4,8 @@
 // at ten times fewer orders, each beside the raw SQL of the rows it reads.
 //   bench_logistica [orders]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the carriers' guides sheets to compare two builds.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the dispatched orders' and the carriers' guides sheets
+//   to compare two builds.
 // Indexes the procedures use: logistica ix_logistica_movimiento (id_mov, id_alm, status) for the
 // "PENDIENTE" test of each exit movement and ix_logistica_fecha (fecha_mov, status, id_mov,
 // id_alm) for the history rows of a period; enc_mov_inv ix_enc_mov_inv_despacho (mi_tipo_mov,
@@ -218,6 +219,7 @@ void medir(Conexion& c, const char* base, int pedidos) {
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         banco::imprimir(base, "Pedidos Despachados, un mes", banco::medir_ms([&] { f.VerReporte(); }));
         banco::imprimir_suelo(base, suelo);
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.despachados%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
     {
