@@ -18,6 +18,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
@@ -280,6 +281,20 @@ int main(int argc, char** argv) {
     // by its first window): timed apart, so that the first sheet below does not carry it.
     banco::imprimir("", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
                         QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
+                    }));
+    // So are the report sheets' own fonts (Arial at 9 points, plain and bold, and at 10 points bold
+    // for the company's heading) with the glyphs of their texts, which the first report's sheet
+    // loads when its columns are fitted: a sheet of a row in those fonts, fitted the same way.
+    banco::imprimir("", "cargar las fuentes de las hojas de reporte (una vez por proceso)", banco::medir_ms([] {
+                        QString texto;
+                        for (char16_t u = 0x20; u < 0x7f; ++u) texto += QChar(u);
+                        texto += QStringLiteral("ÁÉÍÓÚÑÜáéíóúñüº°");
+                        Hoja h;
+                        dimensionar_hoja_reporte(h, 1, 3);
+                        escribir_celda_texto(h, 1, 1, texto, false, 9, true, true, false, false);
+                        escribir_celda_texto(h, 2, 1, texto, true, 9, true, false, true, true);
+                        escribir_celda_texto(h, 3, 1, texto, true, 10, true, false, false, false);
+                        h.anchos_columnas({1, 2, 3});
                     }));
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
