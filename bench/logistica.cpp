@@ -4,7 +4,8 @@
 // at ten times fewer orders, each beside the raw SQL of the rows it reads.
 //   bench_logistica [orders]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the carriers' guides sheets to compare two builds.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the dispatched orders' and the carriers' guides sheets
+//   to compare two builds.
 // Indexes the procedures use: logistica ix_logistica_movimiento (id_mov, id_alm, status) for the
 // "PENDIENTE" test of each exit movement and ix_logistica_fecha (fecha_mov, status, id_mov,
 // id_alm) for the history rows of a period; enc_mov_inv ix_enc_mov_inv_despacho (mi_tipo_mov,
@@ -17,6 +18,7 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
@@ -218,6 +220,7 @@ void medir(Conexion& c, const char* base, int pedidos) {
         f.DTPHasta->setDate(QDate(2024, 6, 30));
         banco::imprimir(base, "Pedidos Despachados, un mes", banco::medir_ms([&] { f.VerReporte(); }));
         banco::imprimir_suelo(base, suelo);
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.despachados%2").arg(QLatin1String(base)).arg(pedidos));
         std::printf("         %d filas\n", f.hoja().filas() - 6);
     }
     {
@@ -278,6 +281,20 @@ int main(int argc, char** argv) {
     // by its first window): timed apart, so that the first sheet below does not carry it.
     banco::imprimir("", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
                         QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
+                    }));
+    // So are the report sheets' own fonts (Arial at 9 points, plain and bold, and at 10 points bold
+    // for the company's heading) with the glyphs of their texts, which the first report's sheet
+    // loads when its columns are fitted: a sheet of a row in those fonts, fitted the same way.
+    banco::imprimir("", "cargar las fuentes de las hojas de reporte (una vez por proceso)", banco::medir_ms([] {
+                        QString texto;
+                        for (char16_t u = 0x20; u < 0x7f; ++u) texto += QChar(u);
+                        texto += QStringLiteral("ÁÉÍÓÚÑÜáéíóúñüº°");
+                        Hoja h;
+                        dimensionar_hoja_reporte(h, 1, 3);
+                        escribir_celda_texto(h, 1, 1, texto, false, 9, true, true, false, false);
+                        escribir_celda_texto(h, 2, 1, texto, true, 9, true, false, true, true);
+                        escribir_celda_texto(h, 3, 1, texto, true, 10, true, false, false, false);
+                        h.anchos_columnas({1, 2, 3});
                     }));
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
