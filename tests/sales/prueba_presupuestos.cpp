@@ -78,6 +78,18 @@ int fila_con(const Hoja& h, int columna, const QString& texto)
     return 0;
 }
 
+// The standard sheet of quote PS `numero` with the default options, in `h` (its state in `est`):
+// the row of its first line (1 when the sheet has no line heading).
+int hoja_estandar(Hoja& h, int numero, EstadoHojaPresupuesto& est)
+{
+    traspaso().documento_tipo = QStringLiteral("PS");
+    traspaso().documento_numero = QString::number(numero);
+    preparar_marco_presupuesto(h);
+    OpcionesPresupuesto o;
+    construir_hoja_presupuesto(h, o, est);
+    return fila_con(h, 3, QStringLiteral("Descripción")) + 1;
+}
+
 RenglonCotizacion renglon(const QString& codigo, const QString& descripcion, double cantidad, double precio, double poriva)
 {
     RenglonCotizacion r;
@@ -236,14 +248,9 @@ private slots:
         for (int i = 0; i < 5; ++i)
             conexion().ejecutar(QStringLiteral("UPDATE renventa SET cod_uni = ? WHERE tipo_doc = 'PS' AND numero = ? AND cantidad = ?"),
                                 {unidades[i], n, i + 1});
-        traspaso().documento_tipo = QStringLiteral("PS");
-        traspaso().documento_numero = QString::number(n);
         Hoja h;
-        preparar_marco_presupuesto(h);
-        OpcionesPresupuesto o;
         EstadoHojaPresupuesto est;
-        construir_hoja_presupuesto(h, o, est);
-        const int primera = fila_con(h, 3, QStringLiteral("Descripción")) + 1;
+        const int primera = hoja_estandar(h, n, est);
         QVERIFY(primera > 1);
         const QStringList esperadas{QStringLiteral("Caja ñ"), QString(), QString(), QStringLiteral("N/A"), QStringLiteral("Caja ñ")};
         for (int i = 0; i < 5; ++i) {
@@ -270,14 +277,9 @@ private slots:
             conexion().ejecutar(QStringLiteral("UPDATE renventa SET cantidad = ?, precio = ?, porc_iva = ?, dcto = ? "
                                                "WHERE tipo_doc = 'PS' AND numero = ? AND cantidad = ?"),
                                 cifras[i] + QVariantList{n, 101 + i});
-        traspaso().documento_tipo = QStringLiteral("PS");
-        traspaso().documento_numero = QString::number(n);
         Hoja h;
-        preparar_marco_presupuesto(h);
-        OpcionesPresupuesto o;
         EstadoHojaPresupuesto est;
-        construir_hoja_presupuesto(h, o, est);
-        const int primera = fila_con(h, 3, QStringLiteral("Descripción")) + 1;
+        const int primera = hoja_estandar(h, n, est);
         QVERIFY(primera > 1);
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT cantidad, precio, porc_iva, dcto FROM renventa WHERE tipo_doc = 'PS' AND numero = ? "
