@@ -5,6 +5,7 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/precios.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/tasas.h"
 #include "inventory/existencia_fecha.h"
@@ -73,7 +74,9 @@ std::vector<ArticuloListaPrecios> articulos_lista_precios(Conexion& c, const Opc
         ArticuloListaPrecios a;
         a.codigo = rs.texto(QStringLiteral("codigo"));
         a.existencia = existencia_articulo_a_fecha(a.codigo, o.fecha, o.almacen);
-        if (o.solo_existencia && a.existencia <= 0) continue;
+        // (at the five decimals a line's quantity holds: lines that bring the stock back to 0 leave
+        // a residue in its last bits, of either sign)
+        if (o.solo_existencia && redondear(a.existencia, 5) <= 0) continue;
         a.descripcion = rs.texto(QStringLiteral("descripcion"));
         a.tipoiva = rs.texto(QStringLiteral("tipoiva"));
         a.marca = rs.texto(QStringLiteral("marca"));

@@ -175,6 +175,34 @@ private slots:
         QVERIFY(d->ChkResumen->isChecked());
         delete d;
     }
+
+    // An article whose fractional lines bring its stock back to 0 (0,1 + 0,2 - 0,3, a residue in
+    // the last bits) is left out of a list of the articles with stock, as one at 0; one left at
+    // 0,00001 is listed.
+    void existencia_vuelta_a_cero() {
+        const QDate ayer = QDate::currentDate().addDays(-1);
+        sql(QStringLiteral("INSERT INTO articulos (id, codigo, descripcion, tipoiva, gruart, precio) VALUES "
+                           "(908, 'A8', 'Cero', 'Q', 'G1', 1), (909, 'A9', 'Casi cero', 'Q', 'G1', 1)"));
+        int mov = 80;
+        for (const auto& [art, tipo, cant] : {std::tuple{"A8", 1, 0.1}, std::tuple{"A8", 1, 0.2}, std::tuple{"A8", -1, 0.3},
+                                             std::tuple{"A9", 1, 0.1}, std::tuple{"A9", 1, 0.2}, std::tuple{"A9", -1, 0.29999}}) {
+            sql(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, 901, ?, ?, -1)"),
+                {++mov, tipo, ayer});
+            sql(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_id_ubicacion) "
+                               "VALUES (?, 901, ?, ?, ?, 901)"),
+                {mov, tipo, QString::fromLatin1(art), cant});
+        }
+        OpcionesListaPrecios o;
+        o.agrupado = AgrupacionListaPrecios::Listado;
+        o.solo_existencia = true;
+        o.nivel = 1;
+        Hoja h;
+        generar_lista_precios(conexion(), h, o);
+        QCOMPARE(codigos(h), (QStringList{QStringLiteral("A1"), QStringLiteral("A3"), QStringLiteral("A9")}));
+        sql(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov > 80 AND mid_id_mov <= ?"), {mov});
+        sql(QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id > 80 AND mi_id <= ?"), {mov});
+        sql(QStringLiteral("DELETE FROM articulos WHERE id IN (908, 909)"));
+    }
 };
 
 MORVEL_TEST_DB(PruebaListasPrecios)
