@@ -111,6 +111,14 @@ void recalculo_deshecho(const FiltrosComprasDiarias& f, int esperados, QStringLi
     if (revisar) revisar();
 }
 
+// "Re-Calcular" of the list in one run, or of each purchase by itself: the purchases done.
+int recalcular_lista(const std::vector<FilaCompraDiaria>& lista, bool en_lote) {
+    if (en_lote) return recalcular_compras_lista(lista);
+    int hechos = 0;
+    for (const FilaCompraDiaria& x : lista) hechos += recalcular_compras_lista({x});
+    return hechos;
+}
+
 }  // namespace
 
 class PruebaComprasDiarias : public QObject {
@@ -348,11 +356,7 @@ private slots:
                                                "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov WHERE "
                                                "e.mi_nro_fc = 'N-2' AND d.mid_cod_art = 'A1')"));
             const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
-            int hechos = 0;
-            if (en_lote)
-                hechos = recalcular_compras_lista(lista);
-            else
-                for (const FilaCompraDiaria& x : lista) hechos += recalcular_compras_lista({x});
+            const int hechos = recalcular_lista(lista, en_lote);
             // (and the stock stored against the one the movements give)
             QStringList filas = filas_compras(recalculados) + filas_compras(articulos);
             for (const QString& a : {QStringLiteral("A1"), QStringLiteral("B1")})
@@ -439,11 +443,7 @@ private slots:
             Transaccion t(conexion());
             conexion().ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 1"));
             const std::vector<FilaCompraDiaria> lista = consultar_compras_diarias(f);
-            int hechos = 0;
-            if (en_un_lote)
-                hechos = recalcular_compras_lista(lista);
-            else
-                for (const FilaCompraDiaria& x : lista) hechos += recalcular_compras_lista({x});
+            const int hechos = recalcular_lista(lista, en_un_lote);
             return std::tuple{hechos, movimientos(), existencias()};
         };
         const auto uno_a_uno = recalcular(false);
