@@ -13,6 +13,7 @@
 #include <QList>
 
 #include <cmath>
+#include <vector>
 
 namespace morvel {
 
@@ -116,13 +117,16 @@ bool generar_cierre_ejercicio(Conexion& c, const QDate& desde, const QDate& hast
             const NumeroAsiento n =
                 encabezado_cierre(c, QStringLiteral("ASIENTO DE CIERRE EJERCICIO DEL "), desde, hasta, true);
             double total = 0;
+            // Every line is known once the balances are read: they are written together, in order.
+            std::vector<RenglonAsiento> renglones;
             for (const SaldoCuenta& s : saldos_periodo(c, QStringLiteral("p.edo_resul <> 0"), {}, desde, hasta)) {
                 total += s.saldo;
-                insertar_renglon_asiento(c, renglon_cierre(n.id, s.codigo, QStringLiteral("CIERRE DE CUENTA ") + s.descripcion.trimmed(),
-                                                           s.saldo, hasta));
+                renglones.push_back(renglon_cierre(n.id, s.codigo, QStringLiteral("CIERRE DE CUENTA ") + s.descripcion.trimmed(),
+                                                   s.saldo, hasta));
             }
             // The result line carries no date of its own (it reads as the entry's).
-            insertar_renglon_asiento(c, renglon_total(n.id, cuenta_resultado, total, QDate()));
+            renglones.push_back(renglon_total(n.id, cuenta_resultado, total, QDate()));
+            insertar_renglones_asiento(c, renglones);
         });
     } catch (const ErrorBD& e) {
         mostrar_advertencia(QString(), e.mensaje());

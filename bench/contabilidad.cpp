@@ -8,6 +8,7 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes the queries' figures to the bit, per size, to
 //   FOLDER/contabilidad-LINES.txt.
+//   MORVEL_BENCH_HUELLA=1 prints an md5 of the closing entry's header and lines, to compare two builds.
 #include "accounting/asientos_manuales.h"
 #include "accounting/cierres_contables.h"
 #include "accounting/diario.h"
@@ -225,9 +226,16 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     consultas(c, be, "sin indice de fecha");
     c.ejecutar(QStringLiteral("CREATE INDEX enc_asiento_fecha ON enc_asiento (as_fecha)"));
     consultas(c, be, "con indice de fecha");
-    banco::imprimir(be, "cierre del ejercicio 2024", banco::medir_ms([&] {
-        generar_cierre_ejercicio(c, QDate(2024, 1, 1), QDate(2024, 12, 31));
-    }));
+    banco::imprimir_sentencias(c, be, [&] {
+        banco::imprimir(be, "cierre del ejercicio 2024", banco::medir_ms([&] {
+            generar_cierre_ejercicio(c, QDate(2024, 1, 1), QDate(2024, 12, 31));
+        }));
+    });
+    banco::imprimir_huellas(c, be,
+                            {"SELECT a.as_id, a.as_numero, a.as_descripcion, a.as_fecha, a.as_modulo, a.as_dia_asi, a.as_cierre, r.das_registro, "
+                             "r.das_cc_asi, r.das_descripcion, r.das_debe, r.das_haber, r.das_id, r.das_documento, r.das_tipo, r.das_codigo, "
+                             "r.das_codprov, r.das_id_cc, r.das_cc_banco, r.das_id_trab, r.das_id_ben, r.das_fecha FROM enc_asiento a "
+                             "INNER JOIN ren_asiento r ON r.das_id = a.as_id WHERE a.as_cierre <> 0 ORDER BY r.das_registro"});
     {
         // The year's result accounts summed, and the closing entry's lines written.
         Recordset rs;

@@ -2,6 +2,7 @@
 // and the closing entries.
 #include "accounting/cierres_contables.h"
 #include "accounting/diario.h"
+#include "core/db/recordset.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/sellos_asiento.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -277,6 +278,21 @@ private slots:
         QVERIFY(valor(QStringLiteral("SELECT das_fecha FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '3101'"), {id}).isNull());
         QCOMPARE(texto(QStringLiteral("SELECT das_descripcion FROM ren_asiento WHERE das_id = ? AND das_cc_asi = '4101'"), {id}),
                  QStringLiteral("CIERRE DE CUENTA Ventas"));
+        {
+            // Every line once, in the order written: the result accounts by code, the result line last.
+            QStringList lineas;
+            Recordset rs;
+            rs.abrir(conexion(), QStringLiteral("SELECT das_cc_asi, das_documento, das_debe, das_haber FROM ren_asiento WHERE das_id = ? "
+                                                "ORDER BY das_registro"),
+                     {id});
+            for (; !rs.eof(); rs.siguiente())
+                lineas << QStringLiteral("%1 %2 %3 %4")
+                              .arg(rs.texto(QStringLiteral("das_cc_asi")), rs.texto(QStringLiteral("das_documento")))
+                              .arg(rs.doble(QStringLiteral("das_debe")))
+                              .arg(rs.doble(QStringLiteral("das_haber")));
+            QCOMPARE(lineas, QStringList({QStringLiteral("4101 CIERRE 1000 0"), QStringLiteral("5101 CIERRE 0 600"),
+                                          QStringLiteral("3101 CIERRE 0 400")}));
+        }
         // A second closing of the same last day is refused and writes nothing.
         guion().esperar_mensaje(QStringLiteral("Ya existe un cierre de este período"));
         QVERIFY(!generar_cierre_ejercicio(conexion(), QDate(2024, 1, 1), QDate(2024, 12, 31)));
