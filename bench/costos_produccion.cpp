@@ -4,7 +4,8 @@
 //   bench_costos_produccion [entries] [journal lines]   (default 2000 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N runs of "ver ajuste" and of its floors.
-//   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines and the stored charges.
+//   MORVEL_BENCH_HUELLA=1 prints md5 fingerprints of the repriced lines, the stored charges and the
+//   readjustment's entry.
 //   MORVEL_BENCH_VARIADAS=1 adds odd entries (no, negative and inexact produced quantities, no
 //   quantity, an entry without a price), odd rates (of two decimals, a presentation of 1.68 units,
 //   a product's own rate in another warehouse) and odd charges (a code twice in other letters, one
@@ -256,14 +257,16 @@ void suelo_reajuste(Conexion& c) {
 }
 
 // The raw floor of the readjustment's entry: its header and its lines (three for each weighed
-// account) in one INSERT each, undone afterwards.
-double suelo_asiento(Conexion& c, const Reajuste& r) {
+// account) in one INSERT each. As the entry needs, in a unit of work of its own that commits: the
+// row that serialises the journal's writers locked, the highest entry id and the day's highest
+// number read, then the header and the lines; its rows are taken away afterwards (not timed). With
+// `anterior`, the former floor: the two INSERTs alone, rolled back.
+double suelo_asiento(Conexion& c, const Reajuste& r, bool anterior = false) {
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT COALESCE(MAX(as_id), 0) + 1000 FROM enc_asiento"));
     const int id = a_entero(rs.campo(0));
     rs.cerrar();
-    c.iniciar_transaccion();
-    const double ms = banco::medir_ms([&] {
+    auto escribir = [&] {
         c.ejecutar(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, as_cierre, "
                                   "as_plantilla, as_reajuste) VALUES (?, 'PISO', 'REAJUSTE', ?, 'Contabilidad', 1, 0, 0, 0)"),
                    {id, r.hasta});
@@ -275,8 +278,26 @@ double suelo_asiento(Conexion& c, const Reajuste& r) {
             l.agregar({r.cuenta_cf, QStringLiteral("REAJUSTE"), QString(), std::abs(f.ajuste_cf), 0.0, id, r.hasta});
             l.agregar({f.cuenta, QStringLiteral("REAJUSTE"), QString(), 0.0, std::abs(f.ajuste), id, r.hasta});
         }
+    };
+    banco::vaciar_registro(c);
+    if (anterior) {
+        c.iniciar_transaccion();
+        const double ms = banco::medir_ms(escribir);
+        c.deshacer();
+        return ms;
+    }
+    const QString bloqueo = c.es_mysql() ? QStringLiteral(" FOR UPDATE") : QString();
+    const double ms = banco::medir_ms([&] {
+        c.iniciar_transaccion();
+        if (c.es_mysql()) banco::leer_filas(c, QStringLiteral("SELECT 1 FROM empresa FOR UPDATE"));
+        banco::leer_filas(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento") + bloqueo);
+        banco::leer_filas(c, QStringLiteral("SELECT MAX(as_dia_asi) FROM enc_asiento WHERE as_fecha >= ? AND as_fecha < ?"),
+                          {r.hasta, r.hasta.addDays(1)});
+        escribir();
+        c.confirmar();
     });
-    c.deshacer();
+    c.ejecutar(QStringLiteral("DELETE FROM ren_asiento WHERE das_id = ?"), {id});
+    c.ejecutar(QStringLiteral("DELETE FROM enc_asiento WHERE as_id = ?"), {id});
     return ms;
 }
 
@@ -357,9 +378,16 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
         std::printf("%-8s     %s %s %.17g %.17g %.17g %.17g %.17g %.17g\n", nombre, qPrintable(x.cuenta), qPrintable(x.descripcion), x.cantidad,
                     x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
-    const double suelo = suelo_asiento(c, r);
+    // the floors after the program's entry, so that the floor's committed rows move none of its ids
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
-    banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT a.as_id, a.as_numero, a.as_descripcion, a.as_fecha, a.as_modulo, a.as_dia_asi, r.das_registro, "
+                             "r.das_cc_asi, r.das_descripcion, r.das_documento, r.das_debe, r.das_haber, r.das_fecha FROM enc_asiento a "
+                             "INNER JOIN ren_asiento r ON r.das_id = a.as_id WHERE a.as_descripcion LIKE 'ASIENTO DE AJUSTE%' "
+                             "ORDER BY r.das_registro"});
+    banco::imprimir_suelo(nombre, suelo_asiento(c, r));
+    banco::imprimir(nombre, "  suelo anterior: sin numerar ni confirmar (no es el suelo)", suelo_asiento(c, r, true));
 }
 
 }  // namespace
