@@ -292,11 +292,16 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     static const char* const observaciones[] = {"Revisar la mezcla antes de envasar; la viscosidad quedó por encima de lo previsto",
                                                 "", "OK", "Pendiente por aprobación del supervisor de planta y de calidad",
                                                 "Lote devuelto—ver la nota de crédito NC-000123 y el acta del día"};
+    const char* titulos[] = {"Movimiento", "Trabajador", "Descripción", "Cantidad", "Observación", "Referencia"};
+    auto descripcion = [](int i) {
+        return i % 7 == 3 ? QStringLiteral("ART%1 Producto terminado número %1 de la familia %2, presentación de %3 kg")
+                                .arg(i).arg(i % 31).arg(i % 9 + 1)
+                          : QStringLiteral("ART%1 Mezcla base %2").arg(i % 40).arg(i % 40 == 7 ? QStringLiteral("sin color") : QString());
+    };
     Hoja h;
     const double t_llenar = banco::medir_ms([&] {
         dimensionar_hoja_reporte(h, 6, 6);
         preparar_encabezado_reporte(h, QStringLiteral("Reporte de Producción con observaciones"), 1, false, 0, 0, 0, 0, false, 2);
-        const char* titulos[] = {"Movimiento", "Trabajador", "Descripción", "Cantidad", "Observación", "Referencia"};
         const double anchos[] = {8.58, 14, 23, 9, 18, 6};
         for (int c = 1; c <= 6; ++c) {
             h.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
@@ -307,10 +312,7 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
             const int r = h.filas();
             h.escribir_texto(1, r, QString::number(100000 + i));
             escribir_celda_texto(h, 2, r, QString::fromUtf8(trabajadores[i % 5]), false, 8, true, true, false, false);
-            const QString descripcion = i % 7 == 3 ? QStringLiteral("ART%1 Producto terminado número %1 de la familia %2, presentación de %3 kg")
-                                                         .arg(i).arg(i % 31).arg(i % 9 + 1)
-                                                   : QStringLiteral("ART%1 Mezcla base %2").arg(i % 40).arg(i % 40 == 7 ? QStringLiteral("sin color") : QString());
-            escribir_celda_texto(h, 3, r, descripcion, false, 8, true, true, false, false);
+            escribir_celda_texto(h, 3, r, descripcion(i), false, 8, true, true, false, false);
             h.escribir_numero(4, r, (i % 13) * 101.25 - 300);
             if (i % 11 != 5) escribir_celda_texto(h, 5, r, QString::fromUtf8(observaciones[i % 5]), i % 3 == 0, 8, true, true, false, false);
             // a plain text wider than its column, with a number beside it: it wraps on paper
@@ -319,6 +321,23 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
         }
         h.impresion().filas_titulo = 6;
     });
+    // the fill's floor: the same values (the headings, texts made as the fill makes them, numbers)
+    // in the same cells of a sheet, bare: no style, width, title or wrap
+    const double t_suelo = banco::medir_ms([&] {
+        Hoja simple;
+        simple.escribir_texto(1, 1, QStringLiteral("Reporte de Producción con observaciones"));
+        for (int c = 1; c <= 6; ++c) simple.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
+        for (int i = 0; i < filas; ++i) {
+            const int r = i + 7;
+            simple.escribir_texto(1, r, QString::number(100000 + i));
+            simple.escribir_texto(2, r, QString::fromUtf8(trabajadores[i % 5]));
+            simple.escribir_texto(3, r, descripcion(i));
+            simple.escribir_numero(4, r, (i % 13) * 101.25 - 300);
+            if (i % 11 != 5) simple.escribir_texto(5, r, QString::fromUtf8(observaciones[i % 5]));
+            if (i % 4 == 0) simple.escribir_texto(6, r, QStringLiteral("Referencia externa %1 del pedido").arg(i % 97));
+            else simple.escribir_numero(6, r, i);
+        }
+    });
     const double t_simples = banco::medir_ms([&] {
         Hoja simple;
         for (int f = 7; f < filas + 7; ++f)
@@ -326,7 +345,8 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     });
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
     banco::imprimir("hoja", qPrintable(QStringLiteral("textos ajustados: llenar la hoja, ") + cuantas), t_llenar);
-    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
+    banco::imprimir("hoja", "  los mismos valores guardados sin más (el suelo)", t_suelo);
+    banco::imprimir("hoja", "  el suelo anterior, números sueltos (no es el suelo)", t_simples);
     banco::volcar_hoja(h, QStringLiteral("ajustada_%1").arg(filas));
     ImpresionHoja imp(h);
     int paginas = 0;
