@@ -29,16 +29,16 @@ struct Cifras {
     }
 };
 
-// The instalments of a group's assets joined to their asset by its key ("FROM" and "WHERE" for the
-// group's id): on SQLite the group's assets lead, by their key, each asset's instalments read by
-// its code, so the rows come by asset without a sort. With `por_codigo_y_fecha` (a read ordered by
-// the instalments' code and date) on MariaDB the group's instalments lead, by their key, which
-// gives them in that order, where led by the assets they were sorted again.
+// The instalments of the assets joined to their asset by its key (the "FROM" part, before a
+// WHERE): on SQLite the assets lead, by their key, each asset's instalments read by its code, so
+// the rows come by asset without a sort. With `por_codigo_y_fecha` (a read ordered by the
+// instalments' group, code and date) on MariaDB the instalments lead, by their key, which gives
+// them in that order, where led by the assets they were sorted again.
 QString cuotas_de_activos(const Conexion& c, bool por_codigo_y_fecha = false) {
     if (por_codigo_y_fecha && !c.es_sqlite())
-        return QStringLiteral("activo_fijo_dep d STRAIGHT_JOIN activo_fijo a ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
+        return QStringLiteral("activo_fijo_dep d STRAIGHT_JOIN activo_fijo a ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art");
     return QStringLiteral("activo_fijo a ") + QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") +
-           QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ?");
+           QStringLiteral(" activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art");
 }
 
 struct Grupo {
@@ -61,18 +61,25 @@ std::vector<Grupo> leer_grupos(Conexion& c, int grupo) {
     return r;
 }
 
-std::vector<Activo> leer_activos(Conexion& c, int grupo, const QString& codigo) {
-    std::vector<Activo> r;
-    Recordset rs;
-    QString sql = QStringLiteral("SELECT af_art, af_des, af_periodo, af_fecha FROM activo_fijo WHERE af_gaf = ?");
-    QVariantList v = {grupo};
+// The assets of every group (of one group when `grupo` is not negative) in one read, each group's
+// by their key (group and code), as a group's own read by that key gives them.
+QHash<int, std::vector<Activo>> leer_activos_grupos(Conexion& c, int grupo, const QString& codigo) {
+    QHash<int, std::vector<Activo>> r;
+    QString sql = QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo WHERE 1 = 1");
+    QVariantList v;
+    if (grupo >= 0) {
+        sql += QStringLiteral(" AND af_gaf = ?");
+        v << grupo;
+    }
     if (!codigo.isEmpty()) {
         sql += QStringLiteral(" AND af_art = ?");
         v << codigo;
     }
-    rs.abrir(c, sql, v);
-    // the columns by their place: af_art, af_des, af_periodo, af_fecha
-    for (; !rs.eof(); rs.siguiente()) r.push_back({a_texto(rs.campo(0)), a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_fecha(rs.campo(3))});
+    Recordset rs;
+    rs.abrir(c, sql + QStringLiteral(" ORDER BY af_gaf, af_art"), v);
+    // the columns by their place: af_gaf, af_art, af_des, af_periodo, af_fecha
+    for (; !rs.eof(); rs.siguiente())
+        r[a_entero(rs.campo(0))].push_back({a_texto(rs.campo(1)), a_texto(rs.campo(2)), a_texto(rs.campo(3)), a_fecha(rs.campo(4))});
     return r;
 }
 
@@ -187,52 +194,64 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
     preparar(h, f, 7, {8, 8, 13.375, 13.475, 17, 8, 8});
     Cifras general;
     int fila = 6;
-    for (const Grupo& g : leer_grupos(c, f.grupo)) {
+    const std::vector<Grupo> grupos = leer_grupos(c, f.grupo);
+    // The instalments of every asset of the listed groups in one read, each asset's by date:
+    // joined by the asset's key, the rows an asset's own read would find.
+    struct Cuota {
+        QDate fecha;
+        double monto;
+        QVariant asiento;
+    };
+    QHash<int, QHash<QString, std::vector<Cuota>>> cuotas;
+    QHash<int, std::vector<Activo>> activos;
+    if (!grupos.empty()) {
+        // on MariaDB the dates and amounts come as the server's text: the same values, without
+        // the driver's conversion of each one
+        const bool texto = !c.es_sqlite();
+        QString sql = QStringLiteral("SELECT a.af_gaf, a.af_art, %1, %2, nro_asi FROM %3 WHERE 1 = 1")
+                          .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
+                               columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto), cuotas_de_activos(c, true));
+        QVariantList v;
+        if (f.grupo >= 0) {
+            sql += QStringLiteral(" AND a.af_gaf = ?");
+            v << f.grupo;
+        }
+        if (!f.activo.isEmpty()) {
+            sql += QStringLiteral(" AND a.af_art = ?");
+            v << f.activo;
+        }
+        periodo(f, sql, v);
+        Recordset rs;
+        // (ordered by the instalments' key, whose index gives them so: an asset's group and code
+        // and its instalments' are one for the join, and an asset has one instalment a day; on
+        // SQLite the assets lead, by their key, and each one's instalments come by date from that
+        // index, where led by the instalments each row looked its asset up)
+        rs.abrir(c, sql + (c.es_sqlite() ? QStringLiteral(" ORDER BY a.af_gaf, a.af_art, d.afd_fecha")
+                                         : QStringLiteral(" ORDER BY d.afd_gaf, d.afd_art, d.afd_fecha")),
+                 v);
+        // (an asset's rows come together: its list is looked up when the group or code changes)
+        int grupo = 0;
+        QString codigo;
+        std::vector<Cuota>* de = nullptr;
+        for (; !rs.eof(); rs.siguiente()) {
+            const int g = a_entero(rs.campo(0));
+            QString k = a_texto(rs.campo(1));
+            if (!de || g != grupo || k != codigo) {
+                de = &cuotas[g][k];
+                grupo = g;
+                codigo = std::move(k);
+            }
+            de->push_back({a_fecha(rs.campo(2)), a_doble(rs.campo(3)), rs.campo(4)});
+        }
+        activos = leer_activos_grupos(c, f.grupo, f.activo);
+    }
+    for (const Grupo& g : grupos) {
         Cifras grupo;
         titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
         fila += 2;
-        // The instalments of every asset of the group in one read, each asset's by date: joined by
-        // the asset's key, the rows an asset's own read would find.
-        struct Cuota {
-            QDate fecha;
-            double monto;
-            QVariant asiento;
-        };
-        QHash<QString, std::vector<Cuota>> cuotas;
-        {
-            // on MariaDB the dates and amounts come as the server's text: the same values, without
-            // the driver's conversion of each one
-            const bool texto = !c.es_sqlite();
-            QString sql = QStringLiteral("SELECT a.af_art, %1, %2, nro_asi FROM %3")
-                              .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
-                                   columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto), cuotas_de_activos(c, true));
-            QVariantList v = {g.id};
-            if (!f.activo.isEmpty()) {
-                sql += QStringLiteral(" AND a.af_art = ?");
-                v << f.activo;
-            }
-            periodo(f, sql, v);
-            Recordset rs;
-            // (ordered by the instalments' key, whose index gives them so: an asset's code and its
-            // instalments' code are one code for the join, and an asset has one instalment a day;
-            // on SQLite the group's assets lead, by their key, and each one's instalments come by
-            // date from that index, where led by the instalments each row looked its asset up)
-            rs.abrir(c, sql + (c.es_sqlite() ? QStringLiteral(" ORDER BY a.af_art, d.afd_fecha") : QStringLiteral(" ORDER BY d.afd_art, d.afd_fecha")),
-                     v);
-            // (an asset's rows come together: its list is looked up when the code changes)
-            QString codigo;
-            std::vector<Cuota>* de = nullptr;
-            for (; !rs.eof(); rs.siguiente()) {
-                QString k = a_texto(rs.campo(0));
-                if (!de || k != codigo) {
-                    de = &cuotas[k];
-                    codigo = std::move(k);
-                }
-                de->push_back({a_fecha(rs.campo(1)), a_doble(rs.campo(2)), rs.campo(3)});
-            }
-        }
         const std::vector<Cuota> ninguna;
-        for (const Activo& a : leer_activos(c, g.id, f.activo)) {
+        const QHash<QString, std::vector<Cuota>> de_grupo = cuotas.value(g.id);
+        for (const Activo& a : activos.value(g.id)) {
             const int primera = fila;
             titulo_grupo(h, fila, (QString(10, QLatin1Char(' ')) + a.codigo + QLatin1Char(' ') + a.descripcion + QLatin1Char(' ') +
                                    a.periodo + QLatin1Char(' ') + fecha_dma(a.fecha))
@@ -240,8 +259,8 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
             fila += 2;
             Cifras activo;
             bool encabezado = false;
-            const auto de = cuotas.constFind(a.codigo);
-            for (const Cuota& cuota : de == cuotas.cend() ? ninguna : *de) {
+            const auto de = de_grupo.constFind(a.codigo);
+            for (const Cuota& cuota : de == de_grupo.cend() ? ninguna : *de) {
                 if (!encabezado) {
                     subir_filas(h, fila);
                     h.escribir_texto(3, fila, QStringLiteral("Fecha"));
@@ -322,7 +341,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     const QString sql_totales = QStringLiteral("SELECT a.af_art, ") + cuenta(dep) + QStringLiteral(" AS meses_dep, ") + cuenta(pen) +
                                 QStringLiteral(" AS meses_pen, SUM(d.afd_monto) AS costo, ") + suma(dep) + QStringLiteral(" AS tot_dep, ") +
                                 suma(pen) + QStringLiteral(" AS tot_pen") +
-                                QStringLiteral(" FROM ") + cuotas_de_activos(c) +
+                                QStringLiteral(" FROM ") + cuotas_de_activos(c) + QStringLiteral(" WHERE a.af_gaf = ?") +
                                 (f.activo.isEmpty() ? QString() : QStringLiteral(" AND a.af_art = ?")) + QStringLiteral(" GROUP BY a.af_art");
     const auto totales_grupo = [&](int grupo) {
         QVariantList v = vdep + vpen + vdep + vpen;
@@ -354,7 +373,9 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     };
     Cifras general;
     int fila = 6;
-    for (const Grupo& g : leer_grupos(c, f.grupo)) {
+    const std::vector<Grupo> grupos = leer_grupos(c, f.grupo);
+    const QHash<int, std::vector<Activo>> activos = grupos.empty() ? QHash<int, std::vector<Activo>>() : leer_activos_grupos(c, f.grupo, f.activo);
+    for (const Grupo& g : grupos) {
         Cifras grupo;
         titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
         fila += 2;
@@ -369,7 +390,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         for (int col : {4, 6, 7, 8, 9}) a_la_derecha(h, col, fila);
         h.set_bordes(Rango{1, fila, 9, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
         const QHash<QString, Totales> totales = totales_grupo(g.id);
-        for (const Activo& a : leer_activos(c, g.id, f.activo)) {
+        for (const Activo& a : activos.value(g.id)) {
             const Totales t = totales.value(a.codigo);
             const double meses_dep = t.meses_dep, meses_pen = t.meses_pen, costo = t.costo, tot_dep = t.tot_dep, tot_pen = t.tot_pen;
             grupo.depreciado += tot_dep;

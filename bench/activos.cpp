@@ -66,7 +66,7 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     // Odd assets: one fully depreciated, one bought in the middle of a month with zero, negative
     // and Null instalments and entries written "NULL", empty or blank, one without instalments,
     // one with instalments at a time of day on the period's edges, one whose instalments give its
-    // code in other letters; a group without assets.
+    // code in other letters; a group without assets; a code in two groups.
     c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('GRUPO VACIO')"));
     const auto otro = [&](int grupo, const QString& codigo, const QDateTime& compra, int meses) {
         c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, foto, af_adqui) "
@@ -98,6 +98,10 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     for (int q = 0; q < 10; ++q)
         cuota.agregar({3, q % 2 ? QStringLiteral("z0005") : QStringLiteral("Z0005"), QDateTime(QDate(2024, 2, 1).addMonths((q * 7) % 10), QTime(0, 0)),
                        q % 3 ? 0.1 * (q + 1) : -1e-5 * q, q % 4 ? QVariant() : QVariant(QStringLiteral("2024%1-0005").arg(q + 1, 2, 10, QLatin1Char('0')))});
+    // the code of an asset of group 1 given to one of group 3 as well, with other instalments
+    otro(3, QStringLiteral("Z0001"), QDateTime(QDate(2024, 4, 1), QTime(0, 0)), 3);
+    for (int q = 0; q < 3; ++q)
+        cuota.agregar({3, QStringLiteral("Z0001"), QDateTime(QDate(2024, 4, 1).addMonths(q), QTime(0, 0)), 7.25 + q, QVariant()});
     cuota.vaciar();
     for (int s = 1; s <= solicitudes; ++s) {
         const QDate d = QDate(2024, 1, 1).addDays(s % 366);

@@ -103,6 +103,48 @@ private slots:
         QCOMPARE(h.numero(9, general), cifras[4]);
     }
 
+    // One code in two groups, and a group listed alone: each group's layout lists its own asset
+    // with its own instalments, in both layouts.
+    void un_codigo_en_dos_grupos() {
+        sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('VEHICULOS')"));
+        const int grupo = valor(QStringLiteral("SELECT MAX(act_id) FROM grupo_activo_fijo")).toInt();
+        sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_periodo, af_fecha, foto, af_adqui) "
+                           "VALUES (?, 'A1', 'Camion', 'Mensual', '2024-02-29', '', '2024-02-29')"),
+            {grupo});
+        for (const QDate& d : {QDate(2024, 3, 31), QDate(2024, 2, 29)})
+            sql(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES (?, 'A1', ?, ?, NULL)"),
+                {grupo, QDateTime(d, QTime(0, 0)), d.month() * 10.0});
+        for (const int listado : {-1, grupo}) {
+            FiltroReporteActivos f;
+            f.grupo = listado;
+            Hoja h;
+            generar_reporte_activos_detallado(conexion(), h, f);
+            const int equipos = fila_con(h, 1, QStringLiteral("          A1 TORNO MENSUAL 31/01/2024"));
+            const int camion = fila_con(h, 1, QStringLiteral("          A1 CAMION MENSUAL 29/02/2024"));
+            QCOMPARE(equipos > 0, listado < 0);
+            QVERIFY(camion > equipos);
+            // the truck's instalments by date, and its own totals
+            QCOMPARE(h.texto(3, camion + 2), QStringLiteral("Fecha"));
+            QCOMPARE(h.numero(4, camion + 3), 20.0);
+            QCOMPARE(h.numero(4, camion + 4), 30.0);
+            QCOMPARE(h.texto(3, camion + 5), QStringLiteral("Total "));
+            QCOMPARE(h.numero(4, camion + 5), 50.0);
+            QCOMPARE(h.numero(4, camion + 7), 50.0);
+            if (equipos > 0) QCOMPARE(h.numero(4, fila_con(h, 3, QStringLiteral("Total "), equipos)), 400.0);
+            Hoja r;
+            generar_reporte_activos_resumido(conexion(), r, f);
+            const int total = fila_con(r, 1, QStringLiteral("TOTAL VEHICULOS"));
+            QVERIFY(total > 0);
+            QCOMPARE(r.texto(2, total - 1), QStringLiteral("Camion"));
+            QCOMPARE(r.numero(4, total - 1), 50.0);
+            QCOMPARE(r.numero(4, total), 50.0);
+            QCOMPARE(fila_con(r, 1, QStringLiteral("TOTAL EQUIPOS")) > 0, listado < 0);
+        }
+        sql(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_gaf = ?"), {grupo});
+        sql(QStringLiteral("DELETE FROM activo_fijo WHERE af_gaf = ?"), {grupo});
+        sql(QStringLiteral("DELETE FROM grupo_activo_fijo WHERE act_id = ?"), {grupo});
+    }
+
     void decimales_y_titulo() {
         QCOMPARE(normalizar_decimales(QStringLiteral("x")), QStringLiteral("2"));
         QCOMPARE(normalizar_decimales(QStringLiteral("-3")), QStringLiteral("3"));
