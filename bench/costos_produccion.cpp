@@ -279,7 +279,6 @@ double suelo_asiento(Conexion& c, const Reajuste& r, bool anterior = false) {
             l.agregar({f.cuenta, QStringLiteral("REAJUSTE"), QString(), 0.0, std::abs(f.ajuste), id, r.hasta});
         }
     };
-    banco::vaciar_registro(c);
     if (anterior) {
         c.iniciar_transaccion();
         const double ms = banco::medir_ms(escribir);
@@ -379,7 +378,6 @@ void medir(Conexion& c, const char* nombre, int entradas, int lineas) {
                     x.monto, x.porcentaje, x.ajuste, x.ajuste_mo, x.ajuste_cf);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reajuste(c); }));
     // the floors after the program's entry, so that the floor's committed rows move none of its ids
-    banco::vaciar_registro(c);
     banco::imprimir(nombre, "asiento del reajuste", banco::medir_ms([&] { contabilizar_reajuste(r); }));
     banco::imprimir_huellas(c, nombre,
                             {"SELECT a.as_id, a.as_numero, a.as_descripcion, a.as_fecha, a.as_modulo, a.as_dia_asi, r.das_registro, "
