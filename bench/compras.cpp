@@ -391,17 +391,24 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     d.e.subtotal = t.subtotal, d.e.tiva = t.iva, d.e.total = t.total;
     OpcionesGuardarCompra op;
     bool guardado = false;
-    banco::imprimir(nombre, "guardar una compra de 200 renglones",
-                    banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    // (with the statements each one sent, on a server)
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, "guardar una compra de 200 renglones",
+                        banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    });
     std::optional<DocumentoCompra> leido;
-    banco::imprimir(nombre, "cargar una compra de 200 renglones", banco::medir_ms([&] {
-                        leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-1"), QStringLiteral("P001"));
-                    }));
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, "cargar una compra de 200 renglones", banco::medir_ms([&] {
+                            leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-1"), QStringLiteral("P001"));
+                        }));
+    });
     if (!guardado || !leido || leido->renglones.size() != 200) std::printf("%-8s la compra de 200 renglones no se guardó\n", nombre);
     op.documento_cargado = true;
     op.status = QStringLiteral("PENDIENTE");
-    banco::imprimir(nombre, "guardar de nuevo una compra de 200 renglones",
-                    banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, "guardar de nuevo una compra de 200 renglones",
+                        banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    });
 }
 
 }  // namespace
