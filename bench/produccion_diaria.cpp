@@ -7,6 +7,11 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
 //   last one saved again N times) and of N runs of each floor.
+//   MORVEL_BENCH_VARIADAS=1 gives the saved run odd rows: a lot, an expiry and waste, the lot "Null",
+//   fractional quantities, a material twice, a code in other capitals, an accented code, a material
+//   without a priced entry, several prices on the run's day with an unconfirmed one and one after
+//   it; the re-save drops a saved line, adds a new one and changes a quantity.
+//   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows the saves wrote.
 #include "banco.h"
 #include "volcado.h"
 #include "core/entorno.h"
@@ -44,6 +49,8 @@ namespace {
 
 
 const QDate kDia(2026, 5, 20);
+
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
 
 class InterfazBanco : public InterfazQt {
 public:
@@ -153,6 +160,21 @@ void preparar(Conexion& c, int materiales, int entradas) {
                {kDia.addDays(-1), kDia.addDays(-1)});
     c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_producido, "
                               "mid_id_ubicacion) VALUES (90, 1, 1, 'PT', 0.3, 0.3, 1), (91, 1, -1, 'M0001', 0.1, 0, 1)"));
+    if (variadas()) {
+        // An accented article, one whose only entry has no price, and the first material with two
+        // prices on the run's day, an unconfirmed entry and one after the day.
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES "
+                                  "('MÁT-Ñ', 'Matéria ñ', 'Inventario', 1, ?, 2, 1), ('SINPRECIO', 'Sin precio', 'Inventario', 1, ?, 3, 1)"),
+                   {materiales + 2, materiales + 3});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES "
+                                  "(80, 2, 1, ?, -1), (81, 3, 1, ?, -1), (82, 1, 1, ?, -1), (83, 1, 1, ?, -1), (84, 1, 1, ?, 0), "
+                                  "(85, 1, 1, ?, -1)"),
+                   {kDia.addDays(-10), kDia.addDays(-10), kDia, kDia, kDia.addDays(-1), kDia.addDays(2)});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                  "mid_precio_prom, mid_id_ubicacion) VALUES (80, 2, 1, 'MÁT-Ñ', 50.5, 2.75, 2.75, 2), "
+                                  "(81, 3, 1, 'SINPRECIO', 40, 0, 0, 3), (82, 1, 1, 'M0000', 3.3, 1.7, 1.6, 1), "
+                                  "(83, 1, 1, 'M0000', 0.7, 1.9, 1.65, 1), (84, 1, 1, 'M0000', 2, 5, 5, 1), (85, 1, 1, 'M0000', 1, 9, 9, 1)"));
+    }
     t.confirmar();
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
@@ -364,6 +386,18 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     p.cantidad_real = p.producido = 10;
     for (int i = 0; i < materiales; ++i)
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
+    if (variadas() && materiales >= 7) {
+        p.materiales[1].lote = QStringLiteral(" L-01 ");
+        p.materiales[1].vencimiento = kDia.addDays(90);
+        p.materiales[1].merma = true;
+        p.materiales[2].lote = QStringLiteral("Null");
+        p.materiales[4].cantidad = 0.3;
+        p.materiales[5].cantidad = 1.0 / 3;
+        p.materiales.push_back({material(0), QStringLiteral("Material 0 otra vez"), 0.25, 1, 0, 0, 0.25});
+        p.materiales.push_back({material(6).toLower(), QStringLiteral("material 6"), 2.5, 1, 0, 0, 1});
+        p.materiales.push_back({QStringLiteral("MÁT-Ñ"), QStringLiteral("Matéria ñ"), 1.125, 2, 0, 0, 1});
+        p.materiales.push_back({QStringLiteral("SINPRECIO"), QStringLiteral("Sin precio"), 4, 3, 0, 0, 1});
+    }
     // (the second of a worker that does not exist: the window leaves it out)
     p.operadores = {{1, 1, 8}, {77, 2, 1.5}};
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
@@ -385,15 +419,22 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     ProduccionDiaria leida;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar ") + que),
                     banco::medir_ms([&] { cargar_produccion_diaria(p.mi_id, 1, leida); }));
-    if (int(leida.materiales.size()) != materiales) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
+    if (leida.materiales.size() != p.materiales.size()) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
     const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
     banco::imprimir_suelo(nombre, suelo_carga);
+    if (variadas() && leida.materiales.size() > 3) {
+        // (a saved line dropped, a new one added, a quantity changed)
+        leida.eliminados.push_back(leida.materiales[3].mid_id);
+        leida.materiales.erase(leida.materiales.begin() + 3);
+        leida.materiales.push_back({QStringLiteral("SINPRECIO"), QStringLiteral("Sin precio otra vez"), 0.5, 3, 0, 0, 1});
+        leida.materiales[0].cantidad = 1.75;
+    }
     imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, leida, false);
     imprimir_suelos_guardado();
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
                              "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
-                             "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab"});
+                             "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab", "SELECT * FROM orden_prod ORDER BY op_id"});
     // The first window of a process pays Qt's one-time setup (the font engines and glyphs its texts
     // and the fitting of its columns are laid out with), timed apart once per process on a window
     // of its own, so that the rows below are what each window costs.
@@ -409,7 +450,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         }
         FrmProDia d;
         imprimir_ventana(c, nombre, QStringLiteral("ventana de la ") + que, [&] { d.cargar(); });
-        if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
+        if (d.grilla().filas() != int(leida.materiales.size())) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
         // the run's window, for comparing two builds (MORVEL_BENCH_VOLCADO)
         const QString volcado = QStringLiteral("ventana_corrida_%1_%2").arg(QLatin1String(nombre)).arg(materiales);
         banco::volcar_hoja(d.grilla(), volcado);
