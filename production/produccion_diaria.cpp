@@ -337,8 +337,6 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const QString motivo = validar(q, [&] { return orden.estado(); }, abierto);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
-        if (q.mi_id == 0 && q.op_id > 0)
-            c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
         // On MariaDB the run's movements are one run of the stock engine from the entry on (its
         // headers take their numbers and the party's address from the first one's reads), up to
         // the consumption's lines.
@@ -359,6 +357,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         guardar_encabezado_movimiento(encabezado(q, direccion));
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
+        // The real end date of a new run's order, written once the entry's number holds the
+        // movements' series (a numbered save locks its series first): on a server with the
+        // product line's price at the end, on SQLite (one writer at a time) at once.
+        const bool fin_orden = nueva && q.op_id > 0;
+        if (fin_orden && c.es_sqlite())
+            c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
         // (the assignments, each column after `e`, and their values; the pair only of a new entry)
         const auto horas = [&](const std::optional<std::pair<int, int>>& par, const QString& e, QVariantList& v) {
             QString sql = QStringLiteral("%1mi_hini = ?, %1mi_horad = ?, %1mi_hfin = ?, %1mi_maq = ?, %1mi_ffin = ?").arg(e);
@@ -476,10 +480,18 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});
         } else {
             QVariantList v{linea, q.codigo};
-            const QString sql = QStringLiteral("UPDATE enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id = ? LEFT JOIN articulos a ON a.codigo = ? SET ") +
-                                horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ? "
-                                                               "WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1");
-            c.ejecutar(sql, v << precio << promedio << promedio << entrada << almacen);
+            QString sql = QStringLiteral("UPDATE enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id = ? LEFT JOIN articulos a ON a.codigo = ?");
+            if (fin_orden) {
+                sql += QStringLiteral(" LEFT JOIN orden_prod o ON o.op_id = ?");
+                v << q.op_id;
+            }
+            sql += QStringLiteral(" SET ") + horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ?");
+            v << precio << promedio << promedio;
+            if (fin_orden) {
+                sql += QStringLiteral(", o.op_rfin = ?");
+                v << q.fecha;
+            }
+            c.ejecutar(sql + QStringLiteral(" WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"), v << entrada << almacen);
         }
         q.mi_id = entrada;
         return ResultadoProduccion{entrada, linea, costo, promedio};
