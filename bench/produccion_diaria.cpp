@@ -181,13 +181,14 @@ void preparar(Conexion& c, int materiales, int entradas) {
 
 int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
 
-// The raw floor of a save: the latest priced entry of each material up to the day (its cost) and
-// the product's stock and average before the run, read grouped; then the run's rows written with
-// batched INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
-// operators), the materials' stock written in one statement and the product's price, average and
-// cost updated. The rows are written under ids of their own (900000...); `t` commits them or
-// rolls them back.
-void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar) {
+// The raw floor of a save: the latest priced entry of each material up to the day (its cost),
+// the product's stock and average before the run and (with `existencias`) the materials' whole
+// stock (their stored stock is that sum), read grouped; then the run's rows
+// written with batched INSERTs (the entry, one exit per warehouse, the product line, the material
+// lines and the operators), the materials' stock written in one statement and the product's price,
+// average and cost updated. The rows are written under ids of their own (900000...); `t` commits
+// them or rolls them back.
+void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true) {
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
     // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
     // texts is compared in the connection's character set, which the column's index does not serve)
@@ -201,6 +202,14 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
                              QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
                       {p.fecha});
+    if (existencias) {
+        const qsizetype donde = lineas.indexOf(QStringLiteral(" WHERE "));
+        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas.left(donde) +
+                                 QStringLiteral(" INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
+                                                "d.mid_id_ubicacion") +
+                                 lineas.mid(donde) + QStringLiteral(" AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
+                          {hoy().addDays(1)});
+    }
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
                              QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
                       {p.fecha});
@@ -246,7 +255,7 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
 // sequence of the lines put back (on MariaDB the lines' auto-increment counter, past the
 // connection's schema marks), so the program's later saves and windows read what they read
 // beside the rolled-back floor.
-double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
+double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true) {
     QString casos, lista;
     QVariantList vc, vl;
     for (const MaterialProduccion& m : p.materiales) {
@@ -263,7 +272,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
     for (int k = 0; k < repeticiones(); ++k) {
         t.push_back(banco::medir_ms([&] {
             Transaccion u(c);
-            suelo_escribir(c, p, u, true);
+            suelo_escribir(c, p, u, true, existencias);
         }));
         Transaccion u(c);
         c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = 900000 AND opp_alm = 1"));
@@ -287,7 +296,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
 double suelo_guardar_sin_confirmar(Conexion& c, const ProduccionDiaria& p) {
     return banco::medir_mediana_ms([&] {
         Transaccion t(c);
-        suelo_escribir(c, p, t, false);
+        suelo_escribir(c, p, t, false, false);
     });
 }
 
@@ -410,9 +419,11 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                     }));
     imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, p, true);
     const double suelo_guardado = suelo_guardar(c, p);
+    const double suelo_sin_existencias = suelo_guardar(c, p, false);
     const double suelo_deshecho = suelo_guardar_sin_confirmar(c, p);
     const auto imprimir_suelos_guardado = [&] {
         banco::imprimir_suelo(nombre, suelo_guardado);
+        banco::imprimir(nombre, "  the former floor (the materials' stock not read)", suelo_sin_existencias);
         banco::imprimir(nombre, "  the former floor (rolled back, no commit)", suelo_deshecho);
     };
     imprimir_suelos_guardado();
