@@ -1063,10 +1063,11 @@ private slots:
     }
 
     // On a server a save's lines wait and go out together, the product line among them, with the
-    // product's figures read with the materials': the rows, stock, costs and averages are those of
+    // product's figures read with the materials'; on SQLite the new exits take the stored averages
+    // of their articles read at once: the rows, stock, costs and averages are those of
     // the same save written line by line (as it runs inside a batch of the stock engine), for a
     // product with priced entries before and on the day that also consumes itself, a material
-    // without any priced entry and several operators; and then a re-save that removes a line and
+    // without any priced entry, a code in other capitals than its article's and several operators; and then a re-save that removes a line and
     // adds one. The product's cost before the run comes from the figures the save's batch keeps
     // (a new run): so too for a product with stock before the day but no priced entry on or
     // before it, whose cost is rebuilt.
@@ -1121,7 +1122,8 @@ private slots:
             p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.3, x.a},
                             {QStringLiteral("PT"), QStringLiteral("Pan"), 0.2, x.a},
                             {QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.7, x.b},
-                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c}};
+                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c},
+                            {QStringLiteral("sal"), QStringLiteral("sal en minúsculas"), 0.15, x.b}};
             p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             *primera = filas();
