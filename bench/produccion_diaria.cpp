@@ -7,6 +7,11 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
 //   last one saved again N times) and of N runs of each floor.
+//   MORVEL_BENCH_VARIADAS=1 gives the saved run odd rows: a lot, an expiry and waste, the lot "Null",
+//   fractional quantities, a material twice, a code in other capitals, an accented code, a material
+//   without a priced entry, several prices on the run's day with an unconfirmed one and one after
+//   it; the re-save drops a saved line, adds a new one and changes a quantity.
+//   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows the saves wrote.
 #include "banco.h"
 #include "volcado.h"
 #include "core/entorno.h"
@@ -44,6 +49,8 @@ namespace {
 
 
 const QDate kDia(2026, 5, 20);
+
+bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
 
 class InterfazBanco : public InterfazQt {
 public:
@@ -153,19 +160,35 @@ void preparar(Conexion& c, int materiales, int entradas) {
                {kDia.addDays(-1), kDia.addDays(-1)});
     c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_producido, "
                               "mid_id_ubicacion) VALUES (90, 1, 1, 'PT', 0.3, 0.3, 1), (91, 1, -1, 'M0001', 0.1, 0, 1)"));
+    if (variadas()) {
+        // An accented article, one whose only entry has no price, and the first material with two
+        // prices on the run's day, an unconfirmed entry and one after the day.
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES "
+                                  "('MÁT-Ñ', 'Matéria ñ', 'Inventario', 1, ?, 2, 1), ('SINPRECIO', 'Sin precio', 'Inventario', 1, ?, 3, 1)"),
+                   {materiales + 2, materiales + 3});
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES "
+                                  "(80, 2, 1, ?, -1), (81, 3, 1, ?, -1), (82, 1, 1, ?, -1), (83, 1, 1, ?, -1), (84, 1, 1, ?, 0), "
+                                  "(85, 1, 1, ?, -1)"),
+                   {kDia.addDays(-10), kDia.addDays(-10), kDia, kDia, kDia.addDays(-1), kDia.addDays(2)});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                  "mid_precio_prom, mid_id_ubicacion) VALUES (80, 2, 1, 'MÁT-Ñ', 50.5, 2.75, 2.75, 2), "
+                                  "(81, 3, 1, 'SINPRECIO', 40, 0, 0, 3), (82, 1, 1, 'M0000', 3.3, 1.7, 1.6, 1), "
+                                  "(83, 1, 1, 'M0000', 0.7, 1.9, 1.65, 1), (84, 1, 1, 'M0000', 2, 5, 5, 1), (85, 1, 1, 'M0000', 1, 9, 9, 1)"));
+    }
     t.confirmar();
     banco::refrescar_estadisticas(c, {"orden_prod", "ren_op", "enc_mov_inv", "det_mov_inv", "enccomponente", "rencomponente", "articulos"});
 }
 
 int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
 
-// The raw floor of a save: the latest priced entry of each material up to the day (its cost) and
-// the product's stock and average before the run, read grouped; then the run's rows written with
-// batched INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
-// operators), the materials' stock written in one statement and the product's price, average and
-// cost updated. The rows are written under ids of their own (900000...); `t` commits them or
-// rolls them back.
-void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar) {
+// The raw floor of a save: the latest priced entry of each material up to the day (its cost),
+// the product's stock and average before the run and (with `existencias`, on SQLite) the
+// materials' whole stock (their stored stock is that sum), read grouped; then the run's rows
+// written with batched INSERTs (the entry, one exit per warehouse, the product line, the material
+// lines and the operators), the materials' stock written in one statement and the product's price,
+// average and cost updated. The rows are written under ids of their own (900000...); `t` commits
+// them or rolls them back.
+void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true) {
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
     // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
     // texts is compared in the connection's character set, which the column's index does not serve)
@@ -179,6 +202,17 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
                              QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
                       {p.fecha});
+    // (on SQLite, where the read is by the materials' index; on MariaDB the join from the formula's
+    // lines that the reads above take sums them in several times the rest of the floor, and no
+    // plan of it was found as bare as the program's own read: the floor there leaves it out)
+    if (existencias && c.es_sqlite()) {
+        const qsizetype donde = lineas.indexOf(QStringLiteral(" WHERE "));
+        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas.left(donde) +
+                                 QStringLiteral(" INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
+                                                "d.mid_id_ubicacion") +
+                                 lineas.mid(donde) + QStringLiteral(" AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
+                          {hoy().addDays(1)});
+    }
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
                              QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
                       {p.fecha});
@@ -224,7 +258,7 @@ QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {}
 // sequence of the lines put back (on MariaDB the lines' auto-increment counter, past the
 // connection's schema marks), so the program's later saves and windows read what they read
 // beside the rolled-back floor.
-double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
+double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = true) {
     QString casos, lista;
     QVariantList vc, vl;
     for (const MaterialProduccion& m : p.materiales) {
@@ -241,7 +275,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
     for (int k = 0; k < repeticiones(); ++k) {
         t.push_back(banco::medir_ms([&] {
             Transaccion u(c);
-            suelo_escribir(c, p, u, true);
+            suelo_escribir(c, p, u, true, existencias);
         }));
         Transaccion u(c);
         c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = 900000 AND opp_alm = 1"));
@@ -265,7 +299,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p) {
 double suelo_guardar_sin_confirmar(Conexion& c, const ProduccionDiaria& p) {
     return banco::medir_mediana_ms([&] {
         Transaccion t(c);
-        suelo_escribir(c, p, t, false);
+        suelo_escribir(c, p, t, false, false);
     });
 }
 
@@ -364,6 +398,18 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
     p.cantidad_real = p.producido = 10;
     for (int i = 0; i < materiales; ++i)
         p.materiales.push_back({material(i), QStringLiteral("Material %1").arg(i), double(1 + i % 5), 1 + i % 3, 0, 0, 1});
+    if (variadas() && materiales >= 7) {
+        p.materiales[1].lote = QStringLiteral(" L-01 ");
+        p.materiales[1].vencimiento = kDia.addDays(90);
+        p.materiales[1].merma = true;
+        p.materiales[2].lote = QStringLiteral("Null");
+        p.materiales[4].cantidad = 0.3;
+        p.materiales[5].cantidad = 1.0 / 3;
+        p.materiales.push_back({material(0), QStringLiteral("Material 0 otra vez"), 0.25, 1, 0, 0, 0.25});
+        p.materiales.push_back({material(6).toLower(), QStringLiteral("material 6"), 2.5, 1, 0, 0, 1});
+        p.materiales.push_back({QStringLiteral("MÁT-Ñ"), QStringLiteral("Matéria ñ"), 1.125, 2, 0, 0, 1});
+        p.materiales.push_back({QStringLiteral("SINPRECIO"), QStringLiteral("Sin precio"), 4, 3, 0, 0, 1});
+    }
     // (the second of a worker that does not exist: the window leaves it out)
     p.operadores = {{1, 1, 8}, {77, 2, 1.5}};
     const QString que = QStringLiteral("corrida de %1 materiales en 3 almacenes").arg(materiales);
@@ -376,24 +422,33 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
                     }));
     imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, p, true);
     const double suelo_guardado = suelo_guardar(c, p);
+    const double suelo_sin_existencias = c.es_sqlite() ? suelo_guardar(c, p, false) : 0.0;
     const double suelo_deshecho = suelo_guardar_sin_confirmar(c, p);
     const auto imprimir_suelos_guardado = [&] {
         banco::imprimir_suelo(nombre, suelo_guardado);
+        if (c.es_sqlite()) banco::imprimir(nombre, "  the former floor (the materials' stock not read)", suelo_sin_existencias);
         banco::imprimir(nombre, "  the former floor (rolled back, no commit)", suelo_deshecho);
     };
     imprimir_suelos_guardado();
     ProduccionDiaria leida;
     banco::imprimir(nombre, qPrintable(QStringLiteral("cargar ") + que),
                     banco::medir_ms([&] { cargar_produccion_diaria(p.mi_id, 1, leida); }));
-    if (int(leida.materiales.size()) != materiales) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
+    if (leida.materiales.size() != p.materiales.size()) std::fprintf(stderr, "corrida incorrecta: %d materiales\n", int(leida.materiales.size()));
     const double suelo_carga = banco::medir_ms([&] { suelo_cargar(c, p.mi_id); });
     banco::imprimir_suelo(nombre, suelo_carga);
+    if (variadas() && leida.materiales.size() > 3) {
+        // (a saved line dropped, a new one added, a quantity changed)
+        leida.eliminados.push_back(leida.materiales[3].mid_id);
+        leida.materiales.erase(leida.materiales.begin() + 3);
+        leida.materiales.push_back({QStringLiteral("SINPRECIO"), QStringLiteral("Sin precio otra vez"), 0.5, 3, 0, 0, 1});
+        leida.materiales[0].cantidad = 1.75;
+    }
     imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, leida, false);
     imprimir_suelos_guardado();
     banco::imprimir_huellas(c, nombre,
                             {"SELECT * FROM det_mov_inv ORDER BY mid_id", "SELECT * FROM enc_mov_inv ORDER BY mi_id, mi_cod_alm, mi_tipo_mov",
                              "SELECT codigo, existencia, pro_costo FROM articulos ORDER BY codigo",
-                             "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab"});
+                             "SELECT * FROM oper_prod ORDER BY opp_mov, opp_trab", "SELECT * FROM orden_prod ORDER BY op_id"});
     // The first window of a process pays Qt's one-time setup (the font engines and glyphs its texts
     // and the fitting of its columns are laid out with), timed apart once per process on a window
     // of its own, so that the rows below are what each window costs.
@@ -409,7 +464,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         }
         FrmProDia d;
         imprimir_ventana(c, nombre, QStringLiteral("ventana de la ") + que, [&] { d.cargar(); });
-        if (d.grilla().filas() != materiales) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
+        if (d.grilla().filas() != int(leida.materiales.size())) std::fprintf(stderr, "ventana incorrecta: %d materiales\n", d.grilla().filas());
         // the run's window, for comparing two builds (MORVEL_BENCH_VOLCADO)
         const QString volcado = QStringLiteral("ventana_corrida_%1_%2").arg(QLatin1String(nombre)).arg(materiales);
         banco::volcar_hoja(d.grilla(), volcado);

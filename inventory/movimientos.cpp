@@ -1175,6 +1175,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 if (juntar && figuras->costo_juntos == pendientes.numero && !pendientes.plegados_con_costo.contains(codigo_plegado(r.mid_cod_art))) {
                     // (read for the lines together, and no line changed it since)
                     promedio = figuras->costo_guardado;
+                } else if (r.promedio_articulo && !figuras_lote().activo && !corporativa) {
+                    promedio = *r.promedio_articulo;
                 } else {
                     escribir_juntos_de(r.mid_cod_art);
                     promedio = corporativa ? costo_promedio_articulo_corporativo(base, r.mid_cod_art) : costo_promedio_articulo(r.mid_cod_art);

@@ -118,6 +118,10 @@ struct RenglonMovimiento {
     // The id of that location when the caller already knows it (a location of almacen_actual):
     // the description is then not looked up again.
     int id_ubicacion = 0;
+    // Outside a batch (LoteMovimientos), the article's stored average (articulos.pro_costo) as
+    // the caller read it after its last change: a new exit line that takes the stored average
+    // takes this one instead of reading it again.
+    std::optional<double> promedio_articulo;
 };
 
 // Writes the header of the current movement: a new one (numbered the highest mi_id plus one,

@@ -6,6 +6,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
 #include "core/numeros.h"
+#include "core/rutinas/correlativos.h"
 #include "core/traspaso.h"
 #include "core/traspaso_produccion.h"
 #include "core/valores.h"
@@ -145,7 +146,11 @@ void guardar_produccion_derivados(ProduccionDiaria& p) {
         if (q.uuid.trimmed().isEmpty()) {
             q.uuid = nuevo_uuid();
             if (q.uuid.isEmpty()) throw ErrorBD(QStringLiteral("No se pudo obtener el identificador de la producción"));
-            if (q.op_id > 0) c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
+            if (q.op_id > 0) {
+                // (the movements' series first, as every numbered save of movements locks it)
+                bloquear_serie_movimientos();
+                c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
+            }
         } else {
             q.uuid = q.uuid.trimmed();
             // The exits of the main article are written again below.

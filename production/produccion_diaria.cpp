@@ -114,6 +114,34 @@ QStringList codigos_materiales(const ProduccionDiaria& p, bool nuevas) {
     return c;
 }
 
+// On SQLite, the stored average (pro_costo) of each of these articles as a read by its code finds
+// it, read at once: only of a code spelt as its row's and of a row that no other row's code matches
+// but for letter case (which the database's comparison of codes may ignore); the others are left
+// out (their lines read it).
+QHash<QString, double> promedios_guardados(const QStringList& codigos) {
+    QHash<QString, double> promedios;
+    QHash<QString, int> filas;  // by the code as the database compares it
+    QStringList unicos = codigos;
+    unicos.removeDuplicates();
+    constexpr qsizetype kPorLectura = 500;
+    for (qsizetype desde = 0; desde < unicos.size(); desde += kPorLectura) {
+        const QStringList parte = unicos.mid(desde, kPorLectura);
+        QVariantList v;
+        for (const QString& codigo : parte) v << codigo;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, pro_costo FROM articulos WHERE codigo IN (?%1)").arg(QStringLiteral(", ?").repeated(parte.size() - 1)),
+                 v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const QString codigo = a_texto(rs.campo(0));
+            ++filas[clave_codigo_existencia(codigo, false)];
+            promedios.insert(codigo, a_doble(rs.campo(1)));
+        }
+    }
+    for (auto i = promedios.begin(); i != promedios.end();)
+        i = filas.value(clave_codigo_existencia(i.key(), false)) == 1 ? std::next(i) : promedios.erase(i);
+    return promedios;
+}
+
 // The consumption exits; returns the cost of all the materials. `propio`: the save runs the stock
 // engine's batch of its own (guardar_produccion_diaria), whose lines wait in its RenglonesJuntos:
 // the ids of the rows whose lines wait are added to `esperan`, in the order written. `direccion`:
@@ -152,6 +180,10 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         LoteMovimientos::leer_articulos(nuevas, p.fecha);
         LoteMovimientos::leer_costos(nuevas);
     }
+    // (outside any batch on SQLite, the stored averages the new lines take, which nothing of the
+    // run changes from here on: exits leave them as they are)
+    const QHash<QString, double> promedios =
+        !propio && LoteMovimientos::en_curso() == 0 && conexion().es_sqlite() ? promedios_guardados(codigos(true)) : QHash<QString, double>{};
     for (int almacen : almacenes) {
         t.movimiento_inventario_id = 0;
         t.movimiento_signo = -1;
@@ -173,7 +205,9 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
             if (m.codigo.trimmed().isEmpty() || m.mid_id != 0 || m.almacen != almacen) continue;
             const double u = costo(m);
             total += u * m.cantidad;
-            m.mid_id = guardar_renglon_movimiento(linea_material(p, m, u, ubicaciones.consumo(m.almacen)));
+            RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
+            if (const auto i = promedios.constFind(m.codigo); i != promedios.cend()) r.promedio_articulo = *i;
+            m.mid_id = guardar_renglon_movimiento(r);
             m.mi_id = salida;
             if (propio && m.mid_id == 0) esperan.push_back(&m.mid_id);
         }
@@ -337,8 +371,6 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const QString motivo = validar(q, [&] { return orden.estado(); }, abierto);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
-        if (q.mi_id == 0 && q.op_id > 0)
-            c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
         // On MariaDB the run's movements are one run of the stock engine from the entry on (its
         // headers take their numbers and the party's address from the first one's reads), up to
         // the consumption's lines.
@@ -359,6 +391,12 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         guardar_encabezado_movimiento(encabezado(q, direccion));
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
+        // The real end date of a new run's order, written once the entry's number holds the
+        // movements' series (a numbered save locks its series first): on a server with the
+        // product line's price at the end, on SQLite (one writer at a time) at once.
+        const bool fin_orden = nueva && q.op_id > 0;
+        if (fin_orden && c.es_sqlite())
+            c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, q.op_id});
         // (the assignments, each column after `e`, and their values; the pair only of a new entry)
         const auto horas = [&](const std::optional<std::pair<int, int>>& par, const QString& e, QVariantList& v) {
             QString sql = QStringLiteral("%1mi_hini = ?, %1mi_horad = ?, %1mi_hfin = ?, %1mi_maq = ?, %1mi_ffin = ?").arg(e);
@@ -476,10 +514,18 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = ? WHERE codigo = ?"), {promedio, q.codigo});
         } else {
             QVariantList v{linea, q.codigo};
-            const QString sql = QStringLiteral("UPDATE enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id = ? LEFT JOIN articulos a ON a.codigo = ? SET ") +
-                                horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ? "
-                                                               "WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1");
-            c.ejecutar(sql, v << precio << promedio << promedio << entrada << almacen);
+            QString sql = QStringLiteral("UPDATE enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id = ? LEFT JOIN articulos a ON a.codigo = ?");
+            if (fin_orden) {
+                sql += QStringLiteral(" LEFT JOIN orden_prod o ON o.op_id = ?");
+                v << q.op_id;
+            }
+            sql += QStringLiteral(" SET ") + horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ?");
+            v << precio << promedio << promedio;
+            if (fin_orden) {
+                sql += QStringLiteral(", o.op_rfin = ?");
+                v << q.fecha;
+            }
+            c.ejecutar(sql + QStringLiteral(" WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"), v << entrada << almacen);
         }
         q.mi_id = entrada;
         return ResultadoProduccion{entrada, linea, costo, promedio};

@@ -8,6 +8,7 @@
 #include "core/negocio/consultas.h"
 #include "core/negocio/numeracion.h"
 #include "core/negocio/precios.h"
+#include "core/rutinas/correlativos.h"
 #include "core/sesion.h"
 #include "core/valores.h"
 #include "inventory/existencia_fecha.h"
@@ -179,8 +180,13 @@ int guardar_produccion_por(ProduccionPor& p) {
         if (produccion_por_contabilizada(q)) throw ErrorBD(kProduccionContabilizada);
         int nro = q.nro_op;
         if (!q.guardada) {
-            if (nro > 0) c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, nro});
-            else nro = siguiente_numero_orden_movimiento();
+            if (nro > 0) {
+                // (the movements' series first, as every numbered save of movements locks it)
+                bloquear_serie_movimientos();
+                c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_rfin = ? WHERE op_id = ?"), {q.fecha, nro});
+            } else {
+                nro = siguiente_numero_orden_movimiento();
+            }
         }
         DatosDerivados d;
         d.fecha = q.fecha;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 #include <QApplication>
 #include <QComboBox>
@@ -11,7 +12,9 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSemaphore>
 #include <QTest>
+#include <QThread>
 
 #include "masters/detalle_renglon.h"
 #include "masters/registro_maestros.h"
@@ -20,6 +23,7 @@
 #include "core/contexto_menu.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -30,6 +34,7 @@
 #include "core/traspaso_produccion.h"
 #include "core/ui/formularios.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 #include "production/frm_pro_dia.h"
 #include "core/sesion.h"
 #include "inventory/existencia_fecha.h"
@@ -201,6 +206,57 @@ private slots:
         QCOMPARE(r3.costo_materiales, 12.0);
         QCOMPARE(r3.costo_promedio, (4 * (r2.costo_materiales / 4) + 12.0) / 10.0);
         QCOMPARE(verificar_estatus_orden_produccion(x.orden), QStringLiteral("PROCESADO"));
+    }
+
+    // Another workstation's numbered save holds the movements' series and then writes the order: a
+    // new run of that order waits for the series before it writes anything, so both commit with the
+    // run saved at its first attempt (a run that wrote the order's end date first held the row the
+    // other one waits for: on a server, a deadlock, one of the two rolled back). On SQLite the other
+    // holds the write lock until it commits.
+    void la_serie_se_bloquea_antes_que_la_orden() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        const ReintentosUnidad reintentos = reintentos_unidad();
+        reintentos_unidad() = ReintentosUnidad{1, 5};
+        QSemaphore tomada;
+        bool serie = false;
+        QString error_otra;
+        std::unique_ptr<QThread> otra_estacion(QThread::create([&] {
+            try {
+                Conexion otra;
+                e.abrir_otra(otra);
+                otra.iniciar_transaccion();
+                serie = bloquear_fila(otra, QStringLiteral("cy_correlativos"));
+                tomada.release();
+                QThread::msleep(500);  // the run now waits for the series
+                otra.ejecutar(QStringLiteral("UPDATE orden_prod SET op_obser = ? WHERE op_id = ?"), {QStringLiteral("Otra estación"), x.orden});
+                otra.confirmar();
+            } catch (const ErrorBD& err) {
+                error_otra = err.mensaje();
+            }
+        }));
+        otra_estacion->start();
+        QString error;
+        if (tomada.tryAcquire(1, 30000)) {
+            ProduccionDiaria p = corrida(x, 4);
+            try {
+                guardar_produccion_diaria(p);
+            } catch (const ErrorBD& err) {
+                error = err.mensaje();
+            }
+        }
+        otra_estacion->wait();
+        reintentos_unidad() = reintentos;
+        QVERIFY(serie);
+        QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT op_obser FROM orden_prod WHERE op_id = ?"), {x.orden}).toString(), QStringLiteral("Otra estación"));
+        QCOMPARE(a_fecha(valor_prod(QStringLiteral("SELECT op_rfin FROM orden_prod WHERE op_id = ?"), {x.orden})), kDia);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = ? AND mi_tipo_mov = 1"), {x.orden}), 1);
+        QCOMPARE(contar_prod(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                            "AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov WHERE m.mi_nro_op = ?"),
+                             {x.orden}),
+                 4);
     }
 
     void anulacion() {
@@ -1007,10 +1063,11 @@ private slots:
     }
 
     // On a server a save's lines wait and go out together, the product line among them, with the
-    // product's figures read with the materials': the rows, stock, costs and averages are those of
+    // product's figures read with the materials'; on SQLite the new exits take the stored averages
+    // of their articles read at once: the rows, stock, costs and averages are those of
     // the same save written line by line (as it runs inside a batch of the stock engine), for a
     // product with priced entries before and on the day that also consumes itself, a material
-    // without any priced entry and several operators; and then a re-save that removes a line and
+    // without any priced entry, a code in other capitals than its article's and several operators; and then a re-save that removes a line and
     // adds one. The product's cost before the run comes from the figures the save's batch keeps
     // (a new run): so too for a product with stock before the day but no priced entry on or
     // before it, whose cost is rebuilt.
@@ -1065,7 +1122,8 @@ private slots:
             p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.3, x.a},
                             {QStringLiteral("PT"), QStringLiteral("Pan"), 0.2, x.a},
                             {QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.7, x.b},
-                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c}};
+                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c},
+                            {QStringLiteral("sal"), QStringLiteral("sal en minúsculas"), 0.15, x.b}};
             p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             *primera = filas();
