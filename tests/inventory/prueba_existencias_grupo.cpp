@@ -529,6 +529,61 @@ private slots:
         QCOMPARE(r.existencia(QStringLiteral("O'1")), 2.5 + 1.25 - 0.5);
         QCOMPARE(r.existencia(QStringLiteral("P\"4%")), 5.5 + 5.0 - 0.5);
     }
+    // A short list over the balances (alone, per warehouse, and two lists read together as a
+    // document's lines) counts each stored line once, whatever the asked codes look like: one asked
+    // twice in other letters, one with trailing blanks, one longer than the code column whose first
+    // thirty characters are a stored code, a list with a code beyond ASCII. Each figure is the
+    // per-article routine's, with the lines since the balances' cut whole (taken from the first read).
+    void lista_sobre_saldos_cuenta_cada_linea_una_vez() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = dos_articulos_desde_marzo(ubic);
+        const int otro = almacen(QStringLiteral("Otro"));
+        const QString largo = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123");
+        const QString acento = QStringLiteral("\u00d11");
+        for (const QString& a : {largo, acento}) {
+            articulo(a);
+            movimiento(w, 1, QDate(2025, 3, 7), a, 6, 2);
+            movimiento(w, -1, QDate(2025, 6, 3), a, 2, 2);
+        }
+        movimiento(w, 1, QDate(2025, 6, 2), "A", 4, 4);
+        movimiento(otro, 1, QDate(2025, 6, 4), "A", 5, 4);
+        movimiento(w, -1, QDate(2025, 6, 5), "B", 1, 4);
+        const QDate dia(2025, 6, 10);
+        QCOMPARE(existencia_articulo_a_fecha("A", dia), 19.0);
+        const QStringList listas[] = {{"A", "a", "B  ", largo + QStringLiteral("456"), "Z"}, {"a", largo, acento, "b", "A"}};
+        for (const QStringList& pedida : listas) {
+            for (const bool por_almacen : {false, true}) {
+                FiltroExistencias f;
+                f.fecha = dia;
+                f.articulos = pedida;
+                f.por_almacen = por_almacen;
+                FiltroExistencias g = f;
+                g.articulos = QStringList{pedida.back(), pedida.front()};
+                const ExistenciasFecha solo = existencias_a_fecha(f);
+                QVERIFY(mes_construido(QDate(2025, 5, 1)));
+                const auto [juntas, otra] = existencias_a_fecha(f, g);
+                const std::pair<const ExistenciasFecha*, const QStringList*> leidas[] = {{&solo, &pedida}, {&juntas, &pedida}, {&otra, &g.articulos}};
+                for (const auto& [r, lista] : leidas) {
+                    for (const QString& a : *lista) {
+                        for (const int alm : por_almacen ? QList<int>{w, otro} : QList<int>{0}) {
+                            const QString que = QStringLiteral("'%1' almacén %2 de %3").arg(a).arg(alm).arg(lista->join(u','));
+                            QVERIFY2(igual(r->existencia(a, alm), existencia_articulo_a_fecha(a, dia, alm)),
+                                     qPrintable(que + QStringLiteral(": %1, por artículo %2").arg(r->existencia(a, alm)).arg(existencia_articulo_a_fecha(a, dia, alm))));
+                        }
+                    }
+                }
+                QCOMPARE(solo.existencia("A", por_almacen ? w : 0), por_almacen ? 14.0 : 19.0);
+                if (pedida.contains(largo)) {
+                    QCOMPARE(solo.existencia(largo, por_almacen ? w : 0), 4.0);
+                    QCOMPARE(solo.existencia(acento, por_almacen ? w : 0), 4.0);
+                } else {
+                    QVERIFY(!solo.buscar(largo, por_almacen ? w : 0));
+                }
+            }
+        }
+    }
     // The stock and value at one date and the value alone at a later one, read in one pass over the
     // balances of both, are the same rows and figures, to the last bit, as the two dates asked apart:
     // month ends and dates inside months, fractional quantities and prices, every warehouse, one
