@@ -350,6 +350,31 @@ void suelo_orden(Conexion& c) {
                                         "e.mi_id_trab, t.nombre, t.apellido, w.desc_alm ORDER BY e.mi_fecha, e.mi_id"));
 }
 
+// The raw floor of the order's window: the order with its worker, product and formula (with the
+// formula's unit), its material lines with their units, what the order's exits took of each
+// article (grouped) and the articles' formulas, its entries with their produced quantities (the
+// annulled ones among them, which count as produced), and the audit row the window writes when it
+// loads an order.
+void suelo_ventana_orden(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT o.*, p.descripcion, t.nombre, t.apellido, a.descripcion, e.enc_lote, e.enc_total, e.enc_batch, "
+                                        "u.uni_des FROM orden_prod o INNER JOIN trabajador t ON t.id_trabajador = o.op_trab INNER JOIN "
+                                        "enccomponente e ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art LEFT JOIN "
+                                        "articulos p ON p.codigo = o.op_art LEFT JOIN unidad u ON u.uni_id = e.enc_uni WHERE o.op_id = 1"));
+    banco::leer_filas(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
+                                        "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art), u.uni_des FROM ren_op r "
+                                        "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = 1 ORDER BY r.ren_id"));
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
+    banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status, SUM(d.mid_producido) FROM enc_mov_inv e "
+                                        "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                                        "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 "
+                                        "GROUP BY e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status"));
+    c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) VALUES (?, ?, ?, ?, ?, ?)"),
+               {QStringLiteral("CONTABLE"), direccion_estacion(), QStringLiteral("Consultó Orden de Producción 1 20/05/2026 Producto / Nro Lote: 1"),
+                QStringLiteral(""), kDia, QDateTime(kDia, QTime(10, 0))});
+}
+
 // A save's figure (the median of repeticiones() saves, each of the run `p` as it stands: with
 // `nueva` each of a copy of the run as given, `p` left as the last one saved), with the statements
 // each sent on a server.
@@ -370,9 +395,20 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
     if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
 }
 
-// A window's figure, with the statements it sent on a server.
+// A window's figure (the median of repeticiones() loads of it), with the statements each load sent
+// on a server.
 void imprimir_ventana(Conexion& c, const char* nombre, const QString& que, const std::function<void()>& cargar) {
-    banco::imprimir_sentencias(c, nombre, [&] { banco::imprimir(nombre, qPrintable(que), banco::medir_ms(cargar)); });
+    const int veces = repeticiones();
+    std::vector<double> t;
+    long long enviadas = 0;
+    for (int k = 0; k < veces; ++k) {
+        const long long antes = banco::sentencias(c);
+        t.push_back(banco::medir_ms(cargar));
+        enviadas += banco::sentencias(c) - antes - 1;
+    }
+    std::nth_element(t.begin(), t.begin() + veces / 2, t.end());
+    banco::imprimir(nombre, qPrintable(que), t[size_t(veces / 2)]);
+    if (!c.es_sqlite()) std::printf("%-8s   %lld sentencias\n", nombre, enviadas / veces);
 }
 
 // A window's text boxes, numbered, into a dump.
@@ -478,7 +514,7 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
             for (const OperadorProduccion& o : produccion_operaciones())
                 t << "operador " << o.trabajador << u'/' << o.actividad << u'/' << banco::bits_doble(o.horas) << u'\n';
         }
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_ventana(c, p.mi_id); }));
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_ventana(c, p.mi_id); }));
     }
 
     if (preparar_qt) {
@@ -493,13 +529,15 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         f.txtNro->setText(QStringLiteral("1"));
         f.buscar_datos();
     });
-    // (the entries but the annulled ones, "anulado" among them on SQLite, and the "(Nuevo)" row)
+    // (the entries but the annulled ones, "anulado" among them, and the "(Nuevo)" row)
     const int anuladas = [&] {
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_op = 1 AND mi_tipo_mov = 1 AND mi_status = 'ANULADO'"));
         return a_entero(rs.campo(0));
     }();
-    if (f.lstProducido->count() != entradas + 3 - anuladas) std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
+    // (the runs saved above are entries of the order too)
+    if (f.lstProducido->count() != entradas + 2 + repeticiones() - anuladas)
+        std::fprintf(stderr, "lista incorrecta: %d filas\n", f.lstProducido->count());
     // the window's lines and entries, for comparing two builds (MORVEL_BENCH_VOLCADO); then the
     // orders of a missing formula and of a processed one, loaded in the same window
     const auto volcar_ventana = [&](const QString& volcado) {
@@ -525,8 +563,9 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
         f.buscar_datos();
         volcar_ventana(QStringLiteral("ventana_orden_%1_%2_otra_%3").arg(QLatin1String(nombre)).arg(entradas + 1).arg(otra));
     }
-    const double suelo = banco::medir_ms([&] { suelo_orden(c); });
-    banco::imprimir_suelo(nombre, suelo);
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_ventana_orden(c); }));
+    const double suelo = banco::medir_mediana_ms([&] { suelo_orden(c); });
+    banco::imprimir(nombre, "  the former floor (the report's reads, no audit row)", suelo);
     Hoja h;
     banco::imprimir(nombre, qPrintable(QStringLiteral("reporte de la orden con %1 entradas").arg(entradas + 1)),
                     banco::medir_ms([&] { llenar_reporte_orden_produccion(h, 1); }));

@@ -291,7 +291,7 @@ void FrmOrdenProducc::habilitar_datos_orden(bool si) {
     Frame2->setEnabled(si);
 }
 
-void FrmOrdenProducc::limpiar() {
+void FrmOrdenProducc::limpiar(bool aplicar_grilla) {
     for (QLineEdit* c : {txtNro, txtCodTrab, txtNombre, txtTipo, txtPedido, txtCodigo, txtDescrip, txtCant, txtProd, txtPend,
                          txtObser, txtCodart, txtDescArt, txtLote, txtMedida})
         c->clear();
@@ -301,7 +301,7 @@ void FrmOrdenProducc::limpiar() {
     lstProducido->clear();
     lstProducido->addItem(kNuevo);
     grilla_->set_filas(0);
-    fpDetalles->aplicar_estructura();
+    if (aplicar_grilla) fpDetalles->aplicar_estructura();
 }
 
 void FrmOrdenProducc::buscar_orden_produccion() {
@@ -496,7 +496,9 @@ void FrmOrdenProducc::buscar_datos() {
     if (!entero(txtNro->text(), op_id)) return;
     try {
         OrdenProduccion o;
-        limpiar();
+        // (the grid is laid out once, with the lines shown below; the emptied grid is laid out by
+        // the model's own update should the load fail first)
+        limpiar(false);
         txtNro->setText(QString::number(op_id));
         habilitar_datos_orden(true);
         const bool cargada = cargar_orden_produccion(op_id, o);

@@ -104,7 +104,8 @@ protected:
 private:
     void agregar_renglon_vacio();
     void eliminar_renglon(int fila);
-    void limpiar();
+    // Empties the form; `aplicar_grilla` false leaves the grid's layout to the lines that follow.
+    void limpiar(bool aplicar_grilla = true);
     void habilitar_datos_orden(bool si);
     void cargar_cantidades_producidas(int op_id);
     // The given lines in the grid.

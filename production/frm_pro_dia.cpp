@@ -489,7 +489,8 @@ void FrmProDia::cargar() {
         ProduccionDiaria p;
         const QString uuid = traspaso_produccion().produccion_uuid.trimmed();
         const bool derivada = !uuid.isEmpty() && cargar_produccion_derivada(uuid, p);
-        if (derivada || (t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
+        bool por_entrada = false;  // a run loaded by its entry, which read its worker's name with it
+        if (derivada || (por_entrada = t.movimiento_inventario_id > 0 && cargar_produccion_diaria(t.movimiento_inventario_id, t.almacen_actual, p))) {
             entrada_ = p.mi_id;
             almacen_entrada_ = p.almacen;
             // The stored operators, so that a save keeps them (a run loaded by its entry read them
@@ -540,7 +541,10 @@ void FrmProDia::cargar() {
         }
         txtNroOrden->setText(p.op_id > 0 ? QString::number(p.op_id) : QString());
         txtCodTrab->setText(p.trabajador > 0 ? QString::number(p.trabajador) : QString());
-        validar_trabajador_caja();
+        if (por_entrada)
+            txtNombre->setText(p.nombre_trabajador);
+        else
+            validar_trabajador_caja();
         txtcodart->setText(p.codigo);
         if (entrada_ > 0) {
             txtDescArt->setText(p.descripcion);  // as the run stored it

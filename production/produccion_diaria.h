@@ -70,6 +70,10 @@ struct ProduccionDiaria {
     // read back by cargar_produccion_diaria: the operators whose worker exists, in their order (as
     // cargar_operadores_movimiento gives them)
     std::vector<OperadorProduccion> operadores_con_trabajador;
+    // read back by cargar_produccion_diaria: the name of the run's worker as
+    // buscar_trabajador_produccion gives it for the worker's number (empty for no worker or one
+    // that does not exist)
+    QString nombre_trabajador;
 };
 
 struct ResultadoProduccion {

@@ -44,6 +44,7 @@
 #include "production/orden_produccion.h"
 #include "production/rutinas_produccion.h"
 #include "production/produccion_diaria.h"
+#include "production/trabajador_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
 
@@ -1198,6 +1199,34 @@ private slots:
         QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, leida));
         QCOMPARE(leida.formula_orden, 999);
         for (const MaterialProduccion& m : leida.materiales) QVERIFY(!m.fijo);
+    }
+
+    // A run opened by its entry reads its operator's name with it: the name the operator's box
+    // gives for that number (a name with spaces around it and no surname, a worker that does not
+    // exist, no worker at all).
+    void trabajador_de_la_corrida_leida() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (8, ' Luis ', NULL)"));
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        struct Caso {
+            QVariant trabajador;
+            QString codigo, nombre;
+        };
+        for (const Caso& k : {Caso{5, QStringLiteral("5"), QStringLiteral("Ana Pérez")}, Caso{8, QStringLiteral("8"), QStringLiteral("Luis ")},
+                              Caso{77, QStringLiteral("77"), QString()}, Caso{QVariant(), QString(), QString()},
+                              Caso{0, QString(), QString()}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_id_trab = ? WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
+                                {k.trabajador, r.mi_id, x.a});
+            traspaso().movimiento_inventario_id = r.mi_id;
+            traspaso().almacen_actual = x.a;
+            FrmProDia f;
+            f.cargar();
+            QCOMPARE(f.txtCodTrab->text(), k.codigo);
+            QCOMPARE(f.txtNombre->text(), k.nombre);
+            QCOMPARE(f.txtNombre->text(), buscar_trabajador_produccion(k.codigo).nombre);
+        }
     }
 
     void material_quitado_sale_con_el_guardado() {
