@@ -5,7 +5,9 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, makes every ninth
 //   document a credit note, dates the documents' lines out of the list's order and annuls every
-//   thirteenth document's movements after posting (to compare two builds' rows).
+//   thirteenth document's movements after posting, and gives two articles of the saved import
+//   purchase an account distribution (to compare two builds' rows).
+//   MORVEL_BENCH_HUELLA=1 prints md5s of the rows the saves and the postings wrote.
 #include "banco.h"
 #include "empresa_compras.h"
 #include "suelo_registro_compras.h"
@@ -377,6 +379,14 @@ void medir(const char* nombre, int cantidad, int lineas) {
     OpcionesGuardarCompra op;
     op.importacion = true;
     bool guardado = false;
+    if (variadas()) {
+        // two of the lines' articles with an account distribution to copy (one code stored in small
+        // letters, one whose account is not in the chart)
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.91', 'Gastos de importación')"));
+        c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES "
+                                  "('FC', 'X-1', 'P001', ?, '6.1.91', 1, 100, ?), ('FC', 'X-1', 'P001', ?, '9.9.99', 1, 100, ?)"),
+                   {codigo_articulo(7).toLower(), kDia, codigo_articulo(8), kDia});
+    }
     banco::imprimir(nombre, "guardar una importación de 200 renglones",
                     banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
     if (guardado) banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
@@ -388,6 +398,14 @@ void medir(const char* nombre, int cantidad, int lineas) {
     op.documento_cargado = true;
     op.status = QStringLiteral("PENDIENTE");
     banco::imprimir(nombre, "guardar de nuevo una importación de 200 renglones", banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT tipo_doc, numero, codprov, codart, cantidad, precio, total_aduana, cant_alm, id_cod_alm FROM rencompra "
+                             "ORDER BY id_renglon",
+                             "SELECT tipo_doc, numero, codprov, subtotal, total, tiva, total_excento, dolar, status FROM enccompra "
+                             "ORDER BY tipo_doc, numero",
+                             "SELECT fa_td, fa_numero, fa_sa, fa_monto, fa_porc FROM fac_aduana ORDER BY fa_td, fa_numero, fa_sa",
+                             "SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc FROM art_cc ORDER BY numero, cod_art, cta_cble",
+                             "SELECT codigo, ult_costo FROM articulos ORDER BY codigo"});
     c.ejecutar(QStringLiteral("DELETE FROM fac_aduana"));
     c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
     c.ejecutar(QStringLiteral("DELETE FROM enccompra"));
