@@ -5,11 +5,14 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, makes every ninth
 //   document a credit note, dates the documents' lines out of the list's order and annuls every
-//   thirteenth document's movements after posting (to compare two builds' rows).
+//   thirteenth document's movements after posting, and gives two articles of the saved import
+//   purchase an account distribution (to compare two builds' rows).
+//   MORVEL_BENCH_HUELLA=1 prints md5s of the rows the saves and the postings wrote.
 #include "banco.h"
 #include "empresa_compras.h"
 #include "suelo_registro_compras.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
@@ -25,6 +28,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHash>
 #include <QMap>
 
@@ -281,6 +285,72 @@ void suelo_lista_anterior(Conexion& c, const FiltrosComprasDiarias& f, bool con_
                                             "WHERE e.mi_tipo_doc = 'FC'"));
 }
 
+// The raw floor of saving a new import purchase: the rows the program's save wrote for `numero`
+// (read back untimed) written again under another number, in one transaction that commits: the
+// series row locked, the header, the customs charges and the lines each in one statement, the
+// articles' last costs in one UPDATE and the audit row. Its rows are deleted afterwards (untimed).
+double suelo_guardar(Conexion& c, const QString& numero) {
+    struct Tabla {
+        QString nombre, columna_numero;
+        QStringList columnas;
+        std::vector<QVariantList> filas;
+    };
+    Tabla tablas[] = {{QStringLiteral("enccompra"), QStringLiteral("numero"), {}, {}},
+                      {QStringLiteral("fac_aduana"), QStringLiteral("fa_numero"), {}, {}},
+                      {QStringLiteral("rencompra"), QStringLiteral("numero"), {}, {}}};
+    const QString otro = numero + QStringLiteral("-S");
+    for (Tabla& t : tablas) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(t.nombre, t.columna_numero), {numero});
+        for (int k = 0; k < rs.cantidad_campos(); ++k)
+            if (rs.nombre_campo(k).compare(QLatin1String("id_renglon"), Qt::CaseInsensitive) != 0) t.columnas << rs.nombre_campo(k);
+        for (; !rs.eof(); rs.siguiente()) {
+            QVariantList fila;
+            for (const QString& col : t.columnas)
+                fila << (col.compare(t.columna_numero, Qt::CaseInsensitive) == 0 ? QVariant(otro) : rs.campo(col));
+            t.filas.push_back(fila);
+        }
+    }
+    QStringList articulos;
+    QVariantList costos;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT a.codigo, a.ult_costo FROM articulos a INNER JOIN rencompra r ON r.codart = a.codigo "
+                                   "WHERE r.numero = ? ORDER BY r.id_renglon"),
+                 {numero});
+        for (; !rs.eof(); rs.siguiente()) {
+            articulos << rs.campo(0).toString();
+            costos << rs.campo(0) << rs.campo(1);
+        }
+    }
+    banco::vaciar_registro(c);
+    const double ms = banco::medir_ms([&] {
+        Transaccion tr(c);
+        bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), QStringLiteral("FC"));
+        for (const Tabla& t : tablas) {
+            banco::Lote l(c, QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(t.nombre, t.columnas.join(u',')), int(t.columnas.size()),
+                          int(t.filas.size()));
+            for (const QVariantList& f : t.filas) l.agregar(f);
+        }
+        QVariantList v = costos;
+        for (const QString& a : articulos) v << a;
+        c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo %1 END WHERE codigo IN (%2)")
+                       .arg(QStringList(int(articulos.size()), QStringLiteral("WHEN ? THEN ?")).join(u' '),
+                            QStringList(int(articulos.size()), QStringLiteral("?")).join(u',')),
+                   v);
+        c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("ADMIN"), QStringLiteral("127.0.0.1"), QStringLiteral("Registró Importación FC ") + otro,
+                    QStringLiteral("Compras"), QDate::currentDate(), QDateTime::currentDateTime()});
+        tr.confirmar();
+    });
+    c.ejecutar(QStringLiteral("DELETE FROM fac_aduana WHERE fa_numero = ?"), {otro});
+    c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE numero = ?"), {otro});
+    c.ejecutar(QStringLiteral("DELETE FROM enccompra WHERE numero = ?"), {otro});
+    c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion = ?"), {QStringLiteral("Registró Importación FC ") + otro});
+    return ms;
+}
+
 void medir(const char* nombre, int cantidad, int lineas) {
     Conexion& c = conexion();
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
@@ -309,8 +379,17 @@ void medir(const char* nombre, int cantidad, int lineas) {
     OpcionesGuardarCompra op;
     op.importacion = true;
     bool guardado = false;
+    if (variadas()) {
+        // two of the lines' articles with an account distribution to copy (one code stored in small
+        // letters, one whose account is not in the chart)
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.91', 'Gastos de importación')"));
+        c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES "
+                                  "('FC', 'X-1', 'P001', ?, '6.1.91', 1, 100, ?), ('FC', 'X-1', 'P001', ?, '9.9.99', 1, 100, ?)"),
+                   {codigo_articulo(7).toLower(), kDia, codigo_articulo(8), kDia});
+    }
     banco::imprimir(nombre, "guardar una importación de 200 renglones",
                     banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    if (guardado) banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
     std::optional<DocumentoCompra> leido;
     banco::imprimir(nombre, "cargar una importación de 200 renglones", banco::medir_ms([&] {
                         leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("IMP-1"), QStringLiteral("P001"));
@@ -319,6 +398,14 @@ void medir(const char* nombre, int cantidad, int lineas) {
     op.documento_cargado = true;
     op.status = QStringLiteral("PENDIENTE");
     banco::imprimir(nombre, "guardar de nuevo una importación de 200 renglones", banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT tipo_doc, numero, codprov, codart, cantidad, precio, total_aduana, cant_alm, id_cod_alm FROM rencompra "
+                             "ORDER BY id_renglon",
+                             "SELECT tipo_doc, numero, codprov, subtotal, total, tiva, total_excento, dolar, status FROM enccompra "
+                             "ORDER BY tipo_doc, numero",
+                             "SELECT fa_td, fa_numero, fa_sa, fa_monto, fa_porc FROM fac_aduana ORDER BY fa_td, fa_numero, fa_sa",
+                             "SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc FROM art_cc ORDER BY numero, cod_art, cta_cble",
+                             "SELECT codigo, ult_costo FROM articulos ORDER BY codigo"});
     c.ejecutar(QStringLiteral("DELETE FROM fac_aduana"));
     c.ejecutar(QStringLiteral("DELETE FROM rencompra"));
     c.ejecutar(QStringLiteral("DELETE FROM enccompra"));

@@ -7,6 +7,7 @@
 //   bench_reportes_inventario [articles [lines]]   (default 5000 100000, ten lines a movement)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each report sheet to compare two builds.
+//   MORVEL_BENCH_VARIADAS=1 adds odd movements about the reports' dates (see preparar).
 // Run with QT_QPA_PLATFORM=offscreen on a machine without a display.
 #include "banco.h"
 #include "volcado.h"
@@ -21,6 +22,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 #include <algorithm>
 
@@ -80,6 +82,39 @@ void preparar(Conexion& c, int articulos, int lineas) {
     }
     enc.vaciar();
     det.vaciar();
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // Odd rows about the reports' dates (30/06/2025 and the month before it): a line late on
+        // the last day and one at the first second of the next, an unconfirmed header on the day,
+        // a line whose location does not exist, fractional and negative quantities, and two
+        // accented codes in mixed case, one moved only after the day.
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, venta, pro_costo, id) VALUES "
+                                  "('árt-ñ', 'Ñandú', 'Inventario', 3, -1, 2, ?), ('Árt-Ñ2', 'ñandú 2', 'Inventario', 4, -1, 1.5, ?)"),
+                   {articulos + 1, articulos + 2});
+        struct Raro {
+            QDateTime fecha;
+            int tipo, confirmado, ubicacion;
+            QString articulo;
+            double cantidad, precio;
+        };
+        const QDate dia(2025, 6, 30);
+        const Raro raros[] = {{QDateTime(dia, QTime(18, 30)), 1, -1, ubicacion[1], codigo(1), 2.5, 7.25},
+                              {QDateTime(dia.addDays(1), QTime(0, 0)), -1, -1, ubicacion[1], codigo(1), 1.75, 7},
+                              {QDateTime(dia, QTime(9, 0)), 1, 0, ubicacion[2], codigo(2), 40, 9},
+                              {QDateTime(QDate(2025, 6, 10), QTime(0, 0)), 1, -1, 999999, codigo(3), 5, 6},
+                              {QDateTime(QDate(2025, 6, 15), QTime(12, 0)), -1, -1, ubicacion[3], QStringLiteral("Árt-Ñ2"), 0.333, 4},
+                              {QDateTime(QDate(2025, 5, 2), QTime(8, 0)), 1, -1, ubicacion[3], QStringLiteral("Árt-Ñ2"), 0.1, 4.5},
+                              {QDateTime(QDate(2025, 8, 1), QTime(0, 0)), 1, -1, ubicacion[4], QStringLiteral("árt-ñ"), 3, 2}};
+        int id = encabezados;
+        for (const Raro& r : raros) {
+            const int a = r.ubicacion == 999999 ? 0 : int(std::find(ubicacion, ubicacion + kAlmacenes, r.ubicacion) - ubicacion);
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_mov, mi_comentario) "
+                                      "VALUES (?, ?, ?, ?, ?, 1, 'raro')"),
+                       {++id, almacen[a], r.tipo, r.fecha, r.confirmado});
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                      "mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES (?, ?, ?, ?, 'raro', ?, ?, ?, ?)"),
+                       {id, almacen[a], r.tipo, r.articulo, r.cantidad, r.precio, r.precio, r.ubicacion});
+        }
+    }
     t.confirmar();
     banco::refrescar_estadisticas(c, {"enc_mov_inv", "det_mov_inv", "articulos", "alm_art", "ubicacion"});
 }

@@ -113,6 +113,8 @@ int llenar_inventario_general(Hoja& h, const FiltroInventarioGeneral& f, const s
                       "AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = d.mid_tipo_mov INNER JOIN alm_art alm ON alm.id_alm = "
                       "e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_confirmado <> 0")
                       .arg(inicial, entradas, salidas, listado);
+    // A line after "Hasta" adds to none of the sums: the pass stops at that day.
+    if (f.hasta) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("e.mi_fecha"), QStringLiteral("<="), *f.hasta, v);
     if (f.almacen > 0) {
         sql += QStringLiteral(" AND e.mi_cod_alm = ?");
         v << f.almacen;

@@ -174,8 +174,9 @@ QVariantList valores_renglon(const RenglonCompra& r) {
             r.id_obr, r.cant_prod};
 }
 
-// Writes a line; returns its id.
-int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+// Writes a line; returns its id. A new line copies the article's account distribution unless
+// `sin_distribucion` says that no article of the document has one.
+int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool sin_distribucion) {
     static const QStringList columnas = {
         QStringLiteral("codart"),     QStringLiteral("desc_art"),     QStringLiteral("tipo_iva"),
         QStringLiteral("cantidad"),   QStringLiteral("precio"),       QStringLiteral("porc_iva"),
@@ -204,7 +205,7 @@ int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
                    QStringLiteral(") VALUES (") + marcas(int(columnas.size()) + 5) + QLatin1Char(')'),
                v);
     const int id = int(c.ultimo_id());
-    copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov, r.codart);
+    if (!sin_distribucion) copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov, r.codart);
     return id;
 }
 
@@ -411,6 +412,12 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             for (int id : op.renglones_eliminados)
                 c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
                            {id, e.tipo_doc, e.numero, e.codprov});
+            // Without a distribution for any of the lines' articles no line has one to copy (a
+            // copy writes only for an article that has one): one read in place of two a line.
+            QStringList articulos;
+            for (const RenglonCompra& rc : renglones)
+                if (!rc.codart.trimmed().isEmpty()) articulos << rc.codart;
+            const bool sin_distribucion = !alguno_con_distribucion_cuenta(articulos);
             for (size_t i = 0; i < renglones.size(); ++i) {
                 RenglonCompra& rc = renglones[i];
                 if (rc.codart.trimmed().isEmpty()) continue;
@@ -421,12 +428,12 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                     // its share.
                     const double cargos = gravados + exentos;
                     rc.total_aduana = cuota_aduana_importacion(rc.precio, rc.cantidad, e.subtotal - cargos, cargos);
-                    rc.id_renglon = guardar_renglon(e, rc);
+                    rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
                     actualizar_ultimo_costo(rc.codart, costo_unitario_importacion(rc.precio, rc.cantidad, rc.total_aduana));
                     continue;
                 }
                 rc.total_aduana = cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos);
-                rc.id_renglon = guardar_renglon(e, rc);
+                rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
                 actualizar_ultimo_costo(rc.codart,
                                         costo_ultimo_renglon(rc.precio, e.subtotal, e.total_excento, gravados, exentos));
             }

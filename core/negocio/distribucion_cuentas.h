@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace morvel {
 
@@ -17,5 +18,9 @@ bool existe_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
 // the caller and leave no copied row; nothing is shown.
 void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
                                          const QString& articulo);
+
+// Whether any of the articles has a distribution that copiar_distribucion_cuenta_articulo could
+// copy (the database matches the codes as the copy's own read does). Errors reach the caller.
+bool alguno_con_distribucion_cuenta(const QStringList& articulos);
 
 }  // namespace morvel

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLineEdit>
 
 #include <cmath>
@@ -111,6 +112,32 @@ private slots:
         QCOMPARE(llenar_inventario_general(h, f), 1);
         QCOMPARE(h.numero(6, 7), 100.0);
         QCOMPARE(h.numero(9, 7), 100.0);
+    }
+
+    // Lines after "Hasta" count in no figure, to the day: a line stamped late on the last day
+    // counts, the next day's does not, and an article moved only after it is not listed.
+    void inventario_general_hasta_el_corte() {
+        EmpresaPrueba emp(Esquema::Completa);
+        const int alm = almacen(QStringLiteral("Principal"));
+        articulo(QStringLiteral("D"), QStringLiteral("Inventario"), 10);
+        articulo(QStringLiteral("E"), QStringLiteral("Inventario"), 10);
+        movimiento(alm, 1, QDate(2025, 2, 3), QStringLiteral("D"), 8, 5);
+        const int tarde = movimiento(alm, -1, QDate(2025, 2, 28), QStringLiteral("D"), 3, 0);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha = ? WHERE mi_id = ? AND mi_cod_alm = ?"),
+                            {QDateTime(QDate(2025, 2, 28), QTime(18, 30)), tarde, alm});
+        movimiento(alm, -1, QDate(2025, 3, 1), QStringLiteral("D"), 4, 0);
+        movimiento(alm, 1, QDate(2025, 3, 1), QStringLiteral("E"), 6, 5);
+
+        FiltroInventarioGeneral f;
+        f.desde = QDate(2025, 2, 1);
+        f.hasta = QDate(2025, 2, 28);
+        f.incluir_cero = true;
+        Hoja h;
+        QCOMPARE(llenar_inventario_general(h, f), 1);
+        QCOMPARE(h.texto(2, 7), QStringLiteral("D"));
+        const double esperado[] = {0, 8, -3, 5, 10, 5, 25};
+        for (int c = 6; c <= 12; ++c) QCOMPARE(h.numero(c, 7), esperado[c - 6]);
+        QCOMPARE(h.texto(3, 8), QStringLiteral("TOTAL GENERAL:"));
     }
 
     void stock_maximo_minimo() {

@@ -249,6 +249,31 @@ private slots:
                  QStringList{"6.1.01|1|100"});
     }
 
+    // Each new line copies its own article's distribution, matched as the database matches codes
+    // (a code stored in small letters); a line whose article has none, or a document none of
+    // whose articles has one, copies nothing.
+    void distribucion_de_cuentas_por_articulo() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos de compra')"));
+        c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                  "VALUES ('FC', 'F-1', 'P001', 'a1', '6.1.01', 1, 40, ?), ('FC', 'F-1', 'P001', 'a1', '6.1.01', 2, 60, ?)"),
+                   {kDiaCompra, kDiaCompra});
+        OpcionesGuardarCompra op;
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-2"),
+                                     {renglon_compra(QStringLiteral("B1"), 1, 10, QStringLiteral("B"), d_.almacen),
+                                      renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen)});
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-2' ORDER BY id_cc")),
+                 (QStringList{"A1|6.1.01|1|40", "A1|6.1.01|2|60"}));
+
+        doc = compra(QStringLiteral("FC"), QStringLiteral("F-3"), {renglon_compra(QStringLiteral("B1"), 1, 10, QStringLiteral("B"), d_.almacen)});
+        r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM art_cc WHERE numero = 'F-3'")), QStringList{"0"});
+        QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-3'")), QStringList{"1"});
+    }
+
     void numeracion_automatica_y_control_propio() {
         // the receiving note type numbers itself; its control counter is its own type's even
         // when no "Doc. Aplica" type is given
