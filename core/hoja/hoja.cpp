@@ -1600,6 +1600,14 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         // share a style and a shape)
         Clave ultima_medida{-1, 0, 0};
         double ultimo_ancho = 0;
+        // the numbers met, by their style and bits, with their room (what the steps below give for
+        // them, which depends on nothing else): a list repeats its prices and amounts
+        struct PorValor {
+            quint64 bits = 0;
+            int estilo = -1;
+            double ancho = 0;
+        };
+        std::vector<PorValor> por_valor;  // by a hash of both, made at the column's first number
         int estilo_medidas = -1;
         MedidasFuente* medidas = nullptr;
         int estilo_fecha = -1;  // the style fecha_fija was worked out for
@@ -1625,6 +1633,10 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         if (k.medir) k.propio = ancho_en_puntos(ancho_columna(k.columna));
     }
     int ultima_columna = -1;  // worked out when a text runs over its cell
+    // the numbers' table of each column: about as many places as rows measured, from 16 to 1024
+    const int filas_medidas = qMin(qMin(filas_, filas_max), int(datos_.size()));
+    int bits_por_valor = 4;
+    while (bits_por_valor < 10 && (1 << bits_por_valor) < filas_medidas) ++bits_por_valor;
     thread_local QString ceros;
     const bool hay_ocultas = !filas_ocultas_.isEmpty();
     // One cell of a column (its text, or a number or date as stored, or a formula's result).
@@ -1706,21 +1718,36 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                     }
                 }
             }
+            Columna::PorValor* por_valor = nullptr;
             if (es_numero) {
-                if (const quint32 forma = forma_numero_hoja(n, e.formato)) {
-                    c.clase = kForma;
-                    c.valor = forma;
+                quint64 bits;
+                std::memcpy(&bits, &n, sizeof n);
+                if (k.por_valor.empty()) k.por_valor.resize(size_t(1) << bits_por_valor);
+                por_valor = &k.por_valor[size_t(((bits ^ quint64(quint32(ie))) * 0x9E3779B97F4A7C15ull) >> (64 - bits_por_valor))];
+                if (por_valor->estilo == ie && por_valor->bits == bits) {
+                    ancho = por_valor->ancho;
+                    por_valor = nullptr;
                 } else {
-                    std::memcpy(&c.valor, &n, sizeof n);
+                    por_valor->bits = bits;
+                    por_valor->estilo = ie;
+                    if (const quint32 forma = forma_numero_hoja(n, e.formato)) {
+                        c.clase = kForma;
+                        c.valor = forma;
+                    } else {
+                        c.valor = bits;
+                    }
                 }
             }
             const bool es_fecha = c.clase == kFecha || c.clase == kFormaFecha;
-            if (!es_numero && !es_fecha) {
+            if (es_numero && !por_valor) {
+                if (ancho < 0) return;  // as met before
+            } else if (!es_numero && !es_fecha) {
                 const QString s = texto(columna, f);
                 if (s.isEmpty()) return;
                 ancho = medir_texto(fuente(), s) + 4;
             } else if (c == k.ultima_medida) {
                 ancho = k.ultimo_ancho;
+                if (por_valor) por_valor->ancho = ancho;
                 if (ancho < 0) return;
             } else {
                 auto it = k.medidos.find(c);
@@ -1740,6 +1767,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                         k.ultimo_ancho = ancho;
                     }
                 }
+                if (por_valor) por_valor->ancho = ancho;
                 if (ancho < 0) return;
             }
         }
@@ -1759,7 +1787,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
     };
     // The rows once for every column. The formulas are measured afterwards, column after column
     // and down each, so that they are computed in the order they always were.
-    const int filas = qMin(qMin(filas_, filas_max), int(datos_.size()));
+    const int filas = filas_medidas;
     for (int f = 1; f <= filas; ++f) {
         if (hay_ocultas && fila_oculta(f)) continue;
         const FilaDatos& fila = datos_[size_t(f - 1)];
