@@ -807,9 +807,10 @@ bool Hoja::poner_formula_de_filas(Celda& c, int columna, int fila, const Formula
 
 Hoja::EscritorFila::EscritorFila(Hoja& h, int fila, int columnas) : h_(h), fila_(fila) {
     if (fila < 1) return;
-    // the cells made as writing the last of them would make them
+    // the cells made as writing the last of them would make them (a row not made yet, when none
+    // is asked for, is made by the first cell written)
     if (columnas >= 1) h.celda(columnas, fila, true);
-    if (size_t(fila) > h.datos_.size()) h.datos_.resize(size_t(fila));
+    if (size_t(fila) > h.datos_.size()) return;
     celdas_ = &h.datos_[size_t(fila - 1)];
     if (fila > 1) arriba_ = &h.datos_[size_t(fila - 2)];
 }
@@ -819,8 +820,16 @@ Hoja::EscritorFila::~EscritorFila() {
 }
 
 Hoja::Celda* Hoja::EscritorFila::celda(int columna) {
-    if (!celdas_ || columna < 1) return nullptr;
-    if (size_t(columna) > celdas_->size()) return h_.celda(columna, fila_, true);  // the row widened (its own entry stays)
+    if (fila_ < 1 || columna < 1) return nullptr;
+    if (!celdas_ || size_t(columna) > celdas_->size()) {
+        // the row made or widened by the sheet (its entry stays where it is)
+        Celda* c = h_.celda(columna, fila_, true);
+        if (!celdas_) {
+            celdas_ = &h_.datos_[size_t(fila_ - 1)];
+            if (fila_ > 1) arriba_ = &h_.datos_[size_t(fila_ - 2)];
+        }
+        return c;
+    }
     return &(*celdas_)[size_t(columna - 1)];
 }
 
@@ -852,7 +861,7 @@ void Hoja::EscritorFila::formula(int columna, const FormulaDeFilas& formula) {
 }
 
 void Hoja::EscritorFila::formula(int columna, const QString& formula) {
-    if (celdas_) h_.escribir_formula(columna, fila_, formula);
+    if (fila_ >= 1) h_.escribir_formula(columna, fila_, formula);
 }
 
 int Hoja::EscritorFila::indice_estilo(int columna) const {
@@ -860,10 +869,10 @@ int Hoja::EscritorFila::indice_estilo(int columna) const {
 }
 
 void Hoja::EscritorFila::set_indice_estilo(int desde, int hasta, int indice) {
-    if (indice < 0 || size_t(indice) >= h_.estilos_.size() || !celdas_) return;
+    if (indice < 0 || size_t(indice) >= h_.estilos_.size() || fila_ < 1) return;
     desde = qMax(1, desde);
     if (desde > hasta) return;
-    if (size_t(hasta) > celdas_->size()) celda(hasta);
+    if (!celdas_ || size_t(hasta) > celdas_->size()) celda(hasta);
     for (int c = desde; c <= hasta; ++c) (*celdas_)[size_t(c - 1)].estilo = indice;
     escrita(desde);
     escrita(hasta);

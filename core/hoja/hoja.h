@@ -683,7 +683,7 @@ private:
     }
     Hoja& h_;
     int fila_;
-    FilaDatos* celdas_ = nullptr;       // the row's cells
+    FilaDatos* celdas_ = nullptr;       // the row's cells (null until the row is made)
     const FilaDatos* arriba_ = nullptr;  // the row above's, when there is one
     int primera_ = 0, ultima_ = 0;      // the columns written (0: none)
 };

@@ -573,9 +573,19 @@ void PruebaHoja::fila_escrita_junta_como_celda_por_celda() {
             QVERIFY(oyente_junta.celdas.size() - antes_junta >= 1 && oyente_junta.celdas.size() - antes_junta <= 3);
             QCOMPARE(oyente_junta.estructuras, oyente_uno.estructuras);
         }
+    // a writer that makes no cell itself, on a row beyond the sheet's
+    uno.escribir_texto(3, 35, QStringLiteral("A3"));
+    uno.set_indice_estilo(Rango{1, 35, 2, 35}, estilo);
+    {
+        Hoja::EscritorFila w(junta, 35, 0);
+        QCOMPARE(w.indice_estilo(3), 0);
+        w.texto(3, QStringLiteral("A3"));
+        w.set_indice_estilo(1, 2, estilo);
+    }
+    QCOMPARE(oyente_junta.estructuras, oyente_uno.estructuras);
     QCOMPARE(junta.columnas(), uno.columnas());
     QCOMPARE(junta.filas(), uno.filas());
-    for (int f = 1; f <= 31; ++f)
+    for (int f = 1; f <= 36; ++f)
         for (int c = 1; c <= 9; ++c) {
             const QByteArray donde = nombre_celda(c, f).toLatin1() + ' ' + uno.formula(c, f).toLatin1();
             QVERIFY2(junta.tipo(c, f) == uno.tipo(c, f), donde.constData());
