@@ -481,6 +481,13 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
 
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
+    if (n >= filas_ && size_t(n) >= datos_.size()) {
+        // a report adds its rows one by one: growing drops nothing (every formula lies within the
+        // rows it had)
+        filas_ = n;
+        estructura_cambiada();
+        return;
+    }
     if (size_t(n) < datos_.size()) {
         // most of a long sheet dropped (a report listed again): what stays is written again into
         // the emptied storage, cheaper than giving back each piece of the rows dropped
@@ -661,6 +668,7 @@ void Hoja::escribir_formula(int columna, int fila, const QString& formula) {
         }
     }
     poner_formula(*c, columna, fila, f, compacta, std::move(arbol));
+    cambiado(columna, fila);
 }
 
 int Hoja::indice_plantilla(const std::shared_ptr<const PlantillaFilas>& p) {
@@ -709,7 +717,6 @@ void Hoja::poner_formula(Celda& celda_f, int columna, int fila, const QString& f
     soltar_texto(*c);
     c->dato.vaciar();
     c->tipo = TipoCelda::Numero;
-    cambiado(columna, fila);
 }
 
 FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
@@ -729,10 +736,15 @@ FormulaDeFilas::FormulaDeFilas(const QString& formula, int fila) : fila_(fila) {
 FormulaDeFilas::~FormulaDeFilas() = default;
 
 void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula) {
+    Celda* c = celda(columna, fila, true);
+    if (c && poner_formula_de_filas(*c, columna, fila, formula)) cambiado(columna, fila);
+}
+
+bool Hoja::poner_formula_de_filas(Celda& c, int columna, int fila, const FormulaDeFilas& formula) {
     // a formula that does not read is written as it is on every row
     if (!formula.forma_ || fila == formula.fila_) {
         escribir_formula(columna, fila, formula.texto_);
-        return;
+        return false;
     }
     // each row number moved by as many rows as the formula moved (but those marked "$")
     const FormaFormula& forma = *formula.forma_;
@@ -743,10 +755,8 @@ void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula
         bool fuera = false;
         for (const int f : formula.filas_) fuera = fuera || f + movida < 1 || f + movida > 999999999;
         if (!fuera) {
-            Celda* c = celda(columna, fila, true);
-            if (!c) return;
-            poner_formula(*c, columna, fila, QString(), FormulaCompacta(), forma.arbol, int(movida), indice_plantilla(formula.plantilla_));
-            return;
+            poner_formula(c, columna, fila, QString(), FormulaCompacta(), forma.arbol, int(movida), indice_plantilla(formula.plantilla_));
+            return true;
         }
     }
     thread_local std::vector<int> filas;
@@ -785,15 +795,87 @@ void Hoja::escribir_formula(int columna, int fila, const FormulaDeFilas& formula
     // another way: its text read as any formula's
     if (fuera || !forma.arbol) {
         escribir_formula(columna, fila, texto);
-        return;
+        return false;
     }
-    Celda* c = celda(columna, fila, true);
-    if (!c) return;
     // every reference moved alike: the cell keeps the shape's own tree and how far it moved
     if (!formula.alguna_fija_)
-        poner_formula(*c, columna, fila, texto, FormulaCompacta(), forma.arbol, int(movida));
+        poner_formula(c, columna, fila, texto, FormulaCompacta(), forma.arbol, int(movida));
     else
-        poner_formula(*c, columna, fila, texto, FormulaCompacta(), arbol_de_forma(forma, filas.data()));
+        poner_formula(c, columna, fila, texto, FormulaCompacta(), arbol_de_forma(forma, filas.data()));
+    return true;
+}
+
+Hoja::EscritorFila::EscritorFila(Hoja& h, int fila, int columnas) : h_(h), fila_(fila) {
+    if (fila < 1) return;
+    // the cells made as writing the last of them would make them (a row not made yet, when none
+    // is asked for, is made by the first cell written)
+    if (columnas >= 1) h.celda(columnas, fila, true);
+    if (size_t(fila) > h.datos_.size()) return;
+    celdas_ = &h.datos_[size_t(fila - 1)];
+    if (fila > 1) arriba_ = &h.datos_[size_t(fila - 2)];
+}
+
+Hoja::EscritorFila::~EscritorFila() {
+    if (primera_ > 0) h_.cambiado(Rango{primera_, fila_, ultima_, fila_});
+}
+
+Hoja::Celda* Hoja::EscritorFila::celda(int columna) {
+    if (fila_ < 1 || columna < 1) return nullptr;
+    if (!celdas_ || size_t(columna) > celdas_->size()) {
+        // the row made or widened by the sheet (its entry stays where it is)
+        Celda* c = h_.celda(columna, fila_, true);
+        if (!celdas_) {
+            celdas_ = &h_.datos_[size_t(fila_ - 1)];
+            if (fila_ > 1) arriba_ = &h_.datos_[size_t(fila_ - 2)];
+        }
+        return c;
+    }
+    return &(*celdas_)[size_t(columna - 1)];
+}
+
+void Hoja::EscritorFila::texto(int columna, const QString& texto) {
+    Celda* c = celda(columna);
+    if (!c) return;
+    // the same text as the cell above is kept once for both
+    Celda* encima = arriba_ && size_t(columna) <= arriba_->size() ? const_cast<Celda*>(&(*arriba_)[size_t(columna - 1)]) : nullptr;
+    h_.poner_texto(*c, texto, encima);
+    c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
+    h_.soltar_formula(*c);
+    escrita(columna);
+}
+
+void Hoja::EscritorFila::numero(int columna, double valor) {
+    Celda* c = celda(columna);
+    if (!c) return;
+    h_.soltar_texto(*c);
+    c->dato.poner_numero(valor);
+    c->tipo = TipoCelda::Numero;
+    h_.soltar_formula(*c);
+    escrita(columna);
+}
+
+void Hoja::EscritorFila::formula(int columna, const FormulaDeFilas& formula) {
+    Celda* c = celda(columna);
+    if (!c) return;
+    if (h_.poner_formula_de_filas(*c, columna, fila_, formula)) escrita(columna);
+}
+
+void Hoja::EscritorFila::formula(int columna, const QString& formula) {
+    if (fila_ >= 1) h_.escribir_formula(columna, fila_, formula);
+}
+
+int Hoja::EscritorFila::indice_estilo(int columna) const {
+    return celdas_ && columna >= 1 && size_t(columna) <= celdas_->size() ? (*celdas_)[size_t(columna - 1)].estilo : h_.indice_estilo(columna, fila_);
+}
+
+void Hoja::EscritorFila::set_indice_estilo(int desde, int hasta, int indice) {
+    if (indice < 0 || size_t(indice) >= h_.estilos_.size() || fila_ < 1) return;
+    desde = qMax(1, desde);
+    if (desde > hasta) return;
+    if (!celdas_ || size_t(hasta) > celdas_->size()) celda(hasta);
+    for (int c = desde; c <= hasta; ++c) (*celdas_)[size_t(c - 1)].estilo = indice;
+    escrita(desde);
+    escrita(hasta);
 }
 
 void Hoja::escribir(int columna, int fila, const QVariant& valor) {
@@ -1523,6 +1605,18 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         bool medir = false;
         double propio = 0, necesario = 0, necesario_sin_textos = 0, mayor_texto = 0;
         std::unordered_map<Clave, double, HashClave> medidos;
+        // the last of `medidos` met, compared before the table (the cells of a column mostly
+        // share a style and a shape)
+        Clave ultima_medida{-1, 0, 0};
+        double ultimo_ancho = 0;
+        // the numbers met, by their style and bits, with their room (what the steps below give for
+        // them, which depends on nothing else): a list repeats its prices and amounts
+        struct PorValor {
+            quint64 bits = 0;
+            int estilo = -1;
+            double ancho = 0;
+        };
+        std::vector<PorValor> por_valor;  // by a hash of both, made at the column's first number
         int estilo_medidas = -1;
         MedidasFuente* medidas = nullptr;
         int estilo_fecha = -1;  // the style fecha_fija was worked out for
@@ -1548,6 +1642,10 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
         if (k.medir) k.propio = ancho_en_puntos(ancho_columna(k.columna));
     }
     int ultima_columna = -1;  // worked out when a text runs over its cell
+    // the numbers' table of each column: about as many places as rows measured, from 16 to 1024
+    const int filas_medidas = qMin(qMin(filas_, filas_max), int(datos_.size()));
+    int bits_por_valor = 4;
+    while (bits_por_valor < 10 && (1 << bits_por_valor) < filas_medidas) ++bits_por_valor;
     thread_local QString ceros;
     const bool hay_ocultas = !filas_ocultas_.isEmpty();
     // One cell of a column (its text, or a number or date as stored, or a formula's result).
@@ -1629,31 +1727,56 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
                     }
                 }
             }
+            Columna::PorValor* por_valor = nullptr;
             if (es_numero) {
-                if (const quint32 forma = forma_numero_hoja(n, e.formato)) {
-                    c.clase = kForma;
-                    c.valor = forma;
+                quint64 bits;
+                std::memcpy(&bits, &n, sizeof n);
+                if (k.por_valor.empty()) k.por_valor.resize(size_t(1) << bits_por_valor);
+                por_valor = &k.por_valor[size_t(((bits ^ quint64(quint32(ie))) * 0x9E3779B97F4A7C15ull) >> (64 - bits_por_valor))];
+                if (por_valor->estilo == ie && por_valor->bits == bits) {
+                    ancho = por_valor->ancho;
+                    por_valor = nullptr;
                 } else {
-                    std::memcpy(&c.valor, &n, sizeof n);
+                    por_valor->bits = bits;
+                    por_valor->estilo = ie;
+                    if (const quint32 forma = forma_numero_hoja(n, e.formato)) {
+                        c.clase = kForma;
+                        c.valor = forma;
+                    } else {
+                        c.valor = bits;
+                    }
                 }
             }
             const bool es_fecha = c.clase == kFecha || c.clase == kFormaFecha;
-            if (!es_numero && !es_fecha) {
+            if (es_numero && !por_valor) {
+                if (ancho < 0) return;  // as met before
+            } else if (!es_numero && !es_fecha) {
                 const QString s = texto(columna, f);
                 if (s.isEmpty()) return;
                 ancho = medir_texto(fuente(), s) + 4;
+            } else if (c == k.ultima_medida) {
+                ancho = k.ultimo_ancho;
+                if (por_valor) por_valor->ancho = ancho;
+                if (ancho < 0) return;
             } else {
                 auto it = k.medidos.find(c);
                 if (it != k.medidos.end()) {
                     ancho = it->second;
+                    k.ultima_medida = c;
+                    k.ultimo_ancho = ancho;
                 } else {
                     const QString s = es_numero ? formatear_numero_hoja(n, e.formato, decimal_, miles_)
                                                 : formatear_fecha_hoja(x->dato.toDate(), e.formato);
                     ancho = s.isEmpty() ? -1.0 : medir_texto(fuente(), s) + 4;
                     // a shape stands for its numbers or dates only when the font measures them with their
                     // digits as "0"
-                    if ((c.clase != kForma && c.clase != kFormaFecha) || con_digitos_en_cero(fuente(), s, ceros)) k.medidos.emplace(c, ancho);
+                    if ((c.clase != kForma && c.clase != kFormaFecha) || con_digitos_en_cero(fuente(), s, ceros)) {
+                        k.medidos.emplace(c, ancho);
+                        k.ultima_medida = c;
+                        k.ultimo_ancho = ancho;
+                    }
                 }
+                if (por_valor) por_valor->ancho = ancho;
                 if (ancho < 0) return;
             }
         }
@@ -1673,7 +1796,7 @@ std::vector<Hoja::AnchosColumna> Hoja::anchos_columnas(const std::vector<int>& c
     };
     // The rows once for every column. The formulas are measured afterwards, column after column
     // and down each, so that they are computed in the order they always were.
-    const int filas = qMin(qMin(filas_, filas_max), int(datos_.size()));
+    const int filas = filas_medidas;
     for (int f = 1; f <= filas; ++f) {
         if (hay_ocultas && fila_oculta(f)) continue;
         const FilaDatos& fila = datos_[size_t(f - 1)];

@@ -296,6 +296,8 @@ public:
     void escribir_formula(int columna, int fila, const FormulaDeFilas& formula);
     // Writes a value by its type (QString, numbers, QDate, bool; a text starting with "=" is a formula).
     void escribir(int columna, int fila, const QVariant& valor);
+    // The cells of one row written together (below the class).
+    class EscritorFila;
     // A picture cell: the bytes of a picture file, stretched over the cell (or its span).
     bool escribir_imagen(int columna, int fila, const QByteArray& bytes_imagen);
     void borrar(int columna, int fila);
@@ -543,13 +545,17 @@ private:
     // The compact form of a formula without a tree (an empty one when it has none).
     static const FormulaCompacta& compacta_de(const FormulaCelda& f);
     // A cell given the formula `f` (with its "=", without blanks at its ends), its compact form or
-    // tree as read.
+    // tree as read. The change is not told (the caller tells it).
     // With `plantilla` (an index in plantillas_) the text is not kept: it is that one moved by
     // `filas_movidas` rows, and `f` is not read.
     void poner_formula(Celda& c, int columna, int fila, const QString& f, const FormulaCompacta& compacta,
                        std::shared_ptr<const NodoFormula> arbol, int filas_movidas = 0, int plantilla = -1);
     // The index in plantillas_ of a formula copied down (added when new).
     int indice_plantilla(const std::shared_ptr<const PlantillaFilas>& p);
+    // escribir_formula of a formula copied down, on its cell `c`; false when the formula was
+    // written another way (by escribir_formula of its text, which told the change), true when
+    // the change is still to be told.
+    bool poner_formula_de_filas(Celda& c, int columna, int fila, const FormulaDeFilas& formula);
     const Celda* celda(int columna, int fila) const;
     void asegurar_tamano(int columna, int fila);
     // a cell or a block changed: a new generation, and the listeners told (or the block kept while
@@ -647,6 +653,39 @@ private:
         return preparar_alto_estilo(indice);
     }
     const AltoEstilo& preparar_alto_estilo(int indice) const;
+};
+
+// The cells of one row written as escribir_texto, escribir_numero, escribir_formula and
+// set_indice_estilo write them, with the row looked up and made wide enough once for all of them
+// and the change told once, when the writer goes, as the block of the cells written (a list
+// writes thousands of rows of a few cells each). Nothing else is written to the sheet while it
+// lives.
+class Hoja::EscritorFila {
+public:
+    // the row's first `columnas` cells made at once, the sheet grown to hold them
+    EscritorFila(Hoja& h, int fila, int columnas);
+    ~EscritorFila();
+    EscritorFila(const EscritorFila&) = delete;
+    EscritorFila& operator=(const EscritorFila&) = delete;
+    void texto(int columna, const QString& texto);
+    void numero(int columna, double valor);
+    void formula(int columna, const FormulaDeFilas& formula);
+    void formula(int columna, const QString& formula);  // as escribir_formula, which tells its change
+    int indice_estilo(int columna) const;
+    // the style of index `indice` given to the row's cells from column `desde` to `hasta`
+    void set_indice_estilo(int desde, int hasta, int indice);
+
+private:
+    Celda* celda(int columna);
+    void escrita(int columna) {
+        if (primera_ == 0 || columna < primera_) primera_ = columna;
+        if (columna > ultima_) ultima_ = columna;
+    }
+    Hoja& h_;
+    int fila_;
+    FilaDatos* celdas_ = nullptr;       // the row's cells (null until the row is made)
+    const FilaDatos* arriba_ = nullptr;  // the row above's, when there is one
+    int primera_ = 0, ultima_ = 0;      // the columns written (0: none)
 };
 
 // Column letters of a column number (1 = "A", 27 = "AA") and the A1 name of a cell.

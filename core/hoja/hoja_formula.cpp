@@ -505,8 +505,12 @@ private:
         const QString& op = n.texto;
         if (a.es_error()) return a;
         if (b.es_error()) return b;
-        // the arithmetic operators first (what amounts are made of)
-        if (op.size() == 1 && op[0] != u'&' && op[0] != u'=' && op[0] != u'<' && op[0] != u'>') return aritmetica_valores(op[0].unicode(), a, b);
+        // the arithmetic operators first (what amounts are made of), between two numbers without
+        // their conversions
+        if (op.size() == 1 && op[0] != u'&' && op[0] != u'=' && op[0] != u'<' && op[0] != u'>') {
+            if (a.tipo == ValorHoja::Tipo::Numero && b.tipo == ValorHoja::Tipo::Numero) return aritmetica(op[0].unicode(), a.numero, b.numero);
+            return aritmetica_valores(op[0].unicode(), a, b);
+        }
         if (op == QLatin1String("&")) return ValorHoja::de_texto(a_texto(a) + a_texto(b));
         if (op == QLatin1String("=") || op == QLatin1String("<>") || op == QLatin1String("<") || op == QLatin1String(">") ||
             op == QLatin1String("<=") || op == QLatin1String(">="))
@@ -623,11 +627,16 @@ private:
             });
             return ValorHoja::de_numero(k);
         }
-        if (inicial == u'R' && (f == QLatin1String("ROUND") || f == QLatin1String("ROUNDUP") || f == QLatin1String("ROUNDDOWN"))) {
+        // (the name compared once: a list rounds on every row)
+        if (const int modo = inicial != u'R'                  ? -1
+                             : f == QLatin1String("ROUND")     ? 0
+                             : f == QLatin1String("ROUNDUP")   ? 1
+                             : f == QLatin1String("ROUNDDOWN") ? 2
+                                                               : -1;
+            modo >= 0) {
             if (!cuenta(2, 2)) return ValorHoja::de_error(QStringLiteral("#VALUE!"));
             double x, d;
             if (!a_numero(eval(*a[0]), x, e) || !a_numero(eval(*a[1]), d, e)) return e;
-            int modo = f == QLatin1String("ROUND") ? 0 : (f == QLatin1String("ROUNDUP") ? 1 : 2);
             return ValorHoja::de_numero(redondear_excel(x, int(std::trunc(d)), modo));
         }
         if (inicial == u'I' && f == QLatin1String("IF")) {

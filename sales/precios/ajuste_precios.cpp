@@ -23,6 +23,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 #include <bit>
 #include <memory>
 #include <stdexcept>
@@ -299,9 +300,18 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
             b.precio = x.precio;
             const QString& d = limite(b.desde);
             const QString& h = limite(b.hasta);
-            b.descripcion.resize(0);  // its room kept when no copy holds it
-            b.descripcion.reserve(a.descripcion.size() + d.size() + h.size() + 15);
-            b.descripcion.append(a.descripcion).append(QLatin1String(" desde (")).append(d).append(QLatin1String(" hasta ")).append(h).append(u')');
+            // "<description> desde (<from> hasta <to>)", its characters put in place (its room
+            // kept when no copy holds it)
+            static constexpr char16_t kDesde[] = u" desde (", kHasta[] = u" hasta ";
+            constexpr qsizetype kLargoDesde = std::size(kDesde) - 1, kLargoHasta = std::size(kHasta) - 1;
+            b.descripcion.resize(a.descripcion.size() + kLargoDesde + d.size() + kLargoHasta + h.size() + 1);
+            char16_t* p = reinterpret_cast<char16_t*>(b.descripcion.data());
+            p = std::copy_n(reinterpret_cast<const char16_t*>(a.descripcion.constData()), a.descripcion.size(), p);
+            p = std::copy_n(kDesde, kLargoDesde, p);
+            p = std::copy_n(reinterpret_cast<const char16_t*>(d.constData()), d.size(), p);
+            p = std::copy_n(kHasta, kLargoHasta, p);
+            p = std::copy_n(reinterpret_cast<const char16_t*>(h.constData()), h.size(), p);
+            *p = u')';
             if (!fila(b)) return;
         }
     }
@@ -367,6 +377,12 @@ public:
         else
             h.escribir_formula(columna, fila, formula_de_fila(antes_, fila, despues_));
     }
+    void escribir(Hoja::EscritorFila& w, int columna, int fila) const {
+        if (copiada_)
+            w.formula(columna, formula_);
+        else
+            w.formula(columna, formula_de_fila(antes_, fila, despues_));
+    }
     const QString& despues() const { return despues_; }
 
 private:
@@ -378,28 +394,28 @@ private:
 
 const QString kFormatoMontos = QStringLiteral("#,##0.00");
 
-// The amounts of a row in their format, each cell's new style worked out once per style (the
-// row's cells of one style, as a list writes them, given it at once; the last style met and its
-// amounts' style kept for the next row).
+// The amounts of a row in their format from column `desde` to the sheet's last, each cell's new
+// style worked out once per style (the row's cells of one style, as a list writes them, given it
+// at once; the last style met and its amounts' style kept for the next row).
 class FormatoMontos {
 public:
-    void aplicar(Hoja& h, int fila, int desde) {
+    void aplicar(Hoja& h, Hoja::EscritorFila& w, int desde) {
         static const char etiqueta = 0;
         const auto formato = [](EstiloCelda& e) { e.formato = kFormatoMontos; };
         const int hasta = h.columnas();
         if (desde > hasta) return;
-        const int estilo = h.indice_estilo(desde, fila);
+        const int estilo = w.indice_estilo(desde);
         bool iguales = true;
-        for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = h.indice_estilo(c, fila) == estilo;
+        for (int c = desde + 1; c <= hasta && iguales; ++c) iguales = w.indice_estilo(c) == estilo;
         if (iguales) {
             if (estilo != estilo_) {
                 derivado_ = h.estilo_derivado(estilo, &etiqueta, 0, formato);
                 estilo_ = estilo;
             }
-            h.set_indice_estilo(Rango{desde, fila, hasta, fila}, derivado_);
+            w.set_indice_estilo(desde, hasta, derivado_);
             return;
         }
-        for (int c = desde; c <= hasta; ++c) h.modificar_estilo(c, fila, &etiqueta, 0, formato);
+        for (int c = desde; c <= hasta; ++c) w.set_indice_estilo(c, c, h.estilo_derivado(w.indice_estilo(c), &etiqueta, 0, formato));
     }
 
 private:
@@ -450,17 +466,21 @@ void llenar_lista_precios(Conexion& c, Hoja& h, const FiltrosArticulos& f, const
     try {
         recorrer_precios(c, f, columna, [&](const FilaPrecio& x) {
             const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, x.tipoiva);
+            const FormulaListaPrecios& formula_iva = con_iva.de(t.formula);
             agregar_fila_hoja(h);
             const int r = h.filas();
-            h.escribir_texto(1, r, x.codigo);
-            h.escribir_texto(2, r, x.descripcion);
-            h.escribir_numero(3, r, x.precio);
-            h.escribir_numero(4, r, x.precio * (1 + t.porcentaje / 100));
-            ajustado.escribir(h, 5, r);
-            con_iva.de(t.formula).escribir(h, 6, r);
-            h.escribir_numero(7, r, x.desde);
-            h.escribir_numero(8, r, x.hasta);
-            montos.aplicar(h, r, 3);
+            {
+                Hoja::EscritorFila w(h, r, 8);
+                w.texto(1, x.codigo);
+                w.texto(2, x.descripcion);
+                w.numero(3, x.precio);
+                w.numero(4, x.precio * (1 + t.porcentaje / 100));
+                ajustado.escribir(w, 5, r);
+                formula_iva.escribir(w, 6, r);
+                w.numero(7, x.desde);
+                w.numero(8, x.hasta);
+                montos.aplicar(h, w, 3);
+            }
             return avanzar();
         });
     } catch (...) {
@@ -538,15 +558,17 @@ void llenar_precios_importados(Hoja& h, const std::vector<PrecioImportado>& prec
     FormatoMontos montos;
     for (const PrecioImportado& p : precios) {
         const TasasIvaLista::Tasa& t = tasa_o_cero(tasas, p.articulo.tipoiva);
+        const FormulaListaPrecios& formula_iva = con_iva.de(t.formula);
         agregar_fila_hoja(h);
         const int r = h.filas();
-        h.escribir_texto(1, r, p.articulo.codigo);
-        h.escribir_texto(2, r, p.articulo.descripcion);
-        h.escribir_numero(3, r, p.articulo.precio);
-        h.escribir_numero(4, r, p.articulo.precio * (1 + t.porcentaje / 100));
-        h.escribir_numero(5, r, p.nuevo);
-        con_iva.de(t.formula).escribir(h, 6, r);
-        montos.aplicar(h, r, 3);
+        Hoja::EscritorFila w(h, r, 6);
+        w.texto(1, p.articulo.codigo);
+        w.texto(2, p.articulo.descripcion);
+        w.numero(3, p.articulo.precio);
+        w.numero(4, p.articulo.precio * (1 + t.porcentaje / 100));
+        w.numero(5, p.nuevo);
+        formula_iva.escribir(w, 6, r);
+        montos.aplicar(h, w, 3);
     }
 }
 

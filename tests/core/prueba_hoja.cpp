@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 
 
 using namespace morvel;
@@ -76,6 +77,7 @@ private slots:
     void redondeos_como_a_quince_cifras();
     void cortada_como_escrita_corta();
     void formula_de_filas_como_su_texto();
+    void fila_escrita_junta_como_celda_por_celda();
     void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
@@ -503,6 +505,105 @@ void PruebaHoja::formula_de_filas_como_su_texto() {
     c.escribir_formula(5, 4, f);
     QCOMPARE(c.formula(5, 4), QStringLiteral("=C4+C-1"));
     QVERIFY(c.valor(5, 4).es_error());
+}
+
+void PruebaHoja::fila_escrita_junta_como_celda_por_celda() {
+    // A row written through Hoja::EscritorFila holds what the same cells written one by one hold:
+    // texts (as the row above's, empty and null), numbers, formulas copied down in each of their
+    // forms and formulas by their text, styles; on new rows and on rows written before, within and
+    // beyond the writer's columns. The listeners are told of the same cells and structure.
+    struct Oyente : ObservadorHoja {
+        std::vector<Rango> celdas;
+        int estructuras = 0;
+        void hoja_celdas_cambiadas(const Rango& r) override { celdas.push_back(r); }
+        void hoja_estructura_cambiada() override { ++estructuras; }
+    };
+    std::vector<std::unique_ptr<FormulaDeFilas>> copiadas;
+    for (const char* t : {"=ROUND(C10*(1+10.5/100),2)", "=E10*(1+16/100)", "=C$2*D10+$C$1", "=C010+C5", "=ROUND(C10*(1+5/100),abc)",
+                          "=C9*2+1", "=1+2", "=C10*D10"})
+        copiadas.push_back(std::make_unique<FormulaDeFilas>(QString::fromLatin1(t), 10));
+    Hoja uno, junta;
+    Oyente oyente_uno, oyente_junta;
+    uno.agregar_observador(&oyente_uno);
+    junta.agregar_observador(&oyente_junta);
+    EstiloCelda montos;
+    montos.formato = QStringLiteral("#,##0.00");
+    const int estilo = uno.registrar_estilo(montos);
+    QCOMPARE(junta.registrar_estilo(montos), estilo);
+    uno.set_columnas(6);
+    junta.set_columnas(6);
+    for (int vuelta = 0; vuelta < 2; ++vuelta)  // the second one writes over the first one's rows
+        for (int f = 1; f <= 30; ++f) {
+            const QString codigo = QStringLiteral("A%1").arg(f - f % 3);  // runs of one text down the column
+            const QString descripcion = f % 7 == 0 ? QString() : f % 5 == 0 ? QStringLiteral("") : QStringLiteral("Artículo %1").arg(f * (vuelta + 1));
+            const FormulaDeFilas& formula = *copiadas[size_t(f + vuelta) % copiadas.size()];
+            const double precio = f * 1.13 - 7 * vuelta;
+            const bool texto_seis = vuelta == 1 && f % 2 == 0, formula_seis = f % 5 == 0;
+            const int mas_alla = f % 4 == 0 ? 8 : 0;
+            const size_t antes_uno = oyente_uno.celdas.size(), antes_junta = oyente_junta.celdas.size();
+            uno.escribir_texto(1, f, codigo);
+            uno.escribir_texto(2, f, descripcion);
+            uno.escribir_numero(3, f, precio);
+            uno.escribir_numero(4, f, f * 0.37);
+            uno.escribir_formula(5, f, formula);
+            if (formula_seis) uno.escribir_formula(6, f, QStringLiteral("=C%1+D%1").arg(f));
+            else if (texto_seis) uno.escribir_texto(6, f, codigo);
+            else uno.escribir_numero(6, f, -precio);
+            if (mas_alla) uno.escribir_numero(mas_alla, f, f);
+            uno.set_indice_estilo(Rango{3, f, 5, f}, estilo);
+            {
+                Hoja::EscritorFila w(junta, f, 6);
+                w.texto(1, codigo);
+                w.texto(2, descripcion);
+                w.numero(3, precio);
+                w.numero(4, f * 0.37);
+                w.formula(5, formula);
+                if (formula_seis) w.formula(6, QStringLiteral("=C%1+D%1").arg(f));
+                else if (texto_seis) w.texto(6, codigo);
+                else w.numero(6, -precio);
+                if (mas_alla) w.numero(mas_alla, f);
+                QCOMPARE(w.indice_estilo(3), vuelta == 0 ? 0 : estilo);  // as the first pass left it
+                w.set_indice_estilo(3, 5, estilo);
+            }
+            Rango fila_uno, fila_junta;
+            for (size_t i = antes_uno; i < oyente_uno.celdas.size(); ++i) fila_uno.ampliar(oyente_uno.celdas[i]);
+            for (size_t i = antes_junta; i < oyente_junta.celdas.size(); ++i) fila_junta.ampliar(oyente_junta.celdas[i]);
+            QCOMPARE(fila_junta, fila_uno);
+            // once for the row, and once more for a formula written by its text
+            QVERIFY(oyente_junta.celdas.size() - antes_junta >= 1 && oyente_junta.celdas.size() - antes_junta <= 3);
+            QCOMPARE(oyente_junta.estructuras, oyente_uno.estructuras);
+        }
+    // a writer that makes no cell itself, on a row beyond the sheet's
+    uno.escribir_texto(3, 35, QStringLiteral("A3"));
+    uno.set_indice_estilo(Rango{1, 35, 2, 35}, estilo);
+    {
+        Hoja::EscritorFila w(junta, 35, 0);
+        QCOMPARE(w.indice_estilo(3), 0);
+        w.texto(3, QStringLiteral("A3"));
+        w.set_indice_estilo(1, 2, estilo);
+    }
+    QCOMPARE(oyente_junta.estructuras, oyente_uno.estructuras);
+    QCOMPARE(junta.columnas(), uno.columnas());
+    QCOMPARE(junta.filas(), uno.filas());
+    for (int f = 1; f <= 36; ++f)
+        for (int c = 1; c <= 9; ++c) {
+            const QByteArray donde = nombre_celda(c, f).toLatin1() + ' ' + uno.formula(c, f).toLatin1();
+            QVERIFY2(junta.tipo(c, f) == uno.tipo(c, f), donde.constData());
+            QVERIFY2(junta.dato(c, f) == uno.dato(c, f) && junta.dato(c, f).isNull() == uno.dato(c, f).isNull(), donde.constData());
+            QVERIFY2(junta.dato(c, f).toString().isNull() == uno.dato(c, f).toString().isNull(), donde.constData());
+            QVERIFY2(junta.formula(c, f) == uno.formula(c, f), donde.constData());
+            QVERIFY2(junta.indice_estilo(c, f) == uno.indice_estilo(c, f), donde.constData());
+            QVERIFY2(junta.texto(c, f) == uno.texto(c, f), donde.constData());
+            const ValorHoja x = junta.valor(c, f), y = uno.valor(c, f);
+            QVERIFY2(x.tipo == y.tipo && x.texto == y.texto && x.logico == y.logico && std::memcmp(&x.numero, &y.numero, sizeof(double)) == 0,
+                     donde.constData());
+        }
+    // every form of the formulas was met
+    QCOMPARE(uno.formula(5, 2), QStringLiteral("=C2+C-3"));
+    QCOMPARE(uno.formula(5, 3), QStringLiteral("=ROUND(C10*(1+5/100),abc)"));
+    QCOMPARE(uno.formula(5, 1), QStringLiteral("=C$2*D1+$C$1"));
+    uno.quitar_observador(&oyente_uno);
+    junta.quitar_observador(&oyente_junta);
 }
 
 void PruebaHoja::formulas_de_una_forma_como_la_lectura_completa() {
