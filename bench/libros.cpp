@@ -5,6 +5,8 @@
 // as many plain numbers into a sheet as it has cells (a separate line, not part of the floor).
 //   bench_libros [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to compare two builds.
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
@@ -19,6 +21,9 @@
 #include "taxes/resumen_retenciones_iva.h"
 
 #include <QApplication>
+
+#include <memory>
+#include <vector>
 
 using namespace morvel;
 
@@ -247,7 +252,7 @@ void suelo_compras_comprobantes(Conexion& c) {
 // rows (rows times columns), with no format, style or height: the least a sheet costs.
 void valores_en_hoja(const char* backend, int filas, int columnas) {
     Hoja h;
-    banco::imprimir(backend, "  plain values into a sheet (not the floor)", banco::medir_ms([&] {
+    banco::imprimir(backend, "  plain values into a sheet (not the floor)", banco::medir_mediana_ms([&] {
                         for (int f = 1; f <= filas; ++f)
                             for (int c = 1; c <= columnas; ++c) h.escribir_numero(c, f, f + c);
                     }));
@@ -264,54 +269,61 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     p.desde = kDesde;
     p.hasta = kHasta;
     int lineas = 0;
+    // each run of a book on a new sheet, as the window fills its own (the sheets dropped after the runs)
+    std::vector<std::unique_ptr<Hoja>> hojas;
+    const auto nueva = [&]() -> Hoja& { return *hojas.emplace_back(std::make_unique<Hoja>()); };
     {
-        Hoja h;
-        banco::imprimir(backend, "sales book by document", banco::medir_ms([&] {
+        hojas.clear();
+        banco::imprimir(backend, "sales book by document", banco::medir_mediana_ms([&] {
                             preparar_resumen_libro_ventas();
-                            lineas = llenar_libro_ventas(h, v);
+                            lineas = llenar_libro_ventas(nueva(), v);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
-        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
+        const Hoja& h = *hojas.back();
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
     }
     {
-        Hoja h;
-        banco::imprimir(backend, "sales book by withholding voucher", banco::medir_ms([&] {
+        hojas.clear();
+        banco::imprimir(backend, "sales book by withholding voucher", banco::medir_mediana_ms([&] {
                             preparar_resumen_libro_ventas();
-                            lineas = llenar_libro_ventas_por_comprobante(h, v);
+                            lineas = llenar_libro_ventas_por_comprobante(nueva(), v);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_ventas(c); }));
-        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_ms([&] { suelo_ventas(c, false); }));
+        const Hoja& h = *hojas.back();
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_ventas(c); }));
+        banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
     }
     {
-        Hoja h;
-        banco::imprimir(backend, "purchase book by document with its summary", banco::medir_ms([&] {
+        hojas.clear();
+        banco::imprimir(backend, "purchase book by document with its summary", banco::medir_mediana_ms([&] {
                             preparar_resumen_libro_compras();
-                            lineas = llenar_libro_compras(h, p);
-                            acumular_resumen_desde_grilla(h, false);
-                            agregar_resumen_libro_iva(h, 6, QStringLiteral("COMPRAS"));
+                            lineas = llenar_libro_compras(nueva(), p);
+                            acumular_resumen_desde_grilla(*hojas.back(), false);
+                            agregar_resumen_libro_iva(*hojas.back(), 6, QStringLiteral("COMPRAS"));
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_documentos(c); }));
-        banco::imprimir(backend, "  IGTF ungrouped (old floor, not the floor)", banco::medir_ms([&] { suelo_compras_documentos(c, false); }));
+        const Hoja& h = *hojas.back();
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_compras_documentos(c); }));
+        banco::imprimir(backend, "  IGTF ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_compras_documentos(c, false); }));
         valores_en_hoja(backend, h.filas(), 25);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_documento").arg(QLatin1String(backend)).arg(ventas));
     }
     {
-        Hoja h;
-        banco::imprimir(backend, "purchase book by withholding voucher", banco::medir_ms([&] {
+        hojas.clear();
+        banco::imprimir(backend, "purchase book by withholding voucher", banco::medir_mediana_ms([&] {
                             preparar_resumen_libro_compras();
-                            lineas = llenar_libro_compras_por_comprobante(h, p);
-                            acumular_resumen_desde_grilla(h, false);
+                            lineas = llenar_libro_compras_por_comprobante(nueva(), p);
+                            acumular_resumen_desde_grilla(*hojas.back(), false);
                         }));
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
-        banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_compras_comprobantes(c); }));
-        banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_ms([&] {
+        const Hoja& h = *hojas.back();
+        banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_compras_comprobantes(c); }));
+        banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
                             suelo_compras(c, false);
                             suelo_compras(c, true);
                         }));
@@ -323,7 +335,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     f.desde = kDesde;
     f.hasta = kHasta;
     ResumenIva resumen;
-    banco::imprimir(backend, "IVA withholding summary of the purchases", banco::medir_ms([&] {
+    banco::imprimir(backend, "IVA withholding summary of the purchases", banco::medir_mediana_ms([&] {
                         resumen = leer_resumen_retenciones_iva(c, f);
                     }));
     const size_t filas = resumen.filas.size();
@@ -337,18 +349,18 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         s << banco::bits_doble(resumen.total) << '\n';
     }
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_resumen_retenciones(c); }));
-    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_resumen_retenciones(c); }));
+    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
     QTemporaryDir dir;
     int documentos = 0;
-    banco::imprimir(backend, "RETIVA file of the month", banco::medir_ms([&] {
+    banco::imprimir(backend, "RETIVA file of the month", banco::medir_mediana_ms([&] {
                         documentos = escribir_archivo_retenciones_iva(c, kDesde, kHasta, dir.path(),
                                                                       QStringLiteral("J-12345678-9"))
                                          .documentos;
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_archivo_retenciones(c); }));
-    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_ms([&] { suelo_compras(c, true); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }));
+    banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
     // the file's bytes as written
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {
         QFile archivo(nombre_archivo_retenciones_iva(dir.path(), kHasta));

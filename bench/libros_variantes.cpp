@@ -185,8 +185,17 @@ void suelo_retenciones_importacion(Conexion& c, bool agrupadas) {
 }
 
 // The declared purchases in the book's order (on MariaDB its ties follow the document's key; without
-// `desempate` they do not: the floor it had before).
-void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true) {
+// `desempate` they do not: the floor it had before), and the rates of letter "A" the book shows by
+// the documents' dates; in the order by voucher also the month's annulled vouchers, listed among
+// the withholdings (without `tasas`, neither: the floor it had before).
+void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true, bool tasas = true) {
+    if (tasas) {
+        banco::leer_filas(c, QStringLiteral("SELECT fechad, valor FROM iva WHERE Tipoiva = 'A' ORDER BY fechad DESC, Id DESC"));
+        if (comprobantes)
+            banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? "
+                                                "AND ra_fecha < ?"),
+                              {kDesde, kHasta.addDays(1)});
+    }
     banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
                                         "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
                                         "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
@@ -215,24 +224,33 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
     Hoja i;
     int filas = 0;
-    banco::imprimir(backend, "import purchase book, default order", banco::medir_mediana_ms([&] {
-                        escribir_encabezado_libro_compras_imp(i);
-                        AjustesLibroComprasImp ajustes;  // as the window lists them
-                        filas = listar_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
-                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
-                    }));
+    const auto por_defecto = [&] {
+        escribir_encabezado_libro_compras_imp(i);
+        AjustesLibroComprasImp ajustes;  // as the window lists them
+        filas = listar_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
+        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), true, &ajustes);
+    };
+    banco::imprimir(backend, "import purchase book, default order", banco::medir_mediana_ms(por_defecto));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
+    banco::imprimir_sentencias(c, backend, por_defecto);
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, false); }));
-    banco::imprimir(backend, "  ties unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_importacion(c, false, false); }));
+    banco::imprimir(backend, "  without the rates (old floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, true, false); }));
+    banco::imprimir(backend, "  ties unordered (older floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, false, false); }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
-    banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_mediana_ms([&] {
-                        escribir_encabezado_libro_compras_imp(i);
-                        AjustesLibroComprasImp ajustes;  // as the window lists them
-                        filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString(), &ajustes);
-                        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false, &ajustes);
-                    }));
+    const auto por_comprobante = [&] {
+        escribir_encabezado_libro_compras_imp(i);
+        AjustesLibroComprasImp ajustes;  // as the window lists them
+        filas = listar_libro_compras_imp_por_comprobante(i, desde, hasta, QString(), &ajustes);
+        filas += listar_ajustes_libro_compras_imp(i, desde, hasta, QString(), false, &ajustes);
+    };
+    banco::imprimir(backend, "import purchase book, by IVA voucher", banco::medir_mediana_ms(por_comprobante));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
+    banco::imprimir_sentencias(c, backend, por_comprobante);
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, true); }));
+    banco::imprimir(backend, "  without rates and annulled vouchers (old floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, true, true, false); }));
     banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
                         suelo_importacion(c, false);
                         suelo_retenciones_importacion(c, false);

@@ -19,15 +19,52 @@ namespace {
 
 const QColor kFondoTitulo(227, 227, 227);
 
+// The sheet as the blocks of a statement write it. With `estilos` (the styles of each row of a
+// statement written before, ComprobantesArc) the styles are not worked out: each row appended
+// takes those of its row at once, and the values, spans and page breaks are written as always.
+class Lienzo {
+public:
+    using Estilos = std::vector<std::vector<int>>;
+    explicit Lienzo(Hoja& h, const Estilos* estilos = nullptr) : h_(h), estilos_(estilos), primera_(h.filas() + 1) {}
+    Hoja& hoja() { return h_; }
+    int filas() const { return h_.filas(); }
+    int columnas() const { return h_.columnas(); }
+    void set_columnas(int n) { h_.set_columnas(n); }
+    void set_separadores(QChar decimal, QChar miles) { h_.set_separadores(decimal, miles); }
+    void escribir_texto(int columna, int fila, const QString& texto) { h_.escribir_texto(columna, fila, texto); }
+    void escribir_numero(int columna, int fila, double valor) { h_.escribir_numero(columna, fila, valor); }
+    void unir(int columna, int fila, int columnas, int filas) { h_.unir(columna, fila, columnas, filas); }
+    void agregar_salto_pagina(int fila) { h_.agregar_salto_pagina(fila); }
+    template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
+        if (!estilos_) h_.modificar_estilo(columna, fila, etiqueta, variante, std::forward<F>(f));
+    }
+    void set_bordes(const Rango& r, EstiloBorde b, bool rejilla) {
+        if (!estilos_) h_.set_bordes(r, b, rejilla);
+    }
+    // One more row, with its styles when they are given.
+    void agregar_fila() {
+        agregar_fila_hoja(h_);
+        const size_t i = size_t(h_.filas() - primera_);
+        if (!estilos_ || i >= estilos_->size()) return;
+        const std::vector<int>& fila = (*estilos_)[i];
+        h_.set_indices_estilo_fila(h_.filas(), fila.data(), int(fila.size()));
+    }
+
+private:
+    Hoja& h_;
+    const Estilos* estilos_;
+    int primera_;
+};
+
 // Appends `n` rows and returns the first of them.
-int agregar_filas(Hoja& h, int n) {
+int agregar_filas(Lienzo& h, int n) {
     const int primera = h.filas() + 1;
-    for (int i = 0; i < n; ++i) agregar_fila_hoja(h);
+    for (int i = 0; i < n; ++i) h.agregar_fila();
     return primera;
 }
 
 // A cell spanning `columnas` × `filas`, optionally centred and on the titles' background.
-void celda(Hoja& h, int columna, int fila, const QString& texto, int columnas = 1, int filas = 1, bool centrada = false,
+void celda(Lienzo& h, int columna, int fila, const QString& texto, int columnas = 1, int filas = 1, bool centrada = false,
            bool titulo = false) {
     h.escribir_texto(columna, fila, texto);
     static const char etiqueta = 0;  // each style's centred or title form worked out once
@@ -42,8 +79,8 @@ void celda(Hoja& h, int columna, int fila, const QString& texto, int columnas = 
     if (columnas > 1 || filas > 1) h.unir(columna, fila, columnas, filas);
 }
 
-void todos_lados(Hoja& h, int c1, int f1, int c2, int f2) { h.set_bordes(Rango{c1, f1, c2, f2}, EstiloBorde::Fino, true); }
-void contorno(Hoja& h, int c1, int f1, int c2, int f2) { h.set_bordes(Rango{c1, f1, c2, f2}, EstiloBorde::Fino, false); }
+void todos_lados(Lienzo& h, int c1, int f1, int c2, int f2) { h.set_bordes(Rango{c1, f1, c2, f2}, EstiloBorde::Fino, true); }
+void contorno(Lienzo& h, int c1, int f1, int c2, int f2) { h.set_bordes(Rango{c1, f1, c2, f2}, EstiloBorde::Fino, false); }
 
 QChar letra_agente(const QString& rif) { return rif.isEmpty() ? QChar() : rif.at(0); }
 bool agente_natural(const QString& rif) {
@@ -235,7 +272,9 @@ std::vector<BeneficiarioArc> trabajadores_arc(Conexion& c, int anio, bool todos,
     return filas;
 }
 
-void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QString& anio) {
+namespace {
+
+void escribir_encabezado_beneficiario(Lienzo& h, const BeneficiarioArc& b, const QString& anio) {
     if (h.columnas() < 18) h.set_columnas(18);
     h.set_separadores(QLatin1Char(','), QLatin1Char('.'));
     const int f = agregar_filas(h, 4);
@@ -281,7 +320,7 @@ void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QS
     todos_lados(h, 1, p, 18, p + 1);
 }
 
-void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
+void escribir_datos_agente(Lienzo& h, const AgenteArc& a) {
     const bool natural = agente_natural(a.rif), juridico = agente_juridico(a.rif);
     const QChar letra = letra_agente(a.rif);
     const int f = agregar_filas(h, 1);
@@ -347,7 +386,7 @@ void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
     contorno(h, 1, t3, 1, d4 + 1);
 }
 
-void agregar_direccion_agente(Hoja& h, const AgenteArc& a) {
+void escribir_direccion_agente(Lienzo& h, const AgenteArc& a) {
     const bool natural = agente_natural(a.rif), juridico = agente_juridico(a.rif);
     const bool parte_a = letra_agente(a.rif).toUpper() == QLatin1Char('J');
     const int f = agregar_filas(h, 1);
@@ -390,7 +429,7 @@ void agregar_direccion_agente(Hoja& h, const AgenteArc& a) {
     contorno(h, 1, r, 1, bd + 1);
 }
 
-void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
+void escribir_tabla_mensual(Lienzo& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
     auto fila_titulos = [&](const QString (&t)[6]) {
         const int f = agregar_filas(h, 1);
         celda(h, 1, f, t[0], 1, 1, true);
@@ -442,6 +481,49 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
     celda(h, 10, leyendas, QStringLiteral("FIRMA DEL CONTRIBUYENTE"), 6, 1, true);
     const int salto = agregar_filas(h, 1);
     h.agregar_salto_pagina(salto);
+}
+
+}  // namespace
+
+void agregar_encabezado_beneficiario(Hoja& h, const BeneficiarioArc& b, const QString& anio) {
+    Lienzo l(h);
+    escribir_encabezado_beneficiario(l, b, anio);
+}
+
+void agregar_datos_agente(Hoja& h, const AgenteArc& a) {
+    Lienzo l(h);
+    escribir_datos_agente(l, a);
+}
+
+void agregar_direccion_agente(Hoja& h, const AgenteArc& a) {
+    Lienzo l(h);
+    escribir_direccion_agente(l, a);
+}
+
+void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
+    Lienzo l(h);
+    escribir_tabla_mensual(l, mes_a_mes);
+}
+
+ComprobantesArc::ComprobantesArc(Hoja& h, const AgenteArc& agente, const QString& anio) : h_(h), agente_(agente), anio_(anio) {}
+
+void ComprobantesArc::agregar(const BeneficiarioArc& b, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
+    const int primera = h_.filas() + 1;
+    Lienzo l(h_, primero_ ? nullptr : &estilos_);
+    escribir_encabezado_beneficiario(l, b, anio_);
+    escribir_datos_agente(l, agente_);
+    escribir_direccion_agente(l, agente_);
+    escribir_tabla_mensual(l, mes_a_mes);
+    if (!primero_) return;
+    // the styles of the first statement's rows, for each next one (a row up to its last cell of
+    // a style other than the default)
+    primero_ = false;
+    estilos_.resize(size_t(h_.filas() - primera + 1));
+    for (int f = primera; f <= h_.filas(); ++f) {
+        std::vector<int>& fila = estilos_[size_t(f - primera)];
+        for (int c = 1; c <= h_.columnas(); ++c) fila.push_back(h_.indice_estilo(c, f));
+        while (!fila.empty() && fila.back() == 0) fila.pop_back();
+    }
 }
 
 }  // namespace morvel

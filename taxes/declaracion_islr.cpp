@@ -152,8 +152,10 @@ private:
 };
 
 // The purchase documents of one ISLR concept (1: first, with the documents marked for the
-// declaration; 2: second) whose dates fall in [desde, hasta).
-QString consulta_compras(int concepto) {
+// declaration; 2: second) whose dates fall in [desde, hasta), by date and number. With
+// `desempate` (MariaDB, whose plans list rows tied on both in no fixed order, which could change
+// from one run to the next) ties follow the other columns read.
+QString consulta_compras(int concepto, bool desempate) {
     const QString sufijo = concepto == 1 ? QString() : QStringLiteral("2");
     QString sql =
         QStringLiteral("SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr%1 AS fecha, e.total_islr%1 AS base, "
@@ -169,7 +171,7 @@ QString consulta_compras(int concepto) {
             "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo FROM enccompra e "
             "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
             "AND COALESCE(e.status, '') <> 'ANULADO'");
-    return sql + QStringLiteral(" ORDER BY 5, 1");
+    return sql + (desempate ? QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10") : QStringLiteral(" ORDER BY 5, 1"));
 }
 
 }  // namespace
@@ -209,7 +211,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
         QVariantList valores{desde, hasta};
         if (concepto == 1) valores << desde << hasta;
         Recordset rs;
-        rs.abrir(c, consulta_compras(concepto), valores);
+        rs.abrir(c, consulta_compras(concepto, !c.es_sqlite()), valores);
         if (rs.eof()) continue;
         // the columns by position: a month holds thousands of documents
         const auto p = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };

@@ -167,13 +167,11 @@ void FrmIslrProv::generar(bool proveedores) {
                                          : std::map<QString, std::array<CifrasMesArc, 12>>{};
         CifrasMesArc sin_retenciones;
         sin_retenciones.porcentajes = QStringLiteral("0,00");
+        ComprobantesArc comprobantes(h, agente, anio_texto);
         for (const BeneficiarioArc& b : lista) {
-            agregar_encabezado_beneficiario(h, b, anio_texto);
-            agregar_datos_agente(h, agente);
-            agregar_direccion_agente(h, agente);
             // the supplier's months looked up once for its twelve rows
             const auto it = b.codprov.isEmpty() ? anuales.end() : anuales.find(b.codprov);
-            agregar_tabla_mensual(h, [&](int mes) {
+            comprobantes.agregar(b, [&](int mes) {
                 if (b.codprov.isEmpty()) return calcular_retencion_mes_trabajador(c, b.id_trabajador, mes, anio, integral, mascara);
                 return it == anuales.end() ? sin_retenciones : it->second[size_t(mes - 1)];
             });

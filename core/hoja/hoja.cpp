@@ -239,6 +239,18 @@ void Hoja::bloquear_celdas(const Rango& r) {
     if (cambio) cambiado(r);
 }
 
+void Hoja::set_indices_estilo_fila(int fila, const int* indices, int n) {
+    if (fila < 1 || n < 1) return;
+    for (int i = 0; i < n; ++i)
+        if (indices[i] < 0 || size_t(indices[i]) >= estilos_.size()) return;
+    asegurar_tamano(n, fila);
+    if (datos_.size() < size_t(fila)) datos_.resize(size_t(fila));
+    FilaDatos& celdas = datos_[size_t(fila - 1)];
+    if (celdas.size() < size_t(n)) ensanchar_fila(celdas, size_t(n));
+    for (int i = 0; i < n; ++i) celdas[size_t(i)].estilo = indices[i];
+    cambiado(Rango{1, fila, n, fila});
+}
+
 void Hoja::set_indice_estilo(const Rango& r, int indice) {
     if (indice < 0 || size_t(indice) >= estilos_.size()) return;
     // the block's cells of the sheet (from column and row 1), each row made wide enough once

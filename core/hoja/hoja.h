@@ -362,6 +362,9 @@ public:
     }
     // One cell's style by its index.
     void set_indice_estilo(int columna, int fila, int indice);
+    // The styles of a row's first `n` cells at once, by their indices (a report that repeats a
+    // layout gives each row those of its model row); nothing when one is not in the table.
+    void set_indices_estilo_fila(int fila, const int* indices, int n);
     // modificar_estilo for a change named as estilo_derivado names it: worked out once per style.
     template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
         Celda* c = celda(columna, fila, true);

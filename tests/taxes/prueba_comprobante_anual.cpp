@@ -194,6 +194,53 @@ private slots:
         QCOMPARE(h.numero(7, b + 48), 1000.0);  // the accumulations start again
     }
 
+    void comprobantes_seguidos_como_bloque_a_bloque() {
+        // Several statements written by ComprobantesArc (the styles of the first one given to the
+        // next ones) and block by block make the same sheet: values, shown texts, styles, spans,
+        // heights and page breaks, from a sheet that already holds a row; beneficiaries with
+        // empty, accented and mixed-case texts, a worker with a RIF, figures with cents.
+        const AgenteArc agente{"J-30111222-3", "Compañía Ñandú, C.A.", "Av. Bolívar | 12:34", "0212-5551234", "Mérida", "", "Zulia"};
+        const std::vector<BeneficiarioArc> beneficiarios{
+            {"Alfa sa", "J", "301", {}, "PA", 0},
+            {"josé peña", "V", "12.345.678", "V123456789", {}, 51},
+            {"", "", "", {}, "pñ", 0},
+            {"ÉPSILON - 1:2", "E", "81", {}, "P:3", 0},
+        };
+        const auto meses = [](size_t i) {
+            return [i](int mes) {
+                return mes % 3 == int(i % 3) ? CifrasMesArc{1234.57 * mes, 0.1 * mes + double(i), "3,00 , 5,00"}
+                                             : CifrasMesArc{0, 0, "0,00"};
+            };
+        };
+        Hoja uno, otro;
+        for (Hoja* h : {&uno, &otro}) h->escribir_texto(1, 1, "Comprobantes");
+        for (size_t i = 0; i < beneficiarios.size(); ++i) {
+            agregar_encabezado_beneficiario(uno, beneficiarios[i], "2025");
+            agregar_datos_agente(uno, agente);
+            agregar_direccion_agente(uno, agente);
+            agregar_tabla_mensual(uno, meses(i));
+        }
+        ComprobantesArc comprobantes(otro, agente, "2025");
+        for (size_t i = 0; i < beneficiarios.size(); ++i) comprobantes.agregar(beneficiarios[i], meses(i));
+        QCOMPARE(otro.filas(), 1 + 4 * 53);
+        QCOMPARE(otro.columnas(), uno.columnas());
+        QCOMPARE(otro.filas(), uno.filas());
+        for (int f = 1; f <= uno.filas(); ++f) {
+            QCOMPARE(otro.alto_fila(f), uno.alto_fila(f));
+            for (int c = 1; c <= uno.columnas(); ++c) {
+                QCOMPARE(otro.tipo(c, f), uno.tipo(c, f));
+                QCOMPARE(otro.dato(c, f), uno.dato(c, f));
+                QCOMPARE(otro.texto(c, f), uno.texto(c, f));
+                QVERIFY2(otro.estilo(c, f) == uno.estilo(c, f), qPrintable(QStringLiteral("celda %1, %2").arg(c).arg(f)));
+            }
+        }
+        QVERIFY(otro.uniones() == uno.uniones());
+        QCOMPARE(otro.saltos_pagina(), uno.saltos_pagina());
+        QCOMPARE(otro.texto(1, 1 + 53 + 7), QStringLiteral("JOSÉ PEÑA"));
+        QCOMPARE(otro.texto(9, 1 + 53 + 7), QStringLiteral("V123456789"));
+        QVERIFY(otro.estilo(2, 1 + 3 * 53 + 36).abajo.estilo == EstiloBorde::Fino);
+    }
+
     void ventana() {
         EmpresaConfig e;
         Conexion& c = e.conexion();

@@ -184,6 +184,41 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), antes);
     }
+
+    void empates_de_fecha_y_numero() {
+        // Documents of several suppliers with the same number and withholding date: on MariaDB,
+        // whose plans list rows tied on both in no fixed order, they follow the other columns
+        // read (the type and number of the withheld party first), not the order of the table's
+        // key; on SQLite the order of its plan, as always. Every one is listed.
+        EmpresaPrueba e(Esquema::Iniciada);
+        Conexion& c = e.conexion();
+        const int honorarios = id_concepto(c, "Honorarios", "071");
+        const QDate dia(2025, 3, 10);
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('P0', 'Cero', 'J', '0'), ('P1', 'Uno', 'J', '1'), "
+                   "('P2', 'Dos', 'J', '2'), ('P3', 'Tres', 'J', '3')");
+        // in the table's key order the parties come 2, 3, 1, 1
+        for (const auto& [prov, rif, base] : {std::tuple{"P0", "30000002", 100.0}, std::tuple{"P1", "30000003", 300.0},
+                                              std::tuple{"P2", "30000001", 200.0}, std::tuple{"P3", "30000001", 50.0}})
+            c.ejecutar("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, status, ret_islr, total_islr, "
+                       "porc_ret_islr, fecha_islr, total_islr2, porc_ret_islr2, fecha_islr2, provislr, dislr) "
+                       "VALUES ('FC', '10', ?, 'J', ?, '5', 'PROCESADO', ?, ?, 2, ?, 0, 0, ?, '', 0)",
+                       {QString::fromLatin1(prov), QString::fromLatin1(rif), honorarios, base, dia, QDate(1900, 1, 1)});
+        QTemporaryDir dir;
+        const DeclaracionIslr r = escribir_declaracion_islr(c, 3, 2025, dir.path(), "J-12345678-9");
+        QVERIFY2(r.correcto, qPrintable(r.error));
+        QStringList listados;
+        for (int i = 0; i + 6 < r.lineas.size(); ++i)
+            if (r.lineas[i] == QLatin1String("<DetalleRetencion>"))
+                listados << r.lineas[i + 1].mid(13, 9) + QLatin1Char(' ') + r.lineas[i + 6];
+        // by type and number of the party, then control number and amount
+        const QStringList esperados{"J30000001 <MontoOperacion>50</MontoOperacion>", "J30000001 <MontoOperacion>200</MontoOperacion>",
+                                    "J30000002 <MontoOperacion>100</MontoOperacion>", "J30000003 <MontoOperacion>300</MontoOperacion>"};
+        if (!c.es_sqlite()) QCOMPARE(listados, esperados);
+        QStringList unos = listados, otros = esperados;
+        unos.sort();
+        otros.sort();
+        QCOMPARE(unos, otros);
+    }
 };
 
 MORVEL_TEST_DB(PruebaDeclaracionIslr)
