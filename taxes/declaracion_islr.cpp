@@ -152,10 +152,11 @@ private:
 };
 
 // The purchase documents of one ISLR concept (1: first, with the documents marked for the
-// declaration; 2: second) whose dates fall in [desde, hasta), by date and number. With
-// `desempate` (MariaDB, whose plans list rows tied on both in no fixed order, which could change
-// from one run to the next) ties follow the other columns read.
-QString consulta_compras(int concepto, bool desempate) {
+// declaration; 2: second) whose dates fall in [desde, hasta), by date and number, ties by the
+// other columns read in their order: the order SQLite's UNION gives (it merges its parts sorted by
+// the ORDER BY and then every other column, to drop duplicates), where MariaDB's plans list rows
+// tied on date and number in no fixed order, which could change from one run to the next.
+QString consulta_compras(int concepto) {
     const QString sufijo = concepto == 1 ? QString() : QStringLiteral("2");
     QString sql =
         QStringLiteral("SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr%1 AS fecha, e.total_islr%1 AS base, "
@@ -171,7 +172,7 @@ QString consulta_compras(int concepto, bool desempate) {
             "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo FROM enccompra e "
             "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
             "AND COALESCE(e.status, '') <> 'ANULADO'");
-    return sql + (desempate ? QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10") : QStringLiteral(" ORDER BY 5, 1"));
+    return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10");
 }
 
 }  // namespace
@@ -211,7 +212,7 @@ DeclaracionIslr escribir_declaracion_islr(Conexion& c, int mes, int anio, const 
         QVariantList valores{desde, hasta};
         if (concepto == 1) valores << desde << hasta;
         Recordset rs;
-        rs.abrir(c, consulta_compras(concepto, !c.es_sqlite()), valores);
+        rs.abrir(c, consulta_compras(concepto), valores);
         if (rs.eof()) continue;
         // the columns by position: a month holds thousands of documents
         const auto p = [&](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };

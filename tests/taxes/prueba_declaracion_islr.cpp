@@ -186,10 +186,9 @@ private slots:
     }
 
     void empates_de_fecha_y_numero() {
-        // Documents of several suppliers with the same number and withholding date: on MariaDB,
-        // whose plans list rows tied on both in no fixed order, they follow the other columns
-        // read (the type and number of the withheld party first), not the order of the table's
-        // key; on SQLite the order of its plan, as always. Every one is listed.
+        // Documents of several suppliers with the same number and withholding date follow the
+        // other columns read (the type and number of the withheld party first), not the order of
+        // the table's key, on both back ends (MariaDB's plans list such ties in no fixed order).
         EmpresaPrueba e(Esquema::Iniciada);
         Conexion& c = e.conexion();
         const int honorarios = id_concepto(c, "Honorarios", "071");
@@ -213,11 +212,7 @@ private slots:
         // by type and number of the party, then control number and amount
         const QStringList esperados{"J30000001 <MontoOperacion>50</MontoOperacion>", "J30000001 <MontoOperacion>200</MontoOperacion>",
                                     "J30000002 <MontoOperacion>100</MontoOperacion>", "J30000003 <MontoOperacion>300</MontoOperacion>"};
-        if (!c.es_sqlite()) QCOMPARE(listados, esperados);
-        QStringList unos = listados, otros = esperados;
-        unos.sort();
-        otros.sort();
-        QCOMPARE(unos, otros);
+        QCOMPARE(listados, esperados);
     }
 };
 
