@@ -185,7 +185,8 @@ void cargar_variadas(Conexion& c, int trabajadores)
     banco::refrescar_estadisticas(c, {"trabajador", "trab_conceptos", "trab_nomina", "trab_tipo_nomina", "trab_cta", "dpto"});
 }
 
-// Every value of every row that `sql` reads, a row a line (doubles by their bits).
+// Every value of every row that `sql` reads, a row a line (doubles by their bits), but for the
+// time of day the row was written at (column hr).
 void volcar_filas(QFile& f, Conexion& c, const QString& sql)
 {
     f.write((sql + QLatin1Char('\n')).toUtf8());
@@ -194,6 +195,8 @@ void volcar_filas(QFile& f, Conexion& c, const QString& sql)
     for (; !rs.eof(); rs.siguiente()) {
         QStringList valores;
         for (int i = 0; i < rs.cantidad_campos(); ++i) {
+            if (rs.nombre_campo(i).compare(QLatin1String("hr"), Qt::CaseInsensitive) == 0)
+                continue;
             const QVariant v = rs.campo(i);
             if (v.isNull())
                 valores << QStringLiteral("<null>");
