@@ -252,7 +252,7 @@ void suelo_ver_lineas(Conexion& c, const SeleccionNomina& s)
 }
 
 // The raw floor of "Procesar": the payment's header, its lines written 200 to a statement and the
-// paid lines marked 500 to a statement (of the lines as listed).
+// paid lines marked 500 to a statement (of the lines as listed; by the run in summary mode).
 void suelo_procesar(Conexion& c, const std::vector<RenglonPago>& filas, const QDate& fecha)
 {
     Transaccion t(c);
@@ -329,6 +329,7 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
         for (RenglonPago& f : filas)
             f.marcado = true;
         p.resumen = resumen;
+        banco::vaciar_registro(c);
         banco::imprimir_sentencias(c, nombre, [&] {
             banco::imprimir(nombre, qPrintable(QStringLiteral("Procesar %1").arg(QLatin1String(modo))),
                             banco::medir_ms([&] { pagar_nomina_lote(c, s, filas, p); }));
@@ -347,7 +348,17 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
             volcar_filas(f, c, QStringLiteral("SELECT * FROM ren_cxp ORDER BY id_registro"));
             volcar_filas(f, c, QStringLiteral("SELECT * FROM trab_nomina ORDER BY Id_principal"));
         }
+        // The floor marks the run's lines from the state the payment found them in, unpaid: a line
+        // marked already (as the former floor found them, after the payment) is written over in
+        // place, at a fraction of the cost of its first marking.
+        banco::vaciar_registro(c);
+        const double anterior = banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); });
+        c.ejecutar(QStringLiteral("DELETE FROM ren_cxp WHERE id_mov = 999999"));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_cxp WHERE id_mov = 999999"));
+        c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
+        banco::vaciar_registro(c);
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); }));
+        banco::imprimir(nombre, "  SQL simple, suelo anterior sobre líneas ya marcadas", anterior);
         c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
         c.ejecutar(QStringLiteral("DELETE FROM ren_cxp"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_cxp"));
