@@ -358,7 +358,7 @@ void medir(Conexion& c, const char* nombre, int trabajadores)
         c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
         banco::vaciar_registro(c);
         banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_procesar(c, filas, p.fecha); }));
-        banco::imprimir(nombre, "  SQL simple, suelo anterior sobre líneas ya marcadas", anterior);
+        banco::imprimir(nombre, "  SQL simple, suelo anterior (líneas ya marcadas)", anterior);
         c.ejecutar(QStringLiteral("UPDATE trab_nomina SET fecha_pago = NULL, id_mov = NULL"));
         c.ejecutar(QStringLiteral("DELETE FROM ren_cxp"));
         c.ejecutar(QStringLiteral("DELETE FROM enc_cxp"));
