@@ -8,6 +8,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/movimientos_dinero.h"
+#include "core/negocio/consultas.h"
 #include "core/negocio/nomina.h"
 #include "core/numeros.h"
 #include "core/sesion.h"
@@ -15,6 +16,7 @@
 #include "core/valores.h"
 #include "finance/comprobantes_banco.h"
 
+#include <QHash>
 #include <QSet>
 #include <cmath>
 #include <QStringList>
@@ -184,10 +186,12 @@ std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomin
     // the marks' values in the order of the text
     const QString corrida = condicion_corrida(s, v);
     const QString filtro = condicion_filtro_trabajador(s.modalidad, s.banco, v);
+    // (on MariaDB the amount comes as the server's text, read without the driver's conversion)
     const QString sql =
-        QStringLiteral("SELECT n.Id_principal, n.monto, b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, b.cc_pso, "
+        QStringLiteral("SELECT n.Id_principal, ") + columna_leida(QStringLiteral("n.monto"), QStringLiteral("monto"), !c.es_sqlite()) +
+        QStringLiteral(", b.Id_trabajador, b.Nombre, b.Apellido, b.cc_ant, b.cc_pre, b.cc_pso, "
                        "k.descripcion, k.prestamo, k.anticipo, k.cta_adic, k.cc_pasivo, p.prestacion, d.dpt_cc, "
-                       "te.id_cc AS cc_tipo, x.trc_cble") +
+                       "te.id_cc AS cc_tipo, x.trc_cble, n.id_concepto") +
         kDesdeNomina +
         QStringLiteral("LEFT JOIN dpto d ON d.dpt_id = n.dpto "
                        "LEFT JOIN trab_tipo_empleado te ON te.id_tipo_e = b.tipotrabajador "
@@ -200,28 +204,59 @@ std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomin
     rs.abrir(c, sql, v);
     // the columns by position, in the order of the select list
     enum { kId, kMonto, kTrabajador, kNombre, kApellido, kAnticipo, kPrestamo, kPrestacion, kConcepto, kEsPrestamo, kEsAnticipo,
-           kCtaAdic, kPasivo, kEsPrestacion, kCcDpto, kCcTipo, kCtaTrabajador };
+           kCtaAdic, kPasivo, kEsPrestacion, kCcDpto, kCcTipo, kCtaTrabajador, kIdConcepto };
+    // The worker's columns (b, te) are the same on each of its lines, which the order keeps
+    // together, and the concept's (k, whose key is the line's concept, and its payroll type p)
+    // on each line of the concept: they are read on the worker's first line and the concept's
+    // first line only.
+    struct Concepto {
+        QString descripcion;
+        int cuenta;      // the column of the payment line's account: kPrestamo, kAnticipo, kPrestacion, kCtaTrabajador, or
+                         // -1 for the concept's own liability account
+        QString pasivo;  // that account
+    };
+    QHash<qlonglong, Concepto> conceptos;
+    QVariant trabajador;  // of the previous line
+    QString codigo, nombre, cc_tipo;
     for (; !rs.eof(); rs.siguiente()) {
         RenglonPago f;
-        f.codigo = a_texto(rs.campo(kTrabajador));
-        f.nombre = a_texto(rs.campo(kApellido)).trimmed() + QLatin1Char(' ') + a_texto(rs.campo(kNombre)).trimmed();
-        f.concepto = a_texto(rs.campo(kConcepto)).trimmed();
+        const QVariant id_trabajador = rs.campo(kTrabajador);
+        if (r.empty() || id_trabajador != trabajador) {
+            trabajador = id_trabajador;
+            codigo = a_texto(id_trabajador);
+            nombre = a_texto(rs.campo(kApellido)).trimmed() + QLatin1Char(' ') + a_texto(rs.campo(kNombre)).trimmed();
+            const int tipo = a_entero(rs.campo(kCcTipo));
+            cc_tipo = tipo != 0 ? QString::number(tipo) : QString();
+        }
+        const qlonglong id_concepto = a_entero_largo(rs.campo(kIdConcepto));
+        auto k = conceptos.constFind(id_concepto);
+        if (k == conceptos.cend()) {
+            Concepto n;
+            n.descripcion = a_texto(rs.campo(kConcepto)).trimmed();
+            if (a_entero(rs.campo(kCtaAdic)) > 0)
+                n.cuenta = kCtaTrabajador;
+            else if (marcado(rs.campo(kEsPrestamo)))
+                n.cuenta = kPrestamo;
+            else if (marcado(rs.campo(kEsAnticipo)))
+                n.cuenta = kAnticipo;
+            else if (marcado(rs.campo(kEsPrestacion)))
+                n.cuenta = kPrestacion;
+            else {
+                n.cuenta = -1;
+                n.pasivo = a_texto(rs.campo(kPasivo));
+            }
+            k = conceptos.insert(id_concepto, n);
+        }
+        f.codigo = codigo;
+        f.nombre = nombre;
+        f.concepto = k->descripcion;
         f.monto = a_doble(rs.campo(kMonto));
-        if (marcado(rs.campo(kEsPrestamo)))
-            f.cuenta = a_texto(rs.campo(kPrestamo));
-        else if (marcado(rs.campo(kEsAnticipo)))
-            f.cuenta = a_texto(rs.campo(kAnticipo));
-        else if (marcado(rs.campo(kEsPrestacion)))
-            f.cuenta = a_texto(rs.campo(kPrestacion));
-        else
-            f.cuenta = a_texto(rs.campo(kPasivo));
-        if (a_entero(rs.campo(kCtaAdic)) > 0)
-            f.cuenta = a_texto(rs.campo(kCtaTrabajador));
+        f.cuenta = k->cuenta < 0 ? k->pasivo : a_texto(rs.campo(k->cuenta));
         const QString cc_dpto = a_texto(rs.campo(kCcDpto)).trimmed();
         if (!cc_dpto.isEmpty() && cc_dpto != QLatin1String("0"))
             f.id_cc = cc_dpto;
-        else if (a_entero(rs.campo(kCcTipo)) != 0)
-            f.id_cc = QString::number(a_entero(rs.campo(kCcTipo)));
+        else
+            f.id_cc = cc_tipo;
         f.id_row = a_entero(rs.campo(kId));
         r.push_back(f);
     }

@@ -1,8 +1,8 @@
-// Paying payroll runs: the review list per worker and per account, the batch payment over a
-// table of cases (payment form, numbering, cash box, surcharges, IGTF start), the marking of
-// the paid lines in both modes, a failing IGTF write, the cheque sequence, one worker's
-// payment through the voucher form, the withholding totals of a filter, the concept sums, and
-// a run paid in the batch payment form.
+// Paying payroll runs: the review list per worker and per account (with each worker's and each
+// line's accounts and cost centres), the batch payment over a table of cases (payment form,
+// numbering, cash box, surcharges, IGTF start), the marking of the paid lines in both modes, a
+// failing IGTF write, the cheque sequence, one worker's payment through the voucher form, the
+// withholding totals of a filter, the concept sums, and a run paid in the batch payment form.
 #include "core/ajustes_empresa.h"
 #include "core/contexto_menu.h"
 #include "core/db/recordset.h"
@@ -27,6 +27,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 
 #include <cmath>
@@ -229,6 +230,54 @@ private slots:
         QCOMPARE(resumen, (QStringList{QStringLiteral("2.1.01 SUELDO 3000 0"), QStringLiteral("2.1.02 SSO -120 0"),
                                        QStringLiteral("1.3.01 PRESTAMO -200 0")}));
         QCOMPARE_MONTO(total, 2680);
+    }
+
+    // The account and cost centre of each detail row are its worker's and its line's: the loan
+    // account of each worker, each worker's additional account for the same concept (none when
+    // the ledger has no such account), the department's cost centre of a line before the
+    // employee type's of its worker; the amounts to the bit.
+    void detalle_cuentas_y_centros_de_cada_trabajador()
+    {
+        Conexion& c = conexion();
+        // (the fixture's rows come back as they were, also when a check fails)
+        const auto restaurar = qScopeGuard([] {
+            sql(QStringLiteral("UPDATE trabajador SET cc_pre = '1.3.01' WHERE Id_trabajador = 2"));
+            sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 1 WHERE Id_trabajador = 3"));
+            sql(QStringLiteral("DELETE FROM dpto WHERE dpt_id = 94"));
+            sql(QStringLiteral("DELETE FROM trab_cta"));
+            sql(QStringLiteral("DELETE FROM cta_adicional"));
+            sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina = 906"));
+        });
+        concepto(906, "BONO", "Asignación", "Total", 6, false, false, QStringLiteral(""), false);
+        sql(QStringLiteral("UPDATE trab_conceptos SET cta_adic = 1 WHERE id_concepto_nomina = 906"));
+        sql(QStringLiteral("INSERT INTO cta_adicional (cta_id, cta_des) VALUES (1, 'EXTRA')"));
+        sql(QStringLiteral("INSERT INTO trab_cta (trc_trab, trc_cta, trc_cble) VALUES (1, 1, '2.1.50'), (2, 1, '2.1.60'), "
+                           "(3, 1, '9.9.99.99')"));
+        for (const char* cuenta : {"2.1.50", "2.1.60"})
+            if (contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = ?"), {QString::fromLatin1(cuenta)}) == 0)
+                insertar(QStringLiteral("plan_cuentas"), {{"codigo", QString::fromLatin1(cuenta)}, {"descripcion", QStringLiteral("EXTRA")}});
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM plan_cuentas WHERE codigo = '9.9.99.99'")), 0);
+        sql(QStringLiteral("UPDATE trabajador SET cc_pre = '1.3.02' WHERE Id_trabajador = 2"));
+        sql(QStringLiteral("UPDATE trabajador SET tipotrabajador = 2 WHERE Id_trabajador = 3"));  // a type without cost centre
+        sql(QStringLiteral("INSERT INTO dpto (dpt_id, dpt_des, dpt_cc) VALUES (94, 'VENTAS', ' 15 ')"));
+        linea(1, 906, 0.1);
+        linea(2, 906, 1234.567);
+        linea(3, 906, -2.675);
+        linea(2, 904, -33.333);
+        sql(QStringLiteral("UPDATE trab_nomina SET dpto = 94 WHERE id_trabajador = 1 AND id_concepto = 902"));
+        QStringList filas;
+        std::vector<double> montos;
+        for (const RenglonPago& f : listar_detalle_nomina(c, corrida())) {
+            filas << QStringLiteral("%1 %2/%3 %4 cc%5").arg(f.codigo, f.nombre, f.concepto, f.cuenta, f.id_cc);
+            montos.push_back(f.monto);
+        }
+        QCOMPARE(filas, (QStringList{QStringLiteral("2 Luz Bea/SUELDO 2.1.01 cc7"), QStringLiteral("2 Luz Bea/SSO 2.1.02 cc7"),
+                                     QStringLiteral("2 Luz Bea/PRESTAMO 1.3.02 cc7"), QStringLiteral("2 Luz Bea/BONO 2.1.60 cc7"),
+                                     QStringLiteral("3 Mar Ciro/SUELDO 2.1.01 cc"), QStringLiteral("3 Mar Ciro/SSO 2.1.02 cc"),
+                                     QStringLiteral("3 Mar Ciro/BONO  cc"), QStringLiteral("1 Sol Ana/SUELDO 2.1.01 cc7"),
+                                     QStringLiteral("1 Sol Ana/SSO 2.1.02 cc15"), QStringLiteral("1 Sol Ana/PRESTAMO 1.3.01 cc7"),
+                                     QStringLiteral("1 Sol Ana/BONO 2.1.50 cc7")}));
+        QCOMPARE(montos, (std::vector<double>{1000, -40, -33.333, 1234.567, 1000, -40, -2.675, 1000, -40, -200, 0.1}));
     }
 
     // Per account with every kind of row: the positive sums of the concepts' own accounts and of
