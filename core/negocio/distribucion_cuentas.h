@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace morvel {
 
@@ -17,5 +18,12 @@ bool existe_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
 // the caller and leave no copied row; nothing is shown.
 void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString& numero, const QString& codprov,
                                          const QString& articulo);
+
+// The same for several articles of the document, in their order (an article given again counts
+// once): the rows copying them one after another writes. Read in one statement and written in
+// one, unless two of the codes may be one article to the database (another letter case, accents,
+// trailing spaces): then one after another.
+void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                          const QStringList& articulos);
 
 }  // namespace morvel
