@@ -7,8 +7,10 @@
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, each purchase its
 //   articles in another order, every seventh purchase half its lines in a second warehouse and
 //   every tenth the status "ANULADO" (the batch leaves it out), and, one by one, annuls every
-//   tenth purchase's movements and posts it again, and adds to the month's list a few documents
-//   of odd data (to compare two builds' rows; MORVEL_BENCH_VOLCADO dumps the list).
+//   tenth purchase's movements and posts it again, adds to the month's list a few documents
+//   of odd data, and gives the purchase of 200 lines odd lines and its articles earlier account
+//   distributions (to compare two builds' rows; MORVEL_BENCH_VOLCADO dumps the list,
+//   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows written).
 #include "banco.h"
 #include "empresa_compras.h"
 #include "suelo_registro_compras.h"
@@ -297,6 +299,125 @@ void documentos_dispares(Conexion& c) {
     t.confirmar();
 }
 
+// (varied) What the purchase of 200 lines meets besides: articles of accented and mixed-case codes,
+// accounts, and the account distributions of earlier purchases of some articles (two shares; the
+// same number under another type on an older date, which the newest run takes too; a share whose
+// account is not in the chart; one article distributed to the document already; an article
+// written on its lines in two letter cases).
+void distribuciones_y_articulos_dispares(Conexion& c) {
+    Transaccion t(c);
+    int id = 5000;
+    for (const char* codigo : {"ÁRBOL-ñ", "café", "Mixto-a"})
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
+                   {QString::fromUtf8(codigo), QString(), ++id});
+    for (const char* cuenta : {"6.1.01", "6.1.02", "6.1.03"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES (?, 'Gastos')"), {QLatin1String(cuenta)});
+    const auto cuota = [&](const char* td, const QString& numero, const QString& articulo, const char* cuenta, int cc, double porc,
+                           const QDate& fecha) {
+        c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                  "VALUES (?, ?, 'P001', ?, ?, ?, ?, ?)"),
+                   {QLatin1String(td), numero, articulo, QLatin1String(cuenta), cc, porc, fecha});
+    };
+    for (int i = 0; i < 200; i += 3) {
+        cuota("FC", QStringLiteral("D-%1").arg(i), codigo_articulo(i), "6.1.01", 1, 60.5, kDia.addDays(-20));
+        cuota("FC", QStringLiteral("D-%1").arg(i), codigo_articulo(i), "6.1.02", 2, 39.5, kDia.addDays(-20));
+        cuota("FC", QStringLiteral("V-%1").arg(i), codigo_articulo(i), "6.1.03", 1, 100, kDia.addDays(-40));
+    }
+    cuota("NR", QStringLiteral("D-3"), codigo_articulo(3), "6.1.03", 4, 12.25, kDia.addDays(-30));
+    cuota("FC", QStringLiteral("X-1"), codigo_articulo(4), "9.9.99", 1, 100, kDia.addDays(-1));
+    cuota("FC", QStringLiteral("D-7"), QStringLiteral("café"), "6.1.01", 3, 100, kDia.addDays(-5));
+    cuota("FC", QStringLiteral("F-1"), codigo_articulo(6), "6.1.02", 5, 100, kDia.addDays(-2));
+    cuota("FC", QStringLiteral("D-9"), QStringLiteral("Mixto-a"), "6.1.02", 1, 100, kDia.addDays(-9));
+    t.confirmar();
+}
+
+// (MORVEL_BENCH_HUELLA=1) the md5 of the purchase of 200 lines as stored: header, lines, account
+// distributions and the articles' last costs
+void huellas_compra(Conexion& c, const char* nombre) {
+    banco::imprimir_huellas(c, nombre,
+                            {"SELECT * FROM enccompra WHERE tipo_doc = 'FC' ORDER BY numero, codprov",
+                             "SELECT * FROM rencompra WHERE tipo_doc = 'FC' ORDER BY id_renglon",
+                             "SELECT * FROM art_cc ORDER BY tipo_doc, numero, codprov, cod_art, cta_cble, id_cc",
+                             "SELECT codigo, ult_costo FROM articulos ORDER BY codigo"});
+}
+
+// The raw floor of saving the purchase `d` new: in one transaction that commits, its header
+// written, its lines many to a statement, its articles' account distributions read in one
+// statement (the newest run of each) and the copies written in one, and their last costs in one
+// UPDATE. Written under another number and taken away afterwards with the last costs as they
+// were, outside the time.
+double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d) {
+    const QString numero = QStringLiteral("F-SUELO");
+    QHash<QString, QVariant> costos_antes;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo, ult_costo FROM articulos"));
+        for (; !rs.eof(); rs.siguiente()) costos_antes.insert(rs.texto(QStringLiteral("codigo")), rs.campo(1));
+    }
+    QStringList articulos;
+    for (const RenglonCompra& r : d.renglones)
+        if (!articulos.contains(r.codart)) articulos << r.codart;
+    banco::vaciar_registro(c);
+    const double ms = banco::medir_ms([&] {
+        Transaccion t(c);
+        const EncabezadoCompra& e = d.e;
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                                  "fecha_declaracion, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, piva, status, "
+                                  "tipo_doca, numeroa, hr, descuento, campus, comentarios, direccion) "
+                                  "VALUES (?, ?, ?, '', '', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 16, 'PENDIENTE', ?, ?, '10:00:00', 0, 0, '', '')"),
+                   {e.tipo_doc, numero, e.codprov, e.numcontrol, e.fecha_emision, e.fecha_vence, e.fecha_declaracion, e.fecha_emision,
+                    e.fecha_emision, e.fecha_emision, e.fecha_emision, e.subtotal, e.total, e.tiva, e.tipo_doc, numero});
+        {
+            banco::Lote l(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, fecha, dcto, codart, desc_art, tipo_iva, cantidad, "
+                                            "precio, porc_iva, id_cod_alm, id_cc, id_ubicacion, cod_uni, cod_aux, cant_alm, maq_id, nro_lote, "
+                                            "fecha_vcto, alerta, cod_pre, cant_pre, total_aduana, mid_porc_vta, mid_precio_vta, cc_art, id_obr, "
+                                            "cant_prod) VALUES "),
+                          29, 100);
+            for (const RenglonCompra& r : d.renglones)
+                l.agregar({e.tipo_doc, numero, e.codprov, e.fecha_emision, 0, r.codart, r.desc_art, r.tipo_iva, r.cantidad, r.precio, r.porc_iva,
+                           r.id_cod_alm, QVariant(), QVariant(), QVariant(), QVariant(), r.cant_alm, QVariant(), QVariant(), QVariant(),
+                           r.alerta, QVariant(), r.cant_pre, r.total_aduana, r.mid_porc_vta, r.mid_precio_vta, QString(), r.id_obr, r.cant_prod});
+        }
+        {
+            QHash<QString, std::pair<QString, QDate>> primera;
+            std::vector<QVariantList> copias;
+            Recordset rs;
+            rs.abrir(c, QStringLiteral("SELECT a.cod_art, a.numero, a.fecha, a.cta_cble, a.id_cc, a.porc FROM art_cc a INNER JOIN plan_cuentas p "
+                                       "ON p.codigo = a.cta_cble WHERE a.cod_art IN (%1) ORDER BY a.cod_art, a.fecha DESC, a.tipo_doc, a.numero")
+                            .arg(QStringList(articulos.size(), QStringLiteral("?")).join(u',')),
+                     QVariantList(articulos.cbegin(), articulos.cend()));
+            for (; !rs.eof(); rs.siguiente()) {
+                const QString art = rs.texto(QStringLiteral("cod_art"));
+                const auto p = primera.constFind(art);
+                if (p == primera.cend()) primera.insert(art, {rs.texto(QStringLiteral("numero")), rs.fecha(QStringLiteral("fecha"))});
+                else if (p->first != rs.texto(QStringLiteral("numero"))) continue;
+                copias.push_back({e.tipo_doc, numero, e.codprov, art, rs.campo(3), rs.campo(4), rs.campo(5), hoy()});
+            }
+            banco::Lote l(c, QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES "), 8, 100);
+            for (const QVariantList& v : copias) l.agregar(v);
+        }
+        QString casos;
+        QVariantList v, claves;
+        for (const RenglonCompra& r : d.renglones) {
+            casos += QStringLiteral(" WHEN ? THEN ?");
+            v << r.codart << r.precio;
+            claves << r.codart;
+        }
+        c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo%1 END WHERE codigo IN (%2)")
+                       .arg(casos, QStringList(claves.size(), QStringLiteral("?")).join(u',')),
+                   v + claves);
+        t.confirmar();
+    });
+    Transaccion t(c);
+    for (const char* tabla : {"art_cc", "rencompra", "enccompra"})
+        c.ejecutar(QStringLiteral("DELETE FROM %1 WHERE numero = ?").arg(QLatin1String(tabla)), {numero});
+    for (auto i = costos_antes.cbegin(); i != costos_antes.cend(); ++i)
+        c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = ? WHERE codigo = ?"), {i.value(), i.key()});
+    t.confirmar();
+    return ms;
+}
+
 void medir(Conexion& c, const char* nombre, int listados, int registrados, int uno_por_uno) {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("escribir %1 compras de 1 renglón").arg(listados)),
@@ -370,6 +491,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         huellas(c, nombre);
     }
 
+    if (variadas()) distribuciones_y_articulos_dispares(c);
     DocumentoCompra d;
     d.e.tipo_doc = d.e.tipo_doca = QStringLiteral("FC");
     d.e.numero = d.e.numeroa = QStringLiteral("F-1");
@@ -383,6 +505,19 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         r.precio = 10 + i;
         r.porc_iva = 16;
         r.id_cod_alm = 1;
+        // (varied: accented and mixed-case codes, an article on several lines, fractional and
+        // negative quantities, empty and Null texts)
+        if (variadas()) {
+            if (i % 50 == 7) r.codart = QString::fromUtf8(i % 100 == 7 ? "ÁRBOL-ñ" : "café");
+            if (i % 40 == 11) r.codart = QStringLiteral("Mixto-a");
+            if (i % 40 == 31) r.codart = QStringLiteral("MIXTO-A");
+            if (i % 9 == 4) r.codart = codigo_articulo(i % 27);
+            if (i % 7 == 2) r.cantidad = r.cant_alm = 0.125 * (i % 13) + 0.1;
+            if (i % 31 == 5) r.cantidad = r.cant_alm = -1.5;
+            if (i % 3 == 0) r.precio = 10 + i / 7.0;
+            r.desc_art = i % 4 == 0 ? QStringLiteral("") : i % 4 == 1 ? QString() : QStringLiteral("Ítem %1 «ñ»").arg(i);
+            r.nro_lote = i % 5 == 0 ? QStringLiteral("") : i % 5 == 1 ? QStringLiteral("L-%1").arg(i) : QString();
+        }
         d.renglones.push_back(r);
     }
     EntradaTotalesCompra en;
@@ -392,6 +527,8 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     OpcionesGuardarCompra op;
     bool guardado = false;
     // (with the statements each one sent, on a server)
+    const DocumentoCompra nuevo = d;
+    banco::vaciar_registro(c);
     banco::imprimir_sentencias(c, nombre, [&] {
         banco::imprimir(nombre, "guardar una compra de 200 renglones",
                         banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
@@ -409,6 +546,9 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         banco::imprimir(nombre, "guardar de nuevo una compra de 200 renglones",
                         banco::medir_ms([&] { guardar_compra(*leido, op); }));
     });
+    huellas_compra(c, nombre);
+    // (the floor of the first save, measured after the rows above)
+    banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar la compra)", suelo_guardar_compra(c, nuevo));
 }
 
 }  // namespace

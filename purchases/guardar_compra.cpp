@@ -26,6 +26,10 @@
 #include "inventory/inventario_documentos.h"
 #include "purchases/importacion.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace morvel {
@@ -174,9 +178,7 @@ QVariantList valores_renglon(const RenglonCompra& r) {
             r.id_obr, r.cant_prod};
 }
 
-// Writes a line; returns its id. A new line copies the article's account distribution unless
-// `sin_distribucion` says that no article of the document has one.
-int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool sin_distribucion) {
+const QStringList& columnas_renglon() {
     static const QStringList columnas = {
         QStringLiteral("codart"),     QStringLiteral("desc_art"),     QStringLiteral("tipo_iva"),
         QStringLiteral("cantidad"),   QStringLiteral("precio"),       QStringLiteral("porc_iva"),
@@ -186,27 +188,145 @@ int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool sin_
         QStringLiteral("alerta"),     QStringLiteral("cod_pre"),      QStringLiteral("cant_pre"),
         QStringLiteral("total_aduana"), QStringLiteral("mid_porc_vta"), QStringLiteral("mid_precio_vta"),
         QStringLiteral("cc_art"),     QStringLiteral("id_obr"),       QStringLiteral("cant_prod")};
+    return columnas;
+}
+
+QString codprov_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+    return r.codprov.trimmed().isEmpty() ? e.codprov : r.codprov;
+}
+
+// The INSERT of lines without their values ("INSERT INTO rencompra (...) VALUES "), and one line's marks.
+const QString& insercion_renglones() {
+    static const QString sql = QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, fecha, dcto, ") +
+                               columnas_renglon().join(QLatin1Char(',')) + QStringLiteral(") VALUES ");
+    return sql;
+}
+const QString& marcas_renglon() {
+    static const QString fila = QLatin1Char('(') + marcas(int(columnas_renglon().size()) + 5) + QLatin1Char(')');
+    return fila;
+}
+QVariantList fila_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+    QVariantList v{e.tipo_doc, e.numero, codprov_renglon(e, r), e.fecha_emision, 0};
+    v << valores_renglon(r);
+    return v;
+}
+
+// Rewrites a stored line of the document; false when the document has no line of its id.
+bool actualizar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
+    if (r.id_renglon <= 0) return false;
+    QStringList asignaciones;
+    for (const QString& col : columnas_renglon()) asignaciones << col + QStringLiteral(" = ?");
+    QVariantList v = valores_renglon(r);
+    v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
+    return conexion().ejecutar(QStringLiteral("UPDATE rencompra SET ") + asignaciones.join(QStringLiteral(", ")) +
+                                   QStringLiteral(" WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
+                               v) > 0;
+}
+
+// Writes a line; returns its id. A new line copies the article's account distribution unless
+// `sin_distribucion` says that no article of the document has one.
+int guardar_renglon(const EncabezadoCompra& e, const RenglonCompra& r, bool sin_distribucion = false) {
+    if (actualizar_renglon(e, r)) return r.id_renglon;
     Conexion& c = conexion();
-    QVariantList valores = valores_renglon(r);
-    if (r.id_renglon > 0) {
-        QStringList asignaciones;
-        for (const QString& col : columnas) asignaciones << col + QStringLiteral(" = ?");
-        QVariantList v = valores;
-        v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
-        if (c.ejecutar(QStringLiteral("UPDATE rencompra SET ") + asignaciones.join(QStringLiteral(", ")) +
-                           QStringLiteral(" WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
-                       v) > 0)
-            return r.id_renglon;
-    }
-    const QString codprov = r.codprov.trimmed().isEmpty() ? e.codprov : r.codprov;
-    QVariantList v{e.tipo_doc, e.numero, codprov, e.fecha_emision, 0};
-    v << valores;
-    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, fecha, dcto, ") + columnas.join(QLatin1Char(',')) +
-                   QStringLiteral(") VALUES (") + marcas(int(columnas.size()) + 5) + QLatin1Char(')'),
-               v);
+    c.ejecutar(insercion_renglones() + marcas_renglon(), fila_renglon(e, r));
     const int id = int(c.ultimo_id());
-    if (!sin_distribucion) copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov, r.codart);
+    if (!sin_distribucion) copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov_renglon(e, r), r.codart);
     return id;
+}
+
+// Whether the rows of one multi-row INSERT take consecutive ids from the first one on: always on
+// SQLite (the statement holds the write lock; no id is given); on MariaDB with one id apart and
+// the auto-increment lock mode that numbers a statement's rows together (0 or 1). Asked once per
+// opening of the connection.
+bool ids_consecutivos(Conexion& c) {
+    if (c.es_sqlite()) return true;
+    static quint64 marca = 0;
+    static bool si = false;
+    if (marca != c.marca_esquema()) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT @@innodb_autoinc_lock_mode, @@auto_increment_increment"));
+        si = !rs.eof() && a_entero(rs.campo(0)) <= 1 && a_entero(rs.campo(1)) == 1;
+        marca = c.marca_esquema();
+    }
+    return si;
+}
+
+// Writes the new lines (the places given of `renglones`) many to a statement and gives each its
+// id; then their articles' account distributions. The same rows, ids and distributions as writing
+// them one after another.
+void insertar_renglones(const EncabezadoCompra& e, std::vector<RenglonCompra>& renglones, const std::vector<size_t>& nuevos) {
+    if (nuevos.empty()) return;
+    Conexion& c = conexion();
+    if (!ids_consecutivos(c)) {
+        for (size_t i : nuevos) renglones[i].id_renglon = guardar_renglon(e, renglones[i]);
+        return;
+    }
+    std::vector<QVariantList> filas;
+    filas.reserve(nuevos.size());
+    const QString una = insercion_renglones() + marcas_renglon();
+    for (size_t i : nuevos) {
+        filas.push_back(fila_renglon(e, renglones[i]));
+        // (each line's texts checked as a statement of its own checks them)
+        if (const QString m = revisar_sentencia(c, una, filas.back()); !m.isEmpty()) throw ErrorBD(m, una);
+    }
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
+        QVariantList v;
+        for (size_t k = desde; k < hasta; ++k) v += filas[k];
+        c.ejecutar(insercion_renglones() + QStringList(qsizetype(hasta - desde), marcas_renglon()).join(QStringLiteral(", ")), v);
+        // SQLite gives the last row's id, MariaDB the first's
+        const qlonglong id = c.ultimo_id();
+        const qlonglong primero = c.es_sqlite() ? id - qlonglong(hasta - desde) + 1 : id;
+        for (size_t k = desde; k < hasta; ++k) renglones[nuevos[k]].id_renglon = int(primero + qlonglong(k - desde));
+    }
+    // The distributions: at once when every new line is the header's supplier's or one supplier's.
+    const QString codprov = codprov_renglon(e, renglones[nuevos.front()]);
+    QStringList articulos;
+    bool un_proveedor = true;
+    for (size_t i : nuevos) {
+        articulos << renglones[i].codart;
+        un_proveedor = un_proveedor && codprov_renglon(e, renglones[i]) == codprov;
+    }
+    if (un_proveedor) {
+        copiar_distribucion_cuenta_articulos(e.tipo_doc, e.numero, codprov, articulos);
+    } else {
+        for (size_t i : nuevos)
+            copiar_distribucion_cuenta_articulo(e.tipo_doc, e.numero, codprov_renglon(e, renglones[i]), renglones[i].codart);
+    }
+}
+
+// The last cost of each article of the lines (article, cost, in the lines' order: an article's
+// last line sets it), in one statement; the costs that are no number are left out, as writing them
+// one by one leaves them. When that statement fails, one by one (a failure ignored).
+void actualizar_ultimos_costos(const std::vector<std::pair<QString, double>>& costos) {
+    // (each article once, at its last line with a cost, in the lines' order)
+    std::vector<std::pair<QString, double>> ultimos;
+    QSet<QString> vistos;
+    for (auto i = costos.rbegin(); i != costos.rend(); ++i) {
+        if (!std::isfinite(i->second) || vistos.contains(i->first)) continue;
+        vistos.insert(i->first);
+        ultimos.push_back(*i);
+    }
+    std::reverse(ultimos.begin(), ultimos.end());
+    constexpr size_t kPorSentencia = 200;
+    bool bien = true;
+    for (size_t desde = 0; bien && desde < ultimos.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(ultimos.size(), desde + kPorSentencia);
+        // (the latest line first: the first WHEN that meets an article's code, compared as the
+        // table compares codes, is its last line's; a later statement holds later lines)
+        QString sql = QStringLiteral("UPDATE articulos SET ult_costo = CASE");
+        QVariantList casos, claves;
+        for (size_t k = hasta; k-- > desde;) {
+            sql += QStringLiteral(" WHEN codigo = ? THEN ?");
+            casos << ultimos[k].first << ultimos[k].second;
+            claves << ultimos[k].first;
+        }
+        sql += QStringLiteral(" ELSE ult_costo END WHERE codigo IN (") + marcas(int(claves.size())) + QLatin1Char(')');
+        bien = conexion().intentar(sql, casos + claves);
+    }
+    if (!bien)
+        for (const auto& [articulo, costo] : costos) actualizar_ultimo_costo(articulo, costo);
 }
 
 void tomar_comprobantes(EncabezadoCompra& e, const OpcionesGuardarCompra& op) {
@@ -375,7 +495,13 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
     EncabezadoCompra guardado;
     std::vector<RenglonCompra> renglones;
     QString articulo_actual;
-    try {
+    // On a server the lines go many to a statement (a statement a line costs a round trip each);
+    // when that save fails it runs again writing them one by one, whose outcome is reported (its
+    // message names the line that failed). Inside a caller's transaction a failure cannot be run
+    // again: there one by one at once. On SQLite one by one: each line's statements, prepared
+    // once, cost less than preparing the long ones.
+    bool por_renglon = conexion().en_transaccion() || conexion().es_sqlite();
+    for (;;) try {
         unidad_de_trabajo(conexion(), [&] {
             EncabezadoCompra e = doc.e;
             renglones = doc.renglones;
@@ -412,30 +538,49 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             for (int id : op.renglones_eliminados)
                 c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
                            {id, e.tipo_doc, e.numero, e.codprov});
-            // Without a distribution for any of the lines' articles no line has one to copy (a
-            // copy writes only for an article that has one): one read in place of two a line.
-            QStringList articulos;
-            for (const RenglonCompra& rc : renglones)
-                if (!rc.codart.trimmed().isEmpty()) articulos << rc.codart;
-            const bool sin_distribucion = !alguno_con_distribucion_cuenta(articulos);
+            // Writing one by one, without a distribution for any of the lines' articles no line has
+            // one to copy (a copy writes only for an article that has one): one read in place of
+            // two a line.
+            bool sin_distribucion = false;
+            if (por_renglon) {
+                QStringList articulos;
+                for (const RenglonCompra& rc : renglones)
+                    if (!rc.codart.trimmed().isEmpty()) articulos << rc.codart;
+                sin_distribucion = !alguno_con_distribucion_cuenta(articulos);
+            }
+            // (many lines to a statement unless an earlier try failed: then one by one as each
+            // line's statements, so that a failure reports what it always reported)
+            std::vector<size_t> nuevos;
+            std::vector<std::pair<QString, double>> costos;
             for (size_t i = 0; i < renglones.size(); ++i) {
                 RenglonCompra& rc = renglones[i];
                 if (rc.codart.trimmed().isEmpty()) continue;
                 articulo_actual = rc.codart;
                 if (op.antes_de_renglon) op.antes_de_renglon(int(i));
+                double costo;
                 if (op.importacion) {
                     // The charges spread over the merchandise by value: each unit costs its price plus
                     // its share.
                     const double cargos = gravados + exentos;
                     rc.total_aduana = cuota_aduana_importacion(rc.precio, rc.cantidad, e.subtotal - cargos, cargos);
-                    rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
-                    actualizar_ultimo_costo(rc.codart, costo_unitario_importacion(rc.precio, rc.cantidad, rc.total_aduana));
+                    if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
+                    costo = costo_unitario_importacion(rc.precio, rc.cantidad, rc.total_aduana);
+                } else {
+                    rc.total_aduana = cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos);
+                    if (por_renglon) rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
+                    costo = costo_ultimo_renglon(rc.precio, e.subtotal, e.total_excento, gravados, exentos);
+                }
+                if (por_renglon) {
+                    actualizar_ultimo_costo(rc.codart, costo);
                     continue;
                 }
-                rc.total_aduana = cuota_aduana_renglon(rc.subtotal(), e.subtotal, gravados, exentos);
-                rc.id_renglon = guardar_renglon(e, rc, sin_distribucion);
-                actualizar_ultimo_costo(rc.codart,
-                                        costo_ultimo_renglon(rc.precio, e.subtotal, e.total_excento, gravados, exentos));
+                if (!actualizar_renglon(e, rc)) nuevos.push_back(i);
+                costos.emplace_back(rc.codart, costo);
+            }
+            if (!por_renglon) {
+                articulo_actual.clear();
+                insertar_renglones(e, renglones, nuevos);
+                actualizar_ultimos_costos(costos);
             }
             articulo_actual.clear();
             if (op.con_igtf) guardar_igtf_compra(e.tipo_doc, e.numero, e.codprov);
@@ -448,11 +593,20 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                                 op.formulario);
             guardado = e;
         });
+        break;
     } catch (const ErrorBD& ex) {
+        if (!por_renglon && !ex.conflicto() && !ex.conexion_perdida()) {
+            por_renglon = true;
+            continue;
+        }
         r.mensaje = ex.mensaje() + QLatin1Char(' ') + articulo_actual;
         mostrar_advertencia(QString(), r.mensaje);
         return r;
     } catch (const std::exception& ex) {
+        if (!por_renglon) {
+            por_renglon = true;
+            continue;
+        }
         r.mensaje = QString::fromUtf8(ex.what()) + QLatin1Char(' ') + articulo_actual;
         mostrar_advertencia(QString(), r.mensaje);
         return r;

@@ -1,11 +1,17 @@
 #include "core/negocio/distribucion_cuentas.h"
 
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <vector>
 
 namespace morvel {
@@ -24,9 +30,44 @@ bool tiene_distribucion(const QString& tipo_doc, const QString& numero, const QS
     return !rs.eof();
 }
 
+// Whether no two of the codes may be one article to a database: each reduced to what any
+// case- and accent-insensitive comparison keeps (ASCII letters lowered, accented Latin letters to
+// their lowered base, trailing spaces dropped) differs; a character with no such reduction may
+// compare equal to others, so it answers false.
+bool articulos_distintos(const QStringList& codigos)
+{
+    QSet<QString> claves;
+    for (const QString& codigo : codigos) {
+        QString clave;
+        qsizetype fin = codigo.size();
+        while (fin > 0 && codigo[fin - 1] == QLatin1Char(' '))
+            --fin;
+        for (const QChar ch : QStringView(codigo).left(fin)) {
+            if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+                clave += ch.toLower();
+                continue;
+            }
+            const QString d = ch.decomposition();
+            if (d.isEmpty() || d[0].unicode() >= 0x7f || !d[0].isLetter())
+                return false;
+            for (qsizetype k = 1; k < d.size(); ++k)
+                if (d[k].category() != QChar::Mark_NonSpacing)
+                    return false;
+            clave += d[0].toLower();
+        }
+        if (claves.contains(clave))
+            return false;
+        claves.insert(clave);
+    }
+    return true;
+}
+
 struct Cuota {
     QVariant cuenta, centro, porcentaje;
 };
+
+const QString kInsertarCuota = QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES ");
+const QString kFilaCuota = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
 
 }  // namespace
 
@@ -65,9 +106,85 @@ void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
             }
         }
         for (const Cuota& q : cuotas)
-            c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {tipo_doc, numero, codprov, articulo, q.cuenta, q.centro, q.porcentaje, hoy()});
+            c.ejecutar(kInsertarCuota + kFilaCuota, {tipo_doc, numero, codprov, articulo, q.cuenta, q.centro, q.porcentaje, hoy()});
+    });
+}
+
+void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                          const QStringList& articulos)
+{
+    QStringList distintos;
+    {
+        QSet<QString> vistos;
+        for (const QString& a : articulos)
+            if (!vistos.contains(a)) {
+                vistos.insert(a);
+                distintos << a;
+            }
+    }
+    if (distintos.isEmpty())
+        return;
+    // (articles that may be one to the database: one after another, as each sees the other's copy)
+    if (!articulos_distintos(distintos)) {
+        for (const QString& a : distintos)
+            copiar_distribucion_cuenta_articulo(tipo_doc, numero, codprov, a);
+        return;
+    }
+    Conexion& c = conexion();
+    // Each article's part reads what the article alone reads: its shares with their account in the
+    // chart, flagged when they are the document's own (it has a distribution then), newest first.
+    const QString parte = QStringLiteral(
+        "a.numero, a.cta_cble, a.id_cc, a.porc, a.fecha, a.tipo_doc, a.codprov, "
+        "CASE WHEN a.tipo_doc = ? AND a.numero = ? AND a.codprov = ? THEN 1 ELSE 0 END AS propia FROM art_cc a "
+        "INNER JOIN plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art = ?");
+    constexpr qsizetype kPorLectura = 200;
+    unidad_de_trabajo(c, [&] {
+        std::vector<QVariantList> filas;
+        for (qsizetype desde = 0; desde < distintos.size(); desde += kPorLectura) {
+            const QStringList grupo = distintos.mid(desde, kPorLectura);
+            QVariantList v;
+            for (const QString& a : grupo)
+                v << tipo_doc << numero << codprov << a;
+            std::vector<std::vector<Cuota>> cuotas(size_t(grupo.size()));
+            std::vector<QString> primero(size_t(grupo.size()));
+            std::vector<bool> propia(size_t(grupo.size()), false), cerrada(size_t(grupo.size()), false);
+            Recordset rs;
+            rs.abrir(c, consultas_unidas(parte, grupo.size()) + QStringLiteral(" ORDER BY n, fecha DESC, tipo_doc, numero, codprov"), v);
+            for (; !rs.eof(); rs.siguiente()) {
+                const size_t k = size_t(a_entero(rs.campo(0)));
+                if (k >= cuotas.size())
+                    continue;
+                if (a_entero(rs.campo(QStringLiteral("propia"))) != 0)
+                    propia[k] = true;
+                if (cerrada[k])
+                    continue;
+                // the newest rows that share the first one's document number
+                const QString n = rs.texto(QStringLiteral("numero"));
+                if (!cuotas[k].empty() && n != primero[k]) {
+                    cerrada[k] = true;
+                    continue;
+                }
+                primero[k] = n;
+                cuotas[k].push_back({rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")), rs.campo(QStringLiteral("porc"))});
+            }
+            for (size_t k = 0; k < cuotas.size(); ++k)
+                if (!propia[k])
+                    for (const Cuota& q : cuotas[k])
+                        filas.push_back({tipo_doc, numero, codprov, grupo[qsizetype(k)], q.cuenta, q.centro, q.porcentaje, hoy()});
+        }
+        // (each row's texts checked as a statement of its own checks them)
+        const QString una = kInsertarCuota + kFilaCuota;
+        for (const QVariantList& f : filas)
+            if (const QString m = revisar_sentencia(c, una, f); !m.isEmpty())
+                throw ErrorBD(m, una);
+        constexpr size_t kPorSentencia = 100;
+        for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
+            const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
+            QVariantList v;
+            for (size_t i = desde; i < hasta; ++i)
+                v += filas[i];
+            c.ejecutar(kInsertarCuota + QStringList(qsizetype(hasta - desde), kFilaCuota).join(QStringLiteral(", ")), v);
+        }
     });
 }
 

@@ -23,4 +23,11 @@ void copiar_distribucion_cuenta_articulo(const QString& tipo_doc, const QString&
 // copy (the database matches the codes as the copy's own read does). Errors reach the caller.
 bool alguno_con_distribucion_cuenta(const QStringList& articulos);
 
+// The same for several articles of the document, in their order (an article given again counts
+// once): the rows copying them one after another writes. Read in one statement and written in
+// one, unless two of the codes may be one article to the database (another letter case, accents,
+// trailing spaces): then one after another.
+void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString& numero, const QString& codprov,
+                                          const QStringList& articulos);
+
 }  // namespace morvel

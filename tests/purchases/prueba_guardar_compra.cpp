@@ -274,6 +274,106 @@ private slots:
         QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM rencompra WHERE numero = 'F-3'")), QStringList{"1"});
     }
 
+    // A purchase of odd lines (Null and empty texts, an accented code, a code in another letter
+    // case, fractional and negative quantities, an article on several lines) and articles with earlier account distributions stores the same lines, ids,
+    // distributions and last costs as writing its lines one by one (as inside a caller's
+    // transaction), the ids handed back being the stored ones.
+    void renglones_juntos_como_uno_por_uno() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, cod_alm, id, inactivo, venta, "
+                                  "descuento, foto) VALUES (?, 'Ave', 'Inventario', 0, 'A', ?, 50, 0, 0, 0, '')"),
+                   {QString::fromUtf8("Ñandú-é"), d_.almacen});
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos'), ('6.1.02', 'Fletes')"));
+        const auto cuota = [&](const char* td, const char* numero, const QString& art, const char* cta, int cc, double porc, int dias) {
+            c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                      "VALUES (?, ?, 'P001', ?, ?, ?, ?, ?)"),
+                       {QLatin1String(td), QLatin1String(numero), art, QLatin1String(cta), cc, porc, kDiaCompra.addDays(-dias)});
+        };
+        cuota("FC", "D-1", QStringLiteral("A1"), "6.1.01", 1, 60.25, 10);
+        cuota("FC", "D-1", QStringLiteral("A1"), "6.1.02", 2, 39.75, 10);
+        cuota("NR", "D-1", QStringLiteral("A1"), "6.1.02", 3, 5, 20);   // the same number further on: copied too
+        cuota("FC", "D-0", QStringLiteral("A1"), "6.1.01", 4, 1, 30);   // another number: not
+        cuota("FC", "D-2", QString::fromUtf8("Ñandú-é"), "6.1.02", 1, 100, 3);
+        cuota("FC", "D-3", QStringLiteral("B1"), "9.9.99", 1, 100, 1);  // its account is not in the chart
+        const auto lineas = [&] {
+            std::vector<RenglonCompra> r{renglon_compra(QStringLiteral("A1"), 2.5, 10.125, QStringLiteral("A"), d_.almacen),
+                                         renglon_compra(QString::fromUtf8("Ñandú-é"), -1.5, 7.3, QStringLiteral("A"), d_.almacen),
+                                         renglon_compra(QStringLiteral("B1"), 0.001, 1234.5678, QStringLiteral("B")),
+                                         renglon_compra(QStringLiteral("S1"), 1, 99.99, QStringLiteral("E")),
+                                         renglon_compra(QStringLiteral("A1"), 3, 11.5, QStringLiteral("A"), d_.almacen),
+                                         renglon_compra(QStringLiteral("b1"), 1, 2.25, QStringLiteral("B"))};
+            r[0].desc_art = QString();
+            r[1].desc_art = QStringLiteral("");
+            r[2].nro_lote = QStringLiteral("");
+            r[3].nro_lote = QStringLiteral("L-1");
+            return r;
+        };
+        const auto guardada = [&] {
+            DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-9"), lineas());
+            OpcionesGuardarCompra op;
+            const ResultadoGuardarCompra r = guardar_compra(doc, op);
+            if (!r.guardado) return QStringList{r.mensaje};
+            // (the ids handed back are the stored lines'; the rows with their ids from the first one's)
+            QStringList ids;
+            for (const RenglonCompra& l : doc.renglones) ids << QString::number(l.id_renglon);
+            const QStringList guardados = filas_compras("SELECT id_renglon FROM rencompra ORDER BY id_renglon");
+            return QStringList{ids == guardados ? QStringLiteral("ids") : ids.join(u',') + QStringLiteral(" / ") + guardados.join(u',')} +
+                   filas_compras("SELECT id_renglon - (SELECT MIN(id_renglon) FROM rencompra), codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm, nro_lote, "
+                                 "total_aduana, codprov, fecha, dcto FROM rencompra ORDER BY id_renglon") +
+                   ordenada(filas_compras("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
+                                          "WHERE numero = 'F-9'")) +
+                   filas_compras("SELECT codigo, ult_costo FROM articulos ORDER BY codigo");
+        };
+        QStringList uno_por_uno;
+        {
+            Transaccion t(c);
+            uno_por_uno = guardada();
+        }  // (undone)
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra"), 0.0);
+        const QStringList juntos = guardada();
+        QCOMPARE(juntos, uno_por_uno);
+        QCOMPARE(juntos.front(), QStringLiteral("ids"));
+        QCOMPARE(numero_compras("SELECT COUNT(*) FROM rencompra"), 6.0);
+        // A1's newest run (two shares, and the same number under another type), the accented article's share
+        QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc FROM art_cc WHERE numero = 'F-9'")),
+                 ordenada({"A1|6.1.01|1", "A1|6.1.02|2", "A1|6.1.02|3", QString::fromUtf8("Ñandú-é|6.1.02|1")}));
+        // each article's last line's cost (b1 is B1's)
+        QCOMPARE(ordenada(filas_compras("SELECT codigo, ult_costo FROM articulos")),
+                 ordenada({"A1|11.5", "B1|2.25", "S1|99.99", QString::fromUtf8("Ñandú-é|7.3")}));
+    }
+
+    // A line the database refuses (here the second of three) fails the save on both back ends: it
+    // reports the database's message and that line's article, and leaves nothing, last costs and
+    // account distributions included.
+    void renglon_rechazado_no_deja_nada() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos')"));
+        c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                  "VALUES ('FC', 'D-1', 'P001', 'A1', '6.1.01', 1, 100, ?)"),
+                   {kDiaCompra.addDays(-3)});
+        crear_disparador_falla(c, QStringLiteral("falla_renglon"), QStringLiteral("INSERT"), QStringLiteral("rencompra"),
+                               QStringLiteral("NEW.codart = 'B1'"));
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-8"),
+                                     {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen),
+                                      renglon_compra(QStringLiteral("B1"), 1, 5, QStringLiteral("B")),
+                                      renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E"))});
+        guion().esperar_mensaje(QStringLiteral("falla inyectada"));
+        OpcionesGuardarCompra op;
+        const ResultadoGuardarCompra r = guardar_compra(doc, op);
+        guion().verificar();
+        QVERIFY(!r.guardado);
+        QVERIFY2(r.mensaje.contains(QStringLiteral("falla inyectada")) && r.mensaje.endsWith(QStringLiteral(" B1")), qPrintable(r.mensaje));
+        for (const char* t : {"enccompra", "rencompra", "art_cc WHERE numero = 'F-8'",
+                              "trab_auditoria WHERE ta_accion LIKE 'Registró%'", "articulos WHERE ult_costo <> 0"})
+            QCOMPARE(filas_compras(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(t)), QStringList{"0"});
+        c.ejecutar(QStringLiteral("DROP TRIGGER falla_renglon"));
+        const ResultadoGuardarCompra bien = guardar_compra(doc, op);
+        QVERIFY2(bien.guardado, qPrintable(bien.mensaje));
+        QCOMPARE(filas_compras("SELECT codart FROM rencompra ORDER BY id_renglon"), (QStringList{"A1", "B1", "S1"}));
+        QCOMPARE(filas_compras("SELECT cod_art, cta_cble FROM art_cc WHERE numero = 'F-8'"), QStringList{"A1|6.1.01"});
+        QCOMPARE(filas_compras("SELECT codigo, ult_costo FROM articulos ORDER BY codigo"), (QStringList{"A1|10", "B1|5", "S1|7"}));
+    }
+
     void numeracion_automatica_y_control_propio() {
         // the receiving note type numbers itself; its control counter is its own type's even
         // when no "Doc. Aplica" type is given
