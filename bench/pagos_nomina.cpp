@@ -233,7 +233,8 @@ void suelo_ver(Conexion& c, const SeleccionNomina& s)
                                         "LEFT JOIN plan_cuentas pc ON pc.codigo = t.trc_cble "
                                         "WHERE k.tipo_movimiento = 'Total' AND n.monto <> 0 AND k.aportes = 0 AND n.id_proceso = ? "
                                         "AND n.id_nomina = ? AND n.fecha_inicio >= ? AND n.fecha_fin < ? AND n.fecha_pago IS NULL "
-                                        "ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad"),
+                                        "ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad, n.fecha_inicio, n.fecha_fin, "
+                                        "n.monto, n.Id_principal"),
                       {s.proceso, s.modo, s.desde, s.hasta.addDays(1)});
 }
 

@@ -199,7 +199,11 @@ std::vector<RenglonPago> listar_detalle_nomina(Conexion& c, const SeleccionNomin
                        "INNER JOIN plan_cuentas pc ON pc.codigo = t.trc_cble) x "
                        "ON x.trc_trab = b.Id_trabajador AND x.trc_cta = k.cta_adic "
                        "WHERE k.tipo_movimiento = 'Total' AND n.monto <> 0 AND k.aportes = 0") +
-        corrida + filtro + QStringLiteral(" ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad");
+        corrida + filtro +
+        // (a worker's lines of one priority by period, amount and entry: the order of the run's
+        // index, in which SQLite's plan reads them, where MariaDB's plans give them in no fixed order)
+        QStringLiteral(" ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad, n.fecha_inicio, n.fecha_fin, n.monto, "
+                       "n.Id_principal");
     Recordset rs;
     rs.abrir(c, sql, v);
     // the columns by position, in the order of the select list

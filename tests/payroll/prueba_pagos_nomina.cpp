@@ -232,6 +232,29 @@ private slots:
         QCOMPARE_MONTO(total, 2680);
     }
 
+    // Lines of one worker whose concepts share a priority come by period, amount and entry on
+    // both back ends, the same from one run to the next (the payment writes its lines in the
+    // list's order).
+    void empates_de_prioridad()
+    {
+        concepto(907, "BONO B", "Asignación", "Total", 1, false, false, QStringLiteral("2.1.01"), false);
+        concepto(906, "BONO A", "Asignación", "Total", 1, false, false, QStringLiteral("2.1.01"), false);
+        concepto(908, "BONO C", "Asignación", "Total", 1, false, false, QStringLiteral("2.1.01"), false);
+        linea(2, 907, 30);
+        linea(2, 906, 20);
+        linea(2, 908, 20);
+        linea(3, 908, 1000);
+        linea(3, 906, 20);
+        linea(3, 907, 30);
+        linea(3, 906, 20, QDate(2024, 3, 2));
+        QStringList filas;
+        for (const RenglonPago& f : listar_detalle_nomina(conexion(), corrida()))
+            if (f.codigo != QLatin1String("1")) filas << QStringLiteral("%1 %2 %3").arg(f.codigo, f.concepto).arg(f.monto);
+        sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina IN (906, 907, 908)"));
+        QCOMPARE(filas, (QStringList{"2 BONO A 20", "2 BONO C 20", "2 BONO B 30", "2 SUELDO 1000", "2 SSO -40", "3 BONO A 20", "3 BONO B 30",
+                                     "3 SUELDO 1000", "3 BONO C 1000", "3 BONO A 20", "3 SSO -40"}));
+    }
+
     // The account and cost centre of each detail row are its worker's and its line's: the loan
     // account of each worker, each worker's additional account for the same concept (none when
     // the ledger has no such account), the department's cost centre of a line before the
