@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
 #include "core/rutinas/empresa_cierres.h"
@@ -123,20 +124,13 @@ QHash<QString, double> promedios_guardados(const QStringList& codigos) {
     QHash<QString, int> filas;  // by the code as the database compares it
     QStringList unicos = codigos;
     unicos.removeDuplicates();
-    constexpr qsizetype kPorLectura = 500;
-    for (qsizetype desde = 0; desde < unicos.size(); desde += kPorLectura) {
-        const QStringList parte = unicos.mid(desde, kPorLectura);
-        QVariantList v;
-        for (const QString& codigo : parte) v << codigo;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codigo, pro_costo FROM articulos WHERE codigo IN (?%1)").arg(QStringLiteral(", ?").repeated(parte.size() - 1)),
-                 v);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString codigo = a_texto(rs.campo(0));
-            ++filas[clave_codigo_existencia(codigo, false)];
-            promedios.insert(codigo, a_doble(rs.campo(1)));
-        }
-    }
+    QVariantList v;
+    for (const QString& codigo : unicos) v << codigo;
+    leer_por_partes(conexion(), QStringLiteral("SELECT codigo, pro_costo FROM articulos WHERE codigo IN (%1)"), {}, v, [&](const Recordset& rs) {
+        const QString codigo = a_texto(rs.campo(0));
+        ++filas[clave_codigo_existencia(codigo, false)];
+        promedios.insert(codigo, a_doble(rs.campo(1)));
+    });
     for (auto i = promedios.begin(); i != promedios.end();)
         i = filas.value(clave_codigo_existencia(i.key(), false)) == 1 ? std::next(i) : promedios.erase(i);
     return promedios;

@@ -190,20 +190,13 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
 
 bool alguno_con_distribucion_cuenta(const QStringList& articulos)
 {
-    constexpr int kPorSentencia = 500;
-    for (qsizetype i = 0; i < articulos.size(); i += kPorSentencia) {
-        const QStringList parte = articulos.mid(i, kPorSentencia);
-        QVariantList v;
-        for (const QString& a : parte)
-            v << a;
-        Recordset rs;
-        rs.abrir(QStringLiteral("SELECT 1 FROM art_cc a INNER JOIN plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art IN (%1)")
-                     .arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')),
-                 v);
-        if (!rs.eof())
-            return true;
-    }
-    return false;
+    QVariantList v;
+    for (const QString& a : articulos)
+        v << a;
+    bool alguno = false;
+    leer_por_partes(conexion(), QStringLiteral("SELECT 1 FROM art_cc a INNER JOIN plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art IN (%1) LIMIT 1"),
+                    {}, v, [&](const Recordset&) { alguno = true; });
+    return alguno;
 }
 
 }  // namespace morvel
