@@ -573,7 +573,9 @@ std::vector<LineaVoucher> lineas_pago_trabajador(Conexion& c, int id_trabajador,
                      kDesdeNomina +
                      QStringLiteral("WHERE n.id_trabajador = ? AND n.id_proceso = ? AND n.fecha_inicio >= ? AND n.fecha_fin < ? "
                                     "AND n.fecha_pago IS NULL AND n.monto <> 0 AND k.tipo_movimiento = 'Total' AND k.aportes = 0 "
-                                    "ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad"),
+                                    // (lines of one priority by entry: the worker's index, in which SQLite's
+                                    // plan reads them, where MariaDB's plans give them in no fixed order)
+                                    "ORDER BY b.Apellido, b.Nombre, b.Id_trabajador, b.Cedula, k.prioridad, n.Id_principal"),
                  {id_trabajador, p.id_tipo, p.desde, p.hasta.addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
             LineaVoucher l;

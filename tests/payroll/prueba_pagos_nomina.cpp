@@ -232,9 +232,9 @@ private slots:
         QCOMPARE_MONTO(total, 2680);
     }
 
-    // Lines of one worker whose concepts share a priority come by period, amount and entry on
-    // both back ends, the same from one run to the next (the payment writes its lines in the
-    // list's order).
+    // Lines of one worker whose concepts share a priority come by period, amount and entry in
+    // the list, by entry in one worker's voucher, on both back ends and the same from one run to
+    // the next (the payments write their lines in these orders).
     void empates_de_prioridad()
     {
         concepto(907, "BONO B", "Asignación", "Total", 1, false, false, QStringLiteral("2.1.01"), false);
@@ -250,9 +250,18 @@ private slots:
         QStringList filas;
         for (const RenglonPago& f : listar_detalle_nomina(conexion(), corrida()))
             if (f.codigo != QLatin1String("1")) filas << QStringLiteral("%1 %2 %3").arg(f.codigo, f.concepto).arg(f.monto);
+        // one worker's voucher of the run's period: its lines of one priority by entry
+        std::vector<PeriodoNomina> periodo;
+        for (const PeriodoNomina& p : listar_nominas_trabajador(conexion(), 3))
+            if (p.desde == kDesde) periodo.push_back(p);
+        QCOMPARE(periodo.size(), std::size_t(1));
+        QStringList voucher;
+        for (const LineaVoucher& l : lineas_pago_trabajador(conexion(), 3, periodo))
+            voucher << QStringLiteral("%1 %2").arg(l.descripcion).arg(l.monto);
         sql(QStringLiteral("DELETE FROM trab_conceptos WHERE id_concepto_nomina IN (906, 907, 908)"));
         QCOMPARE(filas, (QStringList{"2 BONO A 20", "2 BONO C 20", "2 BONO B 30", "2 SUELDO 1000", "2 SSO -40", "3 BONO A 20", "3 BONO B 30",
                                      "3 SUELDO 1000", "3 BONO C 1000", "3 BONO A 20", "3 SSO -40"}));
+        QCOMPARE(voucher, (QStringList{"SUELDO 1000", "BONO C 1000", "BONO A 20", "BONO B 30", "BONO A 20", "SSO -40"}));
     }
 
     // The account and cost centre of each detail row are its worker's and its line's: the loan
