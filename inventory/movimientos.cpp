@@ -524,20 +524,6 @@ const QString kColumnasEncabezado = QStringLiteral(
     "mi_dpto, mi_tarea, mi_batch, mi_dir, mi_tel, mi_id_chofer, mi_af, mi_gaf, mi_devolucion, mi_receta, mi_ced_cho, mi_nom_cho, "
     "mi_pla_cho, mi_veh_cho, mi_uuid, mi_der");
 
-// Runs `inicio` ("INSERT INTO t (columns) VALUES ") for the rows from `desde` to `hasta` - 1,
-// each the row text `fila` with its values.
-void insertar_filas(Conexion& c, const QString& inicio, const QString& fila, const std::vector<QVariantList>& filas, size_t desde,
-                    size_t hasta) {
-    QString sql = inicio;
-    QVariantList v;
-    for (size_t i = desde; i < hasta; ++i) {
-        if (i > desde) sql += QStringLiteral(", ");
-        sql += fila;
-        v += filas[i];
-    }
-    c.ejecutar(sql, v);
-}
-
 // Writes the movement headers waiting, many to a statement in the order given (the rows and
 // numbers of writing them one at a time). Nothing waits afterwards, even when it fails.
 void escribir_cabeceras_juntas() {

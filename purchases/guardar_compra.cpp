@@ -4,6 +4,7 @@
 #include "core/db/columnas.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/declaracion_iva.h"
 #include "core/negocio/distribucion_cuentas.h"
@@ -272,9 +273,7 @@ void insertar_renglones(const EncabezadoCompra& e, std::vector<RenglonCompra>& r
     constexpr size_t kPorSentencia = 100;
     for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
         const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
-        QVariantList v;
-        for (size_t k = desde; k < hasta; ++k) v += filas[k];
-        c.ejecutar(insercion_renglones() + QStringList(qsizetype(hasta - desde), marcas_renglon()).join(QStringLiteral(", ")), v);
+        insertar_filas(c, insercion_renglones(), marcas_renglon(), filas, desde, hasta);
         // SQLite gives the last row's id, MariaDB the first's
         const qlonglong id = c.ultimo_id();
         const qlonglong primero = c.es_sqlite() ? id - qlonglong(hasta - desde) + 1 : id;

@@ -1,5 +1,6 @@
 #include "core/db/tabla_valores.h"
 
+#include "core/db/conexion.h"
 #include "core/db/recordset.h"
 
 #include <algorithm>
@@ -66,6 +67,20 @@ void leer_por_partes(Conexion& c, const QString& sql, const QVariantList& fijos,
         for (; !rs.eof(); rs.siguiente())
             fila(rs);
     }
+}
+
+void insertar_filas(Conexion& c, const QString& inicio, const QString& fila, const std::vector<QVariantList>& filas, std::size_t desde,
+                    std::size_t hasta)
+{
+    QString sql = inicio;
+    QVariantList v;
+    for (std::size_t i = desde; i < hasta; ++i) {
+        if (i > desde)
+            sql += QStringLiteral(", ");
+        sql += fila;
+        v += filas[i];
+    }
+    c.ejecutar(sql, v);
 }
 
 }  // namespace morvel

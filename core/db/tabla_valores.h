@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <cstddef>
 #include <functional>
+#include <vector>
 
 namespace morvel {
 
@@ -34,5 +36,10 @@ bool claves_exactas_en_lista(const QStringList& claves);
 // `fijos` bound before them; `fila` is called for each row read.
 void leer_por_partes(Conexion& c, const QString& sql, const QVariantList& fijos, const QVariantList& lista,
                      const std::function<void(const Recordset&)>& fila);
+
+// Runs `inicio` ("INSERT INTO t (columns) VALUES ") for the rows from `desde` to `hasta` - 1,
+// each the row text `fila` ("(?, ?, ...)") with its values: many rows in one statement.
+void insertar_filas(Conexion& c, const QString& inicio, const QString& fila, const std::vector<QVariantList>& filas, std::size_t desde,
+                    std::size_t hasta);
 
 }  // namespace morvel

@@ -178,13 +178,8 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
             if (const QString m = revisar_sentencia(c, una, f); !m.isEmpty())
                 throw ErrorBD(m, una);
         constexpr size_t kPorSentencia = 100;
-        for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
-            const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
-            QVariantList v;
-            for (size_t i = desde; i < hasta; ++i)
-                v += filas[i];
-            c.ejecutar(kInsertarCuota + QStringList(qsizetype(hasta - desde), kFilaCuota).join(QStringLiteral(", ")), v);
-        }
+        for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia)
+            insertar_filas(c, kInsertarCuota, kFilaCuota, filas, desde, std::min(filas.size(), desde + kPorSentencia));
     });
 }
 
