@@ -6,7 +6,8 @@
 //   MORVEL_BENCH_EXPORTAR=FOLDER also writes that sheet as .xlsx and its first ten pages as PDF.
 //   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
 //   MORVEL_BENCH_VARIADAS=1 adds odd suppliers and purchases (Null, empty and accented texts, annulled
-//   documents and credit notes, ties in the order, several rates and second withholdings in a month).
+//   documents and credit notes, ties in the order, several rates and second withholdings in a month,
+//   a purchase under its supplier's code in other letters).
 #include "banco.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
@@ -102,6 +103,10 @@ void preparar(Conexion& c, int documentos, int trabajadores, int proveedores) {
             {"FC", "R7", QStringLiteral("P:3"), QDate(2024, 12, 31), 500.0, 3, 0, nulo, QDate(2025, 1, 3), 70.7, 3, 0},
             {"DC", "R8", QStringLiteral("P:3"), QDate(2025, 5, 5), 99999999.99, 0.01, 0.07, nulo, QDate(2025, 5, 5), 33.33, 0.5, 0.01},
             {"FC", "R9", QStringLiteral("PSIN"), QDate(2025, 6, 1), 100.0, 0, 0, nulo, nunca, 0, 0, 0},
+            // a purchase whose supplier code was typed in other letters than the supplier's own,
+            // between two of the supplier's in the month
+            {"FC", "R10", QStringLiteral("p:3"), QDate(2025, 5, 6), 250.0, 3, 0, nulo, QDate(2025, 5, 7), 20.0, 0.5, 0},
+            {"FC", "R11", QStringLiteral("P:3"), QDate(2025, 5, 9), 80.0, 2, 0, nulo, nunca, 0, 0, 0},
         };
         for (const Rara& r : raras)
             c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
