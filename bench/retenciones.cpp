@@ -220,21 +220,26 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
         std::printf("%-8s %-50s %10s\n", backend, "  exported to .xlsx and PDF", ok ? "ok" : "FAILED");
     }
     // the raw floor: the year's withholdings of both kinds not annulled, by supplier, date and
-    // number (the order that gives each month its sum and its list of rates), and the suppliers
-    // with a document declared in the year, by code
-    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] {
-                              const QVariantList anio{QDate(2025, 1, 1), QDate(2026, 1, 1)};
-                              for (const char* sufijo : {"", "2"})
-                                  banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
-                                                                      "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
-                                                                      "AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
-                                                           .arg(QLatin1String(sufijo)),
-                                                    anio);
-                              banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
-                                                                  "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
-                                                                  "e.fecha_declaracion < ?) ORDER BY p.codprov"),
-                                                anio);
-                          }));
+    // number (the order that gives each month its sum and its list of rates), the suppliers' codes
+    // that the documents' codes are matched with (without `proveedores` they are not: the floor it
+    // had before), and the suppliers with a document declared in the year, by code
+    const auto suelo_anuales = [&](bool proveedores) {
+        const QVariantList anio{QDate(2025, 1, 1), QDate(2026, 1, 1)};
+        if (proveedores) banco::leer_filas(c, QStringLiteral("SELECT codprov FROM proveedor"), {});
+        for (const char* sufijo : {"", "2"})
+            banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
+                                                "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
+                                                "AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
+                                     .arg(QLatin1String(sufijo)),
+                              anio);
+        banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
+                                            "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
+                                            "e.fecha_declaracion < ?) ORDER BY p.codprov"),
+                          anio);
+    };
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_anuales(true); }));
+    banco::imprimir(backend, "  no suppliers' codes (old floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_anuales(false); }));
 }
 
 }  // namespace

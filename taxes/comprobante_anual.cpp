@@ -10,6 +10,8 @@
 #include "core/valores.h"
 
 #include <QColor>
+#include <QHash>
+#include <QSet>
 
 #include <cstring>
 
@@ -131,6 +133,33 @@ QString consulta_retenciones_proveedor(const QString& sufijo, bool un_proveedor,
              columna("total_islr", "base"), columna("porc_ret_islr", "porc"), columna("ret_stndo", "stndo"));
 }
 
+// The supplier of a purchase document's code, as the database matches the code bound to the
+// month's read (without regard to letter case): a code that is exactly a supplier's is that
+// supplier's; another one (typed in other letters) is asked once; one of no supplier stays itself.
+class ProveedorDelCodigo {
+public:
+    explicit ProveedorDelCodigo(Conexion& c) : c_(c) {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codprov FROM proveedor"));
+        for (; !rs.eof(); rs.siguiente()) exactos_.insert(a_texto(rs.campo(0)));
+    }
+    QString operator()(const QString& codigo) {
+        if (exactos_.contains(codigo)) return codigo;
+        auto it = otros_.constFind(codigo);
+        if (it == otros_.cend()) {
+            Recordset rs;
+            rs.abrir(c_, QStringLiteral("SELECT codprov FROM proveedor WHERE codprov = ?"), {codigo});
+            it = otros_.insert(codigo, rs.eof() ? codigo : a_texto(rs.campo(0)));
+        }
+        return *it;
+    }
+
+private:
+    Conexion& c_;
+    QSet<QString> exactos_;
+    QHash<QString, QString> otros_;
+};
+
 }  // namespace
 
 CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codprov, int mes, int anio, const QString& mascara) {
@@ -148,6 +177,10 @@ CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codpro
 std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(Conexion& c, int anio, const QString& mascara) {
     std::map<QString, std::array<AcumuladorMes, 12>> acumulado;
     const QDate desde(anio, 1, 1);
+    // The rows come by code in the database's order, which keeps a supplier's documents together
+    // whatever the letters of their codes, so each goes to its supplier's months in the order its
+    // month's read gives.
+    ProveedorDelCodigo proveedor_de(c);
     // first the first withholdings of every month, then the second ones, as month by month
     for (const QString sufijo : {QString(), QStringLiteral("2")}) {
         Recordset rs;
@@ -170,7 +203,7 @@ std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(
             const QString codprov = a_texto(rs.campo(p_codprov));
             if (!meses || codprov != proveedor) {
                 proveedor = codprov;
-                meses = &acumulado[codprov];
+                meses = &acumulado[proveedor_de(codprov)];
             }
             const double porc = a_doble(rs.campo(p_porc));
             if (!hay_tasa || std::memcmp(&porc, &ultima_porc, sizeof porc) != 0) {

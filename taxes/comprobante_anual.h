@@ -23,8 +23,9 @@ struct CifrasMesArc {
 // a rate above 0; the tax base × rate / 100 − subtrahend of each; the rates met in the amount
 // mask, joined by " , " ("0,00" when none). Throws ErrorBD.
 CifrasMesArc calcular_retencion_mes_proveedor(Conexion& c, const QString& codprov, int mes, int anio, const QString& mascara);
-// Every supplier's twelve months of a year at once (two queries), with the same figures as
-// calcular_retencion_mes_proveedor month by month. Throws ErrorBD.
+// Every supplier's twelve months of a year at once (two queries and the suppliers' codes), with
+// the same figures as calcular_retencion_mes_proveedor month by month: by the supplier's code,
+// with the documents whose code the database matches with it in other letters. Throws ErrorBD.
 std::map<QString, std::array<CifrasMesArc, 12>> retenciones_anuales_proveedores(Conexion& c, int anio, const QString& mascara);
 // A worker's month: the payroll amounts of the integral-salary concepts (else the ISLR-base
 // concepts), the ISLR withheld in that month's payroll and the last rate met (empty when none).

@@ -72,6 +72,55 @@ private slots:
         QCOMPARE(anuales.at("PE")[6].porcentajes, QStringLiteral("1,50"));
     }
 
+    void documentos_con_el_codigo_en_otras_letras() {
+        // Purchases whose supplier code was typed in other letters than the supplier's own are the
+        // supplier's, as its month's read and its listing match them: the year read at once gives
+        // them to the supplier, in the month's order (its rates listed as met), and its statement
+        // shows them.
+        EmpresaConfig e;
+        Conexion& c = e.conexion();
+        c.ejecutar("INSERT INTO proveedor (codprov, nombre, tipo, codigo) VALUES ('PF', 'Fe', 'J', '7'), ('pg', 'Ge', 'J', '8')");
+        compra(c, "pf", "1", 1000, 3, 0, QDate(2025, 3, 10), 40, 5, QDate(2025, 3, 12));
+        compra(c, "PF", "2", 200, 5, 0, QDate(2025, 3, 11));
+        compra(c, "Pf", "3", 300, 2, 1, QDate(2025, 3, 13));
+        compra(c, "pF", "4", 0.1, 1.15, 0, QDate(2025, 9, 1));
+        compra(c, "PG", "5", 50, 2, 0, QDate(2025, 3, 1));
+        const QString m = "###,###.00";
+        const auto anuales = retenciones_anuales_proveedores(c, 2025, m);
+        QCOMPARE(int(anuales.size()), 2);
+        const struct {
+            const char* prov;
+            int mes;
+            double remuneracion, impuesto;
+            const char* porcentajes;
+        } casos[] = {{"PF", 3, 1540, 30 + 10 + 2 + 5, "3,00 , 5,00 , 2,00"},
+                     {"PF", 9, 0.1, 0.1 * 1.15 / 100, "1,15"},
+                     {"PF", 4, 0, 0, "0,00"},
+                     {"pg", 3, 50, 1, "2,00"}};
+        for (const auto& k : casos) {
+            const CifrasMesArc uno = calcular_retencion_mes_proveedor(c, k.prov, k.mes, 2025, m);
+            const CifrasMesArc todos = anuales.at(k.prov)[size_t(k.mes - 1)];
+            QVERIFY(std::memcmp(&todos.remuneracion, &uno.remuneracion, sizeof(double)) == 0);
+            QVERIFY(std::memcmp(&todos.impuesto, &uno.impuesto, sizeof(double)) == 0);
+            QCOMPARE(todos.porcentajes, uno.porcentajes);
+            QCOMPARE(todos.remuneracion, k.remuneracion);
+            QCOMPARE(todos.impuesto, k.impuesto);
+            QCOMPARE(todos.porcentajes, QString::fromLatin1(k.porcentajes));
+        }
+        // the window: the statements of both suppliers, with the purchases under their codes in
+        // other letters
+        FrmIslrProv f;
+        f.cmbBuscar->setCurrentIndex(1);
+        f.txtAno->setText("2025");
+        f.chkTodos->setChecked(false);
+        f.VerReporte();
+        QCOMPARE(f.hoja().filas(), 106);
+        QCOMPARE(f.hoja().numero(2, 39), 1540.0);
+        QCOMPARE(f.hoja().texto(4, 39), QStringLiteral("3,00 , 5,00 , 2,00"));
+        QCOMPARE(f.hoja().numero(7, 48), 1540.1);
+        QCOMPARE(f.hoja().numero(9, 53 + 48), 1.0);
+    }
+
     void cifras_de_un_proveedor_y_de_un_trabajador() {
         EmpresaConfig e;
         Conexion& c = e.conexion();
