@@ -406,11 +406,23 @@ std::vector<FilaPendiente> listar_egresos(Conexion& c, const PeriodoContable& p,
 void listar_ingresos_bancos_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
     if (!p.desde().isValid()) return;
     QVariantList v;
-    const QString suma = QStringLiteral("(SELECT SUM(r.monto) FROM ren_cxc r WHERE r.id_mov = a.id_mov)");
-    QString sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CR"),
-                                      QStringLiteral("a.banco_egr")) +
-                  QStringLiteral(" FROM enc_cxc a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo WHERE ") + suma +
-                  QStringLiteral(" <> 0 AND a.nro_asi IS NULL") + condiciones(p, v);
+    QString sql;
+    if (c.es_sqlite()) {
+        const QString suma = QStringLiteral("(SELECT SUM(r.monto) FROM ren_cxc r WHERE r.id_mov = a.id_mov)");
+        sql = columnas_movimiento(QStringLiteral("a.nro_asi"), suma, QStringLiteral("CR"), QStringLiteral("a.banco_egr")) +
+              QStringLiteral(" FROM enc_cxc a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo WHERE ") + suma +
+              QStringLiteral(" <> 0 AND a.nro_asi IS NULL") + condiciones(p, v);
+    } else {
+        // MariaDB runs a correlated sum once per row and per mention (here twice), which costs
+        // more than the rest of the read: the lines are joined and summed by movement instead.
+        // A movement's lines reach its group through their index by movement, in the order its
+        // own sum reads them; the account and the movement's columns are one per movement.
+        sql = columnas_movimiento(QStringLiteral("a.nro_asi"), QStringLiteral("SUM(r.monto)"), QStringLiteral("CR"),
+                                  QStringLiteral("a.banco_egr")) +
+              QStringLiteral(" FROM enc_cxc a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo INNER JOIN ren_cxc r ON r.id_mov = a.id_mov"
+                             " WHERE a.nro_asi IS NULL") +
+              condiciones(p, v) + QStringLiteral(" GROUP BY a.id_mov HAVING SUM(r.monto) <> 0");
+    }
     // The lines without document of the cash-sale receipts, one row each (equal rows once).
     sql += QStringLiteral(" UNION ") +
            columnas_movimiento(QStringLiteral("c.nro_asi"), QStringLiteral("c.monto"), QStringLiteral("CO"),

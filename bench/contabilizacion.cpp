@@ -7,6 +7,7 @@
 //   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
 //   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VARIADAS=1 adds odd bank receipts (see preparar_cobros_variados).
 //   MORVEL_BENCH_DIARIO=1 prints at the end an md5 of the journal written and of the stamps and
 //   prices of the source rows, to compare the output of two builds.
 #include "accounting/contabilizacion.h"
@@ -45,6 +46,52 @@ class InterfazBanco : public InterfazQt {
 public:
     void mensaje(TipoMensaje, const QString&, const QString& texto) override { std::fprintf(stderr, "%s\n", qPrintable(texto)); }
 };
+
+// Odd receipts (MORVEL_BENCH_VARIADAS=1), after the others' ids: on an account of accented code,
+// with an empty or a Null payee and concept, annulled, already posted, without lines, adding up to
+// zero, with a Null amount, with three inexact amounts whose sum depends on the order they are
+// added in, two alike but for their id (a tie of the listing's order), and cash-sale receipts
+// whose lines without document are rows of their own (two equal lines one row).
+void preparar_cobros_variados(Conexion& c, const Medida& m) {
+    c.ejecutar(QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, cc_banco) VALUES ('BÑ', 'Caja Ñandú', -1, '1110')"));
+    const int base = m.bancos / 2 + std::max(4, m.bancos / 100) + 100;
+    const QString cabecera = QStringLiteral("INSERT INTO enc_cxc (id_mov, tipo, codcli, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                            "concepto, nro_asi) VALUES (?, 'V', ?, ?, ?, ?, 'DP', ?, ?, ?, ?)");
+    const QString linea = QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, cc_mov, monto, descripcion) VALUES (?, ?, ?, ?, ?, ?)");
+    const QVariant nulo;
+    const QString contado = QStringLiteral("Contado ** Ventas");
+    struct Cobro {
+        QString banco;
+        QVariant beneficiario, concepto, nro_asi;
+        QString nro, estado;
+        std::vector<QVariant> montos;  // lines without document, but the first (a sale) when `venta`
+        bool venta = true;
+    };
+    const std::vector<Cobro> cobros = {
+        {QStringLiteral("BÑ"), QStringLiteral("Ñoño Pérez"), QStringLiteral("Cobro ÁÉ"), nulo, QStringLiteral("Ñ-1"), QStringLiteral("ACTIVO"), {50.0, -1.0}},
+        {QStringLiteral("BÑ"), QStringLiteral(""), QStringLiteral(""), nulo, QStringLiteral("ñ-1"), QStringLiteral("ACTIVO"), {25.0}},
+        {QStringLiteral("B1"), nulo, nulo, nulo, QStringLiteral("V-1"), QStringLiteral("ACTIVO"), {30.0, -0.5}},
+        {QStringLiteral("B1"), QStringLiteral("Anulado"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-2"), QStringLiteral("ANULADO"), {40.0}},
+        {QStringLiteral("B1"), QStringLiteral("Asentado"), QStringLiteral("Cobro"), QStringLiteral("A-1"), QStringLiteral("V-3"), QStringLiteral("ACTIVO"), {40.0}},
+        {QStringLiteral("B1"), QStringLiteral("Sin líneas"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-4"), QStringLiteral("ACTIVO"), {}, false},
+        {QStringLiteral("B1"), QStringLiteral("Cero"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-5"), QStringLiteral("ACTIVO"), {100.0, -100.0}, false},
+        {QStringLiteral("B1"), QStringLiteral("Nulo"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-6"), QStringLiteral("ACTIVO"), {nulo, 12.5}},
+        {QStringLiteral("B1"), QStringLiteral("Inexacto"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-7"), QStringLiteral("ACTIVO"), {0.1, 0.7, 0.2}, false},
+        {QStringLiteral("B1"), QStringLiteral("Inexacto"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-8"), QStringLiteral("ACTIVO"), {0.3, -0.1, -0.2}, false},
+        {QStringLiteral("B1"), QStringLiteral("Empate"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-9"), QStringLiteral("ACTIVO"), {10.0}},
+        {QStringLiteral("B1"), QStringLiteral("Empate"), QStringLiteral("Cobro"), nulo, QStringLiteral("V-9"), QStringLiteral("ACTIVO"), {10.0}},
+        {QStringLiteral("B1"), QStringLiteral("Contado"), nulo, contado, QStringLiteral("C-1"), QStringLiteral("ACTIVO"), {10.0, 10.0, 5.0}},
+        {QStringLiteral("BÑ"), nulo, QStringLiteral("Contado Ñ"), contado, QStringLiteral("C-2"), QStringLiteral("ACTIVO"), {-3.0, 7.25}},
+        {QStringLiteral("B1"), QStringLiteral("Contado anulado"), nulo, contado, QStringLiteral("C-3"), QStringLiteral("ANULADO"), {9.0}},
+    };
+    for (size_t i = 0; i < cobros.size(); ++i) {
+        const Cobro& k = cobros[i];
+        const int id = base + int(i);
+        c.ejecutar(cabecera, {id, QStringLiteral("1"), k.banco, kMes.addDays(3 + int(i % 2)), k.beneficiario, k.nro, k.estado, k.concepto, k.nro_asi});
+        if (k.venta) c.ejecutar(linea, {id, QStringLiteral("FV"), 1 + int(i) % std::max(1, m.ventas), QStringLiteral("1102"), 20.0, QStringLiteral("Venta Ñ")});
+        for (const QVariant& monto : k.montos) c.ejecutar(linea, {id, nulo, nulo, QStringLiteral("5501"), monto, QStringLiteral("Línea")});
+    }
+}
 
 void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
     for (const char* k : {"1110", "5501", "1140"})
@@ -106,6 +153,7 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
                                k % 4 == 0 ? QVariant() : QVariant(QStringLiteral("Cobro Ñ %1").arg(k))});
         c.ejecutar(linea, {n, QVariant(), QVariant(), QStringLiteral("5501"), -1.5, QStringLiteral("Comisión")});
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) preparar_cobros_variados(c, m);
     c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (1, 'Principal', '1140')"));
     for (int a = 0; a < 100; ++a)
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, descuento, "
@@ -230,12 +278,14 @@ Piso piso_bancos(bool ingreso) {
     const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
     const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
     const QString mes = QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ? AND a.status <> 'ANULADO' AND a.nro_asi IS NULL");
-    // (the payments' listing gives them in the order of date and id, which its floor reads them in)
+    // (the payments' listing gives them in the order of date and id, which its floor reads them in;
+    // the receipts' by date, movement number, payee and id)
     p.lista << QStringLiteral("SELECT a.tipo_mov, a.nro_mov, a.beneficiario, a.fecha, a.nro_asi, b.cc_banco, b.descripcion, a.banco,"
                               " a.id_mov, a.concepto, a.tipo, a.codcli, a.id_trabajador, a.id_benef, a.codprov, %1"
                               " FROM %2 a INNER JOIN cuentas_bancarias b ON a.banco = b.codigo")
                    .arg(ingreso ? QStringLiteral("a.banco_egr") : QStringLiteral("a.banco_ing"), enc) +
-                   mes + (ingreso ? QString() : QStringLiteral(" ORDER BY a.fecha, a.id_mov"))
+                   mes + (ingreso ? QStringLiteral(" ORDER BY a.fecha, a.tipo_mov, a.nro_mov, a.beneficiario, a.id_mov")
+                                  : QStringLiteral(" ORDER BY a.fecha, a.id_mov"))
             << QStringLiteral("SELECT r.id_mov, SUM(r.monto) FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov").arg(ren, enc) + mes +
                    QStringLiteral(" GROUP BY r.id_mov");
     if (!ingreso)
@@ -243,6 +293,17 @@ Piso piso_bancos(bool ingreso) {
                                   " ON a.id_mov = r.id_mov INNER JOIN enccompra v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc"
                                   " AND v.codprov = r.codprov INNER JOIN proveedor pr ON pr.codigo = v.codcli AND pr.tipo = v.tipo") +
                        mes;
+    if (ingreso) {
+        // the lines without document of the month's cash-sale receipts, rows of their own
+        p.lista << QStringLiteral("SELECT c.id_mov, c.monto FROM ren_cxc c INNER JOIN enc_cxc a ON a.id_mov = c.id_mov WHERE a.fecha >= ?"
+                                  " AND a.fecha < ? AND a.status <> 'ANULADO' AND a.nro_asi = 'Contado ** Ventas' AND c.numero IS NULL"
+                                  " AND c.nro_asi IS NULL");
+        // the client and description of the lines naming a stored sale of the receipts without payee
+        p.lista << QStringLiteral("SELECT r.id_mov, k.razonsocial, r.descripcion FROM ren_cxc r INNER JOIN enc_cxc a ON a.id_mov = r.id_mov"
+                                  " INNER JOIN encventa v ON v.numero = r.numero AND v.tipo_doc = r.tipo_doc INNER JOIN clientes k"
+                                  " ON k.codigo = v.codcli AND k.tipo = v.tipo") +
+                       mes + QStringLiteral(" AND a.beneficiario IS NULL ORDER BY r.id_mov, r.id_registro");
+    }
     p.lecturas << QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
                                  " ON a.banco = b.codigo").arg(enc) + mes
                << QStringLiteral("SELECT r.*, k.codigo FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov"
@@ -435,6 +496,13 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
                                            " ON c.id_alm = a.mi_cod_alm WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO'"
                                            " AND a.mi_fecha >= ? AND a.mi_fecha < ?");
         banco::imprimir(be, "  old floor: movements unordered, without their client (not the floor)", piso_lista(c, anterior));
+    } else if (modulo == QLatin1String("Bancos Ingresos")) {
+        // the floor before it read the receipts unordered, nor the cash-sale lines nor the clients
+        // that name the receipts without payee
+        Piso anterior = piso;
+        anterior.lista[0].remove(QStringLiteral(" ORDER BY a.fecha, a.tipo_mov, a.nro_mov, a.beneficiario, a.id_mov"));
+        anterior.lista = anterior.lista.mid(0, 2);
+        banco::imprimir(be, "  old floor: receipts unordered, without cash-sale lines and clients (not the floor)", piso_lista(c, anterior));
     } else if (modulo == QLatin1String("Bancos Egresos")) {
         // the floor before it read the payments in no order
         Piso anterior = piso;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
 
 using namespace morvel;
@@ -321,6 +322,36 @@ private slots:
         for (const MovimientoLibroBanco& m : movimientos_libro_banco(conexion(), QStringLiteral("B1"), f))
             if (m.fecha == QDate(2024, 3, 6)) libro << QString::number(m.monto);
         QCOMPARE(libro.join(QLatin1Char(' ')), QStringLiteral("1 10 11 -12 -13 -14"));
+    }
+
+    // A receipt is listed with the sum of its lines when that sum is not zero, as the database
+    // compares it: the listed receipts and amounts are those of the sum read per receipt.
+    void recibos_del_mes_con_total() {
+        const struct {
+            int id;
+            const char* banco;
+            std::vector<QVariant> montos;
+        } recibos[] = {{1, "B1", {}},           {2, "B1", {QVariant()}},         {3, "B1", {QVariant(), 12.5}}, {4, "B1", {100.0, -100.0}},
+                       {5, "B1", {0.1, 0.7, 0.2}}, {6, "B2", {0.3, -0.1, -0.2}}, {7, "B9", {5.0}},             {8, "B2", {-7.25, 1.0}},
+                       {9, "B1", {1e-5, 2e-5}}};
+        for (const auto& x : recibos) {
+            recibo({x.id, QDate(2024, 3, 5 + x.id % 3), x.banco});
+            for (const QVariant& m : x.montos)
+                sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, cc_mov, monto, descripcion) VALUES (?, '1102', ?, 'linea')"), {x.id, m});
+        }
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, cc_mov, monto) VALUES (99, '1102', 3)"));  // a line of no stored receipt
+        QStringList esperado;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT a.id_mov, (SELECT SUM(r.monto) FROM ren_cxc r WHERE r.id_mov = a.id_mov) AS suma FROM enc_cxc a"
+                                " INNER JOIN cuentas_bancarias b ON a.banco = b.codigo"
+                                " WHERE (SELECT SUM(r.monto) FROM ren_cxc r WHERE r.id_mov = a.id_mov) <> 0 ORDER BY a.id_mov"));
+        for (; !rs.eof(); rs.siguiente())
+            esperado << rs.texto(QStringLiteral("id_mov")) + QLatin1Char(' ') + formatear_numero(rs.doble(QStringLiteral("suma")), empresa().formato_numero);
+        QStringList listado;
+        for (const FilaPendiente& f : listar(kIngresos, 3)) listado << f.columna(11) + QLatin1Char(' ') + f.columna(5);
+        listado.sort();
+        QCOMPARE(listado, esperado);
+        for (const char* id : {"3", "5", "8", "9"}) QVERIFY2(listado.filter(QRegularExpression(QStringLiteral("^%1 ").arg(QLatin1String(id)))).size() == 1, id);
     }
 
     // The payments' totals and first supplier lines are read grouped for the month: a payment is
