@@ -504,16 +504,6 @@ double monto_de_fila(const QVariant& mon, const QVariant& tot) {
     return m > 0 ? m : a_doble(tot);
 }
 
-// The figure of monto_mes_partida of every centre with a budget row for the month (the row's key is
-// its date and centre), in one read.
-QHash<int, double> montos_mes_partidas(Conexion& c, int anio, int mes) {
-    QHash<int, double> r;
-    Recordset rs;
-    rs.abrir(c, QStringLiteral("SELECT tpm_par, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {fin_mes(anio, mes)});
-    for (; !rs.eof(); rs.siguiente()) r.insert(a_entero(rs.campo(0)), monto_de_fila(rs.campo(1), rs.campo(2)));
-    return r;
-}
-
 }  // namespace
 
 double monto_mes_partida(Conexion& c, int anio, int mes, int centro) {
@@ -603,35 +593,45 @@ void generar_reporte_presupuesto(Conexion& c, Hoja& h, const OpcionesPresupuesto
     const QString periodo = o.mes == 0 ? QStringLiteral("Enero - Diciembre") : nombre_mes(o.mes);
     preparar_encabezado_reporte(h, QStringLiteral("Presupuesto año %1 mes %2").arg(o.anio).arg(periodo), 1, false, 0, 0, 0, 0,
                                 false, 2);
-    QString sql = QStringLiteral("SELECT DISTINCT t.tcc_id, t.descripcion FROM tipo_centro_costo t INNER JOIN centro_costo c "
-                                 "ON c.tcc_id = t.tcc_id WHERE 1 = 1");
-    QVariantList v;
+    // The types with their centres (of one type, of one centre), by type and centre, each centre
+    // with its budget row of the month (the row's key is its date and centre), in one read.
+    QString sql = QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion, p.tpm_mon, p.tpm_tot FROM tipo_centro_costo t "
+                                 "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id LEFT JOIN trab_ppto_mes p ON p.tpm_par = c.cc_id "
+                                 "AND p.tpm_fec = ? WHERE 1 = 1");
+    QVariantList v{fin_mes(o.anio, o.mes == 0 ? 1 : o.mes)};
     if (o.tipo != 0) {
         sql += QStringLiteral(" AND t.tcc_id = ?");
         v << o.tipo;
     }
     if (o.partida != 0) {
-        sql += QStringLiteral(" AND t.tcc_id = (SELECT tcc_id FROM centro_costo WHERE cc_id = ?)");
+        sql += QStringLiteral(" AND c.cc_id = ?");
         v << o.partida;
     }
-    const std::vector<ItemCodigo> tipos = leer_items(c, sql, v);
+    struct Centro {
+        ItemCodigo centro;
+        double partida;
+    };
+    std::vector<std::pair<ItemCodigo, std::vector<Centro>>> tipos;
+    {
+        Recordset rs;
+        rs.abrir(c, sql + QStringLiteral(" ORDER BY t.tcc_id, c.cc_id"), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const int tipo = a_entero(rs.campo(0));
+            if (tipos.empty() || tipos.back().first.id != tipo) tipos.push_back({{tipo, a_texto(rs.campo(1))}, {}});
+            // a centre without a row of the month: 0
+            tipos.back().second.push_back({{a_entero(rs.campo(2)), a_texto(rs.campo(3))}, monto_de_fila(rs.campo(4), rs.campo(5))});
+        }
+    }
     // The executed amounts of every centre at once.
     const auto ejecutados = ejecutado_por_mes(c, o.anio, o.mes == 0 ? 12 : o.mes, o.partida, o.modo);
-    const QHash<int, double> partidas = montos_mes_partidas(c, o.anio, o.mes == 0 ? 1 : o.mes);
-    for (const ItemCodigo& t : tipos) {
+    for (const auto& [t, centros] : tipos) {
         QString lista;
         agregar_encabezado_tipo(h, o.mes);
         const int primera = h.filas() + 1;
-        QString sc = QStringLiteral("SELECT cc_id, descripcion FROM centro_costo WHERE tcc_id = ?");
-        QVariantList vc{t.id};
-        if (o.partida != 0) {
-            sc += QStringLiteral(" AND cc_id = ?");
-            vc << o.partida;
-        }
-        for (const ItemCodigo& cc : leer_items(c, sc, vc)) {
-            const MontosPartida m = montos_de(o.mes, partidas.value(cc.id), ejecutados.value(cc.id));
-            lista += QString::number(cc.id) + u',';
-            agregar_fila_partida(h, o.mes, QString::number(cc.id), cc.descripcion, m);
+        for (const Centro& cc : centros) {
+            const MontosPartida m = montos_de(o.mes, cc.partida, ejecutados.value(cc.centro.id));
+            lista += QString::number(cc.centro.id) + u',';
+            agregar_fila_partida(h, o.mes, QString::number(cc.centro.id), cc.centro.descripcion, m);
         }
         agregar_titulo_tipo(h, primera, t.descripcion);
         agregar_total_tipo(h, primera, t.descripcion);

@@ -61,20 +61,26 @@ std::vector<Grupo> leer_grupos(Conexion& c, int grupo) {
     return r;
 }
 
+// The conditions on an asset's group (when `grupo` is not negative) and code (when not empty),
+// its columns named after `alias`, and their values.
+void del_grupo_y_activo(int grupo, const QString& codigo, const QString& alias, QString& sql, QVariantList& v) {
+    if (grupo >= 0) {
+        sql += QStringLiteral(" AND ") + alias + QStringLiteral("af_gaf = ?");
+        v << grupo;
+    }
+    if (!codigo.isEmpty()) {
+        sql += QStringLiteral(" AND ") + alias + QStringLiteral("af_art = ?");
+        v << codigo;
+    }
+}
+
 // The assets of every group (of one group when `grupo` is not negative) in one read, each group's
 // by their key (group and code), as a group's own read by that key gives them.
 QHash<int, std::vector<Activo>> leer_activos_grupos(Conexion& c, int grupo, const QString& codigo) {
     QHash<int, std::vector<Activo>> r;
     QString sql = QStringLiteral("SELECT af_gaf, af_art, af_des, af_periodo, af_fecha FROM activo_fijo WHERE 1 = 1");
     QVariantList v;
-    if (grupo >= 0) {
-        sql += QStringLiteral(" AND af_gaf = ?");
-        v << grupo;
-    }
-    if (!codigo.isEmpty()) {
-        sql += QStringLiteral(" AND af_art = ?");
-        v << codigo;
-    }
+    del_grupo_y_activo(grupo, codigo, QString(), sql, v);
     Recordset rs;
     rs.abrir(c, sql + QStringLiteral(" ORDER BY af_gaf, af_art"), v);
     // the columns by their place: af_gaf, af_art, af_des, af_periodo, af_fecha
@@ -212,14 +218,7 @@ void generar_reporte_activos_detallado(Conexion& c, Hoja& h, const FiltroReporte
                           .arg(columna_leida(QStringLiteral("d.afd_fecha"), QStringLiteral("afd_fecha"), texto),
                                columna_leida(QStringLiteral("d.afd_monto"), QStringLiteral("afd_monto"), texto), cuotas_de_activos(c, true));
         QVariantList v;
-        if (f.grupo >= 0) {
-            sql += QStringLiteral(" AND a.af_gaf = ?");
-            v << f.grupo;
-        }
-        if (!f.activo.isEmpty()) {
-            sql += QStringLiteral(" AND a.af_art = ?");
-            v << f.activo;
-        }
+        del_grupo_y_activo(f.grupo, f.activo, QStringLiteral("a."), sql, v);
         periodo(f, sql, v);
         Recordset rs;
         // (ordered by the instalments' key, whose index gives them so: an asset's group and code
@@ -323,10 +322,11 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         pen = QStringLiteral(" AND afd_fecha >= ?");
         vpen = {corte};
     }
-    // Every asset's figures of one group in one grouped read: the instalments of each asset joined
-    // by the asset's key, as many as an asset's own filtered reads would find, summed in the same
-    // (key) order. (On SQLite the group's assets lead, by their key, each asset's instalments read
-    // by its code: the rows come grouped, where led by the instalments they were sorted again.)
+    // Every asset's figures of the listed groups in one grouped read: the instalments of each
+    // asset joined by the asset's key, as many as an asset's own filtered reads would find. The
+    // assets lead, by their key, each one's instalments looked up by its group and code through
+    // the same index whichever groups the read covers, so each asset's sums add its instalments in
+    // the order a read of its group alone adds them, and the rows come grouped without a sort.
     const auto cuenta = [](const QString& condicion) {
         return condicion.isEmpty() ? QStringLiteral("COUNT(d.afd_fecha)")
                                    : QStringLiteral("COUNT(CASE WHEN 1 = 1") + condicion + QStringLiteral(" THEN 1 END)");
@@ -338,25 +338,19 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     struct Totales {
         double meses_dep = 0, meses_pen = 0, costo = 0, tot_dep = 0, tot_pen = 0;
     };
-    const QString sql_totales = QStringLiteral("SELECT a.af_art, ") + cuenta(dep) + QStringLiteral(" AS meses_dep, ") + cuenta(pen) +
-                                QStringLiteral(" AS meses_pen, SUM(d.afd_monto) AS costo, ") + suma(dep) + QStringLiteral(" AS tot_dep, ") +
-                                suma(pen) + QStringLiteral(" AS tot_pen") +
-                                QStringLiteral(" FROM ") + cuotas_de_activos(c) + QStringLiteral(" WHERE a.af_gaf = ?") +
-                                (f.activo.isEmpty() ? QString() : QStringLiteral(" AND a.af_art = ?")) + QStringLiteral(" GROUP BY a.af_art");
-    const auto totales_grupo = [&](int grupo) {
+    const auto leer_totales = [&] {
+        QString sql = QStringLiteral("SELECT a.af_gaf, a.af_art, ") + cuenta(dep) + QStringLiteral(", ") + cuenta(pen) +
+                      QStringLiteral(", SUM(d.afd_monto), ") + suma(dep) + QStringLiteral(", ") + suma(pen) + QStringLiteral(" FROM ") +
+                      cuotas_de_activos(c) + QStringLiteral(" WHERE 1 = 1");
         QVariantList v = vdep + vpen + vdep + vpen;
-        v << grupo;
-        if (!f.activo.isEmpty()) v << f.activo;
-        QHash<QString, Totales> r;
+        del_grupo_y_activo(f.grupo, f.activo, QStringLiteral("a."), sql, v);
+        QHash<int, QHash<QString, Totales>> r;
         Recordset rs;
-        rs.abrir(c, sql_totales, v);
-        const auto cifra = [&](const char* nombre) {
-            const QString n = QLatin1String(nombre);
-            return rs.nulo(n) ? 0.0 : rs.doble(n);
-        };
+        rs.abrir(c, sql + QStringLiteral(" GROUP BY a.af_gaf, a.af_art"), v);
+        // the columns by their place: group, code, the two counts, the cost, the two sums (Null: 0)
+        const auto cifra = [&](int i) { return a_doble(rs.campo(i)); };
         for (; !rs.eof(); rs.siguiente())
-            r.insert(rs.texto(QStringLiteral("af_art")),
-                     Totales{cifra("meses_dep"), cifra("meses_pen"), cifra("costo"), cifra("tot_dep"), cifra("tot_pen")});
+            r[a_entero(rs.campo(0))].insert(a_texto(rs.campo(1)), Totales{cifra(2), cifra(3), cifra(4), cifra(5), cifra(6)});
         return r;
     };
     auto fila_total = [&](int fila, const QString& etiqueta, const Cifras& x) {
@@ -375,6 +369,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
     int fila = 6;
     const std::vector<Grupo> grupos = leer_grupos(c, f.grupo);
     const QHash<int, std::vector<Activo>> activos = grupos.empty() ? QHash<int, std::vector<Activo>>() : leer_activos_grupos(c, f.grupo, f.activo);
+    const QHash<int, QHash<QString, Totales>> totales_grupos = grupos.empty() ? QHash<int, QHash<QString, Totales>>() : leer_totales();
     for (const Grupo& g : grupos) {
         Cifras grupo;
         titulo_grupo(h, fila, QString::number(g.id) + QLatin1Char(' ') + g.descripcion);
@@ -389,7 +384,7 @@ void generar_reporte_activos_resumido(Conexion& c, Hoja& h, const FiltroReporteA
         });
         for (int col : {4, 6, 7, 8, 9}) a_la_derecha(h, col, fila);
         h.set_bordes(Rango{1, fila, 9, fila}, EstiloBorde::Fino, false, QColor(Qt::black));
-        const QHash<QString, Totales> totales = totales_grupo(g.id);
+        const QHash<QString, Totales> totales = totales_grupos.value(g.id);
         for (const Activo& a : activos.value(g.id)) {
             const Totales t = totales.value(a.codigo);
             const double meses_dep = t.meses_dep, meses_pen = t.meses_pen, costo = t.costo, tot_dep = t.tot_dep, tot_pen = t.tot_pen;

@@ -36,6 +36,13 @@ public:
 
 const QDate kInicio(2024, 1, 31);
 
+// The id of the second-last group (the one with a Null name, of the two just inserted).
+int grupos_extra(Conexion& c) {
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT MAX(act_id) - 1 FROM grupo_activo_fijo"));
+    return rs.campo(0).toInt();
+}
+
 void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     crear_estructura_empresa(c);
     sesion().fijar(c.backend());
@@ -102,6 +109,21 @@ void preparar(Conexion& c, int activos, int cuotas, int solicitudes) {
     otro(3, QStringLiteral("Z0001"), QDateTime(QDate(2024, 4, 1), QTime(0, 0)), 3);
     for (int q = 0; q < 3; ++q)
         cuota.agregar({3, QStringLiteral("Z0001"), QDateTime(QDate(2024, 4, 1).addMonths(q), QTime(0, 0)), 7.25 + q, QVariant()});
+    // Groups named Null and empty, each with an asset named Null or empty; an accented code in
+    // other letters on its instalments; and an asset of many small instalments that do not add up
+    // exactly (0.1, 0.2, 0.3), written from the last date back, half of them posted.
+    c.ejecutar(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES (NULL), ('')"));
+    const int nulo_grupo = grupos_extra(c);
+    c.ejecutar(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_monto, af_fecha, af_cantidad, af_periodo, foto, af_adqui) "
+                              "VALUES (?, 'Ñandú-01', NULL, 90, ?, 36, NULL, '', ?), (?, 'ñandú-02', '', 90, ?, 36, 'Mensual', '', ?)"),
+               {nulo_grupo, QDateTime(QDate(2024, 1, 15), QTime(0, 0)), QDateTime(QDate(2024, 1, 15), QTime(0, 0)), nulo_grupo + 1,
+                QDateTime(QDate(2024, 1, 15), QTime(0, 0)), QDateTime(QDate(2024, 1, 15), QTime(0, 0))});
+    for (int q = 35; q >= 0; --q) {
+        const QDateTime d(QDate(2024, 1, 15).addMonths(q), QTime(0, 0));
+        cuota.agregar({nulo_grupo, q % 2 ? QStringLiteral("ÑANDú-01") : QStringLiteral("Ñandú-01"), d, 0.1 * (1 + q % 3),
+                       q % 2 ? QVariant() : QVariant(QStringLiteral("2024%1-0011").arg(q % 12 + 1, 2, 10, QLatin1Char('0')))});
+        cuota.agregar({nulo_grupo + 1, QStringLiteral("ñandú-02"), d, 0.3 - 0.1 * (q % 3), q < 18 ? QVariant(QStringLiteral("X")) : QVariant()});
+    }
     cuota.vaciar();
     for (int s = 1; s <= solicitudes; ++s) {
         const QDate d = QDate(2024, 1, 1).addDays(s % 366);
@@ -231,6 +253,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     f.titulo = QStringLiteral("ACTIVOS FIJOS");
     Hoja h;
     banco::imprimir(nombre, "reporte de activos detallado", banco::medir_mediana_ms([&] { generar_reporte_activos_detallado(c, h, f); }));
+    banco::imprimir_sentencias(c, nombre, [&] { generar_reporte_activos_detallado(c, h, f); });
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja detallada", h.filas());
     huella(nombre, h);
     banco::volcar_hoja(h, QStringLiteral("%1.detallado.%2").arg(QLatin1String(nombre)).arg(activos));
@@ -239,6 +262,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     f.contabilizado = true;
     banco::imprimir(nombre, "reporte de activos resumido (contabilizado)",
                     banco::medir_mediana_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
+    banco::imprimir_sentencias(c, nombre, [&] { generar_reporte_activos_resumido(c, h, f); });
     std::printf("%-8s %-50s %.17g\n", nombre, "  total depreciado", h.numero(7, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_contabilizado.%2").arg(QLatin1String(nombre)).arg(activos));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumido(c, {}, {}); }));
@@ -248,6 +272,7 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
     f.hasta = QDate(2024, 12, 31);
     banco::imprimir(nombre, "reporte de activos resumido (corte por fechas)",
                     banco::medir_mediana_ms([&] { generar_reporte_activos_resumido(c, h, f); }));
+    banco::imprimir_sentencias(c, nombre, [&] { generar_reporte_activos_resumido(c, h, f); });
     std::printf("%-8s %-50s %10d filas\n", nombre, "  hoja resumida", h.filas());
     std::printf("%-8s %-50s %.17g / %.17g\n", nombre, "  total depreciado / pendiente", h.numero(7, h.filas()), h.numero(9, h.filas()));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido_corte.%2").arg(QLatin1String(nombre)).arg(activos));
@@ -259,6 +284,35 @@ void medir(Conexion& c, const char* nombre, int activos, int cuotas, int solicit
         Hoja x;
         generar_reporte_activos_detallado(c, x, d);
         banco::volcar_hoja(x, QStringLiteral("%1.detallado_depreciado.%2").arg(QLatin1String(nombre)).arg(activos));
+    }
+    if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VOLCADO")) {
+        // the summary's other filters, written out only: one group, one asset of a group, every
+        // asset with its zeros, only a start or an end, posted within a period
+        FiltroReporteActivos r;
+        r.titulo = f.titulo;
+        const auto volcar = [&](const char* de, const FiltroReporteActivos& x) {
+            Hoja y;
+            generar_reporte_activos_resumido(c, y, x);
+            banco::volcar_hoja(y, QStringLiteral("%1.resumido_%2.%3").arg(QLatin1String(nombre), QLatin1String(de)).arg(activos));
+        };
+        r.grupo = 3;
+        volcar("grupo", r);
+        r.activo = QStringLiteral("z0001");
+        volcar("activo", r);
+        r.grupo = -1;
+        r.activo.clear();
+        r.todos = true;
+        volcar("todos", r);
+        r.todos = false;
+        r.desde = QDate(2024, 6, 1);
+        volcar("desde", r);
+        r.desde.reset();
+        r.hasta = QDate(2024, 6, 30);
+        volcar("hasta", r);
+        r.desde = QDate(2024, 3, 1);
+        r.contabilizado = true;
+        r.decimales = 4;
+        volcar("contabilizado_periodo", r);
     }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumido(c, f.desde, f.hasta); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sólo el período, sin agrupar)",

@@ -5,6 +5,8 @@
 // many keys at a time, committed), at the size asked and at ten times fewer entries.
 //   bench_navegador_asientos [entries [deleted [cost centres]]]   (default 20000 1000 40)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the rows listed and the reports' sheets, to compare builds.
+//   MORVEL_BENCH_REPETIR=N times the budget reports and their floors as the median of N runs.
 #include "accounting/centros_costo.h"
 #include "accounting/diario.h"
 #include "accounting/navegador_asientos.h"
@@ -105,6 +107,44 @@ void preparar(Conexion& c, const Medida& m) {
             c.ejecutar(QStringLiteral("INSERT INTO trab_ppto_mes (tpm_fec, tpm_par, tpm_mon, tpm_tot) VALUES (?, ?, ?, ?)"),
                        {QDate(2024, mes, 1).addMonths(1).addDays(-1), cc, mes == 3 && cc % 3 == 0 ? 0.0 : mensual, 12000.5 - cc});
     }
+    // Odd centres: a type named Null and an accented one, each with a centre named Null or empty
+    // (the first with a budget of inexact amounts), a type without centres, a centre without a
+    // type.
+    const int extra = m.centros + 1;
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (3, NULL), (4, 'Almacén Ñandú'), (5, 'Sin centros')"));
+    c.ejecutar(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (?, NULL, 3), (?, '', 4), (?, 'Sin tipo', NULL)"),
+               {extra, extra + 1, extra + 2});
+    for (int mes = 1; mes <= 12; ++mes)
+        c.ejecutar(QStringLiteral("INSERT INTO trab_ppto_mes (tpm_fec, tpm_par, tpm_mon, tpm_tot) VALUES (?, ?, ?, ?)"),
+                   {QDate(2024, mes, 1).addMonths(1).addDays(-1), extra, 0.1 * mes, 0.3});
+    // The year's purchases (a tenth as many as the entries, three lines each) on the centres, the
+    // odd ones and none: invoices, credit and debit notes, every thirteenth annulled, the status
+    // Null, empty or processed, declared on any day of the year, a few the day before or after it
+    // or late on its last day; inexact prices, fractional quantities, 16, 8 and 0 % VAT.
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov) VALUES ('P1')"));
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, id) VALUES ('A1', 'Articulo', 1)"));
+    const int compras = std::max(20, m.asientos / 10);
+    banco::Lote encabezado(c, QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion, status) VALUES "),
+                           QStringLiteral("(?, ?, 'P1', ?, ?, ?)"), 200);
+    banco::Lote linea(c, QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, cantidad, precio, porc_iva, id_cc) VALUES "),
+                      QStringLiteral("(?, ?, 'P1', 'A1', ?, ?, ?, ?)"), 600);
+    for (int k = 1; k <= compras; ++k) {
+        const QString tipo = k % 9 == 0 ? QStringLiteral("DC") : k % 10 == 0 ? QStringLiteral("DD") : QStringLiteral("FC");
+        const QString numero = QStringLiteral("C%1").arg(k);
+        const QDateTime declarada = k % 17 == 0   ? QDateTime(QDate(2023, 12, 31), QTime(23, 0))
+                                    : k % 19 == 0 ? QDateTime(QDate(2025, 1, 1), QTime(0, 0))
+                                    : k % 23 == 0 ? QDateTime(QDate(2024, 12, 31), QTime(18, 30))
+                                                  : QDateTime(QDate(2024, 1, 1).addDays(k * 7 % 366), QTime(0, 0));
+        const QVariant status = k % 13 == 0 ? QVariant(QStringLiteral("ANULADO")) : k % 5 == 0 ? QVariant() : k % 5 == 1 ? QVariant(QString(""))
+                                                                                                           : QVariant(QStringLiteral("PROCESADO"));
+        encabezado.agregar({tipo, numero, declarada, declarada, status});
+        for (int l = 0; l < 3; ++l) {
+            const QVariant centro = (k + l) % 11 == 0 ? QVariant() : QVariant(1 + (k * 3 + l) % (m.centros + 3));
+            linea.agregar({tipo, numero, 1 + l * 0.5, 0.1 * (1 + (k + l) % 3) + k % 7, l == 0 ? 16.0 : l == 1 ? 8.0 : 0.0, centro});
+        }
+    }
+    encabezado.vaciar();
+    linea.vaciar();
     c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
     t.confirmar();
 }
@@ -162,7 +202,8 @@ double suelo_eliminacion(Conexion& c, const std::vector<FilaAsiento>& marcados, 
 void medir(Conexion& c, const char* be, const Medida& m) {
     banco::imprimir(be, qPrintable(QStringLiteral("empresa y diario de prueba (%1 asientos)").arg(m.asientos)),
                     banco::medir_ms([&] { preparar(c, m); }));
-    banco::refrescar_estadisticas(c, {"enc_asiento", "ren_asiento", "encventa", "centro_costo", "ctroc_ctac", "trab_ppto_mes"});
+    banco::refrescar_estadisticas(c, {"enc_asiento", "ren_asiento", "encventa", "tipo_centro_costo", "centro_costo", "ctroc_ctac", "trab_ppto_mes",
+                                       "enccompra", "rencompra"});
     const QVariantList mes{QDate(2024, 3, 1), QDate(2024, 4, 1)};
     FiltroAsientos f;
     f.mes = 3;
@@ -232,36 +273,71 @@ void medir(Conexion& c, const char* be, const Medida& m) {
         o.anio = 2024;
         o.modo = modo;
         banco::imprimir(be, modo == Contable ? "reporte de presupuesto del año (contable)" : "reporte de presupuesto del año (administrativo)",
-                        banco::medir_ms([&] { generar_reporte_presupuesto(c, h, o); }));
+                        banco::medir_mediana_ms([&] { generar_reporte_presupuesto(c, h, o); }));
+        banco::imprimir_sentencias(c, be, [&] { generar_reporte_presupuesto(c, h, o); });
         banco::volcar_hoja(h, QStringLiteral("presupuesto_%1_%2_%3").arg(QLatin1String(be)).arg(modo).arg(m.asientos));
-        {
-            // the same report of one month, written out only
-            Hoja mes;
-            OpcionesPresupuestoCentros d = o;
-            d.mes = 3;
-            generar_reporte_presupuesto(c, mes, d);
-            banco::volcar_hoja(mes, QStringLiteral("presupuesto_marzo_%1_%2_%3").arg(QLatin1String(be)).arg(modo).arg(m.asientos));
+        if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_VOLCADO")) {
+            // the same report of one month, of one type, of one centre (of the odd ones too), of a
+            // centre of another type and of one that does not exist, written out only
+            const auto volcar = [&](const char* de, int mes, int tipo, int partida) {
+                Hoja x;
+                OpcionesPresupuestoCentros d = o;
+                d.mes = mes;
+                d.tipo = tipo;
+                d.partida = partida;
+                generar_reporte_presupuesto(c, x, d);
+                banco::volcar_hoja(x, QStringLiteral("presupuesto_%1_%2_%3_%4").arg(QLatin1String(de), QLatin1String(be)).arg(modo).arg(m.asientos));
+            };
+            volcar("marzo", 3, 0, 0);
+            volcar("diciembre_tipo", 12, 2, 0);
+            volcar("tipo_nulo", 0, 3, 0);
+            volcar("centro", 0, 0, 7);
+            volcar("centro_sin_descripcion", 6, 0, m.centros + 2);
+            volcar("centro_de_otro_tipo", 0, 2, 2);
+            volcar("centro_sin_tipo", 0, 0, m.centros + 3);
+            volcar("centro_inexistente", 0, 0, 9999);
         }
-        // The centres and their budgets of the year, and what was executed: the journal lines of
-        // the year on a centre's linked account, or the year's purchase lines with a centre.
-        banco::imprimir_suelo(be, banco::medir_ms([&] {
-            const QVariantList anio{QDate(2024, 1, 1), QDate(2025, 1, 1)};
-            banco::leer_filas(c, QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion FROM tipo_centro_costo t "
-                                                "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id"));
-            banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_fec, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec >= ? AND tpm_fec < ?"),
-                              anio);
+        // The centres with their types, the budget rows the report shows (those of January for the
+        // year: each centre's figure of the year's first month), and what was executed: the
+        // journal lines of the year on a centre's linked account, or the year's purchase lines
+        // with a centre, with what gives their sign (the document type's credit mark) and whether
+        // the purchase counts (its status).
+        const QVariantList anio{QDate(2024, 1, 1), QDate(2025, 1, 1)};
+        const auto ejecutado = [&](bool signo_y_estado) {
             if (modo == Contable)
                 banco::leer_filas(c, QStringLiteral("SELECT r.das_id_cc, a.as_fecha, r.das_debe, r.das_haber FROM enc_asiento a "
                                                     "INNER JOIN ren_asiento r ON r.das_id = a.as_id INNER JOIN ctroc_ctac k "
                                                     "ON k.id_cc = r.das_id_cc AND k.id_cta_contable = r.das_cc_asi "
                                                     "WHERE a.as_fecha >= ? AND a.as_fecha < ?"),
                                   anio);
+            else if (signo_y_estado)
+                banco::leer_filas(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad, r.porc_iva, t.td_nc, e.status "
+                                                    "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
+                                                    "AND e.tipo_doc = r.tipo_doc LEFT JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                                    "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
+                                  anio);
             else
                 banco::leer_filas(c, QStringLiteral("SELECT r.id_cc, e.fecha_declaracion, r.precio, r.cantidad FROM rencompra r "
                                                     "INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero "
                                                     "AND e.tipo_doc = r.tipo_doc WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ?"),
                                   anio);
+        };
+        const QString centros = QStringLiteral("SELECT t.tcc_id, t.descripcion, c.cc_id, c.descripcion FROM tipo_centro_costo t "
+                                               "INNER JOIN centro_costo c ON c.tcc_id = t.tcc_id");
+        banco::imprimir_suelo(be, banco::medir_mediana_ms([&] {
+            banco::leer_filas(c, centros);
+            banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_mon, tpm_tot FROM trab_ppto_mes WHERE tpm_fec = ?"), {QDate(2024, 1, 31)});
+            ejecutado(true);
         }));
+        banco::imprimir(be, modo == Contable ? "  old floor: the year's budget rows (not the floor)"
+                                             : "  old floor: the year's budget rows, no sign nor status (not the floor)",
+                        banco::medir_mediana_ms([&] {
+                            banco::leer_filas(c, centros);
+                            banco::leer_filas(c, QStringLiteral("SELECT tpm_par, tpm_fec, tpm_mon, tpm_tot FROM trab_ppto_mes "
+                                                                "WHERE tpm_fec >= ? AND tpm_fec < ?"),
+                                              anio);
+                            ejecutado(false);
+                        }));
     }
     imprimir_eliminacion();
 }

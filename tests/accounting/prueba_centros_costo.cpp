@@ -287,6 +287,74 @@ private slots:
         QCOMPARE(h.texto(4, 9), QString());  // only the chosen centre
         QCOMPARE(h.formula(34, 9), QStringLiteral("=SUM(AH8:AH8)"));
     }
+
+    // The report's blocks: the types by code, each with its centres by code and each centre with
+    // its own budget row, whatever order they were written in; a type named Null, a type without
+    // centres and a centre without a type left out; one type, one centre, a centre of another type.
+    void reporte_por_tipo_y_centro() {
+        Conexion& c = conexion();
+        sql(QStringLiteral("INSERT INTO tipo_centro_costo (tcc_id, descripcion) VALUES (7, 'Zeta ñ'), (2, NULL), (5, 'Sin centros')"));
+        sql(QStringLiteral("INSERT INTO centro_costo (cc_id, descripcion, tcc_id) VALUES (30, 'Treinta', 2), (4, '', 7), (12, 'Doce', 2), "
+                           "(8, NULL, 7), (15, 'Sin tipo', NULL)"));
+        // (month, centre, amount, total): a month without amount or below zero shows the total
+        const struct {
+            int mes, centro;
+            double monto, total;
+        } filas[] = {{1, 12, 0, 1200.5}, {3, 12, 0.1, 1200.5}, {1, 30, 0.3, 9}, {1, 8, -5, 7}, {3, 15, 50, 50}};
+        for (const auto& f : filas)
+            sql(QStringLiteral("INSERT INTO trab_ppto_mes (tpm_fec, tpm_par, tpm_mon, tpm_tot) VALUES (?, ?, ?, ?)"),
+                {QDate(2024, f.mes, 1).addMonths(1).addDays(-1), f.centro, f.monto, f.total});
+        sin_claves_foraneas();
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_emision, fecha_declaracion) VALUES ('FC', 'A1', 'P1', ?, ?)"),
+            {QDate(2024, 3, 2), QDate(2024, 3, 2)});
+        sql(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, cantidad, precio, porc_iva, id_cc) VALUES "
+                           "('FC', 'A1', 'P1', 1, 10, 0, 30), ('FC', 'A1', 'P1', 2, 0.25, 0, 4), ('FC', 'A1', 'P1', 1, 99, 0, 15)"));
+        sql(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        // Each centre's row of the sheet as "type|centre|description|budget|executed|balance" (the
+        // month's columns from `ejecutado`), and each block's total row.
+        const auto cifra = [](double x) { return QString::number(x, 'g', QLocale::FloatingPointShortest); };
+        const auto fila = [&](const QString& tipo, int centro, const QString& descripcion, double partida, double ejecutado, double saldo) {
+            return QStringLiteral("%1|%2|%3|%4|%5|%6").arg(tipo).arg(centro).arg(descripcion, cifra(partida), cifra(ejecutado), cifra(saldo));
+        };
+        const auto filas_hoja = [&](const Hoja& h, int ejecutado) {
+            QStringList r;
+            for (int f = 8; f <= h.filas(); ++f)
+                if (!h.texto(4, f).isEmpty() && h.texto(4, f) != QStringLiteral("PARTIDA PRESUPUESTARIA"))
+                    r << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                             .arg(h.texto(1, f), h.texto(4, f), h.texto(6, f), cifra(h.numero(9, f)), cifra(h.numero(ejecutado, f)),
+                                  cifra(h.numero(ejecutado + 1, f)));
+                else if (h.texto(1, f).startsWith(QStringLiteral("TOTAL")))
+                    r << h.texto(1, f);
+            return r;
+        };
+        const QString zeta = QStringLiteral("Zeta ñ"), total_zeta = QStringLiteral("TOTAL ZETA Ñ"), total_nulo = QStringLiteral("TOTAL ");
+        Hoja h;
+        OpcionesPresupuestoCentros o;
+        o.anio = 2024;
+        o.modo = Administrativo;
+        generar_reporte_presupuesto(c, h, o);
+        // the year: January's budget figures, March's purchases (columns 15 and 16)
+        QCOMPARE(filas_hoja(h, 15), (QStringList{fila({}, 12, QStringLiteral("Doce"), 1200.5, 0, 1200.5),
+                                                 fila({}, 30, QStringLiteral("Treinta"), 0.3, 10, 0.3 - 10), total_nulo, fila(zeta, 4, {}, 0, 0.5, -0.5),
+                                                 fila({}, 8, {}, 7, 0, 7), total_zeta}));
+        o.mes = 3;
+        generar_reporte_presupuesto(c, h, o);
+        QCOMPARE(filas_hoja(h, 11), (QStringList{fila({}, 12, QStringLiteral("Doce"), 0.1, 0, 0.1), fila({}, 30, QStringLiteral("Treinta"), 0, 10, -10),
+                                                 total_nulo, fila(zeta, 4, {}, 0, 0.5, -0.5), fila({}, 8, {}, 0, 0, 0), total_zeta}));
+        o.tipo = 7;
+        generar_reporte_presupuesto(c, h, o);
+        QCOMPARE(filas_hoja(h, 11), (QStringList{fila(zeta, 4, {}, 0, 0.5, -0.5), fila({}, 8, {}, 0, 0, 0), total_zeta}));
+        o.partida = 8;
+        generar_reporte_presupuesto(c, h, o);
+        QCOMPARE(filas_hoja(h, 11), (QStringList{fila(zeta, 8, {}, 0, 0, 0), total_zeta}));
+        // a centre of another type, a centre without a type: no block
+        for (const int partida : {30, 15}) {
+            o.partida = partida;
+            generar_reporte_presupuesto(c, h, o);
+            QCOMPARE(filas_hoja(h, 11), QStringList());
+            o.tipo = 0;
+        }
+    }
 };
 
 MORVEL_TEST_DB(PruebaCentrosCosto)

@@ -1,7 +1,9 @@
 // The fixed-asset report: depreciated and pending per asset in the detailed and the summarised
 // layout, the text "NULL" in nro_asi counted as pending, assets without figures left out.
 #include "assets/reporte_activos.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
+#include "core/valores.h"
 #include "tests/core/apoyo_negocio.h"
 #include "tests/support/morvel_test.h"
 
@@ -143,6 +145,82 @@ private slots:
         sql(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_gaf = ?"), {grupo});
         sql(QStringLiteral("DELETE FROM activo_fijo WHERE af_gaf = ?"), {grupo});
         sql(QStringLiteral("DELETE FROM grupo_activo_fijo WHERE act_id = ?"), {grupo});
+    }
+
+    // Each asset's figures of the summary are the ones a grouped read of its group alone gives,
+    // bit for bit: many inexact instalments (0.1, 0.2, 0.3) written out of date order, posted or
+    // not, a code in other letters, assets in two groups and a group without assets; for every
+    // group and for one, by posted state and by a period.
+    void resumen_como_la_lectura_de_cada_grupo() {
+        sql(QStringLiteral("INSERT INTO grupo_activo_fijo (act_Des) VALUES ('MOBILIARIO'), (NULL), ('VACIO')"));
+        const int grupo = valor(QStringLiteral("SELECT MAX(act_id) FROM grupo_activo_fijo")).toInt() - 2;
+        const QStringList codigos{QStringLiteral("M1"), QStringLiteral("Ñ-2"), QStringLiteral("A1")};
+        for (int k = 0; k < 3; ++k)
+            sql(QStringLiteral("INSERT INTO activo_fijo (af_gaf, af_art, af_des, af_periodo, af_fecha, foto, af_adqui) "
+                               "VALUES (?, ?, NULL, 'Mensual', '2024-01-31', '', '2024-01-31')"),
+                {grupo + k / 2, codigos[k]});
+        for (int k = 0; k < 3; ++k)
+            for (int q = 29; q >= 0; --q)
+                sql(QStringLiteral("INSERT INTO activo_fijo_dep (afd_gaf, afd_art, afd_fecha, afd_monto, nro_asi) VALUES (?, ?, ?, ?, ?)"),
+                    {grupo + k / 2, q % 2 && k == 0 ? QStringLiteral("m1") : codigos[k], QDateTime(QDate(2023, 1, 31).addMonths((q * 7) % 30), QTime(0, 0)),
+                     0.1 * (1 + (q + k) % 3), q % 3 ? QVariant() : QVariant(QStringLiteral("X%1").arg(q))});
+        const QString cuotas = conexion().es_sqlite() ? QStringLiteral("CROSS JOIN") : QStringLiteral("INNER JOIN");
+        for (const bool contabilizado : {true, false})
+            for (const int listado : {-1, grupo + 1}) {
+                FiltroReporteActivos f;
+                f.grupo = listado;
+                f.contabilizado = contabilizado;
+                QString dep = QStringLiteral("nro_asi IS NOT NULL AND nro_asi <> 'NULL'"), pen = QStringLiteral("nro_asi IS NULL OR nro_asi = 'NULL'");
+                QVariantList v;
+                if (!contabilizado) {
+                    f.desde = QDate(2023, 6, 1);
+                    f.hasta = QDate(2024, 3, 31);
+                    dep = QStringLiteral("afd_fecha >= ? AND afd_fecha < ?");
+                    pen = QStringLiteral("afd_fecha >= ?");
+                    v = {*f.desde, QDate(2024, 4, 1), QDate(2024, 4, 1), *f.desde, QDate(2024, 4, 1), QDate(2024, 4, 1)};
+                }
+                Hoja h;
+                generar_reporte_activos_resumido(conexion(), h, f);
+                int filas = 0;
+                QList<int> grupos{listado};
+                if (listado < 0) {
+                    grupos.clear();
+                    Recordset rg;
+                    rg.abrir(QStringLiteral("SELECT act_id FROM grupo_activo_fijo"));
+                    for (; !rg.eof(); rg.siguiente()) grupos << a_entero(rg.campo(0));
+                }
+                for (const int g : grupos) {
+                    Recordset rs;
+                    rs.abrir(QStringLiteral("SELECT a.af_art, COUNT(CASE WHEN %1 THEN 1 END), COUNT(CASE WHEN %2 THEN 1 END), SUM(d.afd_monto), "
+                                            "SUM(CASE WHEN %1 THEN d.afd_monto END), SUM(CASE WHEN %2 THEN d.afd_monto END) FROM activo_fijo a %3 "
+                                            "activo_fijo_dep d ON d.afd_gaf = a.af_gaf AND d.afd_art = a.af_art WHERE a.af_gaf = ? GROUP BY a.af_art")
+                                 .arg(dep, pen, cuotas),
+                             QVariantList(v) << g);
+                    const int titulo = fila_con(h, 1, QString::number(g) + QLatin1Char(' ') + valor(QStringLiteral("SELECT act_Des FROM grupo_activo_fijo WHERE act_id = ?"), {g}).toString());
+                    QVERIFY(titulo > 0);
+                    for (; !rs.eof(); rs.siguiente()) {
+                        const int fila = fila_con(h, 1, rs.texto(QStringLiteral("af_art")), titulo);
+                        QVERIFY(fila > titulo);
+                        // cost, months and total depreciated, months and total pending
+                        const double esperadas[] = {a_doble(rs.campo(3)), a_doble(rs.campo(1)), a_doble(rs.campo(4)), a_doble(rs.campo(2)),
+                                                    a_doble(rs.campo(5))};
+                        const int columnas[] = {4, 6, 7, 8, 9};
+                        for (int i = 0; i < 5; ++i)
+                            if (esperadas[i] != h.numero(columnas[i], fila))
+                                QFAIL(qPrintable(QStringLiteral("grupo %1 %2 columna %3: %4 en lugar de %5")
+                                                     .arg(g)
+                                                     .arg(rs.texto(QStringLiteral("af_art")))
+                                                     .arg(columnas[i])
+                                                     .arg(h.numero(columnas[i], fila), 0, 'g', 17)
+                                                     .arg(esperadas[i], 0, 'g', 17)));
+                        ++filas;
+                    }
+                }
+                QCOMPARE(filas, listado < 0 ? 4 : 1);
+            }
+        sql(QStringLiteral("DELETE FROM activo_fijo_dep WHERE afd_gaf >= ?"), {grupo});
+        sql(QStringLiteral("DELETE FROM activo_fijo WHERE af_gaf >= ?"), {grupo});
+        sql(QStringLiteral("DELETE FROM grupo_activo_fijo WHERE act_id >= ?"), {grupo});
     }
 
     void decimales_y_titulo() {
