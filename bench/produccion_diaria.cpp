@@ -2,8 +2,11 @@
 // consumption exit per warehouse, the product valued at the cost of its materials), its re-save
 // in place and its window, and the load of a production order with 500 production entries in its
 // window (the order, its material lines with what was used, the produced list) and in its report.
-// Each is printed beside its raw SQL floor, at the sizes asked and at ten times fewer.
-//   bench_produccion_diaria [materials] [entries]   (default 100 500)
+// Each is printed beside its raw SQL floor, at the sizes asked and at ten times fewer. With `other
+// runs`, the company also holds that many runs of 2,000 other orders over the year before (an entry
+// and an exit related to it, one line each, of articles of their own), which a read of the order's
+// entries or of a run's exits passes over.
+//   bench_produccion_diaria [materials] [entries] [other runs]   (default 100 500 0)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_REPETIR=N prints the median of N saves of each kind (N new runs of the order, the
 //   last one saved again N times) and of N runs of each floor.
@@ -60,7 +63,7 @@ public:
 
 QString material(int i) { return QStringLiteral("M%1").arg(i, 4, 10, QLatin1Char('0')); }
 
-void preparar(Conexion& c, int materiales, int entradas) {
+void preparar(Conexion& c, int materiales, int entradas, int otras) {
     crear_estructura_empresa(c);
     actualizar_esquema_inicio(c);
     sesion().fijar(c.backend());
@@ -160,6 +163,29 @@ void preparar(Conexion& c, int materiales, int entradas) {
                {kDia.addDays(-1), kDia.addDays(-1)});
     c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_producido, "
                               "mid_id_ubicacion) VALUES (90, 1, 1, 'PT', 0.3, 0.3, 1), (91, 1, -1, 'M0001', 0.1, 0, 1)"));
+    if (otras > 0) {
+        // The runs of other orders: entries and exits of articles of their own (the figures of the
+        // run's articles stay as they are), numbered after every movement above.
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, id, cod_alm, cod_uni) VALUES "
+                                  "('OTRO-PT', 'Otro producto', 'Inventario', 1, 900001, 1, 1), "
+                                  "('OTRO-MP', 'Otro material', 'Inventario', 1, 900002, 1, 1)"));
+        banco::Lote cab(c, QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, "
+                                          "mi_prod, mi_mov, mi_id_trab, mi_id_rel, mi_cod_alm_rel) VALUES "),
+                        QStringLiteral("(?, ?, ?, ?, -1, ?, -1, ?, 1, ?, ?)"));
+        banco::Lote ren(c, QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                          "mid_producido, mid_precio, mid_precio_prom, mid_id_ubicacion) VALUES "),
+                        QStringLiteral("(?, ?, ?, ?, ?, ?, 1, 1, ?)"));
+        for (int k = 0; k < otras; ++k) {
+            const int entrada = 1000000 + 2 * k, almacen = 1 + k % 3, orden = 10 + k % 2000;
+            const QDate fecha = kDia.addDays(-1 - k % 365);
+            cab.agregar({entrada, almacen, 1, fecha, orden, 3, QVariant(), QVariant()});
+            cab.agregar({entrada + 1, almacen, -1, fecha, orden, 5, entrada, almacen});
+            ren.agregar({entrada, almacen, 1, QStringLiteral("OTRO-PT"), 2, 2, almacen});
+            ren.agregar({entrada + 1, almacen, -1, QStringLiteral("OTRO-MP"), 1, 0, almacen});
+        }
+        cab.vaciar();
+        ren.vaciar();
+    }
     if (variadas()) {
         // An accented article, one whose only entry has no price, and the first material with two
         // prices on the run's day, an unconfirmed entry and one after the day.
@@ -417,8 +443,8 @@ void volcar_campos(QTextStream& t, std::initializer_list<const QLineEdit*> campo
     for (const QLineEdit* e : campos) t << "campo " << ++campo << u'=' << e->text() << u'\n';
 }
 
-void medir(Conexion& c, const char* nombre, int materiales, int entradas) {
-    preparar(c, materiales, entradas);
+void medir(Conexion& c, const char* nombre, int materiales, int entradas, int otras) {
+    preparar(c, materiales, entradas, otras);
     ProduccionDiaria p;
     p.almacen = 1;
     p.fecha = kDia;
@@ -584,6 +610,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int materiales = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100;
     const int entradas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    const int otras = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 0;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
@@ -591,7 +618,7 @@ int main(int argc, char** argv) {
     // (three materials at least: the odd orders' lines name the first three)
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("produccion_diaria"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(3, materiales / parte), std::max(1, entradas / parte));
+            medir(conexion(), nombre, std::max(3, materiales / parte), std::max(1, entradas / parte), otras / parte);
         });
     return 0;
 }

@@ -104,7 +104,8 @@ QString consulta_existencia(const QString& codigo, const QDate& fecha, int almac
         v << lote;
     }
     if (orden > 0) {
-        sql += QStringLiteral(" AND e.mi_nro_op = ?");
+        // (not through the index by order: the article's lines lead, and are added in that order)
+        sql += QStringLiteral(" AND e.mi_nro_op + 0 = ?");
         v << orden;
     }
     if (mi_id > 0) {

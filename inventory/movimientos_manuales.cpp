@@ -83,7 +83,9 @@ struct Nombrado {
 std::vector<Nombrado> movimientos_que_nombran(int mi_id, int almacen) {
     std::vector<Nombrado> r;
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ?"),
+    // (on SQLite in the order they were written, on MariaDB by number and warehouse)
+    rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_id_rel = ? AND mi_cod_alm_rel = ? ORDER BY ") +
+                 (conexion().es_sqlite() ? QStringLiteral("rowid") : QStringLiteral("mi_id, mi_cod_alm")),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())
         r.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")),

@@ -51,7 +51,8 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id) {
 
     // An entry whose lines give no produced quantity counts 0 and the list goes on. Each entry's
     // worker and warehouse come with it (as describir_trabajador and buscar_descripcion_almacen
-    // give them: empty when missing).
+    // give them: empty when missing). The entries of one day and number are taken by warehouse,
+    // as the index by date gave them (the balance is a running sum).
     rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_id_trab, "
                             "(SELECT SUM(d.mid_producido) FROM det_mov_inv d WHERE d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                             "AND d.mid_tipo_mov = e.mi_tipo_mov) AS producido, t.id_trabajador AS trabajador, t.nombre, t.apellido, t.dpto, "
@@ -59,7 +60,7 @@ double llenar_reporte_orden_produccion(Hoja& h, int op_id) {
                             "LEFT JOIN trabajador t ON t.id_trabajador = COALESCE(e.mi_id_trab, 0) "
                             "LEFT JOIN alm_art w ON w.id_alm = COALESCE(e.mi_cod_alm, 0) "
                             "WHERE e.mi_nro_op = ? AND e.mi_tipo_mov = 1 AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') "
-                            "ORDER BY e.mi_fecha, e.mi_id"),
+                            "ORDER BY e.mi_fecha, e.mi_id, e.mi_cod_alm"),
              {op_id});
     bool alguna = false;
     QVariant dpto, comision;

@@ -229,7 +229,8 @@ QString suma_antes_de_movimiento(const QString& codigo, const QDate& fecha, int 
         v << lote;
     }
     if (op_id > 0) {
-        sql += QStringLiteral(" AND e.mi_nro_op = ?");
+        // (not through the index by order: the article's lines lead, and are added in that order)
+        sql += QStringLiteral(" AND e.mi_nro_op + 0 = ?");
         v << op_id;
     }
     return sql;

@@ -351,6 +351,16 @@ const IndiceAgregado indices[] = {
      "a transport guide is the set of movements holding its number: printing, listing and numbering a guide look it up"},
     {"enc_mov_inv", "ix_enc_mov_inv_despacho", "mi_tipo_mov, mi_status, mi_codi_alm",
      "the pending orders are the exit movements of a status without a warehouse clerk"},
+    {"enc_mov_inv", "ix_enc_mov_inv_orden", "mi_nro_op, mi_tipo_mov, mi_fecha, mi_confirmado",
+     "a production order's window, its report, its close and the run's save find the order's entries and exits by the "
+     "order's number: without this index each of them reads every movement of the company. An order's entries come "
+     "through it by date and confirmation, the order in which the produced quantities were added when they were "
+     "reached by type and date"},
+    {"enc_mov_inv", "ix_enc_mov_inv_par", "mi_id_rel, mi_cod_alm_rel",
+     "a production run's window and save, its removal and the cost of a continuous production reach the exits related "
+     "to an entry (and a transfer its other half) by the movement they name: without this index each of them reads "
+     "every movement line of the company. On SQLite it holds only the movements that name one",
+     false, false, "mi_id_rel IS NOT NULL"},
     {"enc_cxc", "ix_enc_cxc_nota", "tipo_dnc, nro_nc",
      "the credit a purchase credit note gives adds the money the supplier returned for it, the receipts that name "
      "the note: without this index each note of a statement, a payables summary or a payment order reads every "
@@ -847,9 +857,10 @@ void crear_indices_agregados(Conexion& c)
         // SQLite index names carry their table, as the translated lists name them.
         const QString nombre = c.es_sqlite() ? nombre_indice_sqlite(QLatin1String(i.tabla), QLatin1String(i.nombre))
                                              : QString::fromLatin1(i.nombre);
-        const QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
-                                .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), identificador(nombre, c.backend()),
-                                     QLatin1String(i.tabla), QLatin1String(i.columnas));
+        QString sql = QStringLiteral("CREATE %1INDEX IF NOT EXISTS %2 ON %3 (%4)")
+                          .arg(i.unico ? QStringLiteral("UNIQUE ") : QString(), identificador(nombre, c.backend()),
+                               QLatin1String(i.tabla), QLatin1String(i.columnas));
+        if (i.solo_filas_sqlite && c.es_sqlite()) sql += QStringLiteral(" WHERE ") + QLatin1String(i.solo_filas_sqlite);
         c.intentar(sql);  // a missing table or column is passed over
     }
 }

@@ -37,6 +37,10 @@ struct IndiceAgregado {
     const char* motivo;
     bool unico = false;    // a unique key (empty values are stored as NULL, which it allows more than once)
     bool solo_sqlite = false;  // SQLite's planner needs it; the server reads those rows otherwise
+    // SQLite: the index holds only the rows this condition is true of (a partial index), so that
+    // its planner never reads through it the rows it leaves out (for "col IS NULL": its statistics
+    // keep one average of rows per value, which takes the many rows of no value for a few)
+    const char* solo_filas_sqlite = nullptr;
 };
 
 // Columns the lists never create that other modules read (a gap of the lists), added with

@@ -60,7 +60,7 @@ std::vector<MovimientoRelacionado> movimientos_relacionados(int mi_id, int almac
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, w.desc_alm, e.mi_fecha, e.mi_comentario, e.mi_status FROM enc_mov_inv e "
                             "INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm "
-                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_receta = 0 ORDER BY e.mi_id"),
+                            "WHERE e.mi_id_rel = ? AND e.mi_cod_alm_rel = ? AND e.mi_receta = 0 ORDER BY e.mi_id, e.mi_cod_alm"),
              {mi_id, almacen});
     for (; !rs.eof(); rs.siguiente())
         r.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), rs.texto(QStringLiteral("desc_alm")),

@@ -270,7 +270,11 @@ void eliminar_renglon_por(int mi_id, int almacen) {
         };
         std::vector<Mov> movs{{mi_id, almacen, -1}};
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm FROM enc_mov_inv WHERE mi_tipo_mov = 1 AND mi_id_rel = ? AND mi_cod_alm_rel = ?"),
+        // (by date and confirmation, then on SQLite in the order they were written, on MariaDB by
+        // number and warehouse: the order they came in through the index by type and date)
+        rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm FROM enc_mov_inv WHERE mi_tipo_mov = 1 AND mi_id_rel = ? AND mi_cod_alm_rel = ? "
+                                "ORDER BY mi_fecha, mi_confirmado, ") +
+                     (c.es_sqlite() ? QStringLiteral("rowid") : QStringLiteral("mi_id, mi_cod_alm")),
                  {mi_id, almacen});
         for (; !rs.eof(); rs.siguiente()) movs.push_back({rs.entero(QStringLiteral("mi_id")), rs.entero(QStringLiteral("mi_cod_alm")), 1});
         rs.cerrar();

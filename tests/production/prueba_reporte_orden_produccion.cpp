@@ -8,10 +8,14 @@
 #include "core/traspaso_produccion.h"
 #include "inventory/movimientos.h"
 #include "production/formulas.h"
+#include "production/frm_orden_producc.h"
 #include "production/frm_r_prod.h"
 #include "production/reporte_orden_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
+
+#include <QLineEdit>
+#include <QListWidget>
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -96,6 +100,62 @@ private slots:
         QCOMPARE(llenar_reporte_orden_produccion(vacia, orden + 99), 0.0);
         QVERIFY(vacia.texto(2, 7).isEmpty());
         QCOMPARE(vacia.filas(), 18);
+    }
+
+    // The order's entries come by date, the confirmed ones of a day first, on both back ends:
+    // in the window's produced list, then (of one day and number) on SQLite in the order they were
+    // written and on MariaDB by warehouse; in the report, whose balance is a running sum, by date,
+    // number and warehouse.
+    void entradas_por_fecha_en_ambas_bases() {
+        EmpresaPrueba e(Esquema::Completa);
+        const int a = almacen_prod(QStringLiteral("Planta"));
+        const int b = almacen_prod(QStringLiteral("Depósito"));
+        articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), a);
+        trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
+        Formula formula;
+        formula.enc_art = QStringLiteral("PT");
+        formula.enc_maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
+        formula.enc_uni = unidad_prod(QStringLiteral("KG"));
+        formula.enc_cant = 1;
+        const int orden = orden_prod(guardar_formula(formula), QStringLiteral("PT"), 100, kDia, QStringLiteral("PENDIENTE"), 5);
+        const int tarde = entrada_produccion(a, kDia.addDays(2), QStringLiteral("PT"), 30, orden);
+        const int primera = entrada_produccion(a, kDia, QStringLiteral("PT"), 20, orden);
+        const int confirmada = entrada_produccion(a, kDia.addDays(2), QStringLiteral("PT"), 10, orden);
+        conexion().ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = ? AND mi_tipo_mov = 1"), {tarde});
+        // an entry of another order between them, and one number in two warehouses, the second
+        // warehouse's written first
+        entrada_produccion(a, kDia.addDays(1), QStringLiteral("PT"), 7, orden + 1);
+        for (const int w : {b, a})
+            conexion().ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado, mi_nro_op, "
+                                               "mi_id_trab) VALUES (900, ?, 1, ?, -1, ?, 5)"),
+                                {w, kDia.addDays(3), orden});
+        conexion().ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                           "mid_producido) VALUES (900, ?, 1, 'PT', 1, 4), (900, ?, 1, 'PT', 1, 6)"),
+                            {a, b});
+
+        FrmOrdenProducc f;
+        f.txtNro->setText(QString::number(orden));
+        f.buscar_datos();
+        QStringList lista;
+        for (int i = 1; i < f.lstProducido->count(); ++i)
+            lista << QStringLiteral("%1/%2").arg(f.lstProducido->item(i)->data(Qt::UserRole).toInt())
+                         .arg(f.lstProducido->item(i)->data(Qt::UserRole + 1).toInt());
+        const QString en = QStringLiteral("/%1").arg(a), eb = QStringLiteral("/%1").arg(b);
+        QStringList esperada{QString::number(primera) + en, QString::number(confirmada) + en, QString::number(tarde) + en};
+        esperada << (conexion().es_sqlite() ? QStringList{QStringLiteral("900") + eb, QStringLiteral("900") + en}
+                                            : QStringList{QStringLiteral("900") + en, QStringLiteral("900") + eb});
+        QCOMPARE(lista, esperada);
+
+        Hoja h;
+        QCOMPARE(llenar_reporte_orden_produccion(h, orden), 30.0);
+        const double cantidades[] = {20, 30, 10, 4, 6};
+        const double saldos[] = {80, 50, 40, 36, 30};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(h.numero(3, 17 + i), cantidades[i]);
+            QCOMPARE(h.numero(4, 17 + i), saldos[i]);
+        }
+        QCOMPARE(h.texto(2, 20), QStringLiteral("Ana Pérez / Planta"));
+        QCOMPARE(h.texto(2, 21), QStringLiteral("Ana Pérez / Depósito"));
     }
 
     void ventana() {

@@ -27,6 +27,17 @@ QString texto(Conexion& c, const QString& sql, const QVariantList& valores = {})
     return rs.eof() ? QString() : rs.campo(0).toString();
 }
 
+// The indexes the program adds to the lists' (named ix_ and ux_), by table.
+QMap<QString, QStringList> indices_agregados(Conexion& c)
+{
+    QMap<QString, QStringList> r;
+    const auto todos = prueba::indices_por_tabla(c);
+    for (auto i = todos.cbegin(); i != todos.cend(); ++i)
+        for (const QString& n : i.value())
+            if (n.contains(QLatin1String("ix_")) || n.contains(QLatin1String("ux_"))) r[i.key()].append(n);
+    return r;
+}
+
 // Tables whose rows tell when and how a list ran rather than what the company holds.
 const QStringList kRegistro{QStringLiteral("version_listas"), QStringLiteral("fallos_listas")};
 
@@ -38,24 +49,40 @@ private slots:
     void init() { fijar_reloj(QDateTime(QDate(2024, 2, 10), QTime(9, 30))); }
     void cleanup() { fijar_reloj(std::nullopt); }
 
-    // A database of an older version, upgraded at start, has the structure of a new company.
+    // A database of an older version, upgraded at start, has the structure of a new company: its
+    // columns and the indexes the program adds.
     void antigua_queda_como_nueva()
     {
-        QMap<QString, QStringList> nueva;
+        QMap<QString, QStringList> nueva, indices;
         {
             EmpresaPrueba e(Esquema::Completa);
             const ResultadoInicio r = actualizar_esquema_inicio(e.conexion());
             QVERIFY(r.actualizacion.completa && r.arranque.completa);
             nueva = prueba::columnas_por_tabla(e.conexion());
+            indices = indices_agregados(e.conexion());
         }
         EmpresaPrueba e;
         prueba::crear_empresa_antigua(e.conexion());
         const ResultadoInicio r = actualizar_esquema_inicio(e.conexion());
         QVERIFY(r.actualizacion.ejecutada && r.arranque.ejecutada);
         QVERIFY(r.actualizacion.completa && r.arranque.completa);
-        const QString d = prueba::diferencias(prueba::columnas_por_tabla(e.conexion()), nueva, QStringLiteral("upgraded"),
-                                              QStringLiteral("new"));
+        QString d = prueba::diferencias(prueba::columnas_por_tabla(e.conexion()), nueva, QStringLiteral("upgraded"),
+                                        QStringLiteral("new"));
         QVERIFY2(d.isEmpty(), qPrintable(d));
+        d = prueba::diferencias(indices_agregados(e.conexion()), indices, QStringLiteral("upgraded"), QStringLiteral("new"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        // among them the movements' indexes by production order and by the movement they name
+        // (on SQLite of the movements that name one)
+        const QStringList movimientos = indices.value(QStringLiteral("enc_mov_inv"));
+        if (e.conexion().es_sqlite()) {
+            QVERIFY(movimientos.contains(QStringLiteral("enc_mov_inv__ix_enc_mov_inv_orden")));
+            QCOMPARE(texto(e.conexion(), QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'enc_mov_inv__ix_enc_mov_inv_par'")),
+                     QStringLiteral("CREATE INDEX \"enc_mov_inv__ix_enc_mov_inv_par\" ON enc_mov_inv (mi_id_rel, mi_cod_alm_rel) "
+                                    "WHERE mi_id_rel IS NOT NULL"));
+        } else {
+            QVERIFY(movimientos.contains(QStringLiteral("ix_enc_mov_inv_orden:mi_nro_op,mi_tipo_mov,mi_fecha,mi_confirmado")));
+            QVERIFY(movimientos.contains(QStringLiteral("ix_enc_mov_inv_par:mi_id_rel,mi_cod_alm_rel")));
+        }
     }
 
     // Running both lists again on an up-to-date database changes neither its structure nor its rows.
