@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -372,6 +374,50 @@ private slots:
         QCOMPARE(filas_compras("SELECT codart FROM rencompra ORDER BY id_renglon"), (QStringList{"A1", "B1", "S1"}));
         QCOMPARE(filas_compras("SELECT cod_art, cta_cble FROM art_cc WHERE numero = 'F-8'"), QStringList{"A1|6.1.01"});
         QCOMPARE(filas_compras("SELECT codigo, ult_costo FROM articulos ORDER BY codigo"), (QStringList{"A1|10", "B1|5", "S1|7"}));
+    }
+
+    // Articles of plain codes, read together: each copies what it copies alone (the newest run of
+    // one document number, ties on the date taken in the type's and the number's order, shares
+    // whose account is not in the chart left out, nothing for an article the document already
+    // distributes), an article on two lines once.
+    void distribuciones_juntas_como_una_por_una() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos'), ('6.1.02', 'Fletes')"));
+        const auto cuota = [&](const char* td, const char* numero, const char* art, const char* cta, int cc, double porc, int dias) {
+            c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                      "VALUES (?, ?, 'P001', ?, ?, ?, ?, ?)"),
+                       {QLatin1String(td), QLatin1String(numero), QLatin1String(art), QLatin1String(cta), cc, porc,
+                        kDiaCompra.addDays(-dias)});
+        };
+        cuota("FC", "D-1", "A1", "6.1.01", 1, 60.25, 10);
+        cuota("FC", "D-1", "A1", "6.1.02", 2, 39.75, 10);
+        cuota("FC", "D-5", "A1", "6.1.01", 3, 100, 10);  // the same day, a later number: it ends the run
+        cuota("NR", "D-1", "A1", "6.1.02", 4, 5, 20);    // so this one is not reached
+        cuota("FC", "X-1", "B1", "9.9.99", 1, 100, 1);   // its account is not in the chart
+        cuota("FC", "D-2", "B1", "6.1.02", 1, 100, 3);
+        cuota("FC", "F-7", "S1", "6.1.01", 1, 100, 2);   // the document's own: S1 copies nothing
+        cuota("FC", "D-3", "S1", "6.1.02", 1, 100, 1);
+        const auto guardada = [&] {
+            DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                         {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
+                                          renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
+                                          renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E")),
+                                          renglon_compra(QStringLiteral("A1"), 3, 9, QStringLiteral("A"), d_.almacen)});
+            OpcionesGuardarCompra op;
+            const ResultadoGuardarCompra r = guardar_compra(doc, op);
+            if (!r.guardado) return QStringList{r.mensaje};
+            return ordenada(filas_compras("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
+                                          "WHERE numero = 'F-7'"));
+        };
+        QStringList una_por_una;
+        {
+            Transaccion t(c);
+            una_por_una = guardada();
+        }  // (undone)
+        const QStringList juntas = guardada();
+        QCOMPARE(juntas, una_por_una);
+        QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-7'")),
+                 ordenada({"A1|6.1.01|1|60.25", "A1|6.1.02|2|39.75", "B1|6.1.02|1|100", "S1|6.1.01|1|100"}));
     }
 
     void numeracion_automatica_y_control_propio() {
