@@ -31,34 +31,27 @@ bool tiene_distribucion(const QString& tipo_doc, const QString& numero, const QS
     return !rs.eof();
 }
 
-// Whether no two of the codes may be one article to a database: each reduced to what any
-// case- and accent-insensitive comparison keeps (ASCII letters lowered, accented Latin letters to
-// their lowered base, trailing spaces dropped) differs; a character with no such reduction may
-// compare equal to others, so it answers false.
-bool articulos_distintos(const QStringList& codigos)
+// What any case- and accent-insensitive comparison keeps of a code: ASCII letters lowered, accented
+// Latin letters to their lowered base, trailing spaces dropped; false for a character with no such
+// reduction (it may compare equal to others).
+bool clave_articulo(const QString& codigo, QString& clave)
 {
-    QSet<QString> claves;
-    for (const QString& codigo : codigos) {
-        QString clave;
-        qsizetype fin = codigo.size();
-        while (fin > 0 && codigo[fin - 1] == QLatin1Char(' '))
-            --fin;
-        for (const QChar ch : QStringView(codigo).left(fin)) {
-            if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
-                clave += ch.toLower();
-                continue;
-            }
-            const QString d = ch.decomposition();
-            if (d.isEmpty() || d[0].unicode() >= 0x7f || !d[0].isLetter())
-                return false;
-            for (qsizetype k = 1; k < d.size(); ++k)
-                if (d[k].category() != QChar::Mark_NonSpacing)
-                    return false;
-            clave += d[0].toLower();
+    clave.clear();
+    qsizetype fin = codigo.size();
+    while (fin > 0 && codigo[fin - 1] == QLatin1Char(' '))
+        --fin;
+    for (const QChar ch : QStringView(codigo).left(fin)) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+            clave += ch.toLower();
+            continue;
         }
-        if (claves.contains(clave))
+        const QString d = ch.decomposition();
+        if (d.isEmpty() || d[0].unicode() >= 0x7f || !d[0].isLetter())
             return false;
-        claves.insert(clave);
+        for (qsizetype k = 1; k < d.size(); ++k)
+            if (d[k].category() != QChar::Mark_NonSpacing)
+                return false;
+        clave += d[0].toLower();
     }
     return true;
 }
@@ -173,12 +166,28 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
     }
     if (distintos.isEmpty())
         return;
-    // (articles that may be one to the database: one after another, as each sees the other's copy)
-    if (!articulos_distintos(distintos)) {
-        for (const QString& a : distintos)
-            copiar_distribucion_cuenta_articulo(tipo_doc, numero, codprov, a);
-        return;
+    // Articles that may be one to the database (their codes reduced alike, or one that cannot be
+    // reduced): one after another, as each sees the other's copy; the rest together.
+    {
+        QStringList claves;
+        QHash<QString, int> veces;
+        bool reducidas = true;
+        for (const QString& a : std::as_const(distintos)) {
+            QString k;
+            reducidas = reducidas && clave_articulo(a, k);
+            claves << k;
+            ++veces[k];
+        }
+        QStringList juntos;
+        for (qsizetype i = 0; i < distintos.size(); ++i)
+            if (!reducidas || veces.value(claves[i]) > 1)
+                copiar_distribucion_cuenta_articulo(tipo_doc, numero, codprov, distintos[i]);
+            else
+                juntos << distintos[i];
+        distintos = juntos;
     }
+    if (distintos.isEmpty())
+        return;
     Conexion& c = conexion();
     // Plain codes none of which the database may take for another: one read of all of them, each
     // row given to the code it carries (a row under a code written otherwise, one by one below).

@@ -379,7 +379,8 @@ private slots:
     // Articles of plain codes, read together: each copies what it copies alone (the newest run of
     // one document number, ties on the date taken in the type's and the number's order, shares
     // whose account is not in the chart left out, nothing for an article the document already
-    // distributes), an article on two lines once.
+    // distributes), an article on two lines once, and once more in small letters (one article to
+    // the database: copied once).
     void distribuciones_juntas_como_una_por_una() {
         Conexion& c = conexion();
         c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos'), ('6.1.02', 'Fletes')"));
@@ -402,7 +403,8 @@ private slots:
                                          {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
                                           renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
                                           renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E")),
-                                          renglon_compra(QStringLiteral("A1"), 3, 9, QStringLiteral("A"), d_.almacen)});
+                                          renglon_compra(QStringLiteral("A1"), 3, 9, QStringLiteral("A"), d_.almacen),
+                                          renglon_compra(QStringLiteral("a1"), 1, 8, QStringLiteral("A"), d_.almacen)});
             OpcionesGuardarCompra op;
             const ResultadoGuardarCompra r = guardar_compra(doc, op);
             if (!r.guardado) return QStringList{r.mensaje};
