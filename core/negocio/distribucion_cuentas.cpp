@@ -189,19 +189,23 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
     if (distintos.isEmpty())
         return;
     Conexion& c = conexion();
-    // Plain codes none of which the database may take for another: one read of all of them, each
-    // row given to the code it carries (a row under a code written otherwise, one by one below).
-    if (claves_exactas_en_lista(distintos)) {
+    // The plain codes (none of which the database may take for another): one read of all of them,
+    // each row given to the code it carries; the others, and all of them when a row comes under a
+    // code written otherwise, each article's own read, many to a statement.
+    QStringList planas, otras;
+    for (const QString& a : std::as_const(distintos))
+        (claves_exactas_en_lista({a}) ? planas : otras) << a;
+    if (!planas.isEmpty() && claves_exactas_en_lista(planas)) {
         bool exactas = true;
         unidad_de_trabajo(c, [&] {
             QHash<QString, qsizetype> lugar;
-            for (qsizetype k = 0; k < distintos.size(); ++k)
-                lugar.insert(distintos[k], k);
-            std::vector<Filas> filas(size_t(distintos.size()));
+            for (qsizetype k = 0; k < planas.size(); ++k)
+                lugar.insert(planas[k], k);
+            std::vector<Filas> filas(size_t(planas.size()));
             leer_por_partes(c,
                             QStringLiteral("SELECT a.cod_art, ") + kCuotasArticulo.arg(QStringLiteral("IN (%1)")) +
                                 QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov"),
-                            {tipo_doc, numero, codprov}, QVariantList(distintos.cbegin(), distintos.cend()), [&](const Recordset& rs) {
+                            {tipo_doc, numero, codprov}, QVariantList(planas.cbegin(), planas.cend()), [&](const Recordset& rs) {
                                 const auto k = lugar.constFind(rs.texto(QStringLiteral("cod_art")));
                                 if (k == lugar.cend())
                                     exactas = false;
@@ -209,11 +213,13 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
                                     filas[size_t(*k)].tomar(rs);
                             });
             if (exactas)
-                escribir_copias(c, tipo_doc, numero, codprov, distintos, filas);
+                escribir_copias(c, tipo_doc, numero, codprov, planas, filas);
         });
         if (exactas)
-            return;
+            distintos = otras;
     }
+    if (distintos.isEmpty())
+        return;
     // Each article's part reads what the article alone reads.
     const QString parte = kCuotasArticulo.arg(QStringLiteral("= ?"));
     constexpr qsizetype kPorLectura = 200;
