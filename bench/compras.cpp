@@ -16,6 +16,7 @@
 #include "suelo_registro_compras.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
 #include "core/rutinas/tasas.h"
@@ -33,6 +34,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QSet>
 
 #include <algorithm>
@@ -332,6 +334,23 @@ void distribuciones_y_articulos_dispares(Conexion& c) {
     t.confirmar();
 }
 
+// (varied) The loaded purchase changed before it is saved again: its second line dropped, its
+// first given a fractional quantity, a Null lot and an accented description, and a line added of
+// an article it already has, with a negative quantity.
+void cambiar_compra_cargada(DocumentoCompra& d, OpcionesGuardarCompra& op) {
+    op.renglones_eliminados = {d.renglones[1].id_renglon};
+    d.renglones.erase(d.renglones.begin() + 1);
+    RenglonCompra& r = d.renglones.front();
+    r.cantidad = r.cant_alm = 2.375;
+    r.nro_lote = QVariant();
+    r.desc_art = QString::fromUtf8("Cambiado «ñ» 'x'");
+    RenglonCompra n = d.renglones.back();
+    n.id_renglon = 0;
+    n.cantidad = n.cant_alm = -0.5;
+    n.precio = 12.345;
+    d.renglones.push_back(n);
+}
+
 // (MORVEL_BENCH_HUELLA=1) the md5 of the purchase of 200 lines as stored: header, lines, account
 // distributions and the articles' last costs
 void huellas_compra(Conexion& c, const char* nombre) {
@@ -342,12 +361,13 @@ void huellas_compra(Conexion& c, const char* nombre) {
                              "SELECT codigo, ult_costo FROM articulos ORDER BY codigo"});
 }
 
-// The raw floor of saving the purchase `d` new: in one transaction that commits, its header
-// written, its lines many to a statement, its articles' account distributions read in one
-// statement (the newest run of each) and the copies written in one, and their last costs in one
-// UPDATE. Written under another number and taken away afterwards with the last costs as they
+// The raw floor of saving the purchase `d` new: in one transaction that commits, the series row
+// locked, its header written, its lines many to a statement, its articles' account distributions
+// read in one statement (the newest run of each) and the copies written in one, their last costs
+// in one UPDATE and the audit row (`completo` false: without the lock and the audit row, the older
+// floor). Written under another number and taken away afterwards with the last costs as they
 // were, outside the time.
-double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d) {
+double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d, bool completo = true) {
     const QString numero = QStringLiteral("F-SUELO");
     QHash<QString, QVariant> costos_antes;
     {
@@ -359,9 +379,11 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d) {
     for (const RenglonCompra& r : d.renglones)
         if (!articulos.contains(r.codart)) articulos << r.codart;
     banco::vaciar_registro(c);
+    const QString accion = QStringLiteral("Registró Compras FC ") + numero;
     const double ms = banco::medir_ms([&] {
         Transaccion t(c);
         const EncabezadoCompra& e = d.e;
+        if (completo) bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), e.tipo_doc);
         c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
                                   "fecha_declaracion, fecha_islr, fecha_iva, fecha_islr2, fecha_dec_iva, subtotal, total, tiva, piva, status, "
                                   "tipo_doca, numeroa, hr, descuento, campus, comentarios, direccion) "
@@ -407,9 +429,15 @@ double suelo_guardar_compra(Conexion& c, const DocumentoCompra& d) {
         c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo%1 END WHERE codigo IN (%2)")
                        .arg(casos, QStringList(claves.size(), QStringLiteral("?")).join(u',')),
                    v + claves);
+        if (completo)
+            c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {QStringLiteral("CONTABLE"), QStringLiteral("127.0.0.1"), accion, QStringLiteral("Compras"), QDate::currentDate(),
+                        QDateTime::currentDateTime()});
         t.confirmar();
     });
     Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion = ?"), {accion});
     for (const char* tabla : {"art_cc", "rencompra", "enccompra"})
         c.ejecutar(QStringLiteral("DELETE FROM %1 WHERE numero = ?").arg(QLatin1String(tabla)), {numero});
     for (auto i = costos_antes.cbegin(); i != costos_antes.cend(); ++i)
@@ -542,13 +570,18 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     if (!guardado || !leido || leido->renglones.size() != 200) std::printf("%-8s la compra de 200 renglones no se guardó\n", nombre);
     op.documento_cargado = true;
     op.status = QStringLiteral("PENDIENTE");
+    // (varied: a line dropped, one added and one changed)
+    if (variadas() && leido) cambiar_compra_cargada(*leido, op);
     banco::imprimir_sentencias(c, nombre, [&] {
         banco::imprimir(nombre, "guardar de nuevo una compra de 200 renglones",
                         banco::medir_ms([&] { guardar_compra(*leido, op); }));
     });
     huellas_compra(c, nombre);
+    banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar de nuevo)",
+                    banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("F-1"), false));
     // (the floor of the first save, measured after the rows above)
     banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar la compra)", suelo_guardar_compra(c, nuevo));
+    banco::imprimir(nombre, "    suelo anterior: sin bloquear la serie ni la fila de auditoría", suelo_guardar_compra(c, nuevo, false));
 }
 
 }  // namespace

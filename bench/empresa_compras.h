@@ -6,6 +6,9 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/permisos.h"
 #include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
@@ -14,6 +17,8 @@
 #include "purchases/compras_diarias.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
+
+#include <QDateTime>
 
 #include <cstdio>
 #include <functional>
@@ -68,6 +73,127 @@ inline void preparar_empresa_compras(Conexion& c, const EmpresaCompras& e) {
                    {codigo_articulo(i), QStringLiteral("Artículo %1").arg(i), e.tipoiva, i + 1});
     if (e.extra) e.extra(c);
     t.confirmar();
+}
+
+// The columns a save of a stored purchase writes again: the header's (`importacion`: those the
+// import form writes) and the lines'.
+inline QStringList columnas_guardar_de_nuevo(bool importacion) {
+    QStringList c = QStringLiteral(
+                        "tipo codcli numcontrol fecha_emision subtotal total tiva direccion fecha_vence comentarios total_excento piva "
+                        "tipo_doca numeroa ret_iva ret_islr porc_ret_iva porc_ret_islr fecha_islr fecha_iva nro_comp_islr "
+                        "fecha_declaracion total_islr piva_red tiva_red biva_red ret_stndo nro_comp_iva cod_expor cod_exped piva_adi "
+                        "tiva_adi dpro ncre ret_islr2 porc_ret_islr2 total_islr2 fecha_islr2 nro_comp_islr2 ret_stndo2 fecha_imp")
+                        .split(u' ');
+    // (the purchases of the benches have no exchange rate; the imports do)
+    if (importacion) c << QStringLiteral("dolar");
+    else c << QStringLiteral("biva_adi cod_obra anticipo fletes flete_obs req_id digital var_iva factor").split(u' ');
+    return c;
+}
+inline const QStringList& columnas_renglon_guardar_de_nuevo() {
+    static const QStringList c = QStringLiteral(
+                                     "codart desc_art tipo_iva cantidad precio porc_iva id_cod_alm id_cc id_ubicacion cod_uni cod_aux "
+                                     "cant_alm maq_id nro_lote fecha_vcto alerta cod_pre cant_pre total_aduana mid_porc_vta mid_precio_vta "
+                                     "cc_art id_obr cant_prod")
+                                     .split(u' ');
+    return c;
+}
+
+// The raw floor of saving the stored purchase (`tipo`, `numero`, P001) again as it is: in one
+// transaction that commits, the series row locked, the header's columns a save writes, its lines'
+// columns (on a server in one statement joined by id to a table of their values; on SQLite one
+// statement a line, prepared once), its customs charges one statement each, its articles' last
+// costs in one UPDATE and the audit row. The values are the stored ones (read untimed), so the rows
+// stay as they are; the audit row is deleted afterwards.
+inline double suelo_guardar_de_nuevo(Conexion& c, const QString& tipo, const QString& numero, bool importacion) {
+    const QString proveedor = QStringLiteral("P001");
+    const QStringList columnas = columnas_guardar_de_nuevo(importacion), de_renglon = columnas_renglon_guardar_de_nuevo();
+    QVariantList encabezado;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT %1 FROM enccompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?").arg(columnas.join(u',')),
+                 {tipo, numero, proveedor});
+        for (int k = 0; k < columnas.size(); ++k) encabezado << rs.campo(k);
+    }
+    std::vector<QVariantList> renglones;
+    QStringList articulos;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT id_renglon, %1 FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ? ORDER BY id_renglon")
+                        .arg(de_renglon.join(u',')),
+                 {tipo, numero, proveedor});
+        for (; !rs.eof(); rs.siguiente()) {
+            QVariantList f;
+            for (int k = 0; k <= de_renglon.size(); ++k) f << rs.campo(k);
+            if (!articulos.contains(f[1].toString())) articulos << f[1].toString();
+            renglones.push_back(f);
+        }
+    }
+    std::vector<QVariantList> cargos;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT fa_monto, fa_porc, fa_iva, fa_piva, fa_td, fa_numero, fa_codprov, fa_sa FROM fac_aduana "
+                                   "WHERE fa_td = ? AND fa_numero = ? AND fa_codprov = ?"),
+                 {tipo, numero, proveedor});
+        for (; !rs.eof(); rs.siguiente()) {
+            QVariantList f;
+            for (int k = 0; k < 8; ++k) f << rs.campo(k);
+            cargos.push_back(f);
+        }
+    }
+    QVariantList costos, claves;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT codigo, ult_costo FROM articulos WHERE codigo IN (%1)")
+                        .arg(QStringList(articulos.size(), QStringLiteral("?")).join(u',')),
+                 QVariantList(articulos.cbegin(), articulos.cend()));
+        for (; !rs.eof(); rs.siguiente()) {
+            costos << rs.campo(0) << rs.campo(1);
+            claves << rs.campo(0);
+        }
+    }
+    QStringList asignaciones;
+    for (int k = 0; k < columnas.size(); ++k) asignaciones << columnas[k] + QStringLiteral(" = ?");
+    const QString accion = QStringLiteral("Modificó ") + tipo + u' ' + numero;
+    vaciar_registro(c);
+    const double ms = medir_ms([&] {
+        Transaccion t(c);
+        bloquear_fila(c, QStringLiteral("tipo_doc"), QStringLiteral("td_tipo"), tipo);
+        c.ejecutar(QStringLiteral("UPDATE enccompra SET %1 WHERE tipo_doc = ? AND numero = ? AND codprov = ?").arg(asignaciones.join(u',')),
+                   encabezado + QVariantList{tipo, numero, proveedor});
+        if (c.es_sqlite()) {
+            QStringList a;
+            for (const QString& col : de_renglon) a << col + QStringLiteral(" = ?");
+            const QString sql = QStringLiteral("UPDATE rencompra SET %1 WHERE id_renglon = ?").arg(a.join(u','));
+            for (const QVariantList& f : renglones) c.ejecutar(sql, f.mid(1) + QVariantList{f[0]});
+        } else if (!renglones.empty()) {
+            QStringList nombres{QStringLiteral("i")}, a;
+            for (int k = 0; k < de_renglon.size(); ++k) {
+                nombres << QStringLiteral("c%1").arg(k);
+                a << QStringLiteral("r.%1 = v.c%2").arg(de_renglon[k]).arg(k);
+            }
+            QVariantList v;
+            for (const QVariantList& f : renglones) v += f;
+            c.ejecutar(QStringLiteral("UPDATE rencompra r INNER JOIN (%1) v ON r.id_renglon = v.i SET %2")
+                           .arg(tabla_de_valores(nombres, qsizetype(renglones.size())), a.join(u',')),
+                       v);
+        }
+        for (const QVariantList& f : cargos)
+            c.ejecutar(QStringLiteral("UPDATE fac_aduana SET fa_monto = ?, fa_porc = ?, fa_iva = ?, fa_piva = ? WHERE fa_td = ? AND "
+                                      "fa_numero = ? AND fa_codprov = ? AND fa_sa = ?"),
+                       f);
+        if (!claves.isEmpty())
+            c.ejecutar(QStringLiteral("UPDATE articulos SET ult_costo = CASE codigo %1 END WHERE codigo IN (%2)")
+                           .arg(QStringList(claves.size(), QStringLiteral("WHEN ? THEN ?")).join(u' '),
+                                QStringList(claves.size(), QStringLiteral("?")).join(u',')),
+                       costos + claves);
+        c.ejecutar(QStringLiteral("INSERT INTO trab_auditoria (ta_usuario, ta_maquina, ta_accion, ta_modulo, ta_fecha, ta_hora) "
+                                  "VALUES (?, ?, ?, ?, ?, ?)"),
+                   {QStringLiteral("CONTABLE"), QStringLiteral("127.0.0.1"), accion, QStringLiteral("Compras"), QDate::currentDate(),
+                    QDateTime::currentDateTime()});
+        t.confirmar();
+    });
+    c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_accion = ?"), {accion});
+    return ms;
 }
 
 // The raw floor of a month's purchase list (`importacion`: the import purchases): the documents

@@ -6,7 +6,9 @@
 //   MORVEL_BENCH_VARIADAS=1 gives a third of the lines fractional quantities, makes every ninth
 //   document a credit note, dates the documents' lines out of the list's order and annuls every
 //   thirteenth document's movements after posting, and gives two articles of the saved import
-//   purchase an account distribution (to compare two builds' rows).
+//   purchase an account distribution, odd lines (accented and mixed-case codes, an article on several
+//   lines, fractional and negative quantities, Null and empty texts) and, saved again, a line
+//   dropped, one added and one changed (to compare two builds' rows).
 //   MORVEL_BENCH_HUELLA=1 prints md5s of the rows the saves and the postings wrote.
 #include "banco.h"
 #include "empresa_compras.h"
@@ -368,6 +370,19 @@ void medir(const char* nombre, int cantidad, int lineas) {
         r.precio = 10 + i;
         r.tipo_iva = QStringLiteral("E");
         r.id_cod_alm = 1;
+        // (varied: accented and mixed-case codes, an article on several lines, fractional and
+        // negative quantities, empty and Null texts)
+        if (variadas()) {
+            if (i % 50 == 7) r.codart = QString::fromUtf8(i % 100 == 7 ? "ÁRBOL-ñ" : "café");
+            if (i % 40 == 11) r.codart = QStringLiteral("Mixto-a");
+            if (i % 40 == 31) r.codart = QStringLiteral("MIXTO-A");
+            if (i % 9 == 4) r.codart = codigo_articulo(i % 27);
+            if (i % 7 == 2) r.cantidad = r.cant_alm = 0.125 * (i % 13) + 0.1;
+            if (i % 31 == 5) r.cantidad = r.cant_alm = -1.5;
+            if (i % 3 == 0) r.precio = 10 + i / 7.0;
+            r.desc_art = i % 4 == 0 ? QStringLiteral("") : i % 4 == 1 ? QString() : QStringLiteral("Ítem %1 «ñ»").arg(i);
+            r.nro_lote = i % 5 == 0 ? QStringLiteral("") : i % 5 == 1 ? QStringLiteral("L-%1").arg(i) : QString();
+        }
         d.renglones.push_back(r);
     }
     d.cargos = cargar_cargos_aduana(QString(), QString(), QString());
@@ -382,13 +397,20 @@ void medir(const char* nombre, int cantidad, int lineas) {
     if (variadas()) {
         // two of the lines' articles with an account distribution to copy (one code stored in small
         // letters, one whose account is not in the chart)
+        int id = 5000;
+        for (const char* codigo : {"ÁRBOL-ñ", "café", "Mixto-a"})
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                      "VALUES (?, ?, 'Inventario', 10, 'E', ?, 1)"),
+                       {QString::fromUtf8(codigo), QString(), ++id});
         c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.91', 'Gastos de importación')"));
         c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES "
                                   "('FC', 'X-1', 'P001', ?, '6.1.91', 1, 100, ?), ('FC', 'X-1', 'P001', ?, '9.9.99', 1, 100, ?)"),
-                   {codigo_articulo(7).toLower(), kDia, codigo_articulo(8), kDia});
+                   {codigo_articulo(10).toLower(), kDia, codigo_articulo(8), kDia});
     }
-    banco::imprimir(nombre, "guardar una importación de 200 renglones",
-                    banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, "guardar una importación de 200 renglones",
+                        banco::medir_ms([&] { guardado = guardar_compra(d, op).guardado; }));
+    });
     if (guardado) banco::imprimir_suelo(nombre, suelo_guardar(c, QStringLiteral("IMP-1")));
     std::optional<DocumentoCompra> leido;
     banco::imprimir(nombre, "cargar una importación de 200 renglones", banco::medir_ms([&] {
@@ -397,12 +419,27 @@ void medir(const char* nombre, int cantidad, int lineas) {
     if (!guardado || !leido || leido->renglones.size() != 200) std::printf("%-8s la importación de 200 renglones no se guardó\n", nombre);
     op.documento_cargado = true;
     op.status = QStringLiteral("PENDIENTE");
-    banco::imprimir(nombre, "guardar de nuevo una importación de 200 renglones", banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    // (varied: its second line dropped, its first changed, a line added of an article it has)
+    if (variadas() && leido) {
+        op.renglones_eliminados = {leido->renglones[1].id_renglon};
+        leido->renglones.erase(leido->renglones.begin() + 1);
+        RenglonCompra& r = leido->renglones.front();
+        r.cantidad = r.cant_alm = 2.375;
+        r.nro_lote = QVariant();
+        r.desc_art = QString::fromUtf8("Cambiado «ñ» 'x'");
+        RenglonCompra n = leido->renglones.back();
+        n.id_renglon = 0;
+        n.cantidad = n.cant_alm = -0.5;
+        n.precio = 12.345;
+        leido->renglones.push_back(n);
+    }
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, "guardar de nuevo una importación de 200 renglones", banco::medir_ms([&] { guardar_compra(*leido, op); }));
+    });
+    banco::imprimir(nombre, "  SQL simple de las mismas filas (guardar de nuevo)",
+                    banco::suelo_guardar_de_nuevo(c, QStringLiteral("FC"), QStringLiteral("IMP-1"), true));
     banco::imprimir_huellas(c, nombre,
-                            {"SELECT tipo_doc, numero, codprov, codart, cantidad, precio, total_aduana, cant_alm, id_cod_alm FROM rencompra "
-                             "ORDER BY id_renglon",
-                             "SELECT tipo_doc, numero, codprov, subtotal, total, tiva, total_excento, dolar, status FROM enccompra "
-                             "ORDER BY tipo_doc, numero",
+                            {"SELECT * FROM rencompra ORDER BY id_renglon", "SELECT * FROM enccompra ORDER BY tipo_doc, numero",
                              "SELECT fa_td, fa_numero, fa_sa, fa_monto, fa_porc FROM fac_aduana ORDER BY fa_td, fa_numero, fa_sa",
                              "SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc FROM art_cc ORDER BY numero, cod_art, cta_cble",
                              "SELECT codigo, ult_costo FROM articulos ORDER BY codigo"});

@@ -212,16 +212,95 @@ QVariantList fila_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
     return v;
 }
 
+// The UPDATE of one stored line: its values, then its id and the document's keys.
+const QString& actualizacion_renglon() {
+    static const QString sql = [] {
+        QStringList asignaciones;
+        for (const QString& col : columnas_renglon()) asignaciones << col + QStringLiteral(" = ?");
+        return QStringLiteral("UPDATE rencompra SET ") + asignaciones.join(QStringLiteral(", ")) +
+               QStringLiteral(" WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?");
+    }();
+    return sql;
+}
+
 // Rewrites a stored line of the document; false when the document has no line of its id.
 bool actualizar_renglon(const EncabezadoCompra& e, const RenglonCompra& r) {
     if (r.id_renglon <= 0) return false;
-    QStringList asignaciones;
-    for (const QString& col : columnas_renglon()) asignaciones << col + QStringLiteral(" = ?");
     QVariantList v = valores_renglon(r);
     v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
-    return conexion().ejecutar(QStringLiteral("UPDATE rencompra SET ") + asignaciones.join(QStringLiteral(", ")) +
-                                   QStringLiteral(" WHERE id_renglon = ? AND tipo_doc = ? AND numero = ? AND codprov = ?"),
-                               v) > 0;
+    return conexion().ejecutar(actualizacion_renglon(), v) > 0;
+}
+
+// Rewrites on a server the stored lines (the places given of `renglones`, each with its id) many
+// to a statement, joined by id to a table of their values; gives back the places of those the
+// document has no line of, in their order. The same rows as rewriting them one after another:
+// each line's texts checked as its own statement checks them, and one by one when two lines
+// carry one id (the later one's values stay) or a column's values are not all of one kind (a
+// table's column takes one type, to which the others would be converted first).
+std::vector<size_t> actualizar_renglones(const EncabezadoCompra& e, const std::vector<RenglonCompra>& renglones,
+                                         const std::vector<size_t>& guardados) {
+    std::vector<size_t> faltan;
+    if (guardados.empty()) return faltan;
+    Conexion& c = conexion();
+    const auto uno_por_uno = [&] {
+        for (size_t i : guardados)
+            if (!actualizar_renglon(e, renglones[i])) faltan.push_back(i);
+        return faltan;
+    };
+    if (c.es_sqlite()) return uno_por_uno();
+    const qsizetype columnas = columnas_renglon().size();
+    std::vector<QVariantList> filas;
+    filas.reserve(guardados.size());
+    QSet<int> ids;
+    std::vector<int> tipos(size_t(columnas), QMetaType::UnknownType);
+    for (size_t i : guardados) {
+        const RenglonCompra& r = renglones[i];
+        if (ids.contains(r.id_renglon)) return uno_por_uno();
+        ids.insert(r.id_renglon);
+        QVariantList v = valores_renglon(r);
+        for (qsizetype k = 0; k < columnas; ++k) {
+            if (v[k].isNull()) continue;
+            int& t = tipos[size_t(k)];
+            if (t == QMetaType::UnknownType) t = v[k].typeId();
+            else if (t != v[k].typeId()) return uno_por_uno();
+        }
+        v << r.id_renglon << e.tipo_doc << e.numero << e.codprov;
+        if (const QString m = revisar_sentencia(c, actualizacion_renglon(), v); !m.isEmpty())
+            throw ErrorBD(m, actualizacion_renglon());
+        filas.push_back(std::move(v));
+    }
+    QStringList nombres{QStringLiteral("i")}, asignaciones;
+    for (qsizetype k = 0; k < columnas; ++k) {
+        nombres << QStringLiteral("c%1").arg(k);
+        asignaciones << QStringLiteral("r.%1 = v.c%2").arg(columnas_renglon()[k]).arg(k);
+    }
+    constexpr size_t kPorSentencia = 100;
+    size_t hechas = 0;
+    for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia) {
+        const size_t hasta = std::min(filas.size(), desde + kPorSentencia);
+        QVariantList v;
+        for (size_t i = desde; i < hasta; ++i) {
+            // (the id first, then the values)
+            const QVariantList& f = filas[i];
+            v << f[columnas];
+            for (qsizetype k = 0; k < columnas; ++k) v << f[k];
+        }
+        v << e.tipo_doc << e.numero << e.codprov;
+        hechas += size_t(c.ejecutar(QStringLiteral("UPDATE rencompra r INNER JOIN (") + tabla_de_valores(nombres, qsizetype(hasta - desde)) +
+                                        QStringLiteral(") v ON r.id_renglon = v.i SET ") + asignaciones.join(QStringLiteral(", ")) +
+                                        QStringLiteral(" WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ?"),
+                                    v));
+    }
+    // (each id matched a line of the document unless fewer rows were found: then those it has)
+    if (hechas == guardados.size()) return faltan;
+    QSet<int> existentes;
+    Recordset rs;
+    rs.abrir(c, QStringLiteral("SELECT id_renglon FROM rencompra WHERE tipo_doc = ? AND numero = ? AND codprov = ?"),
+             {e.tipo_doc, e.numero, e.codprov});
+    for (; !rs.eof(); rs.siguiente()) existentes.insert(a_entero(rs.campo(0)));
+    for (size_t i : guardados)
+        if (!existentes.contains(renglones[i].id_renglon)) faltan.push_back(i);
+    return faltan;
 }
 
 // Writes a line; returns its id. A new line copies the article's account distribution unless
@@ -549,7 +628,7 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
             }
             // (many lines to a statement unless an earlier try failed: then one by one as each
             // line's statements, so that a failure reports what it always reported)
-            std::vector<size_t> nuevos;
+            std::vector<size_t> nuevos, guardados;
             std::vector<std::pair<QString, double>> costos;
             for (size_t i = 0; i < renglones.size(); ++i) {
                 RenglonCompra& rc = renglones[i];
@@ -573,11 +652,17 @@ ResultadoGuardarCompra guardar_compra(DocumentoCompra& doc, const OpcionesGuarda
                     actualizar_ultimo_costo(rc.codart, costo);
                     continue;
                 }
-                if (!actualizar_renglon(e, rc)) nuevos.push_back(i);
+                (rc.id_renglon > 0 ? guardados : nuevos).push_back(i);
                 costos.emplace_back(rc.codart, costo);
             }
             if (!por_renglon) {
                 articulo_actual.clear();
+                // (the stored lines the document no longer has are written new, in the lines' order)
+                const std::vector<size_t> faltan = actualizar_renglones(e, renglones, guardados);
+                if (!faltan.empty()) {
+                    nuevos.insert(nuevos.end(), faltan.begin(), faltan.end());
+                    std::sort(nuevos.begin(), nuevos.end());
+                }
                 insertar_renglones(e, renglones, nuevos);
                 actualizar_ultimos_costos(costos);
             }

@@ -9,6 +9,7 @@
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
 
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -30,34 +31,27 @@ bool tiene_distribucion(const QString& tipo_doc, const QString& numero, const QS
     return !rs.eof();
 }
 
-// Whether no two of the codes may be one article to a database: each reduced to what any
-// case- and accent-insensitive comparison keeps (ASCII letters lowered, accented Latin letters to
-// their lowered base, trailing spaces dropped) differs; a character with no such reduction may
-// compare equal to others, so it answers false.
-bool articulos_distintos(const QStringList& codigos)
+// What any case- and accent-insensitive comparison keeps of a code: ASCII letters lowered, accented
+// Latin letters to their lowered base, trailing spaces dropped; false for a character with no such
+// reduction (it may compare equal to others).
+bool clave_articulo(const QString& codigo, QString& clave)
 {
-    QSet<QString> claves;
-    for (const QString& codigo : codigos) {
-        QString clave;
-        qsizetype fin = codigo.size();
-        while (fin > 0 && codigo[fin - 1] == QLatin1Char(' '))
-            --fin;
-        for (const QChar ch : QStringView(codigo).left(fin)) {
-            if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
-                clave += ch.toLower();
-                continue;
-            }
-            const QString d = ch.decomposition();
-            if (d.isEmpty() || d[0].unicode() >= 0x7f || !d[0].isLetter())
-                return false;
-            for (qsizetype k = 1; k < d.size(); ++k)
-                if (d[k].category() != QChar::Mark_NonSpacing)
-                    return false;
-            clave += d[0].toLower();
+    clave.clear();
+    qsizetype fin = codigo.size();
+    while (fin > 0 && codigo[fin - 1] == QLatin1Char(' '))
+        --fin;
+    for (const QChar ch : QStringView(codigo).left(fin)) {
+        if (ch.unicode() >= 0x20 && ch.unicode() < 0x7f) {
+            clave += ch.toLower();
+            continue;
         }
-        if (claves.contains(clave))
+        const QString d = ch.decomposition();
+        if (d.isEmpty() || d[0].unicode() >= 0x7f || !d[0].isLetter())
             return false;
-        claves.insert(clave);
+        for (qsizetype k = 1; k < d.size(); ++k)
+            if (d[k].category() != QChar::Mark_NonSpacing)
+                return false;
+        clave += d[0].toLower();
     }
     return true;
 }
@@ -68,6 +62,54 @@ struct Cuota {
 
 const QString kInsertarCuota = QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) VALUES ");
 const QString kFilaCuota = QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?)");
+
+// An article's shares with their account in the chart, flagged when they are the document's own
+// (it has a distribution then); %1 the condition on the article's code.
+const QString kCuotasArticulo = QStringLiteral(
+    "a.numero, a.cta_cble, a.id_cc, a.porc, a.fecha, a.tipo_doc, a.codprov, "
+    "CASE WHEN a.tipo_doc = ? AND a.numero = ? AND a.codprov = ? THEN 1 ELSE 0 END AS propia FROM art_cc a "
+    "INNER JOIN plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art %1");
+
+// What one article's shares, read newest first, give its copy: the newest rows that share the
+// first one's document number, unless one of them is the document's own.
+struct Filas {
+    std::vector<Cuota> cuotas;
+    QString primero;
+    bool propia = false, cerrada = false;
+    void tomar(const Recordset& rs)
+    {
+        if (a_entero(rs.campo(QStringLiteral("propia"))) != 0)
+            propia = true;
+        if (cerrada)
+            return;
+        const QString n = rs.texto(QStringLiteral("numero"));
+        if (!cuotas.empty() && n != primero) {
+            cerrada = true;
+            return;
+        }
+        primero = n;
+        cuotas.push_back({rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")), rs.campo(QStringLiteral("porc"))});
+    }
+};
+
+// Writes the copies of the articles (`filas` in their places) many rows to a statement.
+void escribir_copias(Conexion& c, const QString& tipo_doc, const QString& numero, const QString& codprov, const QStringList& articulos,
+                     const std::vector<Filas>& filas)
+{
+    std::vector<QVariantList> copias;
+    for (size_t k = 0; k < filas.size(); ++k)
+        if (!filas[k].propia)
+            for (const Cuota& q : filas[k].cuotas)
+                copias.push_back({tipo_doc, numero, codprov, articulos[qsizetype(k)], q.cuenta, q.centro, q.porcentaje, hoy()});
+    // (each row's texts checked as a statement of its own checks them)
+    const QString una = kInsertarCuota + kFilaCuota;
+    for (const QVariantList& f : copias)
+        if (const QString m = revisar_sentencia(c, una, f); !m.isEmpty())
+            throw ErrorBD(m, una);
+    constexpr size_t kPorSentencia = 100;
+    for (size_t desde = 0; desde < copias.size(); desde += kPorSentencia)
+        insertar_filas(c, kInsertarCuota, kFilaCuota, copias, desde, std::min(copias.size(), desde + kPorSentencia));
+}
 
 }  // namespace
 
@@ -124,62 +166,79 @@ void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString
     }
     if (distintos.isEmpty())
         return;
-    // (articles that may be one to the database: one after another, as each sees the other's copy)
-    if (!articulos_distintos(distintos)) {
-        for (const QString& a : distintos)
-            copiar_distribucion_cuenta_articulo(tipo_doc, numero, codprov, a);
-        return;
+    // Articles that may be one to the database (their codes reduced alike, or one that cannot be
+    // reduced): one after another, as each sees the other's copy; the rest together.
+    {
+        QStringList claves;
+        QHash<QString, int> veces;
+        bool reducidas = true;
+        for (const QString& a : std::as_const(distintos)) {
+            QString k;
+            reducidas = reducidas && clave_articulo(a, k);
+            claves << k;
+            ++veces[k];
+        }
+        QStringList juntos;
+        for (qsizetype i = 0; i < distintos.size(); ++i)
+            if (!reducidas || veces.value(claves[i]) > 1)
+                copiar_distribucion_cuenta_articulo(tipo_doc, numero, codprov, distintos[i]);
+            else
+                juntos << distintos[i];
+        distintos = juntos;
     }
+    if (distintos.isEmpty())
+        return;
     Conexion& c = conexion();
-    // Each article's part reads what the article alone reads: its shares with their account in the
-    // chart, flagged when they are the document's own (it has a distribution then), newest first.
-    const QString parte = QStringLiteral(
-        "a.numero, a.cta_cble, a.id_cc, a.porc, a.fecha, a.tipo_doc, a.codprov, "
-        "CASE WHEN a.tipo_doc = ? AND a.numero = ? AND a.codprov = ? THEN 1 ELSE 0 END AS propia FROM art_cc a "
-        "INNER JOIN plan_cuentas p ON p.codigo = a.cta_cble WHERE a.cod_art = ?");
+    // The plain codes (none of which the database may take for another): one read of all of them,
+    // each row given to the code it carries; the others, and all of them when a row comes under a
+    // code written otherwise, each article's own read, many to a statement.
+    QStringList planas, otras;
+    for (const QString& a : std::as_const(distintos))
+        (claves_exactas_en_lista({a}) ? planas : otras) << a;
+    if (!planas.isEmpty() && claves_exactas_en_lista(planas)) {
+        bool exactas = true;
+        unidad_de_trabajo(c, [&] {
+            QHash<QString, qsizetype> lugar;
+            for (qsizetype k = 0; k < planas.size(); ++k)
+                lugar.insert(planas[k], k);
+            std::vector<Filas> filas(size_t(planas.size()));
+            leer_por_partes(c,
+                            QStringLiteral("SELECT a.cod_art, ") + kCuotasArticulo.arg(QStringLiteral("IN (%1)")) +
+                                QStringLiteral(" ORDER BY a.fecha DESC, a.tipo_doc, a.numero, a.codprov"),
+                            {tipo_doc, numero, codprov}, QVariantList(planas.cbegin(), planas.cend()), [&](const Recordset& rs) {
+                                const auto k = lugar.constFind(rs.texto(QStringLiteral("cod_art")));
+                                if (k == lugar.cend())
+                                    exactas = false;
+                                else
+                                    filas[size_t(*k)].tomar(rs);
+                            });
+            if (exactas)
+                escribir_copias(c, tipo_doc, numero, codprov, planas, filas);
+        });
+        if (exactas)
+            distintos = otras;
+    }
+    if (distintos.isEmpty())
+        return;
+    // Each article's part reads what the article alone reads.
+    const QString parte = kCuotasArticulo.arg(QStringLiteral("= ?"));
     constexpr qsizetype kPorLectura = 200;
     unidad_de_trabajo(c, [&] {
-        std::vector<QVariantList> filas;
+        std::vector<Filas> filas(size_t(distintos.size()));
         for (qsizetype desde = 0; desde < distintos.size(); desde += kPorLectura) {
             const QStringList grupo = distintos.mid(desde, kPorLectura);
             QVariantList v;
             for (const QString& a : grupo)
                 v << tipo_doc << numero << codprov << a;
-            std::vector<std::vector<Cuota>> cuotas(size_t(grupo.size()));
-            std::vector<QString> primero(size_t(grupo.size()));
-            std::vector<bool> propia(size_t(grupo.size()), false), cerrada(size_t(grupo.size()), false);
             Recordset rs;
             rs.abrir(c, consultas_unidas(parte, grupo.size()) + QStringLiteral(" ORDER BY n, fecha DESC, tipo_doc, numero, codprov"), v);
             for (; !rs.eof(); rs.siguiente()) {
-                const size_t k = size_t(a_entero(rs.campo(0)));
-                if (k >= cuotas.size())
-                    continue;
-                if (a_entero(rs.campo(QStringLiteral("propia"))) != 0)
-                    propia[k] = true;
-                if (cerrada[k])
-                    continue;
-                // the newest rows that share the first one's document number
-                const QString n = rs.texto(QStringLiteral("numero"));
-                if (!cuotas[k].empty() && n != primero[k]) {
-                    cerrada[k] = true;
-                    continue;
-                }
-                primero[k] = n;
-                cuotas[k].push_back({rs.campo(QStringLiteral("cta_cble")), rs.campo(QStringLiteral("id_cc")), rs.campo(QStringLiteral("porc"))});
+                const qsizetype k = a_entero(rs.campo(0));
+                if (k >= 0 && k < grupo.size())
+                    filas[size_t(desde + k)].tomar(rs);
             }
-            for (size_t k = 0; k < cuotas.size(); ++k)
-                if (!propia[k])
-                    for (const Cuota& q : cuotas[k])
-                        filas.push_back({tipo_doc, numero, codprov, grupo[qsizetype(k)], q.cuenta, q.centro, q.porcentaje, hoy()});
         }
-        // (each row's texts checked as a statement of its own checks them)
-        const QString una = kInsertarCuota + kFilaCuota;
-        for (const QVariantList& f : filas)
-            if (const QString m = revisar_sentencia(c, una, f); !m.isEmpty())
-                throw ErrorBD(m, una);
-        constexpr size_t kPorSentencia = 100;
-        for (size_t desde = 0; desde < filas.size(); desde += kPorSentencia)
-            insertar_filas(c, kInsertarCuota, kFilaCuota, filas, desde, std::min(filas.size(), desde + kPorSentencia));
+        escribir_copias(c, tipo_doc, numero, codprov, distintos, filas);
     });
 }
 

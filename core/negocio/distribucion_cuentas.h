@@ -25,8 +25,8 @@ bool alguno_con_distribucion_cuenta(const QStringList& articulos);
 
 // The same for several articles of the document, in their order (an article given again counts
 // once): the rows copying them one after another writes. Read in one statement and written in
-// one, unless two of the codes may be one article to the database (another letter case, accents,
-// trailing spaces): then one after another.
+// one, but for the codes that may be one article to the database (another letter case, accents,
+// trailing spaces): those one after another.
 void copiar_distribucion_cuenta_articulos(const QString& tipo_doc, const QString& numero, const QString& codprov,
                                           const QStringList& articulos);
 

@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace morvel;
 using namespace morvel::prueba;
 
@@ -372,6 +374,185 @@ private slots:
         QCOMPARE(filas_compras("SELECT codart FROM rencompra ORDER BY id_renglon"), (QStringList{"A1", "B1", "S1"}));
         QCOMPARE(filas_compras("SELECT cod_art, cta_cble FROM art_cc WHERE numero = 'F-8'"), QStringList{"A1|6.1.01"});
         QCOMPARE(filas_compras("SELECT codigo, ult_costo FROM articulos ORDER BY codigo"), (QStringList{"A1|10", "B1|5", "S1|7"}));
+    }
+
+    // Articles of plain codes, read together: each copies what it copies alone (the newest run of
+    // one document number, ties on the date taken in the type's and the number's order, shares
+    // whose account is not in the chart left out, nothing for an article the document already
+    // distributes), an article on two lines once, and once more in small letters (one article to
+    // the database: copied once).
+    void distribuciones_juntas_como_una_por_una() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion) VALUES ('6.1.01', 'Gastos'), ('6.1.02', 'Fletes')"));
+        const auto cuota = [&](const char* td, const char* numero, const char* art, const char* cta, int cc, double porc, int dias) {
+            c.ejecutar(QStringLiteral("INSERT INTO art_cc (tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha) "
+                                      "VALUES (?, ?, 'P001', ?, ?, ?, ?, ?)"),
+                       {QLatin1String(td), QLatin1String(numero), QLatin1String(art), QLatin1String(cta), cc, porc,
+                        kDiaCompra.addDays(-dias)});
+        };
+        cuota("FC", "D-1", "A1", "6.1.01", 1, 60.25, 10);
+        cuota("FC", "D-1", "A1", "6.1.02", 2, 39.75, 10);
+        cuota("FC", "D-5", "A1", "6.1.01", 3, 100, 10);  // the same day, a later number: it ends the run
+        cuota("NR", "D-1", "A1", "6.1.02", 4, 5, 20);    // so this one is not reached
+        cuota("FC", "X-1", "B1", "9.9.99", 1, 100, 1);   // its account is not in the chart
+        cuota("FC", "D-2", "B1", "6.1.02", 1, 100, 3);
+        cuota("FC", "F-7", "S1", "6.1.01", 1, 100, 2);   // the document's own: S1 copies nothing
+        cuota("FC", "D-3", "S1", "6.1.02", 1, 100, 1);
+        const auto guardada = [&] {
+            DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-7"),
+                                         {renglon_compra(QStringLiteral("A1"), 1, 10, QStringLiteral("A"), d_.almacen),
+                                          renglon_compra(QStringLiteral("B1"), 2, 5, QStringLiteral("B")),
+                                          renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E")),
+                                          renglon_compra(QStringLiteral("A1"), 3, 9, QStringLiteral("A"), d_.almacen),
+                                          renglon_compra(QStringLiteral("a1"), 1, 8, QStringLiteral("A"), d_.almacen)});
+            OpcionesGuardarCompra op;
+            const ResultadoGuardarCompra r = guardar_compra(doc, op);
+            if (!r.guardado) return QStringList{r.mensaje};
+            return ordenada(filas_compras("SELECT tipo_doc, numero, codprov, cod_art, cta_cble, id_cc, porc, fecha FROM art_cc "
+                                          "WHERE numero = 'F-7'"));
+        };
+        QStringList una_por_una;
+        {
+            Transaccion t(c);
+            una_por_una = guardada();
+        }  // (undone)
+        const QStringList juntas = guardada();
+        QCOMPARE(juntas, una_por_una);
+        QCOMPARE(ordenada(filas_compras("SELECT cod_art, cta_cble, id_cc, porc FROM art_cc WHERE numero = 'F-7'")),
+                 ordenada({"A1|6.1.01|1|60.25", "A1|6.1.02|2|39.75", "B1|6.1.02|1|100", "S1|6.1.01|1|100"}));
+    }
+
+    // Saving a loaded purchase again stores what rewriting its lines one by one stores (as inside a
+    // caller's transaction): a line dropped, one added, one changed to odd values, and then a line
+    // whose row is no longer there (written new), two lines of one id (the later one's values) and
+    // a column given values of two kinds; the ids handed back are the stored ones.
+    void guardar_de_nuevo_como_uno_por_uno() {
+        Conexion& c = conexion();
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-6"),
+                                     {renglon_compra(QStringLiteral("A1"), 2.5, 10.125, QStringLiteral("A"), d_.almacen),
+                                      renglon_compra(QStringLiteral("B1"), -1.5, 7.3, QStringLiteral("B")),
+                                      renglon_compra(QStringLiteral("S1"), 0.001, 1234.5678, QStringLiteral("E")),
+                                      renglon_compra(QStringLiteral("A1"), 3, 11.5, QStringLiteral("A"), d_.almacen),
+                                      renglon_compra(QStringLiteral("b1"), 1, 2.25, QStringLiteral("B"))});
+        OpcionesGuardarCompra op;
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        op.documento_cargado = true;
+        op.status = QStringLiteral("PENDIENTE");
+        // (the rows of the document; an id stored before the save as it is, a new one as "nuevo")
+        const auto filas = [&](const DocumentoCompra& d, int hasta) {
+            const auto id = [&](const QVariant& v) { return a_entero(v) <= hasta ? a_texto(v) : QStringLiteral("nuevo"); };
+            QStringList ids;
+            for (const RenglonCompra& l : d.renglones) ids << id(l.id_renglon);
+            QStringList r{ids.join(u',')};
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT id_renglon, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, id_cod_alm, cod_uni, "
+                                    "nro_lote, cant_alm, total_aduana, codprov FROM rencompra WHERE numero = 'F-6' ORDER BY id_renglon"));
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList f{id(rs.campo(0))};
+                for (int k = 1; k < rs.cantidad_campos(); ++k) f << (rs.campo(k).isNull() ? QStringLiteral("<nulo>") : rs.campo(k).toString());
+                r << f.join(u'|');
+            }
+            return r + filas_compras("SELECT codigo, ult_costo FROM articulos ORDER BY codigo") +
+                   filas_compras("SELECT subtotal, total FROM enccompra WHERE numero = 'F-6'");
+        };
+        const auto de_nuevo = [&](DocumentoCompra d, const OpcionesGuardarCompra& o) {
+            const int hasta = int(numero_compras("SELECT MAX(id_renglon) FROM rencompra"));
+            const ResultadoGuardarCompra g = guardar_compra(d, o);
+            if (!g.guardado) return QStringList{g.mensaje};
+            return filas(d, hasta);
+        };
+        const auto como_uno_por_uno = [&](const DocumentoCompra& d, const OpcionesGuardarCompra& o) {
+            QStringList uno_por_uno;
+            {
+                Transaccion t(c);
+                uno_por_uno = de_nuevo(d, o);
+            }  // (undone)
+            return std::pair{de_nuevo(d, o), uno_por_uno};
+        };
+
+        std::optional<DocumentoCompra> leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-6"), QStringLiteral("P001"));
+        QVERIFY(leido && leido->renglones.size() == 5);
+        DocumentoCompra d = *leido;
+        OpcionesGuardarCompra o = op;
+        o.renglones_eliminados = {d.renglones[1].id_renglon};
+        d.renglones.erase(d.renglones.begin() + 1);
+        d.renglones[0].cantidad = d.renglones[0].cant_alm = 0.3;
+        d.renglones[0].desc_art = QString();
+        d.renglones[0].nro_lote = QStringLiteral("");
+        d.renglones[0].cod_uni = 2;
+        d.renglones[1].desc_art = QString::fromUtf8("Ítem «ñ» \\ 'x'");
+        d.renglones.push_back(renglon_compra(QStringLiteral("S1"), -2, 4.5, QStringLiteral("E")));
+        auto [juntos, uno_por_uno] = como_uno_por_uno(d, o);
+        QCOMPARE(juntos, uno_por_uno);
+        QCOMPARE(juntos.size(), qsizetype(1 + 5 + 3 + 1));
+        QVERIFY2(!juntos.front().contains(QStringLiteral("0")) && juntos.front().endsWith(QStringLiteral(",nuevo")), qPrintable(juntos.front()));
+        QVERIFY2(juntos[1].contains(QStringLiteral("|A|0.3|10.125|16|1|2|<nulo>|0.3|")), qPrintable(juntos[1]));
+        QVERIFY2(juntos[2].contains(QString::fromUtf8("|Ítem «ñ» \\ 'x'|")), qPrintable(juntos[2]));
+
+        leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-6"), QStringLiteral("P001"));
+        QVERIFY(leido && leido->renglones.size() == 5);
+        d = *leido;
+        c.ejecutar(QStringLiteral("DELETE FROM rencompra WHERE id_renglon = ?"), {d.renglones[2].id_renglon});
+        d.renglones[2].precio = 99;
+        std::tie(juntos, uno_por_uno) = como_uno_por_uno(d, op);
+        QCOMPARE(juntos, uno_por_uno);
+        QCOMPARE(juntos.size(), qsizetype(1 + 5 + 3 + 1));
+        QVERIFY2(juntos.front().count(QStringLiteral("nuevo")) == 1, qPrintable(juntos.front()));
+
+        for (const auto& cambio : std::vector<std::function<void(DocumentoCompra&)>>{
+                 [](DocumentoCompra& d) {
+                     d.renglones[3].id_renglon = d.renglones[1].id_renglon;
+                     d.renglones[3].cantidad = 8;
+                 },
+                 [](DocumentoCompra& d) {
+                     d.renglones[0].cod_uni = 3;
+                     d.renglones[1].cod_uni = QStringLiteral("4");
+                 }}) {
+            leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-6"), QStringLiteral("P001"));
+            QVERIFY(leido);
+            d = *leido;
+            cambio(d);
+            std::tie(juntos, uno_por_uno) = como_uno_por_uno(d, op);
+            QCOMPARE(juntos, uno_por_uno);
+        }
+    }
+
+    // A stored line the database refuses to rewrite fails the save again on both back ends: the
+    // database's message and the line's article, and nothing of the document or its articles changed.
+    void renglon_guardado_rechazado_no_cambia_nada() {
+        Conexion& c = conexion();
+        DocumentoCompra doc = compra(QStringLiteral("FC"), QStringLiteral("F-5"),
+                                     {renglon_compra(QStringLiteral("A1"), 2, 10, QStringLiteral("A"), d_.almacen),
+                                      renglon_compra(QStringLiteral("B1"), 1, 5, QStringLiteral("B")),
+                                      renglon_compra(QStringLiteral("S1"), 1, 7, QStringLiteral("E"))});
+        OpcionesGuardarCompra op;
+        ResultadoGuardarCompra r = guardar_compra(doc, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        const auto filas = [] {
+            return filas_compras("SELECT * FROM rencompra ORDER BY id_renglon") + filas_compras("SELECT * FROM enccompra") +
+                   filas_compras("SELECT codigo, ult_costo FROM articulos ORDER BY codigo") +
+                   filas_compras("SELECT COUNT(*) FROM trab_auditoria");
+        };
+        const QStringList antes = filas();
+        crear_disparador_falla(c, QStringLiteral("falla_reescritura"), QStringLiteral("UPDATE"), QStringLiteral("rencompra"),
+                               QStringLiteral("NEW.codart = 'B1'"));
+        std::optional<DocumentoCompra> leido = cargar_compra(QStringLiteral("FC"), QStringLiteral("F-5"), QStringLiteral("P001"));
+        QVERIFY(leido);
+        for (RenglonCompra& l : leido->renglones) l.precio += 1;
+        leido->e.comentarios = QStringLiteral("otra vez");
+        op.documento_cargado = true;
+        op.status = QStringLiteral("PENDIENTE");
+        guion().esperar_mensaje(QStringLiteral("falla inyectada"));
+        r = guardar_compra(*leido, op);
+        guion().verificar();
+        QVERIFY(!r.guardado);
+        QVERIFY2(r.mensaje.contains(QStringLiteral("falla inyectada")) && r.mensaje.endsWith(QStringLiteral(" B1")), qPrintable(r.mensaje));
+        QCOMPARE(filas(), antes);
+        c.ejecutar(QStringLiteral("DROP TRIGGER falla_reescritura"));
+        r = guardar_compra(*leido, op);
+        QVERIFY2(r.guardado, qPrintable(r.mensaje));
+        QCOMPARE(filas_compras("SELECT codart, precio FROM rencompra ORDER BY id_renglon"), (QStringList{"A1|11", "B1|6", "S1|8"}));
     }
 
     void numeracion_automatica_y_control_propio() {
