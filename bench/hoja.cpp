@@ -425,10 +425,11 @@ int paginar_simple(const Hoja& h, const QPageLayout& diseno) {
 // A printout whose texts wrap, as the production and order printouts write them: a worker, a
 // description and an observation in cells that wrap at words (many of them repeated, some
 // unique, long, accented, empty or none), and a plain text too wide for its column with a
-// number beside it, which wraps on paper only. Paginated (every row's height measured) and
-// printed to PDF, beside the same cells written as plain numbers. MORVEL_BENCH_VOLCADO dumps the
-// sheet and the print layout (widths, heights, pages); the PDF is kept in `carpeta` to compare
-// its pages' images between two builds.
+// number beside it, which wraps on paper only. The fill beside the same values stored bare with
+// the rows' heights measured by plain code (altos_simples); paginated (every row's height
+// measured) beside the same pagination by plain code (paginar_simple) and beside the cutting
+// alone; printed to PDF. MORVEL_BENCH_VOLCADO dumps the sheet and the print layout (widths,
+// heights, pages); the PDF is kept in `carpeta` to compare its pages' images between two builds.
 bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     static const char* const trabajadores[] = {"Pérez Rodríguez, José Gregorio", "Ana", "MARÍA DE LOS ÁNGELES GONZÁLEZ",
                                                "", "Juan Carlos Hernández (turno de la noche)"};
@@ -441,11 +442,11 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
                                 .arg(i).arg(i % 31).arg(i % 9 + 1)
                           : QStringLiteral("ART%1 Mezcla base %2").arg(i % 40).arg(i % 40 == 7 ? QStringLiteral("sin color") : QString());
     };
+    const double anchos[] = {8.58, 14, 23, 9, 18, 6};
     Hoja h;
     const double t_llenar = banco::medir_ms([&] {
         dimensionar_hoja_reporte(h, 6, 6);
         preparar_encabezado_reporte(h, QStringLiteral("Reporte de Producción con observaciones"), 1, false, 0, 0, 0, 0, false, 2);
-        const double anchos[] = {8.58, 14, 23, 9, 18, 6};
         for (int c = 1; c <= 6; ++c) {
             h.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
             h.set_ancho_columna(c, anchos[c - 1]);
@@ -466,8 +467,7 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     });
     // the fill's floor: the same values (the headings, texts made as the fill makes them, numbers)
     // in the same cells of a sheet, bare: no style, width, title or wrap
-    const double t_suelo = banco::medir_ms([&] {
-        Hoja simple;
+    const auto valores_simples = [&](Hoja& simple) {
         simple.escribir_texto(1, 1, QStringLiteral("Reporte de Producción con observaciones"));
         for (int c = 1; c <= 6; ++c) simple.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
         for (int i = 0; i < filas; ++i) {
@@ -480,23 +480,17 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
             if (i % 4 == 0) simple.escribir_texto(6, r, QStringLiteral("Referencia externa %1 del pedido").arg(i % 97));
             else simple.escribir_numero(6, r, i);
         }
+    };
+    const double t_suelo = banco::medir_ms([&] {
+        Hoja simple;
+        valores_simples(simple);
     });
-    // the same with the rows' heights the fill sets: the wrapped texts laid out in their columns
-    // at the size the fill gives them
+    // the same with the columns' widths and the rows' heights the fill sets: the wrapped texts laid
+    // out in their columns at the size the fill gives them
     const double t_suelo_altos = banco::medir_ms([&] {
         Hoja simple;
-        const double anchos[] = {8.58, 14, 23, 9, 18, 6};
         for (int c = 1; c <= 6; ++c) simple.set_ancho_columna(c, anchos[c - 1]);
-        for (int i = 0; i < filas; ++i) {
-            const int r = i + 7;
-            simple.escribir_texto(1, r, QString::number(100000 + i));
-            simple.escribir_texto(2, r, QString::fromUtf8(trabajadores[i % 5]));
-            simple.escribir_texto(3, r, descripcion(i));
-            simple.escribir_numero(4, r, (i % 13) * 101.25 - 300);
-            if (i % 11 != 5) simple.escribir_texto(5, r, QString::fromUtf8(observaciones[i % 5]));
-            if (i % 4 == 0) simple.escribir_texto(6, r, QStringLiteral("Referencia externa %1 del pedido").arg(i % 97));
-            else simple.escribir_numero(6, r, i);
-        }
+        valores_simples(simple);
         EstiloCelda e;
         e.tamano = 8;
         altos_simples(simple, 7, filas + 6, {2, 3, 5}, e, 0.5);
