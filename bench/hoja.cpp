@@ -24,12 +24,17 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPageLayout>
 #include <QTemporaryDir>
 
 #include <xlsxwriter.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <map>
+#include <memory>
 #include <cstdio>
 #include <vector>
 
@@ -279,13 +284,152 @@ bool medir_hoja(int filas, const QString& carpeta, bool exportar) {
     return ok && ok_pdf;
 }
 
+// The fonts of a sheet's styles as plain code measures texts with them: a font's metrics at 72
+// dots per inch, made once, and each distinct text's width, and height in each room, measured
+// once.
+class MedidasSimples {
+public:
+    struct Fuente {
+        QFontMetricsF metricas;
+        QHash<QString, double> anchos;
+        QHash<QPair<double, QString>, double> altos;
+    };
+    Fuente& fuente(const EstiloCelda& e) {
+        if (&e == ultimo_estilo_) return *ultima_;
+        const QString clave = e.fuente + QLatin1Char('|') + QString::number(e.tamano, 'g', 17) + QLatin1Char(e.negrita ? 'N' : 'n') +
+                              QLatin1Char(e.cursiva ? 'C' : 'c');
+        std::unique_ptr<Fuente>& f = fuentes_[clave];
+        if (!f) {
+            static QImage lienzo = [] {
+                QImage i(1, 1, QImage::Format_ARGB32);
+                i.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+                i.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+                return i;
+            }();
+            QFont q(e.fuente);
+            q.setPointSizeF(e.tamano);
+            q.setBold(e.negrita);
+            q.setItalic(e.cursiva);
+            f = std::make_unique<Fuente>(Fuente{QFontMetricsF(q, &lienzo), {}, {}});
+        }
+        ultimo_estilo_ = &e;
+        ultima_ = f.get();
+        return *f;
+    }
+    double ancho(const EstiloCelda& e, const QString& t) {
+        Fuente& f = fuente(e);
+        const auto i = f.anchos.constFind(t);
+        if (i != f.anchos.cend()) return *i;
+        return *f.anchos.insert(t, f.metricas.horizontalAdvance(t));
+    }
+    double alto(const EstiloCelda& e, const QString& t, double espacio) {
+        Fuente& f = fuente(e);
+        const QPair<double, QString> k(espacio, t);
+        const auto i = f.altos.constFind(k);
+        if (i != f.altos.cend()) return *i;
+        return *f.altos.insert(k, f.metricas.boundingRect(QRectF(0, 0, espacio, 1e6), Qt::TextWordWrap, t).height());
+    }
+
+private:
+    std::map<QString, std::unique_ptr<Fuente>> fuentes_;
+    const EstiloCelda* ultimo_estilo_ = nullptr;
+    Fuente* ultima_ = nullptr;
+};
+
+// The fill's rows' heights as plain code measures them: each row as high as its wrapped texts
+// laid out in their columns' room need, and a point (`extra`). With the values stored bare, what
+// the fill's result needs besides them.
+void altos_simples(Hoja& h, int desde, int hasta, const std::vector<int>& columnas, const EstiloCelda& estilo, double extra) {
+    MedidasSimples m;
+    for (int f = desde; f <= hasta; ++f) {
+        double alto = 0;
+        for (const int c : columnas) {
+            if (h.tipo(c, f) != TipoCelda::Texto) continue;
+            const QString t = h.texto(c, f);
+            alto = qMax(alto, m.alto(estilo, t, qMax(1.0, Hoja::ancho_en_puntos(h.ancho_columna(c)) - 4)));
+        }
+        if (alto > 0) h.set_alto_fila(f, alto + extra);
+    }
+}
+
+// The pagination's floor: what paginating a sheet needs, by plain code with the same fonts
+// (MedidasSimples): each column as wide as its widest text that does not wrap and does not run
+// over the empty cells to its right, and never narrower than the sheet has it; each row as high
+// as the sheet has it or as its texts need laid out, wrapped, in their columns' room (those that
+// wrap, and the texts wider than their column); the heights summed and cut at the page's height
+// under the repeated title rows, the widths at the page's width. Returns the pages.
+int paginar_simple(const Hoja& h, const QPageLayout& diseno) {
+    MedidasSimples m;
+    const int filas = h.ultima_fila_usada(), columnas = h.ultima_columna_usada();
+    std::vector<double> anchos(size_t(columnas) + 1, 0.0);
+    for (int c = 1; c <= columnas; ++c) anchos[size_t(c)] = Hoja::ancho_en_puntos(h.ancho_columna(c));
+    const std::vector<double> propios = anchos;
+    const auto vacia = [&](int c, int f) { return c <= columnas && h.tipo(c, f) == TipoCelda::Vacia && !h.union_en(c, f); };
+    for (int f = 1; f <= filas; ++f)
+        for (int c = 1; c <= columnas; ++c) {
+            const TipoCelda t = h.tipo(c, f);
+            if (t == TipoCelda::Vacia || t == TipoCelda::Imagen || t == TipoCelda::Casilla || h.union_en(c, f)) continue;
+            const EstiloCelda& e = h.estilo(c, f);
+            if (e.ajustar) continue;
+            const QString s = h.texto(c, f);
+            if (s.isEmpty()) continue;
+            double ancho = m.ancho(e, s) + 4;
+            if (t == TipoCelda::Texto && (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda))
+                for (int k = c + 1; ancho > propios[size_t(c)] && vacia(k, f); ++k) ancho -= propios[size_t(k)];
+            anchos[size_t(c)] = qMax(anchos[size_t(c)], ancho);
+        }
+    std::vector<double> altos(size_t(filas) + 1, 0.0);
+    for (int f = 1; f <= filas; ++f) {
+        double alto = h.alto_fila(f);
+        for (int c = 1; c <= columnas; ++c) {
+            if (h.tipo(c, f) != TipoCelda::Texto || h.union_en(c, f)) continue;
+            const EstiloCelda& e = h.estilo(c, f);
+            const QString s = h.texto(c, f);
+            const double espacio = anchos[size_t(c)] - 4;
+            if (!e.ajustar) {
+                // a text that fits its column, or the empty cells beside it, takes one line
+                const double ancho = m.ancho(e, s);
+                double sitio = espacio;
+                if (e.alineacion_h == AlineacionH::General || e.alineacion_h == AlineacionH::Izquierda)
+                    for (int k = c + 1; ancho > sitio + 0.5 && vacia(k, f); ++k) sitio += anchos[size_t(k)];
+                if (ancho <= sitio + 0.5) continue;
+            }
+            alto = qMax(alto, m.alto(e, s, qMax(1.0, espacio)) + 2);
+        }
+        altos[size_t(f)] = alto;
+    }
+    const QRectF area = diseno.paintRect(QPageLayout::Point);
+    double cuerpo = area.height() - (h.impresion().encabezado.isEmpty() ? 0 : 14) - (h.impresion().pie.isEmpty() ? 0 : 14);
+    const int titulo = qMin(h.impresion().filas_titulo, filas);
+    for (int f = 1; f <= titulo; ++f) cuerpo -= altos[size_t(f)];
+    int bloques_filas = 1, bloques_columnas = 1;
+    double usado = 0;
+    for (int f = titulo + 1; f <= filas; ++f) {
+        if (usado > 0 && usado + altos[size_t(f)] > cuerpo + 1e-6) {
+            ++bloques_filas;
+            usado = 0;
+        }
+        usado += altos[size_t(f)];
+    }
+    usado = 0;
+    for (int c = 1; c <= columnas; ++c) {
+        if (usado > 0 && usado + anchos[size_t(c)] > area.width() + 1e-6) {
+            ++bloques_columnas;
+            usado = 0;
+        }
+        usado += anchos[size_t(c)];
+    }
+    return bloques_filas * bloques_columnas;
+}
+
 // A printout whose texts wrap, as the production and order printouts write them: a worker, a
 // description and an observation in cells that wrap at words (many of them repeated, some
 // unique, long, accented, empty or none), and a plain text too wide for its column with a
-// number beside it, which wraps on paper only. Paginated (every row's height measured) and
-// printed to PDF, beside the same cells written as plain numbers. MORVEL_BENCH_VOLCADO dumps the
-// sheet and the print layout (widths, heights, pages); the PDF is kept in `carpeta` to compare
-// its pages' images between two builds.
+// number beside it, which wraps on paper only. The fill beside the same values stored bare with
+// the rows' heights measured by plain code (altos_simples); paginated (every row's height
+// measured) beside the same pagination by plain code (paginar_simple) and beside the cutting
+// alone; printed to PDF. MORVEL_BENCH_VOLCADO dumps the sheet and the print layout (widths,
+// heights, pages); the PDF is kept in `carpeta` to compare its pages' images between two builds.
 bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     static const char* const trabajadores[] = {"Pérez Rodríguez, José Gregorio", "Ana", "MARÍA DE LOS ÁNGELES GONZÁLEZ",
                                                "", "Juan Carlos Hernández (turno de la noche)"};
@@ -298,11 +442,11 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
                                 .arg(i).arg(i % 31).arg(i % 9 + 1)
                           : QStringLiteral("ART%1 Mezcla base %2").arg(i % 40).arg(i % 40 == 7 ? QStringLiteral("sin color") : QString());
     };
+    const double anchos[] = {8.58, 14, 23, 9, 18, 6};
     Hoja h;
     const double t_llenar = banco::medir_ms([&] {
         dimensionar_hoja_reporte(h, 6, 6);
         preparar_encabezado_reporte(h, QStringLiteral("Reporte de Producción con observaciones"), 1, false, 0, 0, 0, 0, false, 2);
-        const double anchos[] = {8.58, 14, 23, 9, 18, 6};
         for (int c = 1; c <= 6; ++c) {
             h.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
             h.set_ancho_columna(c, anchos[c - 1]);
@@ -323,8 +467,7 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     });
     // the fill's floor: the same values (the headings, texts made as the fill makes them, numbers)
     // in the same cells of a sheet, bare: no style, width, title or wrap
-    const double t_suelo = banco::medir_ms([&] {
-        Hoja simple;
+    const auto valores_simples = [&](Hoja& simple) {
         simple.escribir_texto(1, 1, QStringLiteral("Reporte de Producción con observaciones"));
         for (int c = 1; c <= 6; ++c) simple.escribir_texto(c, 6, QString::fromUtf8(titulos[c - 1]));
         for (int i = 0; i < filas; ++i) {
@@ -337,6 +480,20 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
             if (i % 4 == 0) simple.escribir_texto(6, r, QStringLiteral("Referencia externa %1 del pedido").arg(i % 97));
             else simple.escribir_numero(6, r, i);
         }
+    };
+    const double t_suelo = banco::medir_ms([&] {
+        Hoja simple;
+        valores_simples(simple);
+    });
+    // the same with the columns' widths and the rows' heights the fill sets: the wrapped texts laid
+    // out in their columns at the size the fill gives them
+    const double t_suelo_altos = banco::medir_ms([&] {
+        Hoja simple;
+        for (int c = 1; c <= 6; ++c) simple.set_ancho_columna(c, anchos[c - 1]);
+        valores_simples(simple);
+        EstiloCelda e;
+        e.tamano = 8;
+        altos_simples(simple, 7, filas + 6, {2, 3, 5}, e, 0.5);
     });
     const double t_simples = banco::medir_ms([&] {
         Hoja simple;
@@ -345,14 +502,51 @@ bool medir_hoja_ajustada(int filas, const QString& carpeta) {
     });
     const QString cuantas = QStringLiteral("%1 filas").arg(filas);
     banco::imprimir("hoja", qPrintable(QStringLiteral("textos ajustados: llenar la hoja, ") + cuantas), t_llenar);
-    banco::imprimir("hoja", "  los mismos valores guardados sin más (el suelo)", t_suelo);
-    banco::imprimir("hoja", "  el suelo anterior, números sueltos (no es el suelo)", t_simples);
+    banco::imprimir("hoja", "  los mismos valores y los altos de sus filas (el suelo)", t_suelo_altos);
+    banco::imprimir("hoja", "  los mismos valores sin los altos (el suelo anterior)", t_suelo);
+    banco::imprimir("hoja", "  números sueltos (el suelo de antes, no es el suelo)", t_simples);
     banco::volcar_hoja(h, QStringLiteral("ajustada_%1").arg(filas));
     ImpresionHoja imp(h);
     int paginas = 0;
     banco::imprimir("hoja", "textos ajustados: paginar", banco::medir_ms([&] { paginas = imp.paginas(); }));
-    banco::imprimir("hoja", "  valores simples en una hoja (el suelo)", t_simples);
-    std::printf("%-8s   %d páginas\n", "hoja", paginas);
+    int paginas_simples = 0;
+    banco::imprimir("hoja", "  anchos, altos y cortes por código simple (el suelo)",
+                    banco::medir_ms([&] { paginas_simples = paginar_simple(h, imp.diseno()); }));
+    // the cutting alone: the heights and widths the printout found, summed and cut (no text
+    // measured: less than a pagination needs)
+    int paginas_cortes = 0;
+    const double t_cortes = banco::medir_ms([&] {
+        const QRectF area = imp.diseno().paintRect(QPageLayout::Point);
+        const double cuerpo = area.height() - 14 - [&] {
+            double t = 0;
+            for (int f = 1; f <= h.impresion().filas_titulo; ++f) t += imp.alto_fila_impresion(f);
+            return t;
+        }();
+        int bloques = 1;
+        double usado = 0;
+        for (int f = h.impresion().filas_titulo + 1; f <= h.filas(); ++f) {
+            const double alto = imp.alto_fila_impresion(f);
+            if (usado > 0 && usado + alto > cuerpo + 1e-6) {
+                ++bloques;
+                usado = 0;
+            }
+            usado += alto;
+        }
+        int bloques_columnas = 1;
+        usado = 0;
+        for (int c = 1; c <= h.columnas(); ++c) {
+            const double ancho = imp.ancho_columna_impresion(c);
+            if (usado > 0 && usado + ancho > area.width() + 1e-6) {
+                ++bloques_columnas;
+                usado = 0;
+            }
+            usado += ancho;
+        }
+        paginas_cortes = bloques * bloques_columnas;
+    });
+    banco::imprimir("hoja", "  los cortes solos, sin medir textos (no es el suelo)", t_cortes);
+    banco::imprimir("hoja", "  valores simples en una hoja (el suelo anterior, no es el suelo)", t_simples);
+    std::printf("%-8s   %d páginas (el suelo: %d; los cortes solos: %d)\n", "hoja", paginas, paginas_simples, paginas_cortes);
     volcar_paginas(h, imp, QStringLiteral("ajustada_%1_paginas").arg(filas));
     int otra_vez = 0;
     banco::imprimir("hoja", "textos ajustados: paginar otra vez", banco::medir_ms([&] { otra_vez = ImpresionHoja(h).paginas(); }));

@@ -493,6 +493,7 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
 
 void Hoja::set_filas(int n) {
     n = qMax(0, n);
+    if (n < filas_ || size_t(n) < datos_.size()) medir_alto_pendiente();
     if (n >= filas_ && size_t(n) >= datos_.size()) {
         // a report adds its rows one by one: growing drops nothing (every formula lies within the
         // rows it had)
@@ -541,6 +542,7 @@ void Hoja::set_filas(int n) {
 
 void Hoja::set_columnas(int n) {
     n = qMax(0, n);
+    if (n < columnas_) medir_alto_pendiente();
     // no cell lies beyond the current columns: only a narrower sheet has cells to drop (a report
     // that sizes its sheet at every row stays linear)
     if (n < columnas_) {
@@ -553,6 +555,7 @@ void Hoja::set_columnas(int n) {
 }
 
 void Hoja::limpiar() {
+    descartar_alto_pendiente();
     // the rows, formulas and texts all lie in the storage, given back at once
     datos_.clear();
     almacen_.vaciar();
@@ -1088,18 +1091,21 @@ double Hoja::numero(int columna, int fila) const {
     return 0;
 }
 
+QString Hoja::texto_sin_formula(const Celda& c) const {
+    const EstiloCelda& e = estilos_[size_t(c.estilo)];
+    switch (c.tipo) {
+    case TipoCelda::Texto: return c.dato.toString();
+    case TipoCelda::Numero: return formatear_numero_hoja(c.dato.toDouble(), e.formato, decimal_, miles_);
+    case TipoCelda::Fecha: return formatear_fecha_hoja(c.dato.toDate(), e.formato);
+    default: return QString();
+    }
+}
+
 QString Hoja::texto(int columna, int fila) const {
     const Celda* c = celda(columna, fila);
     if (!c) return QString();
+    if (!c->formula) return texto_sin_formula(*c);
     const EstiloCelda& e = estilos_[size_t(c->estilo)];
-    if (!c->formula) {
-        switch (c->tipo) {
-        case TipoCelda::Texto: return c->dato.toString();
-        case TipoCelda::Numero: return formatear_numero_hoja(c->dato.toDouble(), e.formato, decimal_, miles_);
-        case TipoCelda::Fecha: return formatear_fecha_hoja(c->dato.toDate(), e.formato);
-        default: return QString();
-        }
-    }
     ValorHoja v = evaluar_celda(columna, fila);
     switch (v.tipo) {
     case ValorHoja::Tipo::Numero: return formatear_numero_hoja(v.numero, e.formato, decimal_, miles_);
@@ -1253,6 +1259,7 @@ void Hoja::indexar_uniones() {
 
 void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     if (ncolumnas < 1 || nfilas < 1 || (ncolumnas == 1 && nfilas == 1)) return;
+    medir_alto_pendiente();
     Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
     // A new span replaces the spans it overlaps; an overlapping span covers a row of it, so the
     // rows' index finds them without walking every span (a report may hold thousands).
@@ -1283,6 +1290,7 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
 void Hoja::separar(int columna, int fila) {
     const Rango* u = union_en(columna, fila);
     if (!u) return;
+    medir_alto_pendiente();
     uniones_.erase(uniones_.begin() + (u - uniones_.data()));
     indexar_uniones();
     estructura_cambiada();
@@ -1298,6 +1306,7 @@ const Rango* Hoja::union_en(int columna, int fila) const {
 }
 
 void Hoja::set_ancho_columna(int columna, double caracteres) {
+    medir_alto_pendiente();
     anchos_.insert(columna, qMax(0.0, caracteres));
     asegurar_tamano(columna, 0);
     estructura_cambiada();
@@ -1306,12 +1315,42 @@ void Hoja::set_ancho_columna(int columna, double caracteres) {
 double Hoja::ancho_columna(int columna) const { return anchos_.value(columna, ancho_predeterminado); }
 
 void Hoja::set_alto_fila(int fila, double puntos) {
+    if (fila == alto_pendiente_.fila) descartar_alto_pendiente();
     altos_.insert(fila, qMax(0.0, puntos));
     asegurar_tamano(0, fila);
     estructura_cambiada();
 }
 
-double Hoja::alto_fila(int fila) const { return altos_.value(fila, alto_predeterminado); }
+void Hoja::set_alto_fila_necesario(int fila, double extra) {
+    if (fila == alto_pendiente_.fila) descartar_alto_pendiente();
+    else medir_alto_pendiente();
+    const FilaDatos* celdas = fila >= 1 && size_t(fila) <= datos_.size() ? &datos_[size_t(fila - 1)] : nullptr;
+    const int n = celdas ? qMin(columnas_, int(celdas->size())) : 0;
+    // a formula's text depends on other cells: measured at once
+    for (int c = 0; c < n; ++c)
+        if ((*celdas)[size_t(c)].formula) return set_alto_fila(fila, alto_necesario_fila(fila) + extra);
+    if (fila < 1) return set_alto_fila(fila, alto_necesario_fila(fila) + extra);
+    alto_pendiente_.fila = fila;
+    alto_pendiente_.extra = extra;
+    alto_pendiente_.celdas.assign(celdas ? celdas->begin() : nullptr, celdas ? celdas->begin() + n : nullptr);
+    for (Celda& c : alto_pendiente_.celdas)
+        if (TextoHoja* t = c.dato.texto()) ++t->usos;
+    altos_.insert(fila, 0);  // set (alto_fila_fijado), its value measured when read
+    asegurar_tamano(0, fila);
+    estructura_cambiada();
+}
+
+void Hoja::medir_alto_pendiente_ahora() const {
+    const AltoPendiente& p = alto_pendiente_;
+    altos_.insert(p.fila, qMax(0.0, alto_necesario_celdas(p.fila, p.celdas.data(), int(p.celdas.size())) + p.extra));
+    descartar_alto_pendiente();
+}
+
+void Hoja::descartar_alto_pendiente() const {
+    for (Celda& c : alto_pendiente_.celdas) almacen_.soltar_texto(c.dato.texto());
+    alto_pendiente_.celdas.clear();
+    alto_pendiente_.fila = 0;
+}
 
 void Hoja::ocultar_columna(int columna, bool oculta) {
     if (oculta) columnas_ocultas_.insert(columna, true);
@@ -1863,12 +1902,15 @@ const Hoja::AltoEstilo& Hoja::preparar_alto_estilo(int indice) const {
 }
 
 double Hoja::alto_necesario_fila(int fila) const {
-    double alto = 0;
-    if (fila < 1 || size_t(fila) > datos_.size()) return alto;
+    if (fila < 1 || size_t(fila) > datos_.size()) return 0;
     const FilaDatos& celdas = datos_[size_t(fila - 1)];
+    return alto_necesario_celdas(fila, celdas.begin(), qMin(columnas_, int(celdas.size())));
+}
+
+double Hoja::alto_necesario_celdas(int fila, const Celda* celdas, int hasta) const {
+    double alto = 0;
     const bool numeros_ascii = ascii_imprimible(decimal_) && ascii_imprimible(miles_);
     const bool con_uniones = size_t(fila) <= primer_tramo_.size() && primer_tramo_[size_t(fila - 1)] >= 0;
-    const int hasta = qMin(columnas_, int(celdas.size()));
     for (int c = 1; c <= hasta; ++c) {
         const Celda& x = celdas[size_t(c - 1)];
         if (x.tipo == TipoCelda::Vacia || x.tipo == TipoCelda::Imagen) continue;
@@ -1947,7 +1989,7 @@ double Hoja::alto_necesario_fila(int fila) const {
                 }
             }
         }
-        alto = qMax(alto, alto_texto(medidas_fuente(e), espacio(), e.ajustar, texto(c, fila)));
+        alto = qMax(alto, alto_texto(medidas_fuente(e), espacio(), e.ajustar, x.formula ? texto(c, fila) : texto_sin_formula(x)));
     }
     return alto;
 }

@@ -388,8 +388,17 @@ public:
     void set_ancho_columna(int columna, double caracteres);
     double ancho_columna(int columna) const;
     void set_alto_fila(int fila, double puntos);
-    double alto_fila(int fila) const;
+    double alto_fila(int fila) const {
+        if (fila == alto_pendiente_.fila) medir_alto_pendiente();
+        return altos_.value(fila, alto_predeterminado);
+    }
     bool alto_fila_fijado(int fila) const { return altos_.contains(fila); }
+    // The row's height set to what its texts need as they stand now plus `extra`: the same as
+    // set_alto_fila(fila, alto_necesario_fila(fila) + extra), measured once, when the height is
+    // first read or another row's is set this way (a report sets it after each wrapped cell it
+    // writes on a row, and only the last one counts). The row's cells as they stand are kept
+    // for it, so that what is written to them afterwards does not count.
+    void set_alto_fila_necesario(int fila, double extra = 0);
     void ocultar_columna(int columna, bool oculta = true);
     bool columna_oculta(int columna) const;
     void ocultar_fila(int fila, bool oculta = true);
@@ -458,7 +467,11 @@ public:
     // Regional number form used for shown texts.
     QChar separador_decimal() const { return decimal_; }
     QChar separador_miles() const { return miles_; }
-    void set_separadores(QChar decimal, QChar miles) { decimal_ = decimal; miles_ = miles; }
+    void set_separadores(QChar decimal, QChar miles) {
+        medir_alto_pendiente();
+        decimal_ = decimal;
+        miles_ = miles;
+    }
 
     void agregar_observador(ObservadorHoja* o);
     void quitar_observador(ObservadorHoja* o);
@@ -609,7 +622,7 @@ private:
     void indexar_uniones();
     QHash<quint64, Extra> extras_;
     QHash<int, double> anchos_;
-    QHash<int, double> altos_;
+    mutable QHash<int, double> altos_;
     QHash<int, bool> columnas_ocultas_;
     QHash<int, bool> filas_ocultas_;
     QHash<int, QString> titulos_;
@@ -656,6 +669,25 @@ private:
         return preparar_alto_estilo(indice);
     }
     const AltoEstilo& preparar_alto_estilo(int indice) const;
+    // The text shown by a cell that holds no formula.
+    QString texto_sin_formula(const Celda& c) const;
+    // alto_necesario_fila of the row `fila` holding the cells `celdas` (its first `n`).
+    double alto_necesario_celdas(int fila, const Celda* celdas, int n) const;
+    // The height set_alto_fila_necesario left to measure: its row (0: none), its extra and a copy
+    // of the row's cells then, each text held for it in the storage.
+    struct AltoPendiente {
+        int fila = 0;
+        double extra = 0;
+        std::vector<Celda> celdas;
+    };
+    mutable AltoPendiente alto_pendiente_;
+    // it measured and set (before what it depends on changes: the widths, spans, separators,
+    // size); or dropped, its texts given back
+    void medir_alto_pendiente() const {
+        if (alto_pendiente_.fila != 0) medir_alto_pendiente_ahora();
+    }
+    void medir_alto_pendiente_ahora() const;
+    void descartar_alto_pendiente() const;
 };
 
 // The cells of one row written as escribir_texto, escribir_numero, escribir_formula and

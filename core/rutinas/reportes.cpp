@@ -41,8 +41,7 @@ void escribir_celda_texto(Hoja& g, int columna, int fila, const QString& texto, 
     if (multilinea) {
         g.modificar_estilo(columna, fila, &etiqueta_ajuste, 0, [](EstiloCelda& e) { e.ajustar = true; });
         g.escribir_texto(columna, fila, texto.left(2000));
-        const double necesario = g.alto_necesario_fila(fila);  // with the cell's font before this call's
-        g.set_alto_fila(fila, necesario + (tamano < 10 ? 0.5 : 1.0));
+        g.set_alto_fila_necesario(fila, tamano < 10 ? 0.5 : 1.0);  // with the cell's font before this call's
     } else {
         g.escribir_texto(columna, fila, texto);
     }

@@ -85,6 +85,8 @@ private slots:
     void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
     void alto_de_textos_ajustados_junto_al_borde();
+    void alto_de_textos_con_cifras_como_su_texto();
+    void alto_de_fila_necesario_como_medido_al_escribir();
     void saldo_acumulado_largo();
     void formatos_data();
     void formatos();
@@ -1955,3 +1957,241 @@ void PruebaHoja::forma_de_numeros_como_su_texto() {
 }
 
 
+
+void PruebaHoja::alto_de_textos_con_cifras_como_su_texto() {
+    // A text holding digits takes the height its own layout gives, wrapped or not, in narrow and
+    // wide rooms, whatever other texts of the same shape (other digits at the same places) were
+    // measured before it: document numbers, codes, quantities, dates, amounts and percentages
+    // beside letters, accented letters, punctuation and signs.
+    const QStringList modelos = {"ART# Producto terminado número # de la familia #, presentación de # kg", "FV-# Cliente #",
+                                 "Nº # ¿Sí? # ºC", "#/#/# #:#", "Bs. #.#,# (#%)", "W#W #AV# T#", "#", "-#,# +#", "1# 1/# #½",
+                                 "Lote devuelto—ver la nota de crédito NC-# y el acta del día #"};
+    struct Fuente { const char* nombre; double tamano; bool negrita, cursiva; };
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    quint32 semilla = 12345;
+    const auto azar = [&](quint32 n) { semilla = semilla * 1103515245u + 12345u; return (semilla >> 8) % n; };
+    for (const Fuente& f : {Fuente{"Arial", 8, false, false}, Fuente{"Arial", 10, true, true}, Fuente{"Times New Roman", 11, false, false},
+                            Fuente{"Courier New", 9, false, false}, Fuente{"DejaVu Sans", 9, true, false}}) {
+        QFont fuente(QString::fromLatin1(f.nombre));
+        fuente.setPointSizeF(f.tamano);
+        fuente.setBold(f.negrita);
+        fuente.setItalic(f.cursiva);
+        const QFontMetricsF m(fuente, &lienzo);
+        for (const bool ajustar : {true, false})
+            for (const double columna : {2.0, 6.0, 11.0, 17.0, 23.0, 40.0}) {
+                Hoja h;
+                h.set_ancho_columna(1, columna);
+                const double espacio = qMax(1.0, Hoja::ancho_en_puntos(columna) - 4);
+                int fila = 0;
+                for (const QString& modelo : modelos)
+                    for (int vuelta = 0; vuelta < 12; ++vuelta) {
+                        QString t;
+                        for (const QChar c : modelo) {
+                            if (c != QLatin1Char('#')) {
+                                t += c;
+                                continue;
+                            }
+                            const int cifras = 1 + int(azar(vuelta < 6 ? 3 : 6));
+                            for (int k = 0; k < cifras; ++k) t += QChar(u'0' + char16_t(azar(10)));
+                        }
+                        h.escribir_texto(1, ++fila, t);
+                        h.modificar_estilo(1, fila, [&](EstiloCelda& e) {
+                            e.fuente = QString::fromLatin1(f.nombre);
+                            e.tamano = f.tamano;
+                            e.negrita = f.negrita;
+                            e.cursiva = f.cursiva;
+                            e.ajustar = ajustar;
+                        });
+                        const double esperado = m.boundingRect(QRectF(0, 0, espacio, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, t).height();
+                        QVERIFY2(h.alto_necesario_fila(fila) == esperado,
+                                 qPrintable(QStringLiteral("%1 %2 ancho %3 «%4»: %5 y no %6")
+                                                .arg(QLatin1String(f.nombre)).arg(int(ajustar)).arg(columna).arg(t)
+                                                .arg(h.alto_necesario_fila(fila)).arg(esperado)));
+                    }
+            }
+    }
+}
+
+void PruebaHoja::alto_de_fila_necesario_como_medido_al_escribir() {
+    // A row's height set to what its texts need (set_alto_fila_necesario, measured when read) is
+    // the height alto_necesario_fila gave at that moment, whatever is done to the row and the
+    // sheet afterwards: each case runs on two sheets, one measuring at once, and every row's
+    // height, whether it is set, and every cell's text are compared.
+    const auto ajustado = [](Hoja& h, int c, int f, const QString& t, double tamano = 8) {
+        h.escribir_texto(c, f, t);
+        h.modificar_estilo(c, f, [&](EstiloCelda& e) {
+            e.ajustar = true;
+            e.tamano = tamano;
+        });
+    };
+    const QString largo = QStringLiteral("Revisar la mezcla antes de envasar; la viscosidad quedó por encima de lo previsto");
+    const QString palabra = QStringLiteral("Supercalifragilísticoespialidoso-extraordinariamente-larguísimo");
+    const Hoja* hoja_vieja = nullptr;
+    using Paso = std::function<void(Hoja&, const std::function<void(int, double)>&)>;
+    struct Caso { const char* nombre; Paso paso; };
+    const Caso casos[] = {
+        {"texto cambiado después", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             h.escribir_texto(2, 3, QStringLiteral("corto"));
+             h.escribir_texto(3, 3, largo + largo);
+         }},
+        {"texto alargado en su sitio", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, QStringLiteral("Ana"));
+             alto(3, 0.5);
+             h.escribir_texto(2, 3, QStringLiteral("Bea"));
+             h.escribir_texto(2, 3, largo);
+         }},
+        {"fuente cambiada después", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo, 10);
+             alto(3, 1.0);
+             h.modificar_estilo(2, 3, [](EstiloCelda& e) { e.tamano = 7; e.negrita = true; });
+         }},
+        {"varias en la fila, vale la última", [&](Hoja& h, auto alto) {
+             for (int c = 1; c <= 4; ++c) {
+                 h.escribir_texto(c, 3, largo.left(10 * c));
+                 h.modificar_estilo(c, 3, [](EstiloCelda& e) { e.ajustar = true; });
+                 alto(3, 0.5);
+                 h.modificar_estilo(c, 3, [&](EstiloCelda& e) { e.tamano = 8 + c; });
+             }
+             h.escribir_numero(5, 3, 123456.75);
+         }},
+        {"otra fila entre medias y leída antes", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             ajustado(h, 2, 4, palabra);
+             alto(4, 0.5);
+             h.escribir_texto(2, 3, QString());
+             QVERIFY(h.alto_fila(4) > 0);
+             h.escribir_texto(2, 4, QStringLiteral("x"));
+         }},
+        {"unión después", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             h.unir(2, 3, 3, 1);
+         }},
+        {"en una unión, separada después", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             h.unir(2, 3, 3, 1);
+             alto(3, 0.5);
+             h.separar(2, 3);
+         }},
+        {"en una unión de dos filas", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             ajustado(h, 5, 3, palabra);
+             h.unir(2, 3, 2, 2);
+             alto(3, 0.5);
+         }},
+        {"ancho cambiado después", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             h.set_ancho_columna(2, 40);
+         }},
+        {"separadores cambiados después", [&](Hoja& h, auto alto) {
+             h.set_ancho_columna(3, 3);
+             h.escribir_numero(3, 3, 1234567.5);
+             h.set_formato(3, 3, QStringLiteral("#,##0.00"));
+             h.modificar_estilo(3, 3, [](EstiloCelda& e) { e.ajustar = true; });
+             alto(3, 0);
+             h.set_separadores(QChar(0x2019), QChar(0x00b7));
+         }},
+        {"alto puesto a mano después", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             h.set_alto_fila(3, 33);
+             ajustado(h, 2, 4, largo);
+             alto(4, 0.5);
+             h.set_alto_fila(5, 7);
+         }},
+        {"vacíos, nulos, palabra larga, acentos y fechas", [&](Hoja& h, auto alto) {
+             ajustado(h, 1, 3, QString());
+             ajustado(h, 2, 3, QStringLiteral(""));
+             ajustado(h, 3, 3, palabra);
+             ajustado(h, 4, 3, QStringLiteral("ÁÉÍÓÚ ñandú — «citas» €"));
+             h.escribir_fecha(5, 3, QDate(2025, 9, 6));
+             h.escribir_casilla(6, 3, true);
+             alto(3, 1.0);
+             ajustado(h, 1, 4, QString());
+             alto(4, 0.5);
+         }},
+        {"con una fórmula", [&](Hoja& h, auto alto) {
+             h.escribir_numero(1, 1, 5);
+             h.escribir_formula(1, 3, QStringLiteral("=A1*1000000"));
+             h.set_ancho_columna(1, 2);
+             h.modificar_estilo(1, 3, [](EstiloCelda& e) { e.ajustar = true; });
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             h.escribir_numero(1, 1, 123456);
+         }},
+        {"fila quitada y hoja vaciada", [&](Hoja& h, auto alto) {
+             ajustado(h, 2, 3, largo);
+             alto(3, 0.5);
+             h.set_filas(2);
+             ajustado(h, 2, 3, palabra);
+             alto(3, 0.5);
+             ajustado(h, 2, 4, palabra);
+             alto(4, 0.5);
+             h.set_columnas(1);
+             ajustado(h, 3, 5, largo);
+             alto(5, 1.0);
+             dimensionar_hoja_reporte(h, 0, 0);
+             ajustado(h, 2, 2, largo);
+             alto(2, 1.0);
+             ajustado(h, 2, 6, largo);
+             alto(6, 0.5);
+             h.limpiar();  // the size kept
+             for (int f = 1; f <= 200; ++f) h.escribir_texto(2, f, QString(f % 90, QLatin1Char('W')));
+         }},
+        {"filas anchas recortadas", [&](Hoja& h, auto alto) {
+             for (int f = 1; f <= 400; ++f) ajustado(h, 1 + f % 3, f, largo.left(f % 80));
+             alto(7, 0.5);
+             h.set_filas(8);  // the rows kept written again into emptied storage
+             for (int f = 9; f <= 400; ++f) h.escribir_texto(1 + f % 3, f, QString(f % 90, QLatin1Char('W')));
+         }},
+        {"escribir_celda_texto", [&](Hoja& h, auto alto) {
+             // on the sheet measuring at once, as the routine wrote a wrapped cell before
+             const auto celda = [&](int c, int f, const QString& t, bool negrita, int tamano) {
+                 if (&h != hoja_vieja) return escribir_celda_texto(h, c, f, t, negrita, tamano, true, true, false, false);
+                 h.set_celda_actual(c, f);
+                 h.modificar_estilo(c, f, [](EstiloCelda& e) { e.ajustar = true; });
+                 h.escribir_texto(c, f, t.left(2000));
+                 alto(f, tamano < 10 ? 0.5 : 1.0);
+                 h.modificar_estilo(c, f, [&](EstiloCelda& e) {
+                     e.alineacion_v = AlineacionV::Centro;
+                     e.tamano = tamano;
+                     e.negrita = negrita;
+                     e.bloqueada = true;
+                 });
+             };
+             for (int f = 1; f <= 30; ++f) {
+                 agregar_fila_hoja(h);
+                 celda(1, f, largo.left(f * 3), false, 8);
+                 if (f % 3) celda(2, f, palabra.left(f), f % 2 == 0, 12);
+                 h.escribir_numero(3, f, f * 1000.5);
+                 if (f % 4 == 0) h.escribir_texto(4, f, largo);
+             }
+         }},
+    };
+    for (const Caso& caso : casos)
+        for (const bool previo : {false, true}) {
+            Hoja viejo, nuevo;
+            hoja_vieja = &viejo;
+            for (Hoja* h : {&viejo, &nuevo}) {
+                h->set_ancho_columna(2, 14);
+                h->set_ancho_columna(3, 9);
+                h->set_columnas(6);
+                if (previo) h->set_alto_fila_necesario(1, 2);  // one already waiting in another row
+            }
+            caso.paso(viejo, [&](int f, double extra) { viejo.set_alto_fila(f, viejo.alto_necesario_fila(f) + extra); });
+            caso.paso(nuevo, [&](int f, double extra) { nuevo.set_alto_fila_necesario(f, extra); });
+            QCOMPARE(nuevo.filas(), viejo.filas());
+            for (int f = 0; f <= qMax(viejo.filas(), 400) + 1; ++f) {
+                QVERIFY2(nuevo.alto_fila_fijado(f) == viejo.alto_fila_fijado(f), qPrintable(QStringLiteral("%1: fila %2").arg(QLatin1String(caso.nombre)).arg(f)));
+                QVERIFY2(nuevo.alto_fila(f) == viejo.alto_fila(f),
+                         qPrintable(QStringLiteral("%1: fila %2 alto %3 y no %4").arg(QLatin1String(caso.nombre)).arg(f).arg(nuevo.alto_fila(f)).arg(viejo.alto_fila(f))));
+                for (int c = 1; c <= viejo.columnas(); ++c) QCOMPARE(nuevo.texto(c, f), viejo.texto(c, f));
+            }
+        }
+}
