@@ -61,6 +61,20 @@ inline int leer_filas(Conexion& c, const QString& sql, const QVariantList& valor
     return n;
 }
 
+// leer_filas with every value of each row read once, for a result that reads each column it
+// selects (a server's driver makes a row's values only when they are read). Gives the rows read.
+inline int leer_filas_valores(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    const int columnas = rs.cantidad_campos();
+    int n = 0;
+    for (; !rs.eof(); rs.siguiente(), ++n)
+        for (int i = 0; i < columnas; ++i)
+            (void)rs.campo(i);
+    return n;
+}
+
 // The raw floor's line, printed below the program's figure it stands beside.
 inline void imprimir_suelo(const char* backend, double ms)
 {

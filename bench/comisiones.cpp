@@ -16,6 +16,7 @@
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
+#include "core/negocio/consultas.h"
 #include "core/rutinas/tasa_iva_fecha.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
@@ -349,6 +350,27 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
     });
 }
 
+// A price column as the floors read it: with `valores` as the list's own SELECT reads it (on
+// MariaDB as the server's text, which the driver does not convert), otherwise as stored.
+QString columna_suelo(Conexion& c, const QString& columna, bool valores) {
+    return valores ? columna_leida(columna, columna, !c.es_sqlite()) : columna;
+}
+
+// The raw floor of the price list: the articles for sale with a code, in the order of their code,
+// every bracket and, with `tasas`, the rates of the day; with `valores` every value read, as the
+// list reads each column it selects (without: the floor printed before, which on MariaDB makes
+// none of the rows' values).
+void suelo_lista_precios(Conexion& c, bool tasas, bool valores) {
+    const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
+    const auto col = [&](const char* nombre) { return columna_suelo(c, QLatin1String(nombre), valores); };
+    leer(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos WHERE codigo <> '' AND codigo IS NOT NULL AND venta <> 0 "
+                           "ORDER BY codigo")
+                .arg(col("precio2")),
+         {});
+    leer(c, QStringLiteral("SELECT codart, %1, %2, %3 FROM lista_precio").arg(col("desde"), col("hasta"), col("precio")), {});
+    if (tasas) leer(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"), {});
+}
+
 // The widths the window fitted to its columns and what the sheet measures for them (on the first
 // 3,000 rows and on every row, with and without texts), and the height each row needs, as bits.
 void volcar_medidas(FrmActPrecio& w, const QString& nombre) {
@@ -393,21 +415,24 @@ void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmA
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: Importar Archivo de %1 líneas").arg(lineas)),
                     banco::medir_ms([&] { w.importar_archivo(); }));
     // the file's lines, the articles they name (as many to a statement as the program's reads)
-    // and the rates of the day
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              QFile f(ruta);
-                              if (!f.open(QIODevice::ReadOnly)) return;
-                              QVariantList codigos;
-                              for (const QByteArray& l : f.readAll().split('\n'))
-                                  if (!l.isEmpty()) codigos << QString::fromUtf8(l.left(l.indexOf(';')));
-                              for (qsizetype i = 0; i < codigos.size(); i += 500) {
-                                  const QVariantList parte = codigos.mid(i, 500);
-                                  banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos WHERE codigo IN (%1)")
-                                                           .arg(QStringList(parte.size(), QStringLiteral("?")).join(u',')),
-                                                    parte);
-                              }
-                              banco::leer_filas(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"));
-                          }));
+    // and the rates of the day, each value read (without: the floor printed before)
+    const auto suelo = [&](bool valores) {
+        const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
+        QFile f(ruta);
+        if (!f.open(QIODevice::ReadOnly)) return;
+        QVariantList codigos;
+        for (const QByteArray& l : f.readAll().split('\n'))
+            if (!l.isEmpty()) codigos << QString::fromUtf8(l.left(l.indexOf(';')));
+        for (qsizetype i = 0; i < codigos.size(); i += 500) {
+            const QVariantList parte = codigos.mid(i, 500);
+            leer(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, %1 FROM articulos WHERE codigo IN (%2)")
+                        .arg(columna_suelo(c, QStringLiteral("precio2"), valores), QStringList(parte.size(), QStringLiteral("?")).join(u',')),
+                 parte);
+        }
+        leer(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"), {});
+    };
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(true); }));
+    banco::imprimir(nombre, "  the same rows, their values not read (old floor, not the floor)", banco::medir_ms([&] { suelo(false); }));
     banco::imprimir(nombre, "  one read of an article and of a rate per line (old way, not the floor)", banco::medir_ms([&] {
                         for (const auto& [codigo, nuevo] : leer_codigos_numeros(ruta, QStringLiteral("Precio"))) {
                             FilaPrecio a;
@@ -464,11 +489,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: listar %1 artículos con rangos").arg(articulos)),
                     banco::medir_ms([&] { filas = listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")); }));
     // the listing holds the articles for sale with a code, in the order of their code
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos WHERE codigo <> '' "
-                                                                  "AND codigo IS NOT NULL AND venta <> 0 ORDER BY codigo"));
-                              banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
-                          }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista_precios(c, false, true); }));
+    banco::imprimir(nombre, "  the same rows, their values not read (old floor, not the floor)", banco::medir_ms([&] { suelo_lista_precios(c, false, false); }));
     banco::imprimir(nombre, "  every article unordered (old floor, not the floor)", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
                         banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
@@ -481,12 +503,9 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: la lista en la ventana (%1 artículos)").arg(articulos)),
                         banco::medir_ms([&] { w.VerReporte(); }));
         // the rows of the list and the rates of the day
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                                  banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos WHERE codigo <> '' "
-                                                                      "AND codigo IS NOT NULL AND venta <> 0 ORDER BY codigo"));
-                                  banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
-                                  banco::leer_filas(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"));
-                              }));
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista_precios(c, true, true); }));
+        banco::imprimir(nombre, "  the same rows, their values not read (old floor, not the floor)",
+                        banco::medir_ms([&] { suelo_lista_precios(c, true, false); }));
         banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios%2").arg(QLatin1String(nombre)).arg(articulos));
         volcar_medidas(w, QStringLiteral("%1.medidas%2").arg(QLatin1String(nombre)).arg(articulos));
         w.txtporc->setText(QStringLiteral("10,5"));
