@@ -110,6 +110,7 @@ private slots:
     void ancho_de_fechas_como_celda_por_celda();
     void ancho_de_textos_con_cifras_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
+    void formulas_copiadas_al_medir_anchos();
 };
 
 void PruebaHoja::formulas_data() {
@@ -2194,4 +2195,61 @@ void PruebaHoja::alto_de_fila_necesario_como_medido_al_escribir() {
                 for (int c = 1; c <= viejo.columnas(); ++c) QCOMPARE(nuevo.texto(c, f), viejo.texto(c, f));
             }
         }
+}
+
+// Formulas copied down over numbers that repeat, measured for the widths before anything else
+// computed them: every value as computing each cell by itself gives it, and each column as wide
+// as when every value was computed first. Among the numbers, rows whose cell is a text, empty,
+// an error, a date or -0; besides the copied rounding, a formula over a computed formula, one
+// that names itself, a running balance, a block and an IF over a text.
+void PruebaHoja::formulas_copiadas_al_medir_anchos() {
+    const auto llenar = [](Hoja& h) {
+        const FormulaDeFilas redondeo(QStringLiteral("=ROUND(A1*(1+10.5/100),2)"), 1);
+        const FormulaDeFilas con_iva(QStringLiteral("=B1*(1+16/100)"), 1);
+        const FormulaDeFilas propia(QStringLiteral("=D1+A1"), 1);
+        const FormulaDeFilas saldo(QStringLiteral("=E1+A2"), 2);
+        const FormulaDeFilas bloque(QStringLiteral("=SUM(A1:C1)"), 1);
+        const FormulaDeFilas si(QStringLiteral("=IF(A1=\"12\",C1,A1*2)"), 1);
+        for (int f = 1; f <= 400; ++f) {
+            switch (f % 9) {
+            case 4: h.escribir_texto(1, f, QStringLiteral("12")); break;
+            case 5: break;
+            case 6: h.escribir_formula(1, f, QStringLiteral("=1/0")); break;
+            case 7: h.escribir_fecha(1, f, QDate(2025, 3, 1 + f % 28)); break;
+            case 8: h.escribir_numero(1, f, f % 2 ? -0.0 : 0.0); break;
+            default: h.escribir_numero(1, f, (f % 5 ? 10 : -10) + f % 4 + (f % 3) * 0.345 + (f > 300 ? f : 0)); break;
+            }
+            h.escribir_formula(2, f, redondeo);
+            h.escribir_formula(3, f, con_iva);
+            h.escribir_formula(4, f, propia);
+            if (f == 1) h.escribir_numero(5, f, 1.5);
+            else h.escribir_formula(5, f, saldo);
+            h.escribir_formula(6, f, bloque);
+            h.escribir_formula(7, f, si);
+            for (int c = 2; c <= 7; ++c) h.set_formato(c, f, f % 2 ? QStringLiteral("#,##0.00") : QStringLiteral("0.0##"));
+        }
+    };
+    Hoja medida, calculada;
+    llenar(medida);
+    llenar(calculada);
+    for (int f = 1; f <= calculada.filas(); ++f)
+        for (int c = 1; c <= 7; ++c) (void)calculada.valor(c, f);
+    const std::vector<int> columnas{1, 2, 3, 4, 5, 6, 7};
+    const std::vector<Hoja::AnchosColumna> a = medida.anchos_columnas(columnas), b = calculada.anchos_columnas(columnas);
+    for (size_t i = 0; i < columnas.size(); ++i) {
+        QCOMPARE(a[i].todos, b[i].todos);
+        QCOMPARE(a[i].sin_textos, b[i].sin_textos);
+        QCOMPARE(a[i].mayor_texto, b[i].mayor_texto);
+    }
+    QVERIFY(a[1].todos > 0);
+    for (int f = 1; f <= medida.filas(); ++f)
+        for (int c = 1; c <= 7; ++c) {
+            const ValorHoja x = medida.valor(c, f), y = calculada.valor(c, f);
+            const QString donde = nombre_celda(c, f);
+            QVERIFY2(x.tipo == y.tipo && x.texto == y.texto && x.logico == y.logico, qPrintable(donde));
+            QVERIFY2(std::memcmp(&x.numero, &y.numero, sizeof x.numero) == 0, qPrintable(donde));
+            QCOMPARE(medida.texto(c, f), calculada.texto(c, f));
+        }
+    QCOMPARE(medida.valor(4, 3).texto, QStringLiteral("#REF!"));
+    QCOMPARE(medida.valor(2, 6).texto, QStringLiteral("#DIV/0!"));
 }
