@@ -62,21 +62,6 @@ void preparar(Conexion& c, int cantidad)
     t.confirmar();
 }
 
-// Reads every row of a bare SELECT and every value of each row (the view shows or writes each
-// column it reads). Gives the rows read.
-int leer_valores(Conexion& c, const QString& sql, const QVariantList& valores = {})
-{
-    Recordset rs;
-    rs.abrir(c, sql, valores);
-    const int columnas = rs.cantidad_campos();
-    int n = 0;
-    for (; !rs.eof(); rs.siguiente()) {
-        for (int i = 0; i < columnas; ++i)
-            (void)rs.campo(i);
-        ++n;
-    }
-    return n;
-}
 
 // The raw floor of the view: the month's certificates with their models, containers and colour
 // codes in one bare SELECT with their values read, and the issuing company. `de_venta`: only
@@ -84,7 +69,7 @@ int leer_valores(Conexion& c, const QString& sql, const QVariantList& valores = 
 // printed before).
 void suelo_vista(Conexion& c, bool de_venta = true)
 {
-    leer_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
+    banco::leer_filas_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, c.fact_comp, "
                                         "c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, c.asig_conc, c.nro_cinta, "
                                         "m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, m.uso_txt, m.combustible_txt, m.peso, "
                                         "m.carga, m.diametro, m.ejes, m.puestos, t.rif, t.puerto_entrada, t.puerto_entrada_txt, t.dua, "
@@ -106,7 +91,7 @@ void suelo_confirmar(Conexion& c, const QStringList& ids, int cinta)
 {
     for (qsizetype i = 0; i < ids.size(); i += 500) {
         const QStringList grupo = ids.mid(i, 500);
-        leer_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, "
+        banco::leer_filas_valores(c, QStringLiteral("SELECT c.id, c.ano_mod, c.ano_fab, c.serial_car, c.serial_mot, c.placa, c.nro_cert, "
                                             "c.fact_comp, c.fecha_emision, c.fecha_comp, c.color_pri, c.tcombustible, c.rif_conc, "
                                             "c.asig_conc, c.nro_cinta, m.marca, m.cod_marca, m.modelo_txt, m.clase_txt, m.tipo_txt, "
                                             "m.uso_txt, m.combustible_txt, m.peso, m.carga, m.diametro, m.ejes, m.puestos, t.rif, "

@@ -533,19 +533,7 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
         r.precio = 10 + i;
         r.porc_iva = 16;
         r.id_cod_alm = 1;
-        // (varied: accented and mixed-case codes, an article on several lines, fractional and
-        // negative quantities, empty and Null texts)
-        if (variadas()) {
-            if (i % 50 == 7) r.codart = QString::fromUtf8(i % 100 == 7 ? "ÁRBOL-ñ" : "café");
-            if (i % 40 == 11) r.codart = QStringLiteral("Mixto-a");
-            if (i % 40 == 31) r.codart = QStringLiteral("MIXTO-A");
-            if (i % 9 == 4) r.codart = codigo_articulo(i % 27);
-            if (i % 7 == 2) r.cantidad = r.cant_alm = 0.125 * (i % 13) + 0.1;
-            if (i % 31 == 5) r.cantidad = r.cant_alm = -1.5;
-            if (i % 3 == 0) r.precio = 10 + i / 7.0;
-            r.desc_art = i % 4 == 0 ? QStringLiteral("") : i % 4 == 1 ? QString() : QStringLiteral("Ítem %1 «ñ»").arg(i);
-            r.nro_lote = i % 5 == 0 ? QStringLiteral("") : i % 5 == 1 ? QStringLiteral("L-%1").arg(i) : QString();
-        }
+        if (variadas()) banco::variar_renglon(r, i);
         d.renglones.push_back(r);
     }
     EntradaTotalesCompra en;

@@ -251,15 +251,6 @@ int contar(Conexion& c, const QString& sql) {
     return rs.eof() ? 0 : rs.campo(0).toInt();
 }
 
-// Reads every value of every row.
-int leer(Conexion& c, const QString& sql, const QVariantList& valores) {
-    Recordset rs;
-    rs.abrir(c, sql, valores);
-    int filas = 0;
-    for (; !rs.eof(); rs.siguiente(), ++filas)
-        for (int i = 0; i < rs.cantidad_campos(); ++i) rs.campo(i);
-    return filas;
-}
 
 // The raw SQL of what a module's listing and posting need.
 struct Piso {
@@ -413,7 +404,7 @@ Piso piso_modulo(const QString& modulo) {
 // The listing's reads.
 double piso_lista(Conexion& c, const Piso& p) {
     return banco::medir_ms([&] {
-        for (const QString& sql : p.lista) leer(c, sql, mes());
+        for (const QString& sql : p.lista) banco::leer_filas_valores(c, sql, mes());
     });
 }
 
@@ -436,7 +427,7 @@ double piso_contabilizacion(Conexion& c, const Piso& p, int asientos, int lineas
     const int base = contar(c, QStringLiteral("SELECT MAX(as_id) FROM enc_asiento")) + 1000;
     c.iniciar_transaccion();
     const double ms = banco::medir_ms([&] {
-        for (const QString& sql : p.lecturas) leer(c, sql, mes());
+        for (const QString& sql : p.lecturas) banco::leer_filas_valores(c, sql, mes());
         {
             Filas enc(c, QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, "
                                         "as_cierre, as_plantilla, as_reajuste) VALUES "),

@@ -15,6 +15,7 @@
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "purchases/compras_diarias.h"
+#include "purchases/documento_compra.h"
 #include "schema/actualizacion.h"
 #include "schema/crear_empresa.h"
 
@@ -42,6 +43,20 @@ struct EmpresaCompras {
     QString iva;                             // the rows of the iva table ("(...), (...)"); empty: as created
     std::function<void(Conexion&)> extra;    // more rows, in the same transaction
 };
+
+// The odd data of a document's line i: accented and mixed-case codes, an article on several
+// lines, fractional and negative quantities, empty and Null texts.
+inline void variar_renglon(RenglonCompra& r, int i) {
+    if (i % 50 == 7) r.codart = QString::fromUtf8(i % 100 == 7 ? "ÁRBOL-ñ" : "café");
+    if (i % 40 == 11) r.codart = QStringLiteral("Mixto-a");
+    if (i % 40 == 31) r.codart = QStringLiteral("MIXTO-A");
+    if (i % 9 == 4) r.codart = codigo_articulo(i % 27);
+    if (i % 7 == 2) r.cantidad = r.cant_alm = 0.125 * (i % 13) + 0.1;
+    if (i % 31 == 5) r.cantidad = r.cant_alm = -1.5;
+    if (i % 3 == 0) r.precio = 10 + i / 7.0;
+    r.desc_art = i % 4 == 0 ? QStringLiteral("") : i % 4 == 1 ? QString() : QStringLiteral("Ítem %1 «ñ»").arg(i);
+    r.nro_lote = i % 5 == 0 ? QStringLiteral("") : i % 5 == 1 ? QStringLiteral("L-%1").arg(i) : QString();
+}
 
 inline void preparar_empresa_compras(Conexion& c, const EmpresaCompras& e) {
     crear_estructura_empresa(c);
