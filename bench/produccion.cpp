@@ -21,6 +21,7 @@
 #include "core/hoja/hoja.h"
 #include "core/permisos.h"
 #include "core/sesion.h"
+#include "core/db/mantenimiento.h"
 #include "core/ui/interfaz.h"
 #include "inventory/existencia_fecha.h"
 #include "inventory/saldos_inventario.h"
@@ -48,19 +49,24 @@ bool variadas() {
 }
 bool enteras() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("2"); }
 
-// The median of `veces` runs of `programa` and of `suelo`, run in turns so that a change of the
-// machine's load reaches both.
-std::pair<double, double> medianas_ms(int veces, const std::function<void()>& programa, const std::function<void()>& suelo) {
-    std::vector<double> p, s;
-    for (int i = 0; i < veces; ++i) {
-        p.push_back(banco::medir_ms(programa));
-        s.push_back(banco::medir_ms(suelo));
-    }
-    const auto mediana = [](std::vector<double>& v) {
+// The median of `veces` runs of each of `f`, run in turns so that a change of the machine's load
+// reaches all of them.
+std::vector<double> medianas_ms(int veces, const std::vector<std::function<void()>>& f) {
+    std::vector<std::vector<double>> t(f.size());
+    for (int i = 0; i < veces; ++i)
+        for (size_t k = 0; k < f.size(); ++k) t[k].push_back(banco::medir_ms(f[k]));
+    std::vector<double> r;
+    for (std::vector<double>& v : t) {
         std::sort(v.begin(), v.end());
-        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
-    };
-    return {mediana(p), mediana(s)};
+        r.push_back(v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+    }
+    return r;
+}
+
+// The median of `veces` runs of `programa` and of `suelo`, in turns.
+std::pair<double, double> medianas_ms(int veces, const std::function<void()>& programa, const std::function<void()>& suelo) {
+    const std::vector<double> r = medianas_ms(veces, {programa, suelo});
+    return {r[0], r[1]};
 }
 
 class InterfazBanco : public InterfazQt {
@@ -221,6 +227,34 @@ void suelo_existencias(Conexion& c, const QDate& dia) {
                       {dia.addDays(1)});
 }
 
+// The raw floor of the bill's stock check over the monthly balances of the months from `inicio`
+// to the cut `corte` (the first day of the day's month): its components, then in one statement the
+// components' balances of those months in the warehouse, their lines since the cut up to the day,
+// each joined to its warehouse and location as the stock counts them, and what tells the balances
+// can be used, as the figure depends on it (without them it is that of every line): the balance
+// triggers all there, every month built and no movement before the first month. The components
+// lead the lines through the articles' index; the balances, few, are read with the bill's codes.
+void suelo_existencias_sobre_saldos(Conexion& c, const QDate& dia, const QDate& inicio, const QDate& corte) {
+    suelo_componentes(c);
+    const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
+    const QString r = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = 1) r");
+    banco::leer_filas(
+        c,
+        QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), -1") + r + junta +
+            QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + junta +
+            QStringLiteral("enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov") +
+            junta + QStringLiteral("alm_art w ON w.id_alm = e.mi_cod_alm") + junta +
+            QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion WHERE e.mi_confirmado <> 0 AND e.mi_fecha >= ? AND "
+                           "e.mi_fecha < ? AND e.mi_cod_alm = 1 GROUP BY d.mid_cod_art UNION ALL SELECT s.si_cod_art, SUM(s.si_cantidad), -2 "
+                           "FROM saldo_inv s INNER JOIN alm_art w ON w.id_alm = s.si_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
+                           "s.si_id_ubicacion WHERE s.si_desde >= ? AND s.si_desde < ? AND s.si_confirmado <> 0 AND s.si_cod_alm = 1 AND "
+                           "s.si_cod_art IN (SELECT ren_art FROM rencomponente WHERE ren_com = 1) GROUP BY s.si_cod_art UNION ALL SELECT NULL, (") +
+            consulta_disparadores_saldos(c) +
+            QStringLiteral("), CASE WHEN NOT EXISTS (SELECT 1 FROM enc_mov_inv WHERE mi_fecha < ?) THEN COUNT(*) END FROM saldo_inv_periodo "
+                           "WHERE sip_desde >= ? AND sip_desde < ?"),
+        {corte, dia.addDays(1), inicio, corte, inicio, inicio, corte});
+}
+
 // The raw floor of the bill's cost (with suelo_precio_venta): its components, then the average
 // cost of each component's confirmed entries up to the day, which must be the database's own sum,
 // grouped by article, and the highest price of each of its entry days, whose latest the sheet
@@ -316,10 +350,20 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     FiltroExistencias todas;
     todas.fecha = kDia;
     banco::imprimir(nombre, "    existencias de todos los artículos (hace los saldos)", banco::medir_ms([&] { existencias_a_fecha(todas); }));
-    const auto [sobre_saldos, suelo_sobre_saldos] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); }, existencias_suelo);
+    QDate inicio;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT MIN(sip_desde) AS inicio FROM saldo_inv_periodo"));
+        inicio = rs.fecha(QStringLiteral("inicio"));
+    }
+    const QDate corte(kDia.addDays(1).year(), kDia.addDays(1).month(), 1);
+    const std::vector<double> sobre_saldos =
+        medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, [&] { suelo_existencias_sobre_saldos(c, kDia, inicio, corte); },
+                            existencias_suelo});
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias sobre los saldos, %1 componentes").arg(componentes)),
-                    sobre_saldos);
-    banco::imprimir_suelo(nombre, suelo_sobre_saldos);
+                    sobre_saldos[0]);
+    banco::imprimir_suelo(nombre, sobre_saldos[1]);
+    banco::imprimir(nombre, "    las líneas hasta el día, sin saldos ni su comprobación (no es el suelo)", sobre_saldos[2]);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_sobre_saldos").arg(QLatin1String(nombre)).arg(componentes));
     una_verificacion();
 }

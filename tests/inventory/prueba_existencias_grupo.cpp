@@ -846,6 +846,47 @@ private slots:
         QVERIFY(igual(existencias_a_fecha(f).existencia("A"), 15));
     }
 
+    // The stock of a short list in one warehouse as the production cost sheet asks it
+    // (existencias_de_articulos_a_fecha), over months built but not kept from a read before, and
+    // over the cover that a read of every article kept: taken from the balances while their
+    // triggers are all there (a balance altered by hand shows), from the lines once another
+    // workstation drops one and changes a line of a balanced month unseen.
+    void lista_corta_sin_un_disparador_de_saldos() {
+        fijar_reloj(QDateTime(QDate(2025, 6, 30), QTime(12, 0)));
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = dos_articulos_desde_marzo(ubic);
+        movimiento(w, -1, QDate(2025, 6, 2), "A", 1, 4);
+        const QDate marzo(2025, 3, 1), junio(2025, 6, 10);
+        QVERIFY(disparadores_saldos_presentes(conexion()));
+        QCOMPARE(preparar_saldos_inventario(junio).meses, 3);
+        conexion().ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad + 100 WHERE si_desde = ? AND si_cod_art = 'A'"), {marzo});
+        FiltroExistencias abril = filtro_a_y_b(), sobre_guardada = filtro_a_y_b();
+        abril.almacen = sobre_guardada.almacen = w;
+        abril.fecha = QDate(2025, 4, 20);  // (its cut is not that of the cover kept below)
+        const auto leer = [](const FiltroExistencias& f) { return existencias_de_articulos_a_fecha(f).existencia("A"); };
+        QVERIFY(igual(leer(abril), existencia_de_lineas("A", abril.fecha, w) + 100));
+        FiltroExistencias todos;
+        todos.fecha = junio;
+        existencias_a_fecha(todos);
+        QVERIFY(igual(leer(sobre_guardada), existencia_de_lineas("A", junio, w) + 100));
+
+        const double antes = existencia_de_lineas("A", junio, w);
+        Conexion otra;
+        e.abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad + 2 WHERE mid_cod_art = 'A' AND mid_tipo_mov = 1"));
+        otra.cerrar();
+        QVERIFY(mes_construido(marzo));
+        QVERIFY(igual(existencia_de_lineas("A", junio, w), antes + 2));
+        for (const FiltroExistencias* f : {&abril, &sobre_guardada, &abril}) {
+            const ExistenciasFecha r = existencias_de_articulos_a_fecha(*f);
+            const QString que = f->fecha.toString(Qt::ISODate);
+            QVERIFY2(igual(r.existencia("A"), existencia_de_lineas("A", f->fecha, w)), qPrintable(que + QStringLiteral(": %1").arg(r.existencia("A"))));
+            QVERIFY2(igual(r.existencia("B"), existencia_de_lineas("B", f->fecha, w)), qPrintable(que));
+        }
+    }
+
     // A list's stock over the balances whose sums since their cut are not all exact is read again
     // (MariaDB): a workstation that writes between the two reads, in one unit of work, an entry
     // before the balances' first month and an exit of as much since their cut, is seen whole (the
