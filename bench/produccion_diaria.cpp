@@ -13,7 +13,8 @@
 //   MORVEL_BENCH_VARIADAS=1 gives the saved run odd rows: a lot, an expiry and waste, the lot "Null",
 //   fractional quantities, a material twice, a code in other capitals, an accented code, a material
 //   without a priced entry, several prices on the run's day with an unconfirmed one and one after
-//   it; the re-save drops a saved line, adds a new one and changes a quantity.
+//   it; the re-save drops a saved line, adds a new one, changes a quantity and changes a
+//   description and a lot only in letter case and trailing spaces, an expiry and empties a lot.
 //   MORVEL_BENCH_HUELLA=1 prints the md5 of the rows the saves wrote.
 #include "banco.h"
 #include "volcado.h"
@@ -504,6 +505,12 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
         leida.materiales.erase(leida.materiales.begin() + 3);
         leida.materiales.push_back({QStringLiteral("SINPRECIO"), QStringLiteral("Sin precio otra vez"), 0.5, 3, 0, 0, 1});
         leida.materiales[0].cantidad = 1.75;
+        // (lines that differ from the stored ones only in letter case, trailing spaces, a lot or
+        // an expiry)
+        leida.materiales[1].descripcion = leida.materiales[1].descripcion.toUpper() + QLatin1Char(' ');
+        leida.materiales[1].lote = QStringLiteral("l-01");
+        leida.materiales[1].vencimiento = kDia.addDays(30);
+        leida.materiales[2].lote.clear();
     }
     imprimir_guardado(c, nombre, QStringLiteral("guardar de nuevo ") + que, leida, false);
     imprimir_suelos_guardado();

@@ -423,18 +423,82 @@ QString reescritura(const QString& detalle) {
     return sql + QStringLiteral(" WHERE mid_id = ?");
 }
 
+// Whether writing `nuevo` into a column of the rewrite (number `k` of kColumnasReescritura) that
+// holds `guardado` would store what it holds. False whenever that is not certain: a text only
+// equal to the letter, a number only equal as a double, a date only as a date.
+bool guarda_lo_mismo(size_t k, const QVariant& guardado, const QVariant& nuevo) {
+    const QLatin1String columna(kColumnasReescritura[k]);
+    if (!nuevo.isValid()) return guardado.isNull();
+    if (guardado.isNull()) return false;
+    if (columna == QLatin1String("mid_cod_art") || columna == QLatin1String("mid_desc_art") || columna == QLatin1String("mid_nro_lote")) {
+        if (nuevo.typeId() != QMetaType::QString || guardado.typeId() != QMetaType::QString) return false;
+        const QString s = nuevo.toString();
+        return !s.isNull() && s == guardado.toString();
+    }
+    if (columna == QLatin1String("mid_fecha_vcto"))
+        return nuevo.typeId() == QMetaType::QDate && guardado.typeId() == QMetaType::QDate && nuevo.toDate().isValid() &&
+               nuevo.toDate() == guardado.toDate();
+    switch (nuevo.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        break;
+    default:
+        return false;
+    }
+    if (nuevo.isNull()) return false;
+    bool ok = false;
+    const double g = guardado.toDouble(&ok);
+    const double n = nuevo.toDouble();
+    return ok && std::isfinite(n) && std::fabs(n) < 4.0e15 && g == n;
+}
+
+// Of the saved lines to rewrite (the values of reescritura() each), those whose stored values
+// differ from theirs, in their order: the others would be left as they are, and their rewrite
+// would only run the movement triggers row by row. The stored lines are read locked, as their
+// UPDATE would lock them. A line not found is kept (its UPDATE finds nothing, as before).
+std::vector<const QVariantList*> reescritas_que_cambian(Conexion& c, const std::vector<QVariantList>& filas) {
+    QString columnas;
+    for (const char* col : kColumnasReescritura) columnas += QStringLiteral(", ") + QLatin1String(col);
+    QVariantList ids;
+    for (const QVariantList& f : filas) ids << f.back();
+    QHash<int, QVariantList> guardadas;
+    leer_por_partes(c, QStringLiteral("SELECT mid_id") + columnas + QStringLiteral(" FROM det_mov_inv WHERE mid_id IN (%1) FOR UPDATE"), {},
+                    ids, [&](const Recordset& rs) {
+                        QVariantList v;
+                        for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) v << rs.campo(int(k) + 1);
+                        guardadas.insert(a_entero(rs.campo(0)), std::move(v));
+                    });
+    std::vector<const QVariantList*> cambian;
+    for (const QVariantList& f : filas) {
+        const auto g = guardadas.constFind(a_entero(f.back()));
+        bool igual = g != guardadas.cend();
+        for (size_t k = 0; igual && k < std::size(kColumnasReescritura); ++k) igual = guarda_lo_mismo(k, (*g)[qsizetype(k)], f[qsizetype(k)]);
+        if (!igual) cambian.push_back(&f);
+    }
+    return cambian;
+}
+
 // Rewrites saved lines (the values of reescritura() each) on MariaDB, many to a statement: the
 // lines joined to a table of their values by id. Each line's values are checked first as its own
 // statement checks them, with the same message; an id appears once in a statement, so each line
-// ends with the values it was given.
-void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
+// ends with the values it was given. Lines that already hold their values are not rewritten
+// (reescritas_que_cambian): a change of none of their columns is no change of the movement, whose
+// month's balance stays as it is.
+void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& todas) {
     const QString una = reescritura(QStringLiteral("det_mov_inv"));
-    for (const QVariantList& v : filas) {
+    for (const QVariantList& v : todas) {
         for (const QVariant& x : v)
             if ((x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Float) && !std::isfinite(x.toDouble()))
                 throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), una);
         if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
     }
+    const std::vector<const QVariantList*> filas = reescritas_que_cambian(c, todas);
     QString asignaciones;
     QStringList nombres{QStringLiteral("i")};
     for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
@@ -448,7 +512,7 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& filas) {
         QVariantList v;
         for (size_t i = desde; i < hasta; ++i) {
             // (the id first, then the values)
-            const QVariantList& f = filas[i];
+            const QVariantList& f = *filas[i];
             v << f.back();
             for (int k = 0; k + 1 < kValoresReescritura; ++k) v << f[k];
         }

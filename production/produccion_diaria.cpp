@@ -434,7 +434,9 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         std::vector<int*> esperan;  // the lines that wait for their ids, in the order written
         if (propio) {
             juntos.emplace(true, true);
-            LoteMovimientos::leer_articulos(QStringList{q.codigo} + codigos_materiales(q, false), q.fecha);
+            // (a saved product line is rewritten, which asks nothing of the batch: its product's
+            // figures are then read by the cost lookup below, not here)
+            LoteMovimientos::leer_articulos((r.mid_id == 0 ? QStringList{q.codigo} : QStringList{}) + codigos_materiales(q, false), q.fecha);
             // (whether a product without a priced entry has a priced line on the day)
             if (r.mid_id == 0) LoteMovimientos::leer_lineas_con_precio({q.codigo}, q.fecha);
         }

@@ -900,6 +900,53 @@ private slots:
         }
     }
 
+    // A re-save whose lines differ from the stored ones only in letter case, trailing spaces, a
+    // lot emptied, an expiry moved or a quantity past the column's decimals writes each of them
+    // with its new values, and lines saved again as they are keep theirs (a server compares
+    // texts without case and trailing spaces: a line left alone must really hold its values).
+    void reescritas_que_casi_no_cambian() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 3);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.5, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.25, x.b},
+                        {QStringLiteral("HAR"), QStringLiteral("Harina"), 1, x.a},
+                        {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.75, x.c},
+                        {QStringLiteral("HAR"), QStringLiteral("Harina"), 2, x.a}};
+        p.materiales[2].lote = QStringLiteral("L-1");
+        p.materiales[3].vencimiento = kDia.addMonths(2);
+        guardar_produccion_diaria(p);
+        const auto lineas = [&] {
+            QStringList r;
+            for (const MaterialProduccion& m : p.materiales) {
+                Recordset rs;
+                rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_desc_art, mid_cantidad, mid_nro_lote, mid_fecha_vcto FROM det_mov_inv WHERE mid_id = ?"),
+                         {m.mid_id});
+                r << (rs.eof() ? QStringLiteral("<ninguna>")
+                               : rs.texto(QStringLiteral("mid_cod_art")) + u'|' + rs.texto(QStringLiteral("mid_desc_art")) + u'|' +
+                                     QString::number(rs.doble(QStringLiteral("mid_cantidad")), 'g', 17) + u'|' +
+                                     (rs.campo(QStringLiteral("mid_nro_lote")).isNull() ? QStringLiteral("<nulo>") : rs.texto(QStringLiteral("mid_nro_lote"))) +
+                                     u'|' + rs.fecha(QStringLiteral("mid_fecha_vcto")).toString(Qt::ISODate));
+            }
+            return r;
+        };
+        const QStringList antes = lineas();
+        guardar_produccion_diaria(p);
+        QCOMPARE(lineas(), antes);
+        p.materiales[0].descripcion = QStringLiteral("HARINA");
+        p.materiales[1].descripcion = QStringLiteral("Sal ");
+        p.materiales[2].lote.clear();
+        p.materiales[3].vencimiento = kDia.addMonths(3);
+        p.materiales[4].cantidad = 2.00004;
+        guardar_produccion_diaria(p);
+        const QStringList despues = lineas();
+        QCOMPARE(despues[0], QStringLiteral("HAR|HARINA|0.5||"));
+        QCOMPARE(despues[1], QStringLiteral("SAL|Sal |0.25||"));
+        QCOMPARE(despues[2], QStringLiteral("HAR|Harina|1||"));
+        QCOMPARE(despues[3], QStringLiteral("SAL|Sal|0.75||") + kDia.addMonths(3).toString(Qt::ISODate));
+        QCOMPARE(despues[4], QStringLiteral("HAR|Harina|") + QString::number(2.00004, 'g', 17) + QStringLiteral("||"));
+    }
+
     // A re-save of many lines: each article's stored stock is the one its own sum stores, for
     // whole quantities (summed together on a server), a fractional one, one emptied by the run
     // and one that only the run moves.
