@@ -300,6 +300,7 @@ double suelo_guardar(Conexion& c, const ProduccionDiaria& p, bool existencias = 
                                                 "AND TABLE_NAME = 'det_mov_inv'"));
     std::vector<double> t;
     for (int k = 0; k < repeticiones(); ++k) {
+        banco::vaciar_registro(c);
         t.push_back(banco::medir_ms([&] {
             Transaccion u(c);
             suelo_escribir(c, p, u, true, existencias);
@@ -412,6 +413,7 @@ void imprimir_guardado(Conexion& c, const char* nombre, const QString& que, Prod
     long long enviadas = 0;
     for (int k = 0; k < veces; ++k) {
         ProduccionDiaria& q = nueva ? copias[size_t(k)] : p;
+        banco::vaciar_registro(c);
         const long long antes = banco::sentencias(c);
         t.push_back(banco::medir_ms([&] { guardar_produccion_diaria(q); }));
         enviadas += banco::sentencias(c) - antes - 1;
