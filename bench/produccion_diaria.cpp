@@ -357,6 +357,13 @@ void suelo_ventana(Conexion& c, int mi_id) {
                                         "WHERE o.op_id = 1"));
 }
 
+// What the order's exits took of each article (grouped), for the floors of the order.
+void leer_tomado_por_la_orden(Conexion& c) {
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
+                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
+                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
+}
+
 // The raw floor of the order: the order with its worker and bill, its material lines with the
 // stock the order's exits took of each (grouped) and the articles' formulas, and its entries with
 // their produced quantities, workers and warehouses.
@@ -367,9 +374,7 @@ void suelo_orden(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
                                         "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art) FROM ren_op r WHERE r.ren_op = 1 "
                                         "ORDER BY r.ren_id"));
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
-                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
+    leer_tomado_por_la_orden(c);
     banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_id_trab, t.nombre, t.apellido, w.desc_alm, "
                                         "SUM(d.mid_producido) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
                                         "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov LEFT JOIN trabajador t "
@@ -391,9 +396,7 @@ void suelo_ventana_orden(Conexion& c) {
     banco::leer_filas(c, QStringLiteral("SELECT r.ren_id, r.ren_art, r.ren_des, r.ren_uni, r.ren_cant, r.ren_cant_com, r.enc_cant, "
                                         "(SELECT COUNT(*) FROM enccomponente f WHERE f.enc_art = r.ren_art), u.uni_des FROM ren_op r "
                                         "LEFT JOIN unidad u ON u.uni_id = r.ren_uni WHERE r.ren_op = 1 ORDER BY r.ren_id"));
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM enc_mov_inv e INNER JOIN det_mov_inv d "
-                                        "ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov "
-                                        "WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = -1 GROUP BY d.mid_cod_art"));
+    leer_tomado_por_la_orden(c);
     banco::leer_filas(c, QStringLiteral("SELECT e.mi_id, e.mi_cod_alm, e.mi_fecha, e.mi_hini, e.mi_status, SUM(d.mid_producido) FROM enc_mov_inv e "
                                         "INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
                                         "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_nro_op = 1 AND e.mi_tipo_mov = 1 "

@@ -24,17 +24,22 @@ namespace {
 
 const QDate kDia(2026, 3, 2);
 
-int preparar() {
-    const int a = almacen_prod(QStringLiteral("Planta"));
-    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), a);
+// A pending order of 100 of the article PT ("Pan", of the warehouse `almacen`) by worker 5 (Ana
+// Pérez), with its formula.
+int orden_de_pan(int almacen) {
+    articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), almacen);
     trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
     Formula f;
     f.enc_art = QStringLiteral("PT");
     f.enc_maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
     f.enc_uni = unidad_prod(QStringLiteral("KG"));
     f.enc_cant = 1;
-    const int formula = guardar_formula(f);
-    const int orden = orden_prod(formula, QStringLiteral("PT"), 100, kDia, QStringLiteral("PENDIENTE"), 5);
+    return orden_prod(guardar_formula(f), QStringLiteral("PT"), 100, kDia, QStringLiteral("PENDIENTE"), 5);
+}
+
+int preparar() {
+    const int a = almacen_prod(QStringLiteral("Planta"));
+    const int orden = orden_de_pan(a);
     conexion().ejecutar(QStringLiteral("UPDATE orden_prod SET op_alm = ?, op_numero = '45' WHERE op_id = ?"), {a, orden});
     entrada_produccion(a, kDia, QStringLiteral("PT"), 30, orden);
     const int anulada = entrada_produccion(a, kDia.addDays(1), QStringLiteral("PT"), 20, orden);
@@ -110,14 +115,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const int a = almacen_prod(QStringLiteral("Planta"));
         const int b = almacen_prod(QStringLiteral("Depósito"));
-        articulo_prod(QStringLiteral("PT"), QStringLiteral("Pan"), a);
-        trabajador_prod(5, QStringLiteral("Ana"), QStringLiteral("Pérez"));
-        Formula formula;
-        formula.enc_art = QStringLiteral("PT");
-        formula.enc_maq = maquina_prod(QStringLiteral("M1"), QStringLiteral("Horno"));
-        formula.enc_uni = unidad_prod(QStringLiteral("KG"));
-        formula.enc_cant = 1;
-        const int orden = orden_prod(guardar_formula(formula), QStringLiteral("PT"), 100, kDia, QStringLiteral("PENDIENTE"), 5);
+        const int orden = orden_de_pan(a);
         const int tarde = entrada_produccion(a, kDia.addDays(2), QStringLiteral("PT"), 30, orden);
         const int primera = entrada_produccion(a, kDia, QStringLiteral("PT"), 20, orden);
         const int confirmada = entrada_produccion(a, kDia.addDays(2), QStringLiteral("PT"), 10, orden);
