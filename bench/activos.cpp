@@ -11,7 +11,6 @@
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"
-#include "core/hoja/hoja_impresion.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "schema/actualizacion.h"
@@ -20,7 +19,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFontMetricsF>
 
 #include <algorithm>
 #include <optional>
@@ -354,14 +352,8 @@ int main(int argc, char** argv) {
     const int activos = argc > 1 ? std::atoi(argv[1]) : 500;
     const int cuotas = argc > 2 ? std::atoi(argv[2]) : 60;
     const int solicitudes = argc > 3 ? std::atoi(argv[3]) : 1000;
-    // The system's font list is loaded once per process by the first text measured (in the
-    // program, by its first window), and the report sheets' fonts are opened at start-up while the
-    // login waits for the user (precargar_fuentes_impresion): both timed apart, so that the first
-    // report below that measures a row's height costs what the user waits for.
-    banco::imprimir("proceso", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
-                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
-                    }));
-    banco::imprimir("proceso", "abrir las fuentes de las hojas (el programa, al iniciar)", banco::medir_ms([] { precargar_fuentes_impresion(); }));
+    // as the program has them before its first report
+    banco::abrir_fuentes_del_programa();
     // at ten times fewer assets and requests first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1}) {
         const int a = std::max(1, activos / parte), s = std::max(1, solicitudes / parte);

@@ -5,12 +5,16 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/hoja/hoja_impresion.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -192,6 +196,21 @@ inline bool servidor_mariadb(ParametrosMysql& p)
     return true;
 }
 
+// What the program loads once per process before its first report: the system's font list (its
+// first window does) and the report sheets' fonts (precargar_fuentes_impresion, at start-up while
+// its login waits for the user). Both timed apart, once, so that the first sheet a bench measures
+// costs what the user waits for. Nothing in a bench without a graphical application.
+inline void abrir_fuentes_del_programa()
+{
+    static bool abiertas = false;
+    if (abiertas || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    abiertas = true;
+    imprimir("proceso", "cargar la lista de fuentes del sistema (una vez por proceso)",
+             medir_ms([] { QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0")); }));
+    imprimir("proceso", "abrir las fuentes de las hojas (el programa, al iniciar)", medir_ms([] { precargar_fuentes_impresion(); }));
+}
+
 // Opens `c` on a new database `base` of the MariaDB server given, runs `medir`, closes `c` and
 // drops the database (MORVEL_BENCH_CONSERVAR=1 keeps it, to look at its plans afterwards). Nothing when
 // no server is given. `base` is a name of the program's own.
@@ -213,9 +232,11 @@ inline void en_base_mariadb(Conexion& c, const QString& base, const std::functio
 }
 
 // Runs `medir` with the back end's name on `c` opened on a new SQLite file, then, when a server
-// is given, on a new database bench_<nombre>_<process id> of it (dropped afterwards).
+// is given, on a new database bench_<nombre>_<process id> of it (dropped afterwards). The program's
+// fonts are opened first, as the program has them before its first report.
 inline void en_cada_base(Conexion& c, const QString& nombre, const std::function<void(const char*)>& medir)
 {
+    abrir_fuentes_del_programa();
     {
         QTemporaryDir dir;
         c.abrir_sqlite(dir.filePath(nombre + QStringLiteral(".db")), true);

@@ -14,7 +14,6 @@
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
-#include "core/hoja/hoja_impresion.h"
 #include "core/hoja/hoja_vista.h"
 #include "core/negocio/consultas.h"
 #include "core/rutinas/tasa_iva_fecha.h"
@@ -34,8 +33,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QCryptographicHash>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -544,14 +541,6 @@ int main(int argc, char** argv) {
     const int facturas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int vendedores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
     const int articulos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10000;
-    // The system's font list is loaded by the first text measured (in the program, by its first
-    // window), and the report sheets' fonts are opened at start-up while the login waits for the
-    // user (precargar_fuentes_impresion): both timed apart, so that the first list below, which
-    // fits its columns' widths to their texts, costs what the user waits for.
-    banco::imprimir("proceso", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
-                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
-                    }));
-    banco::imprimir("proceso", "abrir las fuentes de las hojas (el programa, al iniciar)", banco::medir_ms([] { precargar_fuentes_impresion(); }));
     InterfazBanco interfaz;
     interfaz_banco = &interfaz;
     instalar_interfaz(&interfaz);

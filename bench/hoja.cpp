@@ -620,17 +620,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no se puede crear la carpeta %s\n", qPrintable(carpeta));
         return 1;
     }
-    // The system's font list is loaded once per process by the first text measured or drawn (in
-    // the program, by its first window); timed apart so that the pagination below does not carry it.
-    banco::imprimir("hoja", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
-                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
-                    }));
-    // The report sheets' fonts, which the program opens at start-up while its login waits for the
-    // user (precargar_fuentes_impresion); timed apart too, so that the first pagination below is
-    // what the user's first print preview costs.
-    banco::imprimir("hoja", "abrir las fuentes de las hojas (el programa, al iniciar)", banco::medir_ms([] {
-                        precargar_fuentes_impresion();
-                    }));
+    // as the program has them before its first print preview
+    banco::abrir_fuentes_del_programa();
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     bool ok = medir_hoja(std::max(1, filas / 10), carpeta, false);
     ok = medir_hoja(filas, carpeta, true) && ok;

@@ -31,8 +31,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QStringList>
 
@@ -277,25 +275,6 @@ void medir(Conexion& c, const char* base, int pedidos) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int pedidos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
-    // The system's font list is loaded once per process by the first text measured (in the program,
-    // by its first window): timed apart, so that the first sheet below does not carry it.
-    banco::imprimir("", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
-                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
-                    }));
-    // So are the report sheets' own fonts (Arial at 9 points, plain and bold, and at 10 points bold
-    // for the company's heading) with the glyphs of their texts, which the first report's sheet
-    // loads when its columns are fitted: a sheet of a row in those fonts, fitted the same way.
-    banco::imprimir("", "cargar las fuentes de las hojas de reporte (una vez por proceso)", banco::medir_ms([] {
-                        QString texto;
-                        for (char16_t u = 0x20; u < 0x7f; ++u) texto += QChar(u);
-                        texto += QStringLiteral("ÁÉÍÓÚÑÜáéíóúñüº°");
-                        Hoja h;
-                        dimensionar_hoja_reporte(h, 1, 3);
-                        escribir_celda_texto(h, 1, 1, texto, false, 9, true, true, false, false);
-                        escribir_celda_texto(h, 2, 1, texto, true, 9, true, false, true, true);
-                        escribir_celda_texto(h, 3, 1, texto, true, 10, true, false, false, false);
-                        h.anchos_columnas({1, 2, 3});
-                    }));
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(QDate(2024, 7, 1), QTime(10, 0)));

@@ -12,7 +12,6 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
-#include "core/hoja/hoja_impresion.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "sales/hoja_presupuesto.h"
@@ -21,8 +20,6 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QStringList>
 #include <QTextStream>
 
@@ -261,14 +258,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int lineas = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 200;
-    // The system's font list is loaded once per process by the first text measured (in the
-    // program, by its first window), and the report sheets' fonts are opened at start-up while the
-    // login waits for the user (precargar_fuentes_impresion): both timed apart, so that the first
-    // quote sheet below, which measures its rows' heights, costs what the user waits for.
-    banco::imprimir("proceso", "cargar la lista de fuentes del sistema (una vez por proceso)", banco::medir_ms([] {
-                        QFontMetricsF(QFont()).horizontalAdvance(QStringLiteral("0"));
-                    }));
-    banco::imprimir("proceso", "abrir las fuentes de las hojas (el programa, al iniciar)", banco::medir_ms([] { precargar_fuentes_impresion(); }));
     // at ten times fewer rows first, so a cost that grows faster than the work shows
     for (const int parte : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("presupuestos"), [&](const char* base) {

@@ -226,6 +226,8 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
+    // as the program has them before its first report
+    banco::abrir_fuentes_del_programa();
     {
         QTemporaryDir dir;
         Conexion& c = conexion();

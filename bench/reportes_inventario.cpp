@@ -236,6 +236,8 @@ int main(int argc, char** argv) {
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     instalar_motor_inventario();
+    // as the program has them before its first report
+    banco::abrir_fuentes_del_programa();
     const int articulos = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5000;
     const int lineas = argc > 2 ? std::max(kLineas, std::atoi(argv[2])) : 100000;
     // at ten times fewer lines (and articles) first, so a cost that grows faster than the work shows
