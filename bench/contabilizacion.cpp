@@ -7,9 +7,12 @@
 //   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
 //   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VARIADAS=1 adds odd bank receipts (see preparar_cobros_variados).
-//   MORVEL_BENCH_DIARIO=1 prints at the end an md5 of the journal written and of the stamps and
-//   prices of the source rows, to compare the output of two builds.
+//   MORVEL_BENCH_VARIADAS=1 adds odd bank receipts, payments and stock movements (see
+//   preparar_cobros_variados, preparar_pagos_y_movimientos_variados) and, after the posting of the
+//   banks and the stock, a document whose account is missing, with the message that refuses it.
+//   MORVEL_BENCH_DIARIO=1 (or MORVEL_BENCH_HUELLA=1) prints at the end an md5 of the journal written
+//   and of the stamps and prices of the source rows, to compare the output of two builds; with
+//   MORVEL_BENCH_VOLCADO=DIR it writes their rows too, and the listed rows of each module.
 #include "accounting/contabilizacion.h"
 #include "banco.h"
 #include "volcado.h"
@@ -90,6 +93,165 @@ void preparar_cobros_variados(Conexion& c, const Medida& m) {
         c.ejecutar(cabecera, {id, QStringLiteral("1"), k.banco, kMes.addDays(3 + int(i % 2)), k.beneficiario, k.nro, k.estado, k.concepto, k.nro_asi});
         if (k.venta) c.ejecutar(linea, {id, QStringLiteral("FV"), 1 + int(i) % std::max(1, m.ventas), QStringLiteral("1102"), 20.0, QStringLiteral("Venta Ñ")});
         for (const QVariant& monto : k.montos) c.ejecutar(linea, {id, nulo, nulo, QStringLiteral("5501"), monto, QStringLiteral("Línea")});
+    }
+}
+
+// Odd payments and stock movements (MORVEL_BENCH_VARIADAS=1), after the others' ids: on the account
+// of accented code and on one spelt in small letters, of a supplier of accented code, with an empty
+// or a Null payee and concept, annulled, already posted, adding up to zero, with a Null amount and a
+// Null description, with three inexact amounts, two of one number and day; stock movements of an
+// accented client and article, an article code in small letters, two of one number in two
+// warehouses, fractional and negative quantities, a line at the article's cost, a Null comment and
+// document, lines of an article that does not exist, no lines, annulled, already posted.
+void preparar_pagos_y_movimientos_variados(Conexion& c, const Medida& m) {
+    const QVariant nulo;
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PÑ', 'J', 'Ñ2', 'Proveedor Ñandú')"));
+    const int base = m.bancos / 2 + std::max(4, m.bancos / 100) + 100;
+    const QString cabecera = QStringLiteral("INSERT INTO enc_cxp (id_mov, codprov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, "
+                                            "concepto, nro_asi, id_trabajador, id_benef) VALUES (?, ?, ?, ?, ?, 'CH', ?, ?, ?, ?, ?, ?)");
+    const QString linea = QStringLiteral("INSERT INTO ren_cxp (id_mov, tipo_doc, numero, codprov, cc_mov, monto, descripcion) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?)");
+    struct Linea {
+        QVariant tipo, numero, codprov;
+        QString cuenta;
+        QVariant monto, descripcion;
+    };
+    struct Pago {
+        QString banco;
+        QVariant codprov, beneficiario, concepto, nro_asi;
+        QString nro, estado;
+        std::vector<Linea> lineas;
+        QVariant trabajador = QVariant(), beneficiado = QVariant();
+    };
+    const QString fc = QStringLiteral("FC"), p1 = QStringLiteral("P1"), pn = QStringLiteral("PÑ"), c2101 = QStringLiteral("2101"),
+                  c5501 = QStringLiteral("5501");
+    const std::vector<Pago> pagos = {
+        {QStringLiteral("BÑ"), pn, QStringLiteral("Ñoño Pérez"), QStringLiteral("Pago ÁÉ"), nulo, QStringLiteral("Ñ-1"), QStringLiteral("ACTIVO"),
+         {{fc, QStringLiteral("C-1"), pn, c2101, 50.0, QStringLiteral("Línea Ñ")}, {nulo, nulo, nulo, c5501, -1.25, nulo}}},
+        {QStringLiteral("BÑ"), p1, QStringLiteral(""), QStringLiteral(""), nulo, QStringLiteral("ñ-1"), QStringLiteral("ACTIVO"),
+         {{fc, QStringLiteral("C-2"), p1, c2101, 25.0, QStringLiteral("Compra")}}},
+        {QStringLiteral("b1"), nulo, nulo, nulo, nulo, QStringLiteral("V-1"), QStringLiteral("ACTIVO"),
+         {{nulo, nulo, nulo, c5501, 30.0, QStringLiteral("Gasto")}}, 7, 3},
+        {QStringLiteral("BÑ"), pn, QStringLiteral("Anulado"), QStringLiteral("Pago"), nulo, QStringLiteral("Ñ-2"), QStringLiteral("ANULADO"),
+         {{fc, QStringLiteral("C-3"), pn, c2101, 40.0, QStringLiteral("Línea")}}},
+        {QStringLiteral("B1"), p1, QStringLiteral("Asentado"), QStringLiteral("Pago"), QStringLiteral("A-1"), QStringLiteral("V-3"),
+         QStringLiteral("ACTIVO"), {{fc, QStringLiteral("C-4"), p1, c2101, 40.0, QStringLiteral("Línea")}}},
+        {QStringLiteral("B1"), p1, QStringLiteral("Cero"), QStringLiteral("Pago"), nulo, QStringLiteral("V-5"), QStringLiteral("ACTIVO"),
+         {{fc, QStringLiteral("C-5"), p1, c2101, 100.0, QStringLiteral("Línea")}, {fc, QStringLiteral("C-6"), p1, c2101, -100.0, QStringLiteral("Línea")}}},
+        {QStringLiteral("B1"), p1, QStringLiteral("Nulo"), QStringLiteral("Pago"), nulo, QStringLiteral("V-6"), QStringLiteral("ACTIVO"),
+         {{fc, QStringLiteral("C-7"), p1, c2101, nulo, QStringLiteral("Línea")}, {nulo, nulo, nulo, c5501, 12.5, nulo}}},
+        {QStringLiteral("B1"), p1, QStringLiteral("Inexacto"), QStringLiteral("Pago"), nulo, QStringLiteral("V-7"), QStringLiteral("ACTIVO"),
+         {{nulo, nulo, nulo, c5501, 0.1, QStringLiteral("a")}, {nulo, nulo, nulo, c5501, 0.7, QStringLiteral("b")},
+          {nulo, nulo, nulo, c5501, 0.2, QStringLiteral("c")}}},
+        {QStringLiteral("B1"), p1, QStringLiteral("Doble"), QStringLiteral("Pago"), nulo, QStringLiteral("D-1"), QStringLiteral("ACTIVO"),
+         {{fc, QStringLiteral("C-8"), p1, c2101, 10.0, QStringLiteral("Línea")}}},
+        {QStringLiteral("B1"), p1, QStringLiteral("Doble"), QStringLiteral("Pago"), nulo, QStringLiteral("D-1"), QStringLiteral("ACTIVO"),
+         {{fc, QStringLiteral("C-8"), p1, c2101, 10.0, QStringLiteral("Línea")}}},
+    };
+    for (size_t i = 0; i < pagos.size(); ++i) {
+        const Pago& k = pagos[i];
+        const int id = base + int(i);
+        c.ejecutar(cabecera, {id, k.codprov, k.banco, kMes.addDays(3 + int(i % 2)), k.beneficiario, k.nro, k.estado, k.concepto, k.nro_asi,
+                              k.trabajador, k.beneficiado});
+        for (const Linea& l : k.lineas) c.ejecutar(linea, {id, l.tipo, l.numero, l.codprov, l.cuenta, l.monto, l.descripcion});
+    }
+
+    c.ejecutar(QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (2, 'Depósito Ñ', '1140')"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, juridico, fec_ncto) VALUES ('V', 'Ñ1', 'Cliente Ñandú', 0, ?)"),
+               {QDate(1980, 1, 1)});
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, descuento, foto, "
+                              "cc_dif, cc_venta, cc_compra, cc_costo, pro_costo) VALUES ('SÑ', 'Artículo Ñandú', 'Producto', 0, 'A', 9900, 0, 0, 0, "
+                              "'', '5201', '4101', '5201', '5201', 2.75)"));
+    const int desde = m.movimientos + 200;
+    const QString mov = QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, "
+                                       "mi_tipo_doc, mi_nro_fv, mi_comentario, mi_confirmado, mi_status, mi_mov, mi_prod, nro_asi) "
+                                       "VALUES (?, ?, ?, ?, 'V', ?, ?, ?, ?, -1, ?, 1, 0, ?)");
+    const QString det = QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                       "mid_precio, mid_precio_prom, mid_sol) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    struct Det {
+        QString articulo;
+        QVariant descripcion;
+        double cantidad, precio, prom;
+        int sol = 0;
+    };
+    struct Mov {
+        int id, almacen, tipo;
+        QString cliente;
+        QVariant tipo_doc, nro_fv, comentario;
+        QString estado;
+        QVariant nro_asi;
+        std::vector<Det> lineas;
+    };
+    const QString fv = QStringLiteral("FV"), activo = QStringLiteral("PROCESADO");
+    const std::vector<Mov> movs = {
+        {desde, 1, -1, QStringLiteral("Ñ1"), fv, 1, QStringLiteral("Salida Ñ"), activo, nulo,
+         {{QStringLiteral("SÑ"), QStringLiteral("Artículo Ñ"), 1.5, 3.3333, 0}, {QStringLiteral("s1"), QStringLiteral("minúsculas"), -2, 0, 0}}},
+        {desde, 2, 1, QStringLiteral("1"), fv, 2, QStringLiteral("Entrada Ñ"), activo, nulo, {{QStringLiteral("S2"), nulo, 3, 7.1, 7.1}}},
+        {desde + 1, 1, -1, QStringLiteral("1"), fv, 3, QStringLiteral("Anulado"), QStringLiteral("ANULADO"), nulo, {{QStringLiteral("S3"), nulo, 1, 5, 5}}},
+        {desde + 2, 1, -1, QStringLiteral("1"), fv, 4, QStringLiteral("Sin líneas"), activo, nulo, {}},
+        {desde + 3, 1, -1, QStringLiteral("1"), fv, 5, QStringLiteral("Artículo inexistente"), activo, nulo, {{QStringLiteral("NOEXISTE"), nulo, 1, 5, 5}}},
+        {desde + 4, 1, -1, QStringLiteral("1"), fv, 6, QStringLiteral("Mixto"), activo, nulo,
+         {{QStringLiteral("NOEXISTE"), nulo, 1, 5, 5}, {QStringLiteral("S4"), QStringLiteral("Existe"), 0.25, 0.1, 0.7}}},
+        {desde + 5, 1, -1, QStringLiteral("1"), fv, 7, QStringLiteral("Costo"), activo, nulo, {{QStringLiteral("SÑ"), nulo, 2, 0, 0, 1}}},
+        {desde + 6, 1, 1, QStringLiteral("1"), nulo, nulo, nulo, activo, nulo, {{QStringLiteral("S5"), QStringLiteral(""), 1.1, 0.3, 0}}},
+        {desde + 7, 1, -1, QStringLiteral("1"), fv, 8, QStringLiteral("Asentado"), activo, QStringLiteral("A-1"), {{QStringLiteral("S6"), nulo, 1, 5, 5}}},
+        {desde + 8, 1, -1, QStringLiteral("Ñ1"), fv, 9, QStringLiteral("Inexacto"), activo, nulo,
+         {{QStringLiteral("S7"), nulo, 1, 0.1, 0.1}, {QStringLiteral("S7"), nulo, 1, 0.7, 0.7}, {QStringLiteral("S7"), nulo, 1, 0.2, 0.2}}},
+    };
+    for (const Mov& k : movs) {
+        c.ejecutar(mov, {k.id, k.almacen, k.tipo, kMes.addDays(5), k.cliente, k.tipo_doc, k.nro_fv, k.comentario, k.estado, k.nro_asi});
+        for (const Det& d : k.lineas)
+            c.ejecutar(det, {k.id, k.almacen, k.tipo, d.articulo, d.descripcion, d.cantidad, d.precio, d.prom, d.sol});
+    }
+}
+
+// MORVEL_BENCH_VARIADAS=1, after the module's posting: a document whose account is missing, alone
+// in the list, refused with its message; then removed.
+void imprimir_rechazos(Conexion& c, const char* be, const QString& modulo) {
+    const PeriodoContable p{kMes.month(), kMes.year(), false};
+    std::vector<std::pair<QStringList, QStringList>> casos;  // (rows written, rows removed after)
+    if (modulo == QLatin1String("Bancos Egresos") || modulo == QLatin1String("Bancos Ingresos")) {
+        const bool ingreso = modulo.endsWith(QLatin1String("Ingresos"));
+        const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
+        const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
+        const QString cab = QStringLiteral("INSERT INTO %1 (id_mov, banco, fecha, beneficiario, tipo_mov, nro_mov, status, concepto) VALUES "
+                                           "(900001, '%2', '2024-03-09', 'Sin cuenta', 'CH', 'X-1', 'ACTIVO', 'Falta Ñ')").arg(enc);
+        const QString borrar = QStringLiteral("DELETE FROM %1 WHERE id_mov = 900001");
+        const QStringList quitar{borrar.arg(ren), borrar.arg(enc)};
+        casos.push_back({{cab.arg(QStringLiteral("B1")),
+                          QStringLiteral("INSERT INTO %1 (id_mov, cc_mov, monto, descripcion) VALUES (900001, '9999', 10, 'Cuenta Ñ')").arg(ren)},
+                         quitar});
+        casos.push_back({{QStringLiteral("INSERT INTO cuentas_bancarias (codigo, descripcion, caja, cc_banco) VALUES ('BX', 'Banco sin cuenta', 0, '9998')"),
+                          cab.arg(QStringLiteral("BX")),
+                          QStringLiteral("INSERT INTO %1 (id_mov, cc_mov, monto, descripcion) VALUES (900001, '5501', 10, 'Línea')").arg(ren)},
+                         quitar + QStringList{QStringLiteral("DELETE FROM cuentas_bancarias WHERE codigo = 'BX'")}});
+    } else if (modulo == QLatin1String("Almacenes")) {
+        const QString cab = QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_id_tipo, mi_cod_cliente, "
+                                           "mi_tipo_doc, mi_nro_fv, mi_comentario, mi_confirmado, mi_status, mi_mov, mi_prod) "
+                                           "VALUES (900001, %1, -1, '2024-03-09', 'V', '1', 'FV', 1, 'Falta Ñ', -1, 'PROCESADO', 1, 0)");
+        const QString lin = QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_desc_art, mid_cantidad, "
+                                           "mid_precio, mid_precio_prom, mid_sol) VALUES (900001, %1, -1, '%2', 'Sin cuenta Ñ', 1, 5, 5, 0)");
+        const QStringList quitar{QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov = 900001"),
+                                 QStringLiteral("DELETE FROM enc_mov_inv WHERE mi_id = 900001")};
+        casos.push_back({{QStringLiteral("INSERT INTO alm_art (id_alm, desc_alm, cc_alm) VALUES (9, 'Sin cuenta', '')"), cab.arg(9),
+                          lin.arg(9).arg(QStringLiteral("S1"))},
+                         quitar + QStringList{QStringLiteral("DELETE FROM alm_art WHERE id_alm = 9")}});
+        casos.push_back({{QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, inactivo, venta, descuento, "
+                                         "foto, cc_dif, cc_venta, cc_compra, cc_costo, pro_costo) VALUES ('SX', 'Sin cuentas', 'Producto', 0, 'A', "
+                                         "9901, 0, 0, 0, '', '', '', '', '', 5)"),
+                          cab.arg(1), lin.arg(1).arg(QStringLiteral("SX"))},
+                         quitar + QStringList{QStringLiteral("DELETE FROM articulos WHERE codigo = 'SX'")}});
+    }
+    for (const auto& [escribir, quitar] : casos) {
+        for (const QString& sql : escribir) c.ejecutar(sql);
+        QStringList avisos;
+        const std::vector<FilaPendiente> filas = listar_pendientes(c, modulo, p, avisos);
+        const ResultadoContabilizacion r = contabilizar_filas(c, modulo, filas, p);
+        std::printf("%-8s rechazo %s: %zu filas, %lld asientos", be, qPrintable(modulo), filas.size(), qlonglong(r.numeros.size()));
+        for (const FalloContable& f : r.fallos)
+            std::printf(" | %s | %s | %s", qPrintable(f.rotulo), qPrintable(f.paso), qPrintable(QString(f.mensaje).replace(QLatin1Char('\n'), QLatin1Char('/'))));
+        std::printf("\n");
+        for (const QString& sql : quitar) c.ejecutar(sql);
     }
 }
 
@@ -184,6 +346,7 @@ void preparar_bancos_almacenes(Conexion& c, const Medida& m) {
                                   "mid_cantidad, mid_precio, mid_precio_prom, mid_sol) VALUES (?, 1, 1, ?, 'Existencia', 1000, 5, 5, 0)"),
                    {id, QStringLiteral("S%1").arg(a)});
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) preparar_pagos_y_movimientos_variados(c, m);
 }
 
 void preparar(Conexion& c, const Medida& m) {
@@ -264,7 +427,10 @@ QVariantList mes() { return {kMes, kMes.addMonths(1)}; }
 // Receipts (enc_cxc / ren_cxc) or payments (enc_cxp / ren_cxp) of the month: the movements with
 // their account, their lines summed per movement (and, for payments, the supplier of the purchase
 // each line names) for the listing; the movements and every line with its account for the posting.
-Piso piso_bancos(bool ingreso) {
+// The posting's reads run after the posting: they read the month's movements whatever their stamp
+// (the posted ones and those the list leaves out are a few besides). With `antiguo`, the floor
+// before it, which read them still unposted, so that after the posting it read almost no row.
+Piso piso_bancos(bool ingreso, bool antiguo = false) {
     Piso p;
     const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
     const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
@@ -295,10 +461,11 @@ Piso piso_bancos(bool ingreso) {
                                   " ON k.codigo = v.codcli AND k.tipo = v.tipo") +
                        mes + QStringLiteral(" AND a.beneficiario IS NULL ORDER BY r.id_mov, r.id_registro");
     }
+    const QString leidos = antiguo ? mes : QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ? AND a.status <> 'ANULADO'");
     p.lecturas << QStringLiteral("SELECT a.*, b.cc_banco, b.descripcion AS desc_banco FROM %1 a INNER JOIN cuentas_bancarias b"
-                                 " ON a.banco = b.codigo").arg(enc) + mes
+                                 " ON a.banco = b.codigo").arg(enc) + leidos
                << QStringLiteral("SELECT r.*, k.codigo FROM %1 r INNER JOIN %2 a ON a.id_mov = r.id_mov"
-                                 " LEFT JOIN plan_cuentas k ON k.codigo = r.cc_mov").arg(ren, enc) + mes +
+                                 " LEFT JOIN plan_cuentas k ON k.codigo = r.cc_mov").arg(ren, enc) + leidos +
                       QStringLiteral(" ORDER BY r.id_mov, r.id_registro");
     p.sello = QStringLiteral("UPDATE %1 SET nro_asi = 'PISO' WHERE id_mov IN ").arg(enc);
     return p;
@@ -306,8 +473,9 @@ Piso piso_bancos(bool ingreso) {
 
 // Stock movements of the month (enc_mov_inv / det_mov_inv): the movements with their warehouse
 // and their lines' cost summed per movement for the listing; the movements and every line with
-// its article's accounts for the posting.
-Piso piso_almacenes() {
+// its article's accounts for the posting (read after it: the month's movements whatever their stamp;
+// with `antiguo` the floor before it, which read them still unposted, that is, none).
+Piso piso_almacenes(bool antiguo = false) {
     Piso p;
     const QString mes = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ?");
     const QString lineas = QStringLiteral(" FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
@@ -320,9 +488,10 @@ Piso piso_almacenes() {
                    mes + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm")
             << QStringLiteral("SELECT x.mid_id_mov, x.mid_cod_alm, SUM(x.mid_precio * x.mid_cantidad), MAX(x.mid_sol), MIN(x.mid_id)") +
                    lineas + mes + QStringLiteral(" GROUP BY x.mid_id_mov, x.mid_cod_alm");
+    const QString leidos = antiguo ? mes : QStringLiteral(" WHERE a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ?");
     p.lecturas << QStringLiteral("SELECT a.mi_id, a.mi_cod_alm, a.mi_fecha, a.mi_tipo_mov, c.cc_alm FROM enc_mov_inv a INNER JOIN alm_art c"
-                                 " ON c.id_alm = a.mi_cod_alm") + mes
-               << QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo") + lineas + mes +
+                                 " ON c.id_alm = a.mi_cod_alm") + leidos
+               << QStringLiteral("SELECT x.*, y.cc_compra, y.cc_costo, y.cc_dif, y.pro_costo") + lineas + leidos +
                       QStringLiteral(" ORDER BY x.mid_id_mov, x.mid_id");
     p.sello = QStringLiteral("UPDATE enc_mov_inv SET nro_asi = 'PISO' WHERE mi_cod_alm = 1 AND mi_id IN ");
     return p;
@@ -465,8 +634,11 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const bool bancos = modulo.startsWith(QLatin1String("Bancos"));
     std::vector<FilaPendiente> filas;
     QStringList avisos;
-    banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
-                    banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
+    // (on MariaDB, the statements sent are printed below each figure of the program)
+    banco::imprimir_sentencias(c, be, [&] {
+        banco::imprimir(be, qPrintable(QStringLiteral("listar %1").arg(modulo)),
+                        banco::medir_ms([&] { filas = listar_pendientes(c, modulo, p, avisos); }));
+    });
     {
         QFile f;
         if (banco::abrir_volcado(f, QStringLiteral("listar_%1_%2_%3").arg(modulo, QLatin1String(be)).arg(contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_cxp"))))) {
@@ -503,8 +675,10 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const int asientos_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento"));
     const int lineas_antes = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento"));
     ResultadoContabilizacion r;
-    banco::imprimir(be, qPrintable(QStringLiteral("contabilizar %1 (%2 filas)").arg(modulo).arg(filas.size())),
-                    banco::medir_ms([&] { r = contabilizar_filas(c, modulo, filas, p); }));
+    banco::imprimir_sentencias(c, be, [&] {
+        banco::imprimir(be, qPrintable(QStringLiteral("contabilizar %1 (%2 filas)").arg(modulo).arg(filas.size())),
+                        banco::medir_ms([&] { r = contabilizar_filas(c, modulo, filas, p); }));
+    });
     if (!r.ok()) std::fprintf(stderr, "%s: %s\n", qPrintable(r.fallos[0].rotulo), qPrintable(r.fallos[0].mensaje));
     const int asientos = contar(c, QStringLiteral("SELECT COUNT(*) FROM enc_asiento")) - asientos_antes;
     const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
@@ -512,6 +686,13 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     for (const FilaPendiente& f : filas) claves << f.columna(bancos ? 11 : 1);  // each row stamps its document or movement
     banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
                     piso_contabilizacion(c, piso, asientos, lineas, claves));
+    if (modulo == QLatin1String("Almacenes") || bancos) {
+        // the floor before it read, after the posting, the month's rows still unposted: almost none
+        Piso anterior = modulo == QLatin1String("Almacenes") ? piso_almacenes(true) : piso_bancos(!modulo.endsWith(QLatin1String("Egresos")), true);
+        banco::imprimir(be, "  old floor: reads the rows still unposted, after the posting (not the floor)",
+                        piso_contabilizacion(c, anterior, asientos, lineas, claves));
+    }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) imprimir_rechazos(c, be, modulo);
 }
 
 // The raw floor of the readjustment: the whole history of the month's articles once, the listed
@@ -575,8 +756,11 @@ void medir_reajuste(Conexion& c, const char* be) {
     banco::imprimir_huellas(c, be, {"SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id"});
 }
 
-void imprimir_diario(Conexion& c, const char* be) {
-    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_DIARIO")) return;
+// (MORVEL_BENCH_DIARIO=1 or MORVEL_BENCH_HUELLA=1) the md5 of the journal and of the source rows'
+// stamps and prices; with MORVEL_BENCH_VOLCADO=DIR as well their rows, one file per query.
+void imprimir_diario(Conexion& c, const char* be, const Medida& m) {
+    if (qEnvironmentVariableIsEmpty("MORVEL_BENCH_DIARIO") && qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) return;
+    int consulta = 0;
     for (const char* sql : {"SELECT * FROM enc_asiento ORDER BY as_id",
                             "SELECT * FROM ren_asiento ORDER BY das_id, das_registro",
                             "SELECT id_mov, nro_asi FROM enc_cxc ORDER BY id_mov",
@@ -602,7 +786,23 @@ void imprimir_diario(Conexion& c, const char* be) {
                             " r.das_documento, r.das_debe, r.das_haber, r.das_tipo, r.das_codigo, r.das_codprov, r.das_id_cc, r.das_id_trab,"
                             " r.das_fecha, r.das_cc_banco, r.das_id_obr, r.das_id_ben FROM enc_mov_inv x INNER JOIN enc_asiento e"
                             " ON e.as_numero = x.nro_asi INNER JOIN ren_asiento r ON r.das_id = e.as_id ORDER BY x.mi_id, x.mi_cod_alm, r.das_registro"})
+    {
         std::printf("%-8s diario %s  %s\n", be, banco::md5_filas(c, QString::fromLatin1(sql)).constData(), sql);
+        QFile f;
+        if (!banco::abrir_volcado(f, QStringLiteral("diario_%1_%2_%3").arg(QLatin1String(be)).arg(m.bancos).arg(++consulta))) continue;
+        QTextStream t(&f);
+        t << sql << '\n';
+        Recordset rs;
+        rs.abrir(c, QString::fromLatin1(sql));
+        for (; !rs.eof(); rs.siguiente()) {
+            QStringList fila;
+            for (int i = 0; i < rs.cantidad_campos(); ++i) {
+                const QVariant v = rs.campo(i);
+                fila << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+            }
+            t << fila.join(QLatin1Char('|')) << '\n';
+        }
+    }
 }
 
 void medir(Conexion& c, const char* be, const Medida& m) {
@@ -617,7 +817,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     medir_modulo(c, be, QStringLiteral("Bancos Egresos"));
     medir_reajuste(c, be);
     medir_modulo(c, be, QStringLiteral("Almacenes"));
-    imprimir_diario(c, be);
+    imprimir_diario(c, be, m);
 }
 
 }  // namespace
