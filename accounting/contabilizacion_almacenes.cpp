@@ -41,34 +41,41 @@ const char* kR3 =
 const char* kR4 =
     "CASE WHEN x.mid_sol = 0 THEN (CASE WHEN x.mid_precio_prom <> 0 THEN x.mid_precio_prom ELSE x.mid_precio END) ELSE x.mid_precio END";
 
-// The lines of movement `a` whose article exists.
-const char* kLineas =
-    " FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo"
-    " WHERE x.mid_id_mov = a.mi_id AND x.mid_cod_alm = a.mi_cod_alm AND x.mid_tipo_mov = a.mi_tipo_mov";
+// A movement's key: its id and warehouse.
+qint64 clave_movimiento(int id, int almacen) { return (qint64(id) << 32) | quint32(almacen); }
 
 // The date and the amount come as the server's text on MariaDB (`texto`): the same date and
-// amount without the driver's conversion of each.
+// amount without the driver's conversion of each. Each movement's amount (its lines whose article
+// exists, by the unit-cost rule), highest mid_sol and first line come from the lines of the
+// movements the query lists, read once and grouped by movement, instead of three subqueries per
+// movement.
 QString consulta(const char* regla, const QString& parte, const QString& condicion, const PeriodoContable& p, QVariantList& v,
                  bool texto) {
-    const QString monto = QStringLiteral("(SELECT SUM((%1) * x.mid_cantidad)%2)").arg(QString::fromLatin1(regla), QString::fromLatin1(kLineas));
-    QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, %1, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
-                                 " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2,"
-                                 " (SELECT MAX(x.mid_sol)%3) AS mi_sol,"
-                                 " (SELECT MIN(x.mid_id)%3) AS primer_renglon"
-                                 " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %4"
-                                 " WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND %5")
-                      .arg(columna_leida(QStringLiteral("a.mi_fecha"), QStringLiteral("mi_fecha"), texto),
-                           columna_leida(monto, QStringLiteral("mi_monto"), texto), QString::fromLatin1(kLineas), parte, condicion);
-    v << p.desde() << p.hasta().addDays(1);
+    QString donde = QStringLiteral(" WHERE a.nro_asi IS NULL AND a.mi_status <> 'ANULADO' AND a.mi_fecha >= ? AND a.mi_fecha < ? AND ") + condicion;
+    QVariantList valores{p.desde(), p.hasta().addDays(1)};
     if (p.almacen > 0) {
-        sql += QStringLiteral(" AND a.mi_cod_alm = ?");
-        v << p.almacen;
+        donde += QStringLiteral(" AND a.mi_cod_alm = ?");
+        valores << p.almacen;
     }
-    return sql + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm");
+    const QString lineas = QStringLiteral(
+        "(SELECT x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov, SUM((%1) * x.mid_cantidad) AS monto, MAX(x.mid_sol) AS sol,"
+        " MIN(x.mid_id) AS primero FROM det_mov_inv x INNER JOIN articulos y ON x.mid_cod_art = y.codigo INNER JOIN enc_mov_inv a"
+        " ON a.mi_id = x.mid_id_mov AND a.mi_cod_alm = x.mid_cod_alm AND a.mi_tipo_mov = x.mid_tipo_mov %2%3"
+        " GROUP BY x.mid_id_mov, x.mid_cod_alm, x.mid_tipo_mov)").arg(QString::fromLatin1(regla), parte, donde);
+    const QString sql = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, %1, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
+                                       " a.mi_tipo_doc, a.mi_nro_fv, c.desc_alm, c.cc_alm, %2, s.sol AS mi_sol, s.primero AS primer_renglon"
+                                       " FROM enc_mov_inv a INNER JOIN alm_art c ON c.id_alm = a.mi_cod_alm %3 LEFT JOIN %4 s"
+                                       " ON s.mid_id_mov = a.mi_id AND s.mid_cod_alm = a.mi_cod_alm AND s.mid_tipo_mov = a.mi_tipo_mov")
+                            .arg(columna_leida(QStringLiteral("a.mi_fecha"), QStringLiteral("mi_fecha"), texto),
+                                 columna_leida(QStringLiteral("s.monto"), QStringLiteral("mi_monto"), texto), parte, lineas) +
+                        donde + QStringLiteral(" ORDER BY a.mi_fecha, a.mi_id, a.mi_cod_alm");
+    v += valores;
+    v += valores;
+    return sql;
 }
 
 void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int clase, std::vector<FilaPendiente>& filas,
-                   QSet<QString>& vistos) {
+                   QSet<qint64>& vistos) {
     Recordset rs;
     rs.abrir(c, sql, v);
     // (each column's position looked up once for all the rows)
@@ -83,7 +90,7 @@ void agregar_filas(Conexion& c, const QString& sql, const QVariantList& v, int c
         const int id = rs.campo(i_id).toInt();
         const int almacen = rs.campo(i_almacen).toInt();
         // A movement that qualifies twice (a worker's exit) is listed once.
-        const QString llave = QString::number(id) + QLatin1Char('/') + QString::number(almacen);
+        const qint64 llave = clave_movimiento(id, almacen);
         if (vistos.contains(llave)) continue;
         vistos.insert(llave);
         const int tipo_mov = rs.campo(i_tipo_mov).toInt();
@@ -204,13 +211,12 @@ LecturaMovimiento leer_encabezado(const Recordset& e) {
     return m;
 }
 
-QString clave_movimiento(int id, int almacen) { return QString::number(id) + QLatin1Char('/') + QString::number(almacen); }
 
 // The movements of the rows read by leer_lote, and the transaction they serve. A production row
 // still reads its own records: its components are other movements, and it reprices its lines.
 struct LoteAlmacenes {
     quint64 transaccion = 0;
-    QHash<QString, LecturaMovimiento> movimientos;
+    QHash<qint64, LecturaMovimiento> movimientos;
 };
 LoteAlmacenes& lote_almacenes() {
     static LoteAlmacenes l;
@@ -224,7 +230,7 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
     l.transaccion = c.numero_transaccion();
     QList<int> almacenes;
     QHash<int, QVariantList> por_almacen;
-    QSet<QString> vistos;
+    QSet<qint64> vistos;
     for (const FilaPendiente* f : filas) {
         if (f->clave.value(2).toInt() == kProduccion) continue;
         const int id = f->clave.value(0).toInt();
@@ -234,6 +240,7 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
         if (!por_almacen.contains(almacen)) almacenes << almacen;
         por_almacen[almacen] << id;
     }
+    std::vector<QDate> fechas;  // each entry is dated on its movement
     for (const int almacen : almacenes) {
         const QVariantList& ids = por_almacen[almacen];
         QVariantList v{almacen};
@@ -242,8 +249,9 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
         Recordset e;
         e.abrir(c, kMovimiento + QStringLiteral("a.mi_cod_alm = ? AND a.mi_id IN (%1)").arg(marcas), v);
         for (; !e.eof(); e.siguiente()) {
-            const QString clave = clave_movimiento(e.campo(QStringLiteral("mi_id")).toInt(), almacen);
-            if (!l.movimientos.contains(clave)) l.movimientos.insert(clave, leer_encabezado(e));
+            const qint64 clave = clave_movimiento(e.campo(QStringLiteral("mi_id")).toInt(), almacen);
+            if (l.movimientos.contains(clave)) continue;
+            fechas.push_back(l.movimientos.insert(clave, leer_encabezado(e))->fecha);
         }
         Recordset rs;
         rs.abrir(c, kLineasMovimiento + QStringLiteral("x.mid_cod_alm = ? AND x.mid_id_mov IN (%1) ORDER BY x.mid_id_mov, x.mid_id").arg(marcas),
@@ -253,6 +261,8 @@ void leer_lote(Conexion& c, const std::vector<const FilaPendiente*>& filas, cons
             if (it != l.movimientos.end()) it->lineas.push_back(leer_linea(rs));
         }
     }
+    // the day numbers of all those dates, read at once when the first entry is numbered
+    anticipar_fechas_asiento(c, fechas);
 }
 
 // The movement (with its lines when `con_lineas`): from the run's reads when they serve, else read
@@ -398,7 +408,7 @@ ComprobanteContable armar(Conexion& c, const FilaPendiente& fila, const PeriodoC
 void listar_movimientos_almacen_pendientes(Conexion& c, const PeriodoContable& p, std::vector<FilaPendiente>& filas) {
     if (!p.desde().isValid()) return;
     const bool texto = c.es_mysql();
-    QSet<QString> vistos;
+    QSet<qint64> vistos;
     if (p.notas_recepcion) {
         QVariantList v;
         const QString sql = consulta(kR1, QStringLiteral("INNER JOIN tipo_doc b ON a.mi_tipo_doc = b.td_tipo"),

@@ -273,6 +273,55 @@ private slots:
         QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 2);
     }
 
+    // Each movement's amount, bold mark and first line come from its lines whose article exists
+    // (a code in other capitals finds its article; a line of a missing article counts for nothing,
+    // a movement with no other line is not listed), also for the same number in two warehouses;
+    // the entries of a run take each date's next day number over the journal's.
+    void lista_de_lineas_raras_y_numeros_del_dia() {
+        insertar_fila(QStringLiteral("alm_art"), {{"id_alm", 4}, {"desc_alm", QStringLiteral("Depósito Ñ")}, {"cc_alm", QStringLiteral("1142")}});
+        const QDate d(2024, 9, 3);
+        for (const auto& [id, fecha, dia] : {std::tuple{51, d, 5}, {52, d.addDays(1), 2}})
+            sql(QStringLiteral("INSERT INTO enc_asiento (as_id, as_numero, as_descripcion, as_fecha, as_modulo, as_dia_asi, as_cierre, "
+                               "as_plantilla, as_reajuste) VALUES (?, ?, 'PREVIO', ?, 'Contabilidad', ?, 0, 0, 0)"),
+                {id, QStringLiteral("P-%1").arg(id), fecha, dia});
+        movimiento({1, -1, d});
+        linea(1, -1, "NOEX", 1, 100, 100);
+        linea(1, -1, "A1", 1.5, 3.3, 0);
+        linea(1, -1, "a1", -2, 0, 2.5);
+        Mov otro{1, 1, d.addDays(1)};
+        otro.almacen = 4;
+        movimiento(otro);
+        linea(1, 1, "A2", 3, 7, 7, 0, {}, 4);
+        movimiento({2, -1, d});  // no lines
+        movimiento({3, -1, d});  // only a line of a missing article
+        linea(3, -1, "NOEX", 1, 5, 5);
+        movimiento({4, -1, d});
+        linea(4, -1, "A1", 0.25, 4, 0, 1);
+        movimiento({5, 1, d, "T", 1, -1});
+        linea(5, 1, "NOEX", 1, 1, 1);
+        const int producido = linea(5, 1, "PR", 4, 0, 0);
+
+        const std::vector<FilaPendiente> filas = listar(9);
+        QStringList vistas;
+        for (const FilaPendiente& f : filas)
+            vistas << QStringLiteral("%1/%2 %3 %4 %5").arg(f.columna(1), f.columna(8), f.columna(5)).arg(f.negrita).arg(f.columna(10));
+        QCOMPARE(vistas, (QStringList{QStringLiteral("1/1 0.05000 0 0"), QStringLiteral("4/1 1.00000 2 0"), QStringLiteral("1/4 21.00000 0 0"),
+                                      QStringLiteral("5/1 0.00000 0 %1").arg(producido)}));
+
+        std::vector<FilaPendiente> clientes;
+        for (const FilaPendiente& f : filas)
+            if (f.columna(1) != QLatin1String("5")) clientes.push_back(f);
+        const ResultadoContabilizacion r = contabilizar_almacenes_mes(conexion(), clientes, PeriodoContable{9, 2024, false});
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240903-0006"), QStringLiteral("20240903-0007"), QStringLiteral("20240904-0003")}));
+        QCOMPARE(lineas(sello(1)), (QStringList{QStringLiteral("1140 0.00/9.95"), QStringLiteral("5201 4.95/0.00"),
+                                                QStringLiteral("5201 5.00/0.00")}));
+        QCOMPARE(lineas(texto(QStringLiteral("SELECT nro_asi FROM enc_mov_inv WHERE mi_id = 1 AND mi_cod_alm = 4"))),
+                 (QStringList{QStringLiteral("1142 21.00/0.00"), QStringLiteral("1302 0.00/21.00")}));
+        QCOMPARE(lineas(sello(4)), (QStringList{QStringLiteral("1140 0.00/1.00"), QStringLiteral("1303 1.00/0.00")}));
+        sql(QStringLiteral("DELETE FROM alm_art WHERE id_alm = 4"));
+    }
+
     void rechazos_deshacen_la_corrida() {
         QFETCH(int, caso);
         const QDate d(2024, 5, 2);
