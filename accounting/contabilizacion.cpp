@@ -489,6 +489,37 @@ bool existe_cuenta_plan(Conexion& c, const QString& cuenta) {
     return existe;
 }
 
+void anticipar_cuentas_plan(Conexion& c, const QStringList& cuentas) {
+    if (!recuerdos) return;
+    QStringList nuevas;
+    QSet<QString> vistas;
+    for (const QString& cuenta : cuentas) {
+        if (cuenta.isEmpty() || recuerdos->cuentas.contains(cuenta) || vistas.contains(cuenta)) continue;
+        vistas.insert(cuenta);
+        nuevas << cuenta;
+    }
+    constexpr qsizetype kPorSentencia = 100;
+    for (qsizetype i = 0; i < nuevas.size(); i += kPorSentencia) {
+        const QStringList parte = nuevas.mid(i, kPorSentencia);
+        if (parte.size() == 1) {
+            existe_cuenta_plan(c, parte.front());
+            continue;
+        }
+        QStringList partes;
+        QVariantList v;
+        for (qsizetype k = 0; k < parte.size(); ++k) {
+            partes << QStringLiteral("SELECT %1 AS k, COUNT(*) AS n FROM plan_cuentas WHERE codigo = ?").arg(k);
+            v << parte[k];
+        }
+        Recordset rs;
+        rs.abrir(c, partes.join(QStringLiteral(" UNION ALL ")), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const qsizetype k = rs.campo(0).toLongLong();
+            if (k >= 0 && k < parte.size()) recuerdos->cuentas.insert(parte[k], rs.campo(1).toInt() > 0);
+        }
+    }
+}
+
 QString cifra_lista(double v) {
     // A whole amount (most of them: zero withholdings, round totals) needs no general formatting.
     if (v == std::trunc(v) && std::fabs(v) < 1e15 && !(v == 0 && std::signbit(v))) return QString::number(qlonglong(v));

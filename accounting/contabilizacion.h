@@ -194,6 +194,10 @@ ResultadoContabilizacion contabilizar_retenciones_compras_mes(Conexion& c, const
 
 // True when the chart of accounts has exactly that code.
 bool existe_cuenta_plan(Conexion& c, const QString& cuenta);
+// While a run is in progress (ConsultasDelLote), reads at once, by the same comparison, whether
+// the chart has each of `cuentas` not asked yet, so that existe_cuenta_plan answers them without
+// a read of its own. Outside a run it does nothing. Errors reach the caller (ErrorBD).
+void anticipar_cuentas_plan(Conexion& c, const QStringList& cuentas);
 
 // A posting run or a list of pending rows reads each setting it needs once (the chart, the
 // withholding concepts, the document types' accounts, the counterpart accounts): while one is in

@@ -278,10 +278,15 @@ void leer_lote_bancos(Conexion& c, const std::vector<const FilaPendiente*>& fila
     anticipar_fechas_asiento(c, fechas);
     Recordset rs;
     rs.abrir(c, QStringLiteral("SELECT * FROM %1 WHERE id_mov IN (%2) ORDER BY id_mov, id_registro").arg(lado.renglones(), marcas), ids);
+    QStringList cuentas;  // whether the chart has them: one read for the batch
     for (; !rs.eof(); rs.siguiente()) {
         auto it = l.movimientos.find(rs.campo(QStringLiteral("id_mov")).toInt());
-        if (it != l.movimientos.end()) it->lineas.push_back(leer_linea(rs, ingreso));
+        if (it == l.movimientos.end()) continue;
+        it->lineas.push_back(leer_linea(rs, ingreso));
+        cuentas << it->lineas.back().cuenta;
     }
+    for (const LecturaBanco& x : std::as_const(l.movimientos)) cuentas << x.m.cc_banco;
+    anticipar_cuentas_plan(c, cuentas);
 }
 
 // The movement and the lines its row posts: from the run's reads when they serve, else read now.

@@ -555,6 +555,53 @@ private slots:
         QTest::newRow("egresos banco") << kEgresos << true;
     }
 
+    // The chart is asked for the accounts of a run's lines all at once (more of them than one read
+    // takes): an account spelt in other capitals is the chart's; one missing refuses its movement.
+    void cuentas_de_muchas_lineas() {
+        QFETCH(QString, modulo);
+        QFETCH(bool, falta);
+        const bool ingreso = modulo == kIngresos;
+        const char* tabla = ingreso ? "ren_cxc" : "ren_cxp";
+        sql(QStringLiteral("DELETE FROM plan_cuentas WHERE codigo LIKE 'GX%'"));
+        for (int k = 1; k <= 120; ++k)
+            sql(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, banco_caja, aju_inf, "
+                               "depreciable) VALUES (?, 'Gasto', -1, 0, -1, 0, 0, 0, 0)"),
+                {QStringLiteral("GX%1").arg(k, 3, 10, QLatin1Char('0'))});
+        for (int i = 1; i <= 2; ++i) {
+            Movimiento m{i, QDate(2024, 7, i)};
+            ingreso ? recibo(m) : pago(m);
+            for (int k = 1; k <= 60; ++k) {
+                const int n = (i - 1) * 60 + k;
+                QString cuenta = QStringLiteral("GX%1").arg(n, 3, 10, QLatin1Char('0'));
+                if (n == 70) cuenta = cuenta.toLower();
+                if (n == 115 && falta) cuenta = QStringLiteral("GY115");
+                renglon(tabla, i, {}, {}, qPrintable(cuenta), ingreso ? 1 : -1);
+            }
+        }
+        const std::vector<FilaPendiente> filas = listar(modulo, 7);
+        QCOMPARE(filas.size(), std::size_t(2));
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), modulo, filas, PeriodoContable{7, 2024, false});
+        if (falta) {
+            QCOMPARE(r.fallos.size(), std::size_t(1));
+            QVERIFY2(r.fallos[0].mensaje.startsWith(QStringLiteral("Falta la cuenta contable en el comprobante 2\n")), qPrintable(r.fallos[0].mensaje));
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        } else {
+            QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+            QCOMPARE(r.numeros.size(), 2);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 122);
+            QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento WHERE das_cc_asi = 'gx070'")), 1);
+        }
+        sql(QStringLiteral("DELETE FROM plan_cuentas WHERE codigo LIKE 'GX%'"));
+    }
+    void cuentas_de_muchas_lineas_data() {
+        QTest::addColumn<QString>("modulo");
+        QTest::addColumn<bool>("falta");
+        QTest::newRow("ingresos") << kIngresos << false;
+        QTest::newRow("ingresos falta") << kIngresos << true;
+        QTest::newRow("egresos") << kEgresos << false;
+        QTest::newRow("egresos falta") << kEgresos << true;
+    }
+
     void formulario_filtra_por_banco_y_procesa() {
         sesion().usuario_tipo_codigo = QStringLiteral("V;000000000");
         sql(QStringLiteral("DELETE FROM permisologia WHERE men_id = '01.004' AND tipo = 'V' AND codigo = '000000000'"));
