@@ -88,11 +88,15 @@ QStringList cargar(Conexion& c, int lineas) {
             const double m = 100 + (a % 50);
             ren.agregar({a, k, QStringLiteral("linea"), l < 2 ? m : 0.0, l < 2 ? 0.0 : m, QStringLiteral("FC %1").arg(a), dia_de(a)});
         }
-    // odd lines: Null and negative amounts, and inexact ones whose sums depend on their order
+    // odd lines: Null and negative amounts, inexact ones whose sums depend on their order, and
+    // lines without an account (which no account's figures take)
     for (int a = 1; a <= asientos; ++a) {
         const QString& k = movimiento[(a * 11) % n];
         if (a % 97 == 0)
             ren.agregar({a, k, QStringLiteral("nula"), QVariant(), -12.5, QStringLiteral("NC %1").arg(a), dia_de(a)});
+        if (a % 83 == 0)
+            ren.agregar({a, QVariant(QMetaType(QMetaType::QString)), QStringLiteral("sin cuenta"), 3.3, a % 2 ? QVariant() : QVariant(0.7),
+                         QStringLiteral("SC %1").arg(a), dia_de(a)});
         if (a % 89 == 0)
             for (const double x : {0.1, 0.2, 0.3, -0.7, 1e-5})
                 ren.agregar({a, k, QStringLiteral("fraccion"), x, x < 0 ? QVariant() : QVariant(x / 3), QStringLiteral("ND %1").arg(a), dia_de(a)});

@@ -64,20 +64,29 @@ SumasContables::SumasContables(Conexion& c, const FiltroSumas& f) {
 
 std::map<QString, std::map<QDate, SumaCuenta>> sumas_mensuales(Conexion& c, const FiltroSumas& f) {
     const bool tasas = f.conversion.modo == ConversionContable::Modo::Tasas;
+    const bool sqlite = c.es_sqlite();
     // Summed per day by the database (the same on both servers), then per month here. On MariaDB
     // each group's date is read as a date (its driver reads a date-time through the local time
-    // zone, which costs more than the rest of the row); the sums stay numbers, as a text of each
-    // would widen the grouping's table past its memory. The columns are read by position.
-    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, %1 AS fecha, SUM(%2) AS debe, SUM(%3) AS haber")
-                      .arg(c.es_sqlite() ? QStringLiteral("e.as_fecha") : QStringLiteral("DATE(e.as_fecha)"),
-                           convertido(QStringLiteral("r.das_debe"), tasas), convertido(QStringLiteral("r.das_haber"), tasas)) +
+    // zone, which costs more than the rest of the row) and each sum as the server's text of it
+    // (the text its driver would convert with the locale's machinery, which cost more than the
+    // query; read here as a plain number); the sums themselves are grouped as numbers, as a text
+    // of each would widen the grouping's table past its memory. The columns are read by position.
+    const auto suma = [&](const char* columna) {
+        const QString s = QStringLiteral("SUM(%1)").arg(convertido(QLatin1String(columna), tasas));
+        return sqlite ? s : QStringLiteral("CAST(%1 AS CHAR)").arg(s);
+    };
+    QString sql = QStringLiteral("SELECT r.das_cc_asi AS cuenta, %1 AS fecha, %2 AS debe, %3 AS haber")
+                      .arg(sqlite ? QStringLiteral("e.as_fecha") : QStringLiteral("DATE(e.as_fecha)"), suma("r.das_debe"),
+                           suma("r.das_haber")) +
                   QStringLiteral(" FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id");
     QVariantList valores;
     if (tasas) {
         sql += QStringLiteral(" INNER JOIN multimonedas m ON m.id_mov = e.as_id AND m.modulo = 'Contabilidad' AND m.mm_con = ?");
         valores << f.conversion.moneda;
     }
-    sql += QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ? AND r.das_cc_asi IS NOT NULL");
+    // (the lines without an account are left out below, from their groups: as a condition, MariaDB
+    // built a filter of every line of the account index for it before the period's lines)
+    sql += QStringLiteral(" WHERE e.as_fecha >= ? AND e.as_fecha < ?");
     valores << f.desde << f.hasta.addDays(1);
     if (!f.cierre) sql += QStringLiteral(" AND e.as_cierre = 0");
     if (!f.reajuste) sql += QStringLiteral(" AND e.as_reajuste = 0");
@@ -85,12 +94,21 @@ std::map<QString, std::map<QDate, SumaCuenta>> sumas_mensuales(Conexion& c, cons
     std::map<QString, std::map<QDate, SumaCuenta>> r;
     Recordset rs;
     rs.abrir(c, sql, valores);
+    // the groups of one account come together: its months are looked up once for them
+    QVariant cuenta_anterior;
+    std::map<QDate, SumaCuenta>* meses = nullptr;
     for (; !rs.eof(); rs.siguiente()) {
+        const QVariant cuenta = rs.campo(0);
+        if (cuenta.isNull()) continue;
+        if (!meses || cuenta != cuenta_anterior) {
+            meses = &r[a_texto(cuenta).trimmed()];
+            cuenta_anterior = cuenta;
+        }
         const QDate d = a_fecha(rs.campo(1));
         SumaCuenta s;
         s.debe = f.conversion.aplicar(a_doble(rs.campo(2)));
         s.haber = f.conversion.aplicar(a_doble(rs.campo(3)));
-        r[a_texto(rs.campo(0)).trimmed()][QDate(d.year(), d.month(), 1)] += s;
+        (*meses)[QDate(d.year(), d.month(), 1)] += s;
     }
     return r;
 }

@@ -240,6 +240,37 @@ private slots:
         QCOMPARE(filas_texto(h, 8, 5), filas);
     }
 
+    // A month's figures to the bit from days of several lines: a large debit, a Null one, a
+    // negative credit; a line without an account counts for no account. (Its entries, of a year no
+    // other case reads, are taken away after it.)
+    void mayor_por_mes_lineas_raras() {
+        const QDate dia(2027, 6, 3);
+        const int a = asentar(dia, {{QStringLiteral("1101"), 1234567.5, 0}, {QStringLiteral("4101"), 0, 1234567.5}});
+        const int b = asentar(dia.addDays(1), {{QStringLiteral("110101"), 0.25, 0}, {QStringLiteral("4101"), 0, 0.25}});
+        sql(QStringLiteral("INSERT INTO ren_asiento (das_id, das_cc_asi, das_descripcion, das_debe, das_haber, das_fecha) VALUES "
+                           "(?, NULL, 'sin cuenta', 5, 7, ?), (?, '1101', 'nula', NULL, -12.25, ?), (?, '110101', 'otra', 0.5, 0, ?)"),
+            {a, dia, a, dia, b, dia.addDays(1)});
+        OpcionesMayorMensual o;
+        o.desde = QDate(2027, 6, 1);
+        o.hasta = QDate(2027, 6, 30);
+        o.conversion.simbolo = QStringLiteral("Bs");
+        for (const char* cuenta : {"11", "1101"}) {
+            o.cuenta = QString::fromLatin1(cuenta);
+            Hoja h;
+            QCOMPARE(generar_mayor_mensual(conexion(), h, o), 1);
+            QCOMPARE(h.texto(4, 8), QStringLiteral("VIENEN...."));
+            const double vienen = h.numero(5, 8);
+            QCOMPARE(h.texto(1, 9), QStringLiteral("06/2027"));
+            const double debe = o.cuenta == QLatin1String("11") ? 1234567.5 + 0.75 : 1234567.5;
+            QCOMPARE(h.numero(3, 9), debe);
+            QCOMPARE(h.numero(4, 9), -12.25);
+            QCOMPARE(h.numero(5, 9), vienen + (debe + 12.25));
+            QCOMPARE(h.texto(4, 10), QStringLiteral("VAN...."));
+        }
+        sql(QStringLiteral("DELETE FROM ren_asiento WHERE das_id IN (?, ?)"), {a, b});
+        sql(QStringLiteral("DELETE FROM enc_asiento WHERE as_id IN (?, ?)"), {a, b});
+    }
+
     // The window: by level ("Terceros") the summary with its level totals under the general
     // ledger's title; without a level only a warning; by month the account box empties.
     void ventana_mayor_general() {
