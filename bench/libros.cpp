@@ -7,6 +7,8 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to compare two builds.
 //   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
+//   MORVEL_BENCH_VARIADAS=1 adds odd sales (invoice numbers with blanks, letters and signs, Null and
+//   empty ones, a type whose masks are not of zeros, annulled documents and credit notes).
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
@@ -22,6 +24,7 @@
 
 #include <QApplication>
 
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -94,6 +97,35 @@ void preparar(Conexion& c, int ventas, int compras) {
                 c.ejecutar(QStringLiteral("INSERT INTO factura_igtf (fi_td, fi_nro, fi_doc, fi_cpr, fi_igtf, fi_monto, fi_porc, fi_adic, "
                                           "fi_fecha) VALUES (?, ?, '', '', 1, 0, 3, ?, ?)"),
                            {nota ? QStringLiteral("BN") : QStringLiteral("BV"), i + 1, adic, fecha});
+    }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) {
+        // odd sales of one day, tied on it and on their control numbers with the others: a type whose
+        // masks are not of zeros (the invoice's with blanks around it), invoice numbers with blanks,
+        // letters, signs, an exponent, Null and empty; Null and zero control numbers; annulled ones
+        // (one in lower case, one with a Null status), credit notes, one of an earlier month withheld
+        // in this one
+        tipo(c, "BX", -1, 0);
+        c.ejecutar(QStringLiteral("UPDATE tipo_doc SET mask_factura = ' 0000 ', mask_control = '#,##0' WHERE td_tipo = 'BX'"));
+        const QVariant nulo;
+        const QVariant numeros[] = {QStringLiteral(" 12 "), QStringLiteral("A-15"), QString(""), nulo, QStringLiteral("0000000123"),
+                                    QStringLiteral("-7"), QStringLiteral("1e3"), QStringLiteral("  "), QStringLiteral("ñ9"),
+                                    QStringLiteral("12a"), QStringLiteral("+4"), QStringLiteral("0")};
+        const char* tipos[] = {"BV", "BN", "BX"};
+        for (int k = 0; k < int(std::size(numeros)); ++k) {
+            const QDate dia(2025, 3, 10), emision = k == 5 ? QDate(2025, 2, 27) : dia;
+            const QVariant estado = k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado"))
+                                    : k % 4 == 3                                   ? nulo
+                                                                                   : QVariant(QStringLiteral("PROCESADA"));
+            c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, num_fact, numcontrol, "
+                                      "subtotal, texcenta, tiva, piva, total, porc_ret_iva, porc_ret_islr, fecha_iva, nro_comp_iva, "
+                                      "fecha_dec_iva, biva_red, piva_red, tiva_red, numeroa, tipo_doca, status, descuento, factor, "
+                                      "fecha_islr2, var_iva, contado, inicial, biva_adi, piva_adi, tiva_adi) "
+                                      "VALUES (?, ?, 'J', ?, ?, ?, ?, 100, 0, 16, 16, 116, 75, 0, ?, ?, ?, 0, 0, 0, ?, ?, ?, 0, 1, ?, "
+                                      "0, 0, 0, 0, 0, 0)"),
+                       {QLatin1String(tipos[k % 3]), 900000 + k, QString::number(10000 + k), emision, numeros[k],
+                        k % 5 == 0 ? nulo : QVariant(k == 3 ? 0 : 10 + k), dia, k == 4 ? QVariant(QString("")) : QVariant(QStringLiteral("X%1").arg(k)),
+                        dia, k % 3 == 1 ? QVariant(k) : nulo, k % 3 == 1 ? QVariant(QStringLiteral("BV")) : QVariant(QString("")), estado, emision});
+        }
     }
     for (int i = 0; i < compras; ++i) {
         const QDate dia(2025, 3, 1 + i % 31);

@@ -7,9 +7,12 @@
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to compare two builds.
 //   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
 //   MORVEL_BENCH_VARIADAS=1 adds odd purchases (Null, empty and accented texts, texts with ":", "|" and
-//   "-", annulled documents and credit notes).
+//   "-", annulled documents and credit notes) and odd sales (invoice numbers with blanks, letters
+//   and signs, Null and empty ones), and shows the sales' control numbers under a mask that is not
+//   of zeros.
 #include "banco.h"
 #include "volcado.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -19,6 +22,8 @@
 #include "taxes/libro_ventas_terceros.h"
 
 #include <QApplication>
+
+#include <iterator>
 
 using namespace morvel;
 
@@ -128,6 +133,28 @@ void preparar(Conexion& c, int ventas, int compras) {
                                       "VALUES (?, ?, ?, 'A', 16, 1000, 1)"),
                        {QLatin1String(r.tipo), r.numero, r.prov});
         }
+        // odd sales of one day (tied on it with the others): invoice numbers with blanks, letters,
+        // signs, an exponent, Null and empty; Null and zero control numbers; annulled ones (one in
+        // lower case, one with a Null status), credit notes, one of an earlier month withheld in
+        // this one
+        const QVariant numeros[] = {QStringLiteral(" 12 "), QStringLiteral("A-15"), QString(""), nulo, QStringLiteral("0000000123"),
+                                    QStringLiteral("-7"), QStringLiteral("1e3"), QStringLiteral("  "), QStringLiteral("ñ9"),
+                                    QStringLiteral("12a"), QStringLiteral("+4"), QStringLiteral("0")};
+        const int n = int(std::size(numeros));
+        for (int k = 0; k < n; ++k) {
+            const QDate dia = k == 5 ? QDate(2025, 2, 27) : QDate(2025, 3, 10);
+            const QVariant estado = k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado"))
+                                    : k % 4 == 3                                   ? nulo
+                                                                                   : QVariant(QString(""));
+            c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
+                                      "num_fact, numcontrol, numeroa, subtotal, texcenta, tiva, piva, total, biva_red, piva_red, "
+                                      "porc_ret_iva, fecha_iva, fecha_dec_iva, nro_comp_iva, fecha_islr2) "
+                                      "VALUES (?, ?, 'V', ?, ?, 0, ?, ?, ?, ?, ?, 1000, 0, 160, 16, 1160, 0, 0, 75, ?, ?, ?, ?)"),
+                       {k % 3 == 1 ? QStringLiteral("NC") : QStringLiteral("FV"), 900000 + k, QString::number(1000 + k), k % 2,
+                        estado, dia, numeros[k], k % 5 == 0 ? nulo : QVariant(k == 3 ? 0 : 7 + k), k % 3 == 1 ? QVariant(k) : nulo,
+                        QDate(2025, 3, 10), QDate(2025, 3, 10), k == 4 ? QVariant(QString("")) : QVariant(QStringLiteral("R%1").arg(k)),
+                        dia});
+        }
     }
     t.confirmar();
 }
@@ -211,6 +238,8 @@ void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true, bo
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
     preparar(c, ventas, compras);
     banco::refrescar_estadisticas(c, {"enccompra", "rencompra", "ret_iva", "proveedor", "encventa", "clientes"});
+    // with the odd rows, the control numbers under a mask that is not of zeros
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) empresa().empresa_mask_control = QStringLiteral("#,##0");
     const QDate desde = kDesde, hasta = kHasta;
     Hoja h;
     ResultadoLibroTerceros r;

@@ -910,13 +910,25 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
             {"a.cod_exped", false},  {"a.cod_expor", false},    {"a.fecha_imp", true},  {"c.td_nc", true},
             {"c.td_nd", true},       {"a.status", false},
         };
-        // On MariaDB the dates and amounts are read as the server's text (consulta_agrupada_cifras_texto).
-        QStringList columnas, cifras;
-        for (const auto& c : kColumnas) {
-            columnas << QLatin1String(c.expresion);
-            if (c.dato) cifras << QLatin1String(c.expresion).mid(2);
+        // On MariaDB the grouped rows are read through an outer statement that sends their texts
+        // as one column (textos_unidos_sql) and their dates and amounts as another of the server's
+        // texts (cifras_unidas_sql), ordered by the same names: its driver's reading of each value
+        // costs more than the rest of the row.
+        constexpr int kNumColumnas = int(std::size(kColumnas));
+        const bool unidos = !conexion().es_sqlite();
+        QStringList columnas, cifras, textos;
+        // a value's place: a text's in "textos" on MariaDB (in the row on SQLite), a date's or an
+        // amount's in `cifras`; the sum of IVA last
+        std::array<int, kNumColumnas + 1> lugar{};
+        for (int k = 0; k < kNumColumnas; ++k) {
+            const QString e = QLatin1String(kColumnas[k].expresion);
+            columnas << e;
+            QStringList& lista = kColumnas[k].dato ? cifras : textos;
+            lugar[size_t(k)] = kColumnas[k].dato || unidos ? int(lista.size()) : k;
+            lista << e.mid(2);
         }
         columnas << QStringLiteral("SUM(COALESCE(l.precio, 0) * COALESCE(l.cantidad, 0) * l.porc_iva / 100) AS iva");
+        lugar[size_t(kNumColumnas)] = int(cifras.size());
         cifras << QStringLiteral("iva");
         Conexion& cx = conexion();
         // The period's documents lead the join (MariaDB by STRAIGHT_JOIN): with stale statistics its
@@ -935,36 +947,61 @@ int listar_libro_compras_imp_por_comprobante(Hoja& hoja, const QDate& desde, con
                            "AND COALESCE(a.porc_ret_iva, 0) <> 0 "
                            "GROUP BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva, l.tipo_iva");
         Recordset rs;
-        rs.abrir(consulta_agrupada_cifras_texto(cx, columnas, resto, cifras,
-                                                QStringLiteral("a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva")),
-                 {desde_v, hasta_v});
+        if (unidos) {
+            const auto de_u = [](const QStringList& nombres) {
+                QStringList r;
+                for (const QString& n : nombres) r << QStringLiteral("u.") + n;
+                return r;
+            };
+            rs.abrir(QStringLiteral("SELECT ") + textos_unidos_sql(de_u(textos)) + QStringLiteral(" AS textos, ") +
+                         cifras_unidas_sql(de_u(cifras)) + QStringLiteral(" AS cifras FROM (SELECT ") +
+                         columnas.join(QStringLiteral(", ")) + resto +
+                         QStringLiteral(" ORDER BY NULL) u ORDER BY u.nro_comp_iva, u.tipo_doc, u.numero, u.codprov, "
+                                        "u.porc_iva DESC, u.tipo_iva"),
+                     {desde_v, hasta_v});
+        } else {
+            rs.abrir(consulta_agrupada_cifras_texto(cx, columnas, resto, cifras,
+                                                    QStringLiteral("a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva")),
+                     {desde_v, hasta_v});
+        }
+        // the dates and amounts by their names (on MariaDB in "cifras"), the texts by their places
+        FilaCifras fila(rs, cifras);
+        std::array<int, kNumColumnas + 1> p{};
+        for (int k = 0; k <= kNumColumnas; ++k)
+            if (k == kNumColumnas || kColumnas[k].dato) p[size_t(k)] = fila.posicion(cifras[lugar[size_t(k)]]);
+        TextosUnidos unidas(int(textos.size()));
+        const int c_textos = unidos ? rs.posicion_campo(QStringLiteral("textos")) : -1;
+        const auto texto = [&](int k) { return unidos ? unidas.texto(lugar[size_t(k)]) : rs.campo(lugar[size_t(k)]).toString(); };
+        const auto numero = [&](int k) { return fila.numero(p[size_t(k)]); };
         for (; !rs.eof(); rs.siguiente()) {
+            fila.leer();
+            if (unidos) unidas.leer(rs.campo(c_textos));
             Retencion r;
             DocumentoLibroCompras& d = r.d;
-            d.tipo_doc = rs.campo(0).toString();
-            d.numero = rs.campo(1).toString();
-            r.clave = d.tipo_doc + QLatin1Char('\x1f') + d.numero + QLatin1Char('\x1f') + rs.campo(2).toString();
-            r.dia = a_fecha(rs.campo(3));
+            d.tipo_doc = texto(0);
+            d.numero = texto(1);
+            r.clave = d.tipo_doc + QLatin1Char('\x1f') + d.numero + QLatin1Char('\x1f') + texto(2);
+            r.dia = fila.fecha(p[3]);
             d.fecha = r.dia;
-            d.tipo = rs.campo(4).toString();
-            d.codigo = rs.campo(5).toString();
-            d.razonsocial = rs.campo(6).toString();
-            d.numcontrol = rs.campo(7).toString();
-            d.numeroa = rs.campo(8).toString();
-            r.letra = rs.campo(9).toString().trimmed().toUpper();
-            d.piva_adi = n(rs, 11);
-            d.tiva_adi = n(rs, 12);
-            d.porc_ret_iva = n(rs, 13);
-            d.nro_comp_iva = rs.campo(14).toString();
-            d.ncre = int(n(rs, 15));
-            d.cod_exped = rs.campo(16).toString();
-            d.cod_expor = rs.campo(17).toString();
-            const QDate fi = a_fecha(rs.campo(18));
+            d.tipo = texto(4);
+            d.codigo = texto(5);
+            d.razonsocial = texto(6);
+            d.numcontrol = texto(7);
+            d.numeroa = texto(8);
+            r.letra = texto(9).trimmed().toUpper();
+            d.piva_adi = numero(11);
+            d.tiva_adi = numero(12);
+            d.porc_ret_iva = numero(13);
+            d.nro_comp_iva = texto(14);
+            d.ncre = int(numero(15));
+            d.cod_exped = texto(16);
+            d.cod_expor = texto(17);
+            const QDate fi = fila.fecha(p[18]);
             d.fecha_imp = fi.isValid() ? fi.toString(QStringLiteral("dd/MM/yyyy")) : QString();
-            d.td_nc = n(rs, 19) != 0;
-            d.td_nd = n(rs, 20) != 0;
-            d.status = rs.campo(21).toString();
-            d.tiva = n(rs, 22);
+            d.td_nc = numero(19) != 0;
+            d.td_nd = numero(20) != 0;
+            d.status = texto(21);
+            d.tiva = numero(kNumColumnas);
             d.iva_retenible = d.tiva;
             retenciones.push_back(std::move(r));
         }

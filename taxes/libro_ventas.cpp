@@ -51,29 +51,12 @@ int columna_de_letras(const QString& letras) {
 }
 
 // A number as its mask shows it ("000123" for 123 with "000000"); a text that is no number, or
-// an empty mask, is shown as it is.
+// an empty mask, is shown as it is, without the blanks around it.
 QString con_mascara(const QVariant& valor, const QString& mascara) {
     const QString t = valor.toString().trimmed();
     const QString m = mascara.trimmed();
     if (m.isEmpty() || t.isEmpty()) return t;
-    // The usual case, a document number under a mask of zeros: its digits without leading
-    // zeros, padded with zeros to the mask's length (what the mask's formatting gives to a whole
-    // number below 10^14).
-    const auto solo = [](const QString& x, char16_t desde, char16_t hasta) {
-        return std::all_of(x.cbegin(), x.cend(), [&](QChar c) { return c.unicode() >= desde && c.unicode() <= hasta; });
-    };
-    if (t.size() <= 14 && solo(t, u'0', u'9') && solo(m, u'0', u'0')) {
-        qsizetype i = 0;
-        while (i + 1 < t.size() && t.at(i) == QLatin1Char('0')) ++i;
-        const qsizetype digitos = t.size() - i;
-        if (digitos >= m.size()) return i == 0 ? t : t.mid(i);
-        QString r(m.size(), QLatin1Char('0'));  // the zeros in front made with the text
-        std::copy(t.cbegin() + i, t.cend(), r.begin() + (m.size() - digitos));
-        return r;
-    }
-    bool ok = false;
-    const double n = t.toDouble(&ok);
-    return ok ? formatear_numero(n, m) : t;
+    return numero_libro_en_mascara(t, m).value_or(t);
 }
 
 // The flags of a document type, looked up once per build.

@@ -47,12 +47,11 @@ QString leidas_como_texto(const QString& partes) {
            QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol");
 }
 
-// The invoice or control number in the company's mask; a number that is not one stays as it is.
+// The invoice or control number in the company's mask; a number that is not one, or any under
+// an empty mask, stays as it is (with its blanks).
 QString en_mascara(const QString& numero, const QString& mascara) {
     if (mascara.isEmpty()) return numero;
-    bool ok = false;
-    const double n = numero.trimmed().toDouble(&ok);
-    return ok ? formatear_numero(n, mascara) : numero;
+    return numero_libro_en_mascara(numero, mascara).value_or(numero);
 }
 
 // The alignments and wrapping of the book's rows, each change worked out once per style.

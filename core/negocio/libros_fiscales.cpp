@@ -8,6 +8,7 @@
 #include "core/valores.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <initializer_list>
 
 namespace morvel {
@@ -286,6 +287,33 @@ const QString& FechasLibro::texto(const QDate& fecha)
     if (i == textos_.cend())
         i = textos_.insert(fecha, fecha.toString(QStringLiteral("dd/MM/yyyy")));
     return *i;
+}
+
+std::optional<QString> numero_libro_en_mascara(QStringView numero, const QString& mascara)
+{
+    const QStringView t = numero.trimmed();
+    // The usual case, a document number under a mask of zeros: its digits without leading zeros,
+    // padded with zeros to the mask's length (what the mask's formatting gives to a whole number
+    // below 10^14), without reading the text as a number.
+    const auto solo = [](QStringView x, char16_t desde, char16_t hasta) {
+        return std::all_of(x.cbegin(), x.cend(), [&](QChar c) { return c.unicode() >= desde && c.unicode() <= hasta; });
+    };
+    if (!t.isEmpty() && t.size() <= 14 && !mascara.isEmpty() && solo(t, u'0', u'9') && solo(mascara, u'0', u'0')) {
+        qsizetype i = 0;
+        while (i + 1 < t.size() && t.at(i) == QLatin1Char('0'))
+            ++i;
+        const qsizetype digitos = t.size() - i;
+        if (digitos >= mascara.size())
+            return t.mid(i).toString();
+        QString r(mascara.size(), QLatin1Char('0'));  // the zeros in front made with the text
+        std::copy(t.cbegin() + i, t.cend(), r.begin() + (mascara.size() - digitos));
+        return r;
+    }
+    bool ok = false;
+    const double n = t.toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return formatear_numero(n, mascara);
 }
 
 void EstilosLibro::cambiar(Hoja& hoja, int columna, int fila, int clave, const std::function<void(EstiloCelda&)>& cambio)

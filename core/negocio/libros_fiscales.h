@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -69,6 +70,12 @@ public:
 private:
     QHash<QDate, QString> textos_;
 };
+
+// A document's number (an invoice, control or affected number) as a book shows it under
+// `mascara`: the text, without the blanks around it, read as a number and formatted by the mask
+// ("000123" for "123" under "000000"); nothing when the text is no number. Each book keeps its
+// own text for that case and for an empty mask.
+std::optional<QString> numero_libro_en_mascara(QStringView numero, const QString& mascara);
 
 // The style changes a book makes on the cells of every line (an alignment, an amount format):
 // each change, named by its caller's key, is worked out once for each style a cell had before

@@ -4,6 +4,7 @@
 #include "core/db/recordset.h"
 #include "core/negocio/declaracion_iva.h"
 #include "core/negocio/libros_fiscales.h"
+#include "core/numeros.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "tests/core/filas_negocio.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <tuple>
 
 using namespace morvel;
@@ -552,6 +554,42 @@ private slots:
                                 ? QDate(2024, 5, 1)
                                 : kDesde;
         QCOMPARE(total_iva_declaracion_mes(libro, desde, con_iva, hasta, clase), total);
+    }
+
+    // A document's number under a mask gives what reading the text as a number and formatting
+    // it by the mask gives, on digits of every length under masks of zeros of every length and
+    // on texts and masks of other kinds; nothing on a text that is no number.
+    void numero_en_mascara()
+    {
+        const auto como_numero = [](const QString& t, const QString& m) -> std::optional<QString> {
+            bool ok = false;
+            const double n = t.trimmed().toDouble(&ok);
+            if (!ok)
+                return std::nullopt;
+            return formatear_numero(n, m);
+        };
+        QStringList textos{QStringLiteral(""),     QStringLiteral("  "),     QStringLiteral(" 12 "),     QStringLiteral("0"),
+                           QStringLiteral("000"),  QStringLiteral("-5"),     QStringLiteral("+7"),       QStringLiteral("1e3"),
+                           QStringLiteral("12,5"), QStringLiteral("12.5"),   QStringLiteral("A-15"),     QStringLiteral("12a"),
+                           QStringLiteral("١٢"),   QStringLiteral("\t9\n"),  QStringLiteral("00-123"),   QStringLiteral("1 2")};
+        for (int largo = 1; largo <= 16; ++largo)
+            for (const char* relleno : {"", "0", "000"}) {
+                QString t = QLatin1String(relleno);
+                for (int i = 0; i < largo; ++i)
+                    t += QLatin1Char(char('1' + (i * 7 + largo) % 9));
+                textos << t << QStringLiteral(" ") + t;
+            }
+        QStringList mascaras{QStringLiteral(" 000"), QStringLiteral("#,##0"), QStringLiteral("0.00"), QStringLiteral("00-00"),
+                             QStringLiteral("A0")};
+        for (int largo = 1; largo <= 16; ++largo)
+            mascaras << QString(largo, QLatin1Char('0'));
+        for (const QString& m : mascaras)
+            for (const QString& t : textos)
+                QVERIFY2(numero_libro_en_mascara(t, m) == como_numero(t, m), qPrintable(t + QStringLiteral(" | ") + m));
+        QCOMPARE(numero_libro_en_mascara(QStringLiteral(" 0012 "), QStringLiteral("000000")), QStringLiteral("000012"));
+        QCOMPARE(numero_libro_en_mascara(QStringLiteral("1234567"), QStringLiteral("000")), QStringLiteral("1234567"));
+        QVERIFY(!numero_libro_en_mascara(QStringLiteral("A-15"), QStringLiteral("000000")));
+        QVERIFY(!numero_libro_en_mascara(QStringLiteral("  "), QStringLiteral("000000")));
     }
 
     void consultas_de_retencion()

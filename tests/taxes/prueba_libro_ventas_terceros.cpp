@@ -194,6 +194,45 @@ private slots:
         }
     }
 
+    // An invoice number is shown under the company's mask when it is a number (blanks around it
+    // aside); a text that is no number, and any under an empty mask, is shown as it is, blanks
+    // and all. A mask that is not of zeros formats the number as it says.
+    void numeros_bajo_la_mascara_data() {
+        QTest::addColumn<QString>("numero");
+        QTest::addColumn<QString>("mascara");
+        QTest::addColumn<QString>("celda");
+        QTest::newRow("cifras") << "0012" << "000000" << "000012";
+        QTest::newRow("con blancos") << " 12 " << "000000" << "000012";
+        QTest::newRow("más cifras que la máscara") << "1234567" << "000" << "1234567";
+        QTest::newRow("con signo") << "-7" << "000000" << "-000007";
+        QTest::newRow("con exponente") << "1e3" << "000000" << "001000";
+        QTest::newRow("letras") << " A-15" << "000000" << " A-15";
+        QTest::newRow("blancos") << "  " << "000000" << "  ";
+        QTest::newRow("sin máscara") << " 12 " << "" << " 12 ";
+        QTest::newRow("máscara con miles") << "1234" << "#,##0" << "1.234";
+    }
+    void numeros_bajo_la_mascara() {
+        QFETCH(QString, numero);
+        QFETCH(QString, mascara);
+        QFETCH(QString, celda);
+        const QDate dia(2024, 6, 7);
+        sql(QStringLiteral("DELETE FROM encventa WHERE fecha_emision >= '2024-06-01' AND fecha_emision < '2024-07-01'"));
+        insertar(QStringLiteral("encventa"),
+                 {{"tipo_doc", "FV"}, {"numero", 31}, {"tipo", "V"}, {"codcli", "123"}, {"contado", 0}, {"inicial", 0},
+                  {"status", ""}, {"fecha_emision", dia}, {"num_fact", numero}, {"numcontrol", 131}, {"numeroa", 0},
+                  {"subtotal", 100}, {"texcenta", 0}, {"tiva", 16}, {"piva", 16}, {"total", 116}, {"biva_red", 0},
+                  {"piva_red", 0}, {"porc_ret_iva", 0}, {"fecha_iva", QVariant()}, {"fecha_dec_iva", dia}, {"nro_comp_iva", ""},
+                  {"fecha_islr2", dia}});
+        const QString antes = empresa().empresa_mask_factura;
+        empresa().empresa_mask_factura = mascara;
+        Hoja h;
+        const ResultadoLibroTerceros r = listar_libro_ventas_terceros(h, QDate(2024, 6, 1), QDate(2024, 6, 30), QString());
+        empresa().empresa_mask_factura = antes;
+        QCOMPARE(r.documentos, 1);
+        QCOMPARE(h.texto(5, 9), celda);
+        QCOMPARE(h.texto(6, 9), QStringLiteral("00131"));
+    }
+
     void formulario_y_resumen() {
         FrmLibroTros f;
         QCOMPARE(f.cmbtipodoc->currentText(), QString());
