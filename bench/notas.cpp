@@ -6,8 +6,9 @@
 //   MORVEL_BENCH_VARIADAS=1 gives the articles stock movements (inexact and whole quantities, two
 //   warehouses, exits, an unconfirmed entry, an entry after the day, the balances of a month after
 //   it, articles without any, three months and three days since the cut of inexact quantities) and
-//   the order lines warehouses (one, the other or none), an article twice and one code in small
-//   letters.
+//   the order lines warehouses (one, the other or none), an article twice, one code in small
+//   letters, an accented code, an empty description, fractional quantities, notes and lots with
+//   accents, and a header with a Null address and accented texts.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes each loaded order's lines (code, stock and pending quantity).
 #include "banco.h"
 #include "volcado.h"
@@ -25,6 +26,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QSqlQuery>
+#include <utility>
 
 using namespace morvel;
 
@@ -82,22 +85,72 @@ void suelo_cargar_anterior(Conexion& c, const QString& tipo, const QString& nume
                       {tipo, numero.toInt()});
 }
 
+QVariant valor(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    Recordset rs;
+    rs.abrir(c, sql, valores);
+    return rs.eof() ? QVariant() : rs.campo(0);
+}
+
 // The raw floor of writing a document of `kLineas` lines read from another: the source's header
-// and lines read, then what a registration reads and writes (bench/suelo_ventas.h), undone
-// afterwards.
-double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, const QString& destino)
+// and lines read, then what a registration reads and writes (bench/suelo_registro_ventas.h), in
+// one transaction that commits, as the program's does. Its rows are taken away afterwards
+// (untimed), with the type's counter, the audit rows and SQLite's key sequences put back, so the
+// program's numbers and ids stay its own. With `confirmar` false, the floor this bench printed
+// before: the same statements rolled back (without the commit the program pays).
+double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, const QString& destino, bool confirmar = true)
 {
     std::vector<banco::RenglonSuelo> renglones;
     for (int i = 0; i < kLineas; ++i)
         renglones.push_back({codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), 4,
                              double(10 + i), i % 3 ? 16.0 : 8.0});
-    Transaccion t(c);
-    return banco::medir_ms([&] {
+    const auto escribir = [&] {
         banco::leer_filas(c, QStringLiteral("SELECT * FROM encventa WHERE tipo_doc = ? AND numero = ?"), {tipo, numero.toInt()});
         banco::leer_filas(c, QStringLiteral("SELECT * FROM renventa WHERE tipo_doc = ? AND numero = ? ORDER BY id_renglon"),
                           {tipo, numero.toInt()});
         banco::escribir_venta_suelo(c, destino, 999999, kFecha, tipo, numero.toInt(), renglones);
+    };
+    if (!confirmar) {
+        Transaccion t(c);
+        return banco::medir_ms(escribir);
+    }
+    const QVariant control = valor(c, QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = ?"), {destino});
+    const QVariant auditoria = valor(c, QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria"));
+    const auto secuencia = [&](const char* tabla) {
+        return c.es_sqlite() ? valor(c, QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {QLatin1String(tabla)}) : QVariant();
+    };
+    const QVariant secuencia_renglones = secuencia("renventa"), secuencia_auditoria = secuencia("trab_auditoria");
+    // (on MariaDB the tables' auto-increment counters, which a deletion does not put back)
+    const auto contador = [&](const char* tabla) {
+        return c.es_sqlite() ? QVariant()
+                             : valor(c, QStringLiteral("SELECT AUTO_INCREMENT FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE() "
+                                                       "AND TABLE_NAME = ?"),
+                                     {QLatin1String(tabla)});
+    };
+    const QVariant contador_renglones = contador("renventa"), contador_auditoria = contador("trab_auditoria");
+    banco::vaciar_registro(c);
+    const double ms = banco::medir_ms([&] {
+        Transaccion t(c);
+        escribir();
+        t.confirmar();
     });
+    Transaccion t(c);
+    c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = 999999"), {destino});
+    c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = 999999"), {destino});
+    c.ejecutar(QStringLiteral("DELETE FROM trab_auditoria WHERE ta_id > ?"), {auditoria});
+    c.ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {control, destino});
+    if (c.es_sqlite()) {
+        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'renventa'"), {secuencia_renglones});
+        c.ejecutar(QStringLiteral("UPDATE sqlite_sequence SET seq = ? WHERE name = 'trab_auditoria'"), {secuencia_auditoria});
+    }
+    t.confirmar();
+    // (past the connection's schema marks: the counters only)
+    for (const auto& [tabla, valor_contador] : {std::pair{"renventa", contador_renglones}, std::pair{"trab_auditoria", contador_auditoria}})
+        if (!valor_contador.isNull()) {
+            QSqlQuery q(c.db());
+            q.exec(QStringLiteral("ALTER TABLE %1 AUTO_INCREMENT = %2").arg(QLatin1String(tabla)).arg(valor_contador.toLongLong()));
+        }
+    return ms;
 }
 
 // The floor this bench printed before: the source's lines, twelve header columns and eleven
@@ -134,6 +187,9 @@ void preparar(Conexion& c)
         c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Servicio', 10, ?, ?)"),
                    {codigo(i), QStringLiteral("Artículo %1").arg(i), i % 3 ? QStringLiteral("A") : QStringLiteral("B"), i + 1});
     if (variadas()) {
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES ('ÁRTÑ-01', 'Artículo ñandú', "
+                                  "'Servicio', 10, 'A', ?)"),
+                   {kLineas + 1});
         c.ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm) VALUES ('Otro')"));
         c.ejecutar(QStringLiteral("INSERT INTO ubicacion (id_ubicacion, pasillo, estante, repisa, descripcion, venta, compra, produccion, "
                                   "id_almacen) VALUES (1, '01', '01', '01', 'Principal', -1, -1, 0, 1), (2, '01', '01', '01', 'Otra', -1, -1, 0, 2)"));
@@ -183,6 +239,13 @@ int documento(const QString& tipo)
     e.tipo = QStringLiteral("J");
     e.codcli = QStringLiteral("1");
     e.fecha_emision = e.fecha_vence = e.fecha_iva = e.fecha_islr = e.fecha_islr2 = kFecha;
+    if (variadas()) {
+        // a Null address and texts with accents in the header
+        e.textos_nulos = true;
+        e.direccion = QString();
+        e.comentarios = QStringLiteral("Pedido por teléfono");
+        e.nro_orden = QStringLiteral("Ñ-7");
+    }
     for (int i = 0; i < kLineas; ++i) {
         RenglonVenta r;
         r.codigo = codigo(i);
@@ -196,6 +259,11 @@ int documento(const QString& tipo)
             if (i % 3 == 2) r.almacen = 2;
             if (i == 1) r.codigo = codigo(0);  // an article twice
             if (i == 4) r.codigo = r.codigo.toLower();
+            if (i == 2) r.codigo = QStringLiteral("ÁRTÑ-01");  // an accented code
+            if (i == 6) r.descripcion = QStringLiteral("");
+            if (i % 5 == 3) r.cantidad = 2.75;
+            if (i % 4 == 2) r.nota = QStringLiteral("Entregar en almacén Ñ");
+            if (i % 7 == 5) r.lote = QStringLiteral("L-ü1");
         }
         calcular_renglon(r, false);
         d.renglones.push_back(r);
@@ -214,7 +282,7 @@ void medir(Conexion& c, const char* nombre, int veces)
 {
     banco::imprimir(nombre, "empresa y artículos", banco::medir_ms([&] { preparar(c); }));
     double cargar = 0, convertir = 0, registrar = 0, suelo_carga = 0, suelo_conversion = 0, suelo_nota = 0, anterior_conversion = 0,
-           anterior_nota = 0, anterior_carga = 0, sin_almacenes_carga = 0;
+           anterior_nota = 0, anterior_carga = 0, sin_almacenes_carga = 0, sin_confirmar_conversion = 0, sin_confirmar_nota = 0;
     int fallos = 0;
     for (int v = 0; v < veces; ++v) {
         const QString pedido = QString::number(documento(QStringLiteral("PS")));
@@ -241,12 +309,16 @@ void medir(Conexion& c, const char* nombre, int veces)
         d.fecha = d.vence = kFecha;
         d.renglones = filas;
         suelo_conversion += suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
+        sin_confirmar_conversion += suelo_escribir(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"), false);
         anterior_conversion += suelo_escribir_anterior(c, QStringLiteral("PS"), pedido, QStringLiteral("FV"));
+        banco::vaciar_registro(c);
         convertir += banco::medir_ms([&] { fallos += convertir_venta_por_cantidades(d).hecha ? 0 : 1; });
 
         const QString factura = QString::number(documento(QStringLiteral("FV")));
         suelo_nota += suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
+        sin_confirmar_nota += suelo_escribir(c, QStringLiteral("FV"), factura, QStringLiteral("NC"), false);
         anterior_nota += suelo_escribir_anterior(c, QStringLiteral("FV"), factura, QStringLiteral("NC"));
+        banco::vaciar_registro(c);
         registrar += banco::medir_ms([&] {
             const OrigenNota o = llenar_grid_ventas(QStringLiteral("FV"), factura, -1, false);
             DatosNota n;
@@ -267,9 +339,11 @@ void medir(Conexion& c, const char* nombre, int veces)
     banco::imprimir(nombre, "  the floor before (stock without the warehouse and location joins)", sin_almacenes_carga / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("convertir un pedido de %1 renglones por cantidades").arg(kLineas)), convertir / veces);
     banco::imprimir_suelo(nombre, suelo_conversion / veces);
+    banco::imprimir(nombre, "  the former floor (the same statements rolled back, no commit)", sin_confirmar_conversion / veces);
     banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_conversion / veces);
     banco::imprimir(nombre, qPrintable(QStringLiteral("copiar y registrar una nota de %1 renglones").arg(kLineas)), registrar / veces);
     banco::imprimir_suelo(nombre, suelo_nota / veces);
+    banco::imprimir(nombre, "  the former floor (the same statements rolled back, no commit)", sin_confirmar_nota / veces);
     banco::imprimir(nombre, "  the old floor (12 header and 11 line columns, no number, counter or audit)", anterior_nota / veces);
     if (fallos)
         std::printf("%-8s %d operaciones fallaron\n", nombre, fallos);

@@ -279,16 +279,48 @@ double suelo_guardar_anterior(Conexion& c, int cantidad, int lineas)
     });
 }
 
-double suelo_cargar(Conexion& c, const std::vector<int>& numeros)
+// The raw floor of loading an invoice: its header with the client's name and remarks, its lines
+// in their order with their articles' account and multiple and their warehouse's name, and the
+// VAT rates up to its date, every value the document takes read once (a server's driver makes a
+// row's values only when they are read). With `valores` false, the floor this bench printed
+// before: the header and the lines with every column, their rows stepped through without
+// reading a value, no warehouse or rates.
+double suelo_cargar(Conexion& c, const std::vector<int>& numeros, bool valores = true)
 {
+    if (!valores)
+        return banco::medir_ms([&] {
+            for (int n : numeros) {
+                banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, cl.observacion FROM encventa e INNER JOIN clientes cl "
+                                                    "ON cl.tipo = e.tipo AND cl.codigo = e.codcli WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
+                                  {n});
+                banco::leer_filas(c, QStringLiteral("SELECT r.*, a.cc_venta, a.multiplo FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart "
+                                                    "WHERE r.tipo_doc = 'FV' AND r.numero = ? ORDER BY r.id_renglon"),
+                                  {n});
+            }
+        });
     return banco::medir_ms([&] {
         for (int n : numeros) {
-            banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, cl.observacion FROM encventa e INNER JOIN clientes cl "
-                                                "ON cl.tipo = e.tipo AND cl.codigo = e.codcli WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
-                              {n});
-            banco::leer_filas(c, QStringLiteral("SELECT r.*, a.cc_venta, a.multiplo FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart "
-                                                "WHERE r.tipo_doc = 'FV' AND r.numero = ? ORDER BY r.id_renglon"),
-                              {n});
+            banco::leer_filas_valores(
+                c, QStringLiteral("SELECT e.tipo, e.codcli, e.numcontrol, e.fecha_emision, e.subtotal, e.total, e.tiva, e.direccion, e.fecha_vence, "
+                                  "e.comentarios, e.contado, e.texcenta, e.piva, e.tipo_doca, e.numeroa, e.ret_iva, e.ret_islr, e.porc_ret_iva, "
+                                  "e.porc_ret_islr, e.fecha_islr, e.fecha_iva, e.vendedor, e.instalador, e.cobrador, e.biva_red, e.piva_red, "
+                                  "e.tiva_red, e.biva_adi, e.piva_adi, e.tiva_adi, e.descuento, e.nro_fact_z, e.nro_maquina, e.tipo_ctto, "
+                                  "e.nro_ctto, e.inicial, e.ret_islr2, e.fecha_islr2, e.porc_ret_islr2, e.nro_comp_islr, e.nro_comp_iva, "
+                                  "e.nro_comp_islr2, e.fecha_dec_iva, e.porc_dcto, e.total_islr, e.total_islr2, e.tipo_pac, e.cod_pac, e.medico, "
+                                  "e.fecha_aprobado, e.nro_orden, e.td_pre, e.nro_pre, e.almacen, e.sel_precio, e.condicion, e.vigencia, "
+                                  "e.entrega, e.dirigido, e.dolar, e.var_iva, e.direnvio, e.precinto, e.factor, e.codven, e.cho_id, "
+                                  "e.consignacion, e.cod_obra, e.status, e.num_fact, e.nro_asi, e.nro_asi_islr, e.nro_asi_iva, e.usuario, "
+                                  "cl.razonsocial, cl.observacion FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND "
+                                  "cl.codigo = e.codcli WHERE e.tipo_doc = 'FV' AND e.numero = ?"),
+                {n});
+            banco::leer_filas_valores(
+                c, QStringLiteral("SELECT r.codart, r.desc_art, r.cantidad, r.precio, r.tipo_iva, r.porc_iva, r.dcto, r.id_ubicacion, r.id_cod_alm, "
+                                  "r.cod_uni, r.id_renglon, r.nota, r.nro_lote, r.fecha_vcto, r.alerta, r.cod_pre, r.cant_pre, r.requisicion, "
+                                  "r.id_comi, r.comision, r.descontar, r.dolar_ref, a.cc_venta, a.multiplo, w.desc_alm FROM renventa r "
+                                  "LEFT JOIN articulos a ON a.codigo = r.codart LEFT JOIN alm_art w ON w.id_alm = r.id_cod_alm "
+                                  "WHERE r.tipo_doc = 'FV' AND r.numero = ? ORDER BY r.id_renglon"),
+                {n});
+            banco::leer_filas_valores(c, QStringLiteral("SELECT tipoiva, valor FROM iva WHERE fechad <= ?"), {QDate(2025, 3, 10)});
         }
     });
 }
@@ -347,17 +379,25 @@ void medir(Conexion& c, const char* nombre, int cantidad)
                 nuevos.push_back(factura(lineas));
         });
         banco::vaciar_registro(c);
-        const double guardar = banco::medir_ms([&] {
-            for (int i = 0; i < cantidad; ++i) {
-                DocumentoVenta& d = nuevos[size_t(i)];
-                const ResultadoGuardarVenta r = guardar_documento_venta(d, op);
-                if (r.guardado)
-                    numeros.push_back(r.numero);
-                else
-                    ++fallos;
-            }
-        });
+        // (each save timed apart: the first of a connection reads the tables' descriptions and
+        // prepares its statements, once)
+        double guardar = 0, primera = 0;
+        for (int i = 0; i < cantidad; ++i) {
+            DocumentoVenta& d = nuevos[size_t(i)];
+            ResultadoGuardarVenta r;
+            const double ms = banco::medir_ms([&] { r = guardar_documento_venta(d, op); });
+            guardar += ms;
+            if (i == 0)
+                primera = ms;
+            if (r.guardado)
+                numeros.push_back(r.numero);
+            else
+                ++fallos;
+        }
         banco::imprimir(nombre, qPrintable(QStringLiteral("guardar una factura nueva de %1 renglones").arg(lineas)), guardar / cantidad);
+        banco::imprimir(nombre, "  the first save (descriptions read, statements prepared once)", primera);
+        if (cantidad > 1)
+            banco::imprimir(nombre, "  the saves after the first", (guardar - primera) / (cantidad - 1));
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
         banco::vaciar_registro(c);
         banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
@@ -378,6 +418,8 @@ void medir(Conexion& c, const char* nombre, int cantidad)
         banco::imprimir(nombre, qPrintable(QStringLiteral("cargar una factura de %1 renglones").arg(lineas)), cargar / cantidad);
         volcar_documentos(leidos, QStringLiteral("ventas-%1-%2-%3").arg(QLatin1String(nombre)).arg(cantidad).arg(lineas));
         banco::imprimir_suelo(nombre, suelo_cargar(c, numeros) / cantidad);
+        banco::imprimir(nombre, "  the former floor (rows stepped, no value read, no warehouse or rates)",
+                        suelo_cargar(c, numeros, false) / cantidad);
         banco::imprimir(nombre, "  the old floor (no client, articles or order)", suelo_cargar_anterior(c, numeros) / cantidad);
         OpcionesGuardarVenta mod;
         banco::vaciar_registro(c);

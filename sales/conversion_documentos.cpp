@@ -73,19 +73,36 @@ private:
     QString tipo_, numero_, proveedor_;
 };
 
-// Number and control number of a new sales document inside the transaction.
-void numerar(const DatosConversion& d, int& numero, int& numcontrol)
+// What the numbering of an automatic series read and took, for the header's registration
+// (registrar_encabezado_numerado): the type's facts, read once with its row locked, the series
+// whose pool it read without rows and the type whose counter gave the control number.
+struct NumeracionLeida {
+    bool leida = false;
+    HechosTipoVenta tipo;
+    QString serie_sin_pool;
+    QString contador;
+};
+
+// Number and control number of a new sales document inside the transaction; `leida` is filled
+// for an automatic series.
+void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionLeida& leida)
 {
     if (d.automatica) {
-        numero = int(ultimo_numero_documento(d.tipo_doc, 1) + 1);
+        // the type's row locked first (the series lock), with what the numbering needs of it
+        leida.tipo = hechos_tipo_venta(d.tipo_doc, true, true);
+        leida.leida = true;
+        numero = int(ultimo_numero_documento(d.tipo_doc, 1, true) + 1);
         ClaveDocumento clave(d.tipo_doc, QString(), QString());
-        if (existe_serie_nro_control_actual()) {
+        const HechosTipoVenta& h = leida.tipo;
+        if (h.leidos_registro ? h.con_pool : existe_serie_nro_control_actual()) {
             QString serie = d.tipo_doc;
             buscar_nro_control_libre_serie(serie);
             numcontrol = tomar_nro_control_serie(serie, QString::number(numero));
         } else {
             QString serie = d.tipo_doc;
-            numcontrol = tomar_nro_control_tipo_doc(serie);
+            numcontrol = h.leidos_registro ? tomar_nro_control_tipo_doc(serie, h.aplica_leida, h.nro_control) : tomar_nro_control_tipo_doc(serie);
+            leida.serie_sin_pool = d.tipo_doc;
+            leida.contador = serie;
         }
     } else {
         bool ok = false;
@@ -239,19 +256,35 @@ ResultadoConversion fallo(const ErrorBD& e)
     return r;
 }
 
-// The seller, transport and factor columns the header save does not write.
-void copiar_columnas_extra(const Recordset& rs, const EncabezadoVenta& e, const QString& direnvio, bool con_direnvio)
+// The seller, transport and factor columns the header save does not write (and the shipping
+// address with `con_direnvio`).
+void columnas_extra(const Recordset& rs, const QString& direnvio, bool con_direnvio, QStringList& columnas, QVariantList& v)
 {
-    QString sql = QStringLiteral("UPDATE encventa SET var_iva = ?, cho_id = ?, factor = ?, codven = ?");
-    QVariantList v{rs.entero(QStringLiteral("var_iva")), rs.entero(QStringLiteral("cho_id")), rs.doble(QStringLiteral("factor")),
-                   rs.entero(QStringLiteral("codven"))};
+    columnas << QStringLiteral("var_iva") << QStringLiteral("cho_id") << QStringLiteral("factor") << QStringLiteral("codven");
+    v << rs.entero(QStringLiteral("var_iva")) << rs.entero(QStringLiteral("cho_id")) << rs.doble(QStringLiteral("factor"))
+      << rs.entero(QStringLiteral("codven"));
     if (con_direnvio) {
-        sql += QStringLiteral(", direnvio = ?");
+        columnas << QStringLiteral("direnvio");
         v << (direnvio.isNull() ? QStringLiteral("") : direnvio);
     }
-    sql += QStringLiteral(" WHERE tipo_doc = ? AND numero = ?");
-    v << e.tipo_doc << e.numero;
-    conexion().ejecutar(sql, v);
+}
+
+// Registers the new header with the columns of columnas_extra: in its row with what an automatic
+// numbering read, else as guardar_encabezado_venta does and those columns then.
+void registrar_encabezado(EncabezadoVenta& e, const NumeracionLeida& leida, const Recordset& rs, const QString& direnvio,
+                          bool con_direnvio)
+{
+    QStringList columnas;
+    QVariantList v;
+    columnas_extra(rs, direnvio, con_direnvio, columnas, v);
+    if (leida.leida) {
+        registrar_encabezado_numerado(e, leida.tipo, leida.serie_sin_pool, leida.contador, columnas, v);
+        return;
+    }
+    guardar_encabezado_venta(e, true);
+    conexion().ejecutar(QStringLiteral("UPDATE encventa SET ") + columnas.join(QStringLiteral(" = ?, ")) +
+                            QStringLiteral(" = ? WHERE tipo_doc = ? AND numero = ?"),
+                        v + QVariantList{e.tipo_doc, e.numero});
 }
 
 }  // namespace
@@ -361,15 +394,15 @@ int dias_creditos(const QString& clave_cliente)
 double actualizar_status_ventas(const QString& tipo, const QString& numero)
 {
     const int n = int(a_numero(numero));
+    // what the documents made from it took and what it holds, in one read
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT SUM(r.cantidad) FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+    rs.abrir(QStringLiteral("SELECT (SELECT SUM(r.cantidad) FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                             "WHERE ((e.tipo_doca = ? AND e.numeroa = ? AND e.tipo_doc <> e.tipo_doca) OR (e.td_pre = ? AND e.nro_pre = ?)) "
-                            "AND e.status NOT IN ('ANULADO', 'PROCESADO') AND e.nro_pre IS NOT NULL AND e.nro_pre <> ''"),
-             {tipo, n, tipo, n});
+                            "AND e.status NOT IN ('ANULADO', 'PROCESADO') AND e.nro_pre IS NOT NULL AND e.nro_pre <> ''), "
+                            "(SELECT SUM(cantidad) FROM renventa WHERE tipo_doc = ? AND numero = ?)"),
+             {tipo, n, tipo, n, tipo, n});
     const double procesado = rs.eof() ? 0 : a_numero(rs.campo(0));
-    Recordset propio;
-    propio.abrir(QStringLiteral("SELECT SUM(cantidad) FROM renventa WHERE tipo_doc = ? AND numero = ?"), {tipo, n});
-    const double pedido = propio.eof() ? 0 : a_numero(propio.campo(0));
+    const double pedido = rs.eof() ? 0 : a_numero(rs.campo(1));
     return procesado - pedido;
 }
 
@@ -411,7 +444,8 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             if (rs.eof())
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
             int numero = 0, numcontrol = 0;
-            numerar(d, numero, numcontrol);
+            NumeracionLeida leida;
+            numerar(d, numero, numcontrol, leida);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
             e.subtotal = rs.doble(QStringLiteral("subtotal"));
             e.total = rs.doble(QStringLiteral("total"));
@@ -425,8 +459,7 @@ ResultadoConversion convertir_venta_completa(const DatosConversion& d)
             e.tiva_adi = rs.doble(QStringLiteral("tiva_adi"));
             e.descuento = rs.doble(QStringLiteral("descuento"));
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
-            guardar_encabezado_venta(e, true);
-            copiar_columnas_extra(rs, e, d.direnvio, true);
+            registrar_encabezado(e, leida, rs, d.direnvio, true);
             const short var_iva = short(rs.entero(QStringLiteral("var_iva")));
             ClaveDocumento origen(d.origen_tipo, d.origen_numero, clave);
             Recordset lineas;
@@ -483,12 +516,11 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
             if (rs.eof())
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
             int numero = 0, numcontrol = 0;
-            numerar(d, numero, numcontrol);
+            NumeracionLeida leida;
+            numerar(d, numero, numcontrol, leida);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
             const QString clave = e.tipo + QLatin1Char(' ') + e.codcli;
             const double porc_dcto = e.porc_dcto;
-            guardar_encabezado_venta(e, true);
-            copiar_columnas_extra(rs, e, QString(), false);
             // The source's lines, read once, by code and description.
             QHash<QString, std::vector<FilaRenventa>> por_clave;
             {
@@ -518,14 +550,16 @@ ResultadoConversion convertir_venta_por_cantidades(const DatosConversion& d)
                     nuevas.push_back(std::move(f));
                 }
             }
-            agregar_renglones_venta(nuevas);
-            // The discount the amounts already carry, over their gross.
+            // The discount the amounts already carry, over their gross; the totals go into the
+            // header's row with it.
             const double bruto = porc_dcto < 100 ? neto / (1 - porc_dcto / 100) : 0;
-            const double descuento = redondear(bruto - neto, 2);
-            c.ejecutar(QStringLiteral("UPDATE encventa SET total = ?, subtotal = ?, texcenta = ?, tiva = ?, descuento = ? "
-                                      "WHERE tipo_doc = ? AND numero = ?"),
-                       {redondear(neto + iva, 2), redondear(gravado, 2), redondear(exento, 2), redondear(iva, 2), descuento,
-                        e.tipo_doc, e.numero});
+            e.total = redondear(neto + iva, 2);
+            e.subtotal = redondear(gravado, 2);
+            e.texcenta = redondear(exento, 2);
+            e.tiva = redondear(iva, 2);
+            e.descuento = redondear(bruto - neto, 2);
+            registrar_encabezado(e, leida, rs, QString(), false);
+            agregar_renglones_venta(nuevas);
             if (actualizar_status_ventas(d.origen_tipo, d.origen_numero) >= 0) {
                 c.ejecutar(QStringLiteral("UPDATE encventa SET tipo_doca = ?, numeroa = ?, status = 'PROCESADO' WHERE tipo_doc = ? AND numero = ?"),
                            {e.tipo_doc, e.numero, d.origen_tipo, e.numeroa});
@@ -712,7 +746,8 @@ ResultadoConversion generar_factura_corporativa(const DatosFacturaCorporativa& f
             if (rs.eof())
                 throw RechazoConversion(no_encontrado(d.origen_tipo, d.origen_numero));
             int numero = 0, numcontrol = 0;
-            numerar(d, numero, numcontrol);
+            NumeracionLeida leida;
+            numerar(d, numero, numcontrol, leida);
             EncabezadoVenta e = encabezado_desde_origen(rs, d, numero, numcontrol);
             e.vendedor = f.vendedor;
             e.instalador = -1;

@@ -126,33 +126,10 @@ void columnas_comunes(const EncabezadoVenta& e, QStringList* columnas, QVariantL
     poner("dolar", e.dolar);
 }
 
-// What saving a header needs of its document type.
-struct HechosTipoVenta {
-    bool nota_cd = false;  // credit or debit note: the first status
-    QString mascara;       // mask_factura
-    bool orden_produccion = false;
-    QString aplica;        // td_aplica, trimmed
-    QString aplica_leida;  // td_aplica as stored
-    bool propia = false;   // control numbers of its own
-    bool nota = false;     // debit, credit or delivery note (without control numbers of its own)
-    int nro_control = 0;   // td_nro_control (Null as 0)
-    // Read for a registration only (`leidos_registro`): whether the pool of the type's own series
-    // holds any control number, the type's highest document number, and whether the IGTF rows
-    // hold any of the type numbered above it.
-    bool leidos_registro = false;
-    bool con_pool = false;
-    int ultimo_numero = 0;
-    bool igtf_sobre_ultimo = false;
-};
 
-// The type's row in one read, its flags compared as the type tests compare them (set is exactly
-// the dialect's true value); a type without a row has every flag clear. With `bloquear` the row
-// is read for update (on MariaDB inside a transaction): the series lock a numbered save takes
-// before it reads the highest number. With `registro` the row brings the figures a new
-// document's save reads besides (HechosTipoVenta::leidos_registro); they are plain reads of the
-// same moment (on MariaDB the subqueries of a locking read take no locks), taken after the row's
-// lock is held.
-HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false, bool registro = false)
+}  // namespace
+
+HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear, bool registro)
 {
     const QString verdadero = QString::number(sesion().dialecto_verdadero);
     const auto bandera = [&](const char* columna) {
@@ -194,6 +171,8 @@ HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false, bo
     h.nro_control = a_entero(rs.campo(QStringLiteral("td_nro_control")));
     return h;
 }
+
+namespace {
 
 // The printed number of `numero` with the type's own mask `mascara_tipo` (its mask_factura).
 QString numero_impreso_con_mascara(const QString& mascara_tipo, int numero)
@@ -244,14 +223,18 @@ void columnas_complemento(const EncabezadoVenta& e, QStringList& columnas, QVari
             << (e.consignacion ? int(sesion().dialecto_verdadero) : 0);
 }
 
-// With `complemento` the row is registered with columnas_complemento as well.
-void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h, bool complemento = false)
+// With `complemento` the row is registered with columnas_complemento as well, and with
+// `columnas_extra` / `valores_extra` (none of those) too.
+void insertar_encabezado(EncabezadoVenta& e, const HechosTipoVenta& h, bool complemento = false, const QStringList& columnas_extra = {},
+                         const QVariantList& valores_extra = {})
 {
     QStringList columnas;
     QVariantList valores;
     columnas_registro(e, h.nota_cd, h.mascara, &columnas, valores);
     if (complemento)
         columnas_complemento(e, columnas, valores);
+    columnas += columnas_extra;
+    valores += valores_extra;
     conexion().ejecutar(QStringLiteral("INSERT INTO encventa (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                             QStringList(columnas.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
                         valores);
@@ -307,14 +290,14 @@ MarcaControl marca_control(const EncabezadoVenta& e, const QString& aplicada, bo
 }
 
 // The control-number marking of a new header with what its type holds. A save that has just
-// taken the number passes what it knows: `sin_pool_propio` when its own series has no pool rows
-// (nothing there to mark) and `contador` the type whose counter it moved to e.numcontrol (that
-// counter holds the number already).
-void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, bool sin_pool_propio = false,
+// taken the number passes what it knows: `serie_sin_pool` a series whose pool it read without
+// rows in this transaction (nothing there to mark) and `contador` the type whose counter it moved
+// to e.numcontrol (that counter holds the number already).
+void marcar_nro_control(const EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool = QString(),
                         const QString& contador = QString())
 {
     const MarcaControl m = marca_control(e, h.aplica.isEmpty() ? e.tipo_doca : h.aplica, h.propia, h.nota);
-    if (!(sin_pool_propio && m.serie == e.tipo_doc))
+    if (serie_sin_pool.isNull() || m.serie != serie_sin_pool)
         conexion().ejecutar(m.sql, m.valores);
     if (contador.isNull() || m.dueno != contador)
         conexion().ejecutar(QStringLiteral("UPDATE tipo_doc SET td_nro_control = ? WHERE td_tipo = ?"), {e.numcontrol, m.dueno});
@@ -360,6 +343,15 @@ QString numero_impreso_venta(const QString& tipo_doc, int numero)
 }
 
 void marcar_nro_control_venta(const EncabezadoVenta& e) { marcar_nro_control(e, hechos_tipo_venta(e.tipo_doc)); }
+
+void registrar_encabezado_numerado(EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool, const QString& contador,
+                                   const QStringList& columnas, const QVariantList& valores)
+{
+    traspaso().auditoria_accion = QStringLiteral("Registró");
+    insertar_encabezado(e, h, false, columnas, valores);
+    completar_registro(e, h.orden_produccion);
+    marcar_nro_control(e, h, serie_sin_pool, contador);
+}
 
 void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool marcar_control)
 {
@@ -1137,7 +1129,7 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
                 // (another workstation numbers after this save's series lock).
                 sin_igtf_guardado = h.leidos_registro && !h.igtf_sobre_ultimo && e.numero > h.ultimo_numero;
                 completar_registro(e, h.orden_produccion);
-                marcar_nro_control(e, h, !pool, contador);
+                marcar_nro_control(e, h, pool ? QString() : e.tipo_doc, contador);
             } else {
                 res.registrado = guardar_encabezado_venta(e);
                 if (res.registrado && e.numcontrol == 0)

@@ -7,6 +7,7 @@
 #include "sales/documento_venta.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 #include <utility>
@@ -31,6 +32,40 @@ bool guardar_encabezado_venta(EncabezadoVenta& e, bool solo_insertar = false, bo
 // Without `marcar_control` the headers keep their own control numbers and no series is touched,
 // as guardar_encabezado_venta(e, true, false) leaves them.
 void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool marcar_control = true);
+// What saving a header needs of its document type.
+struct HechosTipoVenta {
+    bool nota_cd = false;  // credit or debit note: the first status
+    QString mascara;       // mask_factura
+    bool orden_produccion = false;
+    QString aplica;        // td_aplica, trimmed
+    QString aplica_leida;  // td_aplica as stored
+    bool propia = false;   // control numbers of its own
+    bool nota = false;     // debit, credit or delivery note (without control numbers of its own)
+    int nro_control = 0;   // td_nro_control (Null as 0)
+    // Read for a registration only (`leidos_registro`): whether the pool of the type's own series
+    // holds any control number, the type's highest document number, and whether the IGTF rows
+    // hold any of the type numbered above it.
+    bool leidos_registro = false;
+    bool con_pool = false;
+    int ultimo_numero = 0;
+    bool igtf_sobre_ultimo = false;
+};
+// The type's row in one read, its flags compared as the type tests compare them (set is exactly
+// the dialect's true value); a type without a row has every flag clear. With `bloquear` the row
+// is read for update (on MariaDB inside a transaction): the series lock a numbered save takes
+// before it reads the highest number. With `registro` the row brings the figures a new
+// document's save reads besides (HechosTipoVenta::leidos_registro); they are plain reads of the
+// same moment (on MariaDB the subqueries of a locking read take no locks), taken after the row's
+// lock is held.
+HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false, bool registro = false);
+// Registers a new header that its caller numbered inside its transaction, as
+// guardar_encabezado_venta(e, true) does, with what the caller read there already: `h` the facts
+// of the header's type (hechos_tipo_venta), `serie_sin_pool` a series whose pool of control
+// numbers it read without rows (Null: none known; nothing there to mark), `contador` the type
+// whose counter it moved to e.numcontrol (Null: none; that counter holds the number already), and
+// `columnas` / `valores` more columns of the row than a registration writes.
+void registrar_encabezado_numerado(EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool, const QString& contador,
+                                   const QStringList& columnas = {}, const QVariantList& valores = {});
 // The control-number marking of a new header (pool row and counter of its series).
 void marcar_nro_control_venta(const EncabezadoVenta& e);
 // The printed number (num_fact) of a document of the type.

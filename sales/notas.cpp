@@ -55,25 +55,46 @@ bool es_letra_exenta(const QString& letra)
     return letra.trimmed().toUpper() == QLatin1String("E");
 }
 
+// What the numbering of an automatic series read and took, for the header's registration
+// (registrar_encabezado_numerado): the new document's type's facts, read with its row locked,
+// the series whose pool it read without rows and the type whose counter gave the number.
+struct NumeracionLeida {
+    bool leida = false;
+    HechosTipoVenta tipo;
+    QString serie_sin_pool;
+    QString contador;
+};
+
 // Numbers of a new sales document of the series, inside the caller's transaction: an automatic
 // series takes the highest number + 1 (the series row is locked first) and a control number
-// from the pool or the counter; a typed number already used in the series is refused.
+// from the pool or the counter; a typed number already used in the series is refused. `leida`
+// is filled for an automatic series.
 void numerar_venta(const QString& tipo, bool automatica, const QString& numero_texto, const QString& control_texto,
-                   const QString& tipo_control, int& numero, int& numcontrol)
+                   const QString& tipo_control, int& numero, int& numcontrol, NumeracionLeida& leida)
 {
     Conexion& c = conexion();
     if (automatica) {
-        numero = int(ultimo_numero_documento(tipo, 1) + 1);
+        // the type's row locked first (the series lock), with its flags
+        leida.tipo = hechos_tipo_venta(tipo, true);
+        leida.leida = true;
+        numero = int(ultimo_numero_documento(tipo, 1, true) + 1);
         Traspaso& t = traspaso();
         const QString antes = t.documento_tipo;
         t.documento_tipo = tipo_control;
-        if (es_tipo_doc_control_independiente(tipo) || existe_serie_nro_control_actual()) {
+        // the series of the control numbers, its row locked as its counter's read locks it, with
+        // its pool's presence and the type it shares the numbering with
+        const HechosTipoVenta control = leida.tipo.propia ? HechosTipoVenta{} : hechos_tipo_venta(tipo_control, true, true);
+        if (leida.tipo.propia || (control.leidos_registro ? control.con_pool : existe_serie_nro_control_actual())) {
             QString serie = tipo;
             buscar_nro_control_libre_serie(serie);
             numcontrol = tomar_nro_control_serie(serie, QString::number(numero));
         } else {
             QString aplica = tipo_control;
-            numcontrol = tomar_nro_control_tipo_doc(aplica);
+            numcontrol = control.leidos_registro && control.aplica_leida.trimmed().isEmpty()
+                             ? tomar_nro_control_tipo_doc(aplica, control.aplica_leida, control.nro_control)
+                             : tomar_nro_control_tipo_doc(aplica);
+            leida.serie_sin_pool = tipo_control;
+            leida.contador = aplica;
         }
         t.documento_tipo = antes;
         if (numcontrol == 0)
@@ -459,7 +480,8 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             EncabezadoVenta e;
             e.tipo_doc = n.tipo_doc;
-            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol);
+            NumeracionLeida leida;
+            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol, leida);
             copiar_cabecera_origen(rs, e, n.credito ? -1 : 1);
             e.fecha_emision = n.fecha;
             e.fecha_vence = n.vence;
@@ -505,9 +527,16 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             e.sel_precio = 1;
             res.codven = rs.entero(QStringLiteral("codVen"));
             e.modo_contador = 0;
-            guardar_encabezado_venta(e, true);
-            c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, codven = ? WHERE tipo_doc = ? AND numero = ?"),
-                       {n.modalidad, res.codven, e.tipo_doc, e.numero});
+            // the modality and the seller in the header's row
+            const QStringList extra{QStringLiteral("var_iva"), QStringLiteral("codven")};
+            const QVariantList valores_extra{n.modalidad, res.codven};
+            if (leida.leida) {
+                registrar_encabezado_numerado(e, leida.tipo, leida.serie_sin_pool, leida.contador, extra, valores_extra);
+            } else {
+                guardar_encabezado_venta(e, true);
+                c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, codven = ? WHERE tipo_doc = ? AND numero = ?"),
+                           {n.modalidad, res.codven, e.tipo_doc, e.numero});
+            }
             // the warehouses, cost centres and locations named by the lines, each looked up once
             QHash<QString, int> almacenes, centros;
             QHash<int, int> ubicaciones;
@@ -664,7 +693,8 @@ ResultadoNota registrar_nota_descuento(const DatosNotaDescuento& n)
                 throw RechazoNota(no_encontrado(n.origen_tipo, n.origen_numero));
             EncabezadoVenta e;
             e.tipo_doc = n.tipo_doc;
-            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol);
+            NumeracionLeida leida;
+            numerar_venta(n.tipo_doc, n.automatica, n.numero_texto, n.nro_control_texto, n.origen_tipo, e.numero, e.numcontrol, leida);
             const bool exenta = es_letra_exenta(n.tipo_iva);
             copiar_cabecera_origen(rs, e, -1);
             e.fecha_emision = e.fecha_islr = e.fecha_iva = e.fecha_islr2 = n.fecha;

@@ -157,6 +157,40 @@ private slots:
         QVERIFY(actualizar_status_ventas("PS", nro) >= 0);
     }
 
+    // A conversion by quantities numbered by its type's counter and by its pool: the new header
+    // carries the source's modality, driver, factor and seller and the totals of its lines in its
+    // row; the counter, or the pool row, takes the control number, nothing else moves.
+    void conversion_numerada_con_columnas_del_origen_data()
+    {
+        QTest::addColumn<bool>("pool");
+        QTest::newRow("contador") << false;
+        QTest::newRow("pool") << true;
+    }
+    void conversion_numerada_con_columnas_del_origen()
+    {
+        QFETCH(bool, pool);
+        Conexion& c = conexion();
+        const int ps = guardar_presupuesto({linea("A1", 3, 100, "A", 16, d_.almacen), linea("S1", 2, 30, "E", 0)});
+        c.ejecutar("UPDATE encventa SET var_iva = 1, cho_id = 7, factor = 1.25, codven = 42 WHERE tipo_doc = 'PS' AND numero = ?", {ps});
+        c.ejecutar("UPDATE tipo_doc SET td_nro_control = 30 WHERE td_tipo = 'FV'");
+        if (pool)
+            c.ejecutar("INSERT INTO tipo_doc_nro (td_serie, td_nro, td_numero) VALUES ('FV', 500, NULL), ('FV', 501, NULL)");
+        const QString nro = QString::number(ps);
+        std::vector<RenglonConversion> filas = cargar_renglones_documento(true, "PS", nro, "J 301234567");
+        filas[0].procesar = 2;
+        filas[1].procesar = 1;
+        const ResultadoConversion r = convertir_venta_por_cantidades(conversion(nro, "FV", filas));
+        QVERIFY2(r.hecha, qPrintable(r.mensaje));
+        QCOMPARE(r.numcontrol, pool ? 500 : 31);
+        QCOMPARE(filas_ventas("SELECT numcontrol, var_iva, cho_id, factor, codven, subtotal, texcenta, tiva, total, status FROM encventa "
+                              "WHERE tipo_doc = 'FV' AND numero = ?",
+                              {r.numero}),
+                 QStringList{QString::number(r.numcontrol) + "|1|7|1.25|42|200|30|32|262|PENDIENTE"});
+        QCOMPARE(valor_ventas("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = 'FV'").toInt(), pool ? 500 : 31);
+        const QStringList filas_pool = pool ? QStringList{"FV|500|" + r.numero, "FV|501|"} : QStringList{};
+        QCOMPARE(filas_ventas("SELECT td_serie, td_nro, td_numero FROM tipo_doc_nro ORDER BY td_nro"), filas_pool);
+    }
+
     void completa_y_numero_repetido()
     {
         const int ps = guardar_presupuesto({linea("A1", 10, 100, "A", 16, d_.almacen), linea("S1", 2, 30, "E", 0)});

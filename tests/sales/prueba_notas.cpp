@@ -282,6 +282,49 @@ private slots:
                  QStringLiteral("PENDIENTE"));
     }
 
+    // The note's control number by each way of numbering, with the seller and modality in its
+    // row: the counter of the invoice's type (no pool), the pool of the invoice's series (its row
+    // passes to the note), and the counter of the type the invoice's type shares its numbering
+    // with (td_aplica; the invoice's type's counter takes the number too). The other counters and
+    // pool rows stay as they were.
+    void numeros_de_control_de_la_nota_data()
+    {
+        QTest::addColumn<QString>("caso");
+        QTest::newRow("contador") << "contador";
+        QTest::newRow("pool") << "pool";
+        QTest::newRow("compartido") << "compartido";
+    }
+    void numeros_de_control_de_la_nota()
+    {
+        QFETCH(QString, caso);
+        Conexion& c = conexion();
+        const int factura = guardar_factura(d_);
+        c.ejecutar("UPDATE encventa SET codven = 77 WHERE tipo_doc = 'FV' AND numero = ?", {factura});
+        c.ejecutar("UPDATE tipo_doc SET td_nro_control = 40 WHERE td_tipo = 'FV'");
+        c.ejecutar("UPDATE tipo_doc SET td_nro_control = 5 WHERE td_tipo = 'NC'");
+        if (caso == "pool")
+            c.ejecutar("INSERT INTO tipo_doc_nro (td_serie, td_nro, td_numero) VALUES ('FV', 700, 3), ('FV', 701, NULL), ('FV', 702, NULL)");
+        if (caso == "compartido") {
+            c.ejecutar("INSERT INTO tipo_doc (td_tipo, td_desc, td_nro_control) VALUES ('XS', 'Serie compartida', 90)");
+            c.ejecutar("UPDATE tipo_doc SET td_aplica = 'XS' WHERE td_tipo = 'FV'");
+        }
+        DatosNota n = nota_desde("NC", QString::number(factura), true, {renglon_nota("A1", -1, 100, "A")});
+        n.modalidad = 2;
+        const ResultadoNota r = registrar_nota_venta(n);
+        QVERIFY2(r.registrada, qPrintable(r.mensaje));
+        const int esperado = caso == "pool" ? 701 : caso == "compartido" ? 91 : 41;
+        QCOMPARE(r.numcontrol, esperado);
+        QCOMPARE(filas_ventas("SELECT numcontrol, codven, var_iva, status FROM encventa WHERE tipo_doc = 'NC' AND numero = ?", {r.numero}),
+                 QStringList{QString::number(esperado) + "|77|2|CANCELADO"});
+        const QString fv = caso == "pool" ? "701" : caso == "compartido" ? "91" : "41";
+        const QStringList contadores =
+            caso == "compartido" ? QStringList{"FV|91", "NC|5", "XS|91"} : QStringList{"FV|" + fv, "NC|5"};
+        QCOMPARE(filas_ventas("SELECT td_tipo, td_nro_control FROM tipo_doc WHERE td_tipo IN ('FV', 'NC', 'XS') ORDER BY td_tipo"),
+                 contadores);
+        const QStringList pool = caso == "pool" ? QStringList{"FV|700|3", "NC|701|" + r.numero, "FV|702|"} : QStringList{};
+        QCOMPARE(filas_ventas("SELECT td_serie, td_nro, td_numero FROM tipo_doc_nro ORDER BY td_nro"), pool);
+    }
+
     void nota_de_debito_y_decreto()
     {
         const int factura = guardar_factura(d_);
