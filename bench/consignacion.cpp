@@ -4,6 +4,7 @@
 //   bench_consignacion [notas]   (default 5000; also measured at ten times fewer)
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report sheets to compare two builds.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N prints the list's and the summary's figures and floors as medians of N runs.
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
@@ -213,7 +214,7 @@ void medir(Conexion& c, const char* nombre, int notas)
     f.desde = kFecha.addDays(-200);
     f.hasta = kFecha;
     std::vector<FilaVentaDiaria> lista;
-    banco::imprimir(nombre, "listar las notas de entrega", banco::medir_ms([&] { lista = consultar_ventas_diarias(f); }));
+    banco::imprimir(nombre, "listar las notas de entrega", banco::medir_mediana_ms([&] { lista = consultar_ventas_diarias(f); }));
     const size_t filas = lista.size();
     if (QFile volcado; banco::abrir_volcado(volcado, QStringLiteral("%1.lista%2").arg(QLatin1String(nombre)).arg(notas))) {
         QTextStream o(&volcado);
@@ -224,12 +225,12 @@ void medir(Conexion& c, const char* nombre, int notas)
               << '|' << banco::bits_doble(r.mcant) << '|' << (r.mcant2.isNull() ? QStringLiteral("<null>") : r.mcant2.toString()) << '|'
               << r.mr << '|' << r.condicion() << '|' << r.inventario() << '|' << r.asociado() << '\n';
     }
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
     Hoja h;
-    banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_ms([&] { llenar_resumen_ventas(h, f); }));
+    banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_mediana_ms([&] { llenar_resumen_ventas(h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumen%2").arg(QLatin1String(nombre)).arg(notas));
     // the columns the rows show, in the summary's order
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] {
                               banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
                                                                   "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "
                                                                   "INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
