@@ -229,16 +229,27 @@ void medir(Conexion& c, const char* nombre, int notas)
     Hoja h;
     banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_mediana_ms([&] { llenar_resumen_ventas(h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumen%2").arg(QLatin1String(nombre)).arg(notas));
-    // the columns the rows show, in the summary's order
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
-                                                                  "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "
-                                                                  "INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
-                                                                  "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
-                                                                  "AND e.fecha_emision >= ? AND e.fecha_emision < ? "
-                                                                  "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
-                                                {*f.desde, f.hasta->addDays(1)});
-                          }));
+    // the columns the rows show, in the summary's order, each value read as the sheet needs it (a
+    // server's driver makes a value only when it is read); on MariaDB the dates and the amount as
+    // the server's texts, which its driver reads for less than its own conversion of them
+    const bool como_texto = !c.es_sqlite();
+    const QString resumen = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, %1, %2, %3, cl.razonsocial, t.td_nc "
+                                           "FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                                           "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                           "AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.numcontrol, e.tipo_doc, e.numero")
+                                .arg(como_texto ? QStringLiteral("CONCAT(e.fecha_emision)") : QStringLiteral("e.fecha_emision"),
+                                     como_texto ? QStringLiteral("CONCAT(e.fecha_vence)") : QStringLiteral("e.fecha_vence"),
+                                     como_texto ? QStringLiteral("CAST(e.total AS CHAR(64))") : QStringLiteral("e.total"));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas_valores(c, resumen, {*f.desde, f.hasta->addDays(1)}); }));
+    banco::imprimir(nombre, "  the old floor (the rows stepped over, no value read)", banco::medir_mediana_ms([&] {
+                        banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
+                                                            "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "
+                                                            "INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                                                            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                                            "AND e.fecha_emision >= ? AND e.fecha_emision < ? "
+                                                            "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                                          {*f.desde, f.hasta->addDays(1)});
+                    }));
     banco::imprimir(nombre, "  every column unordered (not the floor)", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl "
                                                             "ON cl.tipo = e.tipo AND cl.codigo = e.codcli INNER JOIN tipo_doc t "
