@@ -4,6 +4,7 @@
 //   bench_consignacion [notas]   (default 5000; also measured at ten times fewer)
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the report sheets to compare two builds.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_REPETIR=N prints the list's and the summary's figures and floors as medians of N runs.
 #include "banco.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
@@ -17,6 +18,7 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 using namespace morvel;
 
@@ -71,7 +73,9 @@ void preparar(Conexion& c, int notas)
     for (int n = 1; n <= notas; ++n) {
         const QDate emision = kFecha.addDays(-(n % 120));
         const QString cli = QString::number(n % kClientes + 1);
-        enc.agregar({QStringLiteral("NE"), n, cli, emision, emision.addDays(n % 60), 0, emision, QStringLiteral("NE"), n, QVariant(), QVariant()});
+        // some notes carry the time of day they were made
+        const QVariant emitida = n % 47 == 0 ? QVariant(QDateTime(emision, QTime(15, 45))) : QVariant(emision);
+        enc.agregar({QStringLiteral("NE"), n, cli, emitida, emision.addDays(n % 60), 0, emision, QStringLiteral("NE"), n, QVariant(), QVariant()});
         if (n % 2 == 0) mov.agregar({n, n, cli, emision});
         for (int l = 0; l < kLineas; ++l) {
             const QString art = QStringLiteral("A%1").arg((n * 7 + l) % kArticulos);
@@ -107,6 +111,25 @@ void preparar(Conexion& c, int notas)
     c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'NE' AND numero % 13 = 0"));
     c.ejecutar(QStringLiteral("UPDATE encventa SET dnc = 0 WHERE tipo_doc = 'FV' AND numero % 91 = 0"));
     c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'DN' AND numero % 10 = 5"));
+    // and for the lists and the summary: accented, mixed-case, empty and Null client names, Null
+    // and empty statuses, Null due dates and totals, control numbers out of the notes' order (with
+    // ties), annulled returns, Null and empty line descriptions, and sellers (one without surname)
+    c.ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = 'Ñandú Ávila, C.A.' WHERE codigo = '3'"));
+    c.ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = 'josé pérez' WHERE codigo = '4'"));
+    c.ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = NULL WHERE codigo = '5'"));
+    c.ejecutar(QStringLiteral("UPDATE clientes SET razonsocial = '' WHERE codigo = '6'"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = NULL WHERE tipo_doc = 'NE' AND numero % 31 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = '' WHERE tipo_doc = 'NE' AND numero % 37 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET fecha_vence = NULL WHERE tipo_doc = 'NE' AND numero % 41 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET total = NULL WHERE tipo_doc = 'DV' AND numero % 3 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET total = 12.345 WHERE tipo_doc = 'DV' AND numero % 3 = 1"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = 9 - numero % 4 WHERE numero % 53 < 6"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET numcontrol = NULL WHERE numero % 59 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET status = 'ANULADO' WHERE tipo_doc = 'DV' AND numero % 4 = 0"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET desc_art = NULL WHERE tipo_doc = 'NE' AND numero % 43 = 0 AND cantidad = 7"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET desc_art = '' WHERE tipo_doc = 'NE' AND numero % 43 = 0 AND cantidad = 8"));
+    c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ángel', 'Muñoz'), (2, 'Ana', NULL)"));
+    c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = 1 + numero % 2 WHERE numero % 9 = 0"));
     t.confirmar();
     c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
     banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv", "clientes"});
@@ -190,23 +213,43 @@ void medir(Conexion& c, const char* nombre, int notas)
     f.notas_entrega = true;
     f.desde = kFecha.addDays(-200);
     f.hasta = kFecha;
-    size_t filas = 0;
-    banco::imprimir(nombre, "listar las notas de entrega",
-                    banco::medir_ms([&] { filas = consultar_ventas_diarias(f).size(); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
+    std::vector<FilaVentaDiaria> lista;
+    banco::imprimir(nombre, "listar las notas de entrega", banco::medir_mediana_ms([&] { lista = consultar_ventas_diarias(f); }));
+    const size_t filas = lista.size();
+    if (QFile volcado; banco::abrir_volcado(volcado, QStringLiteral("%1.lista%2").arg(QLatin1String(nombre)).arg(notas))) {
+        QTextStream o(&volcado);
+        for (const FilaVentaDiaria& r : lista)
+            o << r.tipo_doc << ' ' << r.numero << '|' << r.tipo << '|' << r.codcli << '|' << r.razonsocial << '|' << r.status << '|'
+              << r.emision.toString(Qt::ISODate) << '|' << r.vence.toString(Qt::ISODate) << '|' << banco::bits_doble(r.total) << '|'
+              << r.tipo_doca << '|' << (r.numeroa.isNull() ? QStringLiteral("<null>") : r.numeroa.toString()) << '|' << r.direccion
+              << '|' << banco::bits_doble(r.mcant) << '|' << (r.mcant2.isNull() ? QStringLiteral("<null>") : r.mcant2.toString()) << '|'
+              << r.mr << '|' << r.condicion() << '|' << r.inventario() << '|' << r.asociado() << '\n';
+    }
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
     Hoja h;
-    banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_ms([&] { llenar_resumen_ventas(h, f); }));
+    banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_mediana_ms([&] { llenar_resumen_ventas(h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumen%2").arg(QLatin1String(nombre)).arg(notas));
-    // the columns the rows show, in the summary's order
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
-                                                                  "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "
-                                                                  "INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
-                                                                  "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
-                                                                  "AND e.fecha_emision >= ? AND e.fecha_emision < ? "
-                                                                  "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
-                                                {*f.desde, f.hasta->addDays(1)});
-                          }));
+    // the columns the rows show, in the summary's order, each value read as the sheet needs it (a
+    // server's driver makes a value only when it is read); on MariaDB the dates and the amount as
+    // the server's texts, which its driver reads for less than its own conversion of them
+    const bool como_texto = !c.es_sqlite();
+    const QString resumen = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, %1, %2, %3, cl.razonsocial, t.td_nc "
+                                           "FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                                           "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                           "AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.numcontrol, e.tipo_doc, e.numero")
+                                .arg(como_texto ? QStringLiteral("CONCAT(e.fecha_emision)") : QStringLiteral("e.fecha_emision"),
+                                     como_texto ? QStringLiteral("CONCAT(e.fecha_vence)") : QStringLiteral("e.fecha_vence"),
+                                     como_texto ? QStringLiteral("CAST(e.total AS CHAR(64))") : QStringLiteral("e.total"));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas_valores(c, resumen, {*f.desde, f.hasta->addDays(1)}); }));
+    banco::imprimir(nombre, "  the old floor (the rows stepped over, no value read)", banco::medir_mediana_ms([&] {
+                        banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, "
+                                                            "e.fecha_vence, e.total, cl.razonsocial, t.td_nc FROM encventa e "
+                                                            "INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                                                            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.tipo_doc IN ('NE', 'DV') "
+                                                            "AND e.fecha_emision >= ? AND e.fecha_emision < ? "
+                                                            "ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                                          {*f.desde, f.hasta->addDays(1)});
+                    }));
     banco::imprimir(nombre, "  every column unordered (not the floor)", banco::medir_ms([&] {
                         banco::leer_filas(c, QStringLiteral("SELECT e.*, cl.razonsocial, t.td_nc FROM encventa e INNER JOIN clientes cl "
                                                             "ON cl.tipo = e.tipo AND cl.codigo = e.codcli INNER JOIN tipo_doc t "

@@ -24,6 +24,33 @@ const QColor kLuz3D(0xE3, 0xE3, 0xE3);  // the light edge of 3-D elements
 
 QString verdadero() { return QString::number(sesion().dialecto_verdadero); }
 
+// A row layout a report repeats: its first row written cell by cell by the house writers, and
+// every later one's cells written at once and given the styles the first one's cells were left
+// with (the cells of a row just added all start with the default style, as the first one's did),
+// the current cell left where the cell writers leave it.
+class FilaRepetida {
+public:
+    FilaRepetida(int columnas, int columna_actual) : columnas_(columnas), columna_actual_(columna_actual) {}
+    // `primera()` writes the first row on `fila` through the sheet, `otra(w)` a later one through its writer
+    template <class Primera, class Otra> void escribir(Hoja& h, int fila, Primera&& primera, Otra&& otra) {
+        if (estilos_.empty()) {
+            primera();
+            for (int c = 1; c <= columnas_; ++c) estilos_.push_back(h.indice_estilo(c, fila));
+            return;
+        }
+        {
+            Hoja::EscritorFila w(h, fila, columnas_);
+            otra(w);
+            for (int c = 1; c <= columnas_; ++c) w.set_indice_estilo(c, c, estilos_[size_t(c - 1)]);
+        }
+        h.set_celda_actual(columna_actual_, fila);
+    }
+
+private:
+    int columnas_, columna_actual_;
+    std::vector<int> estilos_;
+};
+
 struct Titulo {
     const char* texto;
     double ancho;  // 0: as it is
@@ -33,9 +60,28 @@ struct Titulo {
 
 // A column-heading row at the end of the sheet: bold, size 10, light 3-D background, outlined;
 // with `fijar`, the rows down to it stay in view.
+void titulos_en_fila(Hoja& h, const std::vector<Titulo>& t, int fila, bool fijar);
+
 int escribir_titulos(Hoja& h, const std::vector<Titulo>& t, bool fijar) {
     agregar_fila_hoja(h);
     const int fila = h.filas();
+    titulos_en_fila(h, t, fila, fijar);
+    return fila;
+}
+
+// escribir_titulos of a heading row a report repeats (for each group), of as many titles as the
+// sheet has columns, each later row as the first one
+void escribir_titulos(Hoja& h, const std::vector<Titulo>& t, FilaRepetida& repetida) {
+    agregar_fila_hoja(h);
+    const int fila = h.filas();
+    repetida.escribir(
+        h, fila, [&] { titulos_en_fila(h, t, fila, false); },
+        [&](Hoja::EscritorFila& w) {
+            for (size_t i = 0; i < t.size(); ++i) w.texto(int(i) + 1, QString::fromUtf8(t[i].texto));
+        });
+}
+
+void titulos_en_fila(Hoja& h, const std::vector<Titulo>& t, int fila, bool fijar) {
     const int n = int(t.size());
     if (h.columnas() < n) h.set_columnas(n);
     // (a report repeats its heading row for every group: each style change is worked out once)
@@ -53,7 +99,6 @@ int escribir_titulos(Hoja& h, const std::vector<Titulo>& t, bool fijar) {
         });
     h.set_bordes(Rango{1, fila, h.columnas(), fila}, EstiloBorde::Fino, false, QColor(Qt::black));
     if (fijar) h.set_filas_fijas(fila);
-    return fila;
 }
 
 void texto(Hoja& h, int c, int f, const QString& t, bool negrita = false, bool centrado = false) {
@@ -735,25 +780,41 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
     const double factor = tasa == 0 ? 1 : tasa;
     // ordered, pending, pending $, pending Bs., paid
     double g[5] = {0}, saldo_general = 0;
+    // every document repeats the same rows (its heading, titles, lines and totals): each kind's
+    // later rows are written as its first one
+    FilaRepetida cabeza(2, 2), titulos(9, 9), linea(9, 9), suma(9, 9), abonado(9, 7), saldo(9, 7);
     auto totales = [&](const QString& etiqueta, const double* t, double saldo_dado) {
         agregar_fila_hoja(h);
         int fi = h.filas();
-        texto(h, 3, fi, etiqueta);
-        numero(h, 4, fi, t[0]);
-        numero(h, 5, fi, t[1]);
-        numero(h, 7, fi, t[2]);
-        numero(h, 9, fi, t[3]);
-        negrita_fila(h, fi);
-        agregar_fila_hoja(h);
-        fi = h.filas();
-        texto(h, 5, fi, QStringLiteral("Abonado"));
-        numero(h, 7, fi, t[4]);
-        negrita_fila(h, fi);
-        agregar_fila_hoja(h);
-        fi = h.filas();
-        texto(h, 5, fi, QStringLiteral("Saldo"));
-        numero(h, 7, fi, saldo_dado > 0 ? saldo_dado : std::max(0.0, t[3] - t[4]));
-        negrita_fila(h, fi);
+        const int cols[4] = {4, 5, 7, 9};
+        suma.escribir(
+            h, fi,
+            [&] {
+                texto(h, 3, fi, etiqueta);
+                for (int i = 0; i < 4; ++i) numero(h, cols[i], fi, t[i]);
+                negrita_fila(h, fi);
+            },
+            [&](Hoja::EscritorFila& w) {
+                w.texto(3, etiqueta);
+                for (int i = 0; i < 4; ++i) w.numero(cols[i], cifra_celda_numero(t[i]));
+            });
+        const auto una_cifra = [&](FilaRepetida& fila, const QString& nombre, double cifra) {
+            agregar_fila_hoja(h);
+            fi = h.filas();
+            fila.escribir(
+                h, fi,
+                [&] {
+                    texto(h, 5, fi, nombre);
+                    numero(h, 7, fi, cifra);
+                    negrita_fila(h, fi);
+                },
+                [&](Hoja::EscritorFila& w) {
+                    w.texto(5, nombre);
+                    w.numero(7, cifra_celda_numero(cifra));
+                });
+        };
+        una_cifra(abonado, QStringLiteral("Abonado"), t[4]);
+        una_cifra(saldo, QStringLiteral("Saldo"), saldo_dado > 0 ? saldo_dado : std::max(0.0, t[3] - t[4]));
     };
     Recordset rs;
     rs.abrir(c, sql, vals);
@@ -793,17 +854,28 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
         const auto leido = del_tipo.constFind(d.numero);
         const DocumentoConsignacion& datos = leido == del_tipo.constEnd() ? vacio : *leido;
         if (dolares_leidos && !con_linea_en_dolares(datos)) continue;
-        const std::pair<const char*, QString> cabeza[] = {{"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", fecha_dma(d.emision)}};
-        for (const auto& [etiqueta, valor] : cabeza) {
+        const std::pair<const char*, QString> encabezado_doc[] = {
+            {"Cliente", d.razonsocial}, {"Vendedor", d.vendedor}, {"Fecha", fecha_dma(d.emision)}};
+        for (const auto& [etiqueta, valor] : encabezado_doc) {
             agregar_fila_hoja(h);
-            texto(h, 1, h.filas(), QString::fromUtf8(etiqueta), true);
-            texto(h, 2, h.filas(), valor);
+            const int fi = h.filas();
+            const QString nombre = QString::fromUtf8(etiqueta);
+            cabeza.escribir(
+                h, fi,
+                [&] {
+                    texto(h, 1, fi, nombre, true);
+                    texto(h, 2, fi, valor);
+                },
+                [&](Hoja::EscritorFila& w) {
+                    w.texto(1, nombre);
+                    w.texto(2, valor);
+                });
         }
         escribir_titulos(h,
                          {{"Producto", 9.975, false}, {"Descripción", 35, false}, {"Documento", 9.975, false}, {"Cantidad", 9.975, true},
                           {"Pendiente", 8, true}, {"PV $", 8, true}, {"Por Facturar $", 11, true}, {"Tasa $", 9, true},
                           {"Saldo Total Bs.", 13, true}},
-                         false);
+                         titulos);
         double t[5] = {0};
         t[4] = datos.abonado.abonado();
         const QString documento = d.tipo_doc + QLatin1Char(' ') + QString::number(d.numero);
@@ -815,15 +887,21 @@ void reporte_documentos_consignacion(Conexion& c, Hoja& h, const FiltrosConsigna
             t[3] += pendiente * l.dolar_ref * factor;
             agregar_fila_hoja(h);
             const int fi = h.filas();
-            texto(h, 1, fi, l.codart);
-            texto(h, 2, fi, l.desc_art);
-            texto(h, 3, fi, documento);
-            numero(h, 4, fi, l.cantidad);
-            numero(h, 5, fi, pendiente);
-            numero(h, 6, fi, l.dolar_ref);
-            numero(h, 7, fi, pendiente * l.dolar_ref);
-            numero(h, 8, fi, tasa);
-            numero(h, 9, fi, tasa * pendiente * l.dolar_ref);
+            const double cifras[6] = {l.cantidad, pendiente, l.dolar_ref, pendiente * l.dolar_ref, tasa, tasa * pendiente * l.dolar_ref};
+            linea.escribir(
+                h, fi,
+                [&] {
+                    texto(h, 1, fi, l.codart);
+                    texto(h, 2, fi, l.desc_art);
+                    texto(h, 3, fi, documento);
+                    for (int i = 0; i < 6; ++i) numero(h, 4 + i, fi, cifras[i]);
+                },
+                [&](Hoja::EscritorFila& w) {
+                    w.texto(1, l.codart);
+                    w.texto(2, l.desc_art);
+                    w.texto(3, documento);
+                    for (int i = 0; i < 6; ++i) w.numero(4 + i, cifra_celda_numero(cifras[i]));
+                });
         }
         totales(QStringLiteral("Totales"), t, 0);
         for (int i = 0; i < 5; ++i) g[i] += t[i];

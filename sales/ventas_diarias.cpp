@@ -208,8 +208,8 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
     rs.abrir(QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, %1, %2, %3, cl.razonsocial, t.td_nc "
                             "FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
                             "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ")
-                     .arg(columna_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
-                          columna_leida(QStringLiteral("e.fecha_vence"), QStringLiteral("fecha_vence"), como_texto),
+                     .arg(columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
+                          columna_fecha_leida(QStringLiteral("e.fecha_vence"), QStringLiteral("fecha_vence"), como_texto),
                           columna_leida(QStringLiteral("e.total"), QStringLiteral("total"), como_texto)) +
                  c.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
              v);
@@ -229,26 +229,42 @@ double llenar_resumen_ventas(Hoja& h, const FiltrosVentasDiarias& f) {
         if (it == textos_fecha.constEnd()) it = textos_fecha.insert(d.toJulianDay(), fecha_dma(d));
         return *it;
     };
+    // each row's eight cells written at once, and the amount's right-aligned style worked out once
+    // for the style its cell has (every new row's cells have the default one)
     static const char kDerecha = 0;
-    const auto derecha = [&](int fila) { h.modificar_estilo(8, fila, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; }); };
+    int estilo_antes = -1, estilo_derecha = 0;
+    // the two joined texts of each row made in the same room, row after row (the sheet keeps a
+    // copy of what it is given)
+    QString documento, rif;
+    const auto unir = [&](QString& t, int k1, QLatin1Char entre, int k2) -> const QString& {
+        t.resize(0);
+        t += a_texto(rs.campo(k1));
+        t += entre;
+        t += a_texto(rs.campo(k2));
+        return t;
+    };
     for (; !rs.eof(); rs.siguiente()) {
         const QString status = a_texto(rs.campo(k_status));
         const double total = cifra_documento_reporte(a_doble(rs.campo(k_total)), anulados_pedidos ? QString() : status,
                                                      a_doble(rs.campo(k_nc)) != 0);
         cm.total_reporte += redondear(total, 2);
         agregar_fila_hoja(h);
-        const int fila = h.filas();
         const QDate emision = a_fecha(rs.campo(k_emision));
         const QDate vence = a_fecha(rs.campo(k_vence));
-        h.escribir_texto(1, fila, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
-        h.escribir_texto(2, fila, a_texto(rs.campo(k_tipo)) + QLatin1Char('-') + a_texto(rs.campo(k_codcli)));
-        h.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));
-        h.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
-        h.escribir_texto(5, fila, status);
-        h.escribir_texto(6, fila, texto_fecha(emision));
-        h.escribir_texto(7, fila, texto_fecha(vence));
-        h.escribir_texto(8, fila, formatear_numero(total, mascara));
-        derecha(fila);
+        Hoja::EscritorFila w(h, h.filas(), 8);
+        w.texto(1, unir(documento, k_tipo_doc, QLatin1Char(' '), k_numero));
+        w.texto(2, unir(rif, k_tipo, QLatin1Char('-'), k_codcli));
+        w.texto(3, a_texto(rs.campo(k_razon)));
+        w.texto(4, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
+        w.texto(5, status);
+        w.texto(6, texto_fecha(emision));
+        w.texto(7, texto_fecha(vence));
+        w.texto(8, formatear_numero(total, mascara));
+        if (const int antes = w.indice_estilo(8); antes != estilo_antes) {
+            estilo_derecha = h.estilo_derivado(antes, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+            estilo_antes = antes;
+        }
+        w.set_indice_estilo(8, 8, estilo_derecha);
     }
     rs.cerrar();
     escribir_total_general_reporte(h, 5, 2, 8, formatear_numero(cm.total_reporte, mascara));

@@ -57,10 +57,14 @@ void escribir_celda_texto(Hoja& g, int columna, int fila, const QString& texto, 
     });
 }
 
-void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada, bool centrada) {
+double cifra_celda_numero(double valor) {
     constexpr double maximo = 9999999999999.99;
+    return qBound(-maximo, valor, maximo);
+}
+
+void escribir_celda_numero(Hoja& g, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada, bool centrada) {
     g.set_celda_actual(columna, fila);
-    g.escribir_numero(columna, fila, qBound(-maximo, valor, maximo));
+    g.escribir_numero(columna, fila, cifra_celda_numero(valor));
     static const char etiqueta = 0;
     const quint64 variante = quint64(quint32(tamano)) | quint64(negrita) << 32 | quint64(bloqueada) << 33 | quint64(centrada) << 34;
     g.modificar_estilo(columna, fila, &etiqueta, variante, [&](EstiloCelda& e) {

@@ -22,6 +22,8 @@ void escribir_celda_texto(Hoja& grilla, int columna, int fila, const QString& te
                           bool multilinea, bool centrada, bool sombreada);
 void escribir_celda_numero(Hoja& grilla, int columna, int fila, double valor, bool negrita, int tamano, bool bloqueada,
                            bool centrada);
+// The number escribir_celda_numero stores for `valor`: held within +-9,999,999,999,999.99.
+double cifra_celda_numero(double valor);
 
 // ---- report grids
 // Sizes a report sheet before it is filled: `columnas` columns, `filas` rows (the heading's),

@@ -229,6 +229,56 @@ private slots:
         QCOMPARE(lineas(h, "NE 8"), QStringList{});
     }
 
+    // Every document repeats the rows of the first one as they look there: its heading (label in
+    // bold), the titles bold, shaded and outlined, the lines in size 10 with their amounts in the
+    // amounts' format (one beyond the cells' limit held at it), the totals in bold.
+    void documentos_con_las_mismas_filas() {
+        documento("NE", 5, 0);
+        linea_dolar("NE", 5, "A", 10, 2);
+        linea_dolar("NE", 5, "B", 1, 3);
+        documento("NE", 6, 0, "PENDIENTE", {}, 0, {}, 0, "2");
+        linea_dolar("NE", 6, "B", 1e9, 1e5);
+        linea_dolar("NE", 6, "A", 2, 1);
+        FiltrosConsignacion f = al_corte();
+        f.tasa = 2;
+        Hoja h;
+        reporte_documentos_consignacion(conexion(), h, f);
+        const int d1 = fila_con(h, 1, "Cliente"), d2 = fila_con(h, 1, "Cliente", d1 + 1);
+        QVERIFY(d1 > 0 && d2 > d1);
+        QCOMPARE(h.texto(2, d2), QStringLiteral("Abasto Dos"));
+        // from "Cliente" down to "Saldo": 3 heading rows, the titles, 2 lines, 3 totals
+        QCOMPARE(h.texto(5, d2 + 8), QStringLiteral("Saldo"));
+        for (int k = 0; k <= 8; ++k)
+            for (int c = 1; c <= 9; ++c) QVERIFY2(h.estilo(c, d2 + k) == h.estilo(c, d1 + k), qPrintable(nombre_celda(c, d2 + k)));
+        QVERIFY(h.estilo(1, d2 + 2).negrita);
+        QVERIFY(!h.estilo(2, d2 + 2).negrita);
+        const int titulos = d2 + 3, linea = d2 + 4;
+        QCOMPARE(h.texto(4, titulos), QStringLiteral("Cantidad"));
+        for (int c = 1; c <= 9; ++c) {
+            const EstiloCelda& e = h.estilo(c, titulos);
+            QVERIFY(e.negrita);
+            QCOMPARE(e.color_fondo, QColor(0xE3, 0xE3, 0xE3));
+            QCOMPARE(e.arriba.estilo, EstiloBorde::Fino);
+            QCOMPARE(e.abajo.estilo, EstiloBorde::Fino);
+            QCOMPARE(e.alineacion_h, c >= 4 ? AlineacionH::Derecha : AlineacionH::General);
+            QCOMPARE(h.estilo(c, linea).tamano, 10.0);
+            QCOMPARE(h.estilo(c, linea).alineacion_v, AlineacionV::Centro);
+            QCOMPARE(h.estilo(c, linea).formato, c >= 4 ? QStringLiteral("#,##0.00") : QString());
+            QVERIFY(h.estilo(c, d2 + 6).negrita);
+        }
+        QCOMPARE(h.estilo(1, titulos).izquierda.estilo, EstiloBorde::Fino);
+        QCOMPARE(h.estilo(9, titulos).derecha.estilo, EstiloBorde::Fino);
+        QCOMPARE(h.estilo(2, titulos).izquierda.estilo, EstiloBorde::Ninguno);
+        QCOMPARE((QStringList{h.texto(1, linea), h.texto(3, linea)}), (QStringList{"B", "NE 6"}));
+        QCOMPARE(h.numero(5, linea), 1e9);
+        QCOMPARE(h.numero(6, linea), 1e5);
+        for (int c : {7, 9}) QCOMPARE(h.numero(c, linea), 9999999999999.99);
+        QCOMPARE(h.numero(7, linea + 1), 2.0);
+        QCOMPARE(h.texto(3, d2 + 6), QStringLiteral("Totales"));
+        QCOMPARE(h.numero(5, d2 + 6), 1e9 + 2);
+        QCOMPARE(h.numero(7, d2 + 6), 9999999999999.99);
+    }
+
     // The window picks the report and its sub-filter, and keeps the rate for the next run.
     void ventana_de_reportes() {
         nota_con_movimientos();

@@ -159,6 +159,13 @@ private slots:
         QCOMPARE(columna(h, 6, 7).mid(0, 2), (QStringList{"14/05/2030", "14/05/2030"}));
         QCOMPARE(columna(h, 7, 7).mid(0, 2), (QStringList{"14/05/2030", "17/05/2030"}));
         QCOMPARE(columna(h, 8, 7), (QStringList{"1.234,57", ",00", "1.234,57"}));
+        // each row's amount right-aligned, its other cells as a new cell is (all locked)
+        EstiloCelda bloqueada;
+        bloqueada.bloqueada = true;
+        for (int fila : {7, 8}) {
+            QCOMPARE(h.estilo(8, fila).alineacion_h, AlineacionH::Derecha);
+            for (int c = 1; c < 8; ++c) QVERIFY(h.estilo(c, fila) == bloqueada);
+        }
     }
 
     // The list of fiscal documents with its stock state, "Procesar" and "Re-Calcular".
