@@ -55,7 +55,13 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
         for (int i = 1; i <= clientes; ++i)
             k.agregar({QStringLiteral("J"), cliente(i), QStringLiteral("Cliente %1").arg(i), QStringLiteral("Cliente %1").arg(i), -1, cliente(i)});
         banco::Lote w(c, QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES "), 3);
-        for (int i = 1; i <= vendedores; ++i) w.agregar({i, QStringLiteral("Vendedor"), QString::number(i)});
+        // besides the plain sellers an accented name, a Null surname, an empty name, and the
+        // documents of seller 7, who has no record (the report leaves them out)
+        for (int i = 1; i <= vendedores; ++i) {
+            if (i == 7) continue;
+            w.agregar({i, i == 3 ? QStringLiteral("") : i == 1 ? QStringLiteral("José Ángel") : QStringLiteral("Vendedor"),
+                       i == 2 ? QVariant() : i == 1 ? QVariant(QStringLiteral("Núñez")) : QVariant(QString::number(i))});
+        }
     }
     banco::Lote e(c, QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
                                     "subtotal, texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, "
@@ -135,13 +141,18 @@ void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM tipoart"));
 }
 
-// The raw floor of the income per seller: the lines of the period with their header, type and seller.
-void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The raw floor of the income per seller: the lines of the period with their header, type, seller
+// and article (the lines of an article that is not on record are left out), in the report's order:
+// by seller, date, number and line. With `ordenado` false, the former floor: without the articles
+// and in any order.
+void suelo_vendedores(Conexion& c, const QDate& desde, const QDate& hasta, bool ordenado = true) {
     banco::leer_filas(c, QStringLiteral("SELECT e.vendedor, w.nombre, w.apellido, e.fecha_emision, e.tipo_doc, e.num_fact, e.status, r.codart, "
                                         "r.desc_art, r.cantidad, r.precio, r.porc_iva, t.td_nc, t.td_fiscal, t.td_ne FROM trabajador w "
                                         "JOIN encventa e ON w.id_trabajador = e.vendedor JOIN renventa r ON r.numero = e.numero "
-                                        "AND r.tipo_doc = e.tipo_doc JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
-                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+                                        "AND r.tipo_doc = e.tipo_doc JOIN tipo_doc t ON t.td_tipo = r.tipo_doc%1 "
+                                        "WHERE e.fecha_emision >= ? AND e.fecha_emision < ?%2")
+                             .arg(ordenado ? QStringLiteral(" JOIN articulos a ON a.codigo = r.codart") : QString(),
+                                  ordenado ? QStringLiteral(" ORDER BY e.vendedor, e.fecha_emision, e.numero, r.id_renglon") : QString()),
                       {desde, hasta.addDays(1)});
 }
 
@@ -186,6 +197,8 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     banco::imprimir(nombre, "ingresos por vendedor detallado", banco::medir_mediana_ms([&] { generar_ingresos_trabajador(c, h, w); }));
     banco::volcar_hoja(h, QStringLiteral("%1.vendedores%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin sus artículos ni el orden del reporte",
+                    banco::medir_mediana_ms([&] { suelo_vendedores(c, kInicio, kFin, false); }));
     FiltrosTop t;
     t.desde = kInicio;
     t.hasta = kFin;

@@ -197,6 +197,19 @@ QString numero_editable(double valor)
     return QString::number(valor, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
+QString NumerosEnMascara::texto(double valor)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &valor, sizeof bits);
+    if (const auto i = textos_.constFind(bits); i != textos_.constEnd())
+        return *i;
+    QString t = formatear_numero(valor, mascara_);
+    // a long report of amounts that never repeat keeps no more than this many
+    if (textos_.size() < 65536)
+        textos_.insert(bits, t);
+    return t;
+}
+
 QString formatear_decimales(double valor, int decimales)
 {
     const double r = redondear_lejos_de_cero(valor, decimales);

@@ -1,6 +1,7 @@
 // Numbers: regional text, rounding rules and display masks.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 
@@ -23,6 +24,17 @@ double redondear_lejos_de_cero(double valor, int decimales = 2);
 // Formats a number with a display mask such as "###,###.00", "#,##0.00", "0.00" or "00":
 // regional separators (dot thousands, comma decimals), halves away from zero.
 QString formatear_numero(double valor, const QString& mascara);
+// formatear_numero of many values under one mask, each value's text worked out once and kept (a
+// report writes the same quantities, prices and amounts row after row): the same texts.
+class NumerosEnMascara {
+public:
+    explicit NumerosEnMascara(const QString& mascara) : mascara_(mascara) {}
+    QString texto(double valor);
+
+private:
+    QString mascara_;
+    QHash<quint64, QString> textos_;  // by the value's bits
+};
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
 // A number as an editable box or cell shows it: every significant digit, a decimal comma and no

@@ -13,6 +13,7 @@
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "reports/valor_orden.h"
 #include "taxes/libro_compras_importacion.h"
 
 #include <QColor>
@@ -81,75 +82,6 @@ QHash<QString, int> orden_articulos(Conexion& c, bool por_descripcion) {
     for (int i = 0; !rs.eof(); rs.siguiente(), ++i) orden.insert(a_texto(rs.campo(0)), i);
     return orden;
 }
-
-// A value of a column without a collation of texts as SQL's ORDER BY sorts it: Null first, then
-// numbers by value, then texts by their characters.
-struct ValorOrden {
-    int clase = 0;  // 0 Null, 1 number, 2 text
-    bool real = false;
-    qlonglong entero = 0;
-    double doble = 0;
-    QString texto;
-    // a text "YYYY-MM-DD" or "YYYY-MM-DD hh:mm:ss" as the numbers YYYYMMDD and hhmmss (-1 for
-    // none): two of them compare as their characters do, without comparing the characters
-    qint32 dia = -1, hora = -1;
-
-    void leer_fecha() {
-        const qsizetype n = texto.size();
-        if (n != 10 && n != 19) return;
-        const QChar* t = texto.constData();
-        auto cifras = [&](int desde, int cuantas, qint32& v) {
-            for (int i = desde; i < desde + cuantas; ++i) {
-                const char16_t ch = t[i].unicode();
-                if (ch < u'0' || ch > u'9') return false;
-                v = v * 10 + (ch - u'0');
-            }
-            return true;
-        };
-        qint32 d = 0, h = 0;
-        if (t[4] != u'-' || t[7] != u'-' || !cifras(0, 4, d) || !cifras(5, 2, d) || !cifras(8, 2, d)) return;
-        if (n == 19 && (t[10] != u' ' || t[13] != u':' || t[16] != u':' || !cifras(11, 2, h) || !cifras(14, 2, h) || !cifras(17, 2, h)))
-            return;
-        dia = d;
-        hora = n == 19 ? h : -1;
-    }
-
-    explicit ValorOrden(const QVariant& v) {
-        if (v.isNull()) return;
-        switch (v.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            clase = 1;
-            entero = v.toLongLong();
-            break;
-        case QMetaType::Double:
-            clase = 1;
-            real = true;
-            doble = v.toDouble();
-            break;
-        default:
-            clase = 2;
-            texto = v.toString();
-            leer_fecha();
-        }
-    }
-    int comparar(const ValorOrden& o) const {
-        if (clase != o.clase || clase == 0) return clase - o.clase;
-        if (clase == 2) {
-            if (dia >= 0 && o.dia >= 0) {
-                // a date alone is the beginning of the same date with a time: it comes first
-                if (dia != o.dia) return dia < o.dia ? -1 : 1;
-                return hora < o.hora ? -1 : hora > o.hora ? 1 : 0;
-            }
-            return QString::compare(texto, o.texto, Qt::CaseSensitive);
-        }
-        if (!real && !o.real) return entero < o.entero ? -1 : entero > o.entero ? 1 : 0;
-        const double x = real ? doble : double(entero), y = o.real ? o.doble : double(o.entero);
-        return x < y ? -1 : x > y ? 1 : 0;
-    }
-};
 
 // How a line sorts: its article's place, then its document's date and number as read.
 struct ClaveOrden {

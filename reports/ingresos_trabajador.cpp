@@ -1,16 +1,24 @@
 #include "reports/ingresos_trabajador.h"
 
+#include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/hoja/hoja.h"
+#include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "reports/valor_orden.h"
+#include "taxes/libro_compras_importacion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace morvel {
 
@@ -47,20 +55,33 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
     dimensionar_hoja_reporte(h, 5, 8);
     h.set_filas_fijas(5);
 
-    // one ordered query: the lines of every worker, worker by worker
+    // one query: the lines of every worker, read in any order and put in order here, worker by
+    // worker, then by date, number and line (sorting here spares the server a temporary table of
+    // every line with its texts). The worker is the key of its table: its name follows it, and the
+    // keys of the order are numbers and dates, which sort here as they sort in SQL.
     const QString rol = QStringLiteral("e.") + QString::fromLatin1(m.columna);
-    // on MariaDB the date and the figures of every line are read as the server's text (see columna_leida)
+    // on MariaDB the date and the figures of every line are read as the server's text, all of them
+    // in one column ("cifras", cifras_unidas_sql), and its texts in another ("textos",
+    // textos_unidos_sql): the driver's own conversion of every value costs more than the rest of
+    // the row; the texts give the same dates, numbers and texts
     const bool como_texto = !c.es_sqlite();
+    const QStringList textos = {QStringLiteral("w.nombre"), QStringLiteral("w.apellido"), QStringLiteral("e.tipo_doc"),
+                                QStringLiteral("e.num_fact"), QStringLiteral("r.codart"), QStringLiteral("r.desc_art")};
+    const QStringList nombres_cifras = {QStringLiteral("fecha_emision"), QStringLiteral("cantidad"), QStringLiteral("precio"),
+                                        QStringLiteral("porc_iva"), QStringLiteral("td_nc")};
+    const QString columnas =
+        como_texto ? textos_unidos_sql(textos) + QStringLiteral(" AS textos, ") +
+                         cifras_unidas_sql({QStringLiteral("CONCAT(e.fecha_emision)"), QStringLiteral("r.cantidad"), QStringLiteral("r.precio"),
+                                            QStringLiteral("r.porc_iva"), QStringLiteral("t.td_nc")}) +
+                         QStringLiteral(" AS cifras")
+                   : QStringLiteral("w.nombre, w.apellido, e.tipo_doc, e.num_fact, r.codart, r.desc_art, e.fecha_emision, r.cantidad, "
+                                    "r.precio, r.porc_iva, t.td_nc");
     QString sql = QStringLiteral(
-                      "SELECT %1 AS trabajador, w.nombre, w.apellido, %2, e.tipo_doc, e.num_fact, r.codart, r.desc_art, "
-                      "%3, %4, %5, t.td_nc FROM trabajador w "
+                      "SELECT %1 AS trabajador, e.numero, r.id_renglon, %2 FROM trabajador w "
                       "INNER JOIN encventa e ON w.id_trabajador = %1 "
                       "INNER JOIN renventa r ON r.numero = e.numero AND r.tipo_doc = e.tipo_doc "
                       "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc WHERE 1 = 1")
-                      .arg(rol, columna_fecha_leida(QStringLiteral("e.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
-                           columna_leida(QStringLiteral("r.cantidad"), QStringLiteral("cantidad"), como_texto),
-                           columna_leida(QStringLiteral("r.precio"), QStringLiteral("precio"), como_texto),
-                           columna_leida(QStringLiteral("r.porc_iva"), QStringLiteral("porc_iva"), como_texto));
+                      .arg(rol, columnas);
     QVariantList v;
     if (f.desde) {
         sql += QStringLiteral(" AND e.fecha_emision >= ?");
@@ -80,7 +101,69 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         sql += QStringLiteral(" AND w.id_trabajador = ?");
         v << trabajador;
     }
-    sql += QStringLiteral(" ORDER BY %1, w.nombre, w.apellido, e.fecha_emision, e.numero, r.id_renglon").arg(rol);
+    struct Linea {
+        QString trabajador, nombre, apellido, documento, codart, desc_art;
+        QDate fecha;
+        double cantidad = 0, precio = 0, iva = 0;
+        bool nc = false;
+    };
+    // how a line sorts: its worker, its document's date and number, and its own number
+    struct Clave {
+        ValorOrden trabajador, fecha, numero, renglon;
+    };
+    std::vector<Linea> lineas;
+    std::vector<Clave> claves;
+    {
+        Recordset rs;
+        rs.abrir(c, sql, v);
+        FilaCifras fila(rs, nombres_cifras);
+        TextosUnidos textos_fila(int(textos.size()));
+        // the columns by position, found once (none are read when there is no row)
+        const bool hay = !rs.eof();
+        const auto posicion = [&](const char* nombre) { return hay ? fila.posicion(QString::fromLatin1(nombre)) : -1; };
+        const int c_trabajador = posicion("trabajador"), c_numero = posicion("numero"), c_renglon = posicion("id_renglon"),
+                  c_fecha = posicion("fecha_emision"), c_cantidad = posicion("cantidad"), c_precio = posicion("precio"),
+                  c_iva = posicion("porc_iva"), c_nc = posicion("td_nc");
+        const int c_textos = hay && como_texto ? rs.posicion_campo("textos") : -1;
+        const auto en = [&](const char* nombre) { return hay && !como_texto ? rs.posicion_campo(nombre) : -1; };
+        const int c_nombre = en("nombre"), c_apellido = en("apellido"), c_tipo = en("tipo_doc"), c_visible = en("num_fact"),
+                  c_codart = en("codart"), c_desc = en("desc_art");
+        // text `i` of the list above
+        const auto texto = [&](int i, int columna) { return como_texto ? textos_fila.texto(i) : a_texto(rs.campo(columna)); };
+        for (; !rs.eof(); rs.siguiente()) {
+            fila.leer();
+            if (como_texto) textos_fila.leer(rs.campo(c_textos));
+            const QVariant id = rs.campo(c_trabajador);
+            // (a Null date is an empty text of "cifras": no date has that text)
+            QVariant fecha = fila.campo(c_fecha);
+            if (como_texto && fecha.toString().isEmpty()) fecha = QVariant();
+            const QVariant numero = rs.campo(c_numero);
+            claves.push_back({ValorOrden(id), ValorOrden(fecha), ValorOrden(numero), ValorOrden(rs.campo(c_renglon))});
+            Linea& l = lineas.emplace_back();
+            l.trabajador = a_texto(id);
+            l.nombre = texto(0, c_nombre);
+            l.apellido = texto(1, c_apellido);
+            l.documento = texto(2, c_tipo) + QLatin1Char(' ') + texto(3, c_visible);
+            l.codart = texto(4, c_codart);
+            l.desc_art = texto(5, c_desc);
+            l.fecha = fila.fecha(c_fecha);
+            // a null description, quantity, price or rate shows empty or zero
+            l.cantidad = fila.numero(c_cantidad);
+            l.precio = fila.numero(c_precio);
+            l.iva = fila.numero(c_iva);
+            l.nc = int(fila.numero(c_nc)) != 0;
+        }
+    }
+    std::vector<int> orden(lineas.size());
+    for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+        const Clave& a = claves[size_t(x)];
+        const Clave& b = claves[size_t(y)];
+        if (const int k = a.trabajador.comparar(b.trabajador)) return k < 0;
+        if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
+        if (const int k = a.numero.comparar(b.numero)) return k < 0;
+        return a.renglon.comparar(b.renglon) < 0;
+    });
 
     const QStringList detalle = {QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Código"), QStringLiteral("Nombre"),
                                  QStringLiteral("Cantidad"), QStringLiteral("Precio"), QStringLiteral("Subtotal"), QStringLiteral("Total")};
@@ -92,19 +175,11 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         fila = 7;
     }
     TotalesTrabajador general;
-    Recordset rs;
-    rs.abrir(c, sql, v);
-    // the columns by position, found once (none are read when there is no row)
-    const auto posicion = [&rs](const QString& nombre) { return rs.eof() ? -1 : rs.posicion_campo(nombre); };
-    const int c_trabajador = posicion(QStringLiteral("trabajador")), c_nombre = posicion(QStringLiteral("nombre")),
-              c_apellido = posicion(QStringLiteral("apellido")), c_fecha = posicion(QStringLiteral("fecha_emision")),
-              c_tipo = posicion(QStringLiteral("tipo_doc")), c_numero = posicion(QStringLiteral("num_fact")),
-              c_codart = posicion(QStringLiteral("codart")), c_desc = posicion(QStringLiteral("desc_art")),
-              c_cantidad = posicion(QStringLiteral("cantidad")), c_precio = posicion(QStringLiteral("precio")),
-              c_iva = posicion(QStringLiteral("porc_iva")), c_nc = posicion(QStringLiteral("td_nc"));
-    while (!rs.eof()) {
-        const QString id = a_texto(rs.campo(c_trabajador));
-        const QString nombre = a_texto(rs.campo(c_nombre)).trimmed() + QLatin1Char(' ') + a_texto(rs.campo(c_apellido)).trimmed();
+    NumerosEnMascara montos(empresa().formato_numero);
+    for (auto i = orden.begin(); i != orden.end();) {
+        const Linea& primera = lineas[size_t(*i)];
+        const QString& id = primera.trabajador;
+        const QString nombre = primera.nombre.trimmed() + QLatin1Char(' ') + primera.apellido.trimmed();
         if (!f.resumido) {
             h.set_filas(fila);
             escribir_etiqueta(h, 1, fila, id + QLatin1Char(' ') + nombre);
@@ -114,27 +189,24 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
             ++fila;
         }
         TotalesTrabajador t;
-        for (; !rs.eof() && a_texto(rs.campo(c_trabajador)) == id; rs.siguiente()) {
-            // a null description, quantity, price or rate shows empty or zero
-            const bool nc = a_entero(rs.campo(c_nc)) != 0;
-            const double cantidad = cifra_con_signo(a_doble(rs.campo(c_cantidad)), nc);
-            const double precio = std::fabs(a_doble(rs.campo(c_precio)));
+        for (; i != orden.end() && lineas[size_t(*i)].trabajador == id; ++i) {
+            const Linea& l = lineas[size_t(*i)];
+            const double cantidad = cifra_con_signo(l.cantidad, l.nc);
+            const double precio = std::fabs(l.precio);
             const double subtotal = cantidad * precio;
-            const double total = subtotal * (1 + a_doble(rs.campo(c_iva)) / 100.0);
+            const double total = subtotal * (1 + l.iva / 100.0);
             t.cantidad += cantidad;
             t.precio += precio;
             t.subtotal += subtotal;
             t.total += total;
             if (!f.resumido) {
-                escribir_fila_reporte_trabajador(h, a_fecha(rs.campo(c_fecha)),
-                                                 a_texto(rs.campo(c_tipo)) + QLatin1Char(' ') + a_texto(rs.campo(c_numero)),
-                                                 a_texto(rs.campo(c_codart)), a_texto(rs.campo(c_desc)), cantidad, precio, subtotal,
-                                                 total, false, -1, fila);
+                escribir_fila_reporte_trabajador(h, l.fecha, l.documento, l.codart, l.desc_art, cantidad, precio, subtotal, total, false, -1,
+                                                 fila, &montos);
                 ++fila;
                 if (avanzar && !avanzar()) return general;
             }
         }
-        escribir_fila_reporte_trabajador(h, QDate(), QString(), QString(), nombre, t.cantidad, t.precio, t.subtotal, t.total, true, 0, fila);
+        escribir_fila_reporte_trabajador(h, QDate(), QString(), QString(), nombre, t.cantidad, t.precio, t.subtotal, t.total, true, 0, fila, &montos);
         ++fila;
         general.cantidad += t.cantidad;
         general.precio += t.precio;
@@ -144,7 +216,7 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         if (avanzar && !avanzar()) return general;
     }
     escribir_fila_reporte_trabajador(h, QDate(), QString(), QString(), QString(), general.cantidad, general.precio, general.subtotal,
-                                     general.total, true, 0, fila);
+                                     general.total, true, 0, fila, &montos);
     bloquear_hoja_reporte(h);
     return general;
 }

@@ -11,9 +11,11 @@
 #include "core/rutinas/signo_documento.h"
 #include "core/traspaso.h"
 #include "reports/hoja_tabla.h"
+#include "reports/valor_orden.h"
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -185,24 +187,36 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         Recordset rs;
         rs.abrir(c,
                  QStringLiteral("SELECT e.tipo, e.codcli, e.tipo_doc, e.numero, %1, %2, e.nro_orden, e.status, r.codart, "
-                                "r.desc_art, %3, %4, %5, %6, t.td_nc FROM renventa r "
+                                "r.desc_art, %3, %4, %5, %6, t.td_nc, r.id_renglon FROM renventa r "
                                 "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1")
                          .arg(leida(QStringLiteral("e.fecha_emision"), "fecha_emision"), leida(QStringLiteral("e.fecha_vence"), "fecha_vence"),
                               leida(cantidad_sql(f.validar_cantidad), "cantidad"), leida(QStringLiteral("r.cantidad"), "cantidad_linea"),
                               leida(QStringLiteral("r.precio"), "precio"), leida(QStringLiteral("r.porc_iva"), "porc_iva")) +
-                     q.sql + QStringLiteral(" ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
+                     q.sql,
                  q.valores);
         // the columns by position, looked up once for every line
         const auto en = [&rs](const char* nombre) { return rs.eof() ? -1 : rs.posicion_campo(QString::fromLatin1(nombre)); };
         const int p_tipo = en("tipo"), p_codcli = en("codcli"), p_tipo_doc = en("tipo_doc"), p_numero = en("numero"),
                   p_emision = en("fecha_emision"), p_vence = en("fecha_vence"), p_orden = en("nro_orden"), p_status = en("status"),
                   p_codart = en("codart"), p_desc = en("desc_art"), p_nc = en("td_nc"), p_cantidad = en("cantidad"),
-                  p_cantidad_linea = en("cantidad_linea"), p_precio = en("precio"), p_iva = en("porc_iva");
+                  p_cantidad_linea = en("cantidad_linea"), p_precio = en("precio"), p_iva = en("porc_iva"), p_renglon = en("id_renglon");
+        // read in any order and put in the order of their date, number and line here (sorting here
+        // spares the server a temporary table of every line): the keys are dates and numbers,
+        // which sort here as they sort in SQL
+        struct Clave {
+            ValorOrden fecha, numero, renglon;
+        };
+        std::vector<Linea> leidas;
+        std::vector<Clave> claves;
+        std::vector<QString> de_cliente;  // each line's client key
+        QString tipo_anterior, codcli_anterior;
         for (; !rs.eof(); rs.siguiente()) {
-            Linea l;
+            const QVariant numero = rs.campo(p_numero);
+            claves.push_back({ValorOrden(rs.campo(p_emision)), ValorOrden(numero), ValorOrden(rs.campo(p_renglon))});
+            Linea& l = leidas.emplace_back();
             l.tipo_doc = a_texto(rs.campo(p_tipo_doc));
-            l.numero = a_texto(rs.campo(p_numero));
+            l.numero = a_texto(numero);
             l.emision = a_fecha(rs.campo(p_emision));
             l.vence = a_fecha(rs.campo(p_vence));
             l.nro_orden = a_texto(rs.campo(p_orden));
@@ -214,8 +228,26 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             l.cantidad_linea = a_doble(rs.campo(p_cantidad_linea));
             l.precio = a_doble(rs.campo(p_precio));
             l.porc_iva = a_doble(rs.campo(p_iva));
-            lineas[clave_cliente(a_texto(rs.campo(p_tipo)), a_texto(rs.campo(p_codcli)))].push_back(std::move(l));
+            // the client's key worked out again only for another client than the line before's
+            const QString tipo = a_texto(rs.campo(p_tipo)), codcli = a_texto(rs.campo(p_codcli));
+            if (de_cliente.empty() || tipo != tipo_anterior || codcli != codcli_anterior) {
+                de_cliente.push_back(clave_cliente(tipo, codcli));
+                tipo_anterior = tipo;
+                codcli_anterior = codcli;
+            } else {
+                de_cliente.push_back(de_cliente.back());
+            }
         }
+        std::vector<int> orden(leidas.size());
+        for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
+        std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+            const Clave& a = claves[size_t(x)];
+            const Clave& b = claves[size_t(y)];
+            if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
+            if (const int k = a.numero.comparar(b.numero)) return k < 0;
+            return a.renglon.comparar(b.renglon) < 0;
+        });
+        for (const int i : orden) lineas[de_cliente[size_t(i)]].push_back(std::move(leidas[size_t(i)]));
     }
     struct Pago {
         QString tipo_mov, nro_mov, documento;

@@ -163,7 +163,7 @@ void escribir_encabezado_reporte_trabajador(Hoja& g, const QStringList& textos, 
 
 void escribir_fila_reporte_trabajador(Hoja& g, const QDate& fecha, const QString& documento, const QString& texto1,
                                       const QString& texto2, double monto1, double monto2, double monto3, double monto4,
-                                      bool total, int mostrar_fecha, int fila) {
+                                      bool total, int mostrar_fecha, int fila, NumerosEnMascara* montos) {
     g.set_filas(fila);
     g.set_celda_actual(std::max(1, g.columna_actual()), fila);
     if (!total) {
@@ -183,10 +183,10 @@ void escribir_fila_reporte_trabajador(Hoja& g, const QDate& fecha, const QString
         });
     }
     const QString& mascara = empresa().formato_numero;
-    const double montos[] = {monto1, monto2, monto3, monto4};
+    const double cifras[] = {monto1, monto2, monto3, monto4};
     for (int i = 0; i < 4; ++i) {
         const int c = 5 + i;
-        g.escribir_texto(c, fila, formatear_numero(montos[i], mascara));
+        g.escribir_texto(c, fila, montos ? montos->texto(cifras[i]) : formatear_numero(cifras[i], mascara));
         static const char etiqueta = 0;
         g.modificar_estilo(c, fila, &etiqueta, total ? 1 : 0, [total](EstiloCelda& s) {
             s.alineacion_h = AlineacionH::Derecha;

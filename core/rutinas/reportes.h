@@ -16,6 +16,7 @@ class QWidget;
 namespace morvel {
 
 class Hoja;
+class NumerosEnMascara;
 
 // ---- house cell style
 void escribir_celda_texto(Hoja& grilla, int columna, int fila, const QString& texto, bool negrita, int tamano, bool bloqueada,
@@ -50,10 +51,11 @@ void preparar_encabezado_reporte(Hoja& grilla, const QString& titulo, int column
 // end the sheet at `fila` (rows below it are dropped).
 void escribir_encabezado_reporte_trabajador(Hoja& grilla, const QStringList& textos, int fila);
 // A detail row (the date shown only when `mostrar_fecha` is -1) or, with `total`, the row
-// "TOTAL GENERAL <texto2>" over columns 3 and 4 with the amounts bold under a top rule.
+// "TOTAL GENERAL <texto2>" over columns 3 and 4 with the amounts bold under a top rule. With
+// `montos` (in the company's amount mask) the amounts' texts are taken from there.
 void escribir_fila_reporte_trabajador(Hoja& grilla, const QDate& fecha, const QString& documento, const QString& texto1,
                                       const QString& texto2, double monto1, double monto2, double monto3, double monto4,
-                                      bool total, int mostrar_fecha, int fila);
+                                      bool total, int mostrar_fecha, int fila, NumerosEnMascara* montos = nullptr);
 // The sheet number format of a display mask ("###,###.00" gives "#,##0.00").
 QString formato_hoja_mascara(const QString& mascara);
 // Decimals shown by a display mask.

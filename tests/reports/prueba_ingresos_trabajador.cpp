@@ -2,6 +2,7 @@
 // different workers in each role; annulled documents, credit notes, delivery notes under the
 // fiscal filter, the worker and article filters, lines with null values, and the windows.
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/ajustes_empresa.h"
 #include "core/hoja/hoja.h"
 #include "core/numeros.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +183,57 @@ private slots:
         QCOMPARE(h.dato(1, 8).toDate(), dia);
         sql(QStringLiteral("DELETE FROM renventa WHERE numero = 900"));
         sql(QStringLiteral("DELETE FROM encventa WHERE numero = 900"));
+    }
+
+    // The lines come worker by worker, then by date, number and line, as the database orders
+    // them: workers 9 and 100 (100 before 9 as texts), numbers 7 and 40 of one date, a date with
+    // a time, lines written out of order, and Null, empty and accented texts.
+    void orden_de_las_filas() {
+        sql(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (9, 'José', NULL), (100, '', 'Núñez')"));
+        const QDate dia(2025, 6, 10);
+        const struct { const char* tipo; int numero; int vendedor; QDateTime emision; const char* desc; } docs[] = {
+            {"X1", 40, 100, QDateTime(dia, QTime(0, 0)), "último"},
+            {"X1", 7, 100, QDateTime(dia, QTime(0, 0)), ""},
+            {"X2", 41, 9, QDateTime(dia.addDays(-3), QTime(0, 0)), "Devolución"},
+            {"X1", 42, 9, QDateTime(dia.addDays(-3), QTime(8, 30)), nullptr},
+            {"X1", 8, 9, QDateTime(dia.addDays(-5), QTime(0, 0)), "Ñame"},
+            {"X1", 43, 100, QDateTime(dia.addDays(-9), QTime(0, 0)), "primero"},
+        };
+        for (const auto& d : docs) {
+            sql(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, num_fact, tipo, codcli, numcontrol, fecha_emision, fecha_vence, "
+                               "subtotal, texcenta, descuento, tiva, total, total_islr, total_islr2, porc_ret_iva, piva, dolar, status, "
+                               "contado, inicial, fecha_islr2, tipo_doca, numeroa, usuario, comentarios, direccion, vendedor) VALUES "
+                               "(?, ?, ?, 'J', 'C1', ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, 16, 0, 'PENDIENTE', 0, 0, ?, ?, ?, 'ana', '', '', ?)"),
+                {d.tipo, d.numero, QStringLiteral("F-%1").arg(d.numero), d.numero, d.emision, d.emision, d.emision, d.tipo, d.numero,
+                 d.vendedor});
+            const QVariant desc = d.desc ? QVariant(QString::fromUtf8(d.desc)) : QVariant();
+            renglon(QString::fromLatin1(d.tipo), d.numero, desc, 2, 10, 16);
+            renglon(QString::fromLatin1(d.tipo), d.numero, QStringLiteral("segunda %1").arg(d.numero), 1, 5, 0);
+        }
+        FiltrosTrabajador f = filtros(RolTrabajador::Vendedor, false);
+        f.desde = dia.addDays(-9);
+        f.hasta = dia;
+        Hoja h;
+        generar_ingresos_trabajador(conexion(), h, f);
+        QStringList hoja, base;
+        for (int r = 1; r <= h.filas(); ++r)
+            if (h.texto(2, r).startsWith(QLatin1String("X"))) hoja << h.texto(2, r) + QLatin1Char('|') + h.texto(4, r);
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT e.tipo_doc, e.num_fact, r.desc_art FROM encventa e INNER JOIN renventa r ON "
+                                            "r.tipo_doc = e.tipo_doc AND r.numero = e.numero WHERE e.fecha_emision >= ? AND "
+                                            "e.fecha_emision < ? ORDER BY e.vendedor, e.fecha_emision, e.numero, r.id_renglon"),
+                 {*f.desde, f.hasta->addDays(1)});
+        for (; !rs.eof(); rs.siguiente())
+            base << rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("num_fact")) + QLatin1Char('|') +
+                        rs.texto(QStringLiteral("desc_art"));
+        QCOMPARE(base.size(), 12);
+        QCOMPARE(hoja, base);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("9 José "));
+        QVERIFY(fila(h, 1, QStringLiteral("100  Núñez")) > 0);
+        QVERIFY(fila(h, 3, QStringLiteral("TOTAL GENERAL JOSÉ ")) > 0);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (7, 8, 40, 41, 42, 43)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (7, 8, 40, 41, 42, 43)"));
+        sql(QStringLiteral("DELETE FROM trabajador WHERE id_trabajador IN (9, 100)"));
     }
 
     void ventanas() {

@@ -2,6 +2,7 @@
 // subtotals, the collections of the period with "Total Período", the per-document summary,
 // the document and quantity options, and the window.
 #include "core/db/conexion.h"
+#include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "reports/frm_ring_cte.h"
 #include "reports/registro_reportes.h"
@@ -122,6 +123,39 @@ private slots:
         QCOMPARE(h.numero(14, g), 396.0);
         QCOMPARE(t.total, 396.0);
         QCOMPARE(t.clientes, 2);
+    }
+
+    // A client's lines come by date, number and line, as the database orders them: written out of
+    // order, numbers 7 and 40 of one date (40 before 7 as texts) and an invoice and a credit note
+    // of the same number and date.
+    void detalle_en_orden_de_fecha_numero_y_renglon() {
+        const QDate d(2025, 6, 10);
+        const struct { const char* tipo; int numero; QDate dia; } docs[] = {
+            {"X1", 40, d}, {"X1", 7, d}, {"X2", 41, d.addDays(-2)}, {"X1", 41, d.addDays(-2)}, {"X1", 42, d.addDays(-5)}};
+        for (const auto& x : docs) {
+            venta(QString::fromLatin1(x.tipo), x.numero, QStringLiteral("JC1"), x.dia, x.dia, QStringLiteral("PENDIENTE"));
+            renglon(QString::fromLatin1(x.tipo), x.numero, QStringLiteral("B%1").arg(x.numero), 1, 10, 0, 1);
+            renglon(QString::fromLatin1(x.tipo), x.numero, QStringLiteral("A%1").arg(x.numero), 2, 10, 0, 1);
+        }
+        FiltrosVentasClientes f = filtros(true);
+        f.desde = d.addDays(-5);
+        f.hasta = d;
+        Hoja h;
+        generar_ventas_clientes(conexion(), h, f);
+        QStringList hoja, base;
+        for (int r = 8; r <= h.filas() && !h.texto(1, r).isEmpty(); ++r) hoja << h.texto(1, r) + QLatin1Char('|') + h.texto(5, r);
+        Recordset rs;
+        rs.abrir(conexion(), QStringLiteral("SELECT e.tipo_doc, e.numero, r.codart FROM renventa r INNER JOIN encventa e ON "
+                                            "e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? AND "
+                                            "e.fecha_emision < ? ORDER BY e.fecha_emision, e.numero, r.id_renglon"),
+                 {f.desde, f.hasta.addDays(1)});
+        for (; !rs.eof(); rs.siguiente())
+            base << rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")) + QLatin1Char('|') +
+                        rs.texto(QStringLiteral("codart"));
+        QCOMPARE(base.size(), 10);
+        QCOMPARE(hoja, base);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (7, 40, 41, 42)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (7, 40, 41, 42)"));
     }
 
     void cobros_del_periodo() {
