@@ -23,6 +23,10 @@ double redondear_lejos_de_cero(double valor, int decimales = 2);
 // Formats a number with a display mask such as "###,###.00", "#,##0.00", "0.00" or "00":
 // regional separators (dot thousands, comma decimals), halves away from zero.
 QString formatear_numero(double valor, const QString& mascara);
+// The number that a_numero reads of formatear_numero(valor, mascara): an amount as a cell shows
+// it in the mask, made a number again (read without the locale machinery where it can be, to the
+// same double).
+double numero_en_mascara(double valor, const QString& mascara);
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
 // A number as an editable box or cell shows it: every significant digit, a decimal comma and no

@@ -21,6 +21,9 @@ namespace {
 
 QColor luz_3d() { return QApplication::palette().color(QPalette::Light); }
 
+// The tag of the change that aligns an amount's cell to the right (modificar_estilo by tag).
+const char kDerecha = 0;
+
 void linea_superior(Hoja& h, int fila, int desde, int hasta)
 {
     for (int c = desde; c <= hasta; ++c)
@@ -36,7 +39,7 @@ void numero_negrita(Hoja& h, int col, int fila)
 }
 
 // The value a number cell receives of an amount shown in the company's amount mask.
-double en_mascara(double v) { return a_numero(formatear_numero(v, empresa().formato_numero)); }
+double en_mascara(double v) { return numero_en_mascara(v, empresa().formato_numero); }
 
 // ---- sales per doctor
 
@@ -153,23 +156,27 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
         vd << medico;
         Recordset rs;
         rs.abrir(docs, vd);
+        // each column's position looked up once for the doctor's rows
+        const auto [k_tipo_doc, k_numero, k_emision, k_vence, k_control, k_status, k_descuento, k_subtotal, k_tiva, k_total,
+                    k_nc] = rs.posiciones_campos({"tipo_doc", "numero", "fecha_emision", "fecha_vence", "numcontrol", "status",
+                                                  "descuento", "subtotal", "tiva", "total", "td_nc"});
+        const int cifras[] = {k_descuento, k_subtotal, k_tiva, k_total};
         for (; !rs.eof(); rs.siguiente()) {
             ++tot.documentos;
             hoja.set_filas(siguiente);
-            const QString status = rs.texto(QStringLiteral("status"));
-            const bool nc = rs.doble(QStringLiteral("td_nc")) != 0;
-            const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
-            const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
-            hoja.escribir_texto(1, siguiente, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-            hoja.escribir_texto(2, siguiente, emision.toString(QStringLiteral("dd/MM/yyyy")));
-            hoja.escribir_texto(3, siguiente, QString::number(rs.entero_largo(QStringLiteral("numcontrol"))));
+            const QString status = a_texto(rs.campo(k_status));
+            const bool nc = a_doble(rs.campo(k_nc)) != 0;
+            const QDate emision = a_fecha(rs.campo(k_emision));
+            const QDate vence = a_fecha(rs.campo(k_vence));
+            hoja.escribir_texto(1, siguiente, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
+            hoja.escribir_texto(2, siguiente, fecha_dma(emision));
+            hoja.escribir_texto(3, siguiente, QString::number(a_entero_largo(rs.campo(k_control))));
             hoja.escribir_texto(4, siguiente, status.toUpper());
             hoja.escribir_texto(5, siguiente, (emision.isValid() && emision == vence) ? QStringLiteral("CONTADO")
                                                                                       : QStringLiteral("CRÉDITO"));
-            const char* campos[] = {"descuento", "subtotal", "tiva", "total"};
             for (int i = 0; i < 4; ++i) {
-                hoja.escribir_numero(6 + i, siguiente, en_mascara(cifra_documento_reporte(rs.doble(QLatin1String(campos[i])), status, nc)));
-                hoja.modificar_estilo(6 + i, siguiente, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                hoja.escribir_numero(6 + i, siguiente, en_mascara(cifra_documento_reporte(a_doble(rs.campo(cifras[i])), status, nc)));
+                hoja.modificar_estilo(6 + i, siguiente, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
             }
             ++siguiente;
         }
@@ -271,9 +278,10 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
                             QStringLiteral(" AND a.cla_id2 IS NOT NULL GROUP BY r.tipo_doc, r.numero, a.cla_id2");
         Recordset rs;
         rs.abrir(sql, v);
+        const auto [k_tipo_doc, k_numero, k_clase, k_monto] = rs.posiciones_campos({"tipo_doc", "numero", "cla_id2", "monto"});
         for (; !rs.eof(); rs.siguiente())
-            por_documento[rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char('|') + rs.texto(QStringLiteral("numero"))]
-                         [rs.entero(QStringLiteral("cla_id2"))] += rs.doble(QStringLiteral("monto"));
+            por_documento[a_texto(rs.campo(k_tipo_doc)) + QLatin1Char('|') + a_texto(rs.campo(k_numero))][a_entero(rs.campo(k_clase))] +=
+                a_doble(rs.campo(k_monto));
     }
     // The classifications of each column: the kind-4 ones with its description.
     std::vector<std::vector<int>> clases_columna(static_cast<size_t>(k));
@@ -308,7 +316,6 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
               k_tipo = pos("tipo"), k_codcli = pos("codcli"), k_razon = pos("razonsocial"), k_total = pos("total"),
               k_subtotal = pos("subtotal"), k_texcenta = pos("texcenta");
     const auto doble = [&](int k) { return a_doble(rs.campo(k)); };
-    static const char kDerecha = 0;
     for (; !rs.eof(); rs.siguiente()) {
         ++res.documentos;
         agregar_fila_hoja(hoja);
@@ -333,8 +340,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         hoja.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));
         hoja.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         hoja.escribir_texto(5, fila, status);
-        hoja.escribir_texto(6, fila, emision.toString(QStringLiteral("dd/MM/yyyy")));
-        hoja.escribir_texto(7, fila, vence.toString(QStringLiteral("dd/MM/yyyy")));
+        hoja.escribir_texto(6, fila, fecha_dma(emision));
+        hoja.escribir_texto(7, fila, fecha_dma(vence));
         hoja.escribir_numero(8, fila, en_mascara(cifra(doble(k_total))));
         hoja.escribir_numero(9, fila, en_mascara(cifra(doble(k_subtotal) + doble(k_texcenta) - terceros_doc)));
         for (int i = 0; i < k; ++i) {
