@@ -15,6 +15,16 @@ namespace morvel {
 
 namespace {
 
+// The year and month of a date as "yyyyMM" writes them, built by hand for the years of four digits
+// (a summary writes one on every line).
+QString anio_mes(const QDate& d) {
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return d.toString(QStringLiteral("yyyyMM"));
+    const int anio = d.year(), mes = d.month();
+    const char16_t t[6] = {char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+                           char16_t(u'0' + anio % 10),   char16_t(u'0' + mes / 10),         char16_t(u'0' + mes % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 6);
+}
+
 // Columns every query yields, in this order.
 enum Col { TipoDoc, Numero, Tipo, Codcli, Porc, Comp, FechaRet, Fecha, Base, Nombre, Concepto, Total, Stndo, Status, Nc };
 
@@ -36,7 +46,7 @@ void leer(Recordset& rs, std::vector<FilaResumenRetencion>& r, bool comprobante_
         const double base = a_doble(rs.campo(Base));
         f.base = cifra_documento_reporte(base, status, nc);
         f.retenido = cifra_documento_reporte(base * f.porcentaje / 100 - f.sustraendo, status, nc);
-        f.comprobante = comprobante_con_mes ? f.fecha_retencion.toString(QStringLiteral("yyyyMM")) + a_texto(rs.campo(Comp))
+        f.comprobante = comprobante_con_mes ? anio_mes(f.fecha_retencion) + a_texto(rs.campo(Comp))
                                             : a_texto(rs.campo(Comp));
         r.push_back(std::move(f));
     }

@@ -142,16 +142,26 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             medicos.emplace_back(rs.entero(QStringLiteral("medico")), rs.texto(QStringLiteral("med_des")));
     }
     const QString letras = QStringLiteral("FGHI");
+    // on MariaDB the dates and the amounts (double columns) come as the server's text, which gives the same values and
+    // spares the driver's conversion of each one
+    const bool como_texto = !conexion().es_sqlite();
+    const auto leida = [&](const char* nombre) {
+        return columna_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
+    const auto fecha_leida = [&](const char* nombre) {
+        return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
     for (const auto& [medico, nombre] : medicos) {
         ++tot.medicos;
         encabezado_medico(hoja, siguiente, QString::number(medico), nombre);
         const int primera = siguiente + 2;
         siguiente = primera;
         QVariantList vd;
-        const QString docs = QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.numcontrol, e.status, "
-                                            "e.descuento, e.subtotal, e.tiva, e.total, t.td_nc FROM encventa e "
-                                            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                            "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo") +
+        const QString docs = QStringLiteral("SELECT e.tipo_doc, e.numero, %1, %2, e.numcontrol, e.status, %3, %4, %5, %6, t.td_nc "
+                                            "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                            "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo")
+                                 .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("descuento"), leida("subtotal"),
+                                      leida("tiva"), leida("total")) +
                              condiciones_medicos(f, vd) + QStringLiteral(" AND e.medico = ? ORDER BY e.fecha_emision");
         vd << medico;
         Recordset rs;
@@ -161,6 +171,8 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
                     k_nc] = rs.posiciones_campos({"tipo_doc", "numero", "fecha_emision", "fecha_vence", "numcontrol", "status",
                                                   "descuento", "subtotal", "tiva", "total", "td_nc"});
         const int cifras[] = {k_descuento, k_subtotal, k_tiva, k_total};
+        // what each column's SUM of the doctor's rows gives: their numbers added from 0 in row order
+        double sumas[] = {0, 0, 0, 0};
         for (; !rs.eof(); rs.siguiente()) {
             ++tot.documentos;
             hoja.set_filas(siguiente);
@@ -175,7 +187,9 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             hoja.escribir_texto(5, siguiente, (emision.isValid() && emision == vence) ? QStringLiteral("CONTADO")
                                                                                       : QStringLiteral("CRÉDITO"));
             for (int i = 0; i < 4; ++i) {
-                hoja.escribir_numero(6 + i, siguiente, en_mascara(cifra_documento_reporte(a_doble(rs.campo(cifras[i])), status, nc)));
+                const double cifra = en_mascara(cifra_documento_reporte(a_doble(rs.campo(cifras[i])), status, nc));
+                hoja.escribir_numero(6 + i, siguiente, cifra);
+                sumas[i] += cifra;
                 hoja.modificar_estilo(6 + i, siguiente, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
             }
             ++siguiente;
@@ -192,7 +206,9 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             else
                 hoja.escribir_numero(col, s, 0);
             numero_negrita(hoja, col, s);
-            *acumulados[i] += hoja.numero(col, s);
+            // (the formula's value without evaluating it: the sheet's first evaluation after a write computes again every
+            // formula above, the totals of every doctor before)
+            *acumulados[i] += s > primera ? sumas[i] : 0.0;
         }
         linea_superior(hoja, s, 6, 9);
         siguiente = s + 2;
@@ -290,6 +306,7 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
             if (t.second == terceros[size_t(i)].second)
                 clases_columna[size_t(i)].push_back(t.first);
 
+    const std::map<int, double> sin_terceros;
     const bool anulados_pedidos = f.status == QLatin1String("ANULADO");
     QVariantList v;
     // on MariaDB the dates and the double columns come as the server's text, which gives the same
@@ -299,10 +316,13 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
     const auto leida = [&](const char* nombre) {
         return columna_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
     };
+    const auto fecha_leida = [&](const char* nombre) {
+        return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
     const QString sql = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, %1, %2, "
                                        "e.status, %3, %4, %5, %6, e.tiva_adi, %7, e.total_islr, "
                                        "%8, e.total_islr2, c.razonsocial, t.td_nc")
-                            .arg(leida("fecha_emision"), leida("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
+                            .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
                                  leida("tiva"), leida("porc_ret_iva"), leida("ret_stndo")) +
                         kOrigenResumen + condiciones_resumen(f, v) +
                         QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero");
@@ -327,7 +347,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         // An annulled document counts zero unless the report asks for the annulled ones.
         const QString estado = anulados_pedidos ? QString() : status;
         const auto cifra = [&](double monto) { return cifra_documento_reporte(monto, estado, nc); };
-        const auto& clases = por_documento.value(tipo_doc + QLatin1Char('|') + numero);
+        const auto hallado = por_documento.constFind(tipo_doc + QLatin1Char('|') + numero);
+        const std::map<int, double>& clases = hallado != por_documento.cend() ? *hallado : sin_terceros;
         double terceros_doc = 0;
         for (const auto& [id, monto] : clases)
             terceros_doc += monto;

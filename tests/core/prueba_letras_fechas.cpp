@@ -290,7 +290,7 @@ private slots:
         for (const char* m : {"###,###.00", "#,##0.00", "0.00", "#,##0", "#.##", "#,##0.00##", "00", "###,###.##"})
             for (const double v : valores) {
                 const QString mascara = QString::fromLatin1(m);
-                const double esperado = a_numero(formatear_numero(v, mascara));
+                const double esperado = morvel::a_numero(formatear_numero(v, mascara));
                 QCOMPARE(QString::number(numero_en_mascara(v, mascara), 'g', 17), QString::number(esperado, 'g', 17));
                 QCOMPARE(std::signbit(numero_en_mascara(v, mascara)), std::signbit(esperado));
             }
