@@ -39,7 +39,7 @@ void agregar_variadas(Conexion& c, int ventas, int concepto) {
         c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_porc, imp_stndo, "
                                   "imp_nro_comp, imp_fecha, imp_base) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                    {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, concepto, 0.1 * (1 + i % 4), i % 5 == 0 ? 0.3 : 0.0,
-                    i % 8 == 0 ? QString() : QStringLiteral("V%1").arg(i), dia, 100.0 / 3 + i});
+                    i % 8 == 0 ? QStringLiteral("") : QStringLiteral("V%1").arg(i), dia, 100.0 / 3 + i});
         const int nv = ventas + 1 + i;
         c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
                                   "subtotal, tiva, piva, total) VALUES (?, ?, ?, ?, 0, 0, ?, ?, 100, 16, 16, ?)"),
