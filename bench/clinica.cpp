@@ -3,6 +3,11 @@
 // each built by its form.
 //   bench_clinica [documents]   (default 20000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes both sheets cell by cell (bench/volcado.h).
+//   MORVEL_BENCH_VARIADAS=1 adds odd rows: patients with Null, empty and accented names, two third
+//   parties of one name, a doctor of an empty name, documents with a Null status, a Null due date,
+//   annulled in small letters, debit notes, non-fiscal ones, shared control numbers and lines of
+//   fractional and negative quantities or of a classification that is no third party.
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"
@@ -24,6 +29,41 @@ using namespace morvel;
 namespace {
 
 const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
+
+void agregar_variadas(Conexion& c, int documentos)
+{
+    c.ejecutar(QStringLiteral("INSERT INTO clasificacion (cla_id, cla_des, cla_cod) VALUES (6, 'Tercero 2', 4), (7, 'Ajena', 2)"));
+    c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, codigo_barra, id, cla_id2) "
+                              "VALUES ('T6', 'Servicio dos', '1', 10, 'A', '', 7, 6), ('AJ', 'Ajeno', '1', 10, 'A', '', 8, 7)"));
+    c.ejecutar(QStringLiteral("INSERT INTO medico (med_id, med_tipo, med_cod, med_des, med_tel1, med_tel2, med_email, med_dir, med_pro) "
+                              "VALUES (51, 'V', '51', '', '', '', '', 'x', 0), (52, 'E', '52', 'Ñáñez Úrsula', '', '', '', 'x', 0)"));
+    const QVariant nombres[] = {QVariant(), QStringLiteral(""), QStringLiteral("Pérez Ñúñez, José"), QStringLiteral("  álvarez  ")};
+    for (int i = 0; i < 4; ++i)
+        c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, razonsocial, codcli) VALUES (?, ?, ?, ?)"),
+                   {i % 2 ? QStringLiteral("J") : QStringLiteral("E"), QStringLiteral("9%1").arg(i), nombres[i], QStringLiteral("X%1").arg(i)});
+    const QString tipos[] = {QStringLiteral("FV"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("NE")};
+    const QVariant estados[] = {QVariant(), QStringLiteral("anulado"), QStringLiteral(""), QStringLiteral("ANULADO"), QStringLiteral("PENDIENTE")};
+    for (int i = 0; i < 60; ++i) {
+        const QDate dia(2025, 3, 1 + i % 31);
+        const QString tipo = tipos[i % 4];
+        const int numero = documentos + 1 + i;
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, fecha_vence, numcontrol, "
+                                  "subtotal, texcenta, tiva, piva, total, descuento, status, medico, contado, inicial, tipo_doca, "
+                                  "numeroa, tiva_adi, porc_ret_iva, total_islr, ret_stndo, total_islr2) "
+                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 16, ?, ?, ?, ?, 0, 0, ?, ?, ?, ?, ?, ?, ?)"),
+                   {tipo, numero, i % 8 < 4 ? (i % 2 ? QStringLiteral("J") : QStringLiteral("E")) : QStringLiteral("V"),
+                    i % 8 < 4 ? QStringLiteral("9%1").arg(i % 4) : QString::number(10000 + i % 500), dia,
+                    i % 7 == 3 ? QVariant() : QVariant(i % 3 ? dia : dia.addDays(30)), 1 + i % 5,  // control numbers shared
+                    i % 9 == 2 ? -70.25 : 70.125, i % 5 == 0 ? QVariant() : QVariant(0.1 * i), 11.22 + i / 7.0, 81.35 + i / 3.0,
+                    i % 6 == 1 ? 2.5 : 0.0, estados[i % 5], i % 10 == 9 ? 52 : 51 - i % 2, tipo, numero, i % 4 == 0 ? 1.6 : 0.0,
+                    i % 3 == 0 ? 75.0 : 0.0, i % 11 == 0 ? 3.5 : 0.0, i % 11 == 0 ? 0.25 : 0.0, i % 13 == 0 ? 1.75 : 0.0});
+        for (const auto& [art, cantidad] : {std::pair{QStringLiteral("T2"), 1.5}, std::pair{QStringLiteral("T6"), i % 2 ? -1.0 : 0.333},
+                                            std::pair{QStringLiteral("AJ"), 2.0}, std::pair{QStringLiteral("T%1").arg(1 + i % 5), 1.0}})
+            c.ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                                      "fecha) VALUES (?, ?, ?, 'x', 'A', ?, 10.1, 16, ?)"),
+                       {tipo, numero, art, cantidad, dia});
+    }
+}
 
 void preparar(Conexion& c, int documentos)
 {
@@ -65,6 +105,8 @@ void preparar(Conexion& c, int documentos)
                                       "fecha) VALUES (?, ?, ?, 'x', 'A', 1, ?, 16, ?)"),
                        {tipo, i + 1, art, precio, dia});
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"))
+        agregar_variadas(c, documentos);
     t.confirmar();
 }
 
@@ -127,6 +169,7 @@ void medir(Conexion& c, const char* backend, int documentos)
         banco::imprimir(backend, "sales per doctor (FrmRMedicos)", banco::medir_ms([&] { f.construir(); }));
         std::printf("%-8s %-50s %10d\n", backend, "  documents", f.totales().documentos);
         std::printf("%-8s %-50s %10d\n", backend, "  doctors", f.totales().medicos);
+        banco::volcar_hoja(f.hoja(), QStringLiteral("%1.medicos%2").arg(QLatin1String(backend)).arg(documentos));
         banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo(c); }));
     }
 }

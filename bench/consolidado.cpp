@@ -2,6 +2,10 @@
 // invoices and 5,000 purchases.
 //   bench_consolidado [sales] [purchases]   (default 20000 5000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the sheets cell by cell (bench/volcado.h).
+//   MORVEL_BENCH_VARIADAS=1 adds odd municipal-tax lines: documents with a Null issue date or
+//   total, parties with empty and accented names, inexact bases, rates and subtrahends, an annulled
+//   purchase in small letters, credit notes and lines of one day and concept in a row.
 #include "banco.h"
 #include "volcado.h"
 #include "core/hoja/hoja.h"
@@ -18,6 +22,36 @@
 using namespace morvel;
 
 namespace {
+
+void agregar_variadas(Conexion& c, int ventas, int concepto) {
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PX1', 'J', '', ''), "
+                              "('PX2', 'V', '3001', 'Muñoz Ñáñez, José'), ('PX3', '', '3002', NULL)"));
+    c.ejecutar(QStringLiteral("INSERT INTO clientes (tipo, codigo, nombre) VALUES ('E', '4001', 'Peña Álvarez'), ('J', '4002', '')"));
+    for (int i = 0; i < 40; ++i) {
+        const QDate dia(2025, 3, 1 + i % 5);
+        const QString prov = QStringLiteral("PX%1").arg(1 + i % 3), numero = QStringLiteral("X%1").arg(i);
+        const bool nc = i % 4 == 1;
+        c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, status, fecha_emision, "
+                                  "fecha_declaracion, subtotal, total, tiva, piva) VALUES (?, ?, ?, 'J', ?, ?, ?, ?, 100, ?, 16, 16)"),
+                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, QStringLiteral("%1").arg(3000 + i % 3),
+                    i % 6 == 2 ? QStringLiteral("anulado") : QString(), i % 7 == 3 ? QVariant() : QVariant(dia), dia,
+                    i % 9 == 4 ? QVariant() : QVariant(116.0 / 3 + i)});
+        c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_porc, imp_stndo, "
+                                  "imp_nro_comp, imp_fecha, imp_base) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {nc ? QStringLiteral("DC") : QStringLiteral("FC"), numero, prov, concepto, 0.1 * (1 + i % 4), i % 5 == 0 ? 0.3 : 0.0,
+                    i % 8 == 0 ? QStringLiteral("") : QStringLiteral("V%1").arg(i), dia, 100.0 / 3 + i});
+        const int nv = ventas + 1 + i;
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
+                                  "subtotal, tiva, piva, total) VALUES (?, ?, ?, ?, 0, 0, ?, ?, 100, 16, 16, ?)"),
+                   {nc ? QStringLiteral("NC") : QStringLiteral("FV"), nv, i % 2 ? QStringLiteral("J") : QStringLiteral("E"),
+                    i % 2 ? QStringLiteral("4002") : QStringLiteral("4001"), i % 6 == 2 ? QStringLiteral("ANULADO") : QString(),
+                    i % 7 == 3 ? QVariant() : QVariant(dia), i % 9 == 4 ? QVariant() : QVariant(116.0 / 7 + i)});
+        c.ejecutar(QStringLiteral("INSERT INTO imp_mun (imp_td, imp_nro, imp_ret, imp_porc, imp_stndo, imp_nro_comp, imp_fecha, "
+                                  "imp_base) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {nc ? QStringLiteral("NC") : QStringLiteral("FV"), nv, concepto, 0.7, i % 3 == 0 ? 0.01 : 0.0, QStringLiteral("W%1").arg(i),
+                    dia, 200.0 / 3 + i});
+    }
+}
 
 void preparar(Conexion& c, int ventas, int compras) {
     crear_estructura_empresa(c);
@@ -77,6 +111,8 @@ void preparar(Conexion& c, int ventas, int compras) {
                                   "imp_nro_comp, imp_fecha, imp_base) VALUES ('FC', ?, ?, ?, 1, 0, ?, ?, 1000)"),
                    {numero, prov, concepto, QStringLiteral("%1").arg(i, 8, 10, QLatin1Char('0')), dia});
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"))
+        agregar_variadas(c, ventas, concepto);
     t.confirmar();
 }
 

@@ -422,6 +422,35 @@ QString formatear_numero(double valor, const QString& mascara)
     return res;
 }
 
+double numero_en_mascara(double valor, const QString& mascara)
+{
+    const QString s = formatear_numero(valor, mascara);
+    // a text with a comma, as a_numero reads it: its thousands dots left out and the comma as the
+    // point; both read the decimal text to the nearest double
+    if (s.contains(QLatin1Char(','))) {
+        char b[64];
+        std::size_t n = 0;
+        bool simple = true;
+        for (const QChar c : s) {
+            const char16_t ch = c.unicode();
+            if (ch == u'.')
+                continue;
+            if (n == sizeof b || !((ch >= u'0' && ch <= u'9') || ch == u'-' || ch == u',')) {
+                simple = false;
+                break;
+            }
+            b[n++] = ch == u',' ? '.' : char(ch);
+        }
+        double d = 0;
+        if (simple) {
+            const std::from_chars_result r = std::from_chars(b, b + n, d);
+            if (r.ec == std::errc() && r.ptr == b + n)
+                return d;
+        }
+    }
+    return a_numero(s);
+}
+
 namespace {
 
 // A whole number of at most 15 digits with an optional sign, the form most fields of a file

@@ -35,6 +35,10 @@ private:
     QString mascara_;
     QHash<quint64, QString> textos_;  // by the value's bits
 };
+// The number that a_numero reads of formatear_numero(valor, mascara): an amount as a cell shows
+// it in the mask, made a number again (read without the locale machinery where it can be, to the
+// same double).
+double numero_en_mascara(double valor, const QString& mascara);
 // Formats with a number of decimals and thousands separators ("1.234,56").
 QString formatear_decimales(double valor, int decimales = 2);
 // A number as an editable box or cell shows it: every significant digit, a decimal comma and no

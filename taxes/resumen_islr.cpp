@@ -6,6 +6,7 @@
 #include "core/numeros.h"
 #include "core/rutinas/reportes.h"
 #include "core/sesion.h"
+#include "core/valores.h"
 
 #include <QVariantList>
 
@@ -236,8 +237,8 @@ void escribir_encabezado_resumen_islr(Hoja& h) {
 void escribir_fila_resumen_islr(Hoja& h, int fila, const FilaResumenIslr& r) {
     h.set_filas(fila);
     const QString& mascara = empresa().formato_numero;
-    h.escribir_texto(1, fila, r.fecha_documento.toString(QStringLiteral("dd/MM/yyyy")));
-    h.escribir_texto(2, fila, r.fecha_islr.toString(QStringLiteral("dd/MM/yyyy")));
+    h.escribir_texto(1, fila, fecha_dma(r.fecha_documento));
+    h.escribir_texto(2, fila, fecha_dma(r.fecha_islr));
     h.escribir_texto(3, fila, r.rif.trimmed().isEmpty() ? QStringLiteral("SIN RIF") : r.rif);
     h.escribir_texto(4, fila, r.nombre);
     h.escribir_texto(5, fila, r.documento);
@@ -248,8 +249,10 @@ void escribir_fila_resumen_islr(Hoja& h, int fila, const FilaResumenIslr& r) {
     h.escribir_texto(10, fila, r.comprobante);
     const int ultima = h.columnas() >= 11 ? 11 : 10;  // the summaries without a supplier column end at 10
     if (ultima == 11) h.escribir_texto(11, fila, r.proveedor);
-    for (int c = 6; c <= 9; ++c) h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
-    for (int c = 10; c <= ultima; ++c) h.modificar_estilo(c, fila, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+    // (each cell's aligned style worked out once per style of the sheet)
+    static const char derecha = 0, centro = 0;
+    for (int c = 6; c <= 9; ++c) h.modificar_estilo(c, fila, &derecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+    for (int c = 10; c <= ultima; ++c) h.modificar_estilo(c, fila, &centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
 }
 
 void escribir_total_resumen_islr(Hoja& h, int fila, double total_base, double total_retenido) {

@@ -15,6 +15,16 @@ namespace morvel {
 
 namespace {
 
+// The year and month of a date as "yyyyMM" writes them, built by hand for the years of four digits
+// (a summary writes one on every line).
+QString anio_mes(const QDate& d) {
+    if (!d.isValid() || d.year() < 1000 || d.year() > 9999) return d.toString(QStringLiteral("yyyyMM"));
+    const int anio = d.year(), mes = d.month();
+    const char16_t t[6] = {char16_t(u'0' + anio / 1000), char16_t(u'0' + anio / 100 % 10), char16_t(u'0' + anio / 10 % 10),
+                           char16_t(u'0' + anio % 10),   char16_t(u'0' + mes / 10),         char16_t(u'0' + mes % 10)};
+    return QString(reinterpret_cast<const QChar*>(t), 6);
+}
+
 // Columns every query yields, in this order.
 enum Col { TipoDoc, Numero, Tipo, Codcli, Porc, Comp, FechaRet, Fecha, Base, Nombre, Concepto, Total, Stndo, Status, Nc };
 
@@ -36,7 +46,7 @@ void leer(Recordset& rs, std::vector<FilaResumenRetencion>& r, bool comprobante_
         const double base = a_doble(rs.campo(Base));
         f.base = cifra_documento_reporte(base, status, nc);
         f.retenido = cifra_documento_reporte(base * f.porcentaje / 100 - f.sustraendo, status, nc);
-        f.comprobante = comprobante_con_mes ? f.fecha_retencion.toString(QStringLiteral("yyyyMM")) + a_texto(rs.campo(Comp))
+        f.comprobante = comprobante_con_mes ? anio_mes(f.fecha_retencion) + a_texto(rs.campo(Comp))
                                             : a_texto(rs.campo(Comp));
         r.push_back(std::move(f));
     }
@@ -98,10 +108,20 @@ std::vector<FilaResumenRetencion> filas_resumen_islr2(const FiltroResumenRetenci
 std::vector<FilaResumenRetencion> filas_resumen_impuestos_municipales(const FiltroResumenRetencion& f) {
     QString sql;
     QVariantList v{f.desde, dia_siguiente(f.hasta)};
+    // on MariaDB the dates and the amounts (double columns) read as the server's texts, which give
+    // the same values for a part of the driver's work on each
+    const bool como_texto = !conexion().es_sqlite();
+    const QString columnas =
+        QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, %1, m.imp_nro_comp, %2, %3, %4, b.nombre, d.ret_descripcion, "
+                       "%5, %6, a.status, t.td_nc ")
+            .arg(columna_leida(QStringLiteral("m.imp_porc"), QStringLiteral("imp_porc"), como_texto),
+                 columna_fecha_leida(QStringLiteral("m.imp_fecha"), QStringLiteral("imp_fecha"), como_texto),
+                 columna_fecha_leida(QStringLiteral("a.fecha_emision"), QStringLiteral("fecha_emision"), como_texto),
+                 columna_leida(QStringLiteral("m.imp_base"), QStringLiteral("imp_base"), como_texto),
+                 columna_leida(QStringLiteral("a.total"), QStringLiteral("total"), como_texto),
+                 columna_leida(QStringLiteral("m.imp_stndo"), QStringLiteral("imp_stndo"), como_texto));
     if (f.compras) {
-        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
-                             "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status, t.td_nc "
-                             "FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
+        sql = columnas + QStringLiteral("FROM imp_mun m INNER JOIN enccompra a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro_fc "
                              "AND a.codprov = m.imp_codprov INNER JOIN proveedor b ON b.codprov = a.codprov "
                              "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
                              "WHERE m.imp_codprov <> '' AND m.imp_fecha >= ? AND m.imp_fecha < ? ");
@@ -110,9 +130,7 @@ std::vector<FilaResumenRetencion> filas_resumen_impuestos_municipales(const Filt
             v << f.codigo.trimmed();
         }
     } else {
-        sql = QStringLiteral("SELECT a.tipo_doc, a.numero, a.tipo, a.codcli, m.imp_porc, m.imp_nro_comp, m.imp_fecha, "
-                             "a.fecha_emision, m.imp_base, b.nombre, d.ret_descripcion, a.total, m.imp_stndo, a.status, t.td_nc "
-                             "FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
+        sql = columnas + QStringLiteral("FROM imp_mun m INNER JOIN encventa a ON a.tipo_doc = m.imp_td AND a.numero = m.imp_nro "
                              "INNER JOIN clientes b ON b.tipo = a.tipo AND b.codigo = a.codcli "
                              "INNER JOIN ret_islr d ON d.ret_id = m.imp_ret LEFT JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
                              "WHERE m.imp_codprov IS NULL AND m.imp_fecha >= ? AND m.imp_fecha < ? ");

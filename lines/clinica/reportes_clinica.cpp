@@ -21,6 +21,9 @@ namespace {
 
 QColor luz_3d() { return QApplication::palette().color(QPalette::Light); }
 
+// The tag of the change that aligns an amount's cell to the right (modificar_estilo by tag).
+const char kDerecha = 0;
+
 void linea_superior(Hoja& h, int fila, int desde, int hasta)
 {
     for (int c = desde; c <= hasta; ++c)
@@ -36,7 +39,7 @@ void numero_negrita(Hoja& h, int col, int fila)
 }
 
 // The value a number cell receives of an amount shown in the company's amount mask.
-double en_mascara(double v) { return a_numero(formatear_numero(v, empresa().formato_numero)); }
+double en_mascara(double v) { return numero_en_mascara(v, empresa().formato_numero); }
 
 // ---- sales per doctor
 
@@ -139,37 +142,55 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             medicos.emplace_back(rs.entero(QStringLiteral("medico")), rs.texto(QStringLiteral("med_des")));
     }
     const QString letras = QStringLiteral("FGHI");
+    // on MariaDB the dates and the amounts (double columns) come as the server's text, which gives the same values and
+    // spares the driver's conversion of each one
+    const bool como_texto = !conexion().es_sqlite();
+    const auto leida = [&](const char* nombre) {
+        return columna_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
+    const auto fecha_leida = [&](const char* nombre) {
+        return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
     for (const auto& [medico, nombre] : medicos) {
         ++tot.medicos;
         encabezado_medico(hoja, siguiente, QString::number(medico), nombre);
         const int primera = siguiente + 2;
         siguiente = primera;
         QVariantList vd;
-        const QString docs = QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.fecha_vence, e.numcontrol, e.status, "
-                                            "e.descuento, e.subtotal, e.tiva, e.total, t.td_nc FROM encventa e "
-                                            "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                            "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo") +
+        const QString docs = QStringLiteral("SELECT e.tipo_doc, e.numero, %1, %2, e.numcontrol, e.status, %3, %4, %5, %6, t.td_nc "
+                                            "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                            "INNER JOIN clientes c ON c.codigo = e.codcli AND c.tipo = e.tipo")
+                                 .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("descuento"), leida("subtotal"),
+                                      leida("tiva"), leida("total")) +
                              condiciones_medicos(f, vd) + QStringLiteral(" AND e.medico = ? ORDER BY e.fecha_emision");
         vd << medico;
         Recordset rs;
         rs.abrir(docs, vd);
+        // each column's position looked up once for the doctor's rows
+        const auto [k_tipo_doc, k_numero, k_emision, k_vence, k_control, k_status, k_descuento, k_subtotal, k_tiva, k_total,
+                    k_nc] = rs.posiciones_campos({"tipo_doc", "numero", "fecha_emision", "fecha_vence", "numcontrol", "status",
+                                                  "descuento", "subtotal", "tiva", "total", "td_nc"});
+        const int cifras[] = {k_descuento, k_subtotal, k_tiva, k_total};
+        // what each column's SUM of the doctor's rows gives: their numbers added from 0 in row order
+        double sumas[] = {0, 0, 0, 0};
         for (; !rs.eof(); rs.siguiente()) {
             ++tot.documentos;
             hoja.set_filas(siguiente);
-            const QString status = rs.texto(QStringLiteral("status"));
-            const bool nc = rs.doble(QStringLiteral("td_nc")) != 0;
-            const QDate emision = rs.fecha(QStringLiteral("fecha_emision"));
-            const QDate vence = rs.fecha(QStringLiteral("fecha_vence"));
-            hoja.escribir_texto(1, siguiente, rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")));
-            hoja.escribir_texto(2, siguiente, emision.toString(QStringLiteral("dd/MM/yyyy")));
-            hoja.escribir_texto(3, siguiente, QString::number(rs.entero_largo(QStringLiteral("numcontrol"))));
+            const QString status = a_texto(rs.campo(k_status));
+            const bool nc = a_doble(rs.campo(k_nc)) != 0;
+            const QDate emision = a_fecha(rs.campo(k_emision));
+            const QDate vence = a_fecha(rs.campo(k_vence));
+            hoja.escribir_texto(1, siguiente, a_texto(rs.campo(k_tipo_doc)) + QLatin1Char(' ') + a_texto(rs.campo(k_numero)));
+            hoja.escribir_texto(2, siguiente, fecha_dma(emision));
+            hoja.escribir_texto(3, siguiente, QString::number(a_entero_largo(rs.campo(k_control))));
             hoja.escribir_texto(4, siguiente, status.toUpper());
             hoja.escribir_texto(5, siguiente, (emision.isValid() && emision == vence) ? QStringLiteral("CONTADO")
                                                                                       : QStringLiteral("CRÉDITO"));
-            const char* campos[] = {"descuento", "subtotal", "tiva", "total"};
             for (int i = 0; i < 4; ++i) {
-                hoja.escribir_numero(6 + i, siguiente, en_mascara(cifra_documento_reporte(rs.doble(QLatin1String(campos[i])), status, nc)));
-                hoja.modificar_estilo(6 + i, siguiente, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
+                const double cifra = en_mascara(cifra_documento_reporte(a_doble(rs.campo(cifras[i])), status, nc));
+                hoja.escribir_numero(6 + i, siguiente, cifra);
+                sumas[i] += cifra;
+                hoja.modificar_estilo(6 + i, siguiente, &kDerecha, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Derecha; });
             }
             ++siguiente;
         }
@@ -185,7 +206,9 @@ TotalesReporteMedicos llenar_reporte_medicos(Hoja& hoja, const FiltroReporteMedi
             else
                 hoja.escribir_numero(col, s, 0);
             numero_negrita(hoja, col, s);
-            *acumulados[i] += hoja.numero(col, s);
+            // (the formula's value without evaluating it: the sheet's first evaluation after a write computes again every
+            // formula above, the totals of every doctor before)
+            *acumulados[i] += s > primera ? sumas[i] : 0.0;
         }
         linea_superior(hoja, s, 6, 9);
         siguiente = s + 2;
@@ -271,9 +294,10 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
                             QStringLiteral(" AND a.cla_id2 IS NOT NULL GROUP BY r.tipo_doc, r.numero, a.cla_id2");
         Recordset rs;
         rs.abrir(sql, v);
+        const auto [k_tipo_doc, k_numero, k_clase, k_monto] = rs.posiciones_campos({"tipo_doc", "numero", "cla_id2", "monto"});
         for (; !rs.eof(); rs.siguiente())
-            por_documento[rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char('|') + rs.texto(QStringLiteral("numero"))]
-                         [rs.entero(QStringLiteral("cla_id2"))] += rs.doble(QStringLiteral("monto"));
+            por_documento[a_texto(rs.campo(k_tipo_doc)) + QLatin1Char('|') + a_texto(rs.campo(k_numero))][a_entero(rs.campo(k_clase))] +=
+                a_doble(rs.campo(k_monto));
     }
     // The classifications of each column: the kind-4 ones with its description.
     std::vector<std::vector<int>> clases_columna(static_cast<size_t>(k));
@@ -282,6 +306,7 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
             if (t.second == terceros[size_t(i)].second)
                 clases_columna[size_t(i)].push_back(t.first);
 
+    const std::map<int, double> sin_terceros;
     const bool anulados_pedidos = f.status == QLatin1String("ANULADO");
     QVariantList v;
     // on MariaDB the dates and the double columns come as the server's text, which gives the same
@@ -291,10 +316,13 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
     const auto leida = [&](const char* nombre) {
         return columna_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
     };
+    const auto fecha_leida = [&](const char* nombre) {
+        return columna_fecha_leida(QStringLiteral("e.") + QLatin1String(nombre), QLatin1String(nombre), como_texto);
+    };
     const QString sql = QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.numcontrol, %1, %2, "
                                        "e.status, %3, %4, %5, %6, e.tiva_adi, %7, e.total_islr, "
                                        "%8, e.total_islr2, c.razonsocial, t.td_nc")
-                            .arg(leida("fecha_emision"), leida("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
+                            .arg(fecha_leida("fecha_emision"), fecha_leida("fecha_vence"), leida("subtotal"), leida("texcenta"), leida("total"),
                                  leida("tiva"), leida("porc_ret_iva"), leida("ret_stndo")) +
                         kOrigenResumen + condiciones_resumen(f, v) +
                         QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero");
@@ -308,7 +336,6 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
               k_tipo = pos("tipo"), k_codcli = pos("codcli"), k_razon = pos("razonsocial"), k_total = pos("total"),
               k_subtotal = pos("subtotal"), k_texcenta = pos("texcenta");
     const auto doble = [&](int k) { return a_doble(rs.campo(k)); };
-    static const char kDerecha = 0;
     for (; !rs.eof(); rs.siguiente()) {
         ++res.documentos;
         agregar_fila_hoja(hoja);
@@ -320,7 +347,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         // An annulled document counts zero unless the report asks for the annulled ones.
         const QString estado = anulados_pedidos ? QString() : status;
         const auto cifra = [&](double monto) { return cifra_documento_reporte(monto, estado, nc); };
-        const auto& clases = por_documento.value(tipo_doc + QLatin1Char('|') + numero);
+        const auto hallado = por_documento.constFind(tipo_doc + QLatin1Char('|') + numero);
+        const std::map<int, double>& clases = hallado != por_documento.cend() ? *hallado : sin_terceros;
         double terceros_doc = 0;
         for (const auto& [id, monto] : clases)
             terceros_doc += monto;
@@ -333,8 +361,8 @@ ResultadoResumenClinica llenar_resumen_ventas_clinica(Hoja& hoja, const FiltroRe
         hoja.escribir_texto(3, fila, a_texto(rs.campo(k_razon)));
         hoja.escribir_texto(4, fila, emision == vence ? QStringLiteral("Contado") : QStringLiteral("Crédito"));
         hoja.escribir_texto(5, fila, status);
-        hoja.escribir_texto(6, fila, emision.toString(QStringLiteral("dd/MM/yyyy")));
-        hoja.escribir_texto(7, fila, vence.toString(QStringLiteral("dd/MM/yyyy")));
+        hoja.escribir_texto(6, fila, fecha_dma(emision));
+        hoja.escribir_texto(7, fila, fecha_dma(vence));
         hoja.escribir_numero(8, fila, en_mascara(cifra(doble(k_total))));
         hoja.escribir_numero(9, fila, en_mascara(cifra(doble(k_subtotal) + doble(k_texcenta) - terceros_doc)));
         for (int i = 0; i < k; ++i) {

@@ -273,6 +273,28 @@ private slots:
             QCOMPARE(formatear_numero(k.valor, QString::fromLatin1(k.mascara)), QString::fromLatin1(k.texto));
         QCOMPARE(formatear_decimales(1234.5), QStringLiteral("1.234,50"));
     }
+    // An amount made a number again through its mask: the value a_numero reads of the mask's
+    // text, to the bit, under masks with and without a leading zero, optional decimals (whose text
+    // may lose its comma), no decimals, and for signs, halves, large and tiny values.
+    void numero_en_mascara_como_su_texto()
+    {
+        QRandomGenerator g(20261221);
+        std::vector<double> valores{0, -0.0, 0.5, -0.5, -0.004, -0.005, 1.005, 2.675, 1234.565, -1234567.891, 9999999999999.99,
+                                    12345678901234.5, 1e20, -1e20, 1e-7, 0.1 + 0.2, 81.2 + 1 / 3.0, 1000};
+        for (int i = 0; i < 3000; ++i) {
+            double v = std::ldexp(g.generateDouble(), int(g.bounded(50)) - 10);
+            if (i % 3 == 0) v = std::round(v * 200) / 200;
+            if (i % 2 == 0) v = -v;
+            valores.push_back(v);
+        }
+        for (const char* m : {"###,###.00", "#,##0.00", "0.00", "#,##0", "#.##", "#,##0.00##", "00", "###,###.##"})
+            for (const double v : valores) {
+                const QString mascara = QString::fromLatin1(m);
+                const double esperado = morvel::a_numero(formatear_numero(v, mascara));
+                QCOMPARE(QString::number(numero_en_mascara(v, mascara), 'g', 17), QString::number(esperado, 'g', 17));
+                QCOMPARE(std::signbit(numero_en_mascara(v, mascara)), std::signbit(esperado));
+            }
+    }
     // Amounts with their decimals: points every three digits of the whole part from the right,
     // the sign of a value that stays below zero once rounded, a carry that adds a group.
     void decimales_agrupados()

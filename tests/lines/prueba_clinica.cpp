@@ -939,6 +939,15 @@ private slots:
         QCOMPARE(h.numero(9, 19), 174.0);
         QCOMPARE(t.total, 174.0);
         QCOMPARE(t.documentos, 4);
+        // each grand total is what the doctors' SUM formulas give, added in their order, to the bit
+        // (the subtotals and taxes are not whole)
+        const auto bits = [](double x) { return QString::number(x, 'g', 17); };
+        const double TotalesReporteMedicos::*campos[] = {&TotalesReporteMedicos::descuento, &TotalesReporteMedicos::subtotal,
+                                                         &TotalesReporteMedicos::iva, &TotalesReporteMedicos::total};
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(h.es_formula(6 + i, 11) && h.es_formula(6 + i, 16));
+            QCOMPARE(bits(t.*campos[i]), bits(0.0 + h.numero(6 + i, 11) + h.numero(6 + i, 16)));
+        }
         // the form: a doctor typed by hand filters the build and is emptied by it
         FrmRMedicos r;
         r.DTPDesde->setDate(QDate(2026, 3, 1));

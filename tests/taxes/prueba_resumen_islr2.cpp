@@ -114,11 +114,24 @@ private slots:
         QCOMPARE(mc[0].comprobante, QStringLiteral("20240600012"));
         QCOMPARE(mc[0].concepto, QStringLiteral("Municipal"));
         QCOMPARE_MONTO(mc[0].retenido, 4);
+        // the dates, amounts and rate as stored, to the bit, on both back ends (read as the server's
+        // text on MariaDB); the purchase's issue date a date-time
+        QCOMPARE(mc[0].fecha, QDate(2024, 6, 9));
+        QCOMPARE(mc[0].fecha_retencion, QDate(2024, 6, 15));
+        QCOMPARE(mc[0].rif, QStringLiteral("J 11"));
+        QCOMPARE(mc[0].nombre, QStringLiteral("PROV R"));
+        QCOMPARE(QString::number(mc[0].total, 'g', 17), QStringLiteral("1160"));
+        QCOMPARE(QString::number(mc[0].porcentaje, 'g', 17), QStringLiteral("0.5"));
+        QCOMPARE(QString::number(mc[0].sustraendo, 'g', 17), QStringLiteral("1"));
+        QCOMPARE(QString::number(mc[0].base, 'g', 17), QStringLiteral("1000"));
         QCOMPARE(mc[1].documento, QStringLiteral("FC R4"));
         const auto mv = filas_resumen_impuestos_municipales(filtro(false));
         QCOMPARE(mv.size(), size_t(1));
         QCOMPARE(mv[0].comprobante, QStringLiteral("S-M"));
         QCOMPARE_MONTO(mv[0].retenido, 20);
+        QCOMPARE(mv[0].fecha, QDate(2024, 6, 19));
+        QCOMPARE(mv[0].fecha_retencion, QDate(2024, 6, 21));
+        QCOMPARE(QString::number(mv[0].total, 'g', 17), QStringLiteral("2320"));
 
         Hoja h;
         escribir_encabezado_resumen_retencion(h, true);
