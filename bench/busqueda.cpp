@@ -3,7 +3,11 @@
 // article search listings, each beside its raw SQL floor (a bare SELECT with the search's own
 // condition), at the size asked and at ten times fewer rows.
 //   bench_busqueda [articles]   (default 100000)
+//   MORVEL_BENCH_HUELLA=1 prints the md5 of every listing's rows (each column, price to the bit), to
+//   compare two builds; MORVEL_BENCH_VARIADAS=1 adds a few odd articles the listings find (accented
+//   and mixed-case codes, Null and empty texts, an inactive one, a kit, movements with batch prices).
 #include "banco.h"
+#include "core/ajustes_empresa.h"
 #include "core/db/busqueda_texto.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
@@ -14,6 +18,9 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+
+#include <cstring>
 
 using namespace morvel;
 
@@ -58,6 +65,45 @@ void poblar(Conexion& c, int articulos)
     banco::refrescar_estadisticas(c, {"articulos", "enc_mov_inv", "det_mov_inv", "clientes"});
 }
 
+// Odd articles that the description search "MODELO 976" finds.
+void poblar_variadas(Conexion& c)
+{
+    const QDate ayer = hoy().addDays(-1);
+    Transaccion t(c);
+    c.ejecutar("INSERT INTO articulos (codigo, descripcion, caracteristica, referencias, codigo_barra, precio, precio2, venta, inactivo, "
+               "descuento, foto, id) VALUES ('ÁRT-ñ1', 'producto ñandú MODELO 976', '', 'R1;R2', '', 12.345, 1, -1, 0, 0, '', 900001), "
+               "('art-Mix', 'Modelo 976 minúsculas', '', '', '', 0, 0, -1, 0, 0, '', 900002), "
+               "('ZZ-INACT', 'MODELO 976 INACTIVO', 'x', '', '', 5, 0, -1, -1, 0, '', 900003), "
+               "('KIT-976', 'KIT MODELO 976', '', '', '', 7.25, 0, -1, 0, 0, '', 900004)");
+    c.ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('KIT-976', 'ÁRT-ñ1', 2)");
+    c.ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (2001, 900, 1, ?, -1), "
+               "(2002, 900, -1, ?, -1), (2003, 900, 1, ?, 0)",
+               {ayer, ayer, ayer});
+    c.ejecutar("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_id_ubicacion, "
+               "mid_precio_vta, mid_nro_lote) VALUES (2001, 900, 1, 'ÁRT-ñ1', 2.5, 900, 9.75, 'L1'), "
+               "(2001, 900, 1, 'art-Mix', 1, 900, 0, NULL), (2002, 900, -1, 'art-Mix', 3, 900, 0, NULL), "
+               "(2001, 900, 1, 'ZZ-INACT', 4, 900, 0, ''), (2003, 900, 1, 'ÁRT-ñ1', 1, 900, 0, NULL)");
+    t.confirmar();
+}
+
+// The md5 of a listing's rows: every column, the amounts to the bit.
+QByteArray huella(const std::vector<FilaArticulo>& filas)
+{
+    QCryptographicHash h(QCryptographicHash::Md5);
+    const auto bits = [](double d) {
+        quint64 b;
+        std::memcpy(&b, &d, 8);
+        return QByteArray::number(b, 16);
+    };
+    for (const FilaArticulo& f : filas) {
+        for (const QString& t : {f.codigo, f.descripcion, f.almacen, f.disp, f.ubicacion, f.id_ubicacion, f.lote, f.vence})
+            h.addData((t.isNull() ? QStringLiteral("<null>") : t).toUtf8() + '|');
+        h.addData(bits(f.existencia) + '|' + bits(f.total) + '|' + (f.precio ? bits(*f.precio) : QByteArray("-")) + '|' +
+                  QByteArray::number(int(f.rojo)) + QByteArray::number(int(f.kit)) + '\n');
+    }
+    return h.result().toHex();
+}
+
 int contar_catalogo(int tipo, const QString& texto)
 {
     ParametrosBusqueda p;
@@ -81,13 +127,36 @@ void medir(const char* nombre, int articulos)
     }));
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 artículos, %2 líneas, %3 clientes").arg(articulos).arg(2 * articulos).arg(articulos / 2)),
                     banco::medir_ms([&] { poblar(c, articulos); }));
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"))
+        poblar_variadas(c);
+    const bool huellas = !qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA");
+    // the rows of the listings with the options `o`, by both sides, lots, negative stock and every article
+    const auto huellas_listados = [&](const OpcionesListado& base) {
+        if (!huellas)
+            return;
+        for (int k = 0; k < 7; ++k) {
+            OpcionesListado x = base;
+            x.ventas = k != 1;
+            x.lotes = k == 2 || k == 6;
+            const short lotes = empresa().empresa_lotes;
+            if (k == 6)
+                empresa().empresa_lotes = -1;  // the batches' sale prices count
+            x.negativa = k == 3;
+            x.todos = k == 4;
+            if (k == 5)
+                x.todos_movimientos = true;
+            std::printf("%-8s huella %s  existencias %s %d\n", nombre, huella(listar_existencias(x)).constData(), qPrintable(x.texto), k);
+            std::printf("%-8s huella %s  rápido %s %d\n", nombre, huella(listar_articulos(x)).constData(), qPrintable(x.texto), k);
+            empresa().empresa_lotes = lotes;
+        }
+    };
     int n = 0;
     // The raw floor of each search: a bare SELECT of the rows it finds, with its condition (the
     // text contained in any of the searched columns, which no index serves).
     const auto suelo = [&](const QString& sql, const QStringList& columnas, const QString& texto, const QString& resto = {}) {
         QVariantList v;
         const QString donde = condicion_like(columnas, patron_contiene(texto), v);
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::leer_filas(c, sql + donde + resto, v); }));
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::leer_filas(c, sql + donde + resto, v); }));
     };
     const QString articulos_sql = QStringLiteral("SELECT codigo, descripcion FROM articulos WHERE ");
     const QStringList columnas_articulos{QStringLiteral("codigo"), QStringLiteral("descripcion"), QStringLiteral("caracteristica"),
@@ -96,17 +165,17 @@ void medir(const char* nombre, int articulos)
     const QStringList columnas_clientes{QStringLiteral("codcli"), QStringLiteral("codigo"), QStringLiteral("nombre"),
                                         QStringLiteral("razonsocial")};
     banco::imprimir(nombre, "artículos por código (ART054321)",
-                    banco::medir_ms([&] { n = contar_catalogo(1, "ART054321"); }));
+                    banco::medir_mediana_ms([&] { n = contar_catalogo(1, "ART054321"); }));
     suelo(articulos_sql, columnas_articulos, QStringLiteral("ART054321"), QStringLiteral(" ORDER BY codigo"));
     banco::imprimir(nombre, "artículos por descripción (MODELO 976)",
-                    banco::medir_ms([&] { n = contar_catalogo(1, "MODELO 976"); }));
+                    banco::medir_mediana_ms([&] { n = contar_catalogo(1, "MODELO 976"); }));
     suelo(articulos_sql, columnas_articulos, QStringLiteral("MODELO 976"), QStringLiteral(" ORDER BY codigo"));
-    banco::imprimir(nombre, "clientes por número (10043210)", banco::medir_ms([&] { n = contar_catalogo(2, "10043210"); }));
+    banco::imprimir(nombre, "clientes por número (10043210)", banco::medir_mediana_ms([&] { n = contar_catalogo(2, "10043210"); }));
     suelo(clientes_sql, columnas_clientes, QStringLiteral("10043210"), QStringLiteral(" ORDER BY codigo"));
     banco::imprimir(nombre, "clientes por nombre (CLIENTE 4321)",
-                    banco::medir_ms([&] { n = contar_catalogo(2, "CLIENTE 4321"); }));
+                    banco::medir_mediana_ms([&] { n = contar_catalogo(2, "CLIENTE 4321"); }));
     suelo(clientes_sql, columnas_clientes, QStringLiteral("CLIENTE 4321"), QStringLiteral(" ORDER BY codigo"));
-    banco::imprimir(nombre, "clientes por código de cliente (C4321)", banco::medir_ms([&] { n = contar_catalogo(28, "C4321"); }));
+    banco::imprimir(nombre, "clientes por código de cliente (C4321)", banco::medir_mediana_ms([&] { n = contar_catalogo(28, "C4321"); }));
     suelo(clientes_sql, columnas_clientes, QStringLiteral("C4321"), QStringLiteral(" ORDER BY codcli"));
     // the listings add each article's stock: the movement lines of the articles found, summed
     const QString con_existencia = QStringLiteral(
@@ -121,18 +190,19 @@ void medir(const char* nombre, int articulos)
     o.ventas = true;
     o.texto = "ART054321";
     banco::imprimir(nombre, "listado rápido con existencia, por código",
-                    banco::medir_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
+                    banco::medir_mediana_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
     suelo(con_existencia, columnas_listado, o.texto, agrupado);
     o.texto = "MODELO 976";
     banco::imprimir(nombre, "listado rápido con existencia, por descripción",
-                    banco::medir_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
+                    banco::medir_mediana_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
     suelo(con_existencia, columnas_listado, o.texto, agrupado);
     banco::imprimir(nombre, "listado de existencias, por descripción",
-                    banco::medir_ms([&] { n = static_cast<int>(listar_existencias(o).size()); }));
+                    banco::medir_mediana_ms([&] { n = static_cast<int>(listar_existencias(o).size()); }));
     suelo(con_existencia, columnas_listado, o.texto, agrupado);
+    huellas_listados(o);
     o.texto = "7591234";
     banco::imprimir(nombre, "listado rápido por código de barras",
-                    banco::medir_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
+                    banco::medir_mediana_ms([&] { n = static_cast<int>(listar_articulos(o).size()); }));
     suelo(con_existencia, columnas_listado, o.texto, agrupado);
 }
 

@@ -4,7 +4,9 @@
 //   bench_reportes_compras [lines] [suppliers] [articles]   (default 100000 1000 2000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the reports' sheets to compare two builds; the
-//   data then also has a few odd documents (Null and negative amounts, ties, a positive credit note).
+//   data then also has a few odd documents (Null and negative amounts, ties, a positive credit note,
+//   accented codes and names, Null and empty texts).
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of each report and floor.
 #include "banco.h"
 #include "datos_reportes_compras.h"
 #include "volcado.h"
@@ -78,8 +80,23 @@ void suelo_lineas(Conexion& c, const QDate& desde, const QDate& hasta, bool flet
 
 // A few odd documents for comparing two builds: Null and negative amounts, a credit note stored
 // positive and one negative, two documents of one supplier and day with the same number, an
-// annulled one written in lower case.
+// annulled one written in lower case; a supplier with an accented code and name whose documents
+// have a Null and an empty control number and tie on the report's order (an invoice and a
+// credit note of one day and number), with lines of accented, empty and Null texts.
 void documentos_raros(Conexion& c, const QDate& dia) {
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PÑ-001', 'V', 'Ñ-9', 'Proveedor Ñandú Álvarez'), "
+                              "('pñ-002', 'V', 'ñ-9', '')"));
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_declaracion, "
+                              "fecha_vence, subtotal, total, tiva, status, descuento, dolar, comentarios) VALUES "
+                              "('C1', 'Ñ7', 'PÑ-001', 'V', 'Ñ-9', NULL, ?, ?, ?, 20, 23.2, 3.2, 'PENDIENTE', 0, 0, 'acentuado'), "
+                              "('C2', 'Ñ7', 'PÑ-001', 'V', 'Ñ-9', '', ?, ?, ?, 5, 5.8, 0.8, 'PENDIENTE', 0, 0, ''), "
+                              "('C1', 'Ñ7', 'pñ-002', 'V', 'ñ-9', 'Ñ7', ?, ?, ?, 7.5, 8.7, 1.2, 'PENDIENTE', 0.25, 1.5, NULL)"),
+               {dia, dia, dia, dia, dia, dia.addDays(1), dia, dia, dia});
+    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, porc_iva, "
+                              "total_aduana) VALUES ('C1', 'Ñ7', 'PÑ-001', ?, 'línea ñandú', 'G', 2, 10, 16, 0), "
+                              "('C1', 'Ñ7', 'PÑ-001', ?, '', 'G', 0.5, 0, 16, 0), ('C2', 'Ñ7', 'PÑ-001', ?, NULL, 'G', 1, 5, 16, 0), "
+                              "('C1', 'Ñ7', 'pñ-002', ?, 'Línea', 'G', 1.5, 5, 16, 0)"),
+               {banco::articulo_banco(5), banco::articulo_banco(6), banco::articulo_banco(5), banco::articulo_banco(5)});
     const QString enc = QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, "
                                        "fecha_declaracion, fecha_vence, subtotal, total, tiva, status, descuento, dolar, comentarios) VALUES ");
     const QString ren = QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, tipo_iva, cantidad, precio, "
@@ -156,15 +173,15 @@ void medir(Conexion& c, const char* nombre, banco::DatosReportesCompras d) {
         if (volcar) banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QLatin1String(nombre), QLatin1String(que)).arg(d.lineas));
     };
     FiltrosComprasProveedor p{desde, hasta, true, false, false, QString()};
-    banco::imprimir(nombre, "compras por proveedor detalladas", banco::medir_ms([&] { generar_compras_proveedor(c, h, p); }));
+    banco::imprimir(nombre, "compras por proveedor detalladas", banco::medir_mediana_ms([&] { generar_compras_proveedor(c, h, p); }));
     volcado("proveedor_detalladas");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_proveedor(c, desde, hasta); }));
-    banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas, sin orden)", banco::medir_ms([&] { suelo_documentos(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_proveedor(c, desde, hasta); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas, sin orden)", banco::medir_mediana_ms([&] { suelo_documentos(c, desde, hasta); }));
     p.productos = true;
     p.todos = true;
-    banco::imprimir(nombre, "compras por proveedor, productos, todos", banco::medir_ms([&] { generar_compras_proveedor(c, h, p); }));
+    banco::imprimir(nombre, "compras por proveedor, productos, todos", banco::medir_mediana_ms([&] { generar_compras_proveedor(c, h, p); }));
     volcado("proveedor_productos");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     FiltrosArticulosPeriodo a;
     a.ventas = false;
     a.desde = desde;
@@ -172,67 +189,67 @@ void medir(Conexion& c, const char* nombre, banco::DatosReportesCompras d) {
     a.todos = false;
     a.tasa_documento = true;
     a.listado_sin_impuesto = true;
-    banco::imprimir(nombre, "compras por artículo resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, a); }));
+    banco::imprimir(nombre, "compras por artículo resumido", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, a); }));
     volcado("articulo_resumido");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     a.resumido = false;
-    banco::imprimir(nombre, "compras por artículo detalle", banco::medir_ms([&] { generar_reporte_articulos(c, h, a); }));
+    banco::imprimir(nombre, "compras por artículo detalle", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, a); }));
     volcado("articulo_detalle");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     a.tasa_documento = false;
     a.grupo = GrupoArticulos::GrupoArticulo;
-    banco::imprimir(nombre, "compras por grupo detallado", banco::medir_ms([&] { generar_reporte_articulos(c, h, a); }));
+    banco::imprimir(nombre, "compras por grupo detallado", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, a); }));
     volcado("grupo_detallado");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     a.resumido = true;
     a.grupo = GrupoArticulos::Presentacion;
-    banco::imprimir(nombre, "compras por presentación resumido", banco::medir_ms([&] { generar_reporte_articulos(c, h, a); }));
+    banco::imprimir(nombre, "compras por presentación resumido", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, a); }));
     volcado("presentacion_resumido");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     a.todos = true;
     a.grupo = GrupoArticulos::ListadoGeneral;
-    banco::imprimir(nombre, "compras listado general", banco::medir_ms([&] { generar_reporte_articulos(c, h, a); }));
+    banco::imprimir(nombre, "compras listado general", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, a); }));
     volcado("listado_general");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     FiltrosArticulosComprasPeriodo f;
     f.desde = desde;
     f.hasta = hasta;
-    banco::imprimir(nombre, "artículos en el período con fletes", banco::medir_ms([&] { generar_articulos_compras_periodo(c, h, f); }));
+    banco::imprimir(nombre, "artículos en el período con fletes", banco::medir_mediana_ms([&] { generar_articulos_compras_periodo(c, h, f); }));
     volcado("articulos_fletes");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_articulos_fletes(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_articulos_fletes(c, desde, hasta); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin orden ni las columnas del reporte)",
-                    banco::medir_ms([&] { suelo_lineas(c, desde, hasta, true); }));
+                    banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta, true); }));
     FiltrosComprasDocumento cd;
     cd.desde = desde;
     cd.hasta = hasta;
-    banco::imprimir(nombre, "compras por documento resumido", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
+    banco::imprimir(nombre, "compras por documento resumido", banco::medir_mediana_ms([&] { llenar_compras_documento(c, h, cd); }));
     volcado("documento_resumido");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_documento_resumido(c, desde, hasta); }));
-    banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas, sin orden)", banco::medir_ms([&] { suelo_documentos(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_documento_resumido(c, desde, hasta); }));
+    banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas, sin orden)", banco::medir_mediana_ms([&] { suelo_documentos(c, desde, hasta); }));
     cd.productos = true;
     cd.comentarios = true;
-    banco::imprimir(nombre, "compras por documento, productos y comentarios", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
+    banco::imprimir(nombre, "compras por documento, productos y comentarios", banco::medir_mediana_ms([&] { llenar_compras_documento(c, h, cd); }));
     volcado("documento_productos");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     cd.resumido = false;
-    banco::imprimir(nombre, "compras por documento detalle", banco::medir_ms([&] { llenar_compras_documento(c, h, cd); }));
+    banco::imprimir(nombre, "compras por documento detalle", banco::medir_mediana_ms([&] { llenar_compras_documento(c, h, cd); }));
     volcado("documento_detalle");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_documento_detalle(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_documento_detalle(c, desde, hasta); }));
     banco::imprimir(nombre, "  SQL simple, suelo anterior (sin orden ni las columnas del reporte)",
-                    banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+                    banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     OpcionesAnuales o;
     o.lado = LadoAnual::Compras;
     o.anio = d.inicio.year();
     o.titulo = QStringLiteral("Resumen de Compras Anuales %1").arg(d.inicio.year());
     o.aplicar_dolar = true;
-    banco::imprimir(nombre, "compras anuales", banco::medir_ms([&] { generar_reporte_anual(c, h, o); }));
+    banco::imprimir(nombre, "compras anuales", banco::medir_mediana_ms([&] { generar_reporte_anual(c, h, o); }));
     volcado("anuales");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
     o.solo_fiscales = false;
     o.mostrar_cuenta = true;
-    banco::imprimir(nombre, "compras anuales, pagos y cuenta contable", banco::medir_ms([&] { generar_reporte_anual(c, h, o); }));
+    banco::imprimir(nombre, "compras anuales, pagos y cuenta contable", banco::medir_mediana_ms([&] { generar_reporte_anual(c, h, o); }));
     volcado("anuales_cuenta");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lineas(c, desde, hasta); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_lineas(c, desde, hasta); }));
 }
 
 }  // namespace

@@ -210,15 +210,22 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
     if (o.negativa && !o.todos_movimientos)
         sql += QStringLiteral(" UNION ") + sin_almacen(QStringLiteral("articulos a"), v);
 
-    auto leer = [&](const Recordset& rs, bool kit) {
+    // The rows are read first and priced afterwards, all of their articles' prices read together.
+    struct Pendiente {
         FilaArticulo f;
+        int almacen;
+        QString lote;  // the lot the price looks for (none for a Null one)
+    };
+    auto leer = [&](const Recordset& rs, bool kit) {
+        Pendiente p;
+        FilaArticulo& f = p.f;
         f.kit = kit;
         f.codigo = rs.texto(QStringLiteral("codigo"));
         f.descripcion = rs.texto(QStringLiteral("descripcion")).trimmed();
         f.total = rs.doble(QStringLiteral("total"));
         f.almacen = rs.texto(QStringLiteral("desc_alm"));
-        const int almacen = rs.entero(QStringLiteral("mid_cod_alm"));
-        f.disp = QString::number(almacen);
+        p.almacen = rs.entero(QStringLiteral("mid_cod_alm"));
+        f.disp = QString::number(p.almacen);
         f.ubicacion = rs.texto(QStringLiteral("ubicacion"));
         f.id_ubicacion = QString::number(rs.entero(QStringLiteral("id_ubicacion")));
         const QVariant lote = rs.campo(QStringLiteral("mid_nro_lote"));
@@ -229,30 +236,45 @@ void listar_existencias(const OpcionesListado& o, const ReceptorFila& fila)
             f.lote = referencias(rs.texto(QStringLiteral("referencias")));
         f.vence = texto_fecha(rs.campo(QStringLiteral("mid_fecha_vcto")));
         if (!kit && o.lotes)
-            f.existencia = existencia_articulo_a_fecha(f.codigo, o.fecha, almacen, 0, lote_texto);
+            f.existencia = existencia_articulo_a_fecha(f.codigo, o.fecha, p.almacen, 0, lote_texto);
         else
             f.existencia = kit ? 0 : f.total;
-        f.precio = precio_venta_articulo_lista(f.codigo, almacen, lote.isNull() ? QString() : lote_texto, f.vence, o.fecha, 1,
-                                               QString(), QString());
+        p.lote = lote_texto;
         f.rojo = !kit && f.total <= 0;
-        return f;
+        return p;
+    };
+    PreciosVentaLista precios(o.fecha, 1, QString(), QString());
+    auto dar = [&](std::vector<Pendiente>& filas) {
+        QStringList codigos;
+        for (const Pendiente& p : filas) codigos << p.f.codigo;
+        precios.leer(codigos);
+        for (Pendiente& p : filas) {
+            p.f.precio = precios.precio(p.f.codigo, p.almacen, p.lote, p.f.vence);
+            fila(p.f);
+        }
     };
 
     {
+        std::vector<Pendiente> filas;
         Recordset rs;
         rs.abrir(sql, v);
         for (; !rs.eof(); rs.siguiente()) {
             if (!o.negativa && rs.doble(QStringLiteral("total")) <= 0)
                 continue;
-            fila(leer(rs, false));
+            filas.push_back(leer(rs, false));
         }
+        rs.cerrar();
+        dar(filas);
     }
     QVariantList vk;
     const QString kits = sin_almacen(QStringLiteral("articulos a INNER JOIN sub_articulos s ON s.cod_art = a.codigo"), vk);
+    std::vector<Pendiente> filas;
     Recordset rs;
     rs.abrir(kits, vk);
     for (; !rs.eof(); rs.siguiente())
-        fila(leer(rs, true));
+        filas.push_back(leer(rs, true));
+    rs.cerrar();
+    dar(filas);
 }
 
 std::vector<FilaArticulo> listar_articulos(const OpcionesListado& o)

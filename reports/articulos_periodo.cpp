@@ -69,6 +69,7 @@ struct TextosLinea {
     bool cliente = true;      // client or supplier
     bool descripcion = true;  // the article's description
     bool listado = true;      // account, seller, zone and address (and the line's warehouse)
+    bool identificacion = true;  // with `cliente`, the client's or supplier's type and code
 };
 
 // The place of each article in the order the database gives the articles by code (or by
@@ -113,7 +114,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     const bool v = f.ventas;
     const QHash<QString, int> orden = orden_articulos(c, f.por_descripcion);
     Condicion q;
-    const bool d = textos.documento, k = textos.cliente, l = textos.listado;
+    const bool d = textos.documento, k = textos.cliente, l = textos.listado, id = k && textos.identificacion;
     // on MariaDB the date and the figures of each line come as the server's text, all of them in
     // one column ("cifras", cifras_unidas_sql): the driver's own conversion of every value costs
     // more than the rest of the row, and more the more columns the row has; the text gives the
@@ -174,8 +175,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         if (l || f.cantidad == FiltrosArticulosPeriodo::Cantidad::ConAlmacen) leida("r.id_cod_alm", "alm");
         texto_si(d, "e.num_fact", "visible");
         texto_si(k, "c.razonsocial", "razonsocial");
-        texto_si(k, "c.tipo", "ctipo");
-        texto_si(k, "c.codigo", "ccod");
+        texto_si(id, "c.tipo", "ctipo");
+        texto_si(id, "c.codigo", "ccod");
         texto_si(l, "a.cc_venta", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         texto_si(l, "e.vendedor", "vendedor");
@@ -194,10 +195,10 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
     } else {
         // no reference value, warehouse, seller, zone or address in a purchase
         columnas << QStringLiteral("CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END AS factor");
-        texto_si(d, "e.numero", "visible");
+        // (the visible number is the document's number, read once)
         texto_si(k, "v.nombre", "razonsocial");
-        texto_si(k, "v.tipo", "ctipo");
-        texto_si(k, "v.codigo", "ccod");
+        texto_si(id, "v.tipo", "ctipo");
+        texto_si(id, "v.codigo", "ccod");
         texto_si(l, "a.cc_compra", "cc");
         texto_si(l, "p.descripcion", "cc_des");
         q.y(seleccion() +
@@ -305,7 +306,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.desc_art = texto(DescArt);
         l.tipo_doc = texto(TipoDoc);
         l.numero = a_texto(numero);
-        l.numero_visible = texto(Visible);
+        l.numero_visible = v || !d ? texto(Visible) : l.numero;
         l.fecha = col[Fecha] < columnas_leidas ? a_fecha(fecha) : fila.fecha(col[Fecha]);
         l.razonsocial = texto(Razonsocial);
         l.cc = texto(Cc);
@@ -715,7 +716,8 @@ TotalesArticulos generar_reporte_articulos(Conexion& c, Hoja& h, const FiltrosAr
     if (f.grupo == GrupoArticulos::ListadoGeneral) {
         // the rate is checked before the listing starts
         const double tasa = f.ventas && f.referencial ? tasa_referencial(f.valor) : 1.0;
-        return listado(h, f, lineas_articulos(c, f), tasa, avanzar);
+        // (the listing writes neither the client's type nor its code)
+        return listado(h, f, leer_lineas(c, f, false, {true, true, true, true, false}), tasa, avanzar);
     }
     // the summaries write no document text; neither presentation writes the listing's texts;
     // the groups show neither the article's description nor, unless asked, the client

@@ -124,7 +124,9 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                  QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre AS razonsocial, %1, %2, %3, %4, "
                                 "a.status, a.numero, a.tipo_doc, %5, a.comentarios, d.td_nc")
                          .arg(leida("a.", "subtotal"), leida("a.", "total"), leida("a.", "tiva"), leida("a.", "fecha_emision"), leida("a.", "total_excento")) +
-                     uniones + donde + orden,
+                     // (on MariaDB documents tied on the order, of other suppliers, follow their code: its
+                     // sort lists them in no fixed order, which moves with the width of the row)
+                     uniones + donde + orden + (texto ? QStringLiteral(", a.codprov") : QString()),
                  valores);
         const int k_codprov = rs.posicion_campo(QStringLiteral("codprov")), k_tipo = rs.posicion_campo(QStringLiteral("tipo")),
                   k_codigo = rs.posicion_campo(QStringLiteral("codigo")), k_razon = rs.posicion_campo(QStringLiteral("razonsocial")),

@@ -4,11 +4,14 @@
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
 #include "core/negocio/pagos.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/rutinas/reportes.h"
 #include "core/rutinas/signo_documento.h"
 #include "core/valores.h"
 #include "reports/hoja_tabla.h"
+#include "taxes/libro_compras_importacion.h"
 
 #include <QColor>
 
@@ -81,60 +84,78 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
     std::map<std::pair<QString, QString>, std::vector<DocumentoCompra>> documentos;
     if (!grupos.empty()) {
         QVariantList vd;
-        // MariaDB's dates and plain amounts come as the server's text (see columna_leida); the
-        // computed ones and the narrower columns are read as they were
-        const bool texto = !c.es_sqlite();
-        const auto leida = [&](const char* columna) {
-            return columna_leida(QStringLiteral("e.") + QLatin1String(columna), QLatin1String(columna), texto);
-        };
-        const QString sd =
-            QStringLiteral("SELECT e.tipo_doc, e.numero, e.codprov, e.tipo, e.codcli, %1, %2, e.numcontrol, "
-                           "e.subtotal * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS subtotal, "
-                           "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END) AS total, %3, "
-                           "COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0) AS tiva, e.status, %4, %5, %6, "
-                           "e.porc_ret_islr2, e.total_islr2, e.ret_stndo2, %7, t.td_nc, p.nombre AS razonsocial")
-                .arg(leida("fecha_emision"), leida("fecha_vence"), leida("descuento"), leida("porc_ret_islr"), leida("total_islr"),
-                     leida("ret_stndo"), leida("porc_ret_iva")) +
-            kTablas + condiciones(f, vd) + QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero");
+        // on MariaDB the dates and figures of each document come as the server's texts, all of
+        // them in one column ("cifras", cifras_unidas_sql), and its texts in another ("textos",
+        // textos_unidos_sql): the driver's own reading of every value costs more than the rest
+        // of the row; the texts give the same dates and numbers
+        const bool unidas = !c.es_sqlite();
+        static const char* const kTextos[] = {"e.tipo_doc", "e.numero", "e.codprov", "e.tipo", "e.codcli", "e.numcontrol", "e.status",
+                                              "p.nombre"};
+        static const char* const kCifras[] = {"e.fecha_emision", "e.fecha_vence",
+                                              "e.subtotal * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END)",
+                                              "e.total * (CASE WHEN e.dolar > 0 THEN e.dolar ELSE 1 END)", "e.descuento",
+                                              "COALESCE(e.tiva, 0) + COALESCE(e.tiva_adi, 0)", "e.porc_ret_islr", "e.total_islr",
+                                              "e.ret_stndo", "e.porc_ret_islr2", "e.total_islr2", "e.ret_stndo2", "e.porc_ret_iva",
+                                              "t.td_nc"};
+        enum { Fecha, Vence, Subtotal, Total, Descuento, Tiva, PorcIslr, Islr, Stndo, PorcIslr2, Islr2, Stndo2, PorcIva, Nc, NumCifras };
+        QStringList textos, cifras, nombres;
+        for (const char* t : kTextos) textos << QLatin1String(t);
+        for (int i = 0; i < NumCifras; ++i) {
+            cifras << QLatin1String(kCifras[i]);
+            nombres << QStringLiteral("c%1").arg(i);
+        }
+        QStringList columnas;
+        if (unidas) {
+            columnas << textos_unidos_sql(textos) + QStringLiteral(" AS textos") << cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
+        } else {
+            columnas = textos;
+            for (int i = 0; i < NumCifras; ++i) columnas << cifras[i] + QStringLiteral(" AS ") + nombres[i];
+        }
+        // (on MariaDB documents tied on the order, of another type or supplier, follow their keys: its
+        // sort lists them in no fixed order, which moves with the width of the row)
+        const QString sd = QStringLiteral("SELECT ") + columnas.join(QStringLiteral(", ")) + kTablas + condiciones(f, vd) +
+                           QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero") +
+                           (unidas ? QStringLiteral(", e.tipo_doc, e.codprov") : QString());
         Recordset rs;
         rs.abrir(c, sd, vd);
-        const auto pos = [&rs](const char* nombre) { return rs.posicion_campo(QLatin1String(nombre)); };
-        const int k_tipo_doc = pos("tipo_doc"), k_numero = pos("numero"), k_codprov = pos("codprov"), k_tipo = pos("tipo"), k_codcli = pos("codcli"),
-                  k_fecha = pos("fecha_emision"), k_vence = pos("fecha_vence"), k_numcontrol = pos("numcontrol"), k_subtotal = pos("subtotal"),
-                  k_total = pos("total"), k_descuento = pos("descuento"), k_tiva = pos("tiva"), k_status = pos("status"),
-                  k_porc_islr = pos("porc_ret_islr"), k_islr = pos("total_islr"), k_stndo = pos("ret_stndo"), k_porc_islr2 = pos("porc_ret_islr2"),
-                  k_islr2 = pos("total_islr2"), k_stndo2 = pos("ret_stndo2"), k_porc_iva = pos("porc_ret_iva"), k_nc = pos("td_nc"),
-                  k_razon = pos("razonsocial");
-        const auto doble = [&rs](int i) { return a_doble(rs.campo(i)); };
+        FilaCifras fila(rs, nombres);
+        TextosUnidos textos_fila(int(textos.size()));
+        const int k_textos = unidas ? rs.posicion_campo(QStringLiteral("textos")) : -1;
+        int k[NumCifras];
+        for (int i = 0; i < NumCifras; ++i) k[i] = fila.posicion(nombres[i]);
+        const auto texto = [&](int i) { return unidas ? textos_fila.texto(i) : a_texto(rs.campo(i)); };
+        const auto doble = [&](int i) { return fila.numero(k[i]); };
         // the documents come by identification: each one's list is looked up once
         std::vector<DocumentoCompra>* lista = nullptr;
         QString tipo_lista, codcli_lista;
         for (; !rs.eof(); rs.siguiente()) {
+            fila.leer();
+            if (unidas) textos_fila.leer(rs.campo(k_textos));
             DocumentoCompra d;
-            d.tipo_doc = a_texto(rs.campo(k_tipo_doc));
-            d.numero = a_texto(rs.campo(k_numero));
-            d.codprov = a_texto(rs.campo(k_codprov));
-            d.numcontrol = a_texto(rs.campo(k_numcontrol));
-            d.status = a_texto(rs.campo(k_status)).toUpper();
-            d.fecha = a_fecha(rs.campo(k_fecha));
-            const QDate vence = a_fecha(rs.campo(k_vence));
+            d.tipo_doc = texto(0);
+            d.numero = texto(1);
+            d.codprov = texto(2);
+            d.numcontrol = texto(5);
+            d.status = texto(6).toUpper();
+            d.fecha = fila.fecha(k[Fecha]);
+            const QDate vence = fila.fecha(k[Vence]);
             d.pago = d.fecha.isValid() && vence == d.fecha ? QStringLiteral("CONTADO") : QStringLiteral("CRÉDITO");
-            d.nombre = a_texto(rs.campo(k_razon));
-            const bool nc = a_entero(rs.campo(k_nc)) != 0;
-            const double tiva = doble(k_tiva);
-            const double ret_iva = tiva * doble(k_porc_iva) / 100.0;
-            const double islr = islr_retenido_compra(doble(k_islr), doble(k_porc_islr), doble(k_stndo), doble(k_islr2), doble(k_porc_islr2),
-                                                     doble(k_stndo2));
-            const double total = doble(k_total);
+            d.nombre = texto(7);
+            // (the integers of "cifras" are whole numbers)
+            const bool nc = (unidas ? int(doble(Nc)) : a_entero(rs.campo(k[Nc]))) != 0;
+            const double tiva = doble(Tiva);
+            const double ret_iva = tiva * doble(PorcIva) / 100.0;
+            const double islr = islr_retenido_compra(doble(Islr), doble(PorcIslr), doble(Stndo), doble(Islr2), doble(PorcIslr2), doble(Stndo2));
+            const double total = doble(Total);
             // a credit note reduces every figure, whatever sign it was stored with
             const double s = signo_documento(nc);
-            d.montos[0] = s * std::fabs(doble(k_descuento));
-            d.montos[1] = s * std::fabs(doble(k_subtotal));
+            d.montos[0] = s * std::fabs(doble(Descuento));
+            d.montos[1] = s * std::fabs(doble(Subtotal));
             d.montos[2] = s * std::fabs(tiva);
             d.montos[3] = s * std::fabs(islr);
             d.montos[4] = s * std::fabs(ret_iva);
             d.montos[5] = s * std::fabs(total - islr - ret_iva);
-            QString tipo = a_texto(rs.campo(k_tipo)), codcli = a_texto(rs.campo(k_codcli));
+            QString tipo = texto(3), codcli = texto(4);
             if (!lista || tipo != tipo_lista || codcli != codcli_lista) {
                 lista = &documentos[{tipo, codcli}];
                 tipo_lista = std::move(tipo);

@@ -46,38 +46,24 @@ LadoPrecios::LadoPrecios(bool venta) : antes_(traspaso().modo_venta) { traspaso(
 
 LadoPrecios::~LadoPrecios() { traspaso().modo_venta = antes_; }
 
-double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
-                                   const QDate& fecha, quint8 lista, const QString& tipo_cliente,
-                                   const QString& codigo_cliente) {
-    double resultado = 0;
-    const bool venta = traspaso().modo_venta != 0;
-    const AjustesEmpresa& emp = empresa();
-    // 1-2. List, classification or factor price.
-    Recordset rs;
-    if (venta)
-        rs.abrir(QStringLiteral("SELECT a.precio, a.precio2, a.precio3, a.precio4, a.factor, a.pro_costo, "
-                                "(SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
-                                "WHERE c.tipo = ? AND c.codigo = ?) AS cla_mto FROM articulos a WHERE a.codigo = ?"),
-                 {tipo_cliente, codigo_cliente, articulo});
-    else
-        rs.abrir(primera_fila(QStringLiteral("precio + total_aduana / cantidad AS precio, precio + total_aduana / cantidad "
-                                             "AS precio2, precio + total_aduana / cantidad AS precio3, precio + "
-                                             "total_aduana / cantidad AS precio4, 0 AS factor, 0 AS pro_costo, "
-                                             "0 AS cla_mto FROM rencompra WHERE codart = ? ORDER BY fecha DESC")),
-                 {articulo});
-    if (!rs.eof()) {
-        const double clasificacion = rs.doble(QStringLiteral("cla_mto"));
-        if (venta && emp.empresa_pre_cla == sesion().dialecto_verdadero && clasificacion > 0) {
-            resultado = clasificacion;
-        } else {
-            const char* columna = lista == 1 ? "precio" : lista == 2 ? "precio2" : lista == 3 ? "precio3" : "precio4";
-            resultado = precio_regla_factor(rs.campo(QLatin1String(columna)), rs.campo(QStringLiteral("factor")),
-                                            rs.campo(QStringLiteral("pro_costo")), fecha, true);
-        }
-    }
-    rs.cerrar();
+PreciosVentaLista::FilaPrecio::FilaPrecio(const Recordset& rs, int desde) {
+    for (int i = 0; i < 4; ++i) precios[i] = rs.campo(desde + i);
+    factor = rs.campo(desde + 4);
+    pro_costo = rs.campo(desde + 5);
+}
 
-    // 3. The batch's own sale price.
+namespace {
+
+// Steps 1-2 of the price: the client's classification price (sales side, option on, above 0),
+// else the list's price under the sales-factor rule.
+double precio_de_lista(const PreciosVentaLista::FilaPrecio& f, double clasificacion, bool venta, quint8 lista, const QDate& fecha) {
+    if (venta && empresa().empresa_pre_cla == sesion().dialecto_verdadero && clasificacion > 0) return clasificacion;
+    return precio_regla_factor(f.precios[lista >= 1 && lista <= 4 ? lista - 1 : 3], f.factor, f.pro_costo, fecha, true);
+}
+
+// Step 3: the batch's own sale price, which counts with the batch switch on (it is read without
+// it too: a failed read is reported all the same).
+double precio_del_lote(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento, double resultado) {
     QString sql = QStringLiteral("SELECT d.mid_precio_vta FROM det_mov_inv d INNER JOIN articulos a "
                                  "ON a.codigo = d.mid_cod_art WHERE d.mid_cod_art = ? AND d.mid_precio_vta > 0 "
                                  "AND d.mid_cod_alm = ?");
@@ -87,19 +73,112 @@ double precio_venta_articulo_lista(const QString& articulo, int almacen, const Q
         valores << lote;
     }
     if (!vencimiento.isEmpty()) sql += QStringLiteral(" AND ") + condicion_dia(QStringLiteral("d.mid_fecha_vcto"), QStringLiteral("="), fecha_de_texto(vencimiento), valores);
+    Recordset rs;
     rs.abrir(sql, valores);
-    if (!rs.eof() && emp.empresa_lotes != 0) resultado = exigir_numero(rs.campo(0));
-    rs.cerrar();
+    return rs.eof() || empresa().empresa_lotes == 0 ? resultado : exigir_numero(rs.campo(0));
+}
 
-    // 4. Cost plus administrative and commission percentages.
-    if (venta && leer_opcion_empresa(QStringLiteral("pro_apv"))) {
-        rs.abrir(QStringLiteral("SELECT administrativo, comision FROM articulos WHERE codigo = ?"), {articulo});
-        if (!rs.eof()) {
-            resultado = costo_promedio_anterior(articulo, fecha, 0, 0, 0, false, 0);
-            resultado = resultado * (1 + exigir_numero(rs.campo(QStringLiteral("administrativo"))) / 100.0) *
-                        (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
-        }
+// Step 4: cost plus administrative and commission percentages (option pro_apv, sales side).
+double costo_mas_porcentajes(const QString& articulo, const QDate& fecha, double resultado) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT administrativo, comision FROM articulos WHERE codigo = ?"), {articulo});
+    if (rs.eof()) return resultado;
+    const double costo = costo_promedio_anterior(articulo, fecha, 0, 0, 0, false, 0);
+    return costo * (1 + exigir_numero(rs.campo(QStringLiteral("administrativo"))) / 100.0) *
+           (1 + exigir_numero(rs.campo(QStringLiteral("comision"))) / 100.0);
+}
+
+const QString kColumnasPrecio = QStringLiteral("a.precio, a.precio2, a.precio3, a.precio4, a.factor, a.pro_costo");
+
+}  // namespace
+
+double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
+                                   const QDate& fecha, quint8 lista, const QString& tipo_cliente,
+                                   const QString& codigo_cliente) {
+    double resultado = 0;
+    const bool venta = traspaso().modo_venta != 0;
+    // 1-2. List, classification or factor price.
+    {
+        Recordset rs;
+        if (venta)
+            rs.abrir(QStringLiteral("SELECT ") + kColumnasPrecio +
+                         QStringLiteral(", (SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
+                                        "WHERE c.tipo = ? AND c.codigo = ?) AS cla_mto FROM articulos a WHERE a.codigo = ?"),
+                     {tipo_cliente, codigo_cliente, articulo});
+        else
+            rs.abrir(primera_fila(QStringLiteral("precio + total_aduana / cantidad AS precio, precio + total_aduana / cantidad "
+                                                 "AS precio2, precio + total_aduana / cantidad AS precio3, precio + "
+                                                 "total_aduana / cantidad AS precio4, 0 AS factor, 0 AS pro_costo, "
+                                                 "0 AS cla_mto FROM rencompra WHERE codart = ? ORDER BY fecha DESC")),
+                     {articulo});
+        if (!rs.eof())
+            resultado = precio_de_lista(PreciosVentaLista::FilaPrecio(rs, 0), rs.doble(QStringLiteral("cla_mto")), venta, lista, fecha);
     }
+    // 3. The batch's own sale price.
+    resultado = precio_del_lote(articulo, almacen, lote, vencimiento, resultado);
+    // 4. Cost plus administrative and commission percentages.
+    if (venta && leer_opcion_empresa(QStringLiteral("pro_apv"))) resultado = costo_mas_porcentajes(articulo, fecha, resultado);
+    return resultado;
+}
+
+PreciosVentaLista::PreciosVentaLista(const QDate& fecha, quint8 lista, const QString& tipo_cliente, const QString& codigo_cliente)
+    : fecha_(fecha), lista_(lista), tipo_cliente_(tipo_cliente), codigo_cliente_(codigo_cliente) {}
+
+void PreciosVentaLista::leer(const QStringList& articulos) {
+    if (traspaso().modo_venta == 0 || articulos.isEmpty()) return;
+    // what every article shares: the client's classification (when it may count) and the option
+    if (!comunes_) {
+        comunes_ = true;
+        if (empresa().empresa_pre_cla == sesion().dialecto_verdadero) {
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT cl.cla_mto FROM clientes c INNER JOIN clasificacion cl ON cl.cla_id = c.cla_id "
+                                    "WHERE c.tipo = ? AND c.codigo = ?"),
+                     {tipo_cliente_, codigo_cliente_});
+            if (!rs.eof()) clasificacion_ = a_doble(rs.campo(0));
+        }
+        costo_mas_ = leer_opcion_empresa(QStringLiteral("pro_apv"));
+    }
+    QStringList codigos;
+    for (const QString& a : articulos)
+        if (!filas_.contains(a) && !codigos.contains(a)) codigos << a;
+    constexpr int kPorSentencia = 500;
+    for (qsizetype desde = 0; desde < codigos.size(); desde += kPorSentencia) {
+        const QStringList parte = codigos.mid(desde, kPorSentencia);
+        QVariantList valores;
+        for (const QString& a : parte) valores << a;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT a.codigo, ") + kColumnasPrecio + QStringLiteral(" FROM articulos a WHERE a.codigo IN (") +
+                     QStringList(parte.size(), QStringLiteral("?")).join(u',') + u')',
+                 valores);
+        QHash<QString, FilaPrecio> filas;
+        for (; !rs.eof(); rs.siguiente()) filas.insert(a_texto(rs.campo(0)), FilaPrecio(rs, 1));
+        rs.cerrar();
+        // without the batch switch no batch price counts: their read is made once for the
+        // articles (a failed read is reported as each price's would be), not once per row
+        const bool sin_lotes = empresa().empresa_lotes == 0;
+        if (sin_lotes)
+            rs.abrir(QStringLiteral("SELECT COUNT(*) FROM det_mov_inv d INNER JOIN articulos a ON a.codigo = d.mid_cod_art "
+                                    "WHERE d.mid_cod_art IN (") +
+                         QStringList(parte.size(), QStringLiteral("?")).join(u',') + QStringLiteral(") AND d.mid_precio_vta > 0"),
+                     valores);
+        // a code not given back as it was asked for is priced on its own (see precio)
+        for (const QString& a : parte)
+            if (auto f = filas.find(a); f != filas.end()) {
+                f->lote_leido = sin_lotes;
+                filas_.insert(a, f.value());
+            }
+    }
+}
+
+double PreciosVentaLista::precio(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento) {
+    const auto f = filas_.constFind(articulo);
+    // an article not read with the others (the purchase side, one not asked for, one without a
+    // row or whose code the database gave back in another form) is priced on its own
+    if (f == filas_.cend() || traspaso().modo_venta == 0)
+        return precio_venta_articulo_lista(articulo, almacen, lote, vencimiento, fecha_, lista_, tipo_cliente_, codigo_cliente_);
+    double resultado = precio_de_lista(f.value(), clasificacion_, true, lista_, fecha_);
+    if (empresa().empresa_lotes != 0 || !f->lote_leido) resultado = precio_del_lote(articulo, almacen, lote, vencimiento, resultado);
+    if (costo_mas_) resultado = costo_mas_porcentajes(articulo, fecha_, resultado);
     return resultado;
 }
 

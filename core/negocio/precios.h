@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace morvel {
+
+class Recordset;
 
 // The unit sale price (traspaso().modo_venta: sales side when not 0, else the newest purchase
 // cost with its customs share). With the company's sales-factor switch on the price comes from
@@ -17,6 +21,34 @@ namespace morvel {
 double precio_venta_articulo_lista(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento,
                                    const QDate& fecha, quint8 lista, const QString& tipo_cliente,
                                    const QString& codigo_cliente);
+// precio_venta_articulo_lista of the rows of a listing (at one date, list and client), each price
+// the one the single call gives, with the errors it raises for that article: on the sales side
+// what the rows share (the client's classification, the cost-plus option) is read once and the
+// articles' prices of the codes given to `leer` by one statement for many of them; any other
+// article, and every one on the purchase side, is priced by the single call.
+class PreciosVentaLista {
+public:
+    PreciosVentaLista(const QDate& fecha, quint8 lista, const QString& tipo_cliente, const QString& codigo_cliente);
+    void leer(const QStringList& articulos);
+    double precio(const QString& articulo, int almacen, const QString& lote, const QString& vencimiento);
+
+    // an article's precio to precio4, factor and pro_costo as read from a row, from column `desde`
+    struct FilaPrecio {
+        QVariant precios[4], factor, pro_costo;
+        bool lote_leido = false;  // its batch prices read with the others' (the batch switch off)
+        FilaPrecio() = default;
+        FilaPrecio(const Recordset& rs, int desde);
+    };
+
+private:
+    QDate fecha_;
+    quint8 lista_;
+    QString tipo_cliente_, codigo_cliente_;
+    bool comunes_ = false;  // the classification and the option read
+    double clasificacion_ = 0;
+    bool costo_mas_ = false;
+    QHash<QString, FilaPrecio> filas_;
+};
 // Sets the side that precio_venta_articulo_lista reads (traspaso().modo_venta: -1 sales, 0
 // purchases) for the life of the object and gives back the side it found.
 class LadoPrecios {

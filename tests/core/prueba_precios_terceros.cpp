@@ -96,15 +96,26 @@ private slots:
         QCOMPARE_MONTO(precio_venta_articulo_lista(QStringLiteral("P1"), 3, {}, {}, QDate(2024, 3, 1), quint8(lista),
                                                    QStringLiteral("V"), cliente),
                        precio);
+        // the same price when the article is read with others (one of them without a row)
+        PreciosVentaLista precios(QDate(2024, 3, 1), quint8(lista), QStringLiteral("V"), cliente);
+        precios.leer({QStringLiteral("NO"), QStringLiteral("P1")});
+        QCOMPARE_MONTO(precios.precio(QStringLiteral("P1"), 3, {}, {}), precio);
+        QCOMPARE_MONTO(precios.precio(QStringLiteral("NO"), 3, {}, {}), 0);
     }
 
     void lotes_costo_y_compras() {
         vaciar({QStringLiteral("det_mov_inv"), QStringLiteral("rencompra"), QStringLiteral("enccompra"), QStringLiteral("lista_precio")});
         insertar(QStringLiteral("det_mov_inv"), {{"mid_id_mov", 1}, {"mid_cod_alm", 3}, {"mid_tipo_mov", 1}, {"mid_cod_art", "P1"},
                                                  {"mid_nro_lote", "L1"}, {"mid_precio_vta", 9.5}, {"mid_cantidad", 1}});
+        // each price also as a listing's rows give it, the article read with another one
         const auto precio = [](int almacen, const QString& lote) {
-            return precio_venta_articulo_lista(QStringLiteral("P1"), almacen, lote, {}, QDate(2024, 3, 1), 1, QStringLiteral("V"),
-                                               QStringLiteral("456"));
+            const double solo = precio_venta_articulo_lista(QStringLiteral("P1"), almacen, lote, {}, QDate(2024, 3, 1), 1,
+                                                            QStringLiteral("V"), QStringLiteral("456"));
+            PreciosVentaLista precios(QDate(2024, 3, 1), 1, QStringLiteral("V"), QStringLiteral("456"));
+            precios.leer({QStringLiteral("P1"), QStringLiteral("P2")});
+            const double en_lista = precios.precio(QStringLiteral("P1"), almacen, lote, {});
+            if (en_lista != solo) qWarning("precio de la lista %g, solo %g", en_lista, solo);
+            return en_lista == solo ? solo : -1.0;
         };
         QCOMPARE_MONTO(precio(3, QStringLiteral("L1")), 10);  // batch switch off
         empresa().empresa_lotes = -1;
@@ -142,6 +153,19 @@ private slots:
         QVERIFY(!articulo_con_descuento(QStringLiteral("NO")));
         QCOMPARE(buscar_descuento_cliente(QStringLiteral("V"), QStringLiteral("123")), 5.0);
         QCOMPARE(buscar_descuento_cliente(QStringLiteral("V"), QStringLiteral("999")), 0.0);
+    }
+
+    // An article whose list price is Null fails as the single price fails, when its own price is
+    // asked for: the other articles read with it are priced.
+    void precio_nulo_de_una_lista() {
+        insertar(QStringLiteral("articulos"), {{"codigo", "PN"}, {"descripcion", "Sin precio"}, {"precio", QVariant()}, {"id", 99}});
+        PreciosVentaLista precios(QDate(2024, 3, 1), 1, QStringLiteral("V"), QStringLiteral("456"));
+        precios.leer({QStringLiteral("PN"), QStringLiteral("P1")});
+        QCOMPARE_MONTO(precios.precio(QStringLiteral("P1"), 3, {}, {}), 10);
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, precios.precio(QStringLiteral("PN"), 3, {}, {}));
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, precio_venta_articulo_lista(QStringLiteral("PN"), 3, {}, {}, QDate(2024, 3, 1), 1,
+                                                                      QStringLiteral("V"), QStringLiteral("456")));
+        sql(QStringLiteral("DELETE FROM articulos WHERE codigo = 'PN'"));
     }
 
     void comisiones() {

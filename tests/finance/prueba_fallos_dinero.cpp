@@ -80,6 +80,7 @@ private slots:
         QTest::newRow("precio de venta del lote") << QStringLiteral("det_mov_inv") << 1;
         QTest::newRow("comisiones de un recibo") << QStringLiteral("ren_cxc") << 2;
         QTest::newRow("fallos de la actualización") << QStringLiteral("fallos_listas") << 3;
+        QTest::newRow("precio de venta del lote en una lista") << QStringLiteral("det_mov_inv") << 4;
     }
     void lecturas_que_no_se_ocultan()
     {
@@ -93,6 +94,12 @@ private slots:
             },
             [] { restar_comisiones(conexion(), 1); },
             [] { fallos_registrados(conexion(), lista_arranque().nombre); },
+            [] {
+                traspaso().modo_venta = -1;
+                PreciosVentaLista precios(kDia, 1, QStringLiteral("V"), QStringLiteral("123"));
+                precios.leer({QStringLiteral("A1")});
+                precios.precio(QStringLiteral("A1"), 1, {}, {});
+            },
         };
         lecturas[caso]();  // the read works while the table is there
         renombrar(tabla, tabla + QStringLiteral("_fuera"));

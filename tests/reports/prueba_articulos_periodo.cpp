@@ -308,6 +308,25 @@ private slots:
         QCOMPARE(d.numero(6, r), -100.0);
     }
 
+    // The purchases listing shows each line's document by its number and the supplier's name; the
+    // lines given to the other windows still carry the supplier's type and code.
+    void listado_general_de_compras() {
+        FiltrosArticulosPeriodo f = filtros(false, GrupoArticulos::ListadoGeneral);
+        Hoja h;
+        generar_reporte_articulos(conexion(), h, f);
+        const int r = fila(h, 1, QStringLiteral("Y1 1"));
+        QVERIFY(r > 0);
+        QCOMPARE(h.texto(3, r), QStringLiteral("Proveedor Uno"));
+        QCOMPARE(h.texto(6, r), QStringLiteral("Arroz comprado"));
+        QVERIFY(fila(h, 1, QStringLiteral("Y2 2")) > 0);
+        const std::vector<LineaArticulo> lineas = lineas_articulos(conexion(), f);
+        QVERIFY(!lineas.empty());
+        for (const LineaArticulo& l : lineas) {
+            QCOMPARE(l.cliente, QStringLiteral("J 111"));
+            QCOMPARE(l.numero_visible, l.numero);
+        }
+    }
+
     void listado_general_con_referencia() {
         FiltrosArticulosPeriodo f = filtros(true, GrupoArticulos::ListadoGeneral);
         f.referencial = true;

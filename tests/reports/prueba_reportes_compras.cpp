@@ -284,6 +284,45 @@ private slots:
         QVERIFY(igual(h.numero(12, 7), std::round(base * escala) / escala));
     }
 
+    // Texts of a document as stored, Null ones empty: a supplier with an accented code and no name,
+    // a document without control number or status, and an invoice and a credit note of that
+    // supplier tied on the report's order (the same day and number), which on MariaDB come by
+    // their type (its sort lists ties in no fixed order).
+    void proveedor_con_textos_raros() {
+        sql(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PÑ', 'V', 'Ñ-9', NULL)"));
+        const QDate dia(2025, 9, 3);
+        sql(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, tipo, codcli, numcontrol, fecha_emision, fecha_declaracion, "
+                           "fecha_vence, subtotal, total, tiva, status, descuento, dolar) VALUES "
+                           "('Q4', 'Ñ-1', 'PÑ', 'V', 'Ñ-9', 'Ñ-ctl', ?, ?, ?, 10, 11.6, 1.6, NULL, 0, 0), "
+                           "('Q2', 'Ñ-1', 'PÑ', 'V', 'Ñ-9', NULL, ?, ?, ?, 40, 46.4, 6.4, 'pendiente', 1.5, 2)"),
+            {dia, dia, dia.addDays(30), dia, dia, dia});
+        const auto borrar = qScopeGuard([] {
+            sql(QStringLiteral("DELETE FROM enccompra WHERE codprov = 'PÑ'"));
+            sql(QStringLiteral("DELETE FROM proveedor WHERE codprov = 'PÑ'"));
+        });
+        Hoja h;
+        const FiltrosComprasProveedor p{dia, dia, true, false, false, QString()};
+        const TotalesComprasProveedor t = generar_compras_proveedor(conexion(), h, p);
+        QCOMPARE(t.documentos, 2);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("V Ñ-9 "));
+        const int factura = fila(h, 1, QStringLiteral("Q2 Ñ-1")), nota = fila(h, 1, QStringLiteral("Q4 Ñ-1"));
+        QVERIFY(factura > 0 && nota > 0);
+        if (!conexion().es_sqlite()) QCOMPARE(nota, factura + 1);
+        QCOMPARE(h.texto(3, factura), QString());
+        QCOMPARE(h.texto(4, factura), QString());  // no name
+        QCOMPARE(h.texto(5, factura), QStringLiteral("PENDIENTE"));
+        QCOMPARE(h.texto(6, factura), QStringLiteral("CONTADO"));
+        QCOMPARE(h.texto(3, nota), QStringLiteral("Ñ-ctl"));
+        QCOMPARE(h.texto(5, nota), QString());
+        QCOMPARE(h.texto(6, nota), QStringLiteral("CRÉDITO"));
+        // the dollar document's amounts by its rate, the credit note's subtracted
+        QCOMPARE(h.numero(7, factura), 1.5);
+        QCOMPARE(h.numero(8, factura), 80.0);
+        QCOMPARE(h.numero(8, nota), -10.0);
+        QCOMPARE(h.numero(9, nota), -1.6);
+        QCOMPARE(t.subtotal, 70.0);
+    }
+
     void por_maquina() {
         Hoja h;
         FiltrosMaquinaria f;
