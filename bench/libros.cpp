@@ -10,6 +10,7 @@
 //   MORVEL_BENCH_VARIADAS=1 adds odd sales (invoice numbers with blanks, letters and signs, Null and
 //   empty ones, a type whose masks are not of zeros, annulled documents and credit notes).
 #include "banco.h"
+#include "suelos_ventas.h"
 #include "volcado.h"
 #include "core/db/recordset.h"
 #include "core/hoja/hoja.h"
@@ -107,11 +108,9 @@ void preparar(Conexion& c, int ventas, int compras) {
         tipo(c, "BX", -1, 0);
         c.ejecutar(QStringLiteral("UPDATE tipo_doc SET mask_factura = ' 0000 ', mask_control = '#,##0' WHERE td_tipo = 'BX'"));
         const QVariant nulo;
-        const QVariant numeros[] = {QStringLiteral(" 12 "), QStringLiteral("A-15"), QString(""), nulo, QStringLiteral("0000000123"),
-                                    QStringLiteral("-7"), QStringLiteral("1e3"), QStringLiteral("  "), QStringLiteral("ñ9"),
-                                    QStringLiteral("12a"), QStringLiteral("+4"), QStringLiteral("0")};
+        const std::vector<QVariant> numeros = banco::numeros_factura_raros();
         const char* tipos[] = {"BV", "BN", "BX"};
-        for (int k = 0; k < int(std::size(numeros)); ++k) {
+        for (int k = 0; k < int(numeros.size()); ++k) {
             const QDate dia(2025, 3, 10), emision = k == 5 ? QDate(2025, 2, 27) : dia;
             const QVariant estado = k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado"))
                                     : k % 4 == 3                                   ? nulo

@@ -11,6 +11,7 @@
 //   and signs, Null and empty ones), and shows the sales' control numbers under a mask that is not
 //   of zeros.
 #include "banco.h"
+#include "suelos_ventas.h"
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
@@ -137,10 +138,8 @@ void preparar(Conexion& c, int ventas, int compras) {
         // signs, an exponent, Null and empty; Null and zero control numbers; annulled ones (one in
         // lower case, one with a Null status), credit notes, one of an earlier month withheld in
         // this one
-        const QVariant numeros[] = {QStringLiteral(" 12 "), QStringLiteral("A-15"), QString(""), nulo, QStringLiteral("0000000123"),
-                                    QStringLiteral("-7"), QStringLiteral("1e3"), QStringLiteral("  "), QStringLiteral("ñ9"),
-                                    QStringLiteral("12a"), QStringLiteral("+4"), QStringLiteral("0")};
-        const int n = int(std::size(numeros));
+        const std::vector<QVariant> numeros = banco::numeros_factura_raros();
+        const int n = int(numeros.size());
         for (int k = 0; k < n; ++k) {
             const QDate dia = k == 5 ? QDate(2025, 2, 27) : QDate(2025, 3, 10);
             const QVariant estado = k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado"))

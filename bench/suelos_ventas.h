@@ -5,6 +5,14 @@
 
 namespace morvel::banco {
 
+// The invoice numbers of the odd sales the books' benches add: blanks around a number, letters,
+// signs, an exponent, empty, Null, blanks alone, leading zeros and zero.
+inline std::vector<QVariant> numeros_factura_raros() {
+    return {QStringLiteral(" 12 "), QStringLiteral("A-15"), QString(""), QVariant(), QStringLiteral("0000000123"),
+            QStringLiteral("-7"), QStringLiteral("1e3"), QStringLiteral("  "), QStringLiteral("ñ9"),
+            QStringLiteral("12a"), QStringLiteral("+4"), QStringLiteral("0")};
+}
+
 // The status of bench sales document `i`: annulled one in 50, annulled in lower case one in 97.
 inline QString estado_venta(int i) {
     return i % 50 == 0 ? QStringLiteral("ANULADO") : i % 97 == 0 ? QStringLiteral("anulado") : QStringLiteral("PENDIENTE");

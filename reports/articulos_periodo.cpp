@@ -85,28 +85,16 @@ QHash<QString, int> orden_articulos(Conexion& c, bool por_descripcion) {
 }
 
 // How a line sorts: its article's place, then its document's date and number as read.
-struct ClaveOrden {
-    int articulo;
-    ValorOrden fecha, numero;
-};
+using ClaveOrden = std::array<ValorOrden, 3>;
 
 // The lines in the report's order: by article (code and description, or description and code,
 // as the database orders them), then the document's date and number; lines that tie keep the
 // order they were read in. Sorting here instead of in the query spares the database a sort of
 // every line with its texts (the sums of each article keep their order of addition).
 std::vector<LineaArticulo> ordenar_lineas(std::vector<LineaArticulo> lineas, const std::vector<ClaveOrden>& claves) {
-    std::vector<int> orden(lineas.size());
-    for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
-    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
-        const ClaveOrden& a = claves[size_t(x)];
-        const ClaveOrden& b = claves[size_t(y)];
-        if (a.articulo != b.articulo) return a.articulo < b.articulo;
-        if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
-        return a.numero.comparar(b.numero) < 0;
-    });
     std::vector<LineaArticulo> r;
     r.reserve(lineas.size());
-    for (const int i : orden) r.push_back(std::move(lineas[size_t(i)]));
+    for (const int i : orden_de_filas(claves)) r.push_back(std::move(lineas[size_t(i)]));
     return r;
 }
 
@@ -299,7 +287,7 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         if (col[Fecha] < columnas_leidas) fecha = campo(Fecha);
         else if (const QString t = fila.texto(col[Fecha]); !t.isEmpty()) fecha = t;
         const QVariant numero = campo(Numero);
-        claves.push_back({lugar, ValorOrden(fecha), ValorOrden(numero)});
+        claves.push_back({ValorOrden(lugar), ValorOrden(fecha), ValorOrden(numero)});
         LineaArticulo& l = lineas.emplace_back();
         l.codart = texto(Codart);
         l.descripcion = texto(Descripcion);

@@ -107,12 +107,9 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
         double cantidad = 0, precio = 0, iva = 0;
         bool nc = false;
     };
-    // how a line sorts: its worker, its document's date and number, and its own number
-    struct Clave {
-        ValorOrden trabajador, fecha, numero, renglon;
-    };
     std::vector<Linea> lineas;
-    std::vector<Clave> claves;
+    // how a line sorts: its worker, its document's date and number, and its own number
+    std::vector<std::array<ValorOrden, 4>> claves;
     {
         Recordset rs;
         rs.abrir(c, sql, v);
@@ -154,16 +151,7 @@ TotalesTrabajador generar_ingresos_trabajador(Conexion& c, Hoja& h, const Filtro
             l.nc = int(fila.numero(c_nc)) != 0;
         }
     }
-    std::vector<int> orden(lineas.size());
-    for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
-    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
-        const Clave& a = claves[size_t(x)];
-        const Clave& b = claves[size_t(y)];
-        if (const int k = a.trabajador.comparar(b.trabajador)) return k < 0;
-        if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
-        if (const int k = a.numero.comparar(b.numero)) return k < 0;
-        return a.renglon.comparar(b.renglon) < 0;
-    });
+    const std::vector<int> orden = orden_de_filas(claves);
 
     const QStringList detalle = {QStringLiteral("Fecha"), QStringLiteral("Documento"), QStringLiteral("Código"), QStringLiteral("Nombre"),
                                  QStringLiteral("Cantidad"), QStringLiteral("Precio"), QStringLiteral("Subtotal"), QStringLiteral("Total")};

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
+
 namespace morvel {
 
 // A value of a column without a collation of texts as SQL's ORDER BY sorts it: Null first, then
@@ -75,5 +80,23 @@ struct ValorOrden {
         return x < y ? -1 : x > y ? 1 : 0;
     }
 };
+
+// The places 0 to n-1 of the rows whose sort keys are `claves` (each row's ORDER BY values, in
+// turn), in the order ORDER BY gives them; rows that tie keep the order they were read in.
+template <std::size_t N>
+std::vector<int> orden_de_filas(const std::vector<std::array<ValorOrden, N>>& claves)
+{
+    std::vector<int> orden(claves.size());
+    std::iota(orden.begin(), orden.end(), 0);
+    std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
+        const std::array<ValorOrden, N>& a = claves[std::size_t(x)];
+        const std::array<ValorOrden, N>& b = claves[std::size_t(y)];
+        for (std::size_t k = 0; k < N; ++k)
+            if (const int c = a[k].comparar(b[k]))
+                return c < 0;
+        return false;
+    });
+    return orden;
+}
 
 }  // namespace morvel

@@ -204,11 +204,8 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         // read in any order and put in the order of their date, number and line here (sorting here
         // spares the server a temporary table of every line): the keys are dates and numbers,
         // which sort here as they sort in SQL
-        struct Clave {
-            ValorOrden fecha, numero, renglon;
-        };
         std::vector<Linea> leidas;
-        std::vector<Clave> claves;
+        std::vector<std::array<ValorOrden, 3>> claves;
         std::vector<QString> de_cliente;  // each line's client key
         QString tipo_anterior, codcli_anterior;
         for (; !rs.eof(); rs.siguiente()) {
@@ -238,16 +235,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                 de_cliente.push_back(de_cliente.back());
             }
         }
-        std::vector<int> orden(leidas.size());
-        for (size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
-        std::stable_sort(orden.begin(), orden.end(), [&](int x, int y) {
-            const Clave& a = claves[size_t(x)];
-            const Clave& b = claves[size_t(y)];
-            if (const int k = a.fecha.comparar(b.fecha)) return k < 0;
-            if (const int k = a.numero.comparar(b.numero)) return k < 0;
-            return a.renglon.comparar(b.renglon) < 0;
-        });
-        for (const int i : orden) lineas[de_cliente[size_t(i)]].push_back(std::move(leidas[size_t(i)]));
+        for (const int i : orden_de_filas(claves)) lineas[de_cliente[size_t(i)]].push_back(std::move(leidas[size_t(i)]));
     }
     struct Pago {
         QString tipo_mov, nro_mov, documento;
