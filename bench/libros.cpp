@@ -112,9 +112,7 @@ void preparar(Conexion& c, int ventas, int compras) {
         const char* tipos[] = {"BV", "BN", "BX"};
         for (int k = 0; k < int(numeros.size()); ++k) {
             const QDate dia(2025, 3, 10), emision = k == 5 ? QDate(2025, 2, 27) : dia;
-            const QVariant estado = k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado"))
-                                    : k % 4 == 3                                   ? nulo
-                                                                                   : QVariant(QStringLiteral("PROCESADA"));
+            const QVariant estado = banco::estado_venta_raro(k, QVariant(QStringLiteral("PROCESADA")));
             c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, fecha_emision, num_fact, numcontrol, "
                                       "subtotal, texcenta, tiva, piva, total, porc_ret_iva, porc_ret_islr, fecha_iva, nro_comp_iva, "
                                       "fecha_dec_iva, biva_red, piva_red, tiva_red, numeroa, tipo_doca, status, descuento, factor, "

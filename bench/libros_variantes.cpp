@@ -142,9 +142,7 @@ void preparar(Conexion& c, int ventas, int compras) {
         const int n = int(numeros.size());
         for (int k = 0; k < n; ++k) {
             const QDate dia = k == 5 ? QDate(2025, 2, 27) : QDate(2025, 3, 10);
-            const QVariant estado = k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado"))
-                                    : k % 4 == 3                                   ? nulo
-                                                                                   : QVariant(QString(""));
+            const QVariant estado = banco::estado_venta_raro(k, QVariant(QString("")));
             c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, tipo, codcli, contado, inicial, status, fecha_emision, "
                                       "num_fact, numcontrol, numeroa, subtotal, texcenta, tiva, piva, total, biva_red, piva_red, "
                                       "porc_ret_iva, fecha_iva, fecha_dec_iva, nro_comp_iva, fecha_islr2) "

@@ -13,6 +13,12 @@ inline std::vector<QVariant> numeros_factura_raros() {
             QStringLiteral("12a"), QStringLiteral("+4"), QStringLiteral("0")};
 }
 
+// The status of odd sale `k` of the books' benches: annulled, annulled in small letters, Null, or
+// `otro`, in turn.
+inline QVariant estado_venta_raro(int k, const QVariant& otro) {
+    return k % 4 == 1 ? QVariant(QStringLiteral("ANULADO")) : k % 4 == 2 ? QVariant(QStringLiteral("anulado")) : k % 4 == 3 ? QVariant() : otro;
+}
+
 // The status of bench sales document `i`: annulled one in 50, annulled in lower case one in 97.
 inline QString estado_venta(int i) {
     return i % 50 == 0 ? QStringLiteral("ANULADO") : i % 97 == 0 ? QStringLiteral("anulado") : QStringLiteral("PENDIENTE");

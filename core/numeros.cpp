@@ -1,6 +1,7 @@
 #include "core/numeros.h"
 
 #include "core/ui/interfaz.h"
+#include "core/valores.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -426,27 +427,13 @@ double numero_en_mascara(double valor, const QString& mascara)
 {
     const QString s = formatear_numero(valor, mascara);
     // a text with a comma, as a_numero reads it: its thousands dots left out and the comma as the
-    // point; both read the decimal text to the nearest double
+    // point, read as a plain number when it is one
     if (s.contains(QLatin1Char(','))) {
-        char b[64];
-        std::size_t n = 0;
-        bool simple = true;
-        for (const QChar c : s) {
-            const char16_t ch = c.unicode();
-            if (ch == u'.')
-                continue;
-            if (n == sizeof b || !((ch >= u'0' && ch <= u'9') || ch == u'-' || ch == u',')) {
-                simple = false;
-                break;
-            }
-            b[n++] = ch == u',' ? '.' : char(ch);
-        }
-        double d = 0;
-        if (simple) {
-            const std::from_chars_result r = std::from_chars(b, b + n, d);
-            if (r.ec == std::errc() && r.ptr == b + n)
-                return d;
-        }
+        QString t = s;
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        if (const std::optional<double> d = doble_simple(t))
+            return *d;
     }
     return a_numero(s);
 }

@@ -17,11 +17,6 @@ QString a_texto(const QVariant& v)
     return v.toString();
 }
 
-namespace {
-
-// A plain number's text (digits, sign, point, exponent) read without the locale machinery, which
-// costs more than the rest of a row; any other text is left to the usual conversion. Both read
-// a decimal text to the nearest double.
 std::optional<double> doble_simple(QStringView s)
 {
     char b[64];
@@ -40,8 +35,6 @@ std::optional<double> doble_simple(QStringView s)
         return std::nullopt;
     return d;
 }
-
-}  // namespace
 
 double a_doble(const QVariant& v)
 {

@@ -73,16 +73,6 @@ private:
     QString tipo_, numero_, proveedor_;
 };
 
-// What the numbering of an automatic series read and took, for the header's registration
-// (registrar_encabezado_numerado): the type's facts, read once with its row locked, the series
-// whose pool it read without rows and the type whose counter gave the control number.
-struct NumeracionLeida {
-    bool leida = false;
-    HechosTipoVenta tipo;
-    QString serie_sin_pool;
-    QString contador;
-};
-
 // Number and control number of a new sales document inside the transaction; `leida` is filled
 // for an automatic series.
 void numerar(const DatosConversion& d, int& numero, int& numcontrol, NumeracionLeida& leida)
@@ -269,22 +259,14 @@ void columnas_extra(const Recordset& rs, const QString& direnvio, bool con_diren
     }
 }
 
-// Registers the new header with the columns of columnas_extra: in its row with what an automatic
-// numbering read, else as guardar_encabezado_venta does and those columns then.
+// Registers the new header with the columns of columnas_extra (registrar_encabezado_con_columnas).
 void registrar_encabezado(EncabezadoVenta& e, const NumeracionLeida& leida, const Recordset& rs, const QString& direnvio,
                           bool con_direnvio)
 {
     QStringList columnas;
     QVariantList v;
     columnas_extra(rs, direnvio, con_direnvio, columnas, v);
-    if (leida.leida) {
-        registrar_encabezado_numerado(e, leida.tipo, leida.serie_sin_pool, leida.contador, columnas, v);
-        return;
-    }
-    guardar_encabezado_venta(e, true);
-    conexion().ejecutar(QStringLiteral("UPDATE encventa SET ") + columnas.join(QStringLiteral(" = ?, ")) +
-                            QStringLiteral(" = ? WHERE tipo_doc = ? AND numero = ?"),
-                        v + QVariantList{e.tipo_doc, e.numero});
+    registrar_encabezado_con_columnas(e, leida, columnas, v);
 }
 
 }  // namespace

@@ -344,13 +344,21 @@ QString numero_impreso_venta(const QString& tipo_doc, int numero)
 
 void marcar_nro_control_venta(const EncabezadoVenta& e) { marcar_nro_control(e, hechos_tipo_venta(e.tipo_doc)); }
 
-void registrar_encabezado_numerado(EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool, const QString& contador,
-                                   const QStringList& columnas, const QVariantList& valores)
+void registrar_encabezado_con_columnas(EncabezadoVenta& e, const NumeracionLeida& leida, const QStringList& columnas,
+                                       const QVariantList& valores)
 {
+    if (!leida.leida) {
+        guardar_encabezado_venta(e, true);
+        conexion().ejecutar(QStringLiteral("UPDATE encventa SET ") + columnas.join(QStringLiteral(" = ?, ")) +
+                                QStringLiteral(" = ? WHERE tipo_doc = ? AND numero = ?"),
+                            valores + QVariantList{e.tipo_doc, e.numero});
+        return;
+    }
+    const HechosTipoVenta& h = leida.tipo;
     traspaso().auditoria_accion = QStringLiteral("Registró");
     insertar_encabezado(e, h, false, columnas, valores);
     completar_registro(e, h.orden_produccion);
-    marcar_nro_control(e, h, serie_sin_pool, contador);
+    marcar_nro_control(e, h, leida.serie_sin_pool, leida.contador);
 }
 
 void registrar_encabezados_venta(std::vector<EncabezadoVenta>& encabezados, bool marcar_control)

@@ -58,14 +58,23 @@ struct HechosTipoVenta {
 // same moment (on MariaDB the subqueries of a locking read take no locks), taken after the row's
 // lock is held.
 HechosTipoVenta hechos_tipo_venta(const QString& tipo, bool bloquear = false, bool registro = false);
-// Registers a new header that its caller numbered inside its transaction, as
-// guardar_encabezado_venta(e, true) does, with what the caller read there already: `h` the facts
-// of the header's type (hechos_tipo_venta), `serie_sin_pool` a series whose pool of control
-// numbers it read without rows (Null: none known; nothing there to mark), `contador` the type
-// whose counter it moved to e.numcontrol (Null: none; that counter holds the number already), and
-// `columnas` / `valores` more columns of the row than a registration writes.
-void registrar_encabezado_numerado(EncabezadoVenta& e, const HechosTipoVenta& h, const QString& serie_sin_pool, const QString& contador,
-                                   const QStringList& columnas = {}, const QVariantList& valores = {});
+// What the numbering of a new document on an automatic series read and took inside its unit of
+// work (`leida` false for a typed number): the facts of the document's type, read once with its
+// row locked (hechos_tipo_venta), a series whose pool of control numbers it read without rows
+// (Null: none known; nothing there to mark) and the type whose counter it moved to the control
+// number (Null: none; that counter holds the number already).
+struct NumeracionLeida {
+    bool leida = false;
+    HechosTipoVenta tipo;
+    QString serie_sin_pool;
+    QString contador;
+};
+// Registers a new header its caller numbered inside its transaction, as
+// guardar_encabezado_venta(e, true) does, with `columnas` / `valores`, more columns of the row
+// than a registration writes: in the row itself with what an automatic numbering read
+// (`leida`), else by the registration and then an update of those columns.
+void registrar_encabezado_con_columnas(EncabezadoVenta& e, const NumeracionLeida& leida, const QStringList& columnas,
+                                       const QVariantList& valores);
 // The control-number marking of a new header (pool row and counter of its series).
 void marcar_nro_control_venta(const EncabezadoVenta& e);
 // The printed number (num_fact) of a document of the type.

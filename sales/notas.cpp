@@ -55,16 +55,6 @@ bool es_letra_exenta(const QString& letra)
     return letra.trimmed().toUpper() == QLatin1String("E");
 }
 
-// What the numbering of an automatic series read and took, for the header's registration
-// (registrar_encabezado_numerado): the new document's type's facts, read with its row locked,
-// the series whose pool it read without rows and the type whose counter gave the number.
-struct NumeracionLeida {
-    bool leida = false;
-    HechosTipoVenta tipo;
-    QString serie_sin_pool;
-    QString contador;
-};
-
 // Numbers of a new sales document of the series, inside the caller's transaction: an automatic
 // series takes the highest number + 1 (the series row is locked first) and a control number
 // from the pool or the counter; a typed number already used in the series is refused. `leida`
@@ -530,13 +520,7 @@ ResultadoNota registrar_nota_venta(const DatosNota& n)
             // the modality and the seller in the header's row
             const QStringList extra{QStringLiteral("var_iva"), QStringLiteral("codven")};
             const QVariantList valores_extra{n.modalidad, res.codven};
-            if (leida.leida) {
-                registrar_encabezado_numerado(e, leida.tipo, leida.serie_sin_pool, leida.contador, extra, valores_extra);
-            } else {
-                guardar_encabezado_venta(e, true);
-                c.ejecutar(QStringLiteral("UPDATE encventa SET var_iva = ?, codven = ? WHERE tipo_doc = ? AND numero = ?"),
-                           {n.modalidad, res.codven, e.tipo_doc, e.numero});
-            }
+            registrar_encabezado_con_columnas(e, leida, extra, valores_extra);
             // the warehouses, cost centres and locations named by the lines, each looked up once
             QHash<QString, int> almacenes, centros;
             QHash<int, int> ubicaciones;
