@@ -130,14 +130,76 @@ void preparar(Conexion& c, int notas)
     c.ejecutar(QStringLiteral("UPDATE renventa SET desc_art = '' WHERE tipo_doc = 'NE' AND numero % 43 = 0 AND cantidad = 8"));
     c.ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido) VALUES (1, 'Ángel', 'Muñoz'), (2, 'Ana', NULL)"));
     c.ejecutar(QStringLiteral("UPDATE encventa SET vendedor = 1 + numero % 2 WHERE numero % 9 = 0"));
+    // and for the stock check of the list: fractional quantities in lines and movements (which add
+    // up otherwise in another order), a second warehouse's movement of some notes numbered below
+    // their first (its lines entered after), annulled movements, movements of another client,
+    // articles with sub-articles (two of them on lines of one note) and a service, and surgery lines (with Null quantities and
+    // warehouses) of some notes
+    c.ejecutar(QStringLiteral("UPDATE renventa SET cantidad = cantidad / 3 + 0.1 WHERE tipo_doc = 'NE' AND numero % 8 = 3"));
+    c.ejecutar(QStringLiteral("UPDATE renventa SET cantidad = -0.7 WHERE tipo_doc = 'NE' AND numero % 8 = 5 AND cantidad = 9"));
+    c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = mid_cantidad / 7 + 0.2 WHERE mid_id_mov % 6 = 4"));
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, mi_cod_cliente, "
+                              "mi_fecha, mi_status) SELECT mi_id / 6, 2, -1, mi_tipo_doc, mi_nro_fv, mi_id_tipo, mi_cod_cliente, mi_fecha, "
+                              "CASE WHEN mi_id % 5 = 0 THEN 'ANULADO' ELSE 'PENDIENTE' END FROM enc_mov_inv WHERE mi_cod_alm = 1 "
+                              "AND mi_id % 6 = 0"));
+    c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) "
+                              "SELECT mid_id_mov / 6, 2, -1, mid_cod_art, mid_cantidad / 3 + 0.1, 10 FROM det_mov_inv WHERE mid_cod_alm = 1 "
+                              "AND mid_id_mov % 6 = 0 AND mid_cantidad < 9"));
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_status = 'ANULADO' WHERE mi_cod_alm = 1 AND mi_id % 34 = 8"));
+    c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_cod_cliente = '999' WHERE mi_cod_alm = 1 AND mi_id % 26 = 2"));
+    c.ejecutar(QStringLiteral("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('A3', 'A1', 0.25), ('A4', 'A2', 0.1), "
+                              "('A3', 'A2', 1.125), ('A10', 'A1', NULL), ('A17', 'A2', 0.33333)"));
+    c.ejecutar(QStringLiteral("UPDATE articulos SET tipoart = 'Servicio' WHERE codigo IN ('A5', 'A6')"));
+    c.ejecutar(QStringLiteral("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, cantidad, id_cod_alm) SELECT tipo_doc, numero, codart, "
+                              "codart, CASE WHEN numero % 20 = 10 THEN NULL ELSE cantidad / 3 END, CASE WHEN numero % 30 = 0 THEN NULL "
+                              "ELSE 1 END FROM renventa WHERE tipo_doc = 'NE' AND numero % 10 = 0"));
     t.confirmar();
     c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
-    banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv", "clientes"});
+    banco::refrescar_estadisticas(c, {"encventa", "renventa", "abonone", "enc_mov_inv", "det_mov_inv", "clientes", "ren_cir", "sub_articulos"});
 }
 
 // The raw floors: the rows each result is made of, read as bare SELECTs.
-// The notes of the period with their clients, their lines and their stock movement lines.
+// The listed documents (the types the delivery-note browser lists) of the period with their
+// clients in the list's order; the lines of those documents with their articles' kind, their
+// lines' sub-articles, their surgery lines and their stock movements' lines (a movement without
+// lines included, for whether one exists), every value read.
 void suelo_listado(Conexion& c, const QDate& desde, const QDate& hasta)
+{
+    const QVariantList v{desde, hasta.addDays(1)};
+    const QString si = QString::number(sesion().dialecto_verdadero);
+    const QString de = QStringLiteral("FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc ");
+    const QString donde = QStringLiteral("WHERE ((t.td_inventario = %1 AND t.td_fiscal = 0) OR t.td_ne = %1) AND e.fecha_emision >= ? "
+                                         "AND e.fecha_emision < ?")
+                              .arg(si);
+    banco::leer_filas_valores(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, "
+                                                "e.fecha_vence, e.total, e.tipo_doca, e.numeroa, e.direccion ") +
+                                     de + QStringLiteral("INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli ") + donde +
+                                     QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero"),
+                              v);
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, a.tipoart ") + de +
+                                     QStringLiteral("INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
+                                                    "INNER JOIN articulos a ON a.codigo = r.codart ") + donde,
+                              v);
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad, s.cantidad ") + de +
+                                     QStringLiteral("INNER JOIN renventa r ON r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
+                                                    "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN sub_articulos s "
+                                                    "ON s.cod_art = r.codart ") + donde,
+                              v);
+    banco::leer_filas_valores(c, QStringLiteral("SELECT rc.tipo_doc, rc.numero, rc.cantidad ") + de +
+                                     QStringLiteral("INNER JOIN ren_cir rc ON rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero ") + donde +
+                                     QStringLiteral(" AND rc.id_cod_alm IS NOT NULL"),
+                              v);
+    banco::leer_filas_valores(c, QStringLiteral("SELECT m.mi_tipo_doc, m.mi_nro_fv, m.mi_id_tipo, m.mi_cod_cliente, m.mi_status, m.mi_tipo_mov, "
+                                                "d.mid_cantidad ") + de +
+                                     QStringLiteral("INNER JOIN enc_mov_inv m ON m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero "
+                                                    "LEFT JOIN det_mov_inv d ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm "
+                                                    "AND d.mid_tipo_mov = m.mi_tipo_mov ") + donde,
+                              v);
+}
+
+// The floor this bench printed before: the notes only (not the returns listed), unordered, their
+// lines by the lines' dates and every note movement's lines, the rows stepped over (no value read).
+void suelo_listado_anterior(Conexion& c, const QDate& desde, const QDate& hasta)
 {
     const QVariantList v{desde, hasta.addDays(1)};
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, "
@@ -222,10 +284,12 @@ void medir(Conexion& c, const char* nombre, int notas)
             o << r.tipo_doc << ' ' << r.numero << '|' << r.tipo << '|' << r.codcli << '|' << r.razonsocial << '|' << r.status << '|'
               << r.emision.toString(Qt::ISODate) << '|' << r.vence.toString(Qt::ISODate) << '|' << banco::bits_doble(r.total) << '|'
               << r.tipo_doca << '|' << (r.numeroa.isNull() ? QStringLiteral("<null>") : r.numeroa.toString()) << '|' << r.direccion
-              << '|' << banco::bits_doble(r.mcant) << '|' << (r.mcant2.isNull() ? QStringLiteral("<null>") : r.mcant2.toString()) << '|'
+              << '|' << banco::bits_doble(r.mcant) << '|' << (r.mcant2.isNull() ? QStringLiteral("<null>") : r.mcant2.toString()) << ' ' << r.mcant2.typeName() << '|'
               << r.mr << '|' << r.condicion() << '|' << r.inventario() << '|' << r.asociado() << '\n';
     }
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_listado(c, *f.desde, *f.hasta); }));
+    banco::imprimir(nombre, "  the old floor (notes only, unordered, no value read)",
+                    banco::medir_mediana_ms([&] { suelo_listado_anterior(c, *f.desde, *f.hasta); }));
     Hoja h;
     banco::imprimir(nombre, "resumen de las notas listadas", banco::medir_mediana_ms([&] { llenar_resumen_ventas(h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumen%2").arg(QLatin1String(nombre)).arg(notas));
