@@ -108,26 +108,51 @@ std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias
     }
     condiciones_comunes(f, c, v);
     const QString activo = QStringLiteral("COALESCE(m.mi_status, '') <> 'ANULADO'");
+    // Each document's stock check: the quantities its lines take out (sub-articles times the line,
+    // and the lines of stock articles) against its movements' lines, and its surgery lines against
+    // the same movements, each sum read in the order of its lines' index.
+    // On MariaDB the article of each line is looked up by a subquery the server caches per article
+    // code (one read per article, not one per line; the code is the articles' key, so the subquery
+    // finds what the join found: one article or none), and the movements are summed for the
+    // surgery lines only when there are some (the difference is Null without them, whatever the
+    // movements hold). The sums read the same rows in the same order, so every figure keeps its
+    // bits, and the server sends them with the same type and decimals.
+    const bool servidor = !conexion().es_sqlite();
+    const QString sub_articulos =
+        servidor ? QStringLiteral("SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN sub_articulos s ON s.cod_art = r.codart "
+                                  "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND "
+                                  "(SELECT 1 FROM articulos a WHERE a.codigo = r.codart) IS NOT NULL")
+                 : QStringLiteral("SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+                                  "INNER JOIN sub_articulos s ON s.cod_art = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero");
+    const QString de_inventario =
+        servidor ? QStringLiteral("SELECT SUM(r.cantidad) FROM renventa r WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero "
+                                  "AND (SELECT a.tipoart FROM articulos a WHERE a.codigo = r.codart) = 'Inventario'")
+                 : QStringLiteral("SELECT SUM(r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
+                                  "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'");
+    const QString cirugia = QStringLiteral("(SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
+                                           "AND rc.id_cod_alm IS NOT NULL)");
+    const QString movido = QStringLiteral("(SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+                                          "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
+                                          "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1)")
+                               .arg(activo);
+    const QString diferencia_cirugia = QStringLiteral("ABS(") + cirugia + QStringLiteral(" - ") + movido + u')';
     const QString sql =
         QStringLiteral(
             "SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, e.fecha_vence, e.total, "
             "e.tipo_doca, e.numeroa, e.direccion, "
-            "COALESCE((SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
-            "INNER JOIN sub_articulos s ON s.cod_art = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero), 0) + "
-            "COALESCE((SELECT SUM(r.cantidad) FROM renventa r INNER JOIN articulos a ON a.codigo = r.codart "
-            "WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'), 0) + "
+            "COALESCE((%2), 0) + COALESCE((%3), 0) + "
             "COALESCE((SELECT SUM(d.mid_cantidad * m.mi_tipo_mov) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
             "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
             "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1), 0) AS mcant, "
-            "ABS((SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
-            "AND rc.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
-            "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
-            "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1)) AS mcant2, "
+            "%4 AS mcant2, "
             "CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = e.codcli "
             "AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND %1) THEN 1 ELSE 0 END AS mr "
             "FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
             "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ")
-            .arg(activo) +
+            .arg(activo, sub_articulos, de_inventario,
+                 servidor ? QStringLiteral("CASE WHEN ") + cirugia + QStringLiteral(" IS NULL THEN NULL ELSE ") + diferencia_cirugia +
+                                QStringLiteral(" END")
+                          : diferencia_cirugia) +
         c.join(QStringLiteral(" AND ")) + QStringLiteral(" ORDER BY e.numcontrol, e.tipo_doc, e.numero");
     Recordset& rs = sesion().rs_formulario;
     cerrar_recordset(rs);

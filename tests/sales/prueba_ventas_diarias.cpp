@@ -243,6 +243,121 @@ private slots:
         QCOMPARE(consultar_ventas_diarias(del_dia())[0].inventario(), QStringLiteral("Verificar 1e-05"));
     }
 
+    // The stock check of each listed document against the plain joins it is defined by (lines
+    // joined to their articles, the surgery lines' difference taken whether or not there are
+    // any): fractional quantities, sub-articles of two lines of one document entered interleaved,
+    // a service, a line in other capitals and one of an article no longer on record (with
+    // sub-articles of its own), movements in two warehouses (the second numbered below the first,
+    // its lines entered after), an annulled one, one of another client, one without lines, and
+    // surgery lines with Null quantities and warehouses, or none. Every figure compared as bits,
+    // the difference's value and type as read.
+    void comprobacion_de_inventario_como_sus_uniones() {
+        EmpresaPrueba e(Esquema::Iniciada);
+        preparar_empresa();
+        cliente("V", "12345678", "María Gómez", "C001");
+        cliente("V", "87654321", "Pedro Ruiz", "C002");
+        const int alm1 = almacen("Central"), alm2 = almacen("Depósito");
+        articulo("A1", "Tornillo", "Inventario", 10);
+        articulo("S1", "Instalación", "Servicio", 30);
+        articulo("K1", "Juego", "Inventario", 50);
+        articulo("K2", "Caja", "Inventario", 20);
+        for (int n = 1; n <= 4; ++n) {
+            Venta v;
+            v.emision = kDia;
+            v.numero = n, v.numcontrol = 30 + n, v.total = 10;
+            venta(v);
+        }
+        Conexion& c = conexion();
+        c.ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('K1', 'A1', 0.25), ('K2', 'A1', 0.1), "
+                   "('K1', 'S1', 1.125), ('K2', 'S1', NULL)");
+        const double lineas[] = {0.1, 2, 1.3, 0.7, 0.2};
+        const char* arts[] = {"A1", "S1", "K1", "K2", "A1"};
+        for (int i = 0; i < 5; ++i) renglon("FV", 1, arts[i], arts[i], lineas[i], 10, 16, alm1, 0, kDia);
+        renglon("FV", 1, "k2", "k2", 0.3, 10, 16, alm1, 0, kDia);
+        renglon("FV", 2, "A1", "A1", 1.1, 10, 16, alm1, 0, kDia);
+        renglon("FV", 2, "K1", "K1", 2.2, 10, 16, alm1, 0, kDia);
+        renglon("FV", 3, "S1", "S1", 1, 10, 16, alm1, 0, kDia);
+        // an article no longer on record, with sub-articles
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
+        renglon("FV", 2, "ZZ9", "Borrado", 4.4, 10, 16, alm1, 0, kDia);
+        c.ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('ZZ9', 'A1', 3)");
+        c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
+        const auto movimiento = [&](int id, int alm, int numero, const char* cliente, const char* status,
+                                    std::initializer_list<double> cantidades) {
+            c.ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, mi_cod_cliente, mi_fecha, "
+                       "mi_status) VALUES (?, ?, -1, 'FV', ?, 'V', ?, ?, ?)",
+                       {id, alm, numero, QString::fromUtf8(cliente), kDia, QString::fromUtf8(status)});
+            for (const double q : cantidades)
+                c.ejecutar("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) "
+                           "VALUES (?, ?, -1, 'A1', ?, 10)",
+                           {id, alm, q});
+        };
+        movimiento(5, alm1, 1, "12345678", "PENDIENTE", {0.3, 0.1, 1.3});
+        movimiento(2, alm2, 1, "12345678", "PENDIENTE", {0.2, 0.7, 0.3});
+        movimiento(6, alm1, 1, "12345678", "ANULADO", {9});
+        movimiento(7, alm1, 2, "87654321", "PENDIENTE", {1.1, 2.2});
+        movimiento(8, alm1, 3, "12345678", "PENDIENTE", {});
+        const auto cirugia = [&](int numero, const QVariant& cantidad, const QVariant& alm) {
+            c.ejecutar("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, cantidad, id_cod_alm) VALUES ('FV', ?, 'A1', 'A1', ?, ?)",
+                       {numero, cantidad, alm});
+        };
+        cirugia(1, 0.4, alm1);
+        cirugia(1, QVariant(), alm1);
+        cirugia(1, 0.5, QVariant());
+        cirugia(1, 0.05, alm2);
+        cirugia(3, QVariant(), alm1);
+        cirugia(4, 0.5, QVariant());
+
+        const auto bits = [](double d) { return QString::number(std::bit_cast<quint64>(d), 16); };
+        const auto como_se_lee = [&](double mcant, const QVariant& mcant2, bool mr) {
+            return QStringList{bits(mcant), mcant2.isNull() ? QStringLiteral("<null>") : mcant2.toString(),
+                               QString::fromLatin1(mcant2.typeName()), QString::number(mr)}
+                .join(u'|');
+        };
+        QStringList esperado;
+        {
+            Recordset rs;
+            rs.abrir(QStringLiteral(
+                         "SELECT e.numero, COALESCE((SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a "
+                         "ON a.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart WHERE r.tipo_doc = e.tipo_doc "
+                         "AND r.numero = e.numero), 0) + COALESCE((SELECT SUM(r.cantidad) FROM renventa r INNER JOIN articulos a "
+                         "ON a.codigo = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'), 0) + "
+                         "COALESCE((SELECT SUM(d.mid_cantidad * m.mi_tipo_mov) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+                         "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
+                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO'), 0) "
+                         "AS mcant, ABS((SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
+                         "AND rc.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
+                         "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
+                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO')) "
+                         "AS mcant2, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = "
+                         "e.codcli AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO') "
+                         "THEN 1 ELSE 0 END AS mr FROM encventa e ORDER BY e.numcontrol"));
+            for (; !rs.eof(); rs.siguiente())
+                esperado << rs.texto(QStringLiteral("numero")) + u'|' +
+                                como_se_lee(rs.doble(QStringLiteral("mcant")), rs.campo(QStringLiteral("mcant2")),
+                                            rs.entero(QStringLiteral("mr")) == 1);
+        }
+        QStringList leido;
+        const std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(del_dia());
+        for (const FilaVentaDiaria& f : filas) leido << QString::number(f.numero) + u'|' + como_se_lee(f.mcant, f.mcant2, f.mr);
+        QCOMPARE(leido, esperado);
+        // and what that is: the lines and sub-articles of articles on record against the movements
+        // not annulled, of any client; the difference of the surgery lines only where some have a
+        // quantity and a warehouse
+        QCOMPARE(int(filas.size()), 4);
+        QVERIFY(std::abs(filas[0].mcant - 1.5875) < 1e-9);
+        QVERIFY(std::abs(filas[0].mcant2.toDouble() - 2.45) < 1e-9);
+        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 4.0375"));
+        QVERIFY(filas[0].mr);
+        QCOMPARE(filas[1].inventario(), QStringLiteral("No Inventariado"));
+        QVERIFY(std::abs(filas[1].mcant - (2.2 * 0.25 + 2.2 * 1.125)) < 1e-9);
+        QVERIFY(filas[1].mcant2.isNull());
+        QCOMPARE(filas[2].inventario(), QStringLiteral("OK"));
+        QVERIFY(filas[2].mcant2.isNull());
+        QVERIFY(!filas[3].mr);
+        QVERIFY(filas[3].mcant2.isNull());
+    }
+
     // Each document's movement lines follow the order its lines were entered (their ids), whether
     // registered in a run ("Procesar", "Re-Calcular") or one document at a time: two lines of one
     // article around a line of another, in an order their codes do not sort in, with fractional
