@@ -249,18 +249,32 @@ private slots:
     // a service, a line in other capitals and one of an article no longer on record (with
     // sub-articles of its own), movements in two warehouses (the second numbered below the first,
     // its lines entered after), an annulled one, one of another client, one without lines, and
-    // surgery lines with Null quantities and warehouses, or none. Every figure compared as bits,
-    // the difference's value and type as read.
+    // surgery lines with Null quantities and warehouses, or none; and the rows around them: an
+    // annulled document (its movement annulled too) tied on its control number with another and
+    // entered before it, one without control number, accented and Null client names. Every value
+    // of each row compared, the figures as bits, the difference's value and type as read.
     void comprobacion_de_inventario_como_sus_uniones() {
         EmpresaPrueba e(Esquema::Iniciada);
         preparar_empresa();
         cliente("V", "12345678", "María Gómez", "C001");
         cliente("V", "87654321", "Pedro Ruiz", "C002");
+        cliente("J", "40000001", "Ñandú Ávila, C.A.", "C003");
+        cliente("E", "80000001", QString(), "C004");
+        conexion().ejecutar("UPDATE clientes SET razonsocial = NULL WHERE codigo = '80000001'");
         const int alm1 = almacen("Central"), alm2 = almacen("Depósito");
         articulo("A1", "Tornillo", "Inventario", 10);
         articulo("S1", "Instalación", "Servicio", 30);
         articulo("K1", "Juego", "Inventario", 50);
         articulo("K2", "Caja", "Inventario", 20);
+        {
+            Venta v;
+            v.emision = kDia;
+            v.numero = 6, v.cliente_tipo = "E", v.cliente = "80000001", v.total = 7.25;
+            venta(v);
+            v.numero = 5, v.numcontrol = 32, v.cliente_tipo = "J", v.cliente = "40000001", v.status = "ANULADO", v.total = 0;
+            v.vence = kDia.addDays(30);
+            venta(v);
+        }
         for (int n = 1; n <= 4; ++n) {
             Venta v;
             v.emision = kDia;
@@ -268,6 +282,7 @@ private slots:
             venta(v);
         }
         Conexion& c = conexion();
+        c.ejecutar("UPDATE encventa SET numcontrol = NULL WHERE numero = 6");
         c.ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('K1', 'A1', 0.25), ('K2', 'A1', 0.1), "
                    "('K1', 'S1', 1.125), ('K2', 'S1', NULL)");
         const double lineas[] = {0.1, 2, 1.3, 0.7, 0.2};
@@ -277,16 +292,19 @@ private slots:
         renglon("FV", 2, "A1", "A1", 1.1, 10, 16, alm1, 0, kDia);
         renglon("FV", 2, "K1", "K1", 2.2, 10, 16, alm1, 0, kDia);
         renglon("FV", 3, "S1", "S1", 1, 10, 16, alm1, 0, kDia);
+        renglon("FV", 5, "A1", "A1", 1.5, 10, 16, alm1, 0, kDia);
+        renglon("FV", 5, "K1", "K1", 0.5, 10, 16, alm1, 0, kDia);
+        renglon("FV", 6, "A1", "A1", 0.25, 10, 16, alm1, 0, kDia);
         // an article no longer on record, with sub-articles
         c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = OFF") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 0"));
         renglon("FV", 2, "ZZ9", "Borrado", 4.4, 10, 16, alm1, 0, kDia);
         c.ejecutar("INSERT INTO sub_articulos (cod_art, cod_det, cantidad) VALUES ('ZZ9', 'A1', 3)");
         c.ejecutar(c.es_sqlite() ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("SET FOREIGN_KEY_CHECKS = 1"));
         const auto movimiento = [&](int id, int alm, int numero, const char* cliente, const char* status,
-                                    std::initializer_list<double> cantidades) {
+                                    std::initializer_list<double> cantidades, const char* tipo = "V") {
             c.ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_tipo_doc, mi_nro_fv, mi_id_tipo, mi_cod_cliente, mi_fecha, "
-                       "mi_status) VALUES (?, ?, -1, 'FV', ?, 'V', ?, ?, ?)",
-                       {id, alm, numero, QString::fromUtf8(cliente), kDia, QString::fromUtf8(status)});
+                       "mi_status) VALUES (?, ?, -1, 'FV', ?, ?, ?, ?, ?)",
+                       {id, alm, numero, QString::fromUtf8(tipo), QString::fromUtf8(cliente), kDia, QString::fromUtf8(status)});
             for (const double q : cantidades)
                 c.ejecutar("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio) "
                            "VALUES (?, ?, -1, 'A1', ?, 10)",
@@ -297,6 +315,8 @@ private slots:
         movimiento(6, alm1, 1, "12345678", "ANULADO", {9});
         movimiento(7, alm1, 2, "87654321", "PENDIENTE", {1.1, 2.2});
         movimiento(8, alm1, 3, "12345678", "PENDIENTE", {});
+        movimiento(9, alm1, 5, "40000001", "ANULADO", {1.5, 0.5}, "J");
+        movimiento(10, alm1, 6, "80000001", "PENDIENTE", {0.25}, "E");
         const auto cirugia = [&](int numero, const QVariant& cantidad, const QVariant& alm) {
             c.ejecutar("INSERT INTO ren_cir (tipo_doc, numero, codpri, codart, cantidad, id_cod_alm) VALUES ('FV', ?, 'A1', 'A1', ?, ?)",
                        {numero, cantidad, alm});
@@ -309,16 +329,21 @@ private slots:
         cirugia(4, 0.5, QVariant());
 
         const auto bits = [](double d) { return QString::number(std::bit_cast<quint64>(d), 16); };
-        const auto como_se_lee = [&](double mcant, const QVariant& mcant2, bool mr) {
-            return QStringList{bits(mcant), mcant2.isNull() ? QStringLiteral("<null>") : mcant2.toString(),
-                               QString::fromLatin1(mcant2.typeName()), QString::number(mr)}
+        const auto como_se_lee = [&](const FilaVentaDiaria& f) {
+            return QStringList{f.tipo_doc, QString::number(f.numero), f.tipo, f.codcli, f.razonsocial, f.status,
+                               f.emision.toString(Qt::ISODate), f.vence.toString(Qt::ISODate), bits(f.total), f.tipo_doca,
+                               f.numeroa.isNull() ? QStringLiteral("<null>") : f.numeroa.toString(), f.direccion, bits(f.mcant),
+                               f.mcant2.isNull() ? QStringLiteral("<null>") : f.mcant2.toString(),
+                               QString::fromLatin1(f.mcant2.typeName()), QString::number(f.mr)}
                 .join(u'|');
         };
         QStringList esperado;
         {
             Recordset rs;
             rs.abrir(QStringLiteral(
-                         "SELECT e.numero, COALESCE((SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a "
+                         "SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, cl.razonsocial, e.status, e.fecha_emision, e.fecha_vence, "
+                         "e.total, e.tipo_doca, e.numeroa, e.direccion, "
+                         "COALESCE((SELECT SUM(s.cantidad * r.cantidad) FROM renventa r INNER JOIN articulos a "
                          "ON a.codigo = r.codart INNER JOIN sub_articulos s ON s.cod_art = r.codart WHERE r.tipo_doc = e.tipo_doc "
                          "AND r.numero = e.numero), 0) + COALESCE((SELECT SUM(r.cantidad) FROM renventa r INNER JOIN articulos a "
                          "ON a.codigo = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'), 0) + "
@@ -331,31 +356,57 @@ private slots:
                          "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO')) "
                          "AS mcant2, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = "
                          "e.codcli AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO') "
-                         "THEN 1 ELSE 0 END AS mr FROM encventa e ORDER BY e.numcontrol"));
-            for (; !rs.eof(); rs.siguiente())
-                esperado << rs.texto(QStringLiteral("numero")) + u'|' +
-                                como_se_lee(rs.doble(QStringLiteral("mcant")), rs.campo(QStringLiteral("mcant2")),
-                                            rs.entero(QStringLiteral("mr")) == 1);
+                         "THEN 1 ELSE 0 END AS mr FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
+                         "ORDER BY e.numcontrol, e.tipo_doc, e.numero"));
+            for (; !rs.eof(); rs.siguiente()) {
+                FilaVentaDiaria f;
+                f.tipo_doc = rs.texto(QStringLiteral("tipo_doc"));
+                f.numero = rs.entero_largo(QStringLiteral("numero"));
+                f.tipo = rs.texto(QStringLiteral("tipo"));
+                f.codcli = rs.texto(QStringLiteral("codcli"));
+                f.razonsocial = rs.texto(QStringLiteral("razonsocial"));
+                f.status = rs.texto(QStringLiteral("status"));
+                f.emision = rs.fecha(QStringLiteral("fecha_emision"));
+                f.vence = rs.fecha(QStringLiteral("fecha_vence"));
+                f.total = rs.doble(QStringLiteral("total"));
+                f.tipo_doca = rs.texto(QStringLiteral("tipo_doca"));
+                f.numeroa = rs.campo(QStringLiteral("numeroa"));
+                f.direccion = rs.texto(QStringLiteral("direccion"));
+                f.mcant = rs.doble(QStringLiteral("mcant"));
+                f.mcant2 = rs.campo(QStringLiteral("mcant2"));
+                f.mr = rs.entero(QStringLiteral("mr")) == 1;
+                esperado << como_se_lee(f);
+            }
         }
         QStringList leido;
         const std::vector<FilaVentaDiaria> filas = consultar_ventas_diarias(del_dia());
-        for (const FilaVentaDiaria& f : filas) leido << QString::number(f.numero) + u'|' + como_se_lee(f.mcant, f.mcant2, f.mr);
+        for (const FilaVentaDiaria& f : filas) leido << como_se_lee(f);
         QCOMPARE(leido, esperado);
-        // and what that is: the lines and sub-articles of articles on record against the movements
-        // not annulled, of any client; the difference of the surgery lines only where some have a
-        // quantity and a warehouse
-        QCOMPARE(int(filas.size()), 4);
-        QVERIFY(std::abs(filas[0].mcant - 1.5875) < 1e-9);
-        QVERIFY(std::abs(filas[0].mcant2.toDouble() - 2.45) < 1e-9);
-        QCOMPARE(filas[0].inventario(), QStringLiteral("Verificar 4.0375"));
-        QVERIFY(filas[0].mr);
-        QCOMPARE(filas[1].inventario(), QStringLiteral("No Inventariado"));
-        QVERIFY(std::abs(filas[1].mcant - (2.2 * 0.25 + 2.2 * 1.125)) < 1e-9);
-        QVERIFY(filas[1].mcant2.isNull());
-        QCOMPARE(filas[2].inventario(), QStringLiteral("OK"));
+        // and what that is: the documents by control number (none first), then type and number;
+        // the lines and sub-articles of articles on record against the movements not annulled, of
+        // any client; the difference of the surgery lines only where some have a quantity and a
+        // warehouse
+        QStringList numeros;
+        for (const FilaVentaDiaria& f : filas) numeros << QString::number(f.numero);
+        QCOMPARE(numeros, (QStringList{"6", "1", "2", "5", "3", "4"}));
+        QCOMPARE(filas[0].razonsocial, QString());
+        QCOMPARE(filas[0].inventario(), QStringLiteral("OK"));
+        QVERIFY(std::abs(filas[1].mcant - 1.5875) < 1e-9);
+        QVERIFY(std::abs(filas[1].mcant2.toDouble() - 2.45) < 1e-9);
+        QCOMPARE(filas[1].inventario(), QStringLiteral("Verificar 4.0375"));
+        QVERIFY(filas[1].mr);
+        QCOMPARE(filas[2].inventario(), QStringLiteral("No Inventariado"));
+        QVERIFY(std::abs(filas[2].mcant - (2.2 * 0.25 + 2.2 * 1.125)) < 1e-9);
         QVERIFY(filas[2].mcant2.isNull());
-        QVERIFY(!filas[3].mr);
-        QVERIFY(filas[3].mcant2.isNull());
+        QCOMPARE(filas[3].razonsocial, QStringLiteral("Ñandú Ávila, C.A."));
+        QCOMPARE(filas[3].status, QStringLiteral("ANULADO"));
+        QCOMPARE(filas[3].condicion(), QStringLiteral("CREDITO"));
+        QCOMPARE(filas[3].inventario(), QStringLiteral("No Inventariado"));
+        QVERIFY(std::abs(filas[3].mcant - (1.5 + 0.5 + 0.5 * 0.25 + 0.5 * 1.125)) < 1e-9);
+        QCOMPARE(filas[4].inventario(), QStringLiteral("OK"));
+        QVERIFY(filas[4].mcant2.isNull());
+        QVERIFY(!filas[5].mr);
+        QVERIFY(filas[5].mcant2.isNull());
     }
 
     // Each document's movement lines follow the order its lines were entered (their ids), whether
