@@ -465,6 +465,28 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         }
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
+        // A saved run's consumption exits follow its entry just rewritten (its date, worker,
+        // department, task, formula and the worker's address, and the exits' comment), before
+        // anything reads their articles' stock: a run moved to another day takes its consumption
+        // with it. The later consumption of a continuous production (exits that are no recipe)
+        // keeps its own days, and annulled exits stay as they were.
+        if (!nueva) {
+            const QString condicion = QStringLiteral(
+                "e.mi_id = x.mi_id_rel AND e.mi_cod_alm = x.mi_cod_alm_rel AND e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1 "
+                "AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO')");
+            const QVariantList v{comentario(q, true), entrada, almacen};
+            if (c.es_sqlite())
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv AS x SET mi_fecha = e.mi_fecha, mi_id_trab = e.mi_id_trab, mi_dpto = e.mi_dpto, "
+                                          "mi_tarea = e.mi_tarea, mi_batch = e.mi_batch, mi_dir = e.mi_dir, mi_tel = e.mi_tel, mi_comentario = ? "
+                                          "FROM enc_mov_inv AS e WHERE ") + condicion,
+                           v);
+            else
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON e.mi_id = x.mi_id_rel SET x.mi_fecha = e.mi_fecha, "
+                                          "x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, x.mi_tarea = e.mi_tarea, x.mi_batch = e.mi_batch, "
+                                          "x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, x.mi_comentario = ? WHERE ") + condicion,
+                           v);
+            LoteMovimientos::olvidar();
+        }
         // The real end date of a new run's order, written once the entry's number holds the
         // movements' series (a numbered save locks its series first): on a server with the
         // product line's price at the end, on SQLite (one writer at a time) at once.

@@ -1101,13 +1101,127 @@ private slots:
             guardar_produccion_diaria(p);
             QCOMPARE(horas(), (QStringList{QStringLiteral("06:15"), QStringLiteral("14:45"), QString(), QString(), QStringLiteral("0.5"),
                                            QString::number(p.materiales[3].mi_id), QString::number(x.c)}));
+            // (the entry rewritten, the exits saved before following it, and the new exit)
             const QString otro = k.dir_emp != 0 ? k.esperado : QStringLiteral("Av. Ñ|1 / 2");
-            QStringList esperados(3, k.esperado);
-            esperados[0] = otro;  // the entry rewritten
-            esperados << otro;    // the new exit
-            QCOMPARE(encabezados(r.mi_id), esperados);
+            QCOMPARE(encabezados(r.mi_id), QStringList(4, otro));
             QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[3].mi_id, x.c}));
         }
+    }
+
+    // A saved run saved again on another day (in the next month) with another worker, department,
+    // task and comment takes its consumption exits with it in the same unit of work: their headers
+    // and the lines in them stand on the new day, and the stock at each date (line by line and
+    // over the monthly balances built before the move) has the materials leaving on that day only.
+    // A continuous production's later consumption linked to the run keeps its own day. A re-save
+    // that fails leaves the run on the day it had, headers and lines.
+    void corrida_movida_de_dia() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        const QDate nuevo(2026, 5, 4), fin_abril(2026, 4, 30);
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        // (a later consumption of the run, as the continuous production writes it)
+        RegistroDiario diario;
+        diario.fecha = kDia.addDays(2);
+        diario.trabajador = 5;
+        diario.dpto = 1;
+        diario.tarea = 1;
+        diario.continua_id = r.mi_id;
+        diario.continua_almacen = x.a;
+        diario.componentes = {{QStringLiteral("SAL"), QStringLiteral("Sal"), 2, 0, false, x.c, 0, 0}};
+        const std::vector<int> registros = guardar_registro_diario(diario);
+        QCOMPARE(int(registros.size()), 1);
+        // the headers of the run's movements: direction, date, worker, department, task, comment
+        const auto encabezados = [&] {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_id, mi_tipo_mov, mi_fecha, mi_id_trab, mi_dpto, mi_tarea, mi_comentario FROM enc_mov_inv "
+                                    "WHERE (mi_id = ? AND mi_tipo_mov = 1) OR (mi_id_rel = ? AND mi_tipo_mov = -1) ORDER BY mi_id, mi_cod_alm"),
+                     {r.mi_id, r.mi_id});
+            for (; !rs.eof(); rs.siguiente())
+                filas << QStringList{rs.texto(QStringLiteral("mi_tipo_mov")), rs.fecha(QStringLiteral("mi_fecha")).toString(Qt::ISODate),
+                                     rs.texto(QStringLiteral("mi_id_trab")), rs.texto(QStringLiteral("mi_dpto")),
+                                     rs.texto(QStringLiteral("mi_tarea")), rs.texto(QStringLiteral("mi_comentario"))}
+                             .join(u'|');
+            return filas;
+        };
+        // the lines' days: each consumption line with the date of the header it stands in
+        const auto dias_de_lineas = [&] {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_id, m.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                    "AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov "
+                                    "WHERE m.mi_id_rel = ? AND m.mi_receta <> 0 ORDER BY d.mid_id"),
+                     {r.mi_id});
+            for (; !rs.eof(); rs.siguiente()) filas << rs.fecha(QStringLiteral("mi_fecha")).toString(Qt::ISODate);
+            return filas;
+        };
+        const QString dia = kDia.toString(Qt::ISODate), otro_dia = nuevo.toString(Qt::ISODate);
+        const QString orden = QStringLiteral("Producción asociada a la orden número %1").arg(x.orden);
+        const QString registro = QStringLiteral("-1|%1|5|1|1|Producción diaria ").arg(kDia.addDays(2).toString(Qt::ISODate));
+        QCOMPARE(encabezados(), (QStringList{QStringLiteral("1|%1|5|1|1|%2").arg(dia, orden), QStringLiteral("-1|%1|5|1|1|%2").arg(dia, orden),
+                                             QStringLiteral("-1|%1|5|1|1|%2").arg(dia, orden), registro}));
+        // The month of the run and the one after have their balances built before the move.
+        FiltroExistencias todos;
+        todos.fecha = nuevo;
+        todos.por_almacen = true;
+        QCOMPARE(existencias_a_fecha(todos).existencia(QStringLiteral("HAR"), x.a), 6.0);
+        const auto existencias = [&](const QDate& fecha) {
+            FiltroExistencias f = todos;
+            f.fecha = fecha;
+            const ExistenciasFecha g = existencias_a_fecha(f);
+            QList<double> r;
+            for (const auto& [codigo, almacen] : {std::pair{QStringLiteral("HAR"), x.a}, {QStringLiteral("SAL"), x.b},
+                                                  {QStringLiteral("SAL"), x.c}, {QStringLiteral("PT"), x.a}}) {
+                const double una = existencia_articulo_a_fecha(codigo, fecha, almacen);
+                if (una != g.existencia(codigo, almacen)) return QList<double>{-1, una, g.existencia(codigo, almacen)};
+                r << una;
+            }
+            return r;
+        };
+        QCOMPARE(existencias(kDia), (QList<double>{6, 9, 10, 4}));
+
+        // Saved again on another day by another worker, with another department, task and comment
+        // and a new material row in a third warehouse.
+        ProduccionDiaria q;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, q));
+        QCOMPARE(int(q.materiales.size()), 4);  // the later consumption's line among them
+        q.fecha = nuevo;
+        q.trabajador = 6;
+        q.dpto = 2;
+        q.tarea = 3;
+        q.observacion = QStringLiteral("Turno de mayo");
+        q.operadores = {{6, 1, 8}};
+        q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.c});
+        guardar_produccion_diaria(q);
+        const QString turno = QStringLiteral("6|2|3|Turno de mayo");
+        QCOMPARE(encabezados(), (QStringList{QStringLiteral("1|%1|%2").arg(otro_dia, turno), QStringLiteral("-1|%1|%2").arg(otro_dia, turno),
+                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno), registro,
+                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno)}));
+        QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
+        // Nothing of the run on its former day nor at the end of its former month; all of it on the
+        // new day; the later consumption where it was.
+        QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
+        QCOMPARE(existencias(fin_abril), (QList<double>{10, 10, 8, 0}));
+        QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")).toDouble(), 16.5);
+
+        // A re-save back to the former day that the stock engine refuses (a row in a warehouse
+        // without a location to take it from) leaves the run on the new day, headers and lines.
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));
+        const int sin_ubicacion = static_cast<int>(conexion().ultimo_id());
+        ProduccionDiaria fallida;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, fallida));
+        fallida.fecha = kDia;
+        fallida.trabajador = 5;
+        fallida.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 1, sin_ubicacion});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(fallida));
+        QCOMPARE(encabezados(), (QStringList{QStringLiteral("1|%1|%2").arg(otro_dia, turno), QStringLiteral("-1|%1|%2").arg(otro_dia, turno),
+                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno), registro,
+                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno)}));
+        QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
+        QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
+        QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
     }
 
     // On a server a save's lines wait and go out together, the product line among them, with the
