@@ -245,7 +245,18 @@ struct LecturaCorrida {
     std::optional<bool> contabilizada;  // a saved entry is posted to accounting (produccion_contabilizada)
     std::optional<int> linea;           // a saved entry's product line (buscar_renglon_movimiento; 0: none)
     std::optional<QHash<int, std::vector<int>>> ubicaciones;  // the run's locations (UbicacionesCorrida)
+    // A saved entry's operators are the run's, row for row (oper_prod holds exactly those
+    // workers with the same activity and hours).
+    std::optional<bool> mismos_operadores;
+    // Every consumption exit of a saved run (salidas_de_la_entrada) stands on the run's date.
+    std::optional<bool> salidas_en_su_dia;
 };
+
+// The run's consumption exits, as `x`, of the entry `e` (the exits that are no recipe are a
+// continuous production's later consumption; annulled ones stay as they are).
+const QString kSalidasDeLaEntrada = QStringLiteral(
+    "x.mi_id_rel = e.mi_id AND x.mi_cod_alm_rel = e.mi_cod_alm AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 "
+    "AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO')");
 
 // The run's order as the save reads it, once: its status and its article's presentation code.
 class OrdenDeCorrida {
@@ -254,14 +265,16 @@ public:
     // Reads in one statement, with the order when the run has one, what `l` holds: whether the
     // month of `fecha` is open (as esta_abierto_mes_administrativo tells); for a saved entry
     // (mi_id > 0 in `almacen`) whether it is posted to accounting and its product line, each as
-    // its own read finds it; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
+    // its own read finds it, whether its stored operators are `operadores` and whether its exits
+    // stand on `fecha`; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
     // Returns the address and phones that the header writer gives the run's movement headers from
     // their worker: "N/A" when the company's option dir_emp is set, else the worker's address and
     // its two phones (empty when there is no such worker). None when the company has no row or a
     // Null option, or when the read fails: the header writer then reads them itself (with its
     // warning), and the order and the rest of `l` are read alone when first asked.
     std::optional<std::pair<QString, QString>> leer_con_direccion(int trabajador, const QDate& fecha, int mi_id, int almacen,
-                                                                 const QList<int>& almacenes, LecturaCorrida& l) {
+                                                                 const QList<int>& almacenes, const std::vector<OperadorProduccion>& operadores,
+                                                                 LecturaCorrida& l) {
         const bool guardada = mi_id > 0;
         // (one part of the locations' read, as ubicaciones_de_uso reads them)
         const bool ubicaciones = !almacenes.isEmpty() && almacenes.size() <= 500;
@@ -275,8 +288,23 @@ public:
                                   "AND d.mid_cod_alm = x.mi_cod_alm AND d.mid_tipo_mov = x.mi_tipo_mov WHERE x.mi_id = ? AND x.mi_cod_alm = ? "
                                   "LIMIT 1)");
             v << mi_id << almacen << mi_id << almacen;
+            // (the stored operators, and those of them that are one of the run's: a worker is one
+            // row of them at most)
+            QString mismos;
+            QVariantList vm;
+            for (const OperadorProduccion& o : operadores) {
+                mismos += mismos.isEmpty() ? QStringLiteral("(opp_trab = ? AND opp_act = ? AND opp_hora = ?)")
+                                           : QStringLiteral(" OR (opp_trab = ? AND opp_act = ? AND opp_hora = ?)");
+                vm << o.trabajador << o.actividad << o.horas;
+            }
+            sql += QStringLiteral(", (SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?), "
+                                  "(SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? AND (%1)), "
+                                  "(SELECT COUNT(*) FROM enc_mov_inv e INNER JOIN enc_mov_inv x ON %2 WHERE e.mi_id = ? AND e.mi_cod_alm = ? "
+                                  "AND e.mi_tipo_mov = 1 AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))")
+                       .arg(mismos.isEmpty() ? QStringLiteral("1 = 0") : mismos, kSalidasDeLaEntrada);
+            v << mi_id << almacen << mi_id << almacen << vm << mi_id << almacen << fecha;
         } else {
-            sql += QStringLiteral(", NULL, NULL");
+            sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL");
         }
         if (ubicaciones) sql += QStringLiteral(", u.*");
         sql += QStringLiteral(" FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 LEFT JOIN trabajador t ON t.id_trabajador = ? "
@@ -295,18 +323,21 @@ public:
         }
         if (rs.eof()) return std::nullopt;
         // (the first row's fields; the locations from every row, one per warehouse with any)
+        constexpr int kCampos = 15;
         QVariantList f;
-        for (int i = 0; i < 12; ++i) f << rs.campo(i);
+        for (int i = 0; i < kCampos; ++i) f << rs.campo(i);
         if (ubicaciones) {
             QHash<int, std::vector<int>> u;
             for (; !rs.eof(); rs.siguiente())
-                if (!rs.campo(12).isNull()) leer_ubicaciones_de_uso(rs, 12, UbicacionesCorrida::kUsos.size(), u);
+                if (!rs.campo(kCampos).isNull()) leer_ubicaciones_de_uso(rs, kCampos, UbicacionesCorrida::kUsos.size(), u);
             l.ubicaciones = std::move(u);
         }
         l.abierto = a_entero(f[9]) == 0;
         if (guardada) {
             l.contabilizada = es_marca_asiento(f[10]);
             l.linea = a_entero(f[11]);
+            l.mismos_operadores = a_entero(f[12]) == qsizetype(operadores.size()) && a_entero(f[13]) == qsizetype(operadores.size());
+            l.salidas_en_su_dia = a_entero(f[14]) == 0;
         }
         if (op_id_ > 0 && !leida_) {
             if (!f[5].isNull()) {
@@ -418,7 +449,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         OrdenDeCorrida orden(q.op_id);
         LecturaCorrida leido;
         const std::optional<std::pair<QString, QString>> direccion =
-            orden.leer_con_direccion(q.trabajador, q.fecha, q.derivados ? 0 : q.mi_id, q.almacen, UbicacionesCorrida::almacenes(q), leido);
+            orden.leer_con_direccion(q.trabajador, q.fecha, q.derivados ? 0 : q.mi_id, q.almacen, UbicacionesCorrida::almacenes(q),
+                                    q.operadores, leido);
         const QString motivo = validar(q, [&] { return orden.estado(); }, leido.abierto, leido.contabilizada);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
@@ -466,24 +498,25 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
         // A saved run's consumption exits follow its entry just rewritten (its date, worker,
-        // department, task, formula and the worker's address, and the exits' comment), before
-        // anything reads their articles' stock: a run moved to another day takes its consumption
-        // with it. The later consumption of a continuous production (exits that are no recipe)
-        // keeps its own days, and annulled exits stay as they were.
-        if (!nueva) {
-            const QString condicion = QStringLiteral(
-                "e.mi_id = x.mi_id_rel AND e.mi_cod_alm = x.mi_cod_alm_rel AND e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1 "
-                "AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO')");
+        // department, task, formula and the worker's address, and the exits' comment), in the
+        // same unit of work: a run moved to another day takes its consumption with it. When one
+        // of them stands on another day, before anything reads their articles' stock; otherwise
+        // on a server with the product line's price at the end (nothing in between reads those
+        // columns).
+        const bool salidas_al_final = !nueva && !c.es_sqlite() && leido.salidas_en_su_dia.value_or(false);
+        if (!nueva && !salidas_al_final) {
             const QVariantList v{comentario(q, true), entrada, almacen};
             if (c.es_sqlite())
                 c.ejecutar(QStringLiteral("UPDATE enc_mov_inv AS x SET mi_fecha = e.mi_fecha, mi_id_trab = e.mi_id_trab, mi_dpto = e.mi_dpto, "
                                           "mi_tarea = e.mi_tarea, mi_batch = e.mi_batch, mi_dir = e.mi_dir, mi_tel = e.mi_tel, mi_comentario = ? "
-                                          "FROM enc_mov_inv AS e WHERE ") + condicion,
+                                          "FROM enc_mov_inv AS e WHERE ") +
+                               kSalidasDeLaEntrada + QStringLiteral(" AND e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
                            v);
             else
-                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON e.mi_id = x.mi_id_rel SET x.mi_fecha = e.mi_fecha, "
-                                          "x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, x.mi_tarea = e.mi_tarea, x.mi_batch = e.mi_batch, "
-                                          "x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, x.mi_comentario = ? WHERE ") + condicion,
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON ") + kSalidasDeLaEntrada +
+                               QStringLiteral(" SET x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, "
+                                              "x.mi_tarea = e.mi_tarea, x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, "
+                                              "x.mi_comentario = ? WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
                            v);
             LoteMovimientos::olvidar();
         }
@@ -538,10 +571,13 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (propio && linea == 0) esperan.push_back(&linea);
         traspaso_produccion().produccion_orden_id = linea;
 
-        // The operators.
-        c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, almacen});
+        // The operators (a saved run's left as they are when they are the run's already; a new
+        // entry's number may have been a deleted run's, whose operators go).
+        const bool mismos_operadores = leido.mismos_operadores.value_or(false);
+        if (!mismos_operadores)
+            c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, almacen});
         // (all of them in one statement, in their order)
-        if (!q.operadores.empty()) {
+        if (!mismos_operadores && !q.operadores.empty()) {
             QString filas;
             QVariantList v;
             for (const OperadorProduccion& o : q.operadores) {
@@ -609,11 +645,18 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                 sql += QStringLiteral(" LEFT JOIN orden_prod o ON o.op_id = ?");
                 v << q.op_id;
             }
+            // (the exits' columns from the entry's, which this statement does not change)
+            if (salidas_al_final) sql += QStringLiteral(" LEFT JOIN enc_mov_inv x ON ") + kSalidasDeLaEntrada;
             sql += QStringLiteral(" SET ") + horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ?");
             v << precio << promedio << promedio;
             if (fin_orden) {
                 sql += QStringLiteral(", o.op_rfin = ?");
                 v << q.fecha;
+            }
+            if (salidas_al_final) {
+                sql += QStringLiteral(", x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, x.mi_tarea = e.mi_tarea, "
+                                      "x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, x.mi_comentario = ?");
+                v << comentario(q, true);
             }
             c.ejecutar(sql + QStringLiteral(" WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"), v << entrada << almacen);
         }

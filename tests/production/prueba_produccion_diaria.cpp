@@ -1224,6 +1224,55 @@ private slots:
         QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
     }
 
+    // A re-save leaves the stored operators as they are only when they are the run's, row for
+    // row: each change of a worker, an activity or hours, a removed or an added operator, or none
+    // left, is written; a deleted run's operators under a new run's number go.
+    void operadores_al_guardar_de_nuevo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        const auto guardados = [&](int entrada) {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
+                     {entrada, x.a});
+            for (; !rs.eof(); rs.siguiente())
+                filas << QStringLiteral("%1/%2/%3").arg(rs.entero(QStringLiteral("opp_trab"))).arg(rs.entero(QStringLiteral("opp_act")))
+                             .arg(rs.doble(QStringLiteral("opp_hora")));
+            return filas;
+        };
+        const struct {
+            const char* caso;
+            std::vector<OperadorProduccion> operadores;
+            QStringList esperados;
+        } casos[] = {
+            {"los mismos", {{5, 1, 8}, {6, 2, 4.5}}, {QStringLiteral("5/1/8"), QStringLiteral("6/2/4.5")}},
+            {"los mismos en otro orden", {{6, 2, 4.5}, {5, 1, 8}}, {QStringLiteral("5/1/8"), QStringLiteral("6/2/4.5")}},
+            {"otras horas", {{5, 1, 7.5}, {6, 2, 4.5}}, {QStringLiteral("5/1/7.5"), QStringLiteral("6/2/4.5")}},
+            {"otra actividad", {{5, 3, 7.5}, {6, 2, 4.5}}, {QStringLiteral("5/3/7.5"), QStringLiteral("6/2/4.5")}},
+            {"uno menos", {{6, 2, 4.5}}, {QStringLiteral("6/2/4.5")}},
+            {"otro trabajador", {{5, 2, 4.5}}, {QStringLiteral("5/2/4.5")}},
+            {"uno más", {{5, 2, 4.5}, {6, 1, 1.25}}, {QStringLiteral("5/2/4.5"), QStringLiteral("6/1/1.25")}},
+            {"ninguno", {}, {}},
+        };
+        for (const auto& k : casos) {
+            ProduccionDiaria q;
+            QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, q));
+            q.operadores = k.operadores;
+            guardar_produccion_diaria(q);
+            QVERIFY2(guardados(r.mi_id) == k.esperados, k.caso);
+        }
+        // A deleted run's operators stand under the number a new run takes.
+        conexion().ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (6, ?, ?, 9, 1)"),
+                            {r.mi_id + 3, x.a});
+        ProduccionDiaria nueva = corrida(x, 2);
+        nueva.operadores = {{5, 1, 8}};
+        const ResultadoProduccion n = guardar_produccion_diaria(nueva);
+        QCOMPARE(n.mi_id, r.mi_id + 3);
+        QCOMPARE(guardados(n.mi_id), QStringList{QStringLiteral("5/1/8")});
+    }
+
     // On a server a save's lines wait and go out together, the product line among them, with the
     // product's figures read with the materials'; on SQLite the new exits take the stored averages
     // of their articles read at once: the rows, stock, costs and averages are those of
