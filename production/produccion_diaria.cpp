@@ -257,6 +257,15 @@ struct LecturaCorrida {
 const QString kSalidasDeLaEntrada = QStringLiteral(
     "x.mi_id_rel = e.mi_id AND x.mi_cod_alm_rel = e.mi_cod_alm AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 "
     "AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO')");
+// On MariaDB, those of them whose columns that follow the entry differ from the entry's, the
+// comment from the value bound (texts letter for letter, trailing blanks included), so that the
+// exits already as they are are not written again (the balance trigger runs for every row an
+// UPDATE matches).
+const QString kSalidasQueCambian = kSalidasDeLaEntrada + QStringLiteral(
+    " AND NOT COALESCE(x.mi_fecha <=> e.mi_fecha AND x.mi_id_trab <=> e.mi_id_trab AND x.mi_dpto <=> e.mi_dpto "
+    "AND x.mi_tarea <=> e.mi_tarea AND x.mi_batch <=> e.mi_batch AND BINARY x.mi_dir <=> BINARY e.mi_dir "
+    "AND BINARY x.mi_tel <=> BINARY e.mi_tel AND x.mi_comentario = CONVERT(? USING utf8mb4) COLLATE utf8mb4_bin "
+    "AND CHAR_LENGTH(x.mi_comentario) = CHAR_LENGTH(?), 0)");
 
 // The run's order as the save reads it, once: its status and its article's presentation code.
 class OrdenDeCorrida {
@@ -299,9 +308,10 @@ public:
             }
             sql += QStringLiteral(", (SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?), "
                                   "(SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? AND (%1)), "
-                                  "(SELECT COUNT(*) FROM enc_mov_inv e INNER JOIN enc_mov_inv x ON %2 WHERE e.mi_id = ? AND e.mi_cod_alm = ? "
-                                  "AND e.mi_tipo_mov = 1 AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))")
-                       .arg(mismos.isEmpty() ? QStringLiteral("1 = 0") : mismos, kSalidasDeLaEntrada);
+                                  "(SELECT COUNT(*) FROM enc_mov_inv x WHERE x.mi_id_rel = ? AND x.mi_cod_alm_rel = ? AND x.mi_tipo_mov = -1 "
+                                  "AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO') "
+                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))")
+                       .arg(mismos.isEmpty() ? QStringLiteral("1 = 0") : mismos);
             v << mi_id << almacen << mi_id << almacen << vm << mi_id << almacen << fecha;
         } else {
             sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL");
@@ -513,11 +523,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                                kSalidasDeLaEntrada + QStringLiteral(" AND e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
                            v);
             else
-                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON ") + kSalidasDeLaEntrada +
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON ") + kSalidasQueCambian +
                                QStringLiteral(" SET x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, "
                                               "x.mi_tarea = e.mi_tarea, x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, "
                                               "x.mi_comentario = ? WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
-                           v);
+                           QVariantList{v[0], v[0]} + v);
             LoteMovimientos::olvidar();
         }
         // The real end date of a new run's order, written once the entry's number holds the
@@ -646,7 +656,10 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                 v << q.op_id;
             }
             // (the exits' columns from the entry's, which this statement does not change)
-            if (salidas_al_final) sql += QStringLiteral(" LEFT JOIN enc_mov_inv x ON ") + kSalidasDeLaEntrada;
+            if (salidas_al_final) {
+                sql += QStringLiteral(" LEFT JOIN enc_mov_inv x ON ") + kSalidasQueCambian;
+                v << comentario(q, true) << comentario(q, true);
+            }
             sql += QStringLiteral(" SET ") + horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ?");
             v << precio << promedio << promedio;
             if (fin_orden) {

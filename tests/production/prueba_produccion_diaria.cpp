@@ -1206,6 +1206,30 @@ private slots:
         QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
         QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")).toDouble(), 16.5);
 
+        // Saved again on the same day with the comment changed only in letter case, then only by
+        // a trailing blank, then with the worker's address changed only in letter case, then back:
+        // every exit takes each, letter for letter.
+        const auto comentarios_y_direcciones = [&] {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mi_comentario, mi_dir FROM enc_mov_inv WHERE (mi_id = ? AND mi_tipo_mov = 1) "
+                                    "OR (mi_id_rel = ? AND mi_tipo_mov = -1 AND mi_receta <> 0) ORDER BY mi_id, mi_cod_alm"),
+                     {r.mi_id, r.mi_id});
+            for (; !rs.eof(); rs.siguiente()) filas << rs.texto(QStringLiteral("mi_comentario")) + u'|' + rs.texto(QStringLiteral("mi_dir"));
+            return filas;
+        };
+        for (const auto& [comentario, direccion] : {std::pair{QStringLiteral("TURNO DE MAYO"), QStringLiteral("Calle 9")},
+                                                    {QStringLiteral("TURNO DE MAYO "), QStringLiteral("Calle 9")},
+                                                    {QStringLiteral("TURNO DE MAYO "), QStringLiteral("CALLE 9")},
+                                                    {QStringLiteral("Turno de mayo"), QStringLiteral("CALLE 9")}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE trabajador SET direccion = ? WHERE id_trabajador = 6"), {direccion});
+            ProduccionDiaria otra;
+            QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, otra));
+            otra.observacion = comentario;
+            guardar_produccion_diaria(otra);
+            QCOMPARE(comentarios_y_direcciones(), QStringList(4, comentario + u'|' + direccion));
+        }
+
         // A re-save back to the former day that the stock engine refuses (a row in a warehouse
         // without a location to take it from) leaves the run on the new day, headers and lines.
         conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));
