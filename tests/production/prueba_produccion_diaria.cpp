@@ -1194,16 +1194,17 @@ private slots:
         q.operadores = {{6, 1, 8}};
         q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.c});
         guardar_produccion_diaria(q);
-        const QString turno = QStringLiteral("6|2|3|Turno de mayo");
-        QCOMPARE(encabezados(), (QStringList{QStringLiteral("1|%1|%2").arg(otro_dia, turno), QStringLiteral("-1|%1|%2").arg(otro_dia, turno),
-                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno), registro,
-                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno)}));
-        QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
-        // Nothing of the run on its former day nor at the end of its former month; all of it on the
-        // new day; the later consumption where it was.
-        QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
+        // (the run on the new day: its headers and lines there, nothing of it on its former day,
+        // all of it on the new one, the later consumption where it was)
+        const auto en_el_dia_nuevo = [&] {
+            const QString turno = QStringLiteral("-1|%1|6|2|3|Turno de mayo").arg(otro_dia);
+            QCOMPARE(encabezados(), (QStringList{turno.mid(1), turno, turno, registro, turno}));
+            QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
+            QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
+            QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
+        };
+        en_el_dia_nuevo();
         QCOMPARE(existencias(fin_abril), (QList<double>{10, 10, 8, 0}));
-        QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
         QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")).toDouble(), 16.5);
 
         // Saved again on the same day with the comment changed only in letter case, then only by
@@ -1240,12 +1241,7 @@ private slots:
         fallida.trabajador = 5;
         fallida.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 1, sin_ubicacion});
         QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(fallida));
-        QCOMPARE(encabezados(), (QStringList{QStringLiteral("1|%1|%2").arg(otro_dia, turno), QStringLiteral("-1|%1|%2").arg(otro_dia, turno),
-                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno), registro,
-                                             QStringLiteral("-1|%1|%2").arg(otro_dia, turno)}));
-        QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
-        QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
-        QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
+        en_el_dia_nuevo();
     }
 
     // A re-save leaves the stored operators as they are only when they are the run's, row for
