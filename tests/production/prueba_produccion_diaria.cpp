@@ -1131,18 +1131,25 @@ private slots:
         diario.componentes = {{QStringLiteral("SAL"), QStringLiteral("Sal"), 2, 0, false, x.c, 0, 0}};
         const std::vector<int> registros = guardar_registro_diario(diario);
         QCOMPARE(int(registros.size()), 1);
-        // the headers of the run's movements: direction, date, worker, department, task, comment
-        const auto encabezados = [&] {
+        // the headers of the run's movements, the columns named joined by '|' (`recetas`: only the
+        // run's own consumption among the exits); by default direction, date, worker, department,
+        // task and comment
+        const auto encabezados = [&](const QStringList& columnas = {QStringLiteral("mi_tipo_mov"), QStringLiteral("mi_fecha"),
+                                                                   QStringLiteral("mi_id_trab"), QStringLiteral("mi_dpto"),
+                                                                   QStringLiteral("mi_tarea"), QStringLiteral("mi_comentario")},
+                                     bool recetas = false) {
             QStringList filas;
             Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mi_id, mi_tipo_mov, mi_fecha, mi_id_trab, mi_dpto, mi_tarea, mi_comentario FROM enc_mov_inv "
-                                    "WHERE (mi_id = ? AND mi_tipo_mov = 1) OR (mi_id_rel = ? AND mi_tipo_mov = -1) ORDER BY mi_id, mi_cod_alm"),
+            rs.abrir(QStringLiteral("SELECT %1 FROM enc_mov_inv WHERE (mi_id = ? AND mi_tipo_mov = 1) OR (mi_id_rel = ? AND mi_tipo_mov = -1%2) "
+                                    "ORDER BY mi_id, mi_cod_alm")
+                         .arg(columnas.join(u','), recetas ? QStringLiteral(" AND mi_receta <> 0") : QString()),
                      {r.mi_id, r.mi_id});
-            for (; !rs.eof(); rs.siguiente())
-                filas << QStringList{rs.texto(QStringLiteral("mi_tipo_mov")), rs.fecha(QStringLiteral("mi_fecha")).toString(Qt::ISODate),
-                                     rs.texto(QStringLiteral("mi_id_trab")), rs.texto(QStringLiteral("mi_dpto")),
-                                     rs.texto(QStringLiteral("mi_tarea")), rs.texto(QStringLiteral("mi_comentario"))}
-                             .join(u'|');
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList f;
+                for (const QString& k : columnas)
+                    f << (k == QLatin1String("mi_fecha") ? rs.fecha(k).toString(Qt::ISODate) : rs.texto(k));
+                filas << f.join(u'|');
+            }
             return filas;
         };
         // the lines' days: each consumption line with the date of the header it stands in
@@ -1210,15 +1217,6 @@ private slots:
         // Saved again on the same day with the comment changed only in letter case, then only by
         // a trailing blank, then with the worker's address changed only in letter case, then back:
         // every exit takes each, letter for letter.
-        const auto comentarios_y_direcciones = [&] {
-            QStringList filas;
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mi_comentario, mi_dir FROM enc_mov_inv WHERE (mi_id = ? AND mi_tipo_mov = 1) "
-                                    "OR (mi_id_rel = ? AND mi_tipo_mov = -1 AND mi_receta <> 0) ORDER BY mi_id, mi_cod_alm"),
-                     {r.mi_id, r.mi_id});
-            for (; !rs.eof(); rs.siguiente()) filas << rs.texto(QStringLiteral("mi_comentario")) + u'|' + rs.texto(QStringLiteral("mi_dir"));
-            return filas;
-        };
         for (const auto& [comentario, direccion] : {std::pair{QStringLiteral("TURNO DE MAYO"), QStringLiteral("Calle 9")},
                                                     {QStringLiteral("TURNO DE MAYO "), QStringLiteral("Calle 9")},
                                                     {QStringLiteral("TURNO DE MAYO "), QStringLiteral("CALLE 9")},
@@ -1228,7 +1226,7 @@ private slots:
             QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, otra));
             otra.observacion = comentario;
             guardar_produccion_diaria(otra);
-            QCOMPARE(comentarios_y_direcciones(), QStringList(4, comentario + u'|' + direccion));
+            QCOMPARE(encabezados({QStringLiteral("mi_comentario"), QStringLiteral("mi_dir")}, true), QStringList(4, comentario + u'|' + direccion));
         }
 
         // A re-save back to the former day that the stock engine refuses (a row in a warehouse
