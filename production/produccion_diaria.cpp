@@ -295,24 +295,10 @@ public:
             sql += QStringLiteral(", (SELECT m.nro_asi FROM enc_mov_inv m WHERE m.mi_id = ? AND m.mi_cod_alm = ? LIMIT 1), "
                                   "(SELECT d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv x ON d.mid_id_mov = x.mi_id "
                                   "AND d.mid_cod_alm = x.mi_cod_alm AND d.mid_tipo_mov = x.mi_tipo_mov WHERE x.mi_id = ? AND x.mi_cod_alm = ? "
-                                  "LIMIT 1)");
-            v << mi_id << almacen << mi_id << almacen;
-            // (the stored operators, and those of them that are one of the run's: a worker is one
-            // row of them at most)
-            QString mismos;
-            QVariantList vm;
-            for (const OperadorProduccion& o : operadores) {
-                mismos += mismos.isEmpty() ? QStringLiteral("(opp_trab = ? AND opp_act = ? AND opp_hora = ?)")
-                                           : QStringLiteral(" OR (opp_trab = ? AND opp_act = ? AND opp_hora = ?)");
-                vm << o.trabajador << o.actividad << o.horas;
-            }
-            sql += QStringLiteral(", (SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?), "
-                                  "(SELECT COUNT(*) FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? AND (%1)), "
-                                  "(SELECT COUNT(*) FROM enc_mov_inv x WHERE x.mi_id_rel = ? AND x.mi_cod_alm_rel = ? AND x.mi_tipo_mov = -1 "
-                                  "AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO') "
-                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))")
-                       .arg(mismos.isEmpty() ? QStringLiteral("1 = 0") : mismos);
-            v << mi_id << almacen << mi_id << almacen << vm << mi_id << almacen << fecha;
+                                  "LIMIT 1), op.n, op.m, (SELECT COUNT(*) FROM enc_mov_inv x WHERE x.mi_id_rel = ? AND x.mi_cod_alm_rel = ? "
+                                  "AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO') "
+                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))");
+            v << mi_id << almacen << mi_id << almacen << mi_id << almacen << fecha;
         } else {
             sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL");
         }
@@ -320,6 +306,20 @@ public:
         sql += QStringLiteral(" FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 LEFT JOIN trabajador t ON t.id_trabajador = ? "
                               "LEFT JOIN orden_prod o ON o.op_id = ? LEFT JOIN articulos a ON a.codigo = o.op_art");
         v << trabajador << op_id_;
+        if (guardada) {
+            // (the stored operators, and those of them that are one of the run's, in one pass over
+            // them: a worker is one row of them at most)
+            QString mismos;
+            for (const OperadorProduccion& o : operadores) {
+                mismos += mismos.isEmpty() ? QStringLiteral("(opp_trab = ? AND opp_act = ? AND opp_hora = ?)")
+                                           : QStringLiteral(" OR (opp_trab = ? AND opp_act = ? AND opp_hora = ?)");
+                v << o.trabajador << o.actividad << o.horas;
+            }
+            sql += QStringLiteral(" LEFT JOIN (SELECT COUNT(*) AS n, SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS m FROM oper_prod "
+                                  "WHERE opp_mov = ? AND opp_alm = ?) op ON 1 = 1")
+                       .arg(mismos.isEmpty() ? QStringLiteral("1 = 0") : mismos);
+            v << mi_id << almacen;
+        }
         if (ubicaciones) {
             sql += QStringLiteral(" LEFT JOIN (%1) u ON 1 = 1")
                        .arg(consulta_ubicaciones_de_uso(UbicacionesCorrida::kUsos).arg(QStringList(almacenes.size(), QStringLiteral("?")).join(u',')));
