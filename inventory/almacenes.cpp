@@ -78,20 +78,26 @@ int ubicacion_de_uso(int almacen, UsoUbicacion uso) {
                          {almacen});
 }
 
-QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, const std::vector<UsoUbicacion>& usos) {
-    QHash<int, std::vector<int>> r;
-    if (almacenes.isEmpty() || usos.empty()) return r;
+QString consulta_ubicaciones_de_uso(const std::vector<UsoUbicacion>& usos) {
     // (the lowest id of each use is the first of ubicacion_de_uso's order)
     QString columnas;
     for (UsoUbicacion uso : usos) columnas += QStringLiteral(", MIN(CASE WHEN %1 THEN id_ubicacion END)").arg(condicion_uso(uso));
+    return QStringLiteral("SELECT id_almacen") + columnas + QStringLiteral(" FROM ubicacion WHERE id_almacen IN (%1) GROUP BY id_almacen");
+}
+
+void leer_ubicaciones_de_uso(const Recordset& rs, int desde, size_t usos, QHash<int, std::vector<int>>& r) {
+    std::vector<int>& u = r[a_entero(rs.campo(desde))];
+    u.clear();
+    for (size_t i = 0; i < usos; ++i) u.push_back(a_entero(rs.campo(desde + int(i) + 1)));
+}
+
+QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, const std::vector<UsoUbicacion>& usos) {
+    QHash<int, std::vector<int>> r;
+    if (almacenes.isEmpty() || usos.empty()) return r;
     QVariantList v;
     for (int a : almacenes) v << a;
-    const QString sql =
-        QStringLiteral("SELECT id_almacen") + columnas + QStringLiteral(" FROM ubicacion WHERE id_almacen IN (%1) GROUP BY id_almacen");
-    leer_por_partes(conexion(), sql, {}, v, [&](const Recordset& rs) {
-        std::vector<int>& u = r[a_entero(rs.campo(0))];
-        for (size_t i = 0; i < usos.size(); ++i) u.push_back(a_entero(rs.campo(int(i) + 1)));
-    });
+    leer_por_partes(conexion(), consulta_ubicaciones_de_uso(usos), {}, v,
+                    [&](const Recordset& rs) { leer_ubicaciones_de_uso(rs, 0, usos.size(), r); });
     return r;
 }
 

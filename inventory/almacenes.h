@@ -18,6 +18,7 @@ class QComboBox;
 namespace morvel {
 
 class Hoja;
+class Recordset;
 
 // ---- lookups that show a database failure in the warning box and give 0 / empty text
 // The location of traspaso().almacen_actual named `descripcion`.
@@ -53,6 +54,11 @@ int ubicacion_de_uso(int almacen, UsoUbicacion uso);
 // warehouse's first location of each use in `usos`' order (0 where none); a warehouse without
 // locations is missing.
 QHash<int, std::vector<int>> ubicaciones_de_uso(const QList<int>& almacenes, const std::vector<UsoUbicacion>& usos);
+// The statement ubicaciones_de_uso reads with, its warehouses' list left as "%1", for a caller
+// that reads it joined to a statement of its own; leer_ubicaciones_de_uso takes one of its rows,
+// read from field `desde` on, into such a result.
+QString consulta_ubicaciones_de_uso(const std::vector<UsoUbicacion>& usos);
+void leer_ubicaciones_de_uso(const Recordset& rs, int desde, size_t usos, QHash<int, std::vector<int>>& r);
 
 // ---- list fillers (item text the name, item data the id; a first item carries 0). A failure
 // shows the warning box; the items added so far stay.

@@ -6,6 +6,7 @@
 #include "core/db/unidad_trabajo.h"
 #include "core/negocio/existencias.h"
 #include "core/rutinas/empresa_cierres.h"
+#include "core/rutinas/sql_comun.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
 #include "core/valores.h"
@@ -33,11 +34,17 @@ const QString& kContabilizado = kProduccionContabilizada;
 // (for sale, else for purchases or production) and the consumption's (for purchases or production).
 class UbicacionesCorrida {
 public:
-    explicit UbicacionesCorrida(const ProduccionDiaria& p) {
+    static inline const std::vector<UsoUbicacion> kUsos{UsoUbicacion::Venta, UsoUbicacion::CompraOProduccion};
+    // The product's warehouse first, then the materials', in the order first met.
+    static QList<int> almacenes(const ProduccionDiaria& p) {
         QList<int> almacenes{p.almacen};
         for (const MaterialProduccion& m : p.materiales)
             if (!m.codigo.trimmed().isEmpty() && !almacenes.contains(m.almacen)) almacenes << m.almacen;
-        usos_ = ubicaciones_de_uso(almacenes, {UsoUbicacion::Venta, UsoUbicacion::CompraOProduccion});
+        return almacenes;
+    }
+    // `leidas`: the locations of almacenes(p) when read already (ubicaciones_de_uso of kUsos).
+    UbicacionesCorrida(const ProduccionDiaria& p, std::optional<QHash<int, std::vector<int>>> leidas) {
+        usos_ = leidas ? std::move(*leidas) : ubicaciones_de_uso(almacenes(p), kUsos);
     }
     int producto(int almacen) const {
         const int venta = uso(almacen, 0);
@@ -231,43 +238,129 @@ bool produccion_derivada_contabilizada(const QString& uuid) {
 
 namespace {
 
+// What the first read of a save gives besides the order and the address: each is none when it was
+// not read (the save then reads it alone).
+struct LecturaCorrida {
+    std::optional<bool> abierto;        // the start date's month is open
+    std::optional<bool> contabilizada;  // a saved entry is posted to accounting (produccion_contabilizada)
+    std::optional<int> linea;           // a saved entry's product line (buscar_renglon_movimiento; 0: none)
+    std::optional<QHash<int, std::vector<int>>> ubicaciones;  // the run's locations (UbicacionesCorrida)
+    // A saved entry's operators are the run's, row for row (oper_prod holds exactly those
+    // workers with the same activity and hours).
+    std::optional<bool> mismos_operadores;
+    // Every consumption exit of a saved run (salidas_de_la_entrada) stands on the run's date.
+    std::optional<bool> salidas_en_su_dia;
+};
+
+// The run's consumption exits, as `x`, of the entry `e` (the exits that are no recipe are a
+// continuous production's later consumption; annulled ones stay as they are).
+const QString kSalidasDeLaEntrada = QStringLiteral(
+    "x.mi_id_rel = e.mi_id AND x.mi_cod_alm_rel = e.mi_cod_alm AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 "
+    "AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO')");
+// On MariaDB, those of them whose columns that follow the entry differ from the entry's, the
+// comment from the value bound (texts letter for letter, trailing blanks included), so that the
+// exits already as they are are not written again (the balance trigger runs for every row an
+// UPDATE matches).
+const QString kSalidasQueCambian = kSalidasDeLaEntrada + QStringLiteral(
+    " AND NOT COALESCE(x.mi_fecha <=> e.mi_fecha AND x.mi_id_trab <=> e.mi_id_trab AND x.mi_dpto <=> e.mi_dpto "
+    "AND x.mi_tarea <=> e.mi_tarea AND x.mi_batch <=> e.mi_batch AND BINARY x.mi_dir <=> BINARY e.mi_dir "
+    "AND BINARY x.mi_tel <=> BINARY e.mi_tel AND x.mi_comentario = CONVERT(? USING utf8mb4) COLLATE utf8mb4_bin "
+    "AND CHAR_LENGTH(x.mi_comentario) = CHAR_LENGTH(?), 0)");
+
 // The run's order as the save reads it, once: its status and its article's presentation code.
 class OrdenDeCorrida {
 public:
     explicit OrdenDeCorrida(int op_id) : op_id_(op_id) {}
-    // Reads in one statement, with the order when the run has one and whether the month of
-    // `fecha` is open (as esta_abierto_mes_administrativo tells: `abierto`, left as it is when the
-    // read fails), the address and phones that the header writer gives the run's movement headers
-    // from their worker: "N/A" when the company's option dir_emp is set, else the worker's address
-    // and its two phones (empty when there is no such worker). None when the company has no row or
-    // a Null option, or when the read fails: the header writer then reads them itself (with its
-    // warning), and the order is read alone when first asked.
-    std::optional<std::pair<QString, QString>> leer_con_direccion(int trabajador, const QDate& fecha, std::optional<bool>& abierto) {
+    // Reads in one statement, with the order when the run has one, what `l` holds: whether the
+    // month of `fecha` is open (as esta_abierto_mes_administrativo tells); for a saved entry
+    // (mi_id > 0 in `almacen`) whether it is posted to accounting and its product line, each as
+    // its own read finds it, whether its stored operators are `operadores` and whether its exits
+    // stand on `fecha`; and the locations of the warehouses `almacenes` (UbicacionesCorrida).
+    // Returns the address and phones that the header writer gives the run's movement headers from
+    // their worker: "N/A" when the company's option dir_emp is set, else the worker's address and
+    // its two phones (empty when there is no such worker). None when the company has no row or a
+    // Null option, or when the read fails: the header writer then reads them itself (with its
+    // warning), and the order and the rest of `l` are read alone when first asked.
+    std::optional<std::pair<QString, QString>> leer_con_direccion(int trabajador, const QDate& fecha, int mi_id, int almacen,
+                                                                 const QList<int>& almacenes, const std::vector<OperadorProduccion>& operadores,
+                                                                 LecturaCorrida& l) {
+        const bool guardada = mi_id > 0;
+        // (one part of the locations' read, as ubicaciones_de_uso reads them)
+        const bool ubicaciones = !almacenes.isEmpty() && almacenes.size() <= 500;
+        QString sql = QStringLiteral("SELECT e.dir_emp, t.id_trabajador, t.direccion, t.telefono_1, t.telefono_2, o.op_id, o.op_status, "
+                                     "a.cod_pre, a.codigo, (SELECT COUNT(*) FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ? "
+                                     "AND ca_activo = 0)");
+        QVariantList v{fecha.month(), fecha.year()};
+        if (guardada) {
+            sql += QStringLiteral(", (SELECT m.nro_asi FROM enc_mov_inv m WHERE m.mi_id = ? AND m.mi_cod_alm = ? LIMIT 1), "
+                                  "(SELECT d.mid_id FROM det_mov_inv d INNER JOIN enc_mov_inv x ON d.mid_id_mov = x.mi_id "
+                                  "AND d.mid_cod_alm = x.mi_cod_alm AND d.mid_tipo_mov = x.mi_tipo_mov WHERE x.mi_id = ? AND x.mi_cod_alm = ? "
+                                  "LIMIT 1), op.n, op.m, (SELECT COUNT(*) FROM enc_mov_inv x WHERE x.mi_id_rel = ? AND x.mi_cod_alm_rel = ? "
+                                  "AND x.mi_tipo_mov = -1 AND x.mi_receta <> 0 AND (x.mi_status IS NULL OR x.mi_status <> 'ANULADO') "
+                                  "AND (x.mi_fecha IS NULL OR x.mi_fecha <> ?))");
+            v << mi_id << almacen << mi_id << almacen << mi_id << almacen << fecha;
+        } else {
+            sql += QStringLiteral(", NULL, NULL, NULL, NULL, NULL");
+        }
+        if (ubicaciones) sql += QStringLiteral(", u.*");
+        sql += QStringLiteral(" FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 LEFT JOIN trabajador t ON t.id_trabajador = ? "
+                              "LEFT JOIN orden_prod o ON o.op_id = ? LEFT JOIN articulos a ON a.codigo = o.op_art");
+        v << trabajador << op_id_;
+        if (guardada) {
+            // (the stored operators, and those of them that are one of the run's, in one pass over
+            // them: a worker is one row of them at most)
+            QString mismos;
+            for (const OperadorProduccion& o : operadores) {
+                mismos += mismos.isEmpty() ? QStringLiteral("(opp_trab = ? AND opp_act = ? AND opp_hora = ?)")
+                                           : QStringLiteral(" OR (opp_trab = ? AND opp_act = ? AND opp_hora = ?)");
+                v << o.trabajador << o.actividad << o.horas;
+            }
+            sql += QStringLiteral(" LEFT JOIN (SELECT COUNT(*) AS n, SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS m FROM oper_prod "
+                                  "WHERE opp_mov = ? AND opp_alm = ?) op ON 1 = 1")
+                       .arg(mismos.isEmpty() ? QStringLiteral("1 = 0") : mismos);
+            v << mi_id << almacen;
+        }
+        if (ubicaciones) {
+            sql += QStringLiteral(" LEFT JOIN (%1) u ON 1 = 1")
+                       .arg(consulta_ubicaciones_de_uso(UbicacionesCorrida::kUsos).arg(QStringList(almacenes.size(), QStringLiteral("?")).join(u',')));
+            for (int a : almacenes) v << a;
+        }
         Recordset rs;
         try {
-            rs.abrir(QStringLiteral("SELECT e.dir_emp, t.id_trabajador, t.direccion, t.telefono_1, t.telefono_2, o.op_id, o.op_status, "
-                                    "a.cod_pre, a.codigo, (SELECT COUNT(*) FROM cierre_adm WHERE MONTH(ca_fecha) = ? AND YEAR(ca_fecha) = ? "
-                                    "AND ca_activo = 0) FROM (SELECT 1 AS uno) k LEFT JOIN empresa e ON 1 = 1 "
-                                    "LEFT JOIN trabajador t ON t.id_trabajador = ? LEFT JOIN orden_prod o ON o.op_id = ? "
-                                    "LEFT JOIN articulos a ON a.codigo = o.op_art"),
-                     {fecha.month(), fecha.year(), trabajador, op_id_});
+            rs.abrir(sql, v);
         } catch (const ErrorBD&) {
             return std::nullopt;
         }
         if (rs.eof()) return std::nullopt;
-        abierto = a_entero(rs.campo(9)) == 0;
+        // (the first row's fields; the locations from every row, one per warehouse with any)
+        constexpr int kCampos = 15;
+        QVariantList f;
+        for (int i = 0; i < kCampos; ++i) f << rs.campo(i);
+        if (ubicaciones) {
+            QHash<int, std::vector<int>> u;
+            for (; !rs.eof(); rs.siguiente())
+                if (!rs.campo(kCampos).isNull()) leer_ubicaciones_de_uso(rs, kCampos, UbicacionesCorrida::kUsos.size(), u);
+            l.ubicaciones = std::move(u);
+        }
+        l.abierto = a_entero(f[9]) == 0;
+        if (guardada) {
+            l.contabilizada = es_marca_asiento(f[10]);
+            l.linea = a_entero(f[11]);
+            l.mismos_operadores = a_entero(f[12]) == qsizetype(operadores.size()) && a_entero(f[13]) == qsizetype(operadores.size());
+            l.salidas_en_su_dia = a_entero(f[14]) == 0;
+        }
         if (op_id_ > 0 && !leida_) {
-            if (!rs.campo(5).isNull()) {
-                estado_ = rs.campo(6).toString();
-                if (!rs.campo(8).isNull()) presentacion_ = rs.campo(7);
+            if (!f[5].isNull()) {
+                estado_ = f[6].toString();
+                if (!f[8].isNull()) presentacion_ = f[7];
             }
             leida_ = true;
         }
-        const QVariant opcion = rs.campo(0);
+        const QVariant opcion = f[0];
         if (opcion.isNull()) return std::nullopt;
         if (a_bandera(opcion)) return std::pair{QStringLiteral("N/A"), QStringLiteral("N/A / N/A")};
-        if (rs.campo(1).isNull()) return std::pair{QString(), QString()};
-        return std::pair{a_texto(rs.campo(2)), a_texto(rs.campo(3)) + QStringLiteral(" / ") + a_texto(rs.campo(4))};
+        if (f[1].isNull()) return std::pair{QString(), QString()};
+        return std::pair{a_texto(f[2]), a_texto(f[3]) + QStringLiteral(" / ") + a_texto(f[4])};
     }
     // op_status; empty when the order does not exist.
     QString estado() {
@@ -318,10 +411,14 @@ void marcar_fijos(std::vector<MaterialProduccion>& materiales, const QHash<QStri
 
 // `estado_orden`: the status of the run's order (asked only for a new run of an order).
 // `abierto`: whether the start date's month is open, when read already.
-QString validar(const ProduccionDiaria& p, const std::function<QString()>& estado_orden, std::optional<bool> abierto = {}) {
+// `contabilizada`: whether the saved entry is posted to accounting, when read already.
+QString validar(const ProduccionDiaria& p, const std::function<QString()>& estado_orden, std::optional<bool> abierto = {},
+                std::optional<bool> contabilizada = {}) {
     if (!(abierto ? *abierto : esta_abierto_mes_administrativo(p.fecha)))
         return QStringLiteral("Ya existe un cierre administrativo superior a esta fecha por favor consulte con administración");
-    if (p.derivados ? produccion_derivada_contabilizada(p.uuid) : produccion_contabilizada(p.mi_id, p.almacen)) return kContabilizado;
+    if (p.derivados ? produccion_derivada_contabilizada(p.uuid)
+                    : (contabilizada ? *contabilizada : produccion_contabilizada(p.mi_id, p.almacen)))
+        return kContabilizado;
     if (p.almacen <= 0)
         return p.derivados ? QStringLiteral("Debe seleccionar un Almacén Descarga") : QStringLiteral("Debe seleccionar un Almacén Destino:");
     if (p.trabajador <= 0) return QStringLiteral("Debe especificar un responsable");
@@ -360,9 +457,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         trabajo = p;  // a unit run again starts from the caller's values
         ProduccionDiaria& q = trabajo;
         OrdenDeCorrida orden(q.op_id);
-        std::optional<bool> abierto;
-        const std::optional<std::pair<QString, QString>> direccion = orden.leer_con_direccion(q.trabajador, q.fecha, abierto);
-        const QString motivo = validar(q, [&] { return orden.estado(); }, abierto);
+        LecturaCorrida leido;
+        const std::optional<std::pair<QString, QString>> direccion =
+            orden.leer_con_direccion(q.trabajador, q.fecha, q.derivados ? 0 : q.mi_id, q.almacen, UbicacionesCorrida::almacenes(q),
+                                    q.operadores, leido);
+        const QString motivo = validar(q, [&] { return orden.estado(); }, leido.abierto, leido.contabilizada);
         if (!motivo.isEmpty()) throw ErrorBD(motivo);
         Traspaso& t = traspaso();
         // On MariaDB the run's movements are one run of the stock engine from the entry on (its
@@ -379,12 +478,58 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // line's price and average, in one statement at the end (none of the reads in between looks
         // at them); on SQLite a saved entry has them written at once.
         const bool nueva = q.mi_id == 0;
+        // On MariaDB the run's lines are one run of the stock engine: the product's and the
+        // materials' figures are read at once, and the new lines (the product's among them) are
+        // written together with the ids they take, the saved ones rewritten together and the
+        // stock of their articles summed together, instead of several round trips for each line.
+        // (SQLite, whose statements cost no round trip, gains nothing by it; inside another run
+        // they are written as that run writes them.) A new entry's header waits too, and is
+        // written with its exits' (nothing reads the run's headers but the stock engine until
+        // then; saved lines removed from a new run are looked up, so not with them).
+        std::optional<RenglonesJuntos> juntos;
+        std::vector<int*> esperan;  // the lines that wait for their ids, in the order written
+        if (propio && nueva && q.eliminados.empty()) {
+            juntos.emplace(true, true);
+            // (read before the entry's header, which would otherwise be written for the reads:
+            // they see what they would see after it, the transaction's reads being of one
+            // snapshot and the header alone moving no stock; whether the product has a priced
+            // line on the day too)
+            LoteMovimientos::leer_articulos(QStringList{q.codigo} + codigos_materiales(q, false), q.fecha);
+            LoteMovimientos::leer_lineas_con_precio({q.codigo}, q.fecha);
+        }
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;
         t.movimiento_signo = 1;
-        guardar_encabezado_movimiento(encabezado(q, direccion));
+        {
+            EncabezadoMovimiento e = encabezado(q, direccion);
+            e.esperar = juntos.has_value();
+            guardar_encabezado_movimiento(e);
+        }
         const int entrada = t.movimiento_inventario_id;
         const int almacen = q.almacen;
+        // A saved run's consumption exits follow its entry just rewritten (its date, worker,
+        // department, task, formula and the worker's address, and the exits' comment), in the
+        // same unit of work: a run moved to another day takes its consumption with it. When one
+        // of them stands on another day, before anything reads their articles' stock; otherwise
+        // on a server with the product line's price at the end (nothing in between reads those
+        // columns).
+        const bool salidas_al_final = !nueva && !c.es_sqlite() && leido.salidas_en_su_dia.value_or(false);
+        if (!nueva && !salidas_al_final) {
+            const QVariantList v{comentario(q, true), entrada, almacen};
+            if (c.es_sqlite())
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv AS x SET mi_fecha = e.mi_fecha, mi_id_trab = e.mi_id_trab, mi_dpto = e.mi_dpto, "
+                                          "mi_tarea = e.mi_tarea, mi_batch = e.mi_batch, mi_dir = e.mi_dir, mi_tel = e.mi_tel, mi_comentario = ? "
+                                          "FROM enc_mov_inv AS e WHERE ") +
+                               kSalidasDeLaEntrada + QStringLiteral(" AND e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
+                           v);
+            else
+                c.ejecutar(QStringLiteral("UPDATE enc_mov_inv x INNER JOIN enc_mov_inv e ON ") + kSalidasQueCambian +
+                               QStringLiteral(" SET x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, "
+                                              "x.mi_tarea = e.mi_tarea, x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, "
+                                              "x.mi_comentario = ? WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"),
+                           QVariantList{v[0], v[0]} + v);
+            LoteMovimientos::olvidar();
+        }
         // The real end date of a new run's order, written once the entry's number holds the
         // movements' series (a numbered save locks its series first): on a server with the
         // product line's price at the end, on SQLite (one writer at a time) at once.
@@ -412,27 +557,19 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         // The product line (none yet on a new entry: no line may stand under a number that no
         // header had, as the lines' foreign key to their header holds).
         RenglonMovimiento r;
-        r.mid_id = nueva ? 0 : buscar_renglon_movimiento(entrada, almacen);
+        r.mid_id = nueva ? 0 : leido.linea ? *leido.linea : buscar_renglon_movimiento(entrada, almacen);
         r.mid_cod_art = q.codigo;
         r.mid_desc_art = q.descripcion;
         r.cantidad = q.cantidad_real;
-        const UbicacionesCorrida ubicaciones(q);
+        const UbicacionesCorrida ubicaciones(q, std::move(leido.ubicaciones));
         r.id_ubicacion = ubicaciones.producto(almacen);
-    r.exigir_ubicacion = true;
+        r.exigir_ubicacion = true;
         r.mid_nro_lote = q.lote;
         r.fecha = q.fecha;
         if (q.op_id > 0) r.mid_cod_pre = orden.presentacion();
         r.mid_producido = q.producido;
         r.mid_tipo_mov = 1;
-        // On MariaDB the run's lines are one run of the stock engine: the product's and the
-        // materials' figures are read at once, and the new lines (the product's among them) are
-        // written together with the ids they take, the saved ones rewritten together and the
-        // stock of their articles summed together, instead of several round trips for each line.
-        // (SQLite, whose statements cost no round trip, gains nothing by it; inside another run
-        // they are written as that run writes them.)
-        std::optional<RenglonesJuntos> juntos;
-        std::vector<int*> esperan;  // the lines that wait for their ids, in the order written
-        if (propio) {
+        if (propio && !juntos) {
             juntos.emplace(true, true);
             // (a saved product line is rewritten, which asks nothing of the batch: its product's
             // figures are then read by the cost lookup below, not here)
@@ -444,10 +581,13 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (propio && linea == 0) esperan.push_back(&linea);
         traspaso_produccion().produccion_orden_id = linea;
 
-        // The operators.
-        c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, almacen});
+        // The operators (a saved run's left as they are when they are the run's already; a new
+        // entry's number may have been a deleted run's, whose operators go).
+        const bool mismos_operadores = leido.mismos_operadores.value_or(false);
+        if (!mismos_operadores)
+            c.ejecutar(QStringLiteral("DELETE FROM oper_prod WHERE opp_mov = ? AND opp_alm = ?"), {entrada, almacen});
         // (all of them in one statement, in their order)
-        if (!q.operadores.empty()) {
+        if (!mismos_operadores && !q.operadores.empty()) {
             QString filas;
             QVariantList v;
             for (const OperadorProduccion& o : q.operadores) {
@@ -515,11 +655,21 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
                 sql += QStringLiteral(" LEFT JOIN orden_prod o ON o.op_id = ?");
                 v << q.op_id;
             }
+            // (the exits' columns from the entry's, which this statement does not change)
+            if (salidas_al_final) {
+                sql += QStringLiteral(" LEFT JOIN enc_mov_inv x ON ") + kSalidasQueCambian;
+                v << comentario(q, true) << comentario(q, true);
+            }
             sql += QStringLiteral(" SET ") + horas(par, QStringLiteral("e."), v) + QStringLiteral(", d.mid_precio = ?, d.mid_precio_prom = ?, a.pro_costo = ?");
             v << precio << promedio << promedio;
             if (fin_orden) {
                 sql += QStringLiteral(", o.op_rfin = ?");
                 v << q.fecha;
+            }
+            if (salidas_al_final) {
+                sql += QStringLiteral(", x.mi_fecha = e.mi_fecha, x.mi_id_trab = e.mi_id_trab, x.mi_dpto = e.mi_dpto, x.mi_tarea = e.mi_tarea, "
+                                      "x.mi_batch = e.mi_batch, x.mi_dir = e.mi_dir, x.mi_tel = e.mi_tel, x.mi_comentario = ?");
+                v << comentario(q, true);
             }
             c.ejecutar(sql + QStringLiteral(" WHERE e.mi_id = ? AND e.mi_cod_alm = ? AND e.mi_tipo_mov = 1"), v << entrada << almacen);
         }

@@ -1101,13 +1101,194 @@ private slots:
             guardar_produccion_diaria(p);
             QCOMPARE(horas(), (QStringList{QStringLiteral("06:15"), QStringLiteral("14:45"), QString(), QString(), QStringLiteral("0.5"),
                                            QString::number(p.materiales[3].mi_id), QString::number(x.c)}));
+            // (the entry rewritten, the exits saved before following it, and the new exit)
             const QString otro = k.dir_emp != 0 ? k.esperado : QStringLiteral("Av. Ñ|1 / 2");
-            QStringList esperados(3, k.esperado);
-            esperados[0] = otro;  // the entry rewritten
-            esperados << otro;    // the new exit
-            QCOMPARE(encabezados(r.mi_id), esperados);
+            QCOMPARE(encabezados(r.mi_id), QStringList(4, otro));
             QCOMPARE(pareja(r.mi_id, x.a), (std::pair<int, int>{p.materiales[3].mi_id, x.c}));
         }
+    }
+
+    // A saved run saved again on another day (in the next month) with another worker, department,
+    // task and comment takes its consumption exits with it in the same unit of work: their headers
+    // and the lines in them stand on the new day, and the stock at each date (line by line and
+    // over the monthly balances built before the move) has the materials leaving on that day only.
+    // A continuous production's later consumption linked to the run keeps its own day. A re-save
+    // that fails leaves the run on the day it had, headers and lines.
+    void corrida_movida_de_dia() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        const QDate nuevo(2026, 5, 4), fin_abril(2026, 4, 30);
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        // (a later consumption of the run, as the continuous production writes it)
+        RegistroDiario diario;
+        diario.fecha = kDia.addDays(2);
+        diario.trabajador = 5;
+        diario.dpto = 1;
+        diario.tarea = 1;
+        diario.continua_id = r.mi_id;
+        diario.continua_almacen = x.a;
+        diario.componentes = {{QStringLiteral("SAL"), QStringLiteral("Sal"), 2, 0, false, x.c, 0, 0}};
+        const std::vector<int> registros = guardar_registro_diario(diario);
+        QCOMPARE(int(registros.size()), 1);
+        // the headers of the run's movements, the columns named joined by '|' (`recetas`: only the
+        // run's own consumption among the exits); by default direction, date, worker, department,
+        // task and comment
+        const auto encabezados = [&](const QStringList& columnas = {QStringLiteral("mi_tipo_mov"), QStringLiteral("mi_fecha"),
+                                                                   QStringLiteral("mi_id_trab"), QStringLiteral("mi_dpto"),
+                                                                   QStringLiteral("mi_tarea"), QStringLiteral("mi_comentario")},
+                                     bool recetas = false) {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT %1 FROM enc_mov_inv WHERE (mi_id = ? AND mi_tipo_mov = 1) OR (mi_id_rel = ? AND mi_tipo_mov = -1%2) "
+                                    "ORDER BY mi_id, mi_cod_alm")
+                         .arg(columnas.join(u','), recetas ? QStringLiteral(" AND mi_receta <> 0") : QString()),
+                     {r.mi_id, r.mi_id});
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList f;
+                for (const QString& k : columnas)
+                    f << (k == QLatin1String("mi_fecha") ? rs.fecha(k).toString(Qt::ISODate) : rs.texto(k));
+                filas << f.join(u'|');
+            }
+            return filas;
+        };
+        // the lines' days: each consumption line with the date of the header it stands in
+        const auto dias_de_lineas = [&] {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_id, m.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv m ON m.mi_id = d.mid_id_mov "
+                                    "AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov "
+                                    "WHERE m.mi_id_rel = ? AND m.mi_receta <> 0 ORDER BY d.mid_id"),
+                     {r.mi_id});
+            for (; !rs.eof(); rs.siguiente()) filas << rs.fecha(QStringLiteral("mi_fecha")).toString(Qt::ISODate);
+            return filas;
+        };
+        const QString dia = kDia.toString(Qt::ISODate), otro_dia = nuevo.toString(Qt::ISODate);
+        const QString orden = QStringLiteral("Producción asociada a la orden número %1").arg(x.orden);
+        const QString registro = QStringLiteral("-1|%1|5|1|1|Producción diaria ").arg(kDia.addDays(2).toString(Qt::ISODate));
+        QCOMPARE(encabezados(), (QStringList{QStringLiteral("1|%1|5|1|1|%2").arg(dia, orden), QStringLiteral("-1|%1|5|1|1|%2").arg(dia, orden),
+                                             QStringLiteral("-1|%1|5|1|1|%2").arg(dia, orden), registro}));
+        // The month of the run and the one after have their balances built before the move.
+        FiltroExistencias todos;
+        todos.fecha = nuevo;
+        todos.por_almacen = true;
+        QCOMPARE(existencias_a_fecha(todos).existencia(QStringLiteral("HAR"), x.a), 6.0);
+        const auto existencias = [&](const QDate& fecha) {
+            FiltroExistencias f = todos;
+            f.fecha = fecha;
+            const ExistenciasFecha g = existencias_a_fecha(f);
+            QList<double> r;
+            for (const auto& [codigo, almacen] : {std::pair{QStringLiteral("HAR"), x.a}, {QStringLiteral("SAL"), x.b},
+                                                  {QStringLiteral("SAL"), x.c}, {QStringLiteral("PT"), x.a}}) {
+                const double una = existencia_articulo_a_fecha(codigo, fecha, almacen);
+                if (una != g.existencia(codigo, almacen)) return QList<double>{-1, una, g.existencia(codigo, almacen)};
+                r << una;
+            }
+            return r;
+        };
+        QCOMPARE(existencias(kDia), (QList<double>{6, 9, 10, 4}));
+
+        // Saved again on another day by another worker, with another department, task and comment
+        // and a new material row in a third warehouse.
+        ProduccionDiaria q;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, q));
+        QCOMPARE(int(q.materiales.size()), 4);  // the later consumption's line among them
+        q.fecha = nuevo;
+        q.trabajador = 6;
+        q.dpto = 2;
+        q.tarea = 3;
+        q.observacion = QStringLiteral("Turno de mayo");
+        q.operadores = {{6, 1, 8}};
+        q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.c});
+        guardar_produccion_diaria(q);
+        // (the run on the new day: its headers and lines there, nothing of it on its former day,
+        // all of it on the new one, the later consumption where it was)
+        const auto en_el_dia_nuevo = [&] {
+            const QString turno = QStringLiteral("-1|%1|6|2|3|Turno de mayo").arg(otro_dia);
+            QCOMPARE(encabezados(), (QStringList{turno.mid(1), turno, turno, registro, turno}));
+            QCOMPARE(dias_de_lineas(), QStringList(4, otro_dia));
+            QCOMPARE(existencias(kDia), (QList<double>{10, 10, 10, 0}));
+            QCOMPARE(existencias(nuevo), (QList<double>{6, 9, 7.5, 4}));
+        };
+        en_el_dia_nuevo();
+        QCOMPARE(existencias(fin_abril), (QList<double>{10, 10, 8, 0}));
+        QCOMPARE(valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = 'SAL'")).toDouble(), 16.5);
+
+        // Saved again on the same day with the comment changed only in letter case, then only by
+        // a trailing blank, then with the worker's address changed only in letter case, then back:
+        // every exit takes each, letter for letter.
+        for (const auto& [comentario, direccion] : {std::pair{QStringLiteral("TURNO DE MAYO"), QStringLiteral("Calle 9")},
+                                                    {QStringLiteral("TURNO DE MAYO "), QStringLiteral("Calle 9")},
+                                                    {QStringLiteral("TURNO DE MAYO "), QStringLiteral("CALLE 9")},
+                                                    {QStringLiteral("Turno de mayo"), QStringLiteral("CALLE 9")}}) {
+            conexion().ejecutar(QStringLiteral("UPDATE trabajador SET direccion = ? WHERE id_trabajador = 6"), {direccion});
+            ProduccionDiaria otra;
+            QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, otra));
+            otra.observacion = comentario;
+            guardar_produccion_diaria(otra);
+            QCOMPARE(encabezados({QStringLiteral("mi_comentario"), QStringLiteral("mi_dir")}, true), QStringList(4, comentario + u'|' + direccion));
+        }
+
+        // A re-save back to the former day that the stock engine refuses (a row in a warehouse
+        // without a location to take it from) leaves the run on the new day, headers and lines.
+        conexion().ejecutar(QStringLiteral("INSERT INTO alm_art (desc_alm, campus) VALUES ('Vacío', 0)"));
+        const int sin_ubicacion = static_cast<int>(conexion().ultimo_id());
+        ProduccionDiaria fallida;
+        QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, fallida));
+        fallida.fecha = kDia;
+        fallida.trabajador = 5;
+        fallida.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 1, sin_ubicacion});
+        QVERIFY_THROWS_EXCEPTION(ErrorBD, guardar_produccion_diaria(fallida));
+        en_el_dia_nuevo();
+    }
+
+    // A re-save leaves the stored operators as they are only when they are the run's, row for
+    // row: each change of a worker, an activity or hours, a removed or an added operator, or none
+    // left, is written; a deleted run's operators under a new run's number go.
+    void operadores_al_guardar_de_nuevo() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        const ResultadoProduccion r = guardar_produccion_diaria(p);
+        const auto guardados = [&](int entrada) {
+            QStringList filas;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT opp_trab, opp_act, opp_hora FROM oper_prod WHERE opp_mov = ? AND opp_alm = ? ORDER BY opp_trab"),
+                     {entrada, x.a});
+            for (; !rs.eof(); rs.siguiente())
+                filas << QStringLiteral("%1/%2/%3").arg(rs.entero(QStringLiteral("opp_trab"))).arg(rs.entero(QStringLiteral("opp_act")))
+                             .arg(rs.doble(QStringLiteral("opp_hora")));
+            return filas;
+        };
+        const struct {
+            const char* caso;
+            std::vector<OperadorProduccion> operadores;
+            QStringList esperados;
+        } casos[] = {
+            {"los mismos", {{5, 1, 8}, {6, 2, 4.5}}, {QStringLiteral("5/1/8"), QStringLiteral("6/2/4.5")}},
+            {"los mismos en otro orden", {{6, 2, 4.5}, {5, 1, 8}}, {QStringLiteral("5/1/8"), QStringLiteral("6/2/4.5")}},
+            {"otras horas", {{5, 1, 7.5}, {6, 2, 4.5}}, {QStringLiteral("5/1/7.5"), QStringLiteral("6/2/4.5")}},
+            {"otra actividad", {{5, 3, 7.5}, {6, 2, 4.5}}, {QStringLiteral("5/3/7.5"), QStringLiteral("6/2/4.5")}},
+            {"uno menos", {{6, 2, 4.5}}, {QStringLiteral("6/2/4.5")}},
+            {"otro trabajador", {{5, 2, 4.5}}, {QStringLiteral("5/2/4.5")}},
+            {"uno más", {{5, 2, 4.5}, {6, 1, 1.25}}, {QStringLiteral("5/2/4.5"), QStringLiteral("6/1/1.25")}},
+            {"ninguno", {}, {}},
+        };
+        for (const auto& k : casos) {
+            ProduccionDiaria q;
+            QVERIFY(cargar_produccion_diaria(r.mi_id, x.a, q));
+            q.operadores = k.operadores;
+            guardar_produccion_diaria(q);
+            QVERIFY2(guardados(r.mi_id) == k.esperados, k.caso);
+        }
+        // A deleted run's operators stand under the number a new run takes.
+        conexion().ejecutar(QStringLiteral("INSERT INTO oper_prod (opp_trab, opp_mov, opp_alm, opp_act, opp_hora) VALUES (6, ?, ?, 9, 1)"),
+                            {r.mi_id + 3, x.a});
+        ProduccionDiaria nueva = corrida(x, 2);
+        nueva.operadores = {{5, 1, 8}};
+        const ResultadoProduccion n = guardar_produccion_diaria(nueva);
+        QCOMPARE(n.mi_id, r.mi_id + 3);
+        QCOMPARE(guardados(n.mi_id), QStringList{QStringLiteral("5/1/8")});
     }
 
     // On a server a save's lines wait and go out together, the product line among them, with the
