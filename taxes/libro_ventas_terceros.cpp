@@ -43,8 +43,11 @@ QString leidas_como_texto(const QString& partes) {
     for (const char* c : columnas) lista << QStringLiteral("u.") + QLatin1String(c);
     for (const char* c : kDatos) datos << QStringLiteral("u.") + QLatin1String(c);
     lista << cifras_unidas_sql(datos) + QStringLiteral(" AS cifras");
+    // Documents tied on the date and the control number follow their keys: MariaDB's sort of the
+    // united rows leaves ties in no fixed order (two reads of the same rows could number them
+    // differently).
     return QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + QStringLiteral(" FROM (") + partes +
-           QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol");
+           QStringLiteral(") u ORDER BY u.fecha_emision, u.numcontrol, u.tipo_doc, u.numero");
 }
 
 // The invoice or control number in the company's mask; a number that is not one, or any under
