@@ -162,9 +162,10 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 // with their clients and document types; the purchases declared in the month with their suppliers
 // and types; and for the voucher order also the withholdings of the month grouped by voucher,
 // document and rate. Each in the order the book lists them.
-// The third-party book lists both parts together by issue date and control number: its floor reads
-// them so (`ordenado`; the two parts apart and unordered, the floor it had before).
-void suelo_terceros(Conexion& c, bool ordenado = true) {
+// The third-party book lists both parts together by issue date and control number, on MariaDB its
+// ties by type and number: its floor reads them so (without `desempate` its ties unordered, the
+// floor it had before; without `ordenado` the two parts apart and unordered, the one before that).
+void suelo_terceros(Conexion& c, bool ordenado = true, bool desempate = true) {
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
         "a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, a.piva_red, a.status, a.porc_ret_iva, "
@@ -177,7 +178,8 @@ void suelo_terceros(Conexion& c, bool ordenado = true) {
     }
     banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
                                                    "AND a.porc_ret_iva > 0 UNION ALL ") +
-                             columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9"),
+                             columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9") +
+                             (c.es_sqlite() || !desempate ? QString() : QStringLiteral(", 6, 7")),
                       {kDesde, kDesde, kHasta.addDays(1), kDesde, kHasta.addDays(1)});
 }
 
@@ -240,14 +242,19 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     const QDate desde = kDesde, hasta = kHasta;
     Hoja h;
     ResultadoLibroTerceros r;
-    banco::imprimir(backend, "third-party sales book of March", banco::medir_mediana_ms([&] {
-                        escribir_encabezado_libro_ventas_terceros(h);
-                        r = listar_libro_ventas_terceros(h, desde, hasta, QString());
-                    }));
+    const auto terceros = [&] {
+        escribir_encabezado_libro_ventas_terceros(h);
+        r = listar_libro_ventas_terceros(h, desde, hasta, QString());
+    };
+    banco::imprimir(backend, "third-party sales book of March", banco::medir_mediana_ms(terceros));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
+    banco::imprimir_sentencias(c, backend, terceros);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_terceros(c); }));
-    banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
+    if (!c.es_sqlite())
+        banco::imprimir(backend, "  ties unordered (old floor, not the floor)",
+                        banco::medir_mediana_ms([&] { suelo_terceros(c, true, false); }));
+    banco::imprimir(backend, "  unordered (older floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
     Hoja i;
     int filas = 0;
     const auto por_defecto = [&] {
