@@ -162,8 +162,8 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 // with their clients and document types; the purchases declared in the month with their suppliers
 // and types; and for the voucher order also the withholdings of the month grouped by voucher,
 // document and rate. Each in the order the book lists them.
-// The third-party book lists both parts together by issue date and control number, on MariaDB its
-// ties by type and number: its floor reads them so (without `desempate` its ties unordered, the
+// The third-party book lists both parts together by issue date and control number, its ties by
+// type and number: its floor reads them so (without `desempate` its ties unordered, the
 // floor it had before; without `ordenado` the two parts apart and unordered, the one before that).
 void suelo_terceros(Conexion& c, bool ordenado = true, bool desempate = true) {
     const QString columnas = QStringLiteral(
@@ -179,7 +179,7 @@ void suelo_terceros(Conexion& c, bool ordenado = true, bool desempate = true) {
     banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
                                                    "AND a.porc_ret_iva > 0 UNION ALL ") +
                              columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9") +
-                             (c.es_sqlite() || !desempate ? QString() : QStringLiteral(", 6, 7")),
+                             (desempate ? QStringLiteral(", 6, 7") : QString()),
                       {kDesde, kDesde, kHasta.addDays(1), kDesde, kHasta.addDays(1)});
 }
 
@@ -251,9 +251,8 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     banco::imprimir_sentencias(c, backend, terceros);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_terceros(c); }));
-    if (!c.es_sqlite())
-        banco::imprimir(backend, "  ties unordered (old floor, not the floor)",
-                        banco::medir_mediana_ms([&] { suelo_terceros(c, true, false); }));
+    banco::imprimir(backend, "  ties unordered (old floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_terceros(c, true, false); }));
     banco::imprimir(backend, "  unordered (older floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
     Hoja i;
     int filas = 0;

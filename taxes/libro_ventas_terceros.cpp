@@ -159,7 +159,8 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     // through a temporary table of whole rows, each part is read in the book's order by a statement
     // of its own: every adjustment document was issued before the period and every regular one in
     // it, so the adjustment part's rows in order, then the regular part's, are the united rows in
-    // order (documents tied on date and control number by type and number in both).
+    // order. Documents tied on date and control number follow their type and number on both (SQLite
+    // left them in the order it read them, MariaDB in no fixed order).
     struct Lectura {
         QString sql;
         QVariantList valores;
@@ -169,7 +170,7 @@ ResultadoLibroTerceros listar_libro_ventas_terceros(Hoja& hoja, const QDate& des
     if (conexion().es_sqlite())
         lecturas.push_back({kColumnas + QStringLiteral("'A' AS ajuste") + kDesde + retencion + filtro + QStringLiteral(" UNION ALL ") +
                                 kColumnas + QStringLiteral("'R' AS ajuste") + kDesde + periodo + filtro +
-                                QStringLiteral(" ORDER BY fecha_emision, numcontrol"),
+                                QStringLiteral(" ORDER BY fecha_emision, numcontrol, tipo_doc, numero"),
                             v_ret + v_per, false});
     else
         lecturas = {{parte_como_texto(retencion + filtro), v_ret, true}, {parte_como_texto(periodo + filtro), v_per, false}};

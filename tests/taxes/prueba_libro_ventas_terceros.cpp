@@ -242,9 +242,9 @@ private slots:
             int numero;
             QVariant control;
         };
-        // inserted in the order of their keys (SQLite lists ties in the order it reads them)
-        const Empate empates[] = {{"FV", 40, 200}, {"FV", 43, 200}, {"FV", 45, 200}, {"FV", 46, QVariant()},
-                                  {"NC", 41, 200}, {"NC", 42, QVariant()}, {"NC", 44, 200}};
+        // inserted out of the order of their keys (SQLite reads ties in the order they were written)
+        const Empate empates[] = {{"NC", 44, 200}, {"FV", 45, 200}, {"FV", 40, 200}, {"NC", 42, QVariant()},
+                                  {"FV", 46, QVariant()}, {"FV", 43, 200}, {"NC", 41, 200}};
         for (const Empate& e : empates) {
             const QDate emision = e.numero == 40 ? antes : dia;
             insertar(QStringLiteral("encventa"),
