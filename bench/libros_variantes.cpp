@@ -25,6 +25,7 @@
 #include <QApplication>
 
 #include <iterator>
+#include <utility>
 
 using namespace morvel;
 
@@ -162,23 +163,28 @@ const QDate kDesde(2025, 3, 1), kHasta(2025, 3, 31);
 // with their clients and document types; the purchases declared in the month with their suppliers
 // and types; and for the voucher order also the withholdings of the month grouped by voucher,
 // document and rate. Each in the order the book lists them.
-// The third-party book lists both parts together by issue date and control number: its floor reads
-// them so (`ordenado`; the two parts apart and unordered, the floor it had before).
-void suelo_terceros(Conexion& c, bool ordenado = true) {
+// The third-party book lists both parts together by issue date and control number, its ties by
+// type and number, and reads every value of its rows: its floor (`Suelo::completo`) reads them so.
+// The floors it had before, each reading less than the book needs: the same rows with their values
+// unread (a server's driver makes them only when they are read), then also with their ties
+// unordered, and before that the two parts apart and unordered.
+enum class Suelo { completo, valores_sin_leer, empates_sin_orden, sin_orden };
+void suelo_terceros(Conexion& c, Suelo suelo = Suelo::completo) {
     const QString columnas = QStringLiteral(
         "SELECT a.contado, a.fecha_emision, a.tipo, a.codcli, b.nombre, a.tipo_doc, a.numero, a.num_fact, a.numcontrol, "
         "a.numeroa, a.total, a.subtotal, a.texcenta, a.tiva, a.piva, a.biva_red, a.piva_red, a.status, a.porc_ret_iva, "
         "a.fecha_iva, a.fecha_dec_iva, a.nro_comp_iva, c.td_nc, c.td_nd, c.td_ne, a.biva_adi, a.piva_adi, a.tiva_adi "
         "FROM encventa a INNER JOIN clientes b ON b.codigo = a.codcli AND b.tipo = a.tipo "
         "INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc");
-    if (!ordenado) {
+    if (suelo == Suelo::sin_orden) {
         banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
         return;
     }
-    banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                                   "AND a.porc_ret_iva > 0 UNION ALL ") +
-                             columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9"),
-                      {kDesde, kDesde, kHasta.addDays(1), kDesde, kHasta.addDays(1)});
+    const auto leer = suelo == Suelo::completo ? banco::leer_filas_valores : banco::leer_filas;
+    leer(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? AND a.porc_ret_iva > 0 UNION ALL ") +
+                columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? ORDER BY 2, 9") +
+                (suelo == Suelo::empates_sin_orden ? QString() : QStringLiteral(", 6, 7")),
+         {kDesde, kDesde, kHasta.addDays(1), kDesde, kHasta.addDays(1)});
 }
 
 // The withholdings of the book by IVA voucher: one row per voucher, document and line rate with
@@ -240,14 +246,19 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     const QDate desde = kDesde, hasta = kHasta;
     Hoja h;
     ResultadoLibroTerceros r;
-    banco::imprimir(backend, "third-party sales book of March", banco::medir_mediana_ms([&] {
-                        escribir_encabezado_libro_ventas_terceros(h);
-                        r = listar_libro_ventas_terceros(h, desde, hasta, QString());
-                    }));
+    const auto terceros = [&] {
+        escribir_encabezado_libro_ventas_terceros(h);
+        r = listar_libro_ventas_terceros(h, desde, hasta, QString());
+    };
+    banco::imprimir(backend, "third-party sales book of March", banco::medir_mediana_ms(terceros));
     std::printf("%-8s %-50s %10d\n", backend, "  rows", r.documentos);
+    banco::imprimir_sentencias(c, backend, terceros);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_terceros").arg(QLatin1String(backend)).arg(ventas));
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_terceros(c); }));
-    banco::imprimir(backend, "  unordered (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_terceros(c, false); }));
+    for (const auto& [suelo, nombre] : {std::pair{Suelo::valores_sin_leer, "  values unread (old floor, not the floor)"},
+                                        std::pair{Suelo::empates_sin_orden, "  values unread, ties unordered (older floor, not the floor)"},
+                                        std::pair{Suelo::sin_orden, "  values unread, unordered (older floor, not the floor)"}})
+        banco::imprimir(backend, nombre, banco::medir_mediana_ms([&, suelo = suelo] { suelo_terceros(c, suelo); }));
     Hoja i;
     int filas = 0;
     const auto por_defecto = [&] {

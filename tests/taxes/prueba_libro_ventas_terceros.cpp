@@ -233,6 +233,42 @@ private slots:
         QCOMPARE(h.texto(6, 9), QStringLiteral("00131"));
     }
 
+    // Documents tied on the issue date and the control number (a Null one too) are listed by type
+    // and number, the same on every read; an earlier document withheld in the period comes first.
+    void empates_por_documento() {
+        const QDate dia(2024, 8, 9), antes(2024, 7, 20);
+        struct Empate {
+            const char* tipo_doc;
+            int numero;
+            QVariant control;
+        };
+        // inserted out of the order of their keys (SQLite reads ties in the order they were written)
+        const Empate empates[] = {{"NC", 44, 200}, {"FV", 45, 200}, {"FV", 40, 200}, {"NC", 42, QVariant()},
+                                  {"FV", 46, QVariant()}, {"FV", 43, 200}, {"NC", 41, 200}};
+        for (const Empate& e : empates) {
+            const QDate emision = e.numero == 40 ? antes : dia;
+            insertar(QStringLiteral("encventa"),
+                     {{"tipo_doc", e.tipo_doc}, {"numero", e.numero}, {"tipo", "V"}, {"codcli", e.numero % 2 ? "456" : "123"},
+                      {"contado", e.numero % 2}, {"inicial", 0}, {"status", ""}, {"fecha_emision", emision},
+                      {"num_fact", QStringLiteral("D%1").arg(e.numero)}, {"numcontrol", e.control}, {"numeroa", 0},
+                      {"subtotal", 100}, {"texcenta", 0}, {"tiva", 16}, {"piva", 16}, {"total", 116}, {"biva_red", 0},
+                      {"piva_red", 0}, {"porc_ret_iva", e.numero == 40 ? 75 : 0}, {"fecha_iva", e.numero == 40 ? QVariant(dia) : QVariant()},
+                      {"fecha_dec_iva", dia}, {"nro_comp_iva", e.numero == 40 ? "20240800000001" : ""}, {"fecha_islr2", emision}});
+        }
+        const QStringList esperados{"D40", "D46", "D42", "D43", "D45", "D41", "D44"};
+        for (int vez = 0; vez < 3; ++vez) {
+            Hoja h;
+            const ResultadoLibroTerceros r = listar_libro_ventas_terceros(h, QDate(2024, 8, 1), QDate(2024, 8, 31), QString());
+            QCOMPARE(r.documentos, int(esperados.size()));
+            QStringList listados;
+            // the adjustment row shows the document's number; the others their invoice (col. 5) or
+            // credit note (col. 8)
+            for (int f = 9; f < 9 + r.documentos; ++f)
+                listados << (f == 9 ? QStringLiteral("D") + QString::number(h.texto(10, f).toInt()) : h.texto(5, f) + h.texto(8, f));
+            QCOMPARE(listados, esperados);
+        }
+    }
+
     void formulario_y_resumen() {
         FrmLibroTros f;
         QCOMPARE(f.cmbtipodoc->currentText(), QString());
