@@ -361,6 +361,10 @@ const IndiceAgregado indices[] = {
      "to an entry (and a transfer its other half) by the movement they name: without this index each of them reads "
      "every movement line of the company. On SQLite it holds only the movements that name one",
      false, false, "mi_id_rel IS NOT NULL"},
+    {"oper_prod", "ix_oper_prod_movimiento", "opp_mov, opp_alm",
+     "a production run's operators are read, compared and replaced by the run's entry: the table's key leads with the "
+     "worker, so without this index each save and each opening of a run reads every operator of the company. The "
+     "operators of one run come in their worker's order through it, as through the key"},
     {"enc_cxc", "ix_enc_cxc_nota", "tipo_dnc, nro_nc",
      "the credit a purchase credit note gives adds the money the supplier returned for it, the receipts that name "
      "the note: without this index each note of a statement, a payables summary or a payment order reads every "
