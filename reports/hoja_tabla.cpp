@@ -21,14 +21,29 @@ QString fecha_hoja(const QDate& d) {
     return QString(texto, 10);
 }
 
-void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
-    h.escribir_numero(col, fila, v);
-    static const char etiqueta = 0;  // a report writes thousands of amounts: the style is worked out once
-    h.modificar_estilo(col, fila, &etiqueta, negrita ? 1 : 0, [&](EstiloCelda& e) {
+namespace {
+
+// a report writes thousands of amounts: the style is worked out once, by the sheet or a row's writer
+const char etiqueta_monto = 0;
+
+auto estilo_monto(bool negrita) {
+    return [negrita](EstiloCelda& e) {
         e.formato = QStringLiteral("#,##0.00");
         e.alineacion_h = AlineacionH::Derecha;
         if (negrita) e.negrita = true;
-    });
+    };
+}
+
+}  // namespace
+
+void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
+    h.escribir_numero(col, fila, v);
+    h.modificar_estilo(col, fila, &etiqueta_monto, negrita ? 1 : 0, estilo_monto(negrita));
+}
+
+void escribir_monto(Hoja::EscritorFila& w, int col, double v, bool negrita) {
+    w.numero(col, v);
+    w.modificar_estilo(col, &etiqueta_monto, negrita ? 1 : 0, estilo_monto(negrita));
 }
 
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {

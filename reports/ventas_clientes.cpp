@@ -296,20 +296,23 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             const double subtotal = cifra_con_signo(l.precio * l.cantidad_linea, nc);
             const double iva = subtotal * l.porc_iva / 100.0;
             h.set_filas(fila);
-            h.escribir_texto(1, fila, tipo + QLatin1Char(' ') + numero);
-            h.escribir_fecha(2, fila, emision);
-            h.escribir_texto(3, fila, fecha_hoja(vence));
-            h.escribir_texto(4, fila, pago);
-            h.escribir_texto(5, fila, l.codart);
-            h.escribir_texto(6, fila, l.desc_art);
-            h.escribir_numero(7, fila, dias_atraso(vence, pago, f.hoy));
-            h.escribir_texto(8, fila, l.nro_orden);
-            h.escribir_texto(9, fila, l.status.toUpper());
-            h.escribir_texto(10, fila, (vence == emision ? QStringLiteral("Contado") : QStringLiteral("Crédito")).toUpper());
-            escribir_monto(h, 11, fila, cantidad);
-            escribir_monto(h, 12, fila, subtotal);
-            escribir_monto(h, 13, fila, iva);
-            escribir_monto(h, 14, fila, subtotal + iva);
+            {
+                Hoja::EscritorFila w(h, fila, 14);
+                w.texto(1, tipo + QLatin1Char(' ') + numero);
+                w.fecha(2, emision);
+                w.texto(3, fecha_hoja(vence));
+                w.texto(4, pago);
+                w.texto(5, l.codart);
+                w.texto(6, l.desc_art);
+                w.numero(7, dias_atraso(vence, pago, f.hoy));
+                w.texto(8, l.nro_orden);
+                w.texto(9, l.status.toUpper());
+                w.texto(10, (vence == emision ? QStringLiteral("Contado") : QStringLiteral("Crédito")).toUpper());
+                escribir_monto(w, 11, cantidad);
+                escribir_monto(w, 12, subtotal);
+                escribir_monto(w, 13, iva);
+                escribir_monto(w, 14, subtotal + iva);
+            }
             s.cantidad += cantidad;
             s.subtotal += subtotal;
             s.iva += iva;
@@ -339,11 +342,14 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             int b = fila - 1;
             auto fila_pago = [&](const QString& tipo, const QString& mov, const QDate& dia, const QString& doc, double monto) {
                 h.set_filas(b);
-                h.escribir_texto(8, b, tipo);
-                h.escribir_texto(9, b, mov);
-                h.escribir_fecha(10, b, dia);
-                h.escribir_texto(11, b, doc);
-                escribir_monto(h, 12, b, monto);
+                {
+                    Hoja::EscritorFila w(h, b, 12);
+                    w.texto(8, tipo);
+                    w.texto(9, mov);
+                    w.fecha(10, dia);
+                    w.texto(11, doc);
+                    escribir_monto(w, 12, monto);
+                }
                 ++b;
             };
             if (!del_cliente.empty()) {

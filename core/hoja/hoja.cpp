@@ -631,19 +631,22 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     cambiado(columna, fila);
 }
 
+bool Hoja::poner_fecha(Celda& c, const QDate& fecha) {
+    soltar_texto(c);
+    c.dato.poner_fecha(fecha);
+    c.tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
+    soltar_formula(c);  // its key stays in formulas_ until the keys are next sorted out
+    if (c.tipo != TipoCelda::Fecha || !estilos_[size_t(c.estilo)].formato.isEmpty()) return false;
+    // a report writes dates by the thousand: the dated form of each style is worked out once
+    static const char etiqueta = 0;
+    c.estilo = estilo_derivado(c.estilo, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
+    return true;
+}
+
 void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    soltar_texto(*c);
-    c->dato.poner_fecha(fecha);
-    c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
-    if (c->tipo == TipoCelda::Fecha && estilos_[size_t(c->estilo)].formato.isEmpty()) {
-        // a report writes dates by the thousand: the dated form of each style is worked out once
-        static const char etiqueta = 0;
-        c->estilo = estilo_derivado(c->estilo, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
-        cambiado(columna, fila);  // as a change of the cell's format
-    }
+    if (poner_fecha(*c, fecha)) cambiado(columna, fila);  // as a change of the cell's format
     cambiado(columna, fila);
 }
 
@@ -866,6 +869,13 @@ void Hoja::EscritorFila::numero(int columna, double valor) {
     c->dato.poner_numero(valor);
     c->tipo = TipoCelda::Numero;
     h_.soltar_formula(*c);
+    escrita(columna);
+}
+
+void Hoja::EscritorFila::fecha(int columna, const QDate& fecha) {
+    Celda* c = celda(columna);
+    if (!c) return;
+    h_.poner_fecha(*c, fecha);
     escrita(columna);
 }
 
