@@ -140,6 +140,7 @@ TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoj
         t->usos = 1;
     }
     t->largo = largo;
+    t->ascii = 0;
     if (n) std::memcpy(t->letras(), texto.constData(), size_t(n) * sizeof(QChar));
     return t;
 }
@@ -1626,6 +1627,14 @@ bool ascii_imprimible(const QString& t) {
     return true;
 }
 
+// ascii_imprimible of a text cell's text (true for none), worked out once for the text: a list
+// measures thousands of rows, and a text repeated down a column is held once by all its cells.
+bool ascii_imprimible(const TextoHoja* t) {
+    if (!t || t->largo <= 0) return true;
+    if (t->ascii == 0) t->ascii = ascii_imprimible(QString::fromRawData(t->letras(), t->largo)) ? 1 : 2;
+    return t->ascii == 1;
+}
+
 }  // namespace
 
 double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
@@ -1992,7 +2001,7 @@ double Hoja::alto_necesario_celdas(int fila, const Celda* celdas, int hasta) con
             }
             if (x.tipo == TipoCelda::Texto) {
                 const QString t = texto_guardado(x.dato);
-                if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
+                if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(x.dato.texto()) || una_linea_propia(medidas_fuente(e), t)) &&
                     (!a.ajustar || medir_texto(e, t) + a.margen <= espacio())) {
                     alto = qMax(alto, a.linea);
                     continue;

@@ -89,11 +89,14 @@ struct NodoFormula;
 struct FormaFormula;
 
 // A text as its sheet keeps it, in the sheet's own storage: its length (-1 for a null text), the
-// room it has and how many cells hold it, followed by its UTF-16 characters.
+// room it has, how many cells hold it (a sheet never holds 2^30 cells) and whether it is all
+// printable ASCII (worked out when a row's height first asks, again after each write), followed
+// by its UTF-16 characters.
 struct TextoHoja {
     qint32 largo = -1;
     qint32 capacidad = 0;
-    qint32 usos = 1;
+    quint32 usos : 30 = 1;
+    mutable quint32 ascii : 2 = 0;  // 0: not yet known, 1: printable ASCII, 2: not
     const QChar* letras() const { return reinterpret_cast<const QChar*>(this + 1); }
     QChar* letras() { return reinterpret_cast<QChar*>(this + 1); }
     QString copia() const { return largo < 0 ? QString() : QString(letras(), largo); }
@@ -695,10 +698,10 @@ private:
 };
 
 // The cells of one row written as escribir_texto, escribir_numero, escribir_fecha,
-// escribir_formula, set_indice_estilo and modificar_estilo write them, with the row looked up and
-// made wide enough once for all of them and the change told once, when the writer goes, as the
-// block of the cells written (a list writes thousands of rows of a few cells each). Nothing else is written to the sheet while it
-// lives.
+// escribir_formula, set_indice_estilo and modificar_estilo write them, with the row looked up
+// and made wide enough once for all of them and the change told once, when the writer goes, as
+// the block of the cells written (a list writes thousands of rows of a few cells each). Nothing
+// else is written to the sheet while it lives.
 class Hoja::EscritorFila {
 public:
     // the row's first `columnas` cells made at once, the sheet grown to hold them

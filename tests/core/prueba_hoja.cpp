@@ -86,6 +86,7 @@ private slots:
     void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
     void alto_de_textos_ajustados_junto_al_borde();
+    void alto_de_textos_reescritos();
     void alto_de_textos_con_cifras_como_su_texto();
     void alto_de_fila_necesario_como_medido_al_escribir();
     void saldo_acumulado_largo();
@@ -1175,6 +1176,53 @@ void PruebaHoja::alto_de_textos_ajustados_junto_al_borde() {
                              qPrintable(QStringLiteral("%1 %2 «%3» espacio %4: %5 y no %6")
                                             .arg(QLatin1String(f.nombre)).arg(fila).arg(t).arg(espacio).arg(h.alto_necesario_fila(fila)).arg(esperado)));
                 }
+            }
+        }
+    }
+}
+
+void PruebaHoja::alto_de_textos_reescritos() {
+    // A row's height follows its text as it is written over: every text of one length (ten
+    // characters: plain ASCII, accented, wide, multi-line, with a tab) written in turn over each
+    // other in the same cells, alone or held by the cell above too, wrapped or not, through the
+    // sheet and through a row's writer, is the height laying out the text then in the cell gives.
+    const QStringList textos = {"Cliente 12", "Clíente 12", "Client\n 12", "中文中文中文中文中文", "Ñandú\r\nSí!", "Cli\tnte 12",
+                                "Cliente 13", "Ελλάδα 123", "soft\u00adhyphe", "L1\nL2\nL3\nL"};
+    for (const QString& t : textos) QCOMPARE(t.size(), 10);
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPointSizeF(10);
+    const QFontMetricsF m(fuente, &lienzo);
+    const int n = int(textos.size());
+    for (const bool ajustar : {false, true}) {
+        Hoja h;
+        h.set_ancho_columna(1, ajustar ? 6 : 30);
+        const auto escribir = [&](int fila, const QString& t) {
+            if (fila % 2) {
+                h.escribir_texto(1, fila, t);
+            } else {
+                Hoja::EscritorFila w(h, fila, 1);
+                w.texto(1, t);
+            }
+            h.modificar_estilo(1, fila, [&](EstiloCelda& e) {
+                e.fuente = QStringLiteral("Arial");
+                e.tamano = 10;
+                e.ajustar = ajustar;
+            });
+        };
+        const double espacio = qMax(1.0, Hoja::ancho_en_puntos(h.ancho_columna(1)) - 4);
+        // rows 1 to n: the texts in turn; rows n + 1 to 2n: the text of row n again, each held by
+        // the cell above too until it is written over in its turn
+        for (int vuelta = 0; vuelta < n; ++vuelta) {
+            for (int f = 1; f <= n; ++f) escribir(f, textos[(f + vuelta) % n]);
+            for (int f = 1; f <= n; ++f) escribir(n + f, h.texto(1, n + f - 1));
+            for (int f = 1; f <= 2 * n; ++f) {
+                const double esperado = m.boundingRect(QRectF(0, 0, espacio, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, h.texto(1, f)).height();
+                QVERIFY2(h.alto_necesario_fila(f) == esperado, qPrintable(QStringLiteral("%1 %2 «%3»: %4 y no %5")
+                                                                               .arg(int(ajustar)).arg(f).arg(h.texto(1, f))
+                                                                               .arg(h.alto_necesario_fila(f)).arg(esperado)));
             }
         }
     }
