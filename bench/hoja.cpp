@@ -133,9 +133,11 @@ void escribir_movimientos(Hoja& h, int filas, int primera) {
 }
 
 // A per-worker report of `filas` rows built through the report helpers as the report forms do:
-// sized, headed, grown one row at a time, a total row, locked. Then the same number of rows is
-// appended to the finished sheet (which holds formulas) to show that an append costs the same
-// however long the sheet is.
+// sized, headed, grown one row at a time, a total row, locked; printed beside its floor, the same
+// rows' date, texts and figures stored bare (the figures as plain numbers, no style, heading or
+// total), and written to MORVEL_BENCH_VOLCADO. Then the same number of rows is appended to the
+// finished sheet (which holds formulas) to show that an append costs the same however long the
+// sheet is.
 bool informe_por_trabajador(int filas) {
     QElapsedTimer t;
     t.start();
@@ -163,6 +165,20 @@ bool informe_por_trabajador(int filas) {
     escribir_fila_reporte_trabajador(h, QDate(), QString(), QString(), QString(), filas, 0, 0, 0, true, 0, h.filas());
     bloquear_hoja_reporte(h);
     const qint64 t_total = t.restart();
+    banco::volcar_hoja(h, QStringLiteral("trabajador_%1").arg(filas));
+    const double t_suelo = banco::medir_ms([&] {
+        Hoja simple;
+        for (int i = 0; i < filas; ++i) {
+            const int f = 7 + 2 * i;
+            simple.escribir_fecha(1, f, inicio.addDays(i % 365));
+            simple.escribir_texto(2, f, QStringLiteral("FV %1").arg(100000 + i));
+            simple.escribir_texto(3, f, QStringLiteral("Cliente número %1").arg(i % 977));
+            simple.escribir_texto(4, f, QStringLiteral("Vendedor %1").arg(i % 12));
+            const double cifras[] = {double(i % 9 + 1), (i % 13) * 101.25, (i % 9 + 1) * (i % 13) * 101.25, (i % 9 + 1) * (i % 13) * 101.25 * 1.16};
+            for (int c = 0; c < 4; ++c) simple.escribir_numero(5 + c, f, cifras[c]);
+            if (i % 10 == 0) simple.escribir_texto(9, f, QStringLiteral("=E%1*F%1").arg(f));
+        }
+    });
 
     QElapsedTimer b;
     b.start();
@@ -171,6 +187,7 @@ bool informe_por_trabajador(int filas) {
 
     std::printf("informe por trabajador: %d filas\n", filas);
     std::printf("  armar y bloquear:   %8lld ms\n", static_cast<long long>(t_total));
+    std::printf("  el suelo, las mismas filas guardadas sin más: %.1f ms\n", t_suelo);
     std::printf("  agregar_fila_hoja:  %8.3f µs por fila (hoja creciendo)\n", t_agregar / 1000.0 / filas);
     std::printf("  agregar_fila_hoja:  %8.3f µs por fila (tras %d filas con %d fórmulas)\n", t_largo / 1000.0 / filas, filas,
                 (filas + 9) / 10);

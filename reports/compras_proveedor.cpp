@@ -216,18 +216,21 @@ TotalesComprasProveedor generar_compras_proveedor(Conexion& c, Hoja& h, const Fi
         if (it != documentos.end()) {
             for (const DocumentoCompra& d : it->second) {
                 crecer(r);
-                h.escribir_texto(1, r, d.tipo_doc + QLatin1Char(' ') + d.numero);
-                // the format first: the date then keeps it (the style is worked out once per sheet)
-                static const char formato_fecha = 0;
-                h.modificar_estilo(2, r, &formato_fecha, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
-                if (d.fecha.isValid()) h.escribir_fecha(2, r, d.fecha);
-                h.escribir_texto(3, r, d.numcontrol);
-                if (k) h.escribir_texto(4, r, d.nombre);
-                h.escribir_texto(4 + k, r, d.status);
-                h.escribir_texto(5 + k, r, d.pago);
-                for (int i = 0; i < 6; ++i) {
-                    escribir_monto(h, primera_monto + i, r, d.montos[i]);
-                    suma[i] += d.montos[i];
+                {
+                    Hoja::EscritorFila w(h, r, primera_monto + 5);
+                    w.texto(1, d.tipo_doc + QLatin1Char(' ') + d.numero);
+                    // the format first: the date then keeps it (the style is worked out once per sheet)
+                    static const char formato_fecha = 0;
+                    w.modificar_estilo(2, &formato_fecha, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
+                    if (d.fecha.isValid()) w.fecha(2, d.fecha);
+                    w.texto(3, d.numcontrol);
+                    if (k) w.texto(4, d.nombre);
+                    w.texto(4 + k, d.status);
+                    w.texto(5 + k, d.pago);
+                    for (int i = 0; i < 6; ++i) {
+                        escribir_monto(w, primera_monto + i, d.montos[i]);
+                        suma[i] += d.montos[i];
+                    }
                 }
                 if (f.productos) {
                     const auto p = productos.find({d.tipo_doc, d.numero, d.codprov});

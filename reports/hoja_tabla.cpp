@@ -21,14 +21,29 @@ QString fecha_hoja(const QDate& d) {
     return QString(texto, 10);
 }
 
-void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
-    h.escribir_numero(col, fila, v);
-    static const char etiqueta = 0;  // a report writes thousands of amounts: the style is worked out once
-    h.modificar_estilo(col, fila, &etiqueta, negrita ? 1 : 0, [&](EstiloCelda& e) {
+namespace {
+
+// a report writes thousands of amounts: the style is worked out once, by the sheet or a row's writer
+const char etiqueta_monto = 0;
+
+auto estilo_monto(bool negrita) {
+    return [negrita](EstiloCelda& e) {
         e.formato = QStringLiteral("#,##0.00");
         e.alineacion_h = AlineacionH::Derecha;
         if (negrita) e.negrita = true;
-    });
+    };
+}
+
+}  // namespace
+
+void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita) {
+    h.escribir_numero(col, fila, v);
+    h.modificar_estilo(col, fila, &etiqueta_monto, negrita ? 1 : 0, estilo_monto(negrita));
+}
+
+void escribir_monto(Hoja::EscritorFila& w, int col, double v, bool negrita) {
+    w.numero(col, v);
+    w.modificar_estilo(col, &etiqueta_monto, negrita ? 1 : 0, estilo_monto(negrita));
 }
 
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
@@ -41,11 +56,12 @@ void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita) {
 }
 
 void escribir_titulos_tabla(Hoja& h, int fila, std::initializer_list<std::pair<const char*, double>> columnas) {
+    static const char gris = 0;  // a report may write its titles again for every group: the style is worked out once
     int col = 0;
     for (const auto& [titulo, ancho] : columnas) {
         ++col;
         escribir_celda_texto(h, col, fila, QString::fromUtf8(titulo), true, 9, true, false, true, false);
-        h.modificar_estilo(col, fila, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
+        h.modificar_estilo(col, fila, &gris, 0, [](EstiloCelda& e) { e.color_fondo = QColor(192, 192, 192); });
         h.set_ancho_columna(col, ancho);
     }
     h.set_filas_fijas(fila);

@@ -2,6 +2,8 @@
 // cells, the grey title row with its column widths, and a bold label.
 #pragma once
 
+#include "core/hoja/hoja.h"
+
 #include <QDate>
 #include <QString>
 
@@ -10,12 +12,11 @@
 
 namespace morvel {
 
-class Hoja;
-
 // "DD/MM/YYYY"; empty for an invalid date.
 QString fecha_hoja(const QDate& d);
 // A right-aligned amount with two decimals.
 void escribir_monto(Hoja& h, int col, int fila, double v, bool negrita = false);
+void escribir_monto(Hoja::EscritorFila& w, int col, double v, bool negrita = false);
 // A right-aligned figure written as text in the company's amount mask (`formato_numero`), as the
 // sheets that show amounts, quantities and shares as static text have them.
 void escribir_monto_texto(Hoja& h, int col, int fila, double v, bool negrita = false);

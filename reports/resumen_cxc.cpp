@@ -230,15 +230,16 @@ void escribir_fila_documento_cxc(Hoja& h, int fila, const QString& documento, co
                                  const QDate& fecha_emision, const QDate& fecha_vence, double total, double notas, double ret_islr,
                                  double otros_impuestos, double ret_iva, double pagado, double saldo) {
     h.set_filas(fila);
-    h.escribir_texto(1, fila, documento);
-    h.escribir_fecha(2, fila, fecha_emision);
-    h.escribir_fecha(3, fila, fecha_vence);
+    Hoja::EscritorFila w(h, fila, 12);
+    w.texto(1, documento);
+    w.fecha(2, fecha_emision);
+    w.fecha(3, fecha_vence);
     bool numerico = false;
     texto_4.toLongLong(&numerico);
-    h.escribir_texto(4, fila, numerico ? texto_4 + QStringLiteral(" Días") : texto_4);
-    h.escribir_texto(5, fila, texto_5);
+    w.texto(4, numerico ? texto_4 + QStringLiteral(" Días") : texto_4);
+    w.texto(5, texto_5);
     const double montos[] = {total, notas, ret_islr, otros_impuestos, ret_iva, pagado, saldo};
-    for (int i = 0; i < 7; ++i) escribir_monto(h, 6 + i, fila, montos[i]);
+    for (int i = 0; i < 7; ++i) escribir_monto(w, 6 + i, montos[i]);
 }
 
 bool documento_de_celda(const QString& texto, QString& tipo_doc, int& numero) {

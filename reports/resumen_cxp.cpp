@@ -634,18 +634,21 @@ public:
     void renglon_documento(const DocumentoResumenCxp& d, const QString& texto_columna5, double notas, const QString& ultimo_pago, double pagos,
                            double total, double saldo, int fila, TotalesResumenCxp& t) {
         h_.set_filas(fila);
-        h_.escribir_texto(1, fila, d.tipo_doc + QLatin1Char(' ') + d.numero);
-        h_.escribir_fecha(2, fila, d.fecha_emision);
-        h_.escribir_fecha(3, fila, d.fecha_vence);
-        h_.escribir_texto(4, fila, d.tipo + QLatin1Char('-') + d.codcli);
-        h_.escribir_texto(5, fila, texto_columna5);
-        escribir_monto(h_, 6, fila, total);
-        escribir_monto(h_, 7, fila, notas);
-        h_.escribir_texto(8, fila, ultimo_pago);
-        static const char etiqueta_centro = 0;
-        h_.modificar_estilo(8, fila, &etiqueta_centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
-        escribir_monto(h_, 9, fila, pagos);
-        escribir_monto(h_, 10, fila, saldo);
+        {
+            Hoja::EscritorFila w(h_, fila, 10);
+            w.texto(1, d.tipo_doc + QLatin1Char(' ') + d.numero);
+            w.fecha(2, d.fecha_emision);
+            w.fecha(3, d.fecha_vence);
+            w.texto(4, d.tipo + QLatin1Char('-') + d.codcli);
+            w.texto(5, texto_columna5);
+            escribir_monto(w, 6, total);
+            escribir_monto(w, 7, notas);
+            w.texto(8, ultimo_pago);
+            static const char etiqueta_centro = 0;
+            w.modificar_estilo(8, &etiqueta_centro, 0, [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; });
+            escribir_monto(w, 9, pagos);
+            escribir_monto(w, 10, saldo);
+        }
         t.filas.push_back({fila, d.tipo_doc, d.numero, d.codprov});
     }
 

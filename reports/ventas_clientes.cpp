@@ -4,6 +4,8 @@
 #include "core/db/recordset.h"
 #include "core/valores.h"
 #include "core/negocio/consultas.h"
+#include "core/negocio/libros_fiscales.h"
+#include "core/negocio/textos_unidos.h"
 #include "core/hoja/hoja.h"
 #include "core/negocio/anticipos.h"
 #include "core/negocio/cobros.h"
@@ -12,6 +14,7 @@
 #include "core/traspaso.h"
 #include "reports/hoja_tabla.h"
 #include "reports/valor_orden.h"
+#include "taxes/libro_compras_importacion.h"
 
 #include <QColor>
 
@@ -177,65 +180,105 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         bool nc = false;
         double cantidad = 0, cantidad_linea = 0, precio = 0, porc_iva = 0;
     };
-    QHash<QString, std::vector<Linea>> lineas;
-    // on MariaDB the dates and figures of every line are read as the server's text (see columna_leida)
+    // each client's lines, and the place of each client's key there
+    std::vector<std::vector<Linea>> lineas;
+    QHash<QString, int> de_clave;
+    // on MariaDB the dates and figures are read as the server's text (see columna_leida)
     const bool como_texto = !sqlite;
     const auto leida = [como_texto](const QString& expresion, const char* nombre) {
         return columna_leida(expresion, QString::fromLatin1(nombre), como_texto);
     };
     {
+        // on MariaDB the texts of every line are read in one column ("textos", textos_unidos_sql)
+        // and its dates and figures in another ("cifras", cifras_unidas_sql), both as the
+        // server's text: the driver's own conversion of every value costs more than the rest of
+        // the row; they give the same texts, dates and numbers (the document's and the line's
+        // numbers are whole numbers of their tables' keys, never Null)
+        const QStringList textos = {QStringLiteral("e.tipo"),      QStringLiteral("e.codcli"), QStringLiteral("e.tipo_doc"),
+                                    QStringLiteral("e.nro_orden"), QStringLiteral("e.status"), QStringLiteral("r.codart"),
+                                    QStringLiteral("r.desc_art")};
+        const QStringList nombres_cifras = {QStringLiteral("numero"),   QStringLiteral("id_renglon"),     QStringLiteral("fecha_emision"),
+                                            QStringLiteral("fecha_vence"), QStringLiteral("cantidad"), QStringLiteral("cantidad_linea"),
+                                            QStringLiteral("precio"),   QStringLiteral("porc_iva"),       QStringLiteral("td_nc")};
+        const QStringList cifras = {QStringLiteral("e.numero"),      QStringLiteral("r.id_renglon"), QStringLiteral("e.fecha_emision"),
+                                    QStringLiteral("e.fecha_vence"), cantidad_sql(f.validar_cantidad), QStringLiteral("r.cantidad"),
+                                    QStringLiteral("r.precio"),      QStringLiteral("r.porc_iva"),    QStringLiteral("t.td_nc")};
+        QString columnas;
+        if (como_texto) {
+            columnas = textos_unidos_sql(textos) + QStringLiteral(" AS textos, ") + cifras_unidas_sql(cifras) + QStringLiteral(" AS cifras");
+        } else {
+            QStringList lista = textos;
+            for (int i = 0; i < cifras.size(); ++i) lista << columna_leida(cifras[i], nombres_cifras[i], false);
+            columnas = lista.join(QStringLiteral(", "));
+        }
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT e.tipo, e.codcli, e.tipo_doc, e.numero, %1, %2, e.nro_orden, e.status, r.codart, "
-                                "r.desc_art, %3, %4, %5, %6, t.td_nc, r.id_renglon FROM renventa r "
+                 QStringLiteral("SELECT %1 FROM renventa r "
                                 "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE 1 = 1")
-                         .arg(leida(QStringLiteral("e.fecha_emision"), "fecha_emision"), leida(QStringLiteral("e.fecha_vence"), "fecha_vence"),
-                              leida(cantidad_sql(f.validar_cantidad), "cantidad"), leida(QStringLiteral("r.cantidad"), "cantidad_linea"),
-                              leida(QStringLiteral("r.precio"), "precio"), leida(QStringLiteral("r.porc_iva"), "porc_iva")) +
+                         .arg(columnas) +
                      q.sql,
                  q.valores);
-        // the columns by position, looked up once for every line
-        const auto en = [&rs](const char* nombre) { return rs.eof() ? -1 : rs.posicion_campo(QString::fromLatin1(nombre)); };
-        const int p_tipo = en("tipo"), p_codcli = en("codcli"), p_tipo_doc = en("tipo_doc"), p_numero = en("numero"),
-                  p_emision = en("fecha_emision"), p_vence = en("fecha_vence"), p_orden = en("nro_orden"), p_status = en("status"),
-                  p_codart = en("codart"), p_desc = en("desc_art"), p_nc = en("td_nc"), p_cantidad = en("cantidad"),
-                  p_cantidad_linea = en("cantidad_linea"), p_precio = en("precio"), p_iva = en("porc_iva"), p_renglon = en("id_renglon");
+        FilaCifras fila(rs, nombres_cifras);
+        TextosUnidos textos_fila(int(textos.size()));
+        // the columns by position, looked up once for every line (none when there is no line)
+        const bool hay = !rs.eof();
+        const auto en = [&](const char* nombre) { return hay ? fila.posicion(QString::fromLatin1(nombre)) : -1; };
+        const int p_numero = en("numero"), p_renglon = en("id_renglon"), p_emision = en("fecha_emision"), p_vence = en("fecha_vence"),
+                  p_cantidad = en("cantidad"), p_cantidad_linea = en("cantidad_linea"), p_precio = en("precio"), p_iva = en("porc_iva"),
+                  p_nc = en("td_nc");
+        const int p_textos = hay && como_texto ? rs.posicion_campo("textos") : -1;
+        // text `i` of the list above: of "textos", or of its own column on SQLite
+        int p_texto[7] = {};
+        for (int i = 0; hay && !como_texto && i < 7; ++i) p_texto[i] = rs.posicion_campo(textos[i].mid(2));
+        const auto texto = [&](int i) { return como_texto ? textos_fila.texto(i) : a_texto(rs.campo(p_texto[i])); };
         // read in any order and put in the order of their date, number and line here (sorting here
         // spares the server a temporary table of every line): the keys are dates and numbers,
         // which sort here as they sort in SQL
         std::vector<Linea> leidas;
         std::vector<std::array<ValorOrden, 3>> claves;
-        std::vector<QString> de_cliente;  // each line's client key
+        std::vector<int> de_cliente;  // the place of each line's client in `lineas`
         QString tipo_anterior, codcli_anterior;
         for (; !rs.eof(); rs.siguiente()) {
-            const QVariant numero = rs.campo(p_numero);
-            claves.push_back({ValorOrden(rs.campo(p_emision)), ValorOrden(numero), ValorOrden(rs.campo(p_renglon))});
+            fila.leer();
+            if (como_texto) textos_fila.leer(rs.campo(p_textos));
+            const auto entero = [&](int p) { return como_texto ? QVariant(qlonglong(fila.numero(p))) : rs.campo(p); };
+            const QVariant numero = entero(p_numero);
+            // (a Null date is an empty text of "cifras": no date has that text)
+            QVariant emision = fila.campo(p_emision);
+            if (como_texto && emision.toString().isEmpty()) emision = QVariant();
+            claves.push_back({ValorOrden(emision), ValorOrden(numero), ValorOrden(entero(p_renglon))});
             Linea& l = leidas.emplace_back();
-            l.tipo_doc = a_texto(rs.campo(p_tipo_doc));
+            l.tipo_doc = texto(2);
             l.numero = a_texto(numero);
-            l.emision = a_fecha(rs.campo(p_emision));
-            l.vence = a_fecha(rs.campo(p_vence));
-            l.nro_orden = a_texto(rs.campo(p_orden));
-            l.status = a_texto(rs.campo(p_status));
-            l.codart = a_texto(rs.campo(p_codart));
-            l.desc_art = a_texto(rs.campo(p_desc));
-            l.nc = a_entero(rs.campo(p_nc)) != 0;
-            l.cantidad = a_doble(rs.campo(p_cantidad));
-            l.cantidad_linea = a_doble(rs.campo(p_cantidad_linea));
-            l.precio = a_doble(rs.campo(p_precio));
-            l.porc_iva = a_doble(rs.campo(p_iva));
+            l.emision = fila.fecha(p_emision);
+            l.vence = fila.fecha(p_vence);
+            l.nro_orden = texto(3);
+            l.status = texto(4);
+            l.codart = texto(5);
+            l.desc_art = texto(6);
+            l.nc = int(fila.numero(p_nc)) != 0;
+            l.cantidad = fila.numero(p_cantidad);
+            l.cantidad_linea = fila.numero(p_cantidad_linea);
+            l.precio = fila.numero(p_precio);
+            l.porc_iva = fila.numero(p_iva);
             // the client's key worked out again only for another client than the line before's
-            const QString tipo = a_texto(rs.campo(p_tipo)), codcli = a_texto(rs.campo(p_codcli));
+            const QString tipo = texto(0), codcli = texto(1);
             if (de_cliente.empty() || tipo != tipo_anterior || codcli != codcli_anterior) {
-                de_cliente.push_back(clave_cliente(tipo, codcli));
+                const QString clave = clave_cliente(tipo, codcli);
+                auto k = de_clave.constFind(clave);
+                if (k == de_clave.constEnd()) {
+                    k = de_clave.insert(clave, int(lineas.size()));
+                    lineas.emplace_back();
+                }
+                de_cliente.push_back(*k);
                 tipo_anterior = tipo;
                 codcli_anterior = codcli;
             } else {
                 de_cliente.push_back(de_cliente.back());
             }
         }
-        for (const int i : orden_de_filas(claves)) lineas[de_cliente[size_t(i)]].push_back(std::move(leidas[size_t(i)]));
+        for (const int i : orden_de_filas(claves)) lineas[size_t(de_cliente[size_t(i)])].push_back(std::move(leidas[size_t(i)]));
     }
     struct Pago {
         QString tipo_mov, nro_mov, documento;
@@ -252,11 +295,13 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                                "ORDER BY e.fecha, e.id_mov, r.tipo_doc, r.numero")
                     .arg(leida(QStringLiteral("e.fecha"), "fecha"), leida(QStringLiteral("SUM(r.monto)"), "monto")),
                 {f.desde, f.hasta.addDays(1)});
+        // the columns by position, looked up once for every row
+        const auto [p_tipo, p_codcli, p_tipo_mov, p_nro_mov, p_tipo_doc, p_numero, p_fecha, p_monto] =
+            p.eof() ? std::array<int, 8>{} : p.posiciones_campos({"tipo", "codcli", "tipo_mov", "nro_mov", "tipo_doc", "numero", "fecha", "monto"});
         for (; !p.eof(); p.siguiente())
-            pagos[clave_cliente(p.texto(QStringLiteral("tipo")), p.texto(QStringLiteral("codcli")))].push_back(
-                {p.texto(QStringLiteral("tipo_mov")), p.texto(QStringLiteral("nro_mov")),
-                 p.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + p.texto(QStringLiteral("numero")), p.fecha(QStringLiteral("fecha")),
-                 -p.doble(QStringLiteral("monto"))});
+            pagos[clave_cliente(a_texto(p.campo(p_tipo)), a_texto(p.campo(p_codcli)))].push_back(
+                {a_texto(p.campo(p_tipo_mov)), a_texto(p.campo(p_nro_mov)), a_texto(p.campo(p_tipo_doc)) + QLatin1Char(' ') + a_texto(p.campo(p_numero)),
+                 a_fecha(p.campo(p_fecha)), -a_doble(p.campo(p_monto))});
     }
     // every client's advance balance at the end of the period, read together for several clients
     QHash<QString, std::pair<QString, QString>> ultimos_anticipos;
@@ -271,6 +316,7 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                                        q.valores);
     const std::vector<Linea> sin_lineas;
     const std::vector<Pago> sin_pagos;
+    const QString contado = QStringLiteral("Contado").toUpper(), credito = QStringLiteral("Crédito").toUpper();
     int fila = 6;
     for (const Cliente& cl : clientes) {
         // the client line and the column headers
@@ -285,31 +331,40 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
         ++fila;
         TotalesVentasClientes s;
         const QString clave = clave_cliente(cl.tipo, cl.codcli);
-        const auto suyas = lineas.constFind(clave);
-        for (const Linea& l : suyas == lineas.constEnd() ? sin_lineas : *suyas) {
+        const auto suyas = de_clave.constFind(clave);
+        // a document's lines follow one another: its newest collection looked up once for them
+        const Linea* documento = nullptr;
+        QString pago;
+        for (const Linea& l : suyas == de_clave.constEnd() ? sin_lineas : lineas[size_t(*suyas)]) {
             const bool nc = l.nc;
             const QString& tipo = l.tipo_doc;
             const QString& numero = l.numero;
             const QDate emision = l.emision, vence = l.vence;
-            const QString pago = cobros.ultimo_cobro(tipo, numero.toInt());
+            if (!documento || documento->tipo_doc != tipo || documento->numero != numero) {
+                pago = cobros.ultimo_cobro(tipo, numero.toInt());
+                documento = &l;
+            }
             const double cantidad = cifra_con_signo(l.cantidad, nc);
             const double subtotal = cifra_con_signo(l.precio * l.cantidad_linea, nc);
             const double iva = subtotal * l.porc_iva / 100.0;
             h.set_filas(fila);
-            h.escribir_texto(1, fila, tipo + QLatin1Char(' ') + numero);
-            h.escribir_fecha(2, fila, emision);
-            h.escribir_texto(3, fila, fecha_hoja(vence));
-            h.escribir_texto(4, fila, pago);
-            h.escribir_texto(5, fila, l.codart);
-            h.escribir_texto(6, fila, l.desc_art);
-            h.escribir_numero(7, fila, dias_atraso(vence, pago, f.hoy));
-            h.escribir_texto(8, fila, l.nro_orden);
-            h.escribir_texto(9, fila, l.status.toUpper());
-            h.escribir_texto(10, fila, (vence == emision ? QStringLiteral("Contado") : QStringLiteral("Crédito")).toUpper());
-            escribir_monto(h, 11, fila, cantidad);
-            escribir_monto(h, 12, fila, subtotal);
-            escribir_monto(h, 13, fila, iva);
-            escribir_monto(h, 14, fila, subtotal + iva);
+            {
+                Hoja::EscritorFila w(h, fila, 14);
+                w.texto(1, tipo + QLatin1Char(' ') + numero);
+                w.fecha(2, emision);
+                w.texto(3, fecha_hoja(vence));
+                w.texto(4, pago);
+                w.texto(5, l.codart);
+                w.texto(6, l.desc_art);
+                w.numero(7, dias_atraso(vence, pago, f.hoy));
+                w.texto(8, l.nro_orden);
+                w.texto(9, l.status.toUpper());
+                w.texto(10, vence == emision ? contado : credito);
+                escribir_monto(w, 11, cantidad);
+                escribir_monto(w, 12, subtotal);
+                escribir_monto(w, 13, iva);
+                escribir_monto(w, 14, subtotal + iva);
+            }
             s.cantidad += cantidad;
             s.subtotal += subtotal;
             s.iva += iva;
@@ -339,11 +394,14 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
             int b = fila - 1;
             auto fila_pago = [&](const QString& tipo, const QString& mov, const QDate& dia, const QString& doc, double monto) {
                 h.set_filas(b);
-                h.escribir_texto(8, b, tipo);
-                h.escribir_texto(9, b, mov);
-                h.escribir_fecha(10, b, dia);
-                h.escribir_texto(11, b, doc);
-                escribir_monto(h, 12, b, monto);
+                {
+                    Hoja::EscritorFila w(h, b, 12);
+                    w.texto(8, tipo);
+                    w.texto(9, mov);
+                    w.fecha(10, dia);
+                    w.texto(11, doc);
+                    escribir_monto(w, 12, monto);
+                }
                 ++b;
             };
             if (!del_cliente.empty()) {

@@ -140,6 +140,7 @@ TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoj
         t->usos = 1;
     }
     t->largo = largo;
+    t->ascii = 0;
     if (n) std::memcpy(t->letras(), texto.constData(), size_t(n) * sizeof(QChar));
     return t;
 }
@@ -631,19 +632,22 @@ void Hoja::escribir_numero(int columna, int fila, double valor) {
     cambiado(columna, fila);
 }
 
+bool Hoja::poner_fecha(Celda& c, const QDate& fecha) {
+    soltar_texto(c);
+    c.dato.poner_fecha(fecha);
+    c.tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
+    soltar_formula(c);  // its key stays in formulas_ until the keys are next sorted out
+    if (c.tipo != TipoCelda::Fecha || !estilos_[size_t(c.estilo)].formato.isEmpty()) return false;
+    // a report writes dates by the thousand: the dated form of each style is worked out once
+    static const char etiqueta = 0;
+    c.estilo = estilo_derivado(c.estilo, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
+    return true;
+}
+
 void Hoja::escribir_fecha(int columna, int fila, const QDate& fecha) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    soltar_texto(*c);
-    c->dato.poner_fecha(fecha);
-    c->tipo = fecha.isValid() ? TipoCelda::Fecha : TipoCelda::Vacia;
-    soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
-    if (c->tipo == TipoCelda::Fecha && estilos_[size_t(c->estilo)].formato.isEmpty()) {
-        // a report writes dates by the thousand: the dated form of each style is worked out once
-        static const char etiqueta = 0;
-        c->estilo = estilo_derivado(c->estilo, &etiqueta, 0, [](EstiloCelda& e) { e.formato = QStringLiteral("dd/mm/yyyy"); });
-        cambiado(columna, fila);  // as a change of the cell's format
-    }
+    if (poner_fecha(*c, fecha)) cambiado(columna, fila);  // as a change of the cell's format
     cambiado(columna, fila);
 }
 
@@ -866,6 +870,13 @@ void Hoja::EscritorFila::numero(int columna, double valor) {
     c->dato.poner_numero(valor);
     c->tipo = TipoCelda::Numero;
     h_.soltar_formula(*c);
+    escrita(columna);
+}
+
+void Hoja::EscritorFila::fecha(int columna, const QDate& fecha) {
+    Celda* c = celda(columna);
+    if (!c) return;
+    h_.poner_fecha(*c, fecha);
     escrita(columna);
 }
 
@@ -1616,6 +1627,14 @@ bool ascii_imprimible(const QString& t) {
     return true;
 }
 
+// ascii_imprimible of a text cell's text (true for none), worked out once for the text: a list
+// measures thousands of rows, and a text repeated down a column is held once by all its cells.
+bool ascii_imprimible(const TextoHoja* t) {
+    if (!t || t->largo <= 0) return true;
+    if (t->ascii == 0) t->ascii = ascii_imprimible(QString::fromRawData(t->letras(), t->largo)) ? 1 : 2;
+    return t->ascii == 1;
+}
+
 }  // namespace
 
 double Hoja::ancho_texto(const EstiloCelda& e, const QString& texto) const { return medir_texto(e, texto); }
@@ -1982,7 +2001,7 @@ double Hoja::alto_necesario_celdas(int fila, const Celda* celdas, int hasta) con
             }
             if (x.tipo == TipoCelda::Texto) {
                 const QString t = texto_guardado(x.dato);
-                if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(t) || una_linea_propia(medidas_fuente(e), t)) &&
+                if ((!a.ajustar || !t.isEmpty()) && (ascii_imprimible(x.dato.texto()) || una_linea_propia(medidas_fuente(e), t)) &&
                     (!a.ajustar || medir_texto(e, t) + a.margen <= espacio())) {
                     alto = qMax(alto, a.linea);
                     continue;

@@ -89,11 +89,14 @@ struct NodoFormula;
 struct FormaFormula;
 
 // A text as its sheet keeps it, in the sheet's own storage: its length (-1 for a null text), the
-// room it has and how many cells hold it, followed by its UTF-16 characters.
+// room it has, how many cells hold it (a sheet never holds 2^30 cells) and whether it is all
+// printable ASCII (worked out when a row's height first asks, again after each write), followed
+// by its UTF-16 characters.
 struct TextoHoja {
     qint32 largo = -1;
     qint32 capacidad = 0;
-    qint32 usos = 1;
+    quint32 usos : 30 = 1;
+    mutable quint32 ascii : 2 = 0;  // 0: not yet known, 1: printable ASCII, 2: not
     const QChar* letras() const { return reinterpret_cast<const QChar*>(this + 1); }
     QChar* letras() { return reinterpret_cast<QChar*>(this + 1); }
     QString copia() const { return largo < 0 ? QString() : QString(letras(), largo); }
@@ -556,6 +559,10 @@ private:
     void poner_texto(Celda& c, const QString& texto, Celda* arriba = nullptr);
     void soltar_texto(Celda& c);
     void soltar_formula(Celda& c);
+    // A cell given the day `fecha` (empty when it is not valid) as escribir_fecha gives it, with
+    // the dated form of its style when that has no format: true when the style changed. The
+    // change is not told.
+    bool poner_fecha(Celda& c, const QDate& fecha);
     // A new formula of the sheet's storage, with a copy of `compacta` when one is given.
     FormulaCelda* nueva_formula(const FormulaCompacta* compacta = nullptr);
     // The compact form of a formula without a tree (an empty one when it has none).
@@ -690,11 +697,11 @@ private:
     void descartar_alto_pendiente() const;
 };
 
-// The cells of one row written as escribir_texto, escribir_numero, escribir_formula and
-// set_indice_estilo write them, with the row looked up and made wide enough once for all of them
-// and the change told once, when the writer goes, as the block of the cells written (a list
-// writes thousands of rows of a few cells each). Nothing else is written to the sheet while it
-// lives.
+// The cells of one row written as escribir_texto, escribir_numero, escribir_fecha,
+// escribir_formula, set_indice_estilo and modificar_estilo write them, with the row looked up
+// and made wide enough once for all of them and the change told once, when the writer goes, as
+// the block of the cells written (a list writes thousands of rows of a few cells each). Nothing
+// else is written to the sheet while it lives.
 class Hoja::EscritorFila {
 public:
     // the row's first `columnas` cells made at once, the sheet grown to hold them
@@ -704,11 +711,19 @@ public:
     EscritorFila& operator=(const EscritorFila&) = delete;
     void texto(int columna, const QString& texto);
     void numero(int columna, double valor);
+    void fecha(int columna, const QDate& fecha);
     void formula(int columna, const FormulaDeFilas& formula);
     void formula(int columna, const QString& formula);  // as escribir_formula, which tells its change
     int indice_estilo(int columna) const;
     // the style of index `indice` given to the row's cells from column `desde` to `hasta`
     void set_indice_estilo(int desde, int hasta, int indice);
+    // Hoja::modificar_estilo of a change named by `etiqueta` and `variante`
+    template <class F> void modificar_estilo(int columna, const void* etiqueta, quint64 variante, F&& f) {
+        Celda* c = celda(columna);
+        if (!c) return;
+        c->estilo = h_.estilo_derivado(c->estilo, etiqueta, variante, std::forward<F>(f));
+        escrita(columna);
+    }
 
 private:
     Celda* celda(int columna);

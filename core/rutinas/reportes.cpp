@@ -166,35 +166,42 @@ void escribir_fila_reporte_trabajador(Hoja& g, const QDate& fecha, const QString
                                       bool total, int mostrar_fecha, int fila, NumerosEnMascara* montos) {
     g.set_filas(fila);
     g.set_celda_actual(std::max(1, g.columna_actual()), fila);
-    if (!total) {
-        if (mostrar_fecha == -1 && fecha.isValid())
-            g.escribir_fecha(1, fila, fecha);
-        else
-            g.escribir_texto(1, fila, QString());
-        g.escribir_texto(2, fila, documento);
-        g.escribir_texto(3, fila, texto1);
-        g.escribir_texto(4, fila, texto2);
-    } else {
-        g.escribir_texto(3, fila, (QStringLiteral("Total General ") + texto2).toUpper());
-        g.unir(3, fila, 2, 1);
-        g.modificar_estilo(3, fila, [](EstiloCelda& s) {
-            s.negrita = true;
-            s.alineacion_h = AlineacionH::Derecha;
-        });
-    }
     const QString& mascara = empresa().formato_numero;
     const double cifras[] = {monto1, monto2, monto3, monto4};
+    const auto cifra = [&](int i) { return montos ? montos->texto(cifras[i]) : formatear_numero(cifras[i], mascara); };
+    static const char etiqueta = 0;
+    const auto estilo_cifra = [total](EstiloCelda& s) {
+        s.alineacion_h = AlineacionH::Derecha;
+        if (total) {
+            s.negrita = true;
+            s.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
+        }
+    };
+    if (!total) {
+        // a report writes one of these for every line: the row written at once
+        Hoja::EscritorFila w(g, fila, 8);
+        if (mostrar_fecha == -1 && fecha.isValid())
+            w.fecha(1, fecha);
+        else
+            w.texto(1, QString());
+        w.texto(2, documento);
+        w.texto(3, texto1);
+        w.texto(4, texto2);
+        for (int i = 0; i < 4; ++i) {
+            w.texto(5 + i, cifra(i));
+            w.modificar_estilo(5 + i, &etiqueta, 0, estilo_cifra);
+        }
+        return;
+    }
+    g.escribir_texto(3, fila, (QStringLiteral("Total General ") + texto2).toUpper());
+    g.unir(3, fila, 2, 1);
+    g.modificar_estilo(3, fila, [](EstiloCelda& s) {
+        s.negrita = true;
+        s.alineacion_h = AlineacionH::Derecha;
+    });
     for (int i = 0; i < 4; ++i) {
-        const int c = 5 + i;
-        g.escribir_texto(c, fila, montos ? montos->texto(cifras[i]) : formatear_numero(cifras[i], mascara));
-        static const char etiqueta = 0;
-        g.modificar_estilo(c, fila, &etiqueta, total ? 1 : 0, [total](EstiloCelda& s) {
-            s.alineacion_h = AlineacionH::Derecha;
-            if (total) {
-                s.negrita = true;
-                s.arriba = Borde{EstiloBorde::Fino, QColor(Qt::black)};
-            }
-        });
+        g.escribir_texto(5 + i, fila, cifra(i));
+        g.modificar_estilo(5 + i, fila, &etiqueta, 1, estilo_cifra);
     }
 }
 

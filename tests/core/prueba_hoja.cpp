@@ -78,6 +78,7 @@ private slots:
     void cortada_como_escrita_corta();
     void formula_de_filas_como_su_texto();
     void fila_escrita_junta_como_celda_por_celda();
+    void fecha_de_fila_como_escribir_fecha();
     void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
@@ -85,6 +86,7 @@ private slots:
     void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
     void alto_de_textos_ajustados_junto_al_borde();
+    void alto_de_textos_reescritos();
     void alto_de_textos_con_cifras_como_su_texto();
     void alto_de_fila_necesario_como_medido_al_escribir();
     void saldo_acumulado_largo();
@@ -609,6 +611,104 @@ void PruebaHoja::fila_escrita_junta_como_celda_por_celda() {
     junta.quitar_observador(&oyente_junta);
 }
 
+void PruebaHoja::fecha_de_fila_como_escribir_fecha() {
+    // A date written through Hoja::EscritorFila is the cell escribir_fecha writes: its day and
+    // kind, the dated form of a style without a format (the default one, a bold one, one styled
+    // by the writer itself), a style with a format kept, an invalid date leaving the cell empty,
+    // a date over a text, a number or a formula, beyond the writer's columns; and the .xlsx files
+    // written from both sheets are the same.
+    Hoja uno, junta;
+    EstiloCelda negrita;
+    negrita.negrita = true;
+    EstiloCelda con_formato;
+    con_formato.formato = QStringLiteral("yyyy-mm-dd");
+    const int estilo_negrita = uno.registrar_estilo(negrita), estilo_formato = uno.registrar_estilo(con_formato);
+    QCOMPARE(junta.registrar_estilo(negrita), estilo_negrita);
+    QCOMPARE(junta.registrar_estilo(con_formato), estilo_formato);
+    static const char centrada = 0;
+    const auto centrar = [](EstiloCelda& e) { e.alineacion_h = AlineacionH::Centro; };
+    const QDate dias[] = {QDate(2024, 2, 29), QDate(), QDate(1999, 12, 31), QDate(2025, 1, 1), QDate(9999, 12, 31), QDate(1, 1, 1)};
+    for (int vuelta = 0; vuelta < 2; ++vuelta)  // the second one writes over the first one's cells
+        for (int f = 1; f <= 24; ++f) {
+            const QDate d = dias[size_t(f + vuelta) % std::size(dias)];
+            const QDate otro = dias[size_t(f * 5 + vuelta) % std::size(dias)];
+            const bool encima = vuelta == 1 && f % 3 == 0;  // over a text, a number and a formula
+            if (encima) {
+                uno.escribir_texto(2, f, QStringLiteral("texto %1").arg(f));
+                junta.escribir_texto(2, f, QStringLiteral("texto %1").arg(f));
+                uno.escribir_numero(3, f, f);
+                junta.escribir_numero(3, f, f);
+                uno.escribir_formula(4, f, QStringLiteral("=C%1+1").arg(f));
+                junta.escribir_formula(4, f, QStringLiteral("=C%1+1").arg(f));
+            }
+            if (f % 4 == 1) {
+                uno.set_indice_estilo(3, f, estilo_negrita);
+                junta.set_indice_estilo(3, f, estilo_negrita);
+            }
+            uno.escribir_texto(1, f, QStringLiteral("FV %1").arg(f));
+            uno.escribir_fecha(2, f, d);
+            uno.escribir_fecha(3, f, otro);
+            uno.modificar_estilo(4, f, &centrada, 0, centrar);
+            uno.escribir_fecha(4, f, d);
+            uno.set_indice_estilo(5, f, estilo_formato);
+            uno.escribir_fecha(5, f, otro);
+            if (f % 5 == 0) uno.escribir_fecha(7, f, d);
+            {
+                Hoja::EscritorFila w(junta, f, 5);
+                w.texto(1, QStringLiteral("FV %1").arg(f));
+                w.fecha(2, d);
+                w.fecha(3, otro);
+                w.modificar_estilo(4, &centrada, 0, centrar);
+                w.fecha(4, d);
+                w.set_indice_estilo(5, 5, estilo_formato);
+                w.fecha(5, otro);
+                if (f % 5 == 0) w.fecha(7, d);
+            }
+        }
+    QCOMPARE(junta.filas(), uno.filas());
+    QCOMPARE(junta.columnas(), uno.columnas());
+    QCOMPARE(junta.cantidad_estilos(), uno.cantidad_estilos());
+    bool alguna_vacia = false, alguna_fechada = false;
+    for (int f = 1; f <= 24; ++f)
+        for (int c = 1; c <= 8; ++c) {
+            const QByteArray donde = nombre_celda(c, f).toLatin1();
+            QVERIFY2(junta.tipo(c, f) == uno.tipo(c, f), donde.constData());
+            QVERIFY2(junta.dato(c, f) == uno.dato(c, f) && junta.dato(c, f).typeId() == uno.dato(c, f).typeId(), donde.constData());
+            QVERIFY2(junta.es_formula(c, f) == uno.es_formula(c, f), donde.constData());
+            QVERIFY2(junta.indice_estilo(c, f) == uno.indice_estilo(c, f), donde.constData());
+            QVERIFY2(junta.estilo(c, f) == uno.estilo(c, f), donde.constData());
+            QVERIFY2(junta.texto(c, f) == uno.texto(c, f), donde.constData());
+            QVERIFY2(junta.numero(c, f) == uno.numero(c, f), donde.constData());
+            if (c >= 2 && c <= 4 && uno.tipo(c, f) == TipoCelda::Vacia) alguna_vacia = true;
+            if (uno.tipo(c, f) == TipoCelda::Fecha && uno.estilo(c, f).formato == QLatin1String("dd/mm/yyyy")) alguna_fechada = true;
+        }
+    QVERIFY(alguna_vacia && alguna_fechada);
+    // what both wrote, as the sheet shows it: a day with the dated bold style, a format kept, a
+    // writer's style dated, an invalid date
+    QCOMPARE(junta.tipo(3, 1), TipoCelda::Fecha);
+    QVERIFY(junta.estilo(3, 1).negrita);
+    QCOMPARE(junta.texto(3, 1), QStringLiteral("29/02/2024"));
+    QCOMPARE(junta.texto(5, 1), QStringLiteral("2024-02-29"));
+    QCOMPARE(junta.estilo(4, 2).alineacion_h, AlineacionH::Centro);
+    QCOMPARE(junta.estilo(4, 2).formato, QStringLiteral("dd/mm/yyyy"));
+    QCOMPARE(junta.tipo(2, 6), TipoCelda::Vacia);
+    QCOMPARE(junta.tipo(2, 3), TipoCelda::Fecha);  // over the text
+    QCOMPARE(junta.dato(2, 3).toDate(), QDate(9999, 12, 31));
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("uno.xlsx")), b = dir.filePath(QStringLiteral("junta.xlsx"));
+    QVERIFY(exportar_hoja_xlsx(uno, a));
+    QVERIFY(exportar_hoja_xlsx(junta, b));
+    const QHash<QString, CeldaXlsx> x = celdas_xlsx(a), y = celdas_xlsx(b);
+    QCOMPARE(y.size(), x.size());
+    for (auto it = x.cbegin(); it != x.cend(); ++it) {
+        const CeldaXlsx& v = y.value(it.key());
+        QVERIFY2(v.tipo == it->tipo && v.valor == it->valor && v.formula == it->formula && v.estilo == it->estilo && v.formato == it->formato,
+                 qPrintable(it.key()));
+    }
+    QCOMPARE(x.value(QStringLiteral("B1")).formato, QStringLiteral("dd/mm/yyyy"));
+    for (const char* miembro : {"xl/worksheets/sheet1.xml", "xl/styles.xml"}) QCOMPARE(leer_zip(b, miembro), leer_zip(a, miembro));
+}
+
 void PruebaHoja::formulas_de_una_forma_como_la_lectura_completa() {
     // A formula that differs from one parsed before only in its references' rows gets that
     // formula's tree with its own rows; each must be the very tree, and give the very value, the
@@ -1076,6 +1176,53 @@ void PruebaHoja::alto_de_textos_ajustados_junto_al_borde() {
                              qPrintable(QStringLiteral("%1 %2 «%3» espacio %4: %5 y no %6")
                                             .arg(QLatin1String(f.nombre)).arg(fila).arg(t).arg(espacio).arg(h.alto_necesario_fila(fila)).arg(esperado)));
                 }
+            }
+        }
+    }
+}
+
+void PruebaHoja::alto_de_textos_reescritos() {
+    // A row's height follows its text as it is written over: every text of one length (ten
+    // characters: plain ASCII, accented, wide, multi-line, with a tab) written in turn over each
+    // other in the same cells, alone or held by the cell above too, wrapped or not, through the
+    // sheet and through a row's writer, is the height laying out the text then in the cell gives.
+    const QStringList textos = {"Cliente 12", "Clíente 12", "Client\n 12", "中文中文中文中文中文", "Ñandú\r\nSí!", "Cli\tnte 12",
+                                "Cliente 13", "Ελλάδα 123", "soft\u00adhyphe", "L1\nL2\nL3\nL"};
+    for (const QString& t : textos) QCOMPARE(t.size(), 10);
+    QImage lienzo(1, 1, QImage::Format_ARGB32);
+    lienzo.setDotsPerMeterX(int(std::lround(72 / 0.0254)));
+    lienzo.setDotsPerMeterY(int(std::lround(72 / 0.0254)));
+    QFont fuente(QStringLiteral("Arial"));
+    fuente.setPointSizeF(10);
+    const QFontMetricsF m(fuente, &lienzo);
+    const int n = int(textos.size());
+    for (const bool ajustar : {false, true}) {
+        Hoja h;
+        h.set_ancho_columna(1, ajustar ? 6 : 30);
+        const auto escribir = [&](int fila, const QString& t) {
+            if (fila % 2) {
+                h.escribir_texto(1, fila, t);
+            } else {
+                Hoja::EscritorFila w(h, fila, 1);
+                w.texto(1, t);
+            }
+            h.modificar_estilo(1, fila, [&](EstiloCelda& e) {
+                e.fuente = QStringLiteral("Arial");
+                e.tamano = 10;
+                e.ajustar = ajustar;
+            });
+        };
+        const double espacio = qMax(1.0, Hoja::ancho_en_puntos(h.ancho_columna(1)) - 4);
+        // rows 1 to n: the texts in turn; rows n + 1 to 2n: the text of row n again, each held by
+        // the cell above too until it is written over in its turn
+        for (int vuelta = 0; vuelta < n; ++vuelta) {
+            for (int f = 1; f <= n; ++f) escribir(f, textos[(f + vuelta) % n]);
+            for (int f = 1; f <= n; ++f) escribir(n + f, h.texto(1, n + f - 1));
+            for (int f = 1; f <= 2 * n; ++f) {
+                const double esperado = m.boundingRect(QRectF(0, 0, espacio, 1e6), ajustar ? int(Qt::TextWordWrap) : 0, h.texto(1, f)).height();
+                QVERIFY2(h.alto_necesario_fila(f) == esperado, qPrintable(QStringLiteral("%1 %2 «%3»: %4 y no %5")
+                                                                               .arg(int(ajustar)).arg(f).arg(h.texto(1, f))
+                                                                               .arg(h.alto_necesario_fila(f)).arg(esperado)));
             }
         }
     }

@@ -158,6 +158,45 @@ private slots:
         sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (7, 40, 41, 42)"));
     }
 
+    // Each line's texts, dates and figures as the lines read them, on odd values: Null due date,
+    // order number, status, description, quantity, price and rate; an empty description; accents,
+    // "|" and ":" in texts; two documents of one day, the later number at the earlier hour.
+    void lineas_con_valores_raros() {
+        venta(QStringLiteral("X1"), 60, QStringLiteral("JC1"), QDate(2025, 7, 3), QDate(2025, 7, 3), QStringLiteral("PENDIENTE"));
+        sql(QStringLiteral("UPDATE encventa SET fecha_emision = ?, fecha_vence = NULL, nro_orden = NULL, status = NULL WHERE numero = 60"),
+            {QDateTime(QDate(2025, 7, 3), QTime(15, 30))});
+        renglon(QStringLiteral("X1"), 60, QStringLiteral("Ñ1"), 2, 10.5, 16, 1);
+        sql(QStringLiteral("UPDATE renventa SET desc_art = ? WHERE numero = 60"), {QStringLiteral("Ñandú | Müller: 3|4")});
+        renglon(QStringLiteral("X1"), 60, QStringLiteral("Z"), 0, 0, 0, 1);
+        sql(QStringLiteral("UPDATE renventa SET desc_art = NULL, cantidad = NULL, precio = NULL, porc_iva = NULL WHERE numero = 60 AND codart = 'Z'"));
+        venta(QStringLiteral("X1"), 61, QStringLiteral("JC1"), QDate(2025, 7, 3), QDate(2025, 7, 3), QStringLiteral("pendiente"));
+        renglon(QStringLiteral("X1"), 61, QStringLiteral("B"), 1, 3, 0, 1);
+        sql(QStringLiteral("UPDATE renventa SET desc_art = '' WHERE numero = 61"));
+        FiltrosVentasClientes f = filtros(true);
+        f.desde = QDate(2025, 7, 1);
+        f.hasta = QDate(2025, 7, 31);
+        f.hoy = QDate(2025, 7, 13);
+        Hoja h;
+        const TotalesVentasClientes t = generar_ventas_clientes(conexion(), h, f);
+        QStringList filas;
+        for (int r = 8; r <= 11; ++r) {
+            QStringList celdas;
+            for (int c = 1; c <= 14; ++c) celdas << QString::number(int(h.tipo(c, r))) + QLatin1Char(' ') + h.texto(c, r);
+            filas << celdas.join(QStringLiteral(" / "));
+        }
+        // (1 text, 2 number, 3 date, 0 empty)
+        const QStringList esperadas = {
+            "1 X1 61 / 3 03/07/2025 / 1 03/07/2025 / 1 - / 1 B / 0  / 2 10 / 1 P-61 / 1 PENDIENTE / 1 CONTADO / 2 1.00 / 2 3.00 / 2 0.00 / 2 3.00",
+            "1 X1 60 / 3 03/07/2025 / 0  / 1 - / 1 Ñ1 / 1 Ñandú | Müller: 3|4 / 2 0 / 0  / 0  / 1 CRÉDITO / 2 2.00 / 2 21.00 / 2 3.36 / 2 24.36",
+            "1 X1 60 / 3 03/07/2025 / 0  / 1 - / 1 Z / 0  / 2 0 / 0  / 0  / 1 CRÉDITO / 2 0.00 / 2 0.00 / 2 0.00 / 2 0.00",
+            "0  / 0  / 0  / 0  / 0  / 0  / 0  / 0  / 0  / 0  / 2 3.00 / 2 24.00 / 2 3.36 / 2 27.36"};
+        QCOMPARE(filas.join(QLatin1Char('\n')), esperadas.join(QLatin1Char('\n')));
+        QCOMPARE(h.dato(2, 9).toDate(), QDate(2025, 7, 3));
+        QCOMPARE(t.total, 27.36);
+        sql(QStringLiteral("DELETE FROM renventa WHERE numero IN (60, 61)"));
+        sql(QStringLiteral("DELETE FROM encventa WHERE numero IN (60, 61)"));
+    }
+
     void cobros_del_periodo() {
         Hoja h;
         generar_ventas_clientes(conexion(), h, filtros(true, true));
