@@ -347,6 +347,39 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
     });
 }
 
+// On a server, the writes themselves: the same prices written to their rows inside one
+// transaction by bare UPDATEs joined to a table of the new values, 500 rows to a statement (a
+// statement per row costs a round trip each): the articles' column by code, the brackets by code
+// and limits.
+double suelo_actualizar_precios_servidor(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        for (const bool rango : {false, true}) {
+            std::vector<const PrecioNuevo*> lista;
+            for (const PrecioNuevo& p : precios)
+                if (p.rango == rango && p.precio != 0) lista.push_back(&p);
+            const QString primera = rango ? QStringLiteral("SELECT ? AS c, ? AS d, ? AS h, ? AS p") : QStringLiteral("SELECT ? AS c, ? AS p");
+            const QString otra = rango ? QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?") : QStringLiteral(" UNION ALL SELECT ?, ?");
+            for (std::size_t i = 0; i < lista.size(); i += 500) {
+                const std::size_t n = std::min<std::size_t>(500, lista.size() - i);
+                QVariantList v;
+                for (std::size_t k = i; k < i + n; ++k) {
+                    v << lista[k]->codigo;
+                    if (rango) v << lista[k]->desde << lista[k]->hasta;
+                    v << lista[k]->precio;
+                }
+                const QString valores = primera + otra.repeated(qsizetype(n) - 1);
+                c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
+                                                  "SET t.precio = s.p")
+                                       .arg(valores)
+                                 : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(valores, columna),
+                           v);
+            }
+        }
+        t.confirmar();
+    });
+}
+
 // A price column as the floors read it: with `valores` as the list's own SELECT reads it (on
 // MariaDB as the server's text, which the driver does not convert), otherwise as stored.
 QString columna_suelo(Conexion& c, const QString& columna, bool valores) {
@@ -524,13 +557,18 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     for (const FilaPrecio& f : filas) nuevos.push_back({f.codigo, f.precio * 1.1, f.rango, f.desde, f.hasta});
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),
                     banco::medir_ms([&] { escribir_precios(c, QStringLiteral("precio2"), nuevos); }));
-    // On SQLite the floor is the bare UPDATEs of the same rows; the INSERT into a narrow new
-    // table rewrites none of them.
+    // The floor is the bare UPDATEs of the same rows (on a server joined to the new values, many
+    // to a statement); the INSERT into a narrow new table rewrites none of them.
     if (c.es_sqlite()) {
         banco::imprimir_suelo(nombre, suelo_actualizar_precios(c, QStringLiteral("precio2"), nuevos));
         banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
     } else {
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+        // (the server leaves a row whose values do not change unwritten: the floor writes other
+        // prices to the same rows)
+        std::vector<PrecioNuevo> otros = nuevos;
+        for (PrecioNuevo& p : otros) p.precio *= 1.1;
+        banco::imprimir_suelo(nombre, suelo_actualizar_precios_servidor(c, QStringLiteral("precio2"), otros));
+        banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
     }
 }
 

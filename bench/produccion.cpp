@@ -197,8 +197,14 @@ void suelo_lista(Conexion& c, const FiltroOrdenes& f) {
 // SQLite by a list of their codes (each read by the article's index; SQLite keeps a CROSS JOIN's
 // order), on MariaDB joined from the bill's lines (an IN list of texts is compared in the
 // connection's character set, which the column's index does not serve).
-QString lineas_de_la_formula(Conexion& c) {
-    const QString claves = QStringLiteral(" enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+// With `almacen`, each line also joined to its header's warehouse w and its location u, as the
+// stock counts only lines whose warehouse and location rows exist.
+QString lineas_de_la_formula(Conexion& c, bool almacen = false) {
+    const QString junta = c.es_sqlite() ? QStringLiteral("CROSS JOIN ") : QStringLiteral("INNER JOIN ");
+    const QString claves = QStringLiteral(" enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ") +
+                           (almacen ? junta + QStringLiteral("alm_art w ON w.id_alm = e.mi_cod_alm ") + junta +
+                                          QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion ")
+                                    : QString());
     if (!c.es_sqlite())
         return QStringLiteral(" FROM rencomponente r INNER JOIN det_mov_inv d ON d.mid_cod_art = r.ren_art INNER JOIN") + claves +
                QStringLiteral("WHERE r.ren_com = 1");
@@ -219,10 +225,11 @@ void suelo_componentes(Conexion& c) {
 }
 
 // The raw floor of the bill's stock check: its components, then the stock in the warehouse of the
-// components' lines up to the day, grouped.
-void suelo_existencias(Conexion& c, const QDate& dia) {
+// components' lines up to the day, grouped, each line joined to its warehouse and location as the
+// stock counts them (with `anterior`, without them: the floor printed before).
+void suelo_existencias(Conexion& c, const QDate& dia, bool anterior = false) {
     suelo_componentes(c);
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas_de_la_formula(c) +
+    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas_de_la_formula(c, !anterior) +
                              QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"),
                       {dia.addDays(1)});
 }
@@ -336,13 +343,16 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
                         banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
     });
     banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
+    const auto suelo_anterior = [&] { suelo_existencias(c, kDia, true); };
+    banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación (el suelo anterior, no es el suelo)", banco::medir_ms(suelo_anterior));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias").arg(QLatin1String(nombre)).arg(componentes));
     if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     // (the first check reads the components' lines where their sums are exact, without making the
     // monthly balances; these find the state it left)
-    const auto [otra_vez, suelo_otra_vez] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); }, existencias_suelo);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez);
-    banco::imprimir_suelo(nombre, suelo_otra_vez);
+    const std::vector<double> otra_vez = medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, existencias_suelo, suelo_anterior});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez[0]);
+    banco::imprimir_suelo(nombre, otra_vez[1]);
+    banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación (el suelo anterior, no es el suelo)", otra_vez[2]);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_otra_vez").arg(QLatin1String(nombre)).arg(componentes));
     una_verificacion();
     // The checks after a read of every article's stock at the day (a report), which makes the
