@@ -49,23 +49,9 @@ bool variadas() {
 }
 bool enteras() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("2"); }
 
-// The median of `veces` runs of each of `f`, run in turns so that a change of the machine's load
-// reaches all of them.
-std::vector<double> medianas_ms(int veces, const std::vector<std::function<void()>>& f) {
-    std::vector<std::vector<double>> t(f.size());
-    for (int i = 0; i < veces; ++i)
-        for (size_t k = 0; k < f.size(); ++k) t[k].push_back(banco::medir_ms(f[k]));
-    std::vector<double> r;
-    for (std::vector<double>& v : t) {
-        std::sort(v.begin(), v.end());
-        r.push_back(v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
-    }
-    return r;
-}
-
 // The median of `veces` runs of `programa` and of `suelo`, in turns.
 std::pair<double, double> medianas_ms(int veces, const std::function<void()>& programa, const std::function<void()>& suelo) {
-    const std::vector<double> r = medianas_ms(veces, {programa, suelo});
+    const std::vector<double> r = banco::medianas_ms(veces, {programa, suelo});
     return {r[0], r[1]};
 }
 
@@ -349,7 +335,7 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     // (the first check reads the components' lines where their sums are exact, without making the
     // monthly balances; these find the state it left)
-    const std::vector<double> otra_vez = medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, existencias_suelo, suelo_anterior});
+    const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, existencias_suelo, suelo_anterior});
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez[0]);
     banco::imprimir_suelo(nombre, otra_vez[1]);
     banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación (el suelo anterior, no es el suelo)", otra_vez[2]);
@@ -368,7 +354,7 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     }
     const QDate corte(kDia.addDays(1).year(), kDia.addDays(1).month(), 1);
     const std::vector<double> sobre_saldos =
-        medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, [&] { suelo_existencias_sobre_saldos(c, kDia, inicio, corte); },
+        banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, [&] { suelo_existencias_sobre_saldos(c, kDia, inicio, corte); },
                             existencias_suelo});
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias sobre los saldos, %1 componentes").arg(componentes)),
                     sobre_saldos[0]);
