@@ -161,7 +161,16 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados, int ve
     banco::vaciar_registro(c);
     banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false, true); }));
     banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true, false); }));
-    // The listing again: the statuses are those it wrote, so it writes nothing, nor does its floor.
+    // The listing with the statuses to write again (set back, untimed, before each run of it and
+    // of its floor), then the listing again: the statuses are those it wrote, so it writes
+    // nothing, nor does its floor.
+    const std::vector<double> escribiendo = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, true); }},
+                                                               [&] {
+                                                                   estados("PENDIENTE", "PENDIENTE");
+                                                                   banco::vaciar_registro(c);
+                                                               });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta escribiendo los estados (mediana de %1)").arg(veces)), escribiendo[0]);
+    banco::imprimir_suelo(nombre, escribiendo[1]);
     const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, false); }});
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta otra vez (mediana de %1)").arg(veces)), otra_vez[0]);
     banco::imprimir_suelo(nombre, otra_vez[1]);
