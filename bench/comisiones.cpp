@@ -13,6 +13,7 @@
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -370,16 +371,25 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
 // On a server, the writes themselves: the same prices written to their rows inside one
 // transaction by bare UPDATEs joined to a table of the new values, 500 rows to a statement (a
 // statement per row costs a round trip each): the articles' column by code, the brackets by code
-// and limits.
+// and limits; a code that is not plain ASCII (which the server refuses to join to the column) by
+// an UPDATE of its own.
 double suelo_actualizar_precios_servidor(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
     return banco::medir_ms([&] {
         Transaccion t(c);
         for (const bool rango : {false, true}) {
             std::vector<const PrecioNuevo*> lista;
-            for (const PrecioNuevo& p : precios)
-                if (p.rango == rango && p.precio != 0) lista.push_back(&p);
-            const QString primera = rango ? QStringLiteral("SELECT ? AS c, ? AS d, ? AS h, ? AS p") : QStringLiteral("SELECT ? AS c, ? AS p");
-            const QString otra = rango ? QStringLiteral(" UNION ALL SELECT ?, ?, ?, ?") : QStringLiteral(" UNION ALL SELECT ?, ?");
+            for (const PrecioNuevo& p : precios) {
+                if (p.rango != rango || p.precio == 0) continue;
+                if (claves_exactas_en_lista({p.codigo}))
+                    lista.push_back(&p);
+                else if (rango)
+                    c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
+                               {p.precio, p.codigo, p.desde, p.hasta});
+                else
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
+            }
+            const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
+                                               : QStringList{QStringLiteral("c"), QStringLiteral("p")};
             for (std::size_t i = 0; i < lista.size(); i += 500) {
                 const std::size_t n = std::min<std::size_t>(500, lista.size() - i);
                 QVariantList v;
@@ -388,7 +398,7 @@ double suelo_actualizar_precios_servidor(Conexion& c, const QString& columna, co
                     if (rango) v << lista[k]->desde << lista[k]->hasta;
                     v << lista[k]->precio;
                 }
-                const QString valores = primera + otra.repeated(qsizetype(n) - 1);
+                const QString valores = tabla_de_valores(columnas, qsizetype(n));
                 c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
                                                   "SET t.precio = s.p")
                                        .arg(valores)
@@ -519,7 +529,7 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
                        // the summaries add each seller's collections of the period
                        if (esquema == ventas && resumen) suelo_cobranza(c, o.desde, o.hasta, false);
                    }}});
-        banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QLatin1String(que)).arg(QLatin1String(nombre)).arg(facturas));
+        banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(que)).arg(QLatin1String(nombre)).arg(facturas));
     };
     correr("Reporte de Comisión: ventas, detalle", ventas, false, false, false);
     correr("Reporte de Comisión: ventas, resumen supervisores", ventas, true, true, false);
