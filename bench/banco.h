@@ -53,6 +53,27 @@ inline double medir_mediana_ms(const std::function<void()>& f)
     return t[size_t(veces / 2)];
 }
 
+// The median of `veces` runs of each of `f`, run in turns so that a change of the machine's load
+// reaches all of them (a program's figure and its floor's side by side); `antes`, when given, runs
+// untimed before each of them (to set back what a run wrote).
+inline std::vector<double> medianas_ms(int veces, const std::vector<std::function<void()>>& f,
+                                       const std::function<void()>& antes = {})
+{
+    std::vector<std::vector<double>> t(f.size());
+    for (int i = 0; i < veces; ++i)
+        for (size_t k = 0; k < f.size(); ++k) {
+            if (antes)
+                antes();
+            t[k].push_back(medir_ms(f[k]));
+        }
+    std::vector<double> r;
+    for (std::vector<double>& v : t) {
+        std::sort(v.begin(), v.end());
+        r.push_back(v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
+    }
+    return r;
+}
+
 // Reads every row of a bare SELECT: the raw floor that a figure of the program is printed beside.
 // Gives the rows read.
 inline int leer_filas(Conexion& c, const QString& sql, const QVariantList& valores = {})

@@ -1,6 +1,7 @@
 // Receivables: the account listing of a client with many documents (several lookups and one
-// status write-back each) and one collection applied to many ticked documents (one transaction).
-//   bench_cobros [documents] [ticked]   (default 5000 and 500; each also at ten times fewer)
+// status write-back each; the first listing once, the next ones the median of `times`, in turns
+// with their floor) and one collection applied to many ticked documents (one transaction).
+//   bench_cobros [documents] [ticked] [times]   (default 5000, 500 and 7; each also at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
 #include "volcado.h"
@@ -63,7 +64,7 @@ void preparar(Conexion& c, int documentos)
     t.confirmar();
 }
 
-void medir(Conexion& c, const char* nombre, int documentos, int marcados)
+void medir(Conexion& c, const char* nombre, int documentos, int marcados, int veces)
 {
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y %1 facturas").arg(documentos)),
                     banco::medir_ms([&] { preparar(c, documentos); }));
@@ -71,6 +72,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
     f.tipo = QStringLiteral("J");
     f.codigo = QStringLiteral("1");
     CuentaCliente cc;
+    // (the load's log copied first: the listing's write-back is the first commit timed)
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta de un cliente de %1 documentos").arg(documentos)),
                     banco::medir_ms([&] { cc = listar_cuenta_cliente(f); }));
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("cuenta.%1.%2").arg(QLatin1String(nombre)).arg(documentos))) {
@@ -83,14 +86,24 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
               << d.nro_ctto << '\n';
     }
     banco::imprimir_huellas(c, nombre, {"SELECT tipo_doc, numero, status, sta_pago FROM encventa ORDER BY tipo_doc, numero"});
-    // The raw floor of the listing: the client's documents with their types, the notes,
-    // collections, IGTF and municipal tax of those documents summed by document, and the
-    // statuses the listing wrote back, as bare statements. With `anterior`, the old floor: those
-    // figures line by line and nothing written (printed beside it, "not the floor").
+    // The raw floor of the listing: the client's documents with their types, the notes (each with
+    // its type and its own municipal tax), collections, IGTF and municipal tax of those documents
+    // summed by document, the client's advance movements on cash accounts (the listing's advance),
+    // and with `escribir` the statuses the first listing wrote back, as bare statements. With
+    // `anterior`, the old floor: those figures line by line, without the notes' types and taxes
+    // nor the advances, and nothing written (printed beside it, "not the floor").
     QVariantList pagados;
     for (const DocumentoCuentaCliente& d : cc.documentos)
         if (d.status == QLatin1String("PENDIENTE") && d.saldo <= 0) pagados << d.numero;
-    const auto suelo = [&](bool anterior) {
+    // (the statuses the listing wrote set back first, untimed: a server leaves a row whose values
+    // do not change unwritten, and the floor writes them as the listing did)
+    const auto estados = [&](const char* sta_pago, const char* status) {
+        if (pagados.isEmpty()) return;
+        c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = ?, status = ? WHERE tipo_doc = 'FV' AND numero IN (") +
+                       QStringList(pagados.size(), QStringLiteral("?")).join(u',') + u')',
+                   QVariantList{QLatin1String(sta_pago), QLatin1String(status)} + pagados);
+    };
+    const auto suelo = [&](bool anterior, bool escribir) {
         const QVariantList cliente{QStringLiteral("J"), QStringLiteral("1")};
         const auto suyos = [&](const QString& tipo, const QString& numero) {
             return QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo = ? AND a.codcli = ?").arg(tipo, numero) +
@@ -104,10 +117,20 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
                                             "a.tipo_ctto, a.nro_ctto, t.td_fiscal, t.td_inventario FROM encventa a "
                                             "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.tipo = ? AND a.codcli = ?"),
                           cliente);
-        banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
-                                            "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
-                                            "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
-                          cliente);
+        if (anterior)
+            banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                                "v.porc_ret_iva FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca "
+                                                "AND a.numero = v.numeroa WHERE a.tipo = ? AND a.codcli = ?"),
+                              cliente);
+        else
+            banco::leer_filas(c, QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, "
+                                                "v.porc_ret_iva, t.td_nc, t.td_nd, t.td_pago, SUM(m.imp_base * m.imp_porc / 100 - m.imp_stndo) "
+                                                "FROM encventa v INNER JOIN encventa a ON a.tipo_doc = v.tipo_doca AND a.numero = v.numeroa "
+                                                "INNER JOIN tipo_doc t ON t.td_tipo = v.tipo_doc LEFT JOIN imp_mun m ON m.imp_td = v.tipo_doc "
+                                                "AND m.imp_nro = v.numero WHERE a.tipo = ? AND a.codcli = ? GROUP BY v.tipo_doc, v.numero, "
+                                                "v.tipo_doca, v.numeroa, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, t.td_nc, "
+                                                "t.td_nd, t.td_pago"),
+                              cliente);
         banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, %1 FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov")
                                      .arg(suma("r.monto")) +
                                  suyos(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
@@ -118,16 +141,39 @@ void medir(Conexion& c, const char* nombre, int documentos, int marcados)
         banco::leer_filas(c, QStringLiteral("SELECT m.imp_td, m.imp_nro, %1 FROM imp_mun m").arg(suma(anterior ? "m.imp_base" : "m.imp_base * m.imp_porc / 100 - m.imp_stndo")) +
                                  suyos(QStringLiteral("m.imp_td"), QStringLiteral("m.imp_nro")),
                           cliente);
-        if (!anterior && !pagados.isEmpty()) {
+        if (!anterior) {
+            const QVariantList caja{QStringLiteral("J"), QStringLiteral("1"), sesion().dialecto_verdadero};
+            banco::leer_filas(c, QStringLiteral("SELECT e.id_mov, SUM(r.monto), e.fecha FROM enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov "
+                                                "INNER JOIN cuentas_bancarias b ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? "
+                                                "AND b.caja = ? GROUP BY e.id_mov, e.fecha UNION ALL SELECT e.id_mov, -r.monto, e.fecha "
+                                                "FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN cuentas_bancarias b "
+                                                "ON b.codigo = e.banco WHERE e.tipo = ? AND e.codcli = ? AND b.caja = ? AND r.monto <> 0 "
+                                                "AND e.id_rel IS NULL ORDER BY 3"),
+                              caja + caja);
+        }
+        if (escribir) {
             Transaccion t(c);
-            c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' WHERE tipo_doc = 'FV' AND numero IN (") +
-                           QStringList(pagados.size(), QStringLiteral("?")).join(u',') + u')',
-                       pagados);
+            estados("PAGADO", "CANCELADO");
             t.confirmar();
         }
     };
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false); }));
-    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true); }));
+    estados("PENDIENTE", "PENDIENTE");
+    banco::vaciar_registro(c);
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(false, true); }));
+    banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo(true, false); }));
+    // The listing with the statuses to write again (set back, untimed, before each run of it and
+    // of its floor), then the listing again: the statuses are those it wrote, so it writes
+    // nothing, nor does its floor.
+    const std::vector<double> escribiendo = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, true); }},
+                                                               [&] {
+                                                                   estados("PENDIENTE", "PENDIENTE");
+                                                                   banco::vaciar_registro(c);
+                                                               });
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta escribiendo los estados (mediana de %1)").arg(veces)), escribiendo[0]);
+    banco::imprimir_suelo(nombre, escribiendo[1]);
+    const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { (void)listar_cuenta_cliente(f); }, [&] { suelo(false, false); }});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar la cuenta otra vez (mediana de %1)").arg(veces)), otra_vez[0]);
+    banco::imprimir_suelo(nombre, otra_vez[1]);
     EntradaCobroMarcados e;
     e.cliente_tipo = QStringLiteral("J");
     e.cliente_codigo = QStringLiteral("1");
@@ -189,13 +235,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const int documentos = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 5000;
     const int marcados = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 500;
+    const int veces = argc > 3 ? std::max(1, QString::fromLocal8Bit(argv[3]).toInt()) : 7;
     InterfazBanco interfaz;
     instalar_interfaz(&interfaz);
     fijar_reloj(QDateTime(kDia, QTime(10, 0)));
     // at ten times fewer documents first, so a cost that grows faster than the work shows
     for (const int k : {10, 1})
         banco::en_cada_base(conexion(), QStringLiteral("cobros"), [&](const char* nombre) {
-            medir(conexion(), nombre, std::max(1, documentos / k), std::max(1, marcados / k));
+            medir(conexion(), nombre, std::max(1, documentos / k), std::max(1, marcados / k), veces);
         });
     return 0;
 }

@@ -1,8 +1,9 @@
 // Commission reports over a month of invoices with their collections, and the bulk price update
 // over many articles with quantity brackets (its window's list, "Vista Previa", the import of a
 // price file and the writing of the prices).
-//   bench_comisiones [invoices] [sellers] [articles]   (default 20000, 50 and 10000)
-//   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
+//   bench_comisiones [invoices] [sellers] [articles] [times]   (default 20000, 50, 10000 and 5)
+//   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows;
+//   each but the price writes is the median of `times` runs, the program's and the floors' in turns.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of the price list's sheets to FOLDER, with the
 //   widths the window fitted and what the sheet measures for each column and row.
@@ -12,6 +13,7 @@
 #include "volcado.h"
 #include "core/ajustes_empresa.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
 #include "core/hoja/hoja_vista.h"
@@ -48,6 +50,25 @@ public:
     QString archivo;  // the file every "open" chooses
 };
 InterfazBanco* interfaz_banco = nullptr;
+
+// The runs each figure but the price writes is the median of.
+int veces = 5;
+
+// Prints the median of `veces` runs of `programa` under `que`, then that of each of `suelos`, the
+// first the raw floor, the others under their own labels, all run in turns.
+void medianas(const char* nombre, const QString& que, const std::function<void()>& programa,
+              const std::vector<std::pair<const char*, std::function<void()>>>& suelos = {}) {
+    std::vector<std::function<void()>> f{programa};
+    for (const auto& s : suelos) f.push_back(s.second);
+    const std::vector<double> t = banco::medianas_ms(veces, f);
+    banco::imprimir(nombre, qPrintable(que), t[0]);
+    for (size_t i = 0; i < suelos.size(); ++i) {
+        if (i == 0)
+            banco::imprimir_suelo(nombre, t[1]);
+        else
+            banco::imprimir(nombre, suelos[i].first, t[i + 1]);
+    }
+}
 
 const QDate kMes(2025, 3, 1);
 
@@ -347,6 +368,48 @@ double suelo_actualizar_precios(Conexion& c, const QString& columna, const std::
     });
 }
 
+// On a server, the writes themselves: the same prices written to their rows inside one
+// transaction by bare UPDATEs joined to a table of the new values, 500 rows to a statement (a
+// statement per row costs a round trip each): the articles' column by code, the brackets by code
+// and limits; a code that is not plain ASCII (which the server refuses to join to the column) by
+// an UPDATE of its own.
+double suelo_actualizar_precios_servidor(Conexion& c, const QString& columna, const std::vector<PrecioNuevo>& precios) {
+    return banco::medir_ms([&] {
+        Transaccion t(c);
+        for (const bool rango : {false, true}) {
+            std::vector<const PrecioNuevo*> lista;
+            for (const PrecioNuevo& p : precios) {
+                if (p.rango != rango || p.precio == 0) continue;
+                if (claves_exactas_en_lista({p.codigo}))
+                    lista.push_back(&p);
+                else if (rango)
+                    c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
+                               {p.precio, p.codigo, p.desde, p.hasta});
+                else
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET %1 = ? WHERE codigo = ?").arg(columna), {p.precio, p.codigo});
+            }
+            const QStringList columnas = rango ? QStringList{QStringLiteral("c"), QStringLiteral("d"), QStringLiteral("h"), QStringLiteral("p")}
+                                               : QStringList{QStringLiteral("c"), QStringLiteral("p")};
+            for (std::size_t i = 0; i < lista.size(); i += 500) {
+                const std::size_t n = std::min<std::size_t>(500, lista.size() - i);
+                QVariantList v;
+                for (std::size_t k = i; k < i + n; ++k) {
+                    v << lista[k]->codigo;
+                    if (rango) v << lista[k]->desde << lista[k]->hasta;
+                    v << lista[k]->precio;
+                }
+                const QString valores = tabla_de_valores(columnas, qsizetype(n));
+                c.ejecutar(rango ? QStringLiteral("UPDATE lista_precio t INNER JOIN (%1) s ON t.codart = s.c AND t.desde = s.d AND t.hasta = s.h "
+                                                  "SET t.precio = s.p")
+                                       .arg(valores)
+                                 : QStringLiteral("UPDATE articulos t INNER JOIN (%1) s ON t.codigo = s.c SET t.%2 = s.p").arg(valores, columna),
+                           v);
+            }
+        }
+        t.confirmar();
+    });
+}
+
 // A price column as the floors read it: with `valores` as the list's own SELECT reads it (on
 // MariaDB as the server's text, which the driver does not convert), otherwise as stored.
 QString columna_suelo(Conexion& c, const QString& columna, bool valores) {
@@ -409,8 +472,6 @@ void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmA
     }
     interfaz_banco->archivo = ruta;
     w.cmbPrecio->setCurrentIndex(1);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: Importar Archivo de %1 líneas").arg(lineas)),
-                    banco::medir_ms([&] { w.importar_archivo(); }));
     // the file's lines, the articles they name (as many to a statement as the program's reads)
     // and the rates of the day, each value read (without: the floor printed before)
     const auto suelo = [&](bool valores) {
@@ -428,14 +489,15 @@ void medir_importar_precios(Conexion& c, const char* nombre, int articulos, FrmA
         }
         leer(c, QStringLiteral("SELECT tipoiva, fechad, id, valor FROM iva"), {});
     };
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo(true); }));
-    banco::imprimir(nombre, "  the same rows, their values not read (old floor, not the floor)", banco::medir_ms([&] { suelo(false); }));
-    banco::imprimir(nombre, "  one read of an article and of a rate per line (old way, not the floor)", banco::medir_ms([&] {
-                        for (const auto& [codigo, nuevo] : leer_codigos_numeros(ruta, QStringLiteral("Precio"))) {
-                            FilaPrecio a;
-                            if (leer_precio_articulo(c, codigo, QStringLiteral("precio2"), a)) (void)leer_porcentaje_iva(a.tipoiva, hoy());
-                        }
-                    }));
+    medianas(nombre, QStringLiteral("Ajustar Precios: Importar Archivo de %1 líneas").arg(lineas), [&] { w.importar_archivo(); },
+             {{"", [&] { suelo(true); }},
+              {"  the same rows, their values not read (old floor, not the floor)", [&] { suelo(false); }},
+              {"  one read of an article and of a rate per line (old way, not the floor)", [&] {
+                   for (const auto& [codigo, nuevo] : leer_codigos_numeros(ruta, QStringLiteral("Precio"))) {
+                       FilaPrecio a;
+                       if (leer_precio_articulo(c, codigo, QStringLiteral("precio2"), a)) (void)leer_porcentaje_iva(a.tipoiva, hoy());
+                   }
+               }}});
     banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios_importados%2").arg(QLatin1String(nombre)).arg(articulos));
     volcar_medidas(w, QStringLiteral("%1.medidas_importados%2").arg(QLatin1String(nombre)).arg(articulos));
     QFile::remove(ruta);
@@ -456,18 +518,18 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         o.resumen = resumen;
         o.por_supervisor = supervisor;
         o.solo_supervisores = supervisor;
-        banco::imprimir(nombre, que, banco::medir_ms([&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); }));
-        banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QLatin1String(que)).arg(QLatin1String(nombre)).arg(facturas));
         // the detail and the monthly summaries read the notes and collections of their documents
         const bool cifras = !resumen || mensual;
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                                  if (esquema == ventas)
-                                      suelo_ventas(c, o.desde, o.hasta, cifras);
-                                  else
-                                      suelo_cobranza(c, o.desde, o.hasta, cifras);
-                                  // the summaries add each seller's collections of the period
-                                  if (esquema == ventas && resumen) suelo_cobranza(c, o.desde, o.hasta, false);
-                              }));
+        medianas(nombre, QString::fromUtf8(que), [&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); },
+                 {{"", [&] {
+                       if (esquema == ventas)
+                           suelo_ventas(c, o.desde, o.hasta, cifras);
+                       else
+                           suelo_cobranza(c, o.desde, o.hasta, cifras);
+                       // the summaries add each seller's collections of the period
+                       if (esquema == ventas && resumen) suelo_cobranza(c, o.desde, o.hasta, false);
+                   }}});
+        banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(que)).arg(QLatin1String(nombre)).arg(facturas));
     };
     correr("Reporte de Comisión: ventas, detalle", ventas, false, false, false);
     correr("Reporte de Comisión: ventas, resumen supervisores", ventas, true, true, false);
@@ -478,31 +540,28 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     OpcionesCuadreConsultas k;
     k.desde = o.desde;
     k.hasta = o.hasta;
-    banco::imprimir(nombre, "Cuadre de Caja (consultas)", banco::medir_ms([&] { reporte_cuadre_consultas(c, h, k); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_cuadre(c, k.desde, k.hasta); }));
-    banco::imprimir(nombre, "  the lines and payments ungrouped (old floor, not the floor)",
-                    banco::medir_ms([&] { suelo_cuadre(c, k.desde, k.hasta, false); }));
+    medianas(nombre, QStringLiteral("Cuadre de Caja (consultas)"), [&] { reporte_cuadre_consultas(c, h, k); },
+             {{"", [&] { suelo_cuadre(c, k.desde, k.hasta); }},
+              {"  the lines and payments ungrouped (old floor, not the floor)", [&] { suelo_cuadre(c, k.desde, k.hasta, false); }}});
     std::vector<FilaPrecio> filas;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: listar %1 artículos con rangos").arg(articulos)),
-                    banco::medir_ms([&] { filas = listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")); }));
     // the listing holds the articles for sale with a code, in the order of their code
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista_precios(c, false, true); }));
-    banco::imprimir(nombre, "  the same rows, their values not read (old floor, not the floor)", banco::medir_ms([&] { suelo_lista_precios(c, false, false); }));
-    banco::imprimir(nombre, "  every article unordered (old floor, not the floor)", banco::medir_ms([&] {
-                        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
-                        banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
-                    }));
+    medianas(nombre, QStringLiteral("Ajustar Precios: listar %1 artículos con rangos").arg(articulos),
+             [&] { filas = listar_precios(c, FiltrosArticulos{}, QStringLiteral("precio2")); },
+             {{"", [&] { suelo_lista_precios(c, false, true); }},
+              {"  the same rows, their values not read (old floor, not the floor)", [&] { suelo_lista_precios(c, false, false); }},
+              {"  every article unordered (old floor, not the floor)", [&] {
+                   banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, tipoiva, precio2 FROM articulos"));
+                   banco::leer_filas(c, QStringLiteral("SELECT codart, desde, hasta, precio FROM lista_precio"));
+               }}});
     {
         // the same list on the window's sheet, as "Ver" shows it: each row with its rate's price,
         // the adjusted price's formula and the bracket limits; then "Vista Previa" of 10,5 %
         FrmActPrecio w;
         w.cmbPrecio->setCurrentIndex(1);
-        banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: la lista en la ventana (%1 artículos)").arg(articulos)),
-                        banco::medir_ms([&] { w.VerReporte(); }));
         // the rows of the list and the rates of the day
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista_precios(c, true, true); }));
-        banco::imprimir(nombre, "  the same rows, their values not read (old floor, not the floor)",
-                        banco::medir_ms([&] { suelo_lista_precios(c, true, false); }));
+        medianas(nombre, QStringLiteral("Ajustar Precios: la lista en la ventana (%1 artículos)").arg(articulos), [&] { w.VerReporte(); },
+                 {{"", [&] { suelo_lista_precios(c, true, true); }},
+                  {"  the same rows, their values not read (old floor, not the floor)", [&] { suelo_lista_precios(c, true, false); }}});
         banco::volcar_hoja(w.hoja(), QStringLiteral("%1.precios%2").arg(QLatin1String(nombre)).arg(articulos));
         volcar_medidas(w, QStringLiteral("%1.medidas%2").arg(QLatin1String(nombre)).arg(articulos));
         w.txtporc->setText(QStringLiteral("10,5"));
@@ -522,15 +581,24 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
     }
     std::vector<PrecioNuevo> nuevos;
     for (const FilaPrecio& f : filas) nuevos.push_back({f.codigo, f.precio * 1.1, f.rango, f.desde, f.hasta});
+    // (once: the first writes change every row; the load's log copied first, as this is the first
+    // commit timed)
+    banco::vaciar_registro(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("Ajustar Precios: procesar %1 precios").arg(nuevos.size())),
                     banco::medir_ms([&] { escribir_precios(c, QStringLiteral("precio2"), nuevos); }));
-    // On SQLite the floor is the bare UPDATEs of the same rows; the INSERT into a narrow new
-    // table rewrites none of them.
+    // The floor is the bare UPDATEs of the same rows (on a server joined to the new values, many
+    // to a statement); the INSERT into a narrow new table rewrites none of them.
     if (c.es_sqlite()) {
+        banco::vaciar_registro(c);
         banco::imprimir_suelo(nombre, suelo_actualizar_precios(c, QStringLiteral("precio2"), nuevos));
         banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
     } else {
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
+        // (the server leaves a row whose values do not change unwritten: the floor writes other
+        // prices to the same rows)
+        std::vector<PrecioNuevo> otros = nuevos;
+        for (PrecioNuevo& p : otros) p.precio *= 1.1;
+        banco::imprimir_suelo(nombre, suelo_actualizar_precios_servidor(c, QStringLiteral("precio2"), otros));
+        banco::imprimir(nombre, "  INSERT into a new table (old floor, not the floor)", banco::medir_ms([&] { suelo_escribir_precios(c, nuevos); }));
     }
 }
 
@@ -541,6 +609,7 @@ int main(int argc, char** argv) {
     const int facturas = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20000;
     const int vendedores = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 50;
     const int articulos = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 10000;
+    veces = argc > 4 ? std::max(1, QString::fromLocal8Bit(argv[4]).toInt()) : 5;
     InterfazBanco interfaz;
     interfaz_banco = &interfaz;
     instalar_interfaz(&interfaz);

@@ -49,23 +49,9 @@ bool variadas() {
 }
 bool enteras() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("2"); }
 
-// The median of `veces` runs of each of `f`, run in turns so that a change of the machine's load
-// reaches all of them.
-std::vector<double> medianas_ms(int veces, const std::vector<std::function<void()>>& f) {
-    std::vector<std::vector<double>> t(f.size());
-    for (int i = 0; i < veces; ++i)
-        for (size_t k = 0; k < f.size(); ++k) t[k].push_back(banco::medir_ms(f[k]));
-    std::vector<double> r;
-    for (std::vector<double>& v : t) {
-        std::sort(v.begin(), v.end());
-        r.push_back(v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2);
-    }
-    return r;
-}
-
 // The median of `veces` runs of `programa` and of `suelo`, in turns.
 std::pair<double, double> medianas_ms(int veces, const std::function<void()>& programa, const std::function<void()>& suelo) {
-    const std::vector<double> r = medianas_ms(veces, {programa, suelo});
+    const std::vector<double> r = banco::medianas_ms(veces, {programa, suelo});
     return {r[0], r[1]};
 }
 
@@ -197,8 +183,14 @@ void suelo_lista(Conexion& c, const FiltroOrdenes& f) {
 // SQLite by a list of their codes (each read by the article's index; SQLite keeps a CROSS JOIN's
 // order), on MariaDB joined from the bill's lines (an IN list of texts is compared in the
 // connection's character set, which the column's index does not serve).
-QString lineas_de_la_formula(Conexion& c) {
-    const QString claves = QStringLiteral(" enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ");
+// With `almacen`, each line also joined to its header's warehouse w and its location u, as the
+// stock counts only lines whose warehouse and location rows exist.
+QString lineas_de_la_formula(Conexion& c, bool almacen = false) {
+    const QString junta = c.es_sqlite() ? QStringLiteral("CROSS JOIN ") : QStringLiteral("INNER JOIN ");
+    const QString claves = QStringLiteral(" enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov ") +
+                           (almacen ? junta + QStringLiteral("alm_art w ON w.id_alm = e.mi_cod_alm ") + junta +
+                                          QStringLiteral("ubicacion u ON u.id_ubicacion = d.mid_id_ubicacion ")
+                                    : QString());
     if (!c.es_sqlite())
         return QStringLiteral(" FROM rencomponente r INNER JOIN det_mov_inv d ON d.mid_cod_art = r.ren_art INNER JOIN") + claves +
                QStringLiteral("WHERE r.ren_com = 1");
@@ -210,19 +202,22 @@ QString lineas_de_la_formula(Conexion& c) {
 }
 
 // The bill's components that the cost and the stock check list (those whose article has a
-// default warehouse), with their units.
+// default warehouse), with their units. The floors read every value of the rows they read, as the
+// program reads each column it selects (a server's driver makes a value only when it is read).
 void suelo_componentes(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_art, r.ren_des, r.ren_cant, r.ren_uni, e.enc_cant, u.uni_des FROM rencomponente r "
                                         "INNER JOIN enccomponente e ON r.ren_com = e.enc_id INNER JOIN articulos a ON a.codigo = r.ren_art "
                                         "INNER JOIN alm_art w ON w.id_alm = a.cod_alm LEFT JOIN unidad u ON u.uni_id = r.ren_uni "
                                         "WHERE e.enc_id = 1"));
 }
 
 // The raw floor of the bill's stock check: its components, then the stock in the warehouse of the
-// components' lines up to the day, grouped.
-void suelo_existencias(Conexion& c, const QDate& dia) {
+// components' lines up to the day, grouped, each line joined to its warehouse and location as the
+// stock counts them (with `anterior`, without them and the sums' values unread: the floor printed
+// before).
+void suelo_existencias(Conexion& c, const QDate& dia, bool anterior = false) {
     suelo_componentes(c);
-    banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas_de_la_formula(c) +
+    (anterior ? banco::leer_filas : banco::leer_filas_valores)(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas_de_la_formula(c, !anterior) +
                              QStringLiteral(" AND e.mi_confirmado <> 0 AND e.mi_fecha < ? AND d.mid_cod_alm = 1 GROUP BY d.mid_cod_art"),
                       {dia.addDays(1)});
 }
@@ -238,7 +233,7 @@ void suelo_existencias_sobre_saldos(Conexion& c, const QDate& dia, const QDate& 
     suelo_componentes(c);
     const QString junta = c.es_sqlite() ? QStringLiteral(" CROSS JOIN ") : QStringLiteral(" STRAIGHT_JOIN ");
     const QString r = QStringLiteral(" FROM (SELECT DISTINCT ren_art FROM rencomponente WHERE ren_com = 1) r");
-    banco::leer_filas(
+    banco::leer_filas_valores(
         c,
         QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), -1") + r + junta +
             QStringLiteral("det_mov_inv d ON d.mid_cod_art = r.ren_art") + junta +
@@ -269,10 +264,10 @@ void suelo_costo(Conexion& c, const QDate& dia) {
                              QStringLiteral("enc_mov_inv e ON e.mi_cod_alm = d.mid_cod_alm AND e.mi_id = d.mid_id_mov AND e.mi_tipo_mov = "
                                             "d.mid_tipo_mov + 0 WHERE d.mid_tipo_mov > 0 AND e.mi_tipo_mov + 0 = 1 AND e.mi_confirmado = ") +
                              QString::number(sesion().dialecto_verdadero) + QStringLiteral(" AND e.mi_fecha < ?");
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + entradas +
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_art, SUM(d.mid_precio * d.mid_cantidad) / SUM(d.mid_cantidad)") + entradas +
                              QStringLiteral(" GROUP BY r.ren_art"),
                       {dia.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + entradas + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha"),
+    banco::leer_filas_valores(c, QStringLiteral("SELECT r.ren_art, e.mi_fecha, MAX(d.mid_precio)") + entradas + QStringLiteral(" GROUP BY r.ren_art, e.mi_fecha"),
                       {dia.addDays(1)});
 }
 
@@ -289,7 +284,7 @@ void suelo_costo_anterior(Conexion& c, const QDate& dia) {
 // The rest of the raw floor of the bill's cost: the latest sale price of the bill's product up to
 // the day, which its last row shows.
 void suelo_precio_venta(Conexion& c, const QDate& dia) {
-    banco::leer_filas(c, QStringLiteral("SELECT v.precio FROM enccomponente e INNER JOIN renventa v ON v.codart = e.enc_art WHERE e.enc_id = 1 "
+    banco::leer_filas_valores(c, QStringLiteral("SELECT v.precio FROM enccomponente e INNER JOIN renventa v ON v.codart = e.enc_art WHERE e.enc_id = 1 "
                                         "AND v.precio > 0 AND v.fecha < ? ORDER BY v.fecha DESC, v.precio DESC LIMIT 1"),
                       {dia.addDays(1)});
 }
@@ -336,13 +331,16 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
                         banco::medir_ms([&] { llenar_costo_produccion(h, p); }));
     });
     banco::imprimir_suelo(nombre, banco::medir_ms(existencias_suelo));
+    const auto suelo_anterior = [&] { suelo_existencias(c, kDia, true); };
+    banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación, sin leer las sumas (el suelo anterior, no es el suelo)", banco::medir_ms(suelo_anterior));
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias").arg(QLatin1String(nombre)).arg(componentes));
     if (!variadas() && h.filas() != 7 + componentes) std::fprintf(stderr, "hoja incorrecta: %d filas\n", h.filas());
     // (the first check reads the components' lines where their sums are exact, without making the
     // monthly balances; these find the state it left)
-    const auto [otra_vez, suelo_otra_vez] = medianas_ms(veces, [&] { llenar_costo_produccion(h, p); }, existencias_suelo);
-    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez);
-    banco::imprimir_suelo(nombre, suelo_otra_vez);
+    const std::vector<double> otra_vez = banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, existencias_suelo, suelo_anterior});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias otra vez, %1 componentes").arg(componentes)), otra_vez[0]);
+    banco::imprimir_suelo(nombre, otra_vez[1]);
+    banco::imprimir(nombre, "    las líneas sin su almacén ni su ubicación, sin leer las sumas (el suelo anterior, no es el suelo)", otra_vez[2]);
     banco::volcar_hoja(h, QStringLiteral("%1_%2_existencias_otra_vez").arg(QLatin1String(nombre)).arg(componentes));
     una_verificacion();
     // The checks after a read of every article's stock at the day (a report), which makes the
@@ -358,7 +356,7 @@ void medir(Conexion& c, const char* nombre, int ordenes, int lineas, int compone
     }
     const QDate corte(kDia.addDays(1).year(), kDia.addDays(1).month(), 1);
     const std::vector<double> sobre_saldos =
-        medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, [&] { suelo_existencias_sobre_saldos(c, kDia, inicio, corte); },
+        banco::medianas_ms(veces, {[&] { llenar_costo_produccion(h, p); }, [&] { suelo_existencias_sobre_saldos(c, kDia, inicio, corte); },
                             existencias_suelo});
     banco::imprimir(nombre, qPrintable(QStringLiteral("verificación de existencias sobre los saldos, %1 componentes").arg(componentes)),
                     sobre_saldos[0]);

@@ -278,15 +278,25 @@ struct Ventas {
                                                fn.sql,
                                            fn.valores);
         nombres.leer(vendedores);
-        // every seller's documents in one read, by seller and in each seller's order
+        // every seller's documents in one read, by seller and in each seller's order, each with the
+        // sum of its lines' quantities (Null without lines): on MariaDB the lines joined to it and
+        // grouped (a subquery per document costs the server more than the join), on SQLite summed
+        // by a subquery (the join's grouping costs it more)
+        const bool agrupar = !c.es_sqlite();
         Recordset rs;
         rs.abrir(c,
-                 QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, b.td_nc, a.status, (SELECT SUM(r.cantidad) FROM renventa r "
-                                "WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero) AS cantidad, a.subtotal, a.texcenta, "
-                                "a.tiva, a.tiva * a.porc_ret_iva / 100 AS retenciones, c.porc_con FROM encventa a "
-                                "INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c ON c.id_trabajador = a.vendedor "
-                                "WHERE ") +
-                     fn.sql + QStringLiteral(" ORDER BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero"),
+                 QStringLiteral("SELECT a.vendedor, a.tipo_doc, a.numero, b.td_nc, a.status, ") +
+                     (agrupar ? QStringLiteral("SUM(r.cantidad)")
+                              : QStringLiteral("(SELECT SUM(r.cantidad) FROM renventa r WHERE r.tipo_doc = a.tipo_doc AND r.numero = a.numero)")) +
+                     QStringLiteral(" AS cantidad, a.subtotal, a.texcenta, a.tiva, a.tiva * a.porc_ret_iva / 100 AS retenciones, c.porc_con "
+                                    "FROM encventa a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc INNER JOIN trabajador c "
+                                    "ON c.id_trabajador = a.vendedor") +
+                     (agrupar ? QStringLiteral(" LEFT JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") : QString()) +
+                     QStringLiteral(" WHERE ") + fn.sql +
+                     (agrupar ? QStringLiteral(" GROUP BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, a.subtotal, "
+                                               "a.texcenta, a.tiva, a.porc_ret_iva, c.porc_con")
+                              : QString()) +
+                     QStringLiteral(" ORDER BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero"),
                  fn.valores);
         for (int v : vendedores) {
             fila_inicio = h.filas() + 1;

@@ -259,6 +259,34 @@ private slots:
         QCOMPARE(h.numero(9, rosa), 10.0);
     }
 
+    // The sales detail's quantity is the sum of the document's lines (a line without a quantity
+    // adds nothing; a credit note's counts negative, whatever its sign); a listed document without
+    // lines stops the report with its name.
+    void cantidad_de_los_renglones() {
+        trabajador(1, QStringLiteral("Sara"), 1, {});
+        documento({QStringLiteral("FV"), 1, 1, QDate(2025, 3, 3), 100, 16, 116, QStringLiteral("PENDIENTE"), {}, 0, 2});
+        documento({QStringLiteral("NC"), 1, 1, QDate(2025, 3, 4), -20, -3.2, -23.2, QStringLiteral("PENDIENTE"), QStringLiteral("FV"), 1, 1.5});
+        // a quantity with the binary fraction of 0.1 and a line without a quantity
+        conexion().ejecutar(QStringLiteral("INSERT INTO renventa (tipo_doc, numero, codart, desc_art, tipo_iva, cantidad, precio, porc_iva) "
+                                           "VALUES ('FV', 1, 'A1', 'Ñandú', 'A', 0.1, 5, 16), ('FV', 1, 'A1', 'x', 'A', NULL, 5, 16), "
+                                           "('NC', 1, 'A1', 'Ñandú', 'A', 0.2, 5, 16)"));
+        OpcionesComision o;
+        o.esquema = esquema(QStringLiteral("Ventas"), 1, 2, {{0, 0, 5000, 2}});
+        o.desde = QDate(2025, 3, 1);
+        o.hasta = QDate(2025, 3, 31);
+        Hoja h;
+        reporte_comision(conexion(), h, o);
+        QCOMPARE(h.numero(2, fila(h, QStringLiteral("FV 1"))), 2 + 0.1);
+        QCOMPARE(h.numero(2, fila(h, QStringLiteral("NC 1"))), -(1.5 + 0.2));
+        conexion().ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'NC'"));
+        try {
+            reporte_comision(conexion(), h, o);
+            QFAIL("sin error");
+        } catch (const ErrorBD& e) {
+            QCOMPARE(e.mensaje(), QStringLiteral("El documento NC 1 no tiene renglones"));
+        }
+    }
+
     // Collections: the summary by amounts adds each payment row's bracket commission; with
     // "Solo Supervisores" the supervisor has one row over all his sellers' payments.
     void comision_de_cobranza() {
