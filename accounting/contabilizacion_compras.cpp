@@ -32,9 +32,10 @@ bool mismo_mes(const QDate& a, const QDate& b) {
     return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
 }
 
+// The tables joined in the order the server joins them (SQLite prepares a join of nested
+// parentheses several times slower).
 const char* kDesdeCompras =
-    " FROM tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov)"
-    " ON c.td_tipo = a.tipo_doc";
+    " FROM tipo_doc c INNER JOIN enccompra a ON c.td_tipo = a.tipo_doc INNER JOIN proveedor b ON a.codprov = b.codprov";
 
 struct ClaseRetencionCompra {
     const char* clase;
@@ -131,10 +132,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, d.imp_id, d.imp_fecha, d.imp_ret, "
                                    "d.imp_base * d.imp_porc / 100 AS monto_ret, b.nombre AS razonsocial"
-                                   " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b"
-                                   " ON a.codprov = b.codprov) ON c.td_tipo = a.tipo_doc)"
-                                   " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov"
-                                   " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
+                                   " FROM imp_mun d INNER JOIN enccompra a ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc"
+                                   " AND a.codprov = d.imp_codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc"
+                                   " INNER JOIN proveedor b ON a.codprov = b.codprov WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
                  {p.desde(), p.hasta().addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {

@@ -669,8 +669,8 @@ Piso piso_modulo(const QString& modulo) {
         p.sello = QStringLiteral("UPDATE encventa SET nro_asi = 'PISO' WHERE tipo_doc = 'FV' AND numero IN ");
     } else {
         const QString documentos =
-            QStringLiteral(" FROM tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov)"
-                           " ON c.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
+            QStringLiteral(" FROM tipo_doc c INNER JOIN enccompra a ON c.td_tipo = a.tipo_doc INNER JOIN proveedor b ON a.codprov = b.codprov"
+                           " WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
                            " AND a.status <> 'ANULADO'");
         const QString campos = QStringLiteral(
             "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi,"
