@@ -32,8 +32,8 @@ bool mismo_mes(const QDate& a, const QDate& b) {
     return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
 }
 
-// The tables joined in the order the server joins them (SQLite prepares a join of nested
-// parentheses several times slower).
+// The tables in the order of the nested join they stand for, without its parentheses: the same
+// rows and plan, where SQLite prepares a join of nested parentheses several times slower.
 const char* kDesdeCompras =
     " FROM tipo_doc c INNER JOIN enccompra a ON c.td_tipo = a.tipo_doc INNER JOIN proveedor b ON a.codprov = b.codprov";
 
