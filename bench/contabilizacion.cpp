@@ -7,9 +7,10 @@
 //   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
 //   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VARIADAS=1 adds odd bank receipts, payments and stock movements (see
-//   preparar_cobros_variados, preparar_pagos_y_movimientos_variados) and, after the posting of the
-//   banks and the stock, a document whose account is missing, with the message that refuses it.
+//   MORVEL_BENCH_VARIADAS=1 adds odd purchases, bank receipts, payments and stock movements (see
+//   preparar_compras_variadas, preparar_cobros_variados, preparar_pagos_y_movimientos_variados)
+//   and, after the posting of the purchases, the banks and the stock, the rows it refuses (a
+//   document whose account is missing, a purchase annulled after it was listed), with their messages.
 //   MORVEL_BENCH_DIARIO=1 (or MORVEL_BENCH_HUELLA=1) prints at the end an md5 of the journal written
 //   and of the stamps and prices of the source rows, to compare the output of two builds; with
 //   MORVEL_BENCH_VOLCADO=DIR it writes their rows too, and the listed rows of each module.
