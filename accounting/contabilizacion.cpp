@@ -194,10 +194,22 @@ void escribir_sellos(Conexion& c) {
     }
 }
 
+// A key text outside ASCII in the derived table of escribir_sellos would be compared with a
+// column of another character set, which MariaDB refuses (and the unit would be written again
+// stamp by stamp): such a stamp is written at once.
+bool valores_ascii(const QVariantList& valores) {
+    for (const QVariant& v : valores) {
+        if (v.typeId() != QMetaType::QString) continue;
+        for (const QChar ch : v.toString())
+            if (ch.unicode() > 0x7f) return false;
+    }
+    return true;
+}
+
 // Whether the stamp waits for escribir_sellos: a main stamp by key of a MariaDB run.
 bool sello_diferible(const Conexion& c, const SelloOrigen& s) {
     return s.principal && s.por_clave && sellos_en_espera(c) && !columnas_clave(s.condicion).isEmpty() &&
-           s.valores.size() == columnas_clave(s.condicion).size();
+           s.valores.size() == columnas_clave(s.condicion).size() && valores_ascii(s.valores);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/ajustes_empresa.h"
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/db/tabla_valores.h"
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
@@ -31,9 +32,10 @@ bool mismo_mes(const QDate& a, const QDate& b) {
     return a.isValid() && b.isValid() && a.year() == b.year() && a.month() == b.month();
 }
 
+// The tables in the order of the nested join they stand for, without its parentheses: the same
+// rows and plan, where SQLite prepares a join of nested parentheses several times slower.
 const char* kDesdeCompras =
-    " FROM tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov)"
-    " ON c.td_tipo = a.tipo_doc";
+    " FROM tipo_doc c INNER JOIN enccompra a ON c.td_tipo = a.tipo_doc INNER JOIN proveedor b ON a.codprov = b.codprov";
 
 struct ClaseRetencionCompra {
     const char* clase;
@@ -130,10 +132,9 @@ std::vector<FilaPendiente> listar_retenciones(Conexion& c, const PeriodoContable
         Recordset rs;
         rs.abrir(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, d.imp_id, d.imp_fecha, d.imp_ret, "
                                    "d.imp_base * d.imp_porc / 100 AS monto_ret, b.nombre AS razonsocial"
-                                   " FROM imp_mun d INNER JOIN (tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b"
-                                   " ON a.codprov = b.codprov) ON c.td_tipo = a.tipo_doc)"
-                                   " ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov"
-                                   " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
+                                   " FROM imp_mun d INNER JOIN enccompra a ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc"
+                                   " AND a.codprov = d.imp_codprov INNER JOIN tipo_doc c ON c.td_tipo = a.tipo_doc"
+                                   " INNER JOIN proveedor b ON a.codprov = b.codprov WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO'"
                                    " AND d.nro_asi IS NULL ORDER BY d.imp_fecha, a.tipo_doc, a.numero, d.imp_id"),
                  {p.desde(), p.hasta().addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
@@ -380,6 +381,7 @@ void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& fil
     l.documentos.clear();
     l.transaccion = c.numero_transaccion();
     l.agrupado = p.agrupado_cuentas;
+    std::vector<QDate> fechas;  // each entry is dated on its document's declaration
     for (const GrupoCompras& grupo : agrupar_documentos(filas)) {
         const QString& tipo = grupo.tipo;
         const QString& codprov = grupo.codprov;
@@ -424,8 +426,13 @@ void leer_lote_compras(Conexion& c, const std::vector<const FilaPendiente*>& fil
                                                x.texto(QStringLiteral("codprov"))));
             if (it != leidos.end()) it->distribuciones[clave_texto(x.texto(QStringLiteral("cod_art")))].push_back(leer_distribucion(x));
         }
-        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) l.documentos.insert(it.key(), it.value());
+        for (auto it = leidos.cbegin(); it != leidos.cend(); ++it) {
+            fechas.push_back(it->d.declaracion);
+            l.documentos.insert(it.key(), it.value());
+        }
     }
+    // the day numbers of the declaration dates, read at once when the first entry is numbered
+    anticipar_fechas_asiento(c, fechas);
 }
 
 std::optional<LecturaCompra> leer_compra(Conexion& c, const QString& tipo, const QString& numero, const QString& codprov,
@@ -588,17 +595,29 @@ struct RetencionLeida {
 struct LoteRetenciones {
     quint64 transaccion = 0;
     QHash<QString, RetencionLeida> retenciones;  // "clase|" + clave_compra
+    QHash<qlonglong, RetencionLeida> municipales;  // by imp_id
 };
 LoteRetenciones& lote_retenciones() {
     static LoteRetenciones l;
     return l;
 }
 
+const char* kCamposMunicipal =
+    "SELECT d.imp_id, b.nombre AS razonsocial, a.status, d.imp_fecha, d.imp_ret, d.imp_base * d.imp_porc / 100 AS monto_ret";
+const char* kDesdeMunicipal =
+    " INNER JOIN imp_mun d ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov";
+RetencionLeida leer_retencion_municipal(const Recordset& rs) {
+    return {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")), fecha_de(rs.campo(QStringLiteral("imp_fecha"))),
+            rs.doble(QStringLiteral("monto_ret")), rs.campo(QStringLiteral("imp_ret"))};
+}
+
 // The withholdings (all three kinds) of the documents of the rows, one read for each type and
-// supplier of the rows. Municipal rows read their own.
+// supplier of the rows, and the municipal ones of the municipal rows, in one read; then the day
+// numbers of the dates their entries take, at once.
 void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>& filas, const PeriodoContable&) {
     LoteRetenciones& l = lote_retenciones();
     l.retenciones.clear();
+    l.municipales.clear();
     l.transaccion = c.numero_transaccion();
     QString campos = QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, b.nombre AS razonsocial, a.status");
     int i = 0;
@@ -629,6 +648,30 @@ void leer_lote_retenciones(Conexion& c, const std::vector<const FilaPendiente*>&
             }
         }
     }
+    QVariantList ids;
+    for (const FilaPendiente* f : filas)
+        if (f->clase == QLatin1String("MUN")) ids << f->clave.value(3);
+    if (!ids.isEmpty()) {
+        leer_por_partes(c, QString::fromLatin1(kCamposMunicipal) + QLatin1String(kDesdeCompras) + QLatin1String(kDesdeMunicipal) +
+                               QStringLiteral(" WHERE d.imp_id IN (%1)"),
+                        {}, ids, [&](const Recordset& rs) {
+                            const qlonglong id = rs.entero_largo(QStringLiteral("imp_id"));
+                            if (!l.municipales.contains(id)) l.municipales.insert(id, leer_retencion_municipal(rs));
+                        });
+    }
+    std::vector<QDate> fechas;  // each entry is dated on its withholding
+    for (const FilaPendiente* f : filas) {
+        if (f->clase == QLatin1String("MUN")) {
+            auto it = l.municipales.constFind(f->clave.value(3).toLongLong());
+            if (it != l.municipales.constEnd()) fechas.push_back(it->fecha);
+            continue;
+        }
+        auto it = l.retenciones.constFind(f->clase + QLatin1Char('|') + clave_compra(f->clave.value(0).toString(),
+                                                                                     f->clave.value(1).toString(),
+                                                                                     f->clave.value(2).toString()));
+        if (it != l.retenciones.constEnd()) fechas.push_back(it->fecha);
+    }
+    anticipar_fechas_asiento(c, fechas);
 }
 
 ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, const PeriodoContable&) {
@@ -641,18 +684,21 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
     SelloOrigen sello;
     RetencionLeida leida;
     if (fila.clase == QLatin1String("MUN")) {
-        Recordset rs;
-        rs.abrir(c, QStringLiteral("SELECT b.nombre AS razonsocial, a.status, d.imp_fecha, d.imp_ret, "
-                                   "d.imp_base * d.imp_porc / 100 AS monto_ret") +
-                        QLatin1String(kDesdeCompras) +
-                        QStringLiteral(" INNER JOIN imp_mun d ON a.tipo_doc = d.imp_td AND a.numero = d.imp_nro_fc"
-                                       " AND a.codprov = d.imp_codprov WHERE d.imp_id = ?"),
-                 {fila.clave.value(3)});
-        if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("La retención municipal de %1 %2 ya no existe").arg(tipo, numero));
-        leida = {rs.texto(QStringLiteral("razonsocial")), rs.texto(QStringLiteral("status")), fecha_de(rs.campo(QStringLiteral("imp_fecha"))),
-                 rs.doble(QStringLiteral("monto_ret")), rs.campo(QStringLiteral("imp_ret"))};
+        const LoteRetenciones& l = lote_retenciones();
+        auto it = lectura_vigente(c, l.transaccion) ? l.municipales.constFind(fila.clave.value(3).toLongLong())
+                                                    : l.municipales.constEnd();
+        if (it != l.municipales.constEnd()) {
+            leida = it.value();
+        } else {
+            Recordset rs;
+            rs.abrir(c, QString::fromLatin1(kCamposMunicipal) + QLatin1String(kDesdeCompras) + QLatin1String(kDesdeMunicipal) +
+                            QStringLiteral(" WHERE d.imp_id = ?"),
+                     {fila.clave.value(3)});
+            if (rs.eof()) throw ErrorContabilizacion(QStringLiteral("La retención municipal de %1 %2 ya no existe").arg(tipo, numero));
+            leida = leer_retencion_municipal(rs);
+        }
         con = concepto(c, leida.concepto, 1);
-        sello = {QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {fila.clave.value(3)}, true};
+        sello = {QStringLiteral("imp_mun"), QStringLiteral("nro_asi"), QStringLiteral("imp_id = ?"), {fila.clave.value(3)}, true, true};
     } else {
         const ClaseRetencionCompra* k = clase_retencion(fila.clase);
         if (!k) throw ErrorContabilizacion(QStringLiteral("Retención desconocida: %1").arg(fila.clase));
@@ -675,7 +721,7 @@ ComprobanteContable armar_retencion(Conexion& c, const FilaPendiente& fila, cons
         }
         con = concepto(c, leida.concepto, k->tipo_concepto);
         sello = {QStringLiteral("enccompra"), QLatin1String(k->sello), QStringLiteral("tipo_doc = ? AND numero = ? AND codprov = ?"),
-                 {tipo, numero, codprov}, true};
+                 {tipo, numero, codprov}, true, true};
     }
     monto = leida.monto;
     fecha = leida.fecha;

@@ -7,9 +7,10 @@
 //   (one company of that size; without arguments one company for each of 200, 500, 2000, 5000 and
 //   20000 sales, with a quarter as many purchases, bank movements and stock movements)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
-//   MORVEL_BENCH_VARIADAS=1 adds odd bank receipts, payments and stock movements (see
-//   preparar_cobros_variados, preparar_pagos_y_movimientos_variados) and, after the posting of the
-//   banks and the stock, a document whose account is missing, with the message that refuses it.
+//   MORVEL_BENCH_VARIADAS=1 adds odd purchases, bank receipts, payments and stock movements (see
+//   preparar_compras_variadas, preparar_cobros_variados, preparar_pagos_y_movimientos_variados)
+//   and, after the posting of the purchases, the banks and the stock, the rows it refuses (a
+//   document whose account is missing, a purchase annulled after it was listed), with their messages.
 //   MORVEL_BENCH_DIARIO=1 (or MORVEL_BENCH_HUELLA=1) prints at the end an md5 of the journal written
 //   and of the stamps and prices of the source rows, to compare the output of two builds; with
 //   MORVEL_BENCH_VOLCADO=DIR it writes their rows too, and the listed rows of each module.
@@ -205,12 +206,143 @@ void preparar_pagos_y_movimientos_variados(Conexion& c, const Medida& m) {
     }
 }
 
+// One odd purchase of preparar_compras_variadas, with one line of article B1 at `precio`.
+struct CompraRara {
+    QString tipo = QStringLiteral("FC");
+    QString numero;
+    QString codprov = QStringLiteral("P1");
+    QDate declaracion;
+    double total = 1160, tiva = 160;
+    QString estado = QStringLiteral("PENDIENTE");
+    double porc_islr = 0, total_islr = 0;
+    QDate fecha_islr;  // the declaration's day when not valid
+    double porc_islr2 = 0, total_islr2 = 0;
+    QDate fecha_islr2;
+    double porc_iva = 0;
+    QDate fecha_iva;
+    int ncre = 0;
+    QVariant nro_asi;
+    double precio = 1000;
+};
+
+void insertar_compra_rara(Conexion& c, const CompraRara& k) {
+    auto dia = [&](const QDate& d) { return d.isValid() ? d : k.declaracion; };
+    c.ejecutar(QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_islr2, fecha_dec_iva, fecha_declaracion, "
+                              "fecha_emision, fecha_vence, total, tiva, tiva_adi, status, ret_islr, porc_ret_islr, total_islr, ret_stndo, "
+                              "fecha_islr, ret_islr2, porc_ret_islr2, total_islr2, ret_stndo2, ret_iva, porc_ret_iva, fecha_iva, ncre, dpro, "
+                              "nro_asi) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, ?, 901, ?, ?, 0, ?, 901, ?, ?, 0, 901, ?, ?, ?, 0, ?)"),
+               {k.tipo, k.numero, k.codprov, dia(k.fecha_islr2), k.declaracion, k.declaracion, k.declaracion, k.declaracion.addDays(30),
+                k.total, k.tiva, k.estado, k.porc_islr, k.total_islr, dia(k.fecha_islr), k.porc_islr2, k.total_islr2, k.porc_iva,
+                dia(k.fecha_iva), k.ncre, k.nro_asi});
+    c.ejecutar(QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, total_aduana, id_obr, "
+                              "dcto) VALUES (?, ?, ?, 'B1', 'Artículo Ñ', 1, ?, 0, 0, 0)"),
+               {k.tipo, k.numero, k.codprov, k.precio});
+}
+
+// Odd purchases (MORVEL_BENCH_VARIADAS=1), after the others' numbers: withholdings of three kinds
+// on three dates, three purchases (one of a supplier of accented code, one numbered in small
+// letters) withheld on one date, an annulled withheld purchase, a credit note withheld on another
+// day, a purchase of the month before whose municipal withholding falls in this month (a row of its
+// own) and one whose two municipal withholdings of its month go with its voucher.
+void preparar_compras_variadas(Conexion& c) {
+    for (const char* k : {"2106", "1107"})
+        c.ejecutar(QStringLiteral("INSERT INTO plan_cuentas (codigo, descripcion, movimiento, edo_resul, bal_gen, haber, "
+                                  "banco_caja, aju_inf, depreciable) VALUES (?, 'Cuenta', -1, 0, -1, 0, 0, 0, 0)"),
+                   {QString::fromLatin1(k)});
+    c.ejecutar(QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_cc_vta, ret_cc_cpra) VALUES (903, 'Patente Ñ', '1105', '2106')"));
+    c.ejecutar(QStringLiteral("INSERT INTO proveedor (codprov, tipo, codigo, nombre) VALUES ('PÁ', 'J', 'Á1', 'Proveedor Ávila')"));
+    c.ejecutar(QStringLiteral("DELETE FROM tipo_doc WHERE td_tipo = 'NX'"));
+    c.ejecutar(QStringLiteral("INSERT INTO tipo_doc (td_tipo, td_desc, td_venta, td_fiscal, td_inventario, td_nc, td_nd, td_automatico, "
+                              "td_pago, td_ne, td_di, td_cc_iva_v, td_cc_iva_c, td_cc_iva_nd) VALUES ('NX', 'Nota de crédito', 0, -1, 0, -1, 0, "
+                              "0, 0, 0, 0, '2102', '1106', '1107')"));
+    CompraRara tres;  // ISLR, ISLR 2 and IVA, each on a day of its own
+    tres.numero = QStringLiteral("X-1");
+    tres.declaracion = kMes.addDays(4);
+    tres.porc_islr = 2;
+    tres.total_islr = 1000;
+    tres.fecha_islr = kMes.addDays(5);
+    tres.porc_islr2 = 3;
+    tres.total_islr2 = 500;
+    tres.fecha_islr2 = kMes.addDays(6);
+    tres.porc_iva = 75;
+    tres.fecha_iva = kMes.addDays(7);
+    insertar_compra_rara(c, tres);
+    for (const auto& [numero, codprov] : {std::pair{"X-2", "P1"}, {"X-3", "PÁ"}, {"x-4", "P1"}, {"X-6", "P1"}}) {
+        CompraRara k;  // withheld on one day (the last one annulled)
+        k.numero = QString::fromUtf8(numero);
+        k.codprov = QString::fromUtf8(codprov);
+        k.declaracion = kMes.addDays(9);
+        k.porc_islr = 2;
+        k.total_islr = 1000;
+        k.fecha_islr = kMes.addDays(11);
+        k.porc_iva = 75;
+        k.fecha_iva = kMes.addDays(11);
+        if (k.numero == QLatin1String("X-6")) k.estado = QStringLiteral("ANULADO");
+        insertar_compra_rara(c, k);
+    }
+    CompraRara nota;  // a credit note, its IVA withheld on another day
+    nota.tipo = QStringLiteral("NX");
+    nota.numero = QStringLiteral("N-1");
+    nota.declaracion = kMes.addDays(12);
+    nota.total = -116;
+    nota.tiva = -16;
+    nota.precio = -100;
+    nota.ncre = 1;
+    nota.porc_iva = 75;
+    nota.fecha_iva = kMes.addDays(13);
+    insertar_compra_rara(c, nota);
+    CompraRara anterior;  // posted in the month before, withheld in this one
+    anterior.numero = QStringLiteral("X-7");
+    anterior.declaracion = kMes.addDays(-10);
+    anterior.nro_asi = QStringLiteral("A-0");
+    insertar_compra_rara(c, anterior);
+    CompraRara municipal;  // two municipal withholdings of its own month
+    municipal.numero = QStringLiteral("X-8");
+    municipal.declaracion = kMes.addDays(14);
+    municipal.total = 116;
+    municipal.tiva = 16;
+    municipal.precio = 100;
+    insertar_compra_rara(c, municipal);
+    const QString mun = QStringLiteral("INSERT INTO imp_mun (imp_id, imp_td, imp_nro_fc, imp_codprov, imp_ret, imp_porc, imp_stndo, "
+                                       "imp_nro_comp, imp_fecha, imp_base) VALUES (?, 'FC', ?, 'P1', 903, ?, ?, '', ?, 1000)");
+    c.ejecutar(mun, {901, QStringLiteral("X-7"), 1.5, 0.0, kMes.addDays(3)});
+    c.ejecutar(mun, {902, QStringLiteral("X-8"), 1.0, 2.0, kMes.addDays(14)});
+    c.ejecutar(mun, {903, QStringLiteral("X-8"), 1.0, 2.0, kMes.addDays(15)});
+}
+
 // MORVEL_BENCH_VARIADAS=1, after the module's posting: a document whose account is missing, alone
 // in the list, refused with its message; then removed.
 void imprimir_rechazos(Conexion& c, const char* be, const QString& modulo) {
     const PeriodoContable p{kMes.month(), kMes.year(), false};
-    std::vector<std::pair<QStringList, QStringList>> casos;  // (rows written, rows removed after)
-    if (modulo == QLatin1String("Bancos Egresos") || modulo == QLatin1String("Bancos Ingresos")) {
+    struct Caso {
+        QStringList escribir;     // rows written before the listing
+        QStringList quitar;       // rows removed after the posting
+        QStringList tras_listar;  // statements run between the listing and the posting
+    };
+    std::vector<Caso> casos;
+    if (modulo == QLatin1String("Compras")) {
+        // A withholding whose concept's account is missing (its document posted before), and a
+        // withheld purchase annulled after it was listed.
+        const QString compra = QStringLiteral("INSERT INTO enccompra (tipo_doc, numero, codprov, fecha_islr2, fecha_dec_iva, fecha_declaracion, "
+                                              "fecha_emision, fecha_vence, total, tiva, tiva_adi, status, ret_islr, porc_ret_islr, total_islr, "
+                                              "ret_stndo, fecha_islr, porc_ret_islr2, total_islr2, ret_stndo2, ret_iva, porc_ret_iva, fecha_iva, "
+                                              "ncre, dpro, nro_asi) VALUES ('FC', '%1', 'P1', '2024-03-08', '2024-03-08', '2024-03-08', "
+                                              "'2024-03-08', '2024-04-08', 1160, 160, 0, 'PENDIENTE', %2, 2, 1000, 0, '2024-03-09', 0, 0, 0, "
+                                              "901, %3, '2024-03-09', 0, 0, %4)");
+        const QString lineas = QStringLiteral("INSERT INTO rencompra (tipo_doc, numero, codprov, codart, desc_art, cantidad, precio, "
+                                              "total_aduana, id_obr, dcto) VALUES ('FC', '%1', 'P1', 'B1', 'Artículo', 1, 1000, 0, 0, 0)");
+        const QString borrar = QStringLiteral("DELETE FROM %1 WHERE tipo_doc = 'FC' AND numero = '%2' AND codprov = 'P1'");
+        casos.push_back({{QStringLiteral("INSERT INTO ret_islr (ret_id, ret_descripcion, ret_cc_vta, ret_cc_cpra) VALUES "
+                                         "(904, 'Sin cuenta Ñ', '1104', '9997')"),
+                          compra.arg(QStringLiteral("R-1"), QStringLiteral("904"), QStringLiteral("0"), QStringLiteral("'A-0'")),
+                          lineas.arg(QStringLiteral("R-1"))},
+                         {borrar.arg(QStringLiteral("rencompra"), QStringLiteral("R-1")), borrar.arg(QStringLiteral("enccompra"), QStringLiteral("R-1")),
+                          QStringLiteral("DELETE FROM ret_islr WHERE ret_id = 904")}});
+        casos.push_back({{compra.arg(QStringLiteral("R-2"), QStringLiteral("901"), QStringLiteral("75"), QStringLiteral("NULL")),
+                          lineas.arg(QStringLiteral("R-2"))},
+                         {borrar.arg(QStringLiteral("rencompra"), QStringLiteral("R-2")), borrar.arg(QStringLiteral("enccompra"), QStringLiteral("R-2"))},
+                         {QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE numero = 'R-2'")}});
+    } else if (modulo == QLatin1String("Bancos Egresos") || modulo == QLatin1String("Bancos Ingresos")) {
         const bool ingreso = modulo.endsWith(QLatin1String("Ingresos"));
         const QString enc = ingreso ? QStringLiteral("enc_cxc") : QStringLiteral("enc_cxp");
         const QString ren = ingreso ? QStringLiteral("ren_cxc") : QStringLiteral("ren_cxp");
@@ -242,10 +374,11 @@ void imprimir_rechazos(Conexion& c, const char* be, const QString& modulo) {
                           cab.arg(1), lin.arg(1).arg(QStringLiteral("SX"))},
                          quitar + QStringList{QStringLiteral("DELETE FROM articulos WHERE codigo = 'SX'")}});
     }
-    for (const auto& [escribir, quitar] : casos) {
+    for (const auto& [escribir, quitar, tras_listar] : casos) {
         for (const QString& sql : escribir) c.ejecutar(sql);
         QStringList avisos;
         const std::vector<FilaPendiente> filas = listar_pendientes(c, modulo, p, avisos);
+        for (const QString& sql : tras_listar) c.ejecutar(sql);
         const ResultadoContabilizacion r = contabilizar_filas(c, modulo, filas, p);
         std::printf("%-8s rechazo %s: %zu filas, %lld asientos", be, qPrintable(modulo), filas.size(), qlonglong(r.numeros.size()));
         for (const FalloContable& f : r.fallos)
@@ -404,6 +537,7 @@ void preparar(Conexion& c, const Medida& m) {
             for (int a = 0; a < 10; ++a) ren.agregar({num, QStringLiteral("B%1").arg(a), QStringLiteral("Articulo %1").arg(a)});
         }
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) preparar_compras_variadas(c);
     preparar_bancos_almacenes(c, m);
     t.confirmar();
 }
@@ -418,6 +552,7 @@ int contar(Conexion& c, const QString& sql) {
 // The raw SQL of what a module's listing and posting need.
 struct Piso {
     QStringList lista;     // the listing's reads
+    std::vector<std::pair<QString, QVariantList>> lista_valores;  // and those of values of its own
     QStringList lecturas;  // the posting's reads
     QString sello;         // UPDATE ... WHERE <key> IN, followed by the keys
 };
@@ -535,8 +670,8 @@ Piso piso_modulo(const QString& modulo) {
         p.sello = QStringLiteral("UPDATE encventa SET nro_asi = 'PISO' WHERE tipo_doc = 'FV' AND numero IN ");
     } else {
         const QString documentos =
-            QStringLiteral(" FROM tipo_doc c INNER JOIN (enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov)"
-                           " ON c.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
+            QStringLiteral(" FROM tipo_doc c INNER JOIN enccompra a ON c.td_tipo = a.tipo_doc INNER JOIN proveedor b ON a.codprov = b.codprov"
+                           " WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?"
                            " AND a.status <> 'ANULADO'");
         const QString campos = QStringLiteral(
             "SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, a.fecha_emision, a.fecha_vence, a.total, a.tiva, a.tiva_adi,"
@@ -558,6 +693,13 @@ Piso piso_modulo(const QString& modulo) {
                                       " FROM enccompra a INNER JOIN proveedor b ON a.codprov = b.codprov"
                                       " WHERE a.%1 >= ? AND a.%1 < ? AND a.%1 <> a.fecha_declaracion")
                            .arg(QLatin1String(fecha));
+        // The municipal withholdings of the month, and the withholding concepts.
+        p.lista << QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_declaracion, d.imp_id, d.imp_fecha, d.imp_ret,"
+                                  " d.imp_base * d.imp_porc / 100, b.nombre FROM imp_mun d INNER JOIN enccompra a ON a.tipo_doc = d.imp_td"
+                                  " AND a.numero = d.imp_nro_fc AND a.codprov = d.imp_codprov INNER JOIN proveedor b ON a.codprov = b.codprov"
+                                  " WHERE d.imp_fecha >= ? AND d.imp_fecha < ? AND a.status <> 'ANULADO' AND d.nro_asi IS NULL");
+        p.lista_valores.push_back({QStringLiteral("SELECT 1, ret_id, ret_cc_cpra, ret_descripcion FROM ret_islr"
+                                                  " UNION ALL SELECT 0, ret_id, ret_cc_cpra, ret_descripcion FROM ret_iva"), {}});
         p.lecturas << campos + documentos
                    << QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, ar.cc_compra, MAX(r.cc_art), r.desc_art, r.id_cc, r.id_obr,"
                                      " r.codart, SUM(ROUND(r.precio * r.cantidad, 3)), SUM(r.total_aduana)"
@@ -574,6 +716,7 @@ Piso piso_modulo(const QString& modulo) {
 double piso_lista(Conexion& c, const Piso& p) {
     return banco::medir_ms([&] {
         for (const QString& sql : p.lista) banco::leer_filas_valores(c, sql, mes());
+        for (const auto& [sql, valores] : p.lista_valores) banco::leer_filas_valores(c, sql, valores);
     });
 }
 
@@ -649,9 +792,39 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
             s << avisos.join(QLatin1Char('\n')) << '\n';
         }
     }
-    const Piso piso = piso_modulo(modulo);
+    Piso piso = piso_modulo(modulo);
+    const Piso sin_retenciones = piso;
+    if (modulo == QLatin1String("Compras")) {
+        // The journal lines of the listed withholdings' documents on their concepts' accounts,
+        // all the references of an account to one statement (the references are the listed rows':
+        // none of them is in the journal yet).
+        QStringList claves;  // class|account in the order first met
+        QHash<QString, QStringList> referencias;
+        for (const FilaPendiente& f : filas) {
+            if (!f.retencion() || f.columna(6).isEmpty()) continue;
+            const QString k = f.clase + QLatin1Char('|') + f.columna(6);
+            if (!referencias.contains(k)) claves << k;
+            referencias[k] << f.columna(0) + QLatin1Char(' ') + f.columna(1);
+        }
+        for (const QString& k : claves) {
+            QVariantList v{k.section(QLatin1Char('|'), 1)};
+            for (const QString& r : referencias[k]) v << r;
+            piso.lista_valores.push_back({QStringLiteral("SELECT DISTINCT das_documento, das_codprov FROM ren_asiento WHERE das_cc_asi = ?"
+                                                         " AND das_documento IN (%1)")
+                                              .arg(QStringList(int(v.size() - 1), QStringLiteral("?")).join(QLatin1Char(','))),
+                                          v});
+        }
+    }
     banco::imprimir(be, "  SQL directo de las mismas filas", piso_lista(c, piso));
-    if (modulo == QLatin1String("Almacenes")) {
+    if (modulo == QLatin1String("Compras")) {
+        // the floor before it read neither the municipal withholdings, nor the journal lines of the
+        // withholdings, nor the concepts
+        Piso anterior = sin_retenciones;
+        anterior.lista.removeLast();
+        anterior.lista_valores.clear();
+        banco::imprimir(be, "  old floor: without municipal withholdings, journal checks and concepts (not the floor)",
+                        piso_lista(c, anterior));
+    } else if (modulo == QLatin1String("Almacenes")) {
         // the floor before it read the movements in the listing's order and with their client
         Piso anterior = piso;
         anterior.lista[0] = QStringLiteral("SELECT a.mi_tipo_mov, a.mi_id, a.mi_fecha, a.mi_cod_alm, a.nro_asi, a.mi_devolucion, a.mi_comentario,"
@@ -684,8 +857,10 @@ void medir_modulo(Conexion& c, const char* be, const QString& modulo) {
     const int lineas = contar(c, QStringLiteral("SELECT COUNT(*) FROM ren_asiento")) - lineas_antes;
     QVariantList claves;
     for (const FilaPendiente& f : filas) claves << f.columna(bancos ? 11 : 1);  // each row stamps its document or movement
-    banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
-                    piso_contabilizacion(c, piso, asientos, lineas, claves));
+    banco::imprimir_sentencias(c, be, [&] {
+        banco::imprimir(be, qPrintable(QStringLiteral("  SQL directo: %1 asientos, %2 líneas, %3 sellos").arg(asientos).arg(lineas).arg(claves.size())),
+                        piso_contabilizacion(c, piso, asientos, lineas, claves));
+    });
     if (modulo == QLatin1String("Almacenes") || bancos) {
         // the floor before it read, after the posting, the month's rows still unposted: almost none
         Piso anterior = modulo == QLatin1String("Almacenes") ? piso_almacenes(true) : piso_bancos(!modulo.endsWith(QLatin1String("Egresos")), true);
@@ -770,6 +945,9 @@ void imprimir_diario(Conexion& c, const char* be, const Medida& m) {
                             "SELECT mid_id, mid_precio, mid_precio_prom FROM det_mov_inv ORDER BY mid_id",
                             "SELECT tipo_doc, numero, nro_asi FROM encventa ORDER BY tipo_doc, numero",
                             "SELECT tipo_doc, numero, codprov, nro_asi FROM enccompra ORDER BY tipo_doc, numero, codprov",
+                            "SELECT tipo_doc, numero, codprov, nro_asi_islr, nro_asi_islr2, nro_asi_iva FROM enccompra"
+                            " ORDER BY tipo_doc, numero, codprov",
+                            "SELECT imp_id, nro_asi FROM imp_mun ORDER BY imp_id",
                             // The same journal without its numbers (MariaDB lists the receipts of
                             // one day in any order, which numbers them differently from run to run):
                             // the entries' numbers, and each source row's entry lines.

@@ -101,6 +101,7 @@ void renglon_venta(const QString& tipo, int numero, const char* art, const char*
 
 struct Compra {
     QString numero = QStringLiteral("A-1");
+    QString codprov = QStringLiteral("P1");
     QDate fecha = QDate(2024, 3, 10);
     double total = 0;
     double tiva = 0;
@@ -113,7 +114,7 @@ struct Compra {
 
 void compra(const Compra& k) {
     insertar_fila(QStringLiteral("enccompra"),
-                  {{"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero}, {"codprov", QStringLiteral("P1")},
+                  {{"tipo_doc", QStringLiteral("FC")}, {"numero", k.numero}, {"codprov", k.codprov},
                    {"fecha_islr2", k.fecha}, {"fecha_dec_iva", k.fecha}, {"fecha_declaracion", k.fecha}, {"fecha_emision", k.fecha},
                    {"fecha_vence", k.fecha.addDays(30)}, {"total", k.total}, {"tiva", k.tiva}, {"tiva_adi", 0},
                    {"status", QStringLiteral("PENDIENTE")}, {"ret_islr", 901}, {"porc_ret_islr", k.porc_ret_islr},
@@ -418,6 +419,126 @@ private slots:
         QCOMPARE(filas, (QStringList{QStringLiteral("*RET IVA* C-20 ") + doce, QStringLiteral("*RET IVA* C-21 ") + doce,
                                      QStringLiteral("*RET MUNICIPAL* C-21 ") + diez}));
         QCOMPARE(avisos, QStringList{QStringLiteral("El documento FC C-21 tiene ISLR sin concepto de retención")});
+    }
+
+    // A month of purchase withholdings in one run: several dates, one date of several (after
+    // another module's entry of that day), a supplier of accented code, a municipal withholding of
+    // its own row, an annulled document left out, and one withholding posted meanwhile by another
+    // workstation, passed over. Each voucher takes its date's next number and stamps its column.
+    void retenciones_de_compras_de_varias_fechas_en_un_lote() {
+        const QDate d2(2024, 4, 2), d3(2024, 4, 3), d5(2024, 4, 5);
+        insertar_fila(QStringLiteral("enc_asiento"), {{"as_id", 40}, {"as_numero", QStringLiteral("20240403-0004")},
+                                                      {"as_fecha", d3}, {"as_descripcion", QStringLiteral("Otro")},
+                                                      {"as_modulo", QStringLiteral("Bancos")}, {"as_cierre", 0}, {"as_dia_asi", 4}});
+        insertar_proveedor(QStringLiteral("PÑ"), QStringLiteral("J"), QStringLiteral("Ñ1"), QStringLiteral("Proveedor Ñandú"));
+        struct Caso {
+            const char* numero;
+            const char* codprov;
+            QDate islr, iva;
+            bool anulado;
+        };
+        for (const Caso& x : {Caso{"C-30", "P1", d3, d2, false}, Caso{"C-31", "PÑ", d3, d3, false}, Caso{"C-32", "P1", {}, d5, false},
+                              Caso{"C-33", "P1", {}, d2, true}}) {
+            Compra k;
+            k.numero = QString::fromLatin1(x.numero);
+            k.codprov = QString::fromUtf8(x.codprov);
+            k.total = 116;
+            k.tiva = 16;
+            k.porc_ret_iva = 75;
+            k.fecha_iva = x.iva;
+            if (x.islr.isValid()) {
+                k.porc_ret_islr = 2;
+                k.total_islr = 500;
+                k.fecha_islr = x.islr;
+            }
+            compra(k);
+            if (x.anulado) sql(QStringLiteral("UPDATE enccompra SET status = 'ANULADO' WHERE numero = ?"), {k.numero});
+        }
+        sql(QStringLiteral("UPDATE enccompra SET nro_asi = 'A-0'"));
+        insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FC")}, {"imp_nro_fc", QStringLiteral("C-30")},
+                                                  {"imp_codprov", QStringLiteral("P1")}, {"imp_ret", 903}, {"imp_porc", 1}, {"imp_stndo", 0},
+                                                  {"imp_fecha", QDate(2024, 4, 4)}, {"imp_base", 1000}});
+        const auto lista = listar(QStringLiteral("Compras"), 4);
+        QStringList filas;
+        for (const FilaPendiente& f : lista) filas << f.columna(4) + QLatin1Char(' ') + f.columna(1) + QLatin1Char(' ') + f.columna(3);
+        QCOMPARE(filas, (QStringList{QStringLiteral("*RET ISLR* C-30 03/04/2024"), QStringLiteral("*RET ISLR* C-31 03/04/2024"),
+                                     QStringLiteral("*RET IVA* C-30 02/04/2024"), QStringLiteral("*RET IVA* C-31 03/04/2024"),
+                                     QStringLiteral("*RET IVA* C-32 05/04/2024"), QStringLiteral("*RET MUNICIPAL* C-30 04/04/2024")}));
+        const PeriodoContable p{4, 2024, false};
+        Conexion otra;
+        if (conexion().es_mysql()) otra.abrir_mysql(conexion().parametros_mysql());
+        else otra.abrir_sqlite(conexion().base_datos());
+        const ResultadoContabilizacion b = contabilizar_filas(otra, QStringLiteral("Compras"), {lista[0]}, p);
+        otra.cerrar();
+        QCOMPARE(b.numeros, QStringList{QStringLiteral("20240403-0005")});
+
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Compras"), lista, p);
+        QVERIFY2(r.ok(), r.ok() ? "" : qPrintable(r.fallos[0].mensaje));
+        QCOMPARE(r.ya_contabilizados, 1);
+        QCOMPARE(r.numeros, (QStringList{QStringLiteral("20240403-0006"), QStringLiteral("20240402-0001"), QStringLiteral("20240403-0007"),
+                                         QStringLiteral("20240405-0001"), QStringLiteral("20240404-0001")}));
+        QStringList sellos;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT numero, nro_asi_islr, nro_asi_iva FROM enccompra ORDER BY numero"));
+        for (; !rs.eof(); rs.siguiente())
+            sellos << rs.texto(QStringLiteral("numero")) + QLatin1Char(' ') + rs.texto(QStringLiteral("nro_asi_islr")) + QLatin1Char(' ') +
+                          rs.texto(QStringLiteral("nro_asi_iva"));
+        QCOMPARE(sellos, (QStringList{QStringLiteral("C-30 20240403-0005 20240402-0001"), QStringLiteral("C-31 20240403-0006 20240403-0007"),
+                                      QStringLiteral("C-32  20240405-0001"), QStringLiteral("C-33  ")}));
+        QCOMPARE(texto(QStringLiteral("SELECT nro_asi FROM imp_mun")), QStringLiteral("20240404-0001"));
+        comparar_lineas(r.numeros[0], {QStringLiteral("2101 10.00/0.00"), QStringLiteral("2105 0.00/10.00")});
+        comparar_lineas(r.numeros[2], {QStringLiteral("2101 12.00/0.00"), QStringLiteral("2104 0.00/12.00")});
+        comparar_lineas(r.numeros[4], {QStringLiteral("2101 10.00/0.00"), QStringLiteral("2106 0.00/10.00")});
+        QCOMPARE(texto(QStringLiteral("SELECT das_codprov FROM ren_asiento r INNER JOIN enc_asiento e ON e.as_id = r.das_id "
+                                      "WHERE e.as_numero = '20240403-0006' AND r.das_cc_asi = '2105'")),
+                 QStringLiteral("PÑ"));
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 7);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM ren_asiento")), 12);
+        QVERIFY(listar(QStringLiteral("Compras"), 4).empty());
+    }
+
+    // A withholding listed and then annulled, or whose municipal row is gone, is refused with its
+    // message when posted: nothing is written nor stamped.
+    void retencion_de_compra_anulada_o_borrada_tras_la_lista_data() {
+        QTest::addColumn<bool>("municipal");
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("anulada") << false << QStringLiteral("UPDATE enccompra SET status = 'ANULADO'")
+                                 << QStringLiteral("El documento FC C-40 está anulado");
+        QTest::newRow("municipal anulada") << true << QStringLiteral("UPDATE enccompra SET status = 'ANULADO'")
+                                           << QStringLiteral("El documento FC C-40 está anulado");
+        QTest::newRow("municipal borrada") << true << QStringLiteral("DELETE FROM imp_mun")
+                                           << QStringLiteral("La retención municipal de FC C-40 ya no existe");
+    }
+    void retencion_de_compra_anulada_o_borrada_tras_la_lista() {
+        QFETCH(bool, municipal);
+        QFETCH(QString, cambio);
+        QFETCH(QString, mensaje);
+        Compra k;
+        k.numero = QStringLiteral("C-40");
+        k.total = 116;
+        k.tiva = 16;
+        if (!municipal) {
+            k.porc_ret_iva = 75;
+            k.fecha_iva = QDate(2024, 4, 2);
+        }
+        compra(k);
+        sql(QStringLiteral("UPDATE enccompra SET nro_asi = 'A-0'"));
+        if (municipal)
+            insertar_fila(QStringLiteral("imp_mun"), {{"imp_td", QStringLiteral("FC")}, {"imp_nro_fc", k.numero},
+                                                      {"imp_codprov", QStringLiteral("P1")}, {"imp_ret", 903}, {"imp_porc", 1},
+                                                      {"imp_stndo", 0}, {"imp_fecha", QDate(2024, 4, 4)},
+                                                      {"imp_base", 1000}});
+        const auto lista = listar(QStringLiteral("Compras"), 4);
+        QCOMPARE(lista.size(), std::size_t(1));
+        sql(cambio);
+        const ResultadoContabilizacion r = contabilizar_filas(conexion(), QStringLiteral("Compras"), lista, PeriodoContable{4, 2024, false});
+        QCOMPARE(r.fallos.size(), std::size_t(1));
+        QCOMPARE(r.fallos[0].mensaje, mensaje);
+        QCOMPARE(r.numeros.size(), 0);
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM enc_asiento")), 0);
+        QVERIFY(valor(QStringLiteral("SELECT nro_asi_iva FROM enccompra")).isNull());
+        QCOMPARE(contar(QStringLiteral("SELECT COUNT(*) FROM imp_mun WHERE nro_asi IS NOT NULL")), 0);
     }
 
     // A withholding made on the document's own day goes with the document's voucher and is no row
