@@ -2,7 +2,8 @@
 // 5,000 notes of 10 lines, the stock posting of 1,000 of them (beside the raw floor of the reads
 // and writes its stored result needs) and the list again, and the
 // internal request list (per request, with the statuses stored back, and per line) over 2,000
-// requests of 3 lines, a third of them served.
+// requests of 3 lines, a third of them served (beside the floor of the reads and of the statuses'
+// write, and the former floor of the reads alone).
 //   bench_notas_recepcion [notes] [posted] [requests]   (default 5000 1000 2000; also measured at ten times fewer)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 // The list's sums read the lines through rencompra's key `enccomprarencompra` (tipo_doc,
@@ -13,6 +14,7 @@
 #include "banco.h"
 #include "empresa_compras.h"
 #include "suelo_registro_compras.h"
+#include "core/db/columnas.h"
 #include "core/db/recordset.h"
 #include "core/entorno.h"
 #include "core/permisos.h"
@@ -26,6 +28,8 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 using namespace morvel;
 using banco::codigo_articulo;
@@ -99,13 +103,29 @@ void suelo_notas(Conexion& c, const QDate& desde, const QDate& hasta) {
                                         "WHERE e.mi_tipo_doc = 'NR'"));
 }
 
-// The raw floor of the request list: the period's requests with their lines and what served them.
-void suelo_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta) {
+// The raw floor of the request list: the period's requests with their lines and what served them;
+// with `estados`, the statuses that the served quantities change written back too (every request
+// served here is served in part: "EN PROCESO"), as many requests to a statement as the list writes.
+void suelo_solicitudes(Conexion& c, const QDate& desde, const QDate& hasta, bool estados = false) {
     banco::leer_filas(c, QStringLiteral("SELECT s.ens_id, s.ens_fecha, s.ens_trab, s.ens_dpto, s.ens_comen, r.res_art, r.res_desart, "
                                         "r.res_cantidad FROM enc_solicitud s INNER JOIN ren_solicitud r ON r.res_id = s.ens_id "
                                         "WHERE s.ens_fecha >= ? AND s.ens_fecha < ?"),
                       {desde, hasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT mid_sol, mid_cod_art, mid_cantidad FROM det_mov_inv WHERE mid_sol IS NOT NULL"));
+    QList<int> servidas;
+    {
+        Recordset rs;
+        rs.abrir(c, QStringLiteral("SELECT mid_sol, mid_cod_art, mid_cantidad FROM det_mov_inv WHERE mid_sol IS NOT NULL"));
+        for (; !rs.eof(); rs.siguiente())
+            if (const int n = rs.campo(0).toInt(); estados && n > 0) servidas << n;
+    }
+    std::sort(servidas.begin(), servidas.end());
+    servidas.erase(std::unique(servidas.begin(), servidas.end()), servidas.end());
+    for (qsizetype desde_fila = 0; desde_fila < servidas.size(); desde_fila += 500) {
+        const QList<int> bloque = servidas.mid(desde_fila, 500);
+        c.ejecutar(QStringLiteral("UPDATE enc_solicitud SET ens_status = 'EN PROCESO' WHERE ens_id IN (") +
+                       QStringList(bloque.size(), QStringLiteral("?")).join(u',') + u')',
+                   QVariantList(bloque.cbegin(), bloque.cend()));
+    }
 }
 
 void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int pedidas) {
@@ -143,9 +163,23 @@ void medir(Conexion& c, const char* nombre, int cantidad, int registrar, int ped
     s.desde = QDate(2025, 3, 1);
     s.hasta = QDate(2025, 3, 31);
     size_t filas = 0;
+    // The description of the request header's text columns, which the statuses stored back are
+    // checked against, is read once per connection (core/db/columnas): a session pays it at its
+    // first save of a request or its first list, timed here apart.
+    banco::imprimir(nombre, "descripción de columnas (una vez por conexión)",
+                    banco::medir_ms([&] { limite_columna(c, QStringLiteral("enc_solicitud"), QStringLiteral("x")); }));
+    // the floor with the statuses' write, on the statuses as they are before the list, undone
+    const double suelo_estados = banco::medir_ms([&] {
+        Transaccion t(c);
+        suelo_solicitudes(c, s.desde, s.hasta, true);
+    });
+    const long long antes = banco::sentencias(c);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes (estados guardados)").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, true).size(); }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
+    if (antes >= 0) std::printf("%-8s   %lld sentencias\n", nombre, banco::sentencias(c) - antes - 1);
+    banco::imprimir_suelo(nombre, suelo_estados);
+    banco::imprimir(nombre, "  sin escribir los estados (suelo anterior, no el suelo)",
+                    banco::medir_ms([&] { suelo_solicitudes(c, s.desde, s.hasta); }));
     std::printf("%-8s %zu solicitudes listadas\n", nombre, filas);
     banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 solicitudes por renglón").arg(pedidas)),
                     banco::medir_ms([&] { filas = listar_solicitudes(s, false).size(); }));

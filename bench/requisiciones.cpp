@@ -4,7 +4,13 @@
 // fewer, each beside the raw SQL of the rows it reads.
 //   bench_requisiciones [request lines] [articles] [supplier requisitions]   (default 5000 1000 1000)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
+//   MORVEL_BENCH_VOLCADO=FOLDER writes the articles the analysis offers and the rows the requisition
+//   wrote, to compare two builds.
+//   MORVEL_BENCH_VARIADAS=1 adds odd requests: empty descriptions, accented and mixed-case codes,
+//   fractional quantities, annulled and closed requests, a request of a worker not on file, one
+//   already in a requisition, an unconfirmed dispatch and one beyond the quantity requested.
 #include "banco.h"
+#include "volcado.h"
 #include "core/db/conexion.h"
 #include "core/entorno.h"
 #include "core/hoja/hoja.h"
@@ -19,6 +25,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QTextStream>
 
 using namespace morvel;
 
@@ -32,7 +39,79 @@ public:
     Respuesta pregunta(const QString&, const QString&, bool, bool) override { return Respuesta::Si; }
 };
 
+// The median of five runs.
+double mediana_ms(const std::function<void()>& f) {
+    std::vector<double> t;
+    for (int k = 0; k < 5; ++k) t.push_back(banco::medir_ms(f));
+    std::nth_element(t.begin(), t.begin() + 2, t.end());
+    return t[2];
+}
+
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
+
+// Odd requests after the others (requests from `solicitud` + 1, movements from `mov` + 1).
+void variadas(Conexion& c, int solicitud, int mov) {
+    for (const QStringList& a : QList<QStringList>{{QStringLiteral("ÁRT-ñ"), QString("")},
+                                                   {QStringLiteral("Mixto"), QStringLiteral("Ñandú mixto")},
+                                                   {QStringLiteral("SIN-STOCK"), QStringLiteral("Sin existencia")}})
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id, cod_alm) "
+                                  "VALUES (?, ?, 'Inventario', 10, 'A', ?, 1)"),
+                   {a[0], a[1], 900000 + solicitud++});
+    // requests: status, worker, requisition mark
+    struct Pedido {
+        const char* status;
+        int trabajador, req;
+    };
+    const Pedido pedidos[] = {{"PENDIENTE", 1, 0}, {"EN PROCESO", 1, 0}, {"ANULADO", 1, 0}, {"CERRADO", 1, 0},
+                              {"PENDIENTE", 77, 0}, {"PENDIENTE", 1, 3}, {"PROCESADO", 1, 0}};
+    const int primera = solicitud + 1;
+    for (const Pedido& p : pedidos)
+        c.ejecutar(QStringLiteral("INSERT INTO enc_solicitud (ens_id, ens_fecha, ens_trab, ens_dpto, ens_comen, ens_user, ens_req, "
+                                  "ens_status) VALUES (?, ?, ?, 0, '', 'U', ?, ?)"),
+                   {++solicitud, kDia, p.trabajador, p.req, QLatin1String(p.status)});
+    // lines: request (from the first odd one), code as typed, description, quantity
+    struct Linea {
+        int solicitud;
+        QString art, descripcion;
+        double cantidad;
+    };
+    const QList<Linea> lineas{
+        {0, QStringLiteral("ÁRT-ñ"), QString(""), 2.5},        {0, QStringLiteral("ÁRt-ñ"), QStringLiteral("otra letra"), 1.25},
+        {0, QStringLiteral("mixto"), QString(""), 3},          {0, QStringLiteral("MIXTO"), QStringLiteral("Ñandú"), 0.33},
+        {1, QStringLiteral("Mixto"), QStringLiteral("x"), 7},  {1, QStringLiteral("SIN-STOCK"), QString(""), 0.1},
+        {1, QStringLiteral("ART00000"), QStringLiteral("x"), 4.75}, {2, QStringLiteral("SIN-STOCK"), QStringLiteral("x"), 50},
+        {3, QStringLiteral("SIN-STOCK"), QStringLiteral("x"), 60},  {4, QStringLiteral("SIN-STOCK"), QStringLiteral("x"), 70},
+        {5, QStringLiteral("SIN-STOCK"), QStringLiteral("x"), 80},  {6, QStringLiteral("ÁRT-ñ"), QStringLiteral("x"), 9},
+        {0, QStringLiteral("ART00001"), QStringLiteral("x"), 2},    {1, QStringLiteral("art00001"), QStringLiteral("x"), 2},
+    };
+    for (const Linea& l : lineas)
+        c.ejecutar(QStringLiteral("INSERT INTO ren_solicitud (res_id, res_art, res_desart, res_uni, res_cantidad, res_despacho, "
+                                  "res_id_obr) VALUES (?, ?, ?, 0, ?, 0, 0)"),
+                   {primera + l.solicitud, l.art, l.descripcion, l.cantidad});
+    // stock of the odd articles, and dispatches: confirmed under another spelling of the code, one
+    // unconfirmed, one beyond what was requested, one of an annulled request
+    struct Movimiento {
+        int tipo, confirmado;
+        QString art;
+        double cantidad;
+        QVariant solicitud;
+    };
+    const QList<Movimiento> movimientos{
+        {1, -1, QStringLiteral("ÁRT-ñ"), 1.5, 0},        {1, -1, QStringLiteral("Mixto"), 0.5, 0},
+        {-1, -1, QStringLiteral("ÁrT-ñ"), 0.75, primera},         {-1, 0, QStringLiteral("MIXTO"), 1, primera},
+        {-1, -1, QStringLiteral("mixto"), 20, primera + 1},       {-1, -1, QStringLiteral("SIN-STOCK"), 5, primera + 2},
+        {-1, -1, QStringLiteral("ART00000"), 0.25, primera + 1},
+    };
+    for (const Movimiento& m : movimientos) {
+        ++mov;
+        c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) "
+                                  "VALUES (?, 1, ?, ?, ?)"),
+                   {mov, m.tipo, kDia.addDays(-3), m.confirmado});
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                  "mid_id_ubicacion, mid_sol) VALUES (?, 1, ?, ?, ?, 1, ?)"),
+                   {mov, m.tipo, m.art, m.cantidad, m.solicitud});
+    }
+}
 
 void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
     crear_estructura_empresa(c);
@@ -105,6 +184,7 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
                        {numero, art, r % 2 ? 4 : 2, kDia});
         }
     }
+    if (qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1")) variadas(c, solicitudes + requisiciones, mov);
     t.confirmar();
     banco::refrescar_estadisticas(c, {"ren_solicitud", "enc_solicitud", "det_mov_inv", "enc_mov_inv", "rencompra", "enccompra"});
 }
@@ -138,10 +218,23 @@ void suelo_lista(Conexion& c) {
 void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
     preparar(c, lineas, articulos, requisiciones);
     std::vector<ArticuloAnalisis> a;
-    banco::imprimir(backend, qPrintable(QStringLiteral("análisis de %1 líneas de solicitudes").arg(lineas)),
-                    banco::medir_ms([&] { a = analizar_articulos_solicitados(kDia); }));
-    banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_analisis(c); }));
+    const auto analisis = [&] { a = analizar_articulos_solicitados(kDia); };
+    // The first analysis is the first read of these tables on the connection: timed apart, then
+    // the median of the ones that follow (as the window runs it again when its date changes).
+    banco::imprimir(backend, "primer análisis en la conexión (una vez)", banco::medir_ms(analisis));
+    banco::imprimir(backend, qPrintable(QStringLiteral("análisis de %1 líneas de solicitudes").arg(lineas)), mediana_ms(analisis));
+    banco::imprimir_suelo(backend, mediana_ms([&] { suelo_analisis(c); }));
+    banco::imprimir_sentencias(c, backend, analisis);
     std::printf("%-8s   %d artículos ofrecidos\n", backend, int(a.size()));
+    {
+        QFile volcado;
+        if (banco::abrir_volcado(volcado, QStringLiteral("%1_%2_analisis").arg(QLatin1String(backend)).arg(lineas))) {
+            QTextStream s(&volcado);
+            for (const ArticuloAnalisis& x : a)
+                s << x.codigo << '|' << x.descripcion << '|' << banco::bits_doble(x.solicitado) << '|' << banco::bits_doble(x.existencia)
+                  << '|' << banco::bits_doble(x.saldo) << '\n';
+        }
+    }
     std::vector<LineaNuevaRequisicion> lineas_req;
     for (const ArticuloAnalisis& x : a) lineas_req.push_back({x.codigo, x.saldo});
     // its floor: the requisition's lines written with batched INSERTs and the open request lines
@@ -163,6 +256,27 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
     banco::imprimir(backend, "generar la requisición",
                     banco::medir_ms([&] { generar_requisicion(lineas_req, 1, QStringLiteral("banco"), kDia); }));
     banco::imprimir_suelo(backend, suelo_req);
+    {
+        QFile volcado;
+        if (banco::abrir_volcado(volcado, QStringLiteral("%1_%2_requisicion").arg(QLatin1String(backend)).arg(lineas))) {
+            QTextStream s(&volcado);
+            for (const char* sql : {"SELECT req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, req_user, req_status "
+                                    "FROM requisicion ORDER BY req_id, req_art",
+                                    "SELECT id_renglon, res_id, res_art, res_cantidad, res_req FROM ren_solicitud ORDER BY id_renglon"}) {
+                Recordset rs;
+                rs.abrir(c, QLatin1String(sql));
+                for (; !rs.eof(); rs.siguiente()) {
+                    for (int i = 0; i < rs.cantidad_campos(); ++i) {
+                        const QVariant v = rs.campo(i);
+                        s << (v.isNull() ? QStringLiteral("<null>")
+                                         : v.typeId() == QMetaType::Double ? banco::bits_doble(v.toDouble()) : v.toString())
+                          << '|';
+                    }
+                    s << '\n';
+                }
+            }
+        }
+    }
     if (!qEnvironmentVariableIsEmpty("MORVEL_BENCH_HUELLA")) {
         QCryptographicHash h(QCryptographicHash::Md5);
         for (const ArticuloAnalisis& x : a)

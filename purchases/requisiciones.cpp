@@ -165,7 +165,11 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
     if (pendientes.empty()) return r;
     FiltroExistencias f;
     f.fecha = fecha;
-    for (const Pendiente& p : pendientes) f.articulos << p.articulo;
+    // The stock of the pending articles, or of every article when they are a good part of the
+    // articles on file: one grouped read of all of them then costs less than looking each up (the
+    // same figures, found by code as the database compares codes).
+    if (qsizetype(pendientes.size()) * 4 < consultar_entero(QStringLiteral("SELECT COUNT(*) FROM articulos")))
+        for (const Pendiente& p : pendientes) f.articulos << p.articulo;
     const ExistenciasFecha existencias = existencias_a_fecha(f);
     for (const Pendiente& p : pendientes) {
         const double stock = existencias.existencia(p.articulo);

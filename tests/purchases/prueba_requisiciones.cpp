@@ -169,6 +169,47 @@ private slots:
         QCOMPARE(filas, (QStringList{"A1|12.5|3.5|9", "B1|4|3|1"}));
     }
 
+    // The stock is read for every article while the pending ones are a good part of the articles on
+    // file, and for the pending ones alone once many articles are on file: both give the same
+    // articles and figures, on codes in other letters and accents, codes not on file, fractional
+    // quantities, an unconfirmed exit and one after the date.
+    void existencia_de_todos_o_de_los_pendientes() {
+        Conexion& c = conexion();
+        int id = 50;
+        for (const char* codigo : {"Ñu-1", "ZZ9"})
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, ?, 'Inventario', 0, 'A', ?)"),
+                       {QString::fromUtf8(codigo), QStringLiteral("Ñandú ") + QString::fromUtf8(codigo), id++});
+        linea(1, QStringLiteral("a1"), 0.25), linea(2, QStringLiteral("Ñu-1"), 7.5), linea(2, QStringLiteral("zz9"), 3.3);
+        linea(1, QStringLiteral("ÑU-1"), 1.1);
+        const QDate antes = kDiaCompra.addDays(-4);
+        movimiento(11, d_.almacen, d_.ubicacion, 1, QStringLiteral("ñU-1"), 2.75, 0, antes);
+        movimiento(12, d_.almacen, d_.ubicacion, -1, QStringLiteral("Ñu-1"), 0.5, 2, antes);
+        movimiento(13, d_.almacen, d_.ubicacion, 1, QStringLiteral("zz9"), 1.2, 0, antes);
+        movimiento(14, d_.almacen, d_.ubicacion, 1, QStringLiteral("a1"), 0.5, 0, antes);
+        movimiento(15, d_.almacen, d_.ubicacion, -1, QStringLiteral("A1"), 1, 0, kDiaCompra.addDays(1));
+        movimiento(16, d_.almacen, d_.ubicacion, -1, QStringLiteral("ZZ9"), 1, 0, antes);
+        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = 16"));
+        const auto analisis = [] {
+            QStringList r;
+            for (const ArticuloAnalisis& x : analizar_articulos_solicitados(kDiaCompra))
+                r << QStringLiteral("%1|%2|%3|%4|%5").arg(x.codigo, x.descripcion, QString::number(x.solicitado, 'g', 17),
+                                                         QString::number(x.existencia, 'g', 17), QString::number(x.saldo, 'g', 17));
+            return r;
+        };
+        const QStringList de_todos = analisis();
+        // (SQLite folds ASCII letters alone: the entry under "ñU-1" is another article's there)
+        const QStringList esperado =
+            c.es_sqlite() ? QStringList{"A1|Artículo A1|12.25|6.5|5.75", "zz9|Artículo zz9|3.2999999999999998|1.2|2.0999999999999996",
+                                        "Ñu-1|Artículo Ñu-1|8.0999999999999996|-0.5|8.5999999999999996"}
+                          : QStringList{"A1|Artículo A1|12.25|6.5|5.75", "ÑU-1|Artículo ÑU-1|8.0999999999999996|2.25|5.8499999999999996",
+                                        "zz9|Artículo zz9|3.2999999999999998|1.2|2.0999999999999996"};
+        QCOMPARE(de_todos, esperado);
+        for (int i = 0; i < 40; ++i)
+            c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, 'x', 'Inventario', 0, 'A', ?)"),
+                       {QStringLiteral("X%1").arg(i), 100 + i});
+        QCOMPARE(analisis(), de_todos);
+    }
+
     // The form: "Analizar" lists the article ticked, "Procesar" asks the requester and the comment
     // and generates; leaving "Requisición" without confirming creates nothing.
     void formulario_articulos_requisicion() {
