@@ -5,9 +5,11 @@
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
+//   MORVEL_BENCH_VARIADAS=1 adds odd sales (see agregar_ventas_variadas), to compare two builds' sheets.
 #include "banco.h"
 #include "volcado.h"
 #include "suelos_ventas.h"
+#include "ventas_variadas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -118,6 +120,7 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
     r.vaciar();
     k.vaciar();
     p.vaciar();
+    if (banco::ventas_variadas()) banco::agregar_ventas_variadas(c, d.facturas + 1000, QDate(2025, 6, 2));
     t.confirmar();
 }
 
@@ -253,8 +256,14 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.hasta = kFin;
         banco::imprimir(nombre, p.nombre, banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
         volcar(h, p.volcado);
-        // the summaries write no client; the detail does, the listing its other texts too
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, p.presentacion == 2 ? 2 : p.resumido ? 0 : 1); }));
+        // the summaries write no client; the detail does, the listing its other texts too; the
+        // report reads every value of the lines it selects, and so does the floor (a server's
+        // driver makes a row's values only when they are read): the former floor, which read
+        // none, beside
+        const int textos = p.presentacion == 2 ? 2 : p.resumido ? 0 : 1;
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+        banco::imprimir(nombre, "    suelo anterior: las filas sin leer sus valores",
+                        banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos); }));
     }
     // sales by zone: summarised and detailed by zone, summarised by article
     struct Zona {
