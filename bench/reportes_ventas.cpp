@@ -127,17 +127,28 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
 // The raw floors: the rows each report needs, read as bare SELECTs.
 
 // The sales summary: the documents of the period with their type, those whose withholdings are
-// dated in it, and the collections of the documents issued in it.
-void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta) {
+// dated in it, and the collections of the documents issued in it; with `valores` every value of
+// each row read, as the sums need them (a server's driver makes them only when read); without it
+// the former floor.
+void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
+    const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
     const QVariantList v{desde, hasta.addDays(1)};
     const QString docs = QStringLiteral("SELECT e.tipo_doc, t.td_desc, t.td_nc, t.td_pago, t.td_fiscal, e.subtotal, e.texcenta, e.tiva, e.total, "
                                         "e.porc_ret_iva, e.total_islr, e.total_islr2, e.fecha_emision, e.fecha_vence, e.status "
                                         "FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.%1 >= ? AND e.%1 < ?");
-    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) banco::leer_filas(c, docs.arg(QLatin1String(fecha)), v);
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
-                                        "AND e.fecha_emision < ?"),
-                      v);
+    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) leer(c, docs.arg(QLatin1String(fecha)), v);
+    // (with the document's status and type, which say whether its collections count; the former
+    // floor read neither)
+    if (valores)
+        leer(c, QStringLiteral("SELECT e.tipo_doc, e.status, t.td_pago, t.td_fiscal, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r "
+                               "JOIN enc_cxc m ON m.id_mov = r.id_mov JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                               "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+             v);
+    else
+        leer(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                               "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
+                               "AND e.fecha_emision < ?"),
+             v);
 }
 
 // The raw floor of the yearly sales by article: the year's fiscal lines summed by article, month
@@ -217,11 +228,16 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     r.hasta = kFin;
     banco::imprimir(nombre, "resumen de ventas del año", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_anio");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+    const auto suelos_resumen = [&] {
+        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+        banco::imprimir(nombre, "    suelo anterior: sin leer los valores ni el estado de los cobrados",
+                        banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta, false); }));
+    };
+    suelos_resumen();
     r.desde = r.hasta = QDate(2025, 6, 2);
     banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_dia");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+    suelos_resumen();
     OpcionesAnuales a;
     a.anio = 2025;
     banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
