@@ -6,6 +6,7 @@
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
 //   MORVEL_BENCH_VARIADAS=1 adds odd sales (see agregar_ventas_variadas), to compare two builds' sheets.
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure (the load is timed once).
 #include "banco.h"
 #include "volcado.h"
 #include "suelos_ventas.h"
@@ -226,24 +227,24 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     FiltrosResumenVentas r;
     r.desde = kInicio;
     r.hasta = kFin;
-    banco::imprimir(nombre, "resumen de ventas del año", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    banco::imprimir(nombre, "resumen de ventas del año", banco::medir_mediana_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_anio");
     const auto suelos_resumen = [&] {
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
         banco::imprimir(nombre, "    suelo anterior: sin leer los valores ni el estado de los cobrados",
-                        banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta, false); }));
+                        banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta, false); }));
     };
     suelos_resumen();
     r.desde = r.hasta = QDate(2025, 6, 2);
-    banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_mediana_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_dia");
     suelos_resumen();
     OpcionesAnuales a;
     a.anio = 2025;
-    banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
+    banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_mediana_ms([&] { generar_reporte_anual(c, h, a); }));
     volcar(h, "anual");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_anual(c, kInicio, kFin); }));
-    banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_ms([&] {
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_anual(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_mediana_ms([&] {
                         banco::suelo_lineas_venta(c, kInicio, kFin, 0);
                         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
                     }));
@@ -252,9 +253,9 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     s.semanas = contar_semanas_mes(s.desde);
     s.solo_mes = true;
     s.iva = s.retenciones = true;
-    banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_ms([&] { generar_ventas_semanales(c, h, s); }));
+    banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_mediana_ms([&] { generar_ventas_semanales(c, h, s); }));
     volcar(h, "semanas");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
     // sales by article in its four presentations, over the year
     struct Presentacion {
         const char* nombre;
@@ -270,16 +271,16 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         FiltrosArticulosPeriodo f = filtros_ventas_por_articulo(p.presentacion, p.resumido, false, 0);
         f.desde = kInicio;
         f.hasta = kFin;
-        banco::imprimir(nombre, p.nombre, banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+        banco::imprimir(nombre, p.nombre, banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
         volcar(h, p.volcado);
         // the summaries write no client; the detail does, the listing its other texts too; the
         // report reads every value of the lines it selects, and so does the floor (a server's
         // driver makes a row's values only when they are read): the former floor, which read
         // none, beside
         const int textos = p.presentacion == 2 ? 2 : p.resumido ? 0 : 1;
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
         banco::imprimir(nombre, "    suelo anterior: las filas sin leer sus valores",
-                        banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos); }));
+                        banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos); }));
     }
     // sales by zone: summarised and detailed by zone, summarised by article
     struct Zona {
@@ -297,14 +298,14 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.hasta = kFin;
         f.vista = z.vista;
         f.resumido = z.resumido;
-        banco::imprimir(nombre, z.nombre, banco::medir_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
+        banco::imprimir(nombre, z.nombre, banco::medir_mediana_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
         volcar(h, z.volcado);
         if (z.resumido) {
-            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin); }));
         } else {
-            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas_detallado(c, kInicio, kFin); }));
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_zonas_detallado(c, kInicio, kFin); }));
             banco::imprimir(nombre, "    suelo anterior: las líneas sin su orden ni las sumas de cada fila",
-                            banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+                            banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin); }));
         }
     }
 }
