@@ -5,10 +5,12 @@
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
+//   MORVEL_BENCH_VARIADAS=1 adds odd sales (see agregar_ventas_variadas), to compare two builds' sheets.
 //   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure.
 #include "banco.h"
 #include "volcado.h"
 #include "suelos_ventas.h"
+#include "ventas_variadas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -94,6 +96,7 @@ void cargar(Conexion& c, int facturas, int articulos, int clientes, int vendedor
     r.vaciar();
     k.vaciar();
     p.vaciar();
+    if (banco::ventas_variadas()) banco::agregar_ventas_variadas(c, facturas + 1000, QDate(2025, 6, 2));
     t.confirmar();
 }
 
@@ -128,9 +131,10 @@ void suelo_clientes(Conexion& c, const QDate& desde, const QDate& hasta, bool or
 
 // The raw floor of the articles grouped in detail: the lines of the period (annulled ones too,
 // which the report reads to leave out) with their header, article, type and client, in the
-// report's order: by group, article, date and number, and the groups' descriptions.
-void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
+// report's order: by group, article, date and number, and the groups' descriptions; with `valores`
+// every value of each line read, as the report reads them.
+void suelo_agrupado(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
+    (valores ? banco::leer_filas_valores : banco::leer_filas)(c, QStringLiteral("SELECT r.codart, a.descripcion, a.gruart, r.desc_art, e.tipo_doc, e.numero, e.num_fact, e.fecha_emision, "
                                         "e.status, e.dolar, r.precio, r.cantidad, r.porc_iva, t.td_nc, t.td_ne, t.td_fiscal, c.razonsocial, c.tipo, "
                                         "c.codigo FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                         "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
@@ -164,23 +168,30 @@ void medir(Conexion& c, const char* nombre, int facturas, int articulos, int cli
     FiltrosArticulosPeriodo f;
     f.desde = kInicio;
     f.hasta = kFin;
+    // the report reads every value of the lines it selects: so do their floors (a server's driver
+    // makes a row's values only when they are read); the former floors, which read none, beside
+    const char* sin_valores = "    suelo anterior: las filas sin leer sus valores";
     banco::imprimir(nombre, "artículos resumido", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.resumido%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0, true); }));
+    banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 0); }));
     f.resumido = false;
     banco::imprimir(nombre, "artículos con sus documentos", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.documentos%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1, true); }));
+    banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::GrupoArticulo;
     banco::imprimir(nombre, "artículos agrupados detallado", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.agrupado%2").arg(QLatin1String(nombre)).arg(facturas));
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_agrupado(c, kInicio, kFin); }));
+    banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { suelo_agrupado(c, kInicio, kFin, false); }));
     banco::imprimir(nombre, "    suelo anterior: las líneas sin el orden de los grupos",
                     banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 1); }));
     f.grupo = GrupoArticulos::ListadoGeneral;
     banco::imprimir(nombre, "listado general", banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
     banco::volcar_hoja(h, QStringLiteral("%1.general%2").arg(QLatin1String(nombre)).arg(facturas));
-    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2, true); }));
+    banco::imprimir(nombre, sin_valores, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, 2); }));
     FiltrosVentasClientes v;
     v.desde = kInicio;
     v.hasta = kFin;

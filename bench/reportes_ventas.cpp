@@ -5,9 +5,12 @@
 //   Each figure is printed beside its raw SQL floor, at the size asked and at ten times fewer rows.
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 //   MORVEL_BENCH_VOLCADO=FOLDER writes every cell of each sheet to FOLDER/BACKEND.REPORTSIZE.txt.
+//   MORVEL_BENCH_VARIADAS=1 adds odd sales (see agregar_ventas_variadas), to compare two builds' sheets.
+//   MORVEL_BENCH_REPETIR=N prints the median of N runs of each figure (the load is timed once).
 #include "banco.h"
 #include "volcado.h"
 #include "suelos_ventas.h"
+#include "ventas_variadas.h"
 #include "core/db/unidad_trabajo.h"
 #include "core/hoja/hoja.h"
 #include "core/sesion.h"
@@ -118,23 +121,35 @@ void cargar_ventas(Conexion& c, const DatosVentas& d) {
     r.vaciar();
     k.vaciar();
     p.vaciar();
+    if (banco::ventas_variadas()) banco::agregar_ventas_variadas(c, d.facturas + 1000, QDate(2025, 6, 2));
     t.confirmar();
 }
 
 // The raw floors: the rows each report needs, read as bare SELECTs.
 
 // The sales summary: the documents of the period with their type, those whose withholdings are
-// dated in it, and the collections of the documents issued in it.
-void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta) {
+// dated in it, and the collections of the documents issued in it; with `valores` every value of
+// each row read, as the sums need them (a server's driver makes them only when read); without it
+// the former floor.
+void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool valores = true) {
+    const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
     const QVariantList v{desde, hasta.addDays(1)};
     const QString docs = QStringLiteral("SELECT e.tipo_doc, t.td_desc, t.td_nc, t.td_pago, t.td_fiscal, e.subtotal, e.texcenta, e.tiva, e.total, "
                                         "e.porc_ret_iva, e.total_islr, e.total_islr2, e.fecha_emision, e.fecha_vence, e.status "
                                         "FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.%1 >= ? AND e.%1 < ?");
-    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) banco::leer_filas(c, docs.arg(QLatin1String(fecha)), v);
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                                        "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
-                                        "AND e.fecha_emision < ?"),
-                      v);
+    for (const char* fecha : {"fecha_emision", "fecha_iva", "fecha_islr"}) leer(c, docs.arg(QLatin1String(fecha)), v);
+    // (with the document's status and type, which say whether its collections count; the former
+    // floor read neither)
+    if (valores)
+        leer(c, QStringLiteral("SELECT e.tipo_doc, e.status, t.td_pago, t.td_fiscal, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r "
+                               "JOIN enc_cxc m ON m.id_mov = r.id_mov JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                               "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE e.fecha_emision >= ? AND e.fecha_emision < ?"),
+             v);
+    else
+        leer(c, QStringLiteral("SELECT e.tipo_doc, m.tipo_mov, r.monto, r.preferencial FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                               "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.fecha_emision >= ? "
+                               "AND e.fecha_emision < ?"),
+             v);
 }
 
 // The raw floor of the yearly sales by article: the year's fiscal lines summed by article, month
@@ -212,19 +227,24 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     FiltrosResumenVentas r;
     r.desde = kInicio;
     r.hasta = kFin;
-    banco::imprimir(nombre, "resumen de ventas del año", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    banco::imprimir(nombre, "resumen de ventas del año", banco::medir_mediana_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_anio");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+    const auto suelos_resumen = [&] {
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+        banco::imprimir(nombre, "    suelo anterior: sin leer los valores ni el estado de los cobrados",
+                        banco::medir_mediana_ms([&] { suelo_resumen(c, r.desde, r.hasta, false); }));
+    };
+    suelos_resumen();
     r.desde = r.hasta = QDate(2025, 6, 2);
-    banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_ms([&] { generar_resumen_ventas(c, h, r); }));
+    banco::imprimir(nombre, "resumen de ventas de un día", banco::medir_mediana_ms([&] { generar_resumen_ventas(c, h, r); }));
     volcar(h, "resumen_dia");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_resumen(c, r.desde, r.hasta); }));
+    suelos_resumen();
     OpcionesAnuales a;
     a.anio = 2025;
-    banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_ms([&] { generar_reporte_anual(c, h, a); }));
+    banco::imprimir(nombre, "ventas anuales por artículo y mes", banco::medir_mediana_ms([&] { generar_reporte_anual(c, h, a); }));
     volcar(h, "anual");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_anual(c, kInicio, kFin); }));
-    banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_ms([&] {
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_anual(c, kInicio, kFin); }));
+    banco::imprimir(nombre, "    suelo anterior: las líneas sin agrupar", banco::medir_mediana_ms([&] {
                         banco::suelo_lineas_venta(c, kInicio, kFin, 0);
                         banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion FROM articulos"));
                     }));
@@ -233,9 +253,9 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
     s.semanas = contar_semanas_mes(s.desde);
     s.solo_mes = true;
     s.iva = s.retenciones = true;
-    banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_ms([&] { generar_ventas_semanales(c, h, s); }));
+    banco::imprimir(nombre, "ventas semanales por vendedor", banco::medir_mediana_ms([&] { generar_ventas_semanales(c, h, s); }));
     volcar(h, "semanas");
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
+    banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_semanas(c, s.desde, QDate(2025, 3, 31)); }));
     // sales by article in its four presentations, over the year
     struct Presentacion {
         const char* nombre;
@@ -251,10 +271,16 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         FiltrosArticulosPeriodo f = filtros_ventas_por_articulo(p.presentacion, p.resumido, false, 0);
         f.desde = kInicio;
         f.hasta = kFin;
-        banco::imprimir(nombre, p.nombre, banco::medir_ms([&] { generar_reporte_articulos(c, h, f); }));
+        banco::imprimir(nombre, p.nombre, banco::medir_mediana_ms([&] { generar_reporte_articulos(c, h, f); }));
         volcar(h, p.volcado);
-        // the summaries write no client; the detail does, the listing its other texts too
-        banco::imprimir_suelo(nombre, banco::medir_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, p.presentacion == 2 ? 2 : p.resumido ? 0 : 1); }));
+        // the summaries write no client; the detail does, the listing its other texts too; the
+        // report reads every value of the lines it selects, and so does the floor (a server's
+        // driver makes a row's values only when they are read): the former floor, which read
+        // none, beside
+        const int textos = p.presentacion == 2 ? 2 : p.resumido ? 0 : 1;
+        banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos, true); }));
+        banco::imprimir(nombre, "    suelo anterior: las filas sin leer sus valores",
+                        banco::medir_mediana_ms([&] { banco::suelo_lineas_venta(c, kInicio, kFin, textos); }));
     }
     // sales by zone: summarised and detailed by zone, summarised by article
     struct Zona {
@@ -272,14 +298,14 @@ void medir(Conexion& c, const char* nombre, const DatosVentas& d) {
         f.hasta = kFin;
         f.vista = z.vista;
         f.resumido = z.resumido;
-        banco::imprimir(nombre, z.nombre, banco::medir_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
+        banco::imprimir(nombre, z.nombre, banco::medir_mediana_ms([&] { generar_reporte_zonas(c, h, f, QString::fromUtf8(z.texto)); }));
         volcar(h, z.volcado);
         if (z.resumido) {
-            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin); }));
         } else {
-            banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_zonas_detallado(c, kInicio, kFin); }));
+            banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_zonas_detallado(c, kInicio, kFin); }));
             banco::imprimir(nombre, "    suelo anterior: las líneas sin su orden ni las sumas de cada fila",
-                            banco::medir_ms([&] { suelo_zonas(c, kInicio, kFin); }));
+                            banco::medir_mediana_ms([&] { suelo_zonas(c, kInicio, kFin); }));
         }
     }
 }

@@ -13,6 +13,9 @@
 #include <QHash>
 #include <QPalette>
 
+#include <array>
+#include <vector>
+
 namespace morvel {
 
 namespace {
@@ -63,9 +66,16 @@ double retencion(Conexion& c, const FiltrosResumenVentas& f, const QString& tipo
     return rs.eof() ? 0 : rs.doble(QStringLiteral("r"));
 }
 
+// A document type as the database compares it: without case, on MariaDB without trailing blanks
+// (the key under which the grouped reads keep each type's rows, looked up by the type's text).
+QString clave_tipo(QString tipo, bool sqlite) {
+    if (!sqlite)
+        while (tipo.endsWith(QLatin1Char(' '))) tipo.chop(1);
+    return tipo.toUpper();
+}
+
 // The withholdings of every type of the summary, whole and for cash and credit documents, in one
-// grouped read per date column (the types as the database compares them: without case, on
-// MariaDB without trailing blanks).
+// grouped read per date column.
 class Retenciones {
 public:
     Retenciones(Conexion& c, const FiltrosResumenVentas& f, const QString& monto, const QString& fecha) : sqlite_(c.es_sqlite()) {
@@ -94,11 +104,7 @@ private:
     struct Sumas {
         double todos = 0, contado = 0, credito = 0;
     };
-    QString clave(QString tipo) const {
-        if (!sqlite_)
-            while (tipo.endsWith(QLatin1Char(' '))) tipo.chop(1);
-        return tipo.toUpper();
-    }
+    QString clave(const QString& tipo) const { return clave_tipo(tipo, sqlite_); }
     bool sqlite_;
     QHash<QString, Sumas> sumas_;
 };
@@ -106,14 +112,89 @@ private:
 const QString kMontoRetIva = QStringLiteral("COALESCE(e.tiva, 0) * COALESCE(e.porc_ret_iva, 0) / 100");
 const QString kMontoRetIslr = QStringLiteral("(COALESCE(e.total_islr, 0) + COALESCE(e.total_islr2, 0))");
 
-const QString kSumas = QStringLiteral("SUM(%1) AS stotal, SUM(%2) AS siva, SUM(%3) AS gtotal");
-
-QString sumas() {
+// The signed subtotal, IVA and total summed (as stotal, siva and gtotal); with `si`, of the
+// documents that meet that condition only, each sum named with `sufijo` after it.
+QString sumas(const QString& si = {}, const QString& sufijo = {}) {
     const QString nc = QStringLiteral("t.td_nc");
-    return kSumas.arg(cifra_con_signo_sql(QStringLiteral("(COALESCE(e.subtotal, 0) + COALESCE(e.texcenta, 0))"), nc),
-                      cifra_con_signo_sql(QStringLiteral("COALESCE(e.tiva, 0)"), nc),
-                      cifra_con_signo_sql(QStringLiteral("COALESCE(e.total, 0)"), nc));
+    const auto suma = [&](const QString& cifra, const char* nombre) {
+        const QString x = cifra_con_signo_sql(cifra, nc);
+        return (si.isEmpty() ? QStringLiteral("SUM(%1)").arg(x) : QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(si, x)) +
+               QStringLiteral(" AS ") + QLatin1String(nombre) + sufijo;
+    };
+    return QStringList{suma(QStringLiteral("(COALESCE(e.subtotal, 0) + COALESCE(e.texcenta, 0))"), "stotal"),
+                       suma(QStringLiteral("COALESCE(e.tiva, 0)"), "siva"), suma(QStringLiteral("COALESCE(e.total, 0)"), "gtotal")}
+        .join(QStringLiteral(", "));
 }
+
+// The cash rows (documents due on their date of issue) and the credit rows (due on another date)
+// of every type of the summary, in one grouped read: the documents counted and their sums.
+class VentasPorModo {
+public:
+    struct Fila {
+        qint64 documentos = 0;
+        double stotal = 0, siva = 0, gtotal = 0;
+    };
+    VentasPorModo(Conexion& c, const FiltrosResumenVentas& f) : sqlite_(c.es_sqlite()) {
+        const Condicion q = universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+        QString sql = QStringLiteral("SELECT t.td_tipo AS td_tipo");
+        for (int m = 0; m < 2; ++m) {
+            const QString si = m == 0 ? QStringLiteral("e.fecha_emision = e.fecha_vence") : QStringLiteral("e.fecha_emision <> e.fecha_vence");
+            const QString sufijo = QString::number(m);
+            sql += QStringLiteral(", SUM(CASE WHEN %1 THEN 1 ELSE 0 END) AS n%2, ").arg(si, sufijo) + sumas(si, sufijo);
+        }
+        Recordset rs;
+        rs.abrir(c, sql + q.sql + QStringLiteral(" GROUP BY t.td_tipo"), q.valores);
+        for (; !rs.eof(); rs.siguiente()) {
+            std::array<Fila, 2>& filas = filas_[clave_tipo(rs.texto(QStringLiteral("td_tipo")), sqlite_)];
+            for (int m = 0; m < 2; ++m) {
+                const QString sufijo = QString::number(m);
+                filas[size_t(m)] = {rs.entero(QStringLiteral("n") + sufijo), rs.doble(QStringLiteral("stotal") + sufijo),
+                                    rs.doble(QStringLiteral("siva") + sufijo), rs.doble(QStringLiteral("gtotal") + sufijo)};
+            }
+        }
+    }
+    // the cash (`contado`) or the credit row of `tipo` (none counted when it has no documents)
+    Fila de(const QString& tipo, bool contado) const {
+        const auto i = filas_.constFind(clave_tipo(tipo, sqlite_));
+        return i == filas_.cend() ? Fila{} : (*i)[contado ? 0 : 1];
+    }
+
+private:
+    bool sqlite_;
+    QHash<QString, std::array<Fila, 2>> filas_;
+};
+
+// The collections on the documents of every type of the summary issued in the period, whenever
+// paid, summed by kind of movement in one grouped read: each type's kinds in their order.
+class CobrosPorTipo {
+public:
+    struct Fila {
+        QString movimiento;
+        double total = 0, preferencial = 0, preferencial_positivo = 0;
+    };
+    CobrosPorTipo(Conexion& c, const FiltrosResumenVentas& f) : sqlite_(c.es_sqlite()) {
+        const Condicion k = universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+        Recordset rs;
+        rs.abrir(c,
+                 QStringLiteral("SELECT t.td_tipo AS td_tipo, m.tipo_mov AS tipo_mov, SUM(r.monto) AS total, SUM(r.preferencial) AS spre, "
+                                "SUM(CASE WHEN r.preferencial > 0 THEN r.preferencial ELSE 0 END) AS trefe "
+                                "FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
+                                "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                                "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
+                     k.sql.mid(k.sql.indexOf(QStringLiteral("WHERE ")) + 6) +
+                     QStringLiteral(" GROUP BY t.td_tipo, m.tipo_mov ORDER BY t.td_tipo, m.tipo_mov"),
+                 k.valores);
+        for (; !rs.eof(); rs.siguiente())
+            filas_[clave_tipo(rs.texto(QStringLiteral("td_tipo")), sqlite_)].push_back(
+                {rs.texto(QStringLiteral("tipo_mov")).trimmed(), rs.doble(QStringLiteral("total")), rs.doble(QStringLiteral("spre")),
+                 rs.doble(QStringLiteral("trefe"))});
+    }
+    std::vector<Fila> de(const QString& tipo) const { return filas_.value(clave_tipo(tipo, sqlite_)); }
+
+private:
+    bool sqlite_;
+    QHash<QString, std::vector<Fila>> filas_;
+};
 
 class Escritor {
 public:
@@ -206,6 +287,10 @@ TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosR
                 q.valores);
     const Retenciones ret_iva(c, f, kMontoRetIva, QStringLiteral("fecha_iva"));
     const Retenciones ret_islr(c, f, kMontoRetIslr, QStringLiteral("fecha_islr"));
+    // the rows of each type read for every type at once: a read per type would go through the
+    // type's documents of every date where the database has no figures of its tables to choose by
+    const VentasPorModo por_modo(c, f);
+    const CobrosPorTipo cobros(c, f);
     for (; !tipos.eof(); tipos.siguiente()) {
         const QString tipo = tipos.texto(QStringLiteral("td_tipo")).trimmed();
         const QString desc = tipos.texto(QStringLiteral("td_desc")).trimmed();
@@ -219,39 +304,20 @@ TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosR
         w.vacias(2);
         // the cash and the credit rows
         for (const bool contado : {true, false}) {
-            const Condicion p = universo(f, QStringLiteral("fecha_emision"), tipo);
-            Recordset rs;
-            rs.abrir(c,
-                     QStringLiteral("SELECT COUNT(*) AS n, ") + sumas() + p.sql +
-                         (contado ? QStringLiteral(" AND e.fecha_emision = e.fecha_vence") : QStringLiteral(" AND e.fecha_emision <> e.fecha_vence")),
-                     p.valores);
-            if (rs.eof() || rs.entero(QStringLiteral("n")) == 0) continue;
+            const VentasPorModo::Fila v = por_modo.de(tipo, contado);
+            if (v.documentos == 0) continue;
             const ModoRetencion m = contado ? ModoRetencion::Contado : ModoRetencion::Credito;
             w.montos((contado ? QStringLiteral("Total de Ventas a Contado ") : QStringLiteral("Total de Ventas a Crédito ")) + periodo,
-                     rs.doble(QStringLiteral("stotal")), rs.doble(QStringLiteral("siva")), rs.doble(QStringLiteral("gtotal")),
-                     ret_iva.de(tipo, m), ret_islr.de(tipo, m), 0, false);
+                     v.stotal, v.siva, v.gtotal, ret_iva.de(tipo, m), ret_islr.de(tipo, m), 0, false);
         }
         w.vacias(1);
         w.titulo_seccion(QStringLiteral("Resumen de Cobros ") + tipo + QLatin1Char(' ') + desc,
                          {QString(), QString(), QString(), QString(), QString(), QStringLiteral("Total")});
         // collections on the documents of the type issued in the period, whenever paid
-        Condicion k = universo(f, QStringLiteral("fecha_emision"), tipo);
-        Recordset rs;
-        rs.abrir(c,
-                 QStringLiteral("SELECT m.tipo_mov AS tipo_mov, SUM(r.monto) AS total, SUM(r.preferencial) AS spre, "
-                                "SUM(CASE WHEN r.preferencial > 0 THEN r.preferencial ELSE 0 END) AS trefe "
-                                "FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                                "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
-                     k.sql.mid(k.sql.indexOf(QStringLiteral("WHERE ")) + 6) + QStringLiteral(" GROUP BY m.tipo_mov ORDER BY m.tipo_mov"),
-                 k.valores);
-        for (; !rs.eof(); rs.siguiente()) {
-            const QString mov = rs.texto(QStringLiteral("tipo_mov")).trimmed();
-            const double total = rs.doble(QStringLiteral("total"));
-            t.cobrado += total;
-            const double spre = rs.doble(QStringLiteral("spre"));
-            w.montos(QStringLiteral("Total de Cobros ") + mov + QLatin1Char(' ') + periodo, spre > 0 ? rs.doble(QStringLiteral("trefe")) : 0, 0,
-                     0, 0, 0, total, false, mov);
+        for (const CobrosPorTipo::Fila& k : cobros.de(tipo)) {
+            t.cobrado += k.total;
+            w.montos(QStringLiteral("Total de Cobros ") + k.movimiento + QLatin1Char(' ') + periodo, k.preferencial > 0 ? k.preferencial_positivo : 0,
+                     0, 0, 0, 0, k.total, false, k.movimiento);
         }
         w.montos(QStringLiteral("Total Cobrado en el Período"), 0, 0, 0, 0, 0, t.cobrado, true);
     }

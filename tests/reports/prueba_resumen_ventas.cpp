@@ -119,6 +119,77 @@ private slots:
         QCOMPARE_MONTO(t.cobrado, 216);
     }
 
+    // June's documents of every kind at once: a type in small letters, an annulled one, one
+    // without a due date (in the summary, in neither the cash nor the credit row), a credit note
+    // on credit only, a delivery note, a type that neither takes payments nor is fiscal; each row
+    // of the sheet in its place, with its amount.
+    void tipos_mezclados() {
+        const QDate junio(2025, 6, 1);
+        struct Doc {
+            const char* tipo;
+            int numero, dias_vence;
+            double total;
+            const char* estado;
+        };
+        for (const Doc& d : {Doc{"x1", 101, 0, 10, "PENDIENTE"}, Doc{"X1", 102, 20, 20, "PENDIENTE"}, Doc{"X1", 103, 0, 500, "ANULADO"},
+                             Doc{"X1", 104, 0, 7, "PENDIENTE"}, Doc{"X2", 105, 9, 5, "PENDIENTE"}, Doc{"X3", 106, 0, 3, "PENDIENTE"},
+                             Doc{"X4", 107, 0, 1000, "PENDIENTE"}}) {
+            Venta v;
+            v.tipo_doc = QLatin1String(d.tipo);
+            v.numero = d.numero;
+            v.emision = junio.addDays(1);
+            v.vence = v.emision.addDays(d.dias_vence);
+            v.subtotal = v.total = d.total;
+            v.status = QLatin1String(d.estado);
+            venta(v);
+        }
+        sql(QStringLiteral("UPDATE encventa SET fecha_vence = NULL WHERE numero = 104"));
+        cobro(101, junio.addDays(3), QStringLiteral("x1"), 101, 4, QStringLiteral("TR"));
+        cobro(102, junio.addDays(3), QStringLiteral("x1"), 101, 6);
+        cobro(103, junio.addDays(4), QStringLiteral("X1"), 103, 100);  // annulled: does not count
+        cobro(104, junio.addDays(5), QStringLiteral("X2"), 105, 1, QStringLiteral("CH"));
+        cobro(105, junio.addDays(5), QStringLiteral("X4"), 107, 50);   // a type outside the summary
+        FiltrosResumenVentas f;
+        f.desde = junio;
+        f.hasta = QDate(2025, 6, 30);
+        Hoja h;
+        const TotalesResumenVentas t = generar_resumen_ventas(conexion(), h, f);
+        QStringList filas;
+        for (int r = 6; r <= h.filas(); ++r) {
+            if (!h.texto(1, r).isEmpty()) filas << h.texto(1, r);
+            else if (!h.texto(2, r).isEmpty()) filas << h.texto(2, r) + QStringLiteral(" = ") + QString::number(h.numero(12, r), 'f', 2);
+        }
+        // (· stands for the period and the sign before the amount)
+        const QStringList esperadas =
+            QStringLiteral(
+                "X1 Factura\n"
+                "Resumen de Ventas·37.00\n"
+                "Total de Ventas a Contado·10.00\n"
+                "Total de Ventas a Crédito·20.00\n"
+                "Resumen de Cobros X1 Factura\n"
+                "Total de Cobros EF·6.00\n"
+                "Total de Cobros TR·4.00\n"
+                "Total Cobrado en el Período = 10.00\n"
+                "X2 Nota de Crédito\n"
+                "Resumen de Ventas·-5.00\n"
+                "Total de Ventas a Crédito·-5.00\n"
+                "Resumen de Cobros X2 Nota de Crédito\n"
+                "Total de Cobros CH·1.00\n"
+                "Total Cobrado en el Período = 11.00\n"
+                "X3 Nota de Entrega\n"
+                "Resumen de Ventas·3.00\n"
+                "Total de Ventas a Contado·3.00\n"
+                "Resumen de Cobros X3 Nota de Entrega\n"
+                "Total Cobrado en el Período = 11.00\n"
+                "Total Facturado en el Período  = 35.00\n"
+                "Diferencia entre lo Facturado y lo Cobrado = 24.00")
+                .replace(QStringLiteral("·"), QStringLiteral(" Desde 01/06/2025 Al 30/06/2025 = "))
+                .split(QLatin1Char('\n'));
+        QCOMPARE(filas, esperadas);
+        QCOMPARE_MONTO(t.facturado, 35);
+        QCOMPARE_MONTO(t.cobrado, 11);
+    }
+
     void filtros_data() {
         QTest::addColumn<QDate>("desde");
         QTest::addColumn<QDate>("hasta");
