@@ -61,7 +61,7 @@ double suma(Conexion& c, const QString& sql, const QVariantList& v) {
 // What a purchase line executes of its cost centre: quantity × price with the line's VAT, less
 // for a credit note; an annulled document executes nothing.
 const QString kCompraEjecutada = cifra_con_signo_sql(QStringLiteral("r.cantidad * r.precio * (1 + r.porc_iva / 100)"), QStringLiteral("t.td_nc"));
-const QString kCompraVigente = QStringLiteral("COALESCE(e.status, '') <> 'ANULADO'");
+const QString kCompraVigente = QStringLiteral("(e.status IS NULL OR e.status <> 'ANULADO')");
 
 double ejecutado(Conexion& c, const QDate& desde, const QDate& hasta, int centro, int modo) {
     if (modo == Contable)

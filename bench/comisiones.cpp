@@ -309,7 +309,7 @@ void suelo_cuadre(Conexion& c, const QDate& desde, const QDate& hasta, bool agru
     const QString lineas = QStringLiteral(" FROM renventa r JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                           "JOIN articulos a ON a.codigo = r.codart JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
                                           "JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND e.fecha_emision < ? "
-                                          "AND COALESCE(e.status, '') <> 'ANULADO'");
+                                          "AND (e.status IS NULL OR e.status <> 'ANULADO')");
     banco::leer_filas(c, QStringLiteral("SELECT a.codigo, a.descripcion, w.id_trabajador, w.nombre, w.apellido, SUM(r.cantidad), "
                                         "SUM(r.cantidad * r.precio * (1 + r.porc_iva / 100))") +
                              lineas +

@@ -235,7 +235,7 @@ void suelo_consignacion(Conexion& c, const QDate& desde, const QDate& hasta)
     banco::leer_filas(c, QStringLiteral("SELECT tipo_doc, num_doc, SUM(ABS(monto)) FROM abonone WHERE tipo_doc IN ('NE', 'DV') "
                                         "GROUP BY tipo_doc, num_doc"));
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doca, e.numeroa, SUM(ABS(e.total)) FROM encventa e INNER JOIN tipo_doc t "
-                                        "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca IN ('NE', 'DV') AND COALESCE(e.status, '') <> 'ANULADO' "
+                                        "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca IN ('NE', 'DV') AND (e.status IS NULL OR e.status <> 'ANULADO') "
                                         "AND t.td_nc = %1 AND t.td_inventario = 0 GROUP BY e.tipo_doca, e.numeroa")
                              .arg(si));
 }

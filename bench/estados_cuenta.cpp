@@ -146,7 +146,7 @@ void suelo_movimientos_banco(Conexion& c, const QString& cuenta, const QDate& ha
 // by date.
 void suelo_facturas_cobros(Conexion& c, const QDate& desde, const QDate& hasta) {
     const QVariantList v{desde, hasta.addDays(1)};
-    const QString periodo = QStringLiteral(" AND COALESCE(e.status, '') <> 'ANULADO' AND e.fecha_emision >= ? AND e.fecha_emision < ?");
+    const QString periodo = QStringLiteral(" AND (e.status IS NULL OR e.status <> 'ANULADO') AND e.fecha_emision >= ? AND e.fecha_emision < ?");
     banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.tipo, e.codcli, k.razonsocial, e.total, e.tiva, "
                                         "e.porc_ret_iva, e.total_islr, e.total_islr2 FROM encventa e INNER JOIN tipo_doc t "
                                         "ON t.td_tipo = e.tipo_doc LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
@@ -155,13 +155,13 @@ void suelo_facturas_cobros(Conexion& c, const QDate& desde, const QDate& hasta) 
                       v);
     banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.tipo, n.codcli, n.total FROM encventa n INNER JOIN tipo_doc tn "
                                         "ON tn.td_tipo = n.tipo_doc INNER JOIN encventa e ON e.tipo_doc = n.tipo_doca AND e.numero = n.numeroa "
-                                        "AND e.tipo = n.tipo AND e.codcli = n.codcli WHERE tn.td_nc <> 0 AND COALESCE(n.status, '') <> 'ANULADO'") +
+                                        "AND e.tipo = n.tipo AND e.codcli = n.codcli WHERE tn.td_nc <> 0 AND (n.status IS NULL OR n.status <> 'ANULADO')") +
                              periodo,
                       v);
     banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.tipo, m.codcli, m.fecha, m.tipo_mov, m.nro_mov, r.monto FROM ren_cxc r "
                                         "INNER JOIN enc_cxc m ON m.id_mov = r.id_mov INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
                                         "AND e.numero = r.numero AND e.tipo = m.tipo AND e.codcli = m.codcli "
-                                        "WHERE COALESCE(m.status, '') <> 'ANULADO' AND r.monto <> 0") +
+                                        "WHERE (m.status IS NULL OR m.status <> 'ANULADO') AND r.monto <> 0") +
                              periodo + QStringLiteral(" ORDER BY m.fecha, m.id_mov"),
                       v);
 }

@@ -114,7 +114,7 @@ double suelo_registro(Conexion& c, const std::vector<FilaCompraDiaria>& lista, b
                                           "'ANULADO' AND mi_nro_fc") + en(n.value()) + u')',
                            v);
                 c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_fecha_anul = ?, mi_status = 'ANULADO', mi_motivo = ? WHERE "
-                                          "mi_cod_prov = 'P001' AND mi_tipo_doc = ? AND COALESCE(mi_status, '') <> 'ANULADO' AND mi_nro_fc") +
+                                          "mi_cod_prov = 'P001' AND mi_tipo_doc = ? AND (mi_status IS NULL OR mi_status <> 'ANULADO') AND mi_nro_fc") +
                                en(n.value()),
                            QVariantList{kDia, QStringLiteral("Descuadre al momento de registrar en el inventario")} + v);
             }

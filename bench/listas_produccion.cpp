@@ -130,7 +130,7 @@ void suelo_continua(Conexion& c, const QDate& desde, const QDate& hasta) {
                                         "d.mid_tipo_mov INNER JOIN trabajador t ON t.id_trabajador = e.mi_id_trab INNER JOIN articulos a "
                                         "ON a.codigo = d.mid_cod_art INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm LEFT JOIN orden_prod o "
                                         "ON o.op_id = e.mi_nro_op WHERE e.mi_tipo_mov = 1 AND (e.mi_nro_op > 0 OR e.mi_batch > 0 OR "
-                                        "e.mi_prod <> 0) AND COALESCE(e.mi_status, '') <> 'ANULADO' AND COALESCE(w.tipo_alm, 0) <> 2 "
+                                        "e.mi_prod <> 0) AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') AND COALESCE(w.tipo_alm, 0) <> 2 "
                                         "AND e.mi_fecha >= ? AND e.mi_fecha <= ? ORDER BY e.mi_fecha, e.mi_id, d.mid_id"),
                       {desde, hasta});
 }

@@ -180,7 +180,7 @@ void suelo_apartados(Conexion& c)
                       mes);
     banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, SUM(r.cantidad) FROM encventa n INNER JOIN renventa r ON "
                                         "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doca = 'AP' AND n.tipo_doc <> n.tipo_doca "
-                                        "AND COALESCE(n.status, '') <> 'ANULADO' GROUP BY n.tipo_doca, n.numeroa"));
+                                        "AND (n.status IS NULL OR n.status <> 'ANULADO') GROUP BY n.tipo_doca, n.numeroa"));
 }
 
 // Every field of the list's rows (amounts by their bits), for comparing two builds.

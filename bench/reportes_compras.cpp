@@ -46,7 +46,7 @@ void suelo_documentos(Conexion& c, const QDate& desde, const QDate& hasta) {
 void suelo_proveedor(Conexion& c, const QDate& desde, const QDate& hasta) {
     const QString tablas = QStringLiteral(
         " FROM tipo_doc t INNER JOIN enccompra e ON t.td_tipo = e.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
-        "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND t.td_fiscal <> 0 AND COALESCE(e.status, '') <> 'ANULADO'");
+        "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND t.td_fiscal <> 0 AND (e.status IS NULL OR e.status <> 'ANULADO')");
     banco::leer_filas(c, QStringLiteral("SELECT DISTINCT e.tipo, e.codcli, p.nombre, p.codprov") + tablas +
                              QStringLiteral(" ORDER BY e.tipo, e.codcli, p.nombre, p.codprov"),
                       {desde, hasta.addDays(1)});
@@ -61,7 +61,7 @@ void suelo_documento_resumido(Conexion& c, const QDate& desde, const QDate& hast
     banco::leer_filas(c, QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre, a.subtotal, a.total, a.tiva, a.fecha_emision, a.status, "
                                         "a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc FROM enccompra a "
                                         "INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
-                                        "WHERE COALESCE(a.status, '') <> 'ANULADO' AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                        "WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
                                         "AND d.td_venta = 0 AND (d.td_fiscal <> 0 OR d.td_pago <> 0) "
                                         "ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
                       {desde, hasta.addDays(1)});
@@ -143,7 +143,7 @@ void suelo_articulos_fletes(Conexion& c, const QDate& desde, const QDate& hasta)
                                         "INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc INNER JOIN proveedor p ON p.codprov = e.codprov "
                                         "LEFT JOIN plan_cuentas pc ON pc.codigo = a.cc_compra LEFT JOIN unidad u ON u.uni_id = a.cod_uni "
                                         "WHERE e.fecha_declaracion >= ? AND e.fecha_declaracion < ? AND t.td_venta = 0 "
-                                        "AND (t.td_fiscal <> 0 OR t.td_pago <> 0) AND COALESCE(e.status, '') <> 'ANULADO' "
+                                        "AND (t.td_fiscal <> 0 OR t.td_pago <> 0) AND (e.status IS NULL OR e.status <> 'ANULADO') "
                                         "ORDER BY r.codart, a.descripcion, e.fecha_emision, e.numero, r.id_renglon"),
                       {desde, hasta.addDays(1)});
 }
@@ -154,7 +154,7 @@ void suelo_documento_detalle(Conexion& c, const QDate& desde, const QDate& hasta
                                         "FROM rencompra c INNER JOIN articulos b ON b.codigo = c.codart "
                                         "INNER JOIN enccompra a ON a.numero = c.numero AND a.tipo_doc = c.tipo_doc AND a.codprov = c.codprov "
                                         "INNER JOIN tipo_doc d ON d.td_tipo = c.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
-                                        "LEFT JOIN plan_cuentas p ON p.codigo = b.cc_compra WHERE COALESCE(a.status, '') <> 'ANULADO' "
+                                        "LEFT JOIN plan_cuentas p ON p.codigo = b.cc_compra WHERE (a.status IS NULL OR a.status <> 'ANULADO') "
                                         "AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? AND d.td_venta = 0 "
                                         "AND (d.td_fiscal <> 0 OR d.td_pago <> 0) ORDER BY a.fecha_emision, a.tipo_doc, a.numero, c.id_renglon"),
                       {desde, hasta.addDays(1)});

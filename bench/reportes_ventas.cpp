@@ -156,7 +156,7 @@ void suelo_resumen(Conexion& c, const QDate& desde, const QDate& hasta, bool val
 // and note type in one grouped SELECT (annulled documents count zero), and the articles' texts.
 void suelo_anual(Conexion& c, const QDate& desde, const QDate& hasta) {
     const QString mes = c.es_sqlite() ? QStringLiteral("strftime('%m', a.fecha_emision)") : QStringLiteral("MONTH(a.fecha_emision)");
-    const QString cuenta = QStringLiteral("CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END");
+    const QString cuenta = QStringLiteral("CASE WHEN (a.status IS NULL OR a.status <> 'ANULADO') THEN %1 ELSE 0 END");
     banco::leer_filas(c, QStringLiteral("SELECT b.codart, %1, t.td_nc, SUM(%2), SUM(%3) FROM encventa a "
                                         "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
                                         "WHERE t.td_fiscal <> 0 AND COALESCE(t.td_ne, 0) = 0 AND a.fecha_emision >= ? AND a.fecha_emision < ? "

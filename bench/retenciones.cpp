@@ -172,13 +172,13 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
             "SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr%1, e.total_islr%1, e.porc_ret_islr%1, "
             "r.ret_cod_fiscal, p.tipo, p.codigo FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
             "LEFT JOIN proveedor p ON p.codprov = e.provislr WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? "
-            "AND e.fecha_islr%1 < ? AND COALESCE(e.status, '') <> 'ANULADO'");
+            "AND e.fecha_islr%1 < ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
         banco::leer_filas(c, compras.arg(QString()) +
                                  QStringLiteral(" UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr, "
                                                 "e.total_islr, e.porc_ret_islr, '', NULL, NULL FROM enccompra e "
                                                 "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND "
                                                 "e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
-                                                "AND COALESCE(e.status, '') <> 'ANULADO'") + orden,
+                                                "AND (e.status IS NULL OR e.status <> 'ANULADO')") + orden,
                           mes + mes);
         banco::leer_filas(c, compras.arg(QLatin1Char('2')) + orden, mes);
         banco::leer_filas(c, QStringLiteral("SELECT t.rif, r.fecha, r.monto, r.porc, r.cod_fiscal FROM trab_retencion r "
@@ -229,7 +229,7 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
         for (const char* sufijo : {"", "2"})
             banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
                                                 "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
-                                                "AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
+                                                "AND (status IS NULL OR status <> 'ANULADO') ORDER BY codprov, fecha_islr%1, numero")
                                      .arg(QLatin1String(sufijo)),
                               anio);
         banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "

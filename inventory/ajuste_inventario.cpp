@@ -166,11 +166,11 @@ std::vector<FilaAjuste> cargar_ajuste_documentos(const FiltroAjuste& f) {
         "SELECT a.codigo, a.descripcion, a.precio, a.tipoiva, c.cantidad AS entrada, s.cantidad AS salida FROM articulos a "
         "LEFT JOIN (SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS cantidad "
         "FROM rencompra r INNER JOIN enccompra e ON e.codprov = r.codprov AND e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
-        "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE COALESCE(e.status, '') <> 'ANULADO' AND t.td_inventario = ? "
+        "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_inventario = ? "
         "GROUP BY r.codart) c ON c.codart = a.codigo "
         "LEFT JOIN (SELECT r.codart, SUM(CASE WHEN t.td_nc <> 0 THEN -r.cantidad ELSE r.cantidad END) AS cantidad "
         "FROM renventa r INNER JOIN encventa e ON e.numero = r.numero AND e.tipo_doc = r.tipo_doc "
-        "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE COALESCE(e.status, '') <> 'ANULADO' AND t.td_inventario = ? "
+        "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_inventario = ? "
         "GROUP BY r.codart) s ON s.codart = a.codigo WHERE 1 = 1");
     if (!f.grupo.isEmpty()) {
         sql += QStringLiteral(" AND a.gruart = ?");

@@ -105,7 +105,7 @@ QString movimientos_de_documento(bool venta, bool todos) {
     QString sql = venta ? QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fv = ?")
                         : QStringLiteral("mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? "
                                          "AND mi_cod_prov = ?");
-    if (!todos) sql += QStringLiteral(" AND COALESCE(mi_status, '') <> 'ANULADO'");
+    if (!todos) sql += QStringLiteral(" AND (mi_status IS NULL OR mi_status <> 'ANULADO')");
     return sql;
 }
 

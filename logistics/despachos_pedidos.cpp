@@ -97,7 +97,7 @@ int llenar_lista_despachos(Hoja& h, const FiltroDespachos& f, const std::functio
                           "(SELECT SUM(r.cantidad) FROM renventa r INNER JOIN encventa x ON x.tipo_doc = r.tipo_doc AND "
                           "x.numero = r.numero INNER JOIN tipo_doc t ON t.td_tipo = x.tipo_doc WHERE x.td_pre = a.tipo_doc AND "
                           "x.nro_pre = a.numero AND r.codart = d.codart AND t.td_inventario <> 0 AND "
-                          "COALESCE(x.status, '') <> 'ANULADO') AS despachado, "
+                          "(x.status IS NULL OR x.status <> 'ANULADO')) AS despachado, "
                           "(SELECT SUM(o.cantidad) FROM renventa o WHERE o.tipo_doc = a.tipo_doc AND o.numero = a.numero AND "
                           "o.codart = d.codart) AS pedido") +
                       origen_y_condicion(f, vl, false);
@@ -351,7 +351,7 @@ double llenar_detalle_despacho(Hoja& h, const QString& tipo, const QString& nume
     rs.abrir(QStringLiteral("SELECT r.cantidad, r.codart, x.tipo_doc, x.numero, x.tipo_doca, x.numeroa, x.fecha_emision FROM renventa r "
                             "INNER JOIN encventa x ON x.tipo_doc = r.tipo_doc AND x.numero = r.numero INNER JOIN tipo_doc t ON "
                             "t.td_tipo = x.tipo_doc WHERE t.td_inventario <> 0 AND x.td_pre = ? AND x.nro_pre = ? AND "
-                            "COALESCE(x.status, '') <> 'ANULADO' AND r.codart = ? ORDER BY x.fecha_emision DESC, x.numero DESC"),
+                            "(x.status IS NULL OR x.status <> 'ANULADO') AND r.codart = ? ORDER BY x.fecha_emision DESC, x.numero DESC"),
              {tipo, numero, codart});
     double total = 0;
     for (; !rs.eof(); rs.siguiente()) {

@@ -1133,7 +1133,7 @@ void reporte_productos_terminados(Hoja& h, const FiltroProductosTerminados& f, c
     };
     const QString base = QStringLiteral("SELECT o.op_id, o.op_fecha, o.op_batch, o.op_seg, o.op_cant, a.descripcion, e.enc_lote "
                                         "FROM orden_prod o INNER JOIN enccomponente e ON e.enc_id = o.op_batch "
-                                        "INNER JOIN articulos a ON a.codigo = e.enc_art WHERE COALESCE(o.op_status, '') <> 'ANULADO'");
+                                        "INNER JOIN articulos a ON a.codigo = e.enc_art WHERE (o.op_status IS NULL OR o.op_status <> 'ANULADO')");
     auto leer = [](const Recordset& rs) {
         Orden o;
         o.id = rs.entero(QStringLiteral("op_id"));
@@ -1157,7 +1157,7 @@ void reporte_productos_terminados(Hoja& h, const FiltroProductosTerminados& f, c
     rs.cerrar();
     rs.abrir(base + QStringLiteral(" AND o.op_id <> o.op_seg AND o.op_seg IN (SELECT o.op_id FROM orden_prod o INNER JOIN enccomponente e "
                                    "ON e.enc_id = o.op_batch INNER JOIN articulos a ON a.codigo = e.enc_art "
-                                   "WHERE COALESCE(o.op_status, '') <> 'ANULADO' AND o.op_id = o.op_seg") +
+                                   "WHERE (o.op_status IS NULL OR o.op_status <> 'ANULADO') AND o.op_id = o.op_seg") +
                  c.sql + QStringLiteral(") ORDER BY o.op_id"),
              c.valores);
     for (; !rs.eof(); rs.siguiente()) {

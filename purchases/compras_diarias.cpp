@@ -106,7 +106,7 @@ std::vector<FilaCompraDiaria> consultar_compras_diarias(const FiltrosComprasDiar
         QString tabla, clave, uniones, condicion, valor;
     };
     const QString movimiento = QStringLiteral("e.mi_tipo_doc = a.tipo_doc AND e.mi_nro_fc = a.numero AND e.mi_cod_prov = a.codprov");
-    const QString no_anulado = QStringLiteral("COALESCE(e.mi_status, '') <> 'ANULADO'");
+    const QString no_anulado = QStringLiteral("(e.mi_status IS NULL OR e.mi_status <> 'ANULADO')");
     const Cifra cifras[3] = {
         {QStringLiteral("rencompra r"), QStringLiteral("r.tipo_doc = a.tipo_doc AND r.numero = a.numero AND r.codprov = a.codprov"), QString(),
          QStringLiteral("r.id_cod_alm IS NOT NULL"), QStringLiteral("SUM(r.cantidad)")},

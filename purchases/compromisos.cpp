@@ -257,7 +257,7 @@ void fijar_centro_costo_compromiso(int com_id, const QVariant& centro) {
 
 bool asociar_cuota_pago(int com_id, const QDate& fecha, int id_mov, const QString& descripcion, QString* error) {
     Recordset rs;
-    rs.abrir(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ? AND COALESCE(status, '') <> 'ANULADO'"), {id_mov});
+    rs.abrir(QStringLiteral("SELECT COUNT(*) FROM enc_cxp WHERE id_mov = ? AND (status IS NULL OR status <> 'ANULADO')"), {id_mov});
     if (id_mov <= 0 || rs.eof() || a_entero(rs.campo(0)) == 0) {
         if (error) *error = QStringLiteral("El movimiento ") + QString::number(id_mov) + QStringLiteral(" no es un egreso registrado");
         return false;

@@ -148,7 +148,7 @@ int ajustar_inventario_fletes(const ClaveCompra& flete) {
             {
                 Recordset rs;
                 rs.abrir(QStringLiteral("SELECT mi_fecha FROM enc_mov_inv WHERE mi_tipo_doc = ? AND mi_nro_fc = ? AND mi_cod_prov = ? "
-                                        "AND COALESCE(mi_status, '') <> 'ANULADO' ORDER BY mi_id DESC"),
+                                        "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_id DESC"),
                          clave(d));
                 if (!rs.eof()) fecha = rs.fecha(QStringLiteral("mi_fecha"));
                 rs.cerrar();

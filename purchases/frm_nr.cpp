@@ -384,7 +384,7 @@ void FrmNR::imprimir_movimiento() {
     try {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm FROM enc_mov_inv WHERE mi_cod_prov = ? AND mi_tipo_doc = ? AND mi_nro_fc = ? "
-                                "AND COALESCE(mi_status, '') <> 'ANULADO' ORDER BY mi_id, mi_cod_alm"),
+                                "AND (mi_status IS NULL OR mi_status <> 'ANULADO') ORDER BY mi_id, mi_cod_alm"),
                  {txtcodprov->text().trimmed(), cmbtipodoc->currentText().left(2).trimmed(), txtNrofact->text().trimmed()});
         if (!rs.eof()) {
             t.movimiento_inventario_id = rs.entero(QStringLiteral("mi_id"));

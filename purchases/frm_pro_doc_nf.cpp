@@ -105,7 +105,7 @@ void FrmProDocNF::listar_documentos_no_fiscales() {
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.subtotal, a.total, a.tiva, a.total_excento, a.codprov "
                             "FROM enccompra a INNER JOIN tipo_doc b ON b.td_tipo = a.tipo_doc WHERE b.td_fiscal = 0 AND "
-                            "COALESCE(a.status, '') <> 'ANULADO' AND a.codprov = ? ORDER BY a.fecha_emision, a.numero"),
+                            "(a.status IS NULL OR a.status <> 'ANULADO') AND a.codprov = ? ORDER BY a.fecha_emision, a.numero"),
              {txtcodprov->text().trimmed()});
     for (; !rs.eof(); rs.siguiente()) {
         QStringList c;

@@ -193,7 +193,7 @@ bool eliminar_documento_importacion(const ClaveCompra& k, const QString& nombre_
             {
                 Recordset rs;
                 rs.abrir(QStringLiteral("SELECT mi_id, mi_cod_alm, mi_tipo_mov FROM enc_mov_inv WHERE mi_tipo_doc = ? AND "
-                                        "mi_nro_fc = ? AND mi_cod_prov = ? AND COALESCE(mi_status, '') <> 'ANULADO'"),
+                                        "mi_nro_fc = ? AND mi_cod_prov = ? AND (mi_status IS NULL OR mi_status <> 'ANULADO')"),
                          {k.tipo, k.numero, k.proveedor});
                 for (; !rs.eof(); rs.siguiente())
                     movimientos.push_back({a_entero(rs.campo(0)), a_entero(rs.campo(1)), a_entero(rs.campo(2))});

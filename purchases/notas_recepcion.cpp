@@ -331,7 +331,7 @@ double verificar(const QString& tipo, const QString& numero, const QString& codp
     rs.cerrar();
     rs.abrir(QStringLiteral("SELECT COALESCE(SUM(d.mid_cantidad), 0) FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id "
                             "AND d.mid_cod_alm = e.mi_cod_alm AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_tipo_doc = ? AND "
-                            "e.mi_nro_fc = ? AND e.mi_cod_prov = ? AND COALESCE(e.mi_status, '') <> 'ANULADO'"),
+                            "e.mi_nro_fc = ? AND e.mi_cod_prov = ? AND (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')"),
              {tipo, numero, codprov});
     return lineas - (rs.eof() ? 0 : a_doble(rs.campo(0)));
 }

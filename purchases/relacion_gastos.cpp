@@ -524,7 +524,7 @@ RelacionCargada cargar_relacion_gastos(int id_rel) {
         const RenglonRelacion& p = r.renglones.front();
         rs.abrir(QStringLiteral("SELECT e.fecha, e.banco, e.tipo_mov, e.nro_mov, e.beneficiario, r.monto FROM ren_cxp r INNER JOIN "
                                 "enc_cxp e ON e.id_mov = r.id_mov WHERE r.tipo_doc = ? AND r.numero = ? AND r.codprov = ? AND "
-                                "COALESCE(e.status, '') <> 'ANULADO' ORDER BY e.id_mov"),
+                                "(e.status IS NULL OR e.status <> 'ANULADO') ORDER BY e.id_mov"),
                  {p.tipo_doc, p.numero, p.codprov});
         if (!rs.eof()) {
             r.pago.fecha = QLocale().toString(rs.fecha(QStringLiteral("fecha")), QLocale::ShortFormat);

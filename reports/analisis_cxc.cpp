@@ -129,7 +129,7 @@ Sql consulta(const Conexion& c, const OpcionesAnalisisCxc& o, bool proyeccion, b
                                   "cantidad) AS mtotal FROM renventa GROUP BY tipo_doc, numero) l ON l.tipo_doc = a.tipo_doc "
                                   "AND l.numero = a.numero ");
     // a credit note owes nothing: it is taken off the document it was issued against
-    q.texto += QStringLiteral("WHERE COALESCE(a.status, '') <> 'ANULADO' AND COALESCE(b.td_nc, 0) = 0");
+    q.texto += QStringLiteral("WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND COALESCE(b.td_nc, 0) = 0");
     if (!proyeccion || o.tipo_doc.isEmpty()) q.texto += QStringLiteral(" AND b.td_pago <> 0");
     if (!o.tipo_doc.isEmpty()) {
         q.texto += QStringLiteral(" AND a.tipo_doc = ?");

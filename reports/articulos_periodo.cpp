@@ -307,7 +307,8 @@ std::vector<LineaArticulo> leer_lineas(Conexion& c, const FiltrosArticulosPeriod
         l.cliente = (texto(Ctipo).trimmed() + espacio + texto(Ccod).trimmed()).trimmed();
         l.almacen = entero(Alm);
         l.nota_credito = entero(TdNc) != 0;
-        l.cuenta = texto(Status) != QLatin1String("ANULADO") &&
+        // (an annulled document in any case of letters, as the statements' own comparison finds it)
+        l.cuenta = texto(Status).compare(QLatin1String("ANULADO"), Qt::CaseInsensitive) != 0 &&
                    (f.todos || ((f.fiscal_con_entregas || entero(TdNe) == 0) && entero(TdFiscal) != 0));
         const double s = signo_documento(l.nota_credito);
         const double cant = std::fabs(doble(Cantidad));

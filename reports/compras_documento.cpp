@@ -78,7 +78,7 @@ TotalesComprasDocumento llenar_compras_documento(Conexion& cx, Hoja& h, const Fi
                                 7, false, 1, 1, 2, 3, false, 2);
 
     // conditions of both layouts
-    QString donde = QStringLiteral(" WHERE COALESCE(a.status, '') <> 'ANULADO'");
+    QString donde = QStringLiteral(" WHERE (a.status IS NULL OR a.status <> 'ANULADO')");
     QVariantList valores;
     if (f.desde) {
         donde += QStringLiteral(" AND a.fecha_declaracion >= ?");

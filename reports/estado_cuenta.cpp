@@ -72,7 +72,7 @@ EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o) {
         rs.abrir(c,
                  QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, e.porc_ret_iva, e.total_islr, "
                                 "e.total_islr2, t.td_nc FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                "WHERE e.tipo = ? AND e.codcli = ? AND COALESCE(e.status, '') <> 'ANULADO' "
+                                "WHERE e.tipo = ? AND e.codcli = ? AND (e.status IS NULL OR e.status <> 'ANULADO') "
                                 "AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?"),
                  {o.tipo, o.codigo, o.hasta.addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
@@ -94,7 +94,7 @@ EstadoCuenta estado_cuenta_cliente(Conexion& c, const OpcionesEstadoCuenta& o) {
     agregar_movimientos(c, r,
                         QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, SUM(b.monto) AS monto FROM enc_cxc a "
                                        "INNER JOIN ren_cxc b ON b.id_mov = a.id_mov WHERE a.tipo = ? AND a.codcli = ? "
-                                       "AND COALESCE(a.status, '') <> 'ANULADO' AND a.fecha < ? "
+                                       "AND (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha < ? "
                                        "GROUP BY a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto"),
                         {o.tipo, o.codigo, o.hasta.addDays(1)}, QStringLiteral("Cobro"));
     EstadoCuenta e = ordenar(r, o);
@@ -111,7 +111,7 @@ EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o)
                                 "AS total, (e.tiva + e.tiva_adi) * e.porc_ret_iva / 100 AS ret_iva, "
                                 "(e.total_islr * e.porc_ret_islr / 100 - e.ret_stndo) + (e.total_islr2 * e.porc_ret_islr2 / 100 "
                                 "- e.ret_stndo2) AS ret_islr, t.td_nc FROM enccompra e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                "WHERE e.codprov = ? AND COALESCE(e.status, '') <> 'ANULADO' "
+                                "WHERE e.codprov = ? AND (e.status IS NULL OR e.status <> 'ANULADO') "
                                 "AND (t.td_pago <> 0 OR t.td_nc <> 0) AND e.fecha_emision < ?"),
                  {o.codigo, o.hasta.addDays(1)});
         for (; !rs.eof(); rs.siguiente()) {
@@ -132,7 +132,7 @@ EstadoCuenta estado_cuenta_proveedor(Conexion& c, const OpcionesEstadoCuenta& o)
     agregar_movimientos(c, r,
                         QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, SUM(b.monto) AS monto FROM enc_cxp a "
                                        "INNER JOIN ren_cxp b ON b.id_mov = a.id_mov WHERE b.codprov = ? "
-                                       "AND COALESCE(a.status, '') <> 'ANULADO' AND a.fecha < ? "
+                                       "AND (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha < ? "
                                        "GROUP BY a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto"),
                         {o.codigo, o.hasta.addDays(1)}, QStringLiteral("Pago"));
     EstadoCuenta e = ordenar(r, o);

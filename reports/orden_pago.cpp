@@ -147,7 +147,7 @@ std::vector<DocumentoOrdenPago> documentos_para_orden(Conexion& c, const QString
     Recordset rs;
     rs.abrir(c,
              QStringLiteral("SELECT tipo_doc, numero, fecha_emision, total FROM enccompra WHERE codprov = ? AND tipo_doc = ? "
-                            "AND COALESCE(status, '') <> 'ANULADO' ORDER BY fecha_emision"),
+                            "AND (status IS NULL OR status <> 'ANULADO') ORDER BY fecha_emision"),
              {codprov, tipo_doc});
     for (; !rs.eof(); rs.siguiente())
         r.push_back({rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero")),

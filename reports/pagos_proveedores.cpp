@@ -108,7 +108,7 @@ std::vector<TotalPagosProveedor> generar_pagos_proveedores(Conexion& c, Hoja& h,
                                  "'Compras ' AS banco_egr, a.tipo_doc AS tipo_mov, a.numero AS nro_mov, a.comentarios AS concepto "
                                  "FROM proveedor p INNER JOIN enccompra a ON a.codprov = p.codprov LEFT JOIN tipo_doc t "
                                  "ON t.td_tipo = a.tipo_doc") +
-                  compras.sql + QStringLiteral(" AND a.codprov = ? AND COALESCE(a.status, '') <> 'ANULADO' UNION ALL ");
+                  compras.sql + QStringLiteral(" AND a.codprov = ? AND (a.status IS NULL OR a.status <> 'ANULADO') UNION ALL ");
             v = compras.valores;
             v << p.codprov;
         }

@@ -65,7 +65,7 @@ TotalesDespacho listado_pendientes_despacho(Conexion& c, Hoja& h, const FiltrosD
     if (f.tipo_doc == QLatin1String("NE")) {
         // the returns of delivery notes come along whatever their status, an annulled one aside
         sql += QStringLiteral(" AND ((a.tipo_doc = 'NE' AND a.status = ?) OR (b.td_nc <> 0 AND b.td_fiscal = 0 AND b.td_inventario = 0 "
-                              "AND COALESCE(a.status, '') <> 'ANULADO'))");
+                              "AND (a.status IS NULL OR a.status <> 'ANULADO')))");
         v << f.status;
     } else {
         sql += QStringLiteral(" AND a.status = ? AND a.tipo_doc = ?");

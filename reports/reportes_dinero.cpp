@@ -210,7 +210,7 @@ FacturasContraPagos facturas_contra_pagos(Conexion& c, bool ventas, const QDate&
             valores << codigo.trimmed();
         }
     }
-    const QString vivo = QStringLiteral(" AND COALESCE(e.status, '') <> 'ANULADO'");
+    const QString vivo = QStringLiteral(" AND (e.status IS NULL OR e.status <> 'ANULADO')");
     QHash<QString, size_t> indice;  // "TIPO|NUMERO|PARTE" -> document
     auto llave = [](const QString& t, const QString& n, const QString& p) { return t + QLatin1Char('|') + n + QLatin1Char('|') + p; };
     {
@@ -260,7 +260,7 @@ FacturasContraPagos facturas_contra_pagos(Conexion& c, bool ventas, const QDate&
                                           "ELSE 1 END) AS total FROM enccompra n INNER JOIN tipo_doc tn ON tn.td_tipo = n.tipo_doc "
                                           "INNER JOIN enccompra e ON e.tipo_doc = n.tipo_doca AND e.numero = n.numeroa "
                                           "AND e.codprov = n.codprov ")) +
-                     QStringLiteral("WHERE tn.td_nc <> 0 AND COALESCE(n.status, '') <> 'ANULADO'") + vivo + filtro,
+                     QStringLiteral("WHERE tn.td_nc <> 0 AND (n.status IS NULL OR n.status <> 'ANULADO')") + vivo + filtro,
                  valores);
         for (; !rs.eof(); rs.siguiente()) {
             const QString p = ventas ? rs.texto(QStringLiteral("tipo")) + QLatin1Char(' ') + rs.texto(QStringLiteral("codcli"))
@@ -279,7 +279,7 @@ FacturasContraPagos facturas_contra_pagos(Conexion& c, bool ventas, const QDate&
                          : QStringLiteral("SELECT r.tipo_doc, r.numero, r.codprov, m.fecha, m.tipo_mov, m.nro_mov, r.monto "
                                           "FROM ren_cxp r INNER JOIN enc_cxp m ON m.id_mov = r.id_mov INNER JOIN enccompra e "
                                           "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero AND e.codprov = r.codprov ")) +
-                     QStringLiteral("WHERE COALESCE(m.status, '') <> 'ANULADO' AND r.monto <> 0") + vivo + filtro +
+                     QStringLiteral("WHERE (m.status IS NULL OR m.status <> 'ANULADO') AND r.monto <> 0") + vivo + filtro +
                      QStringLiteral(" ORDER BY m.fecha, m.id_mov"),
                  valores);
         for (; !rs.eof(); rs.siguiente()) {
@@ -347,7 +347,7 @@ PagosDelMes pagos_del_mes(Conexion& c, const QDate& desde, const QDate& hasta) {
     rs.abrir(c,
              QStringLiteral("SELECT e.id_mov, p.nombre, e.beneficiario, e.concepto, r.descripcion, r.monto FROM enc_cxp e "
                             "INNER JOIN ren_cxp r ON r.id_mov = e.id_mov LEFT JOIN proveedor p ON p.codprov = e.codprov "
-                            "WHERE e.fecha >= ? AND e.fecha < ? AND COALESCE(e.status, '') <> 'ANULADO' AND r.monto <> 0 "
+                            "WHERE e.fecha >= ? AND e.fecha < ? AND (e.status IS NULL OR e.status <> 'ANULADO') AND r.monto <> 0 "
                             "ORDER BY e.id_mov"),
              {desde, hasta.addDays(1)});
     std::map<std::pair<QString, QString>, int> ultimo;  // the last movement counted for each concept

@@ -92,7 +92,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         QString sql = QStringLiteral(
             "SELECT v.tipo_doca AS t, v.numeroa AS n, v.tipo_doc, v.numero, v.total, v.total_islr, v.total_islr2, v.tiva, "
             "v.porc_ret_iva, v.fecha_iva, v.fecha_islr, v.fecha_islr2 FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
-            "WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'");
+            "WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')");
         QVariantList v{verdadero};
         if (despues) {
             sql += QStringLiteral(" AND v.fecha_emision < ?");
@@ -130,7 +130,7 @@ CifrasVentasCxc::CifrasVentasCxc(Conexion& c, const std::optional<QDate>& corte)
         QString sql = QStringLiteral(
             "SELECT v.tipo_doca AS t, v.numeroa AS n, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 AS neto "
             "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo WHERE t.td_pago = 0 AND t.td_nd = ? "
-            "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'");
+            "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')");
         QVariantList v{verdadero};
         if (despues) {
             sql += QStringLiteral(" AND v.fecha_emision < ?");
@@ -398,7 +398,7 @@ Condicion nota_posterior(const FiltrosCxc& f, bool del_cliente) {
     const QDate despues = f.hasta->addDays(1);
     Condicion q;
     q.y(QStringLiteral("(a.status = 'CANCELADO' AND a.fecha_emision < ? AND EXISTS (SELECT 1 FROM encventa n INNER JOIN tipo_doc nt "
-                       "ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 AND COALESCE(n.status, '') <> 'ANULADO' AND n.fecha_emision >= ? "
+                       "ON n.tipo_doc = nt.td_tipo WHERE nt.td_nc <> 0 AND (n.status IS NULL OR n.status <> 'ANULADO') AND n.fecha_emision >= ? "
                        "AND n.tipo_doca = a.tipo_doc AND n.numeroa = a.numero"),
         {despues, despues});
     if (!f.codigo.isEmpty())
@@ -486,7 +486,7 @@ TotalesResumenCxc resumen_cxc_documentos(Conexion& c, Hoja& h, const FiltrosCxc&
                            "FROM encventa n INNER JOIN tipo_doc nt ON n.tipo_doc = nt.td_tipo "
                            "INNER JOIN encventa a ON a.tipo_doc = n.tipo_doca AND a.numero = n.numeroa "
                            "INNER JOIN clientes c ON a.tipo = c.tipo AND a.codcli = c.codigo "
-                           "WHERE nt.td_fiscal <> 0 AND (nt.td_nc <> 0 OR nt.td_nd <> 0) AND COALESCE(n.status, '') <> 'ANULADO'"));
+                           "WHERE nt.td_fiscal <> 0 AND (nt.td_nc <> 0 OR nt.td_nd <> 0) AND (n.status IS NULL OR n.status <> 'ANULADO')"));
         if (f.desde) n.y(QStringLiteral(" AND n.fecha_emision >= ?"), {*f.desde});
         n.y(QStringLiteral(" AND n.fecha_emision < ?"), {despues});
         if (!f.codigo.isEmpty()) n.y(QStringLiteral(" AND a.tipo = ? AND a.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
@@ -549,7 +549,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
     const QString base = columna_fecha(f);
     // a document outside the period, of the chosen client, not annulled
     auto fuera = [&](Condicion& q) {
-        q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO' AND (%1 < ? OR %1 >= ?)").arg(base), {desde, despues});
+        q.y(QStringLiteral(" AND (a.status IS NULL OR a.status <> 'ANULADO') AND (%1 < ? OR %1 >= ?)").arg(base), {desde, despues});
         if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND a.tipo = ? AND a.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
     };
     struct Seccion {
@@ -591,7 +591,7 @@ ResumenGeneralCxc resumen_general_cxc(Conexion& c, Hoja& h, const FiltrosCxc& f,
         Condicion q;
         q.y(QStringLiteral("SELECT l.fecha, k.razonsocial, l.descripcion, l.monto AS monto FROM ren_cxp l INNER JOIN enc_cxp e "
                            "ON e.id_mov = l.id_mov INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
-                           "WHERE l.fecha >= ? AND l.fecha < ? AND l.monto <> 0 AND COALESCE(e.status, '') <> 'ANULADO' "
+                           "WHERE l.fecha >= ? AND l.fecha < ? AND l.monto <> 0 AND (e.status IS NULL OR e.status <> 'ANULADO') "
                            "AND (l.numero IS NULL OR l.numero = '') AND (e.banco_ing IS NULL OR e.banco_ing = '')"),
             {desde, despues});
         if (!f.codigo.isEmpty()) q.y(QStringLiteral(" AND e.tipo = ? AND e.codcli = ?"), {f.tipo.left(1), f.codigo.trimmed()});
@@ -882,7 +882,7 @@ TotalesResumenCxc resumen_cxc_por_cliente(Conexion& c, Hoja& h, const FiltrosCxc
                  QStringLiteral("SELECT a.tipo_doc, a.numero, SUM(r.cantidad * r.dolar_ref) AS dolares, MAX(a.tipo) AS tipo, "
                                 "MAX(a.codcli) AS codcli, MAX(k.razonsocial) AS razonsocial FROM encventa a INNER JOIN renventa r "
                                 "ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero INNER JOIN tipo_doc t ON a.tipo_doca = t.td_tipo "
-                                "LEFT JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE COALESCE(a.status, '') <> 'ANULADO' "
+                                "LEFT JOIN clientes k ON k.tipo = a.tipo AND k.codigo = a.codcli WHERE (a.status IS NULL OR a.status <> 'ANULADO') "
                                 "AND r.dolar_ref > 0 AND t.td_fiscal = 0 GROUP BY a.tipo_doc, a.numero"));
         double suma = 0;
         for (; !rs.eof(); rs.siguiente()) {

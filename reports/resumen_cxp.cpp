@@ -165,7 +165,7 @@ CifrasComprasCxp::CifrasComprasCxp(Conexion& c, const QString& codprov, const st
                                               QStringLiteral("devuelto"), texto)}
                         .join(QStringLiteral(", ")) +
                     QStringLiteral(" FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc <> 0 "
-                                   "AND COALESCE(a.status, '') <> 'ANULADO'");
+                                   "AND (a.status IS NULL OR a.status <> 'ANULADO')");
         QVariantList v;
         if (!codprov.isEmpty()) {
             q += QStringLiteral(" AND a.codprov = ?");
@@ -857,7 +857,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
     if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
-    q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
+    q.y(QStringLiteral(" AND (a.status IS NULL OR a.status <> 'ANULADO')"));
     if (f.desde) q.y(QStringLiteral(" AND a.fecha_vence >= ?"), {*f.desde});
     q.y(condiciones_ventana(f));
     // Each range adds its documents' balances in the order they come, which for documents tied on
@@ -931,7 +931,7 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
         q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
                            "e.id_mov FROM ren_cxp r INNER JOIN enc_cxp e ON e.id_mov = r.id_mov INNER JOIN enccompra a "
                            "ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero AND a.codprov = r.codprov "
-                           "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+                           "INNER JOIN proveedor p ON p.codprov = a.codprov WHERE (a.status IS NULL OR a.status <> 'ANULADO')"));
     else
         // the few documents declared after the cut-off lead the join, through their date and then
         // their payment lines (MariaDB by STRAIGHT_JOIN: its planner may otherwise read every
@@ -939,7 +939,7 @@ void seccion_pagos(Conexion& c, HojaCxp& s, const FiltrosCxp& f, bool anteriores
         q.y(QStringLiteral("SELECT r.tipo_doc, r.numero, a.fecha_emision, r.fecha, r.descripcion, r.monto, p.nombre AS razonsocial, "
                            "e.id_mov FROM enccompra a %1 ren_cxp r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero "
                            "AND r.codprov = a.codprov %1 enc_cxp e ON e.id_mov = r.id_mov %1 proveedor p ON p.codprov = a.codprov "
-                           "WHERE COALESCE(a.status, '') <> 'ANULADO'")
+                           "WHERE (a.status IS NULL OR a.status <> 'ANULADO')")
                 .arg(c.es_sqlite() ? QStringLiteral("INNER JOIN") : QStringLiteral("STRAIGHT_JOIN")));
     if (anteriores) q.y(QStringLiteral(" AND e.fecha >= ?"), {*f.desde});
     q.y(QStringLiteral(" AND e.fecha < ?"), {f.hasta->addDays(1)});
@@ -1020,7 +1020,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         q.y(comunes);
         if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
         // an annulled document owes nothing
-        q.y(QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'"));
+        q.y(QStringLiteral(" AND (a.status IS NULL OR a.status <> 'ANULADO')"));
         if (f.desde) q.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
         if (f.hasta) q.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         q.y(condiciones_ventana(f));
@@ -1059,10 +1059,10 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         n.y(QStringLiteral("SELECT b.tipo_doc, b.numero, b.tipo, b.codcli, b.fecha_emision, b.fecha_vence, b.total, x.razonsocial, "
                            "x.codprov FROM tipo_doc d INNER JOIN enccompra b ON d.td_tipo = b.tipo_doc INNER JOIN "
                            "(SELECT a.tipo_doc, a.numero, p.nombre AS razonsocial, p.codprov FROM enccompra a INNER JOIN proveedor p "
-                           "ON a.codprov = p.codprov WHERE COALESCE(a.status, '') <> 'ANULADO'"));
+                           "ON a.codprov = p.codprov WHERE (a.status IS NULL OR a.status <> 'ANULADO')"));
         if (!f.codprov.isEmpty()) n.y(QStringLiteral(" AND a.codprov = ?"), {f.codprov});
         n.y(QStringLiteral(" AND (a.fecha_declaracion < ? OR a.fecha_declaracion >= ?)) x ON b.tipo_doca = x.tipo_doc "
-                           "AND b.numeroa = x.numero WHERE COALESCE(b.status, '') <> 'ANULADO' AND b.fecha_declaracion >= ? "
+                           "AND b.numeroa = x.numero WHERE (b.status IS NULL OR b.status <> 'ANULADO') AND b.fecha_declaracion >= ? "
                            "AND b.fecha_declaracion < ? AND d.td_fiscal <> 0 AND (d.td_nc <> 0 OR d.td_nd <> 0)"),
             {*f.desde, f.hasta->addDays(1), *f.desde, f.hasta->addDays(1)});
         Recordset rs;

@@ -88,7 +88,7 @@ bool articulos_anio(Conexion& cn, Hoja& h, const OpcionesAnuales& o, int anio, c
 
     // One query gives every article of the year with its twelve months; an article sold only on
     // annulled documents stays in the list with zeros.
-    const QString cuenta = QStringLiteral("CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END");
+    const QString cuenta = QStringLiteral("CASE WHEN (a.status IS NULL OR a.status <> 'ANULADO') THEN %1 ELSE 0 END");
     const QString sumas = QStringLiteral("SUM(%1) AS subtotal, SUM(%2) AS iva").arg(cuenta.arg(neto), cuenta.arg(neto + QStringLiteral(" * b.porc_iva / 100")));
     std::map<QString, std::array<std::pair<double, double>, 12>> meses;
     auto leer = [&meses](Recordset& rs, int mes) {

@@ -235,7 +235,7 @@ QHash<qlonglong, DocumentoConsignacion> documentos_consignacion(Conexion& c, con
             rs.abrir(c,
                      QStringLiteral("SELECT e.numeroa, COALESCE(SUM(ABS(e.total)), 0) AS notas FROM encventa e INNER JOIN tipo_doc t "
                                     "ON t.td_tipo = e.tipo_doc WHERE e.tipo_doca = ? AND e.numeroa IN (%1) "
-                                    "AND COALESCE(e.status, '') <> 'ANULADO' AND t.td_nc = ? AND t.td_inventario = 0 GROUP BY e.numeroa")
+                                    "AND (e.status IS NULL OR e.status <> 'ANULADO') AND t.td_nc = ? AND t.td_inventario = 0 GROUP BY e.numeroa")
                          .arg(marcas),
                      valores({tipo_doc}, {v}));
             for (; !rs.eof(); rs.siguiente()) docs[rs.entero_largo(QStringLiteral("numeroa"))].abonado.notas = rs.doble(QStringLiteral("notas"));
@@ -266,7 +266,7 @@ EstadoConsignacion abonado_consignacion(Conexion& c, const QString& tipo_doc, ql
     rs.abrir(c,
              QStringLiteral("SELECT (SELECT COALESCE(SUM(ABS(monto)), 0) FROM abonone WHERE tipo_doc = ? AND num_doc = ?) AS abonos, "
                             "(SELECT COALESCE(SUM(ABS(e.total)), 0) FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                            "WHERE e.tipo_doca = ? AND e.numeroa = ? AND COALESCE(e.status, '') <> 'ANULADO' "
+                            "WHERE e.tipo_doca = ? AND e.numeroa = ? AND (e.status IS NULL OR e.status <> 'ANULADO') "
                             "AND t.td_nc = ? AND t.td_inventario = 0) AS notas"),
              {tipo_doc, numero, tipo_doc, numero, v});
     if (!rs.eof()) {
@@ -286,7 +286,7 @@ std::vector<FilaEstadoCuenta> estado_cuenta_documento(Conexion& c, const QString
                  "FROM abonone WHERE tipo_doc = ? AND num_doc = ? "
                  "UNION ALL SELECT e.numero, e.tipo_doc, CAST(e.numero AS CHAR(20)), 0, e.fecha_emision, e.total, t.td_desc, e.tipo_doca, e.numeroa, e.factor, 'NO' "
                  "FROM encventa e INNER JOIN tipo_doc t ON e.tipo_doc = t.td_tipo WHERE t.td_inventario = 0 AND t.td_nc = ? "
-                 "AND e.tipo_doca = ? AND e.numeroa = ? AND COALESCE(e.status, '') <> 'ANULADO' ORDER BY 5 DESC"),
+                 "AND e.tipo_doca = ? AND e.numeroa = ? AND (e.status IS NULL OR e.status <> 'ANULADO') ORDER BY 5 DESC"),
              {tipo_doc, numero, v, tipo_doc, numero});
     for (; !rs.eof(); rs.siguiente()) {
         FilaEstadoCuenta f;
@@ -478,7 +478,7 @@ std::vector<DocumentoAplicado> documentos_aplicados(Conexion& c, const QString& 
     if (!ok) return docs;
     Recordset rs;
     rs.abrir(c,
-             QStringLiteral("SELECT tipo_doc, numero, fecha_emision, total, dnc FROM encventa WHERE COALESCE(status, '') <> 'ANULADO' "
+             QStringLiteral("SELECT tipo_doc, numero, fecha_emision, total, dnc FROM encventa WHERE (status IS NULL OR status <> 'ANULADO') "
                             "AND td_pre = ? AND nro_pre = ? ORDER BY tipo_doc, numero"),
              {tipo_doc, n});
     for (; !rs.eof(); rs.siguiente()) {

@@ -48,7 +48,7 @@ DevolucionCliente cargar_devolucion_cliente(const QString& tipo, int numero) {
         rs.abrir(QStringLiteral("SELECT r.codart, SUM(ABS(r.cantidad)) AS cantidad FROM renventa r "
                                 "INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                 "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                "WHERE t.td_nc = ? AND e.tipo_doca = ? AND e.numeroa = ? AND COALESCE(e.status, '') <> 'ANULADO' AND e.dnc <> 0 "
+                                "WHERE t.td_nc = ? AND e.tipo_doca = ? AND e.numeroa = ? AND (e.status IS NULL OR e.status <> 'ANULADO') AND e.dnc <> 0 "
                                 "GROUP BY r.codart"),
                  {sesion().dialecto_verdadero, tipo, numero});
         for (; !rs.eof(); rs.siguiente()) devuelto[rs.texto(QStringLiteral("codart"))] = rs.doble(QStringLiteral("cantidad"));

@@ -225,11 +225,11 @@ ResultadoPagoDirecto registrar_pago_directo(Conexion& c, const PagoDirecto& p)
         r.pagado = redondear(debe - cobrado, 2) <= 0;
         if (r.pagado)
             c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PAGADO', status = 'CANCELADO' "
-                                      "WHERE tipo_doc = ? AND numero = ? AND COALESCE(status, '') <> 'ANULADO'"),
+                                      "WHERE tipo_doc = ? AND numero = ? AND (status IS NULL OR status <> 'ANULADO')"),
                        {p.documento_tipo, p.documento_numero});
         else
             c.ejecutar(QStringLiteral("UPDATE encventa SET sta_pago = 'PENDIENTE', status = 'PENDIENTE' "
-                                      "WHERE tipo_doc = ? AND numero = ? AND COALESCE(status, '') <> 'ANULADO' AND mig = 0"),
+                                      "WHERE tipo_doc = ? AND numero = ? AND (status IS NULL OR status <> 'ANULADO') AND mig = 0"),
                        {p.documento_tipo, p.documento_numero});
         return r;
     });

@@ -187,7 +187,7 @@ QString consulta_procesados() {
                "GROUP BY ev.tipo_doc, ev.numero HAVING SUM(rv.cantidad * rv.dolar_ref) "
                "- COALESCE((SELECT SUM(a.monto) FROM abonone a WHERE a.tipo_doc = ev.tipo_doc AND a.num_doc = ev.numero), 0) "
                "- COALESCE((SELECT SUM(ABS(n.total)) FROM encventa n INNER JOIN tipo_doc tn ON tn.td_tipo = n.tipo_doc "
-               "WHERE tn.td_nc = %1 AND COALESCE(n.status, '') <> 'ANULADO' AND n.tipo_doca = ev.tipo_doc "
+               "WHERE tn.td_nc = %1 AND (n.status IS NULL OR n.status <> 'ANULADO') AND n.tipo_doca = ev.tipo_doc "
                "AND n.numeroa = ev.numero), 0) > 0")
         .arg(v);
 }
@@ -225,7 +225,7 @@ ConsultaSql consultaCxc(int variante, const QDate& corte, const QString& condici
                     "LEFT JOIN (SELECT tipo_doc, num_doc, SUM(COALESCE(monto, 0)) AS pagado FROM abonone WHERE fecha < ? "
                     "GROUP BY tipo_doc, num_doc) pg ON pg.tipo_doc = ev.tipo_doc AND pg.num_doc = ev.numero "
                     "LEFT JOIN (SELECT n.tipo_doca, n.numeroa, SUM(ABS(n.total)) AS total FROM encventa n INNER JOIN tipo_doc t "
-                    "ON t.td_tipo = n.tipo_doc WHERE t.td_fiscal = 0 AND t.td_nc = %2 AND COALESCE(n.status, '') <> 'ANULADO' "
+                    "ON t.td_tipo = n.tipo_doc WHERE t.td_fiscal = 0 AND t.td_nc = %2 AND (n.status IS NULL OR n.status <> 'ANULADO') "
                     "AND n.fecha_emision < ? GROUP BY n.tipo_doca, n.numeroa) nc ON nc.tipo_doca = ev.tipo_doc "
                     "AND nc.numeroa = ev.numero "
                     "WHERE ev.tipo_doc = 'NE' AND COALESCE(ev.status, '') NOT IN ('ANULADO', 'CANCELADO') ")
@@ -252,7 +252,7 @@ ConsultaSql consultaCxc(int variante, const QDate& corte, const QString& condici
                 "LEFT JOIN trabajador t ON ev.vendedor = t.id_trabajador LEFT JOIN estado es ON cl.cod_edo = es.est_id "
                 "LEFT JOIN ciudad ci ON cl.cod_ciu = ci.ciu_id LEFT JOIN zonas z ON cl.cod_zona = z.zon_id "
                 "LEFT JOIN division d ON cl.cod_div = d.div_id "
-                "WHERE ev.tipo_doc = 'NE' AND COALESCE(ev.status, '') <> 'ANULADO' ")
+                "WHERE ev.tipo_doc = 'NE' AND (ev.status IS NULL OR ev.status <> 'ANULADO') ")
                 .arg(total) +
             condiciones +
             QStringLiteral(" GROUP BY ev.tipo_doc, ev.numero, ev.tipo, ev.codcli, ev.vendedor, ev.consignacion "
@@ -570,7 +570,7 @@ void reporte_resumen_cxc(Conexion& c, Hoja& h, const FiltrosConsignacion& f, boo
     {
         const QString sql = QStringLiteral("SELECT ") + columnas + QStringLiteral(", MAX(ev.total) AS total ") + tablas +
                             QStringLiteral(" INNER JOIN trabajador tr ON tr.id_trabajador = ev.vendedor WHERE td.td_nc = %1 AND "
-                                           "td.td_inventario = 0 AND COALESCE(ev.status, '') <> 'ANULADO'")
+                                           "td.td_inventario = 0 AND (ev.status IS NULL OR ev.status <> 'ANULADO')")
                                 .arg(v) +
                             filtros + QStringLiteral(" AND ") + condicion_documentos(f, QStringLiteral("ev.numeroa")) +
                             QStringLiteral(" GROUP BY ev.tipo, ev.codcli, ev.vendedor, ev.tipo_doc, ev.numero");
@@ -682,7 +682,7 @@ void reporte_resumen_despachos(Conexion& c, Hoja& h, const FiltrosConsignacion& 
             "MAX(ev.vendedor) AS vendedor, MAX(cl.razonsocial) AS nombre, MAX(tr.apellido) AS apellido_ven "
             "FROM encventa ev INNER JOIN renventa rv ON rv.tipo_doc = ev.tipo_doc AND rv.numero = ev.numero "
             "INNER JOIN clientes cl ON cl.tipo = ev.tipo AND cl.codigo = ev.codcli INNER JOIN tipo_doc td ON td.td_tipo = ev.tipo_doc "
-            "LEFT JOIN trabajador tr ON tr.id_trabajador = ev.vendedor WHERE COALESCE(ev.status, '') <> 'ANULADO' AND "
+            "LEFT JOIN trabajador tr ON tr.id_trabajador = ev.vendedor WHERE (ev.status IS NULL OR ev.status <> 'ANULADO') AND "
             "((rv.cantidad * rv.dolar_ref <> 0 AND td.td_inventario = %1 AND ")
             .arg(v, signo) +
         condicion_documentos(f, QStringLiteral("ev.numero")) +
@@ -943,7 +943,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                                "ON rv.tipo_doc = ev.tipo_doc AND rv.numero = ev.numero INNER JOIN tipo_doc td ON td.td_tipo = rv.tipo_doc ") +
                 uniones +
                 QStringLiteral("WHERE ev.fecha_emision >= ? AND ev.fecha_emision < ? AND rv.dolar_ref > 0 "
-                               "AND COALESCE(ev.status, '') <> 'ANULADO' AND ") +
+                               "AND (ev.status IS NULL OR ev.status <> 'ANULADO') AND ") +
                 consignacion;
     }
     vl << desde << fin;
@@ -998,7 +998,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                                   "ev.fecha_emision, ev.tipo, ev.codcli, cl.nombre, ev.total FROM encventa ev INNER JOIN tipo_doc td "
                                   "ON td.td_tipo = ev.tipo_doc ") +
                    uniones +
-                   QStringLiteral("WHERE ev.fecha_emision >= ? AND ev.fecha_emision < ? AND COALESCE(ev.status, '') <> 'ANULADO' AND ") +
+                   QStringLiteral("WHERE ev.fecha_emision >= ? AND ev.fecha_emision < ? AND (ev.status IS NULL OR ev.status <> 'ANULADO') AND ") +
                    nota + condicion_vendedor(QStringLiteral("ev")) + QStringLiteral(" ORDER BY 1");
             rs.abrir(c, sql, vd);
             for (; !rs.eof(); rs.siguiente()) {
@@ -1029,7 +1029,7 @@ void reporte_vendedores_consignacion(Conexion& c, Hoja& h, ReporteVendedores tip
                                "SUM(rv.cantidad * rv.dolar_ref) AS monto, MAX(td.td_nc) AS nc FROM renventa rv INNER JOIN encventa ev "
                                "ON rv.tipo_doc = ev.tipo_doc AND rv.numero = ev.numero INNER JOIN tipo_doc td ON td.td_tipo = rv.tipo_doc ") +
                 uniones +
-                QStringLiteral("WHERE rv.fecha >= ? AND rv.fecha < ? AND rv.dolar_ref > 0 AND COALESCE(ev.status, '') <> 'ANULADO' "
+                QStringLiteral("WHERE rv.fecha >= ? AND rv.fecha < ? AND rv.dolar_ref > 0 AND (ev.status IS NULL OR ev.status <> 'ANULADO') "
                                "AND (") +
                 consignacion + QStringLiteral(" OR ") + nota + QLatin1Char(')') + condicion_vendedor(QStringLiteral("ev")) +
                 QStringLiteral(" GROUP BY ev.tipo_doc, ev.numero ORDER BY 3, 1, 2");

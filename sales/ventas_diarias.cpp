@@ -107,7 +107,7 @@ std::vector<FilaVentaDiaria> consultar_ventas_diarias(const FiltrosVentasDiarias
         v << f.sucursal;
     }
     condiciones_comunes(f, c, v);
-    const QString activo = QStringLiteral("COALESCE(m.mi_status, '') <> 'ANULADO'");
+    const QString activo = QStringLiteral("(m.mi_status IS NULL OR m.mi_status <> 'ANULADO')");
     // Each document's stock check: the quantities its lines take out (sub-articles times the line,
     // and the lines of stock articles) against its movements' lines, and its surgery lines against
     // the same movements, each sum read in the order of its lines' index.

@@ -128,7 +128,7 @@ QString consulta_retenciones_proveedor(const QString& sufijo, bool un_proveedor,
         return columna_leida(QLatin1String(expresion) + sufijo, QLatin1String(nombre), como_texto);
     };
     return QStringLiteral("SELECT codprov, %3, %4, %5, %6 FROM enccompra WHERE %2fecha_islr%1 >= ? AND fecha_islr%1 < ? "
-                          "AND porc_ret_islr%1 > 0 AND COALESCE(status, '') <> 'ANULADO' ORDER BY codprov, fecha_islr%1, numero")
+                          "AND porc_ret_islr%1 > 0 AND (status IS NULL OR status <> 'ANULADO') ORDER BY codprov, fecha_islr%1, numero")
         .arg(sufijo, un_proveedor ? QStringLiteral("codprov = ? AND ") : QString(), columna("fecha_islr", "fecha"),
              columna("total_islr", "base"), columna("porc_ret_islr", "porc"), columna("ret_stndo", "stndo"));
 }

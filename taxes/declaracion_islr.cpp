@@ -164,14 +164,14 @@ QString consulta_compras(int concepto) {
                        "FROM enccompra e INNER JOIN ret_islr r ON r.ret_id = e.ret_islr%1 "
                        "LEFT JOIN proveedor p ON p.codprov = e.provislr "
                        "WHERE e.total_islr%1 > 0 AND e.fecha_islr%1 >= ? AND e.fecha_islr%1 < ? "
-                       "AND COALESCE(e.status, '') <> 'ANULADO'")
+                       "AND (e.status IS NULL OR e.status <> 'ANULADO')")
             .arg(sufijo);
     if (concepto == 1)
         sql += QStringLiteral(
             " UNION SELECT e.numero, e.tipo, e.codcli, e.numcontrol, e.fecha_islr AS fecha, e.total_islr AS base, "
             "e.porc_ret_islr AS porc, '' AS cod, NULL AS ptipo, NULL AS pcodigo FROM enccompra e "
             "WHERE COALESCE(e.total_islr, 0) = 0 AND e.dislr <> 0 AND e.fecha_declaracion >= ? AND e.fecha_declaracion < ? "
-            "AND COALESCE(e.status, '') <> 'ANULADO'");
+            "AND (e.status IS NULL OR e.status <> 'ANULADO')");
     return sql + QStringLiteral(" ORDER BY 5, 1, 2, 3, 4, 6, 7, 8, 9, 10");
 }
 

@@ -35,7 +35,7 @@ double notas_credito_venta(const QString& tipo, int numero, const QDate& limite)
     QString sql = QStringLiteral(
         "SELECT v.tipo_doc, v.numero, v.total, v.total_islr, v.total_islr2, v.tiva, v.porc_ret_iva, "
         "v.fecha_iva, v.fecha_islr, v.fecha_islr2 FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
-        "WHERE t.td_nc = ? AND v.tipo_doca = ? AND v.numeroa = ? AND COALESCE(v.status, '') <> 'ANULADO'");
+        "WHERE t.td_nc = ? AND v.tipo_doca = ? AND v.numeroa = ? AND (v.status IS NULL OR v.status <> 'ANULADO')");
     QVariantList valores{sesion().dialecto_verdadero, tipo, numero};
     const bool con_limite = limite.isValid();
     if (con_limite) {
@@ -75,7 +75,7 @@ double notas_debito_venta(const QString& tipo, int numero, const QDate& limite) 
     QString sql = QStringLiteral(
         "SELECT v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 AS neto "
         "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo "
-        "WHERE t.td_pago = 0 AND t.td_nd = ? AND v.tipo_doca = ? AND v.numeroa = ? AND COALESCE(v.status, '') <> 'ANULADO'");
+        "WHERE t.td_pago = 0 AND t.td_nd = ? AND v.tipo_doca = ? AND v.numeroa = ? AND (v.status IS NULL OR v.status <> 'ANULADO')");
     QVariantList valores{sesion().dialecto_verdadero, tipo, numero};
     if (limite.isValid()) {
         sql += QStringLiteral(" AND v.fecha_emision < ?");
@@ -366,7 +366,7 @@ void CobrosNotasVentas::leer(Conexion& c, int figuras, const std::function<QStri
                                 "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo LEFT JOIN (SELECT imp_td, imp_nro, "
                                 "SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m "
                                 "ON m.imp_td = v.tipo_doc AND m.imp_nro = v.numero WHERE t.td_nc = ? AND v.tipo_doca IS NOT NULL "
-                                "AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'") +
+                                "AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')") +
                      nota,
                  QVariantList{verdadero} + documentos);
         for (; !rs.eof(); rs.siguiente()) {
@@ -390,7 +390,7 @@ void CobrosNotasVentas::leer(Conexion& c, int figuras, const std::function<QStri
         rs.abrir(c,
                  QStringLiteral("SELECT v.tipo_doca, v.numeroa, v.total - v.total_islr - v.total_islr2 - v.tiva * v.porc_ret_iva / 100 "
                                 "FROM encventa v INNER JOIN tipo_doc t ON v.tipo_doc = t.td_tipo WHERE t.td_pago = 0 AND t.td_nd = ? "
-                                "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND COALESCE(v.status, '') <> 'ANULADO'") +
+                                "AND v.tipo_doca IS NOT NULL AND v.numeroa IS NOT NULL AND (v.status IS NULL OR v.status <> 'ANULADO')") +
                      nota,
                  QVariantList{verdadero} + documentos);
         for (; !rs.eof(); rs.siguiente()) {

@@ -176,7 +176,7 @@ double calcular_nota_credito_compra(const QString& tipo, const QString& numero, 
     rs.abrir(QStringLiteral(
                  "SELECT a.total - ((a.total_islr * a.porc_ret_islr / 100) + (a.tiva * a.porc_ret_iva / 100) + a.ret_stndo) "
                  "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo "
-                 "WHERE a.tipo_doca = ? AND a.numeroa = ? AND a.codprov = ? AND t.td_nc = ? AND COALESCE(a.status, '') <> 'ANULADO'"),
+                 "WHERE a.tipo_doca = ? AND a.numeroa = ? AND a.codprov = ? AND t.td_nc = ? AND (a.status IS NULL OR a.status <> 'ANULADO')"),
              {tipo, numero, proveedor, sesion().dialecto_verdadero});
     double suma = 0;
     for (; !rs.eof(); rs.siguiente()) suma += exigir_numero(rs.campo(0));
@@ -199,7 +199,7 @@ QString consulta_notas_credito_compra(const QString& columnas, const QString& co
                           "(SELECT SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov "
                           "WHERE e.tipo_dnc = a.tipo_doc AND e.nro_nc = a.numero) AS devuelto "
                           "FROM enccompra a INNER JOIN tipo_doc t ON a.tipo_doc = t.td_tipo WHERE t.td_nc = ? AND ") +
-           condicion + QStringLiteral(" AND COALESCE(a.status, '') <> 'ANULADO'");
+           condicion + QStringLiteral(" AND (a.status IS NULL OR a.status <> 'ANULADO')");
 }
 
 double sumar_notas_credito_compra(const QString& tipo, const QString& numero, const QString& proveedor,

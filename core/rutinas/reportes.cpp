@@ -262,7 +262,7 @@ double cifra_documento_reporte(double monto, const QString& estado, bool reduce)
 }
 
 QString condicion_sin_anulados(const QString& columna) {
-    return QStringLiteral(" AND COALESCE(%1, '') <> 'ANULADO'").arg(columna);
+    return QStringLiteral(" AND (%1 IS NULL OR %1 <> 'ANULADO')").arg(columna);
 }
 
 double convertir_cifra_reporte(double monto, const MonedaReporte& moneda) {

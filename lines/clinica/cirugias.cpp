@@ -176,7 +176,7 @@ FacturaPresupuesto buscar_factura_presupuesto(const QString& tipo, int numero)
     FacturaPresupuesto r;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT tipo_doc, numero, total FROM encventa WHERE tipo_doca = ? AND numeroa = ? AND tipo_doc <> ? "
-                            "AND numero <> ? AND COALESCE(status, '') <> 'ANULADO'"),
+                            "AND numero <> ? AND (status IS NULL OR status <> 'ANULADO')"),
              {tipo, numero, tipo, numero});
     if (!rs.eof()) {
         r.documento = rs.texto(QStringLiteral("tipo_doc")) + QLatin1Char(' ') + rs.texto(QStringLiteral("numero"));

@@ -183,7 +183,7 @@ struct Ventas {
 
     Filtro filtro_ventas(const QString& a) const {
         Filtro f;
-        f.sql = QStringLiteral("COALESCE(%1.status, '') <> 'ANULADO' AND %1.fecha_emision >= ? AND %1.fecha_emision < ?").arg(a);
+        f.sql = QStringLiteral("(%1.status IS NULL OR %1.status <> 'ANULADO') AND %1.fecha_emision >= ? AND %1.fecha_emision < ?").arg(a);
         f.valores = {o.desde, o.hasta.addDays(1)};
         if (!o.tipo_doc.isEmpty()) f.agregar(a + QStringLiteral(".tipo_doc = ?"), {o.tipo_doc});
         return f;
@@ -420,7 +420,7 @@ struct Cobranza {
     // Documents not annulled, payment date in the period, and the seller chosen.
     Filtro filtro_cobros(const QString& fecha) const {
         Filtro f;
-        f.sql = QStringLiteral("COALESCE(c.status, '') <> 'ANULADO' AND %1 >= ? AND %1 < ?").arg(fecha);
+        f.sql = QStringLiteral("(c.status IS NULL OR c.status <> 'ANULADO') AND %1 >= ? AND %1 < ?").arg(fecha);
         f.valores = {o.desde, o.hasta.addDays(1)};
         if (o.vendedor) f.agregar(QStringLiteral("c.vendedor = ?"), {o.vendedor});
         if (o.almacen > 0)

@@ -112,7 +112,7 @@ struct Articulos {
         preparar(h, QStringLiteral("Reporte de Comisión período ") + o.periodo, 5, 8, 5);
         h.set_ancho_columna(5, 30);
         h.set_ancho_columna(2, 12);
-        QString periodo = QStringLiteral("COALESCE(c.status, '') <> 'ANULADO' AND a.fecha >= ? AND a.fecha < ?");
+        QString periodo = QStringLiteral("(c.status IS NULL OR c.status <> 'ANULADO') AND a.fecha >= ? AND a.fecha < ?");
         QVariantList valores{o.desde, o.hasta.addDays(1)};
         if (o.vendedor) {
             periodo += QStringLiteral(" AND c.vendedor = ?");
@@ -169,7 +169,7 @@ struct Articulos {
             Recordset nc;
             nc.abrir(c,
                      QStringLiteral("SELECT c.tipo_doc, c.numero, c.fecha_emision FROM encventa c INNER JOIN tipo_doc t ON "
-                                    "t.td_tipo = c.tipo_doc WHERE COALESCE(c.status, '') <> 'ANULADO' AND c.fecha_emision >= ? "
+                                    "t.td_tipo = c.tipo_doc WHERE (c.status IS NULL OR c.status <> 'ANULADO') AND c.fecha_emision >= ? "
                                     "AND c.fecha_emision < ? AND c.vendedor = ? AND t.td_fiscal <> 0 AND t.td_nc <> 0 "
                                     "ORDER BY c.tipo_doc, c.numero"),
                      {o.desde, o.hasta.addDays(1), v});
@@ -196,7 +196,7 @@ struct Servicios {
     QString condicion(QVariantList& v) const {
         QString s = QStringLiteral(" FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                    "INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc INNER JOIN trabajador w ON "
-                                   "w.id_trabajador = r.id_comi WHERE t.td_fiscal <> 0 AND COALESCE(e.status, '') <> 'ANULADO' "
+                                   "w.id_trabajador = r.id_comi WHERE t.td_fiscal <> 0 AND (e.status IS NULL OR e.status <> 'ANULADO') "
                                    "AND e.fecha_emision >= ? AND e.fecha_emision < ?");
         v = {o.desde, o.hasta.addDays(1)};
         if (!o.todas) s += QStringLiteral(" AND r.comision <> 0");
@@ -320,7 +320,7 @@ struct Cuadre {
         QString s = QStringLiteral(" FROM renventa r INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
                                    "INNER JOIN articulos a ON a.codigo = r.codart INNER JOIN tipo_doc t ON t.td_tipo = r.tipo_doc "
                                    "INNER JOIN trabajador w ON w.id_trabajador = e.vendedor WHERE e.fecha_emision >= ? AND "
-                                   "e.fecha_emision < ? AND COALESCE(e.status, '') <> 'ANULADO'");
+                                   "e.fecha_emision < ? AND (e.status IS NULL OR e.status <> 'ANULADO')");
         v = {o.desde, o.hasta.addDays(1)};
         if (o.servicio > 0) {
             s += QStringLiteral(" AND a.consulta = ?");

@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(cifra_documento_reporte(-100, QString(), true), -100.0);
         QCOMPARE(cifra_documento_reporte(100, QStringLiteral("ANULADO"), false), 0.0);
         QCOMPARE(cifra_documento_reporte(-40, QStringLiteral("anulado "), true), 0.0);
-        QCOMPARE(condicion_sin_anulados(QStringLiteral("e.status")), QStringLiteral(" AND COALESCE(e.status, '') <> 'ANULADO'"));
+        QCOMPARE(condicion_sin_anulados(QStringLiteral("e.status")), QStringLiteral(" AND (e.status IS NULL OR e.status <> 'ANULADO')"));
 
         Hoja h;
         h.escribir_texto(3, 9, QStringLiteral("x"));

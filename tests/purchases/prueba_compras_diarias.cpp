@@ -61,7 +61,7 @@ const FilaCompraDiaria* fila(const std::vector<FilaCompraDiaria>& filas, const c
 // The movement lines not annulled, and articles A1 and B1 with their stock and cost, as a posting leaves them.
 const char* const kLineasNoAnuladas =
     "SELECT e.mi_nro_fc, d.mid_cod_art, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-    "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE COALESCE(e.mi_status, '') <> 'ANULADO' ORDER BY d.mid_id";
+    "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm WHERE (e.mi_status IS NULL OR e.mi_status <> 'ANULADO') ORDER BY d.mid_id";
 const char* const kArticulosAB = "SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN ('A1', 'B1') ORDER BY codigo";
 // Every movement header with its annulment, as a posting or a repair leaves it.
 const char* const kEncabezados =
@@ -705,7 +705,7 @@ private slots:
         QCOMPARE(recalcular_compras_lista(consultar_compras_diarias(f)), 3);
         guion().verificar();
         const QStringList en_lote = dejado();
-        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'G-2' AND COALESCE(mi_status, '') <> 'ANULADO'")),
+        QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_nro_fc = 'G-2' AND (mi_status IS NULL OR mi_status <> 'ANULADO')")),
                  1.0);
         QCOMPARE(numero_compras(QStringLiteral("SELECT COUNT(*) FROM enc_mov_inv WHERE mi_status = 'ANULADO'")), 3.0);
 

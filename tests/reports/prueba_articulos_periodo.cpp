@@ -109,7 +109,8 @@ private slots:
         renglon(QStringLiteral("X2"), 3, QStringLiteral("A1"), 1, 100, 16);
         venta(QStringLiteral("X3"), 4, m.addDays(14), QStringLiteral("PENDIENTE"));
         renglon(QStringLiteral("X3"), 4, QStringLiteral("A1"), 3, 90, 0);
-        venta(QStringLiteral("X1"), 5, m.addDays(15), QStringLiteral("ANULADO"));
+        // (annulled in small letters: the database compares the status without case)
+        venta(QStringLiteral("X1"), 5, m.addDays(15), QStringLiteral("anulado"));
         renglon(QStringLiteral("X1"), 5, QStringLiteral("A1"), 5, 100, 16);
         venta(QStringLiteral("X1"), 6, QDate(2025, 4, 2), QStringLiteral("PENDIENTE"));
         renglon(QStringLiteral("X1"), 6, QStringLiteral("A1"), 9, 100, 16);

@@ -133,7 +133,7 @@ private slots:
         };
         for (const Doc& d : {Doc{"x1", 101, 0, 10, "PENDIENTE"}, Doc{"X1", 102, 20, 20, "PENDIENTE"}, Doc{"X1", 103, 0, 500, "ANULADO"},
                              Doc{"X1", 104, 0, 7, "PENDIENTE"}, Doc{"X2", 105, 9, 5, "PENDIENTE"}, Doc{"X3", 106, 0, 3, "PENDIENTE"},
-                             Doc{"X4", 107, 0, 1000, "PENDIENTE"}}) {
+                             Doc{"X4", 107, 0, 1000, "PENDIENTE"}, Doc{"X1", 108, 0, 900, "anulado"}}) {
             Venta v;
             v.tipo_doc = QLatin1String(d.tipo);
             v.numero = d.numero;
@@ -149,6 +149,7 @@ private slots:
         cobro(103, junio.addDays(4), QStringLiteral("X1"), 103, 100);  // annulled: does not count
         cobro(104, junio.addDays(5), QStringLiteral("X2"), 105, 1, QStringLiteral("CH"));
         cobro(105, junio.addDays(5), QStringLiteral("X4"), 107, 50);   // a type outside the summary
+        cobro(106, junio.addDays(6), QStringLiteral("X1"), 108, 70);   // annulled in small letters: neither
         FiltrosResumenVentas f;
         f.desde = junio;
         f.hasta = QDate(2025, 6, 30);

@@ -227,7 +227,7 @@ private slots:
         const int f = buscar_fila(h, 1, QStringLiteral("A5 Avena"));
         QVERIFY(f > 0);
         const QString suma = QStringLiteral(
-            "SELECT SUM(CASE WHEN COALESCE(a.status, '') <> 'ANULADO' THEN %1 ELSE 0 END) FROM encventa a "
+            "SELECT SUM(CASE WHEN (a.status IS NULL OR a.status <> 'ANULADO') THEN %1 ELSE 0 END) FROM encventa a "
             "JOIN renventa b ON b.tipo_doc = a.tipo_doc AND b.numero = a.numero JOIN tipo_doc c ON c.td_tipo = a.tipo_doc "
             "WHERE c.td_fiscal <> 0 AND COALESCE(c.td_ne, 0) = 0 AND b.codart = 'A5' AND a.fecha_emision >= ? AND a.fecha_emision < ?");
         const QString neto = QStringLiteral("(CASE WHEN COALESCE(c.td_nc, 0) <> 0 THEN -ABS(b.precio * b.cantidad) ELSE ABS(b.precio * b.cantidad) END)");

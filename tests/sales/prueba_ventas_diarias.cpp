@@ -349,13 +349,13 @@ private slots:
                          "ON a.codigo = r.codart WHERE r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND a.tipoart = 'Inventario'), 0) + "
                          "COALESCE((SELECT SUM(d.mid_cantidad * m.mi_tipo_mov) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
                          "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
-                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO'), 0) "
+                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO')), 0) "
                          "AS mcant, ABS((SELECT SUM(rc.cantidad) FROM ren_cir rc WHERE rc.tipo_doc = e.tipo_doc AND rc.numero = e.numero "
                          "AND rc.id_cod_alm IS NOT NULL) - (SELECT SUM(d.mid_cantidad) FROM enc_mov_inv m INNER JOIN det_mov_inv d "
                          "ON d.mid_id_mov = m.mi_id AND d.mid_cod_alm = m.mi_cod_alm AND d.mid_tipo_mov = m.mi_tipo_mov "
-                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO')) "
+                         "WHERE m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO'))) "
                          "AS mcant2, CASE WHEN EXISTS (SELECT 1 FROM enc_mov_inv m WHERE m.mi_id_tipo = e.tipo AND m.mi_cod_cliente = "
-                         "e.codcli AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND COALESCE(m.mi_status, '') <> 'ANULADO') "
+                         "e.codcli AND m.mi_tipo_doc = e.tipo_doc AND m.mi_nro_fv = e.numero AND (m.mi_status IS NULL OR m.mi_status <> 'ANULADO')) "
                          "THEN 1 ELSE 0 END AS mr FROM encventa e INNER JOIN clientes cl ON cl.tipo = e.tipo AND cl.codigo = e.codcli "
                          "ORDER BY e.numcontrol, e.tipo_doc, e.numero"));
             for (; !rs.eof(); rs.siguiente()) {

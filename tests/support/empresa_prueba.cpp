@@ -308,7 +308,7 @@ QString bits_de(const QVariant& v) { return QString::number(std::bit_cast<quint6
 QStringList lineas_movimiento_vigentes(const QString& documento) {
     const QString vigentes = QStringLiteral(
         "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
-        "WHERE COALESCE(e.mi_status, '') <> 'ANULADO'");
+        "WHERE (e.mi_status IS NULL OR e.mi_status <> 'ANULADO')");
     QStringList r;
     Recordset rs;
     rs.abrir(QStringLiteral("SELECT e.%1, d.mid_id - (SELECT MIN(d.mid_id) %2), d.mid_cod_art, d.mid_cantidad, "
