@@ -14,48 +14,89 @@
 #include <QSet>
 
 #include <cstring>
+#include <optional>
 
 namespace morvel {
+
+struct ComprobantesArc::Modelo {
+    std::vector<std::vector<int>> estilos;  // by row: the style of each cell (its index in the sheet's table)
+    std::vector<Rango> uniones;             // the spans, its first row counted as row 1, in the sheet's order
+};
 
 namespace {
 
 const QColor kFondoTitulo(227, 227, 227);
 
-// The sheet as the blocks of a statement write it. With `estilos` (the styles of each row of a
-// statement written before, ComprobantesArc) the styles are not worked out: each row appended
-// takes those of its row at once, and the values, spans and page breaks are written as always.
+// The sheet as the blocks of a statement write it. With `modelo` (the first statement written,
+// ComprobantesArc) the styles and spans are not worked out: each row appended takes the styles of
+// its row there at once, the values of each row are written through one writer of the row, and
+// the spans are those of the model moved down, given at once when the statement ends (finalizar).
 class Lienzo {
 public:
-    using Estilos = std::vector<std::vector<int>>;
-    explicit Lienzo(Hoja& h, const Estilos* estilos = nullptr) : h_(h), estilos_(estilos), primera_(h.filas() + 1) {}
-    Hoja& hoja() { return h_; }
+    using Modelo = ComprobantesArc::Modelo;
+    explicit Lienzo(Hoja& h, const Modelo* modelo = nullptr) : h_(h), modelo_(modelo), primera_(h.filas() + 1) {}
+    ~Lienzo() { soltar_fila(); }
     int filas() const { return h_.filas(); }
     int columnas() const { return h_.columnas(); }
-    void set_columnas(int n) { h_.set_columnas(n); }
-    void set_separadores(QChar decimal, QChar miles) { h_.set_separadores(decimal, miles); }
-    void escribir_texto(int columna, int fila, const QString& texto) { h_.escribir_texto(columna, fila, texto); }
-    void escribir_numero(int columna, int fila, double valor) { h_.escribir_numero(columna, fila, valor); }
-    void unir(int columna, int fila, int columnas, int filas) { h_.unir(columna, fila, columnas, filas); }
-    void agregar_salto_pagina(int fila) { h_.agregar_salto_pagina(fila); }
+    void set_columnas(int n) {
+        soltar_fila();
+        h_.set_columnas(n);
+    }
+    void set_separadores(QChar decimal, QChar miles) {
+        soltar_fila();
+        h_.set_separadores(decimal, miles);
+    }
+    void escribir_texto(int columna, int fila, const QString& texto) {
+        if (!modelo_) return h_.escribir_texto(columna, fila, texto);
+        escritor(fila).texto(columna, texto);
+    }
+    void escribir_numero(int columna, int fila, double valor) {
+        if (!modelo_) return h_.escribir_numero(columna, fila, valor);
+        escritor(fila).numero(columna, valor);
+    }
+    void unir(int columna, int fila, int columnas, int filas) {
+        if (!modelo_) h_.unir(columna, fila, columnas, filas);
+    }
+    void agregar_salto_pagina(int fila) {
+        soltar_fila();
+        h_.agregar_salto_pagina(fila);
+    }
     template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
-        if (!estilos_) h_.modificar_estilo(columna, fila, etiqueta, variante, std::forward<F>(f));
+        if (!modelo_) h_.modificar_estilo(columna, fila, etiqueta, variante, std::forward<F>(f));
     }
     void set_bordes(const Rango& r, EstiloBorde b, bool rejilla) {
-        if (!estilos_) h_.set_bordes(r, b, rejilla);
+        if (!modelo_) h_.set_bordes(r, b, rejilla);
     }
     // One more row, with its styles when they are given.
     void agregar_fila() {
+        soltar_fila();
         agregar_fila_hoja(h_);
         const size_t i = size_t(h_.filas() - primera_);
-        if (!estilos_ || i >= estilos_->size()) return;
-        const std::vector<int>& fila = (*estilos_)[i];
+        if (!modelo_ || i >= modelo_->estilos.size()) return;
+        const std::vector<int>& fila = modelo_->estilos[i];
         h_.set_indices_estilo_fila(h_.filas(), fila.data(), int(fila.size()));
+    }
+    // The model's spans, moved to this statement's rows.
+    void finalizar() {
+        soltar_fila();
+        if (modelo_) h_.unir_varios(modelo_->uniones, primera_ - 1);
     }
 
 private:
+    Hoja::EscritorFila& escritor(int fila) {
+        if (!fila_ || fila_escrita_ != fila) {
+            fila_.reset();
+            fila_.emplace(h_, fila, 0);
+            fila_escrita_ = fila;
+        }
+        return *fila_;
+    }
+    void soltar_fila() { fila_.reset(); }
     Hoja& h_;
-    const Estilos* estilos_;
+    const Modelo* modelo_;
     int primera_;
+    std::optional<Hoja::EscritorFila> fila_;  // the row being written (with a model)
+    int fila_escrita_ = 0;
 };
 
 // Appends `n` rows and returns the first of them.
@@ -540,23 +581,30 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
 
 ComprobantesArc::ComprobantesArc(Hoja& h, const AgenteArc& agente, const QString& anio) : h_(h), agente_(agente), anio_(anio) {}
 
+ComprobantesArc::~ComprobantesArc() = default;
+
 void ComprobantesArc::agregar(const BeneficiarioArc& b, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
     const int primera = h_.filas() + 1;
-    Lienzo l(h_, primero_ ? nullptr : &estilos_);
-    escribir_encabezado_beneficiario(l, b, anio_);
-    escribir_datos_agente(l, agente_);
-    escribir_direccion_agente(l, agente_);
-    escribir_tabla_mensual(l, mes_a_mes);
-    if (!primero_) return;
-    // the styles of the first statement's rows, for each next one (a row up to its last cell of
-    // a style other than the default)
-    primero_ = false;
-    estilos_.resize(size_t(h_.filas() - primera + 1));
+    {
+        Lienzo l(h_, modelo_.get());
+        escribir_encabezado_beneficiario(l, b, anio_);
+        escribir_datos_agente(l, agente_);
+        escribir_direccion_agente(l, agente_);
+        escribir_tabla_mensual(l, mes_a_mes);
+        l.finalizar();
+    }
+    if (modelo_) return;
+    // the styles of the first statement's rows (a row up to its last cell of a style other than
+    // the default) and its spans, for each next one
+    modelo_ = std::make_unique<Modelo>();
+    modelo_->estilos.resize(size_t(h_.filas() - primera + 1));
     for (int f = primera; f <= h_.filas(); ++f) {
-        std::vector<int>& fila = estilos_[size_t(f - primera)];
+        std::vector<int>& fila = modelo_->estilos[size_t(f - primera)];
         for (int c = 1; c <= h_.columnas(); ++c) fila.push_back(h_.indice_estilo(c, f));
         while (!fila.empty() && fila.back() == 0) fila.pop_back();
     }
+    for (const Rango& u : h_.uniones())
+        if (u.fila1 >= primera) modelo_->uniones.push_back(Rango{u.columna1, u.fila1 - primera + 1, u.columna2, u.fila2 - primera + 1});
 }
 
 }  // namespace morvel

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace morvel {
@@ -69,21 +70,23 @@ void agregar_direccion_agente(Hoja& h, const AgenteArc& a);
 void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes);
 
 // Whole statements appended one after another, each the four blocks above for one beneficiary
-// and the same agent and year. Every statement has the same layout and its styles do not depend
-// on what it shows: the first one is written block by block, and each next one gives each row it
-// appends the styles of the first one's row at once and writes its values, spans and page break
-// (the same sheet as the blocks written one by one).
+// and the same agent and year. Every statement has the same layout and its styles and spans do
+// not depend on what it shows: the first one is written block by block, and each next one gives
+// each row it appends the styles of the first one's row at once, writes the values of each row
+// together and its page break, and takes the first one's spans at once (the same sheet as the
+// blocks written one by one).
 class ComprobantesArc {
 public:
     ComprobantesArc(Hoja& h, const AgenteArc& agente, const QString& anio);
+    ~ComprobantesArc();
     void agregar(const BeneficiarioArc& b, const std::function<CifrasMesArc(int mes)>& mes_a_mes);
+    struct Modelo;  // what the next statements take of the first one
 
 private:
     Hoja& h_;
     AgenteArc agente_;
     QString anio_;
-    bool primero_ = true;
-    std::vector<std::vector<int>> estilos_;  // by row of the first statement: the style of each cell (its index in the sheet's table)
+    std::unique_ptr<Modelo> modelo_;  // null until the first statement is written
 };
 
 }  // namespace morvel

@@ -1271,7 +1271,30 @@ void Hoja::indexar_uniones() {
 void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
     if (ncolumnas < 1 || nfilas < 1 || (ncolumnas == 1 && nfilas == 1)) return;
     medir_alto_pendiente();
-    Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
+    const Rango r{columna, fila, columna + ncolumnas - 1, fila + nfilas - 1};
+    agregar_union(r);
+    asegurar_tamano(r.columna2, r.fila2);
+    estructura_cambiada();
+}
+
+void Hoja::unir_varios(const std::vector<Rango>& uniones, int filas) {
+    int columna2 = 0, fila2 = 0;
+    bool alguna = false;
+    for (const Rango& u : uniones) {
+        const Rango r{u.columna1, u.fila1 + filas, u.columna2, u.fila2 + filas};
+        if (r.fila1 < 1 || r.columna2 < r.columna1 || r.fila2 < r.fila1 || (r.columna1 == r.columna2 && r.fila1 == r.fila2)) continue;
+        if (!alguna) medir_alto_pendiente();
+        alguna = true;
+        agregar_union(r);
+        columna2 = qMax(columna2, r.columna2);
+        fila2 = qMax(fila2, r.fila2);
+    }
+    if (!alguna) return;
+    asegurar_tamano(columna2, fila2);
+    estructura_cambiada();
+}
+
+void Hoja::agregar_union(const Rango& r) {
     // A new span replaces the spans it overlaps; an overlapping span covers a row of it, so the
     // rows' index finds them without walking every span (a report may hold thousands).
     bool cruza = false;
@@ -1294,8 +1317,6 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
         uniones_.push_back(r);
         indexar_union(int(uniones_.size()) - 1);
     }
-    asegurar_tamano(r.columna2, r.fila2);
-    estructura_cambiada();
 }
 
 void Hoja::separar(int columna, int fila) {

@@ -381,6 +381,9 @@ public:
 
     // Spans: a block shown as one cell; the value is that of its top-left cell.
     void unir(int columna, int fila, int columnas, int filas);
+    // unir of each span in their order, moved `filas` rows down, and the change told once (a report
+    // that repeats a layout gives each copy the spans of the first one).
+    void unir_varios(const std::vector<Rango>& uniones, int filas = 0);
     void separar(int columna, int fila);
     const std::vector<Rango>& uniones() const { return uniones_; }
     const Rango* union_en(int columna, int fila) const;  // the span covering the cell, or null
@@ -626,6 +629,8 @@ private:
     std::vector<int> primer_tramo_;     // by row: its first span, or -1
     std::vector<TramoUnido> tramos_;
     void indexar_union(int indice);
+    // the span `r` added as unir adds it, replacing those it overlaps (the size and the change left to the caller)
+    void agregar_union(const Rango& r);
     void indexar_uniones();
     QHash<quint64, Extra> extras_;
     QHash<int, double> anchos_;

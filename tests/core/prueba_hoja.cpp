@@ -82,6 +82,7 @@ private slots:
     void formulas_de_una_forma_como_la_lectura_completa();
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
+    void uniones_varias_como_una_a_una();
     void celdas_reescritas_y_recortadas_como_un_modelo();
     void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
@@ -862,6 +863,41 @@ void PruebaHoja::suma_de_celdas_como_la_general() {
     QCOMPARE(h.numero(4, 1), ((0.1 + 0.2) + 1e17 - 1e17) + 0.3);
     h.escribir_formula(4, 1, QStringLiteral("=SUM(A1:B2)"));
     QCOMPARE(h.valor(4, 1).texto, QStringLiteral("#DIV/0!"));
+}
+
+void PruebaHoja::uniones_varias_como_una_a_una() {
+    // Spans given at once, moved down, make the sheet unir makes of each one in their order: one
+    // that overlaps an earlier one of the list or a span already on the sheet replaces it, a
+    // single cell or an empty block is not a span, one that would start above the first row is
+    // left out, and the sheet grows to hold them.
+    const std::vector<Rango> modelo{{1, 1, 3, 2}, {5, 1, 6, 1}, {4, 4, 4, 4}, {5, 2, 6, 3}, {5, 1, 5, 2},
+                                    {2, 5, 1, 5}, {8, 6, 9, 6}, {1, 3, 2, 3}};
+    for (const int abajo : {0, 4, 10}) {
+        Hoja una, varias;
+        for (Hoja* h : {&una, &varias}) {
+            h->escribir_texto(1, 1, QStringLiteral("Título"));
+            h->unir(1, 12, 4, 1);  // A12:D12, which the first span moved 10 rows down (A11:C12) crosses
+        }
+        for (const Rango& u : modelo)
+            una.unir(u.columna1, u.fila1 + abajo, u.columna2 - u.columna1 + 1, u.fila2 - u.fila1 + 1);
+        varias.unir_varios(modelo, abajo);
+        QVERIFY2(varias.uniones() == una.uniones(), qPrintable(QString::number(abajo)));
+        QCOMPARE(varias.filas(), una.filas());
+        QCOMPARE(varias.columnas(), una.columnas());
+        for (int f = 1; f <= una.filas(); ++f)
+            for (int c = 1; c <= una.columnas(); ++c) {
+                const Rango* a = una.union_en(c, f);
+                const Rango* b = varias.union_en(c, f);
+                QCOMPARE(bool(b), bool(a));
+                if (a) QCOMPARE(*b, *a);
+            }
+    }
+    Hoja h;
+    h.unir_varios({{1, 0, 2, 1}, {1, -3, 2, -2}}, 0);
+    QVERIFY(h.uniones().empty());
+    QCOMPARE(h.filas(), 0);
+    h.unir_varios({}, 3);
+    QVERIFY(h.uniones().empty());
 }
 
 void PruebaHoja::muchas_uniones() {
