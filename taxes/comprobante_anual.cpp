@@ -19,6 +19,7 @@
 namespace morvel {
 
 struct ComprobantesArc::Modelo {
+    int primera = 0;                        // its first row (its texts are shared by the same texts of the next ones)
     std::vector<std::vector<int>> estilos;  // by row: the style of each cell (its index in the sheet's table)
     std::vector<Rango> uniones;             // the spans, its first row counted as row 1, in the sheet's order
 };
@@ -29,8 +30,9 @@ const QColor kFondoTitulo(227, 227, 227);
 
 // The sheet as the blocks of a statement write it. With `modelo` (the first statement written,
 // ComprobantesArc) the styles and spans are not worked out: each row appended takes the styles of
-// its row there at once, the values of each row are written through one writer of the row, and
-// the spans are those of the model moved down, given at once when the statement ends (finalizar).
+// its row there at once, the values of each row are written through one writer of the row (a text
+// the same as the model's in its cell kept once for both), and the spans are those of the model
+// moved down, given at once when the statement ends (finalizar).
 class Lienzo {
 public:
     using Modelo = ComprobantesArc::Modelo;
@@ -86,7 +88,7 @@ private:
     Hoja::EscritorFila& escritor(int fila) {
         if (!fila_ || fila_escrita_ != fila) {
             fila_.reset();
-            fila_.emplace(h_, fila, 0);
+            fila_.emplace(h_, fila, 0, modelo_->primera + (fila - primera_));
             fila_escrita_ = fila;
         }
         return *fila_;
@@ -597,6 +599,7 @@ void ComprobantesArc::agregar(const BeneficiarioArc& b, const std::function<Cifr
     // the styles of the first statement's rows (a row up to its last cell of a style other than
     // the default) and its spans, for each next one
     modelo_ = std::make_unique<Modelo>();
+    modelo_->primera = primera;
     modelo_->estilos.resize(size_t(h_.filas() - primera + 1));
     for (int f = primera; f <= h_.filas(); ++f) {
         std::vector<int>& fila = modelo_->estilos[size_t(f - primera)];

@@ -824,14 +824,15 @@ bool Hoja::poner_formula_de_filas(Celda& c, int columna, int fila, const Formula
     return true;
 }
 
-Hoja::EscritorFila::EscritorFila(Hoja& h, int fila, int columnas) : h_(h), fila_(fila) {
+Hoja::EscritorFila::EscritorFila(Hoja& h, int fila, int columnas, int fila_igual)
+    : h_(h), fila_(fila), fila_igual_(fila_igual >= 1 && fila_igual != fila ? fila_igual : fila - 1) {
     if (fila < 1) return;
     // the cells made as writing the last of them would make them (a row not made yet, when none
     // is asked for, is made by the first cell written)
     if (columnas >= 1) h.celda(columnas, fila, true);
     if (size_t(fila) > h.datos_.size()) return;
     celdas_ = &h.datos_[size_t(fila - 1)];
-    if (fila > 1) arriba_ = &h.datos_[size_t(fila - 2)];
+    if (fila_igual_ >= 1 && size_t(fila_igual_) <= h.datos_.size()) arriba_ = &h.datos_[size_t(fila_igual_ - 1)];
 }
 
 Hoja::EscritorFila::~EscritorFila() {
@@ -845,7 +846,7 @@ Hoja::Celda* Hoja::EscritorFila::celda(int columna) {
         Celda* c = h_.celda(columna, fila_, true);
         if (!celdas_) {
             celdas_ = &h_.datos_[size_t(fila_ - 1)];
-            if (fila_ > 1) arriba_ = &h_.datos_[size_t(fila_ - 2)];
+            if (fila_igual_ >= 1 && size_t(fila_igual_) <= h_.datos_.size()) arriba_ = &h_.datos_[size_t(fila_igual_ - 1)];
         }
         return c;
     }
@@ -855,7 +856,7 @@ Hoja::Celda* Hoja::EscritorFila::celda(int columna) {
 void Hoja::EscritorFila::texto(int columna, const QString& texto) {
     Celda* c = celda(columna);
     if (!c) return;
-    // the same text as the cell above is kept once for both
+    // the same text as the cell above (or of the row named) is kept once for both
     Celda* encima = arriba_ && size_t(columna) <= arriba_->size() ? const_cast<Celda*>(&(*arriba_)[size_t(columna - 1)]) : nullptr;
     h_.poner_texto(*c, texto, encima);
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;

@@ -709,8 +709,10 @@ private:
 // else is written to the sheet while it lives.
 class Hoja::EscritorFila {
 public:
-    // the row's first `columnas` cells made at once, the sheet grown to hold them
-    EscritorFila(Hoja& h, int fila, int columnas);
+    // the row's first `columnas` cells made at once, the sheet grown to hold them; a text the same
+    // as the one in its column of row `fila_igual` (by default the row above) kept once for both
+    // (a report that repeats a layout names the row of the first copy)
+    EscritorFila(Hoja& h, int fila, int columnas, int fila_igual = 0);
     ~EscritorFila();
     EscritorFila(const EscritorFila&) = delete;
     EscritorFila& operator=(const EscritorFila&) = delete;
@@ -739,7 +741,8 @@ private:
     Hoja& h_;
     int fila_;
     FilaDatos* celdas_ = nullptr;       // the row's cells (null until the row is made)
-    const FilaDatos* arriba_ = nullptr;  // the row above's, when there is one
+    int fila_igual_;                     // the row whose texts are shared
+    const FilaDatos* arriba_ = nullptr;  // its cells, when it has any
     int primera_ = 0, ultima_ = 0;      // the columns written (0: none)
 };
 

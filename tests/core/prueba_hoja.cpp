@@ -83,6 +83,7 @@ private slots:
     void suma_de_celdas_como_la_general();
     void muchas_uniones();
     void uniones_varias_como_una_a_una();
+    void textos_compartidos_con_otra_fila();
     void celdas_reescritas_y_recortadas_como_un_modelo();
     void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
@@ -863,6 +864,39 @@ void PruebaHoja::suma_de_celdas_como_la_general() {
     QCOMPARE(h.numero(4, 1), ((0.1 + 0.2) + 1e17 - 1e17) + 0.3);
     h.escribir_formula(4, 1, QStringLiteral("=SUM(A1:B2)"));
     QCOMPARE(h.valor(4, 1).texto, QStringLiteral("#DIV/0!"));
+}
+
+void PruebaHoja::textos_compartidos_con_otra_fila() {
+    // A row writer that shares the texts of another row: each cell holds its own text (equal or
+    // not, null or empty) and keeps it when either cell or the shared row is written again or cut.
+    Hoja h;
+    const QString textos[] = {QStringLiteral("Año"), QString(), QString(""), QStringLiteral("ñandú"), QStringLiteral("x")};
+    for (int c = 1; c <= 5; ++c) h.escribir_texto(c, 2, textos[c - 1]);
+    {
+        Hoja::EscritorFila w(h, 9, 0, 2);
+        for (int c = 1; c <= 5; ++c) w.texto(c, c == 5 ? QStringLiteral("y") : textos[c - 1]);
+        w.texto(6, QStringLiteral("Año"));
+    }
+    {
+        Hoja::EscritorFila w(h, 10, 0, 2);
+        w.texto(1, QStringLiteral("Año"));
+    }
+    h.escribir_texto(1, 2, QStringLiteral("Otro"));
+    h.escribir_texto(4, 9, QStringLiteral("ñu"));
+    QCOMPARE(h.texto(1, 2), QStringLiteral("Otro"));
+    QCOMPARE(h.texto(1, 9), QStringLiteral("Año"));
+    QCOMPARE(h.texto(1, 10), QStringLiteral("Año"));
+    QVERIFY(h.dato(2, 9).toString().isNull());
+    QVERIFY(!h.dato(3, 9).toString().isNull() && h.dato(3, 9).toString().isEmpty());
+    QCOMPARE(h.tipo(3, 9), TipoCelda::Vacia);
+    QCOMPARE(h.texto(4, 2), QStringLiteral("ñandú"));
+    QCOMPARE(h.texto(4, 9), QStringLiteral("ñu"));
+    QCOMPARE(h.texto(5, 9), QStringLiteral("y"));
+    QCOMPARE(h.texto(6, 9), QStringLiteral("Año"));
+    h.set_filas(9);
+    QCOMPARE(h.texto(1, 9), QStringLiteral("Año"));
+    h.set_filas(1);
+    QCOMPARE(h.filas(), 1);
 }
 
 void PruebaHoja::uniones_varias_como_una_a_una() {
