@@ -247,7 +247,7 @@ void Hoja::set_indices_estilo_fila(int fila, const int* indices, int n) {
     asegurar_tamano(n, fila);
     if (datos_.size() < size_t(fila)) datos_.resize(size_t(fila));
     FilaDatos& celdas = datos_[size_t(fila - 1)];
-    if (celdas.size() < size_t(n)) ensanchar_fila(celdas, size_t(n));
+    if (celdas.size() < size_t(n)) ensanchar_fila(celdas, size_t(n), true);
     for (int i = 0; i < n; ++i) celdas[size_t(i)].estilo = indices[i];
     cambiado(Rango{1, fila, n, fila});
 }
@@ -347,11 +347,11 @@ Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     return &c[size_t(columna - 1)];
 }
 
-void Hoja::ensanchar_fila(FilaDatos& fila, size_t n) {
+void Hoja::ensanchar_fila(FilaDatos& fila, size_t n, bool justa) {
     if (n <= fila.cuantas) return;
     if (n > fila.capacidad) {
         // a row is written cell after cell up to the sheet's width: room for all of them at once
-        const size_t quiere = qMax(qMax(n, size_t(qMax(columnas_, 0))), size_t(fila.capacidad) * 2);
+        const size_t quiere = justa && fila.capacidad == 0 ? n : qMax(qMax(n, size_t(qMax(columnas_, 0))), size_t(fila.capacidad) * 2);
         const size_t bytes = AlmacenHoja::medida(quiere * sizeof(Celda));
         Celda* nuevas = static_cast<Celda*>(almacen_.tomar(bytes));
         if (fila.cuantas) std::memcpy(static_cast<void*>(nuevas), fila.celdas, fila.cuantas * sizeof(Celda));

@@ -366,7 +366,8 @@ public:
     // One cell's style by its index.
     void set_indice_estilo(int columna, int fila, int indice);
     // The styles of a row's first `n` cells at once, by their indices (a report that repeats a
-    // layout gives each row those of its model row); nothing when one is not in the table.
+    // layout gives each row those of its model row); nothing when one is not in the table. A row
+    // not made yet is given room for those cells only (a model row's cells are all it holds).
     void set_indices_estilo_fila(int fila, const int* indices, int n);
     // modificar_estilo for a change named as estilo_derivado names it: worked out once per style.
     template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
@@ -550,8 +551,9 @@ private:
     struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
 
     Celda* celda(int columna, int fila, bool crear);
-    // A row made `n` cells long at least (new cells empty), with room for the sheet's width.
-    void ensanchar_fila(FilaDatos& fila, size_t n);
+    // A row made `n` cells long at least (new cells empty), with room for the sheet's width (with
+    // `justa`, a row without room yet gets room for its `n` cells only).
+    void ensanchar_fila(FilaDatos& fila, size_t n, bool justa = false);
     // A row cut to `n` cells, what the cells beyond held given back.
     void recortar_fila(FilaDatos& fila, size_t n);
     // Every row from `n` on dropped at once: the storage emptied and the cells of the first `n`

@@ -84,6 +84,7 @@ private slots:
     void muchas_uniones();
     void uniones_varias_como_una_a_una();
     void textos_compartidos_con_otra_fila();
+    void estilos_de_fila_por_indices();
     void celdas_reescritas_y_recortadas_como_un_modelo();
     void textos_de_todo_largo_reescritos_y_vaciados();
     void alto_de_textos_de_una_linea();
@@ -864,6 +865,42 @@ void PruebaHoja::suma_de_celdas_como_la_general() {
     QCOMPARE(h.numero(4, 1), ((0.1 + 0.2) + 1e17 - 1e17) + 0.3);
     h.escribir_formula(4, 1, QStringLiteral("=SUM(A1:B2)"));
     QCOMPARE(h.valor(4, 1).texto, QStringLiteral("#DIV/0!"));
+}
+
+void PruebaHoja::estilos_de_fila_por_indices() {
+    // A row's styles given by their indices: the row made with them, or an existing row restyled
+    // (its values kept); cells written beyond them afterwards keep the row's styles and values;
+    // an index not in the table changes nothing.
+    Hoja h;
+    h.set_columnas(8);
+    EstiloCelda negrita;
+    negrita.negrita = true;
+    EstiloCelda centro;
+    centro.alineacion_h = AlineacionH::Centro;
+    const int n = h.registrar_estilo(negrita), c = h.registrar_estilo(centro);
+    const int fila[] = {n, 0, c};
+    h.set_indices_estilo_fila(3, fila, 3);
+    QCOMPARE(h.filas(), 3);
+    h.escribir_texto(2, 3, QStringLiteral("dos"));
+    h.escribir_numero(7, 3, 7.5);
+    Hoja::EscritorFila(h, 3, 0).texto(5, QStringLiteral("cinco"));
+    h.escribir_texto(1, 4, QStringLiteral("Año"));
+    h.escribir_numero(6, 4, 2);
+    h.set_indices_estilo_fila(4, fila, 3);
+    const int malo[] = {c, 99};
+    h.set_indices_estilo_fila(5, malo, 2);
+    QCOMPARE(h.filas(), 4);
+    for (int f : {3, 4}) {
+        QVERIFY(h.estilo(1, f).negrita);
+        QVERIFY(!h.estilo(2, f).negrita && h.estilo(2, f).alineacion_h == AlineacionH::General);
+        QCOMPARE(h.estilo(3, f).alineacion_h, AlineacionH::Centro);
+        QCOMPARE(h.indice_estilo(7, f), 0);
+    }
+    QCOMPARE(h.texto(2, 3), QStringLiteral("dos"));
+    QCOMPARE(h.texto(5, 3), QStringLiteral("cinco"));
+    QCOMPARE(h.numero(7, 3), 7.5);
+    QCOMPARE(h.texto(1, 4), QStringLiteral("Año"));
+    QCOMPARE(h.numero(6, 4), 2.0);
 }
 
 void PruebaHoja::textos_compartidos_con_otra_fila() {
