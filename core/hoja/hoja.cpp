@@ -1279,22 +1279,18 @@ void Hoja::unir(int columna, int fila, int ncolumnas, int nfilas) {
 }
 
 void Hoja::unir_varios(const std::vector<Rango>& uniones, int filas) {
-    const auto movida = [filas](const Rango& u) { return Rango{u.columna1, u.fila1 + filas, u.columna2, u.fila2 + filas}; };
-    const auto es_union = [](const Rango& r) {
-        return r.fila1 >= 1 && r.columna2 >= r.columna1 && r.fila2 >= r.fila1 && !(r.columna1 == r.columna2 && r.fila1 == r.fila2);
-    };
     int columna2 = 0, fila2 = 0;
-    for (const Rango& u : uniones)
-        if (const Rango r = movida(u); es_union(r)) {
-            columna2 = qMax(columna2, r.columna2);
-            fila2 = qMax(fila2, r.fila2);
-        }
-    if (fila2 == 0) return;
-    medir_alto_pendiente();
-    // the index of their rows made long enough once
-    if (primer_tramo_.size() < size_t(fila2)) primer_tramo_.resize(size_t(fila2), -1);
-    for (const Rango& u : uniones)
-        if (const Rango r = movida(u); es_union(r)) agregar_union(r);
+    bool alguna = false;
+    for (const Rango& u : uniones) {
+        const Rango r{u.columna1, u.fila1 + filas, u.columna2, u.fila2 + filas};
+        if (r.fila1 < 1 || r.columna2 < r.columna1 || r.fila2 < r.fila1 || (r.columna1 == r.columna2 && r.fila1 == r.fila2)) continue;
+        if (!alguna) medir_alto_pendiente();
+        alguna = true;
+        agregar_union(r);
+        columna2 = qMax(columna2, r.columna2);
+        fila2 = qMax(fila2, r.fila2);
+    }
+    if (!alguna) return;
     asegurar_tamano(columna2, fila2);
     estructura_cambiada();
 }
