@@ -8,6 +8,7 @@
 #include "core/negocio/contabilidad.h"
 #include "core/negocio/igtf.h"
 #include "core/numeros.h"
+#include "core/valores.h"
 #include "core/rutinas/tipos_documento.h"
 
 #include <QHash>
@@ -199,9 +200,7 @@ void escribir_sellos(Conexion& c) {
 // stamp by stamp): such a stamp is written at once.
 bool valores_ascii(const QVariantList& valores) {
     for (const QVariant& v : valores) {
-        if (v.typeId() != QMetaType::QString) continue;
-        for (const QChar ch : v.toString())
-            if (ch.unicode() > 0x7f) return false;
+        if (v.typeId() == QMetaType::QString && !ascii_imprimible(v.toString())) return false;
     }
     return true;
 }

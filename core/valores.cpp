@@ -190,6 +190,12 @@ QDate a_fecha(const QVariant& v)
     return a_fecha_hora(v).date();
 }
 
+bool ascii_imprimible(QStringView texto) {
+    for (const QChar ch : texto)
+        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
+    return true;
+}
+
 QString nombre_propio(const QString& texto) {
     QString r = texto.toLower();
     bool inicio = true;

@@ -27,6 +27,9 @@ QDateTime a_fecha_hora(const QVariant& v);
 // written without the format parser (lists and reports write a date or more on every row).
 QString fecha_dma(const QDate& d);
 
+// Whether every character of `texto` is printable ASCII (from " " to "~"; true for an empty text).
+bool ascii_imprimible(QStringView texto);
+
 // "Caja Chica" from "CAJA CHICA": every word with its first letter in capitals, the rest small.
 QString nombre_propio(const QString& texto);
 

@@ -229,9 +229,9 @@ void detallado(Conexion& c, Hoja& h, const FiltrosVentasClientes& f, TotalesVent
                   p_nc = en("td_nc");
         const int p_textos = hay && como_texto ? rs.posicion_campo("textos") : -1;
         // text `i` of the list above: of "textos", or of its own column on SQLite
-        int p_texto[7] = {};
-        for (int i = 0; hay && !como_texto && i < 7; ++i) p_texto[i] = rs.posicion_campo(textos[i].mid(2));
-        const auto texto = [&](int i) { return como_texto ? textos_fila.texto(i) : a_texto(rs.campo(p_texto[i])); };
+        std::vector<int> p_texto(size_t(textos.size()));
+        for (qsizetype i = 0; hay && !como_texto && i < textos.size(); ++i) p_texto[size_t(i)] = rs.posicion_campo(textos[i].mid(2));
+        const auto texto = [&](int i) { return como_texto ? textos_fila.texto(i) : a_texto(rs.campo(p_texto[size_t(i)])); };
         // read in any order and put in the order of their date, number and line here (sorting here
         // spares the server a temporary table of every line): the keys are dates and numbers,
         // which sort here as they sort in SQL

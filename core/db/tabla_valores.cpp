@@ -2,6 +2,7 @@
 
 #include "core/db/conexion.h"
 #include "core/db/recordset.h"
+#include "core/valores.h"
 
 #include <algorithm>
 #include <vector>
@@ -28,9 +29,8 @@ bool claves_exactas_en_lista(const QStringList& claves)
     std::vector<QString> sueltas;
     sueltas.reserve(size_t(claves.size()));
     for (const QString& c : claves) {
-        for (const QChar ch : c)
-            if (ch.unicode() < 0x20 || ch.unicode() > 0x7e)
-                return false;
+        if (!ascii_imprimible(c))
+            return false;
         qsizetype fin = c.size();
         while (fin > 0 && c[fin - 1] == QLatin1Char(' '))
             --fin;

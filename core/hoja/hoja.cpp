@@ -2,6 +2,7 @@
 
 #include "core/hoja/hoja_formato.h"
 #include "core/hoja/hoja_formula.h"
+#include "core/valores.h"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -1643,17 +1644,11 @@ QString texto_guardado(const DatoCelda& v) {
     return QString::fromRawData(t->letras(), t->largo);
 }
 
-bool ascii_imprimible(const QString& t) {
-    for (const QChar c : t)
-        if (!ascii_imprimible(c)) return false;
-    return true;
-}
-
 // ascii_imprimible of a text cell's text (true for none), worked out once for the text: a list
 // measures thousands of rows, and a text repeated down a column is held once by all its cells.
 bool ascii_imprimible(const TextoHoja* t) {
     if (!t || t->largo <= 0) return true;
-    if (t->ascii == 0) t->ascii = ascii_imprimible(QString::fromRawData(t->letras(), t->largo)) ? 1 : 2;
+    if (t->ascii == 0) t->ascii = morvel::ascii_imprimible(QStringView(t->letras(), t->largo)) ? 1 : 2;
     return t->ascii == 1;
 }
 
