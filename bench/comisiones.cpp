@@ -232,57 +232,154 @@ int esquema_banco(Conexion& c, const QString& descripcion, int tipo) {
     return guardar_esquema_comision(c, e);
 }
 
-// The raw floors: the rows each report needs, read as bare SELECTs.
+// The raw floors: the rows each report needs, read as bare SELECTs, every value of each row read
+// (a server's driver makes a row's values only when they are read, as the reports read them).
+// The reports read their documents, collections and notes grouped as their cells show them: the
+// floors read the same groups. With `agrupado` false the floors printed before: the same tables'
+// rows ungrouped and their values not read (not the floor: on a server the ungrouped rows, their
+// values read, cost more than the reports, which read the groups).
 
-// The sales branch: the documents of the period with their type and seller, their lines'
-// quantities, and with `cifras` their collections and the notes applied to them.
-void suelo_ventas(Conexion& c, const QDate& desde, const QDate& hasta, bool cifras) {
-    const QVariantList v{desde, hasta.addDays(1)};
-    const QString periodo = QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?");
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.vendedor, a.status, a.subtotal, a.texcenta, a.tiva, "
-                                        "a.porc_ret_iva, b.td_nc, b.td_pago, b.td_fiscal, w.porc_con, w.id_sup FROM encventa a "
-                                        "JOIN tipo_doc b ON b.td_tipo = a.tipo_doc JOIN trabajador w ON w.id_trabajador = a.vendedor") +
-                             periodo,
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad FROM renventa r JOIN encventa a ON a.tipo_doc = r.tipo_doc "
-                                        "AND a.numero = r.numero") +
-                             periodo,
-                      v);
-    if (!cifras) return;
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.preferencial, r.cc_mov FROM ren_cxc r JOIN enc_cxc e "
-                                        "ON e.id_mov = r.id_mov JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero") +
-                             periodo,
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.total, n.total_islr, n.total_islr2, n.tiva, n.porc_ret_iva, n.status "
-                                        "FROM encventa n JOIN encventa a ON a.tipo_doc = n.tipo_doca AND a.numero = n.numeroa") +
-                             periodo,
-                      v);
+// The notes (credit and debit, not annulled) applied to the documents that `documentos` joins as
+// `a` (bound with `v`), each document's net sums by kind of note, the municipal tax withheld on
+// each credit note deducted.
+void suelo_notas(Conexion& c, const QString& documentos, const QVariantList& v) {
+    banco::leer_filas_valores(
+        c,
+        QStringLiteral("SELECT n.tipo_doca, n.numeroa, t.td_nc, t.td_nd, SUM(n.total - n.total_islr - n.total_islr2 - n.tiva * n.porc_ret_iva / 100 "
+                       "- COALESCE(m.municipal, 0)) FROM encventa n JOIN tipo_doc t ON t.td_tipo = n.tipo_doc LEFT JOIN (SELECT imp_td, imp_nro, "
+                       "SUM(imp_base * imp_porc / 100 - imp_stndo) AS municipal FROM imp_mun GROUP BY imp_td, imp_nro) m ON m.imp_td = n.tipo_doc "
+                       "AND m.imp_nro = n.numero ") +
+            documentos.arg(QStringLiteral("n.tipo_doca"), QStringLiteral("n.numeroa")) +
+            QStringLiteral(" AND (t.td_nc <> 0 OR (t.td_nd <> 0 AND t.td_pago = 0)) AND (n.status IS NULL OR n.status <> 'ANULADO') "
+                           "GROUP BY n.tipo_doca, n.numeroa, t.td_nc, t.td_nd"),
+        v);
 }
 
-// The collection branch: the collections of the period with their document, seller and client;
-// with `cifras` also the notes applied to those documents and all their collections.
-void suelo_cobranza(Conexion& c, const QDate& desde, const QDate& hasta, bool cifras) {
+// Every collection of the documents that `documentos` joins (bound with `v`), summed by document.
+void suelo_cobrado(Conexion& c, const QString& documentos, const QVariantList& v) {
+    banco::leer_filas_valores(c,
+                              QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM ren_cxc r JOIN enc_cxc e ON e.id_mov = r.id_mov ") +
+                                  documentos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")) +
+                                  QStringLiteral(" GROUP BY r.tipo_doc, r.numero"),
+                              v);
+}
+
+// The sales branch: the documents of the period (not annulled, of a type that pays or is fiscal)
+// with their type and seller and their lines' quantities summed, and with `cifras` their
+// collections and the notes applied to them, each summed by document. With `vendedores` the
+// summaries' reads instead: the same documents' sums by seller, and each seller's collections of
+// the period.
+void suelo_ventas(Conexion& c, const QDate& desde, const QDate& hasta, bool cifras, bool vendedores, bool agrupado = true) {
+    const QVariantList v{desde, hasta.addDays(1)};
+    if (!agrupado) {
+        const QString periodo = QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?");
+        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.numcontrol, a.vendedor, a.status, a.subtotal, a.texcenta, a.tiva, "
+                                            "a.porc_ret_iva, b.td_nc, b.td_pago, b.td_fiscal, w.porc_con, w.id_sup FROM encventa a "
+                                            "JOIN tipo_doc b ON b.td_tipo = a.tipo_doc JOIN trabajador w ON w.id_trabajador = a.vendedor") +
+                                 periodo,
+                          v);
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.cantidad FROM renventa r JOIN encventa a ON a.tipo_doc = r.tipo_doc "
+                                            "AND a.numero = r.numero") +
+                                 periodo,
+                          v);
+        if (!cifras) return;
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.preferencial, r.cc_mov FROM ren_cxc r JOIN enc_cxc e "
+                                            "ON e.id_mov = r.id_mov JOIN encventa a ON a.tipo_doc = r.tipo_doc AND a.numero = r.numero") +
+                                 periodo,
+                          v);
+        banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.total, n.total_islr, n.total_islr2, n.tiva, n.porc_ret_iva, n.status "
+                                            "FROM encventa n JOIN encventa a ON a.tipo_doc = n.tipo_doca AND a.numero = n.numeroa") +
+                                 periodo,
+                          v);
+        return;
+    }
+    const QString documentos = QStringLiteral(" FROM encventa a JOIN tipo_doc b ON b.td_tipo = a.tipo_doc JOIN trabajador w ON w.id_trabajador = a.vendedor");
+    const QString periodo = QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ? AND (a.status IS NULL OR a.status <> 'ANULADO') "
+                                           "AND (b.td_pago <> 0 OR b.td_fiscal <> 0)");
+    if (vendedores) {
+        banco::leer_filas_valores(c, QStringLiteral("SELECT w.id_sup, a.vendedor, w.porc_con, b.td_nc, SUM(a.subtotal), SUM(a.texcenta), SUM(a.tiva), "
+                                                    "SUM(a.tiva * a.porc_ret_iva / 100)") +
+                                         documentos + periodo + QStringLiteral(" GROUP BY w.id_sup, a.vendedor, w.porc_con, b.td_nc"),
+                                  v);
+        banco::leer_filas_valores(c, QStringLiteral("SELECT w.id_sup, a.vendedor, b.td_nc, SUM(r.cantidad)") + documentos +
+                                         QStringLiteral(" JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") + periodo +
+                                         QStringLiteral(" GROUP BY w.id_sup, a.vendedor, b.td_nc"),
+                                  v);
+        banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, SUM(b.monto) FROM ren_cxc b JOIN enc_cxc a ON a.id_mov = b.id_mov "
+                                                    "JOIN encventa c ON c.tipo_doc = b.tipo_doc AND c.numero = b.numero "
+                                                    "WHERE a.fecha >= ? AND a.fecha < ? GROUP BY c.vendedor"),
+                                  v);
+        return;
+    }
+    banco::leer_filas_valores(c, QStringLiteral("SELECT a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, SUM(r.cantidad), a.subtotal, "
+                                                "a.texcenta, a.tiva, a.tiva * a.porc_ret_iva / 100, w.porc_con") +
+                                     documentos + QStringLiteral(" LEFT JOIN renventa r ON r.tipo_doc = a.tipo_doc AND r.numero = a.numero") + periodo +
+                                     QStringLiteral(" GROUP BY a.vendedor, a.numcontrol, a.tipo_doc, a.numero, b.td_nc, a.status, a.subtotal, a.texcenta, "
+                                                    "a.tiva, a.porc_ret_iva, w.porc_con"),
+                              v);
+    if (!cifras) return;
+    const QString de_documentos = QStringLiteral("JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 JOIN tipo_doc b ON b.td_tipo = a.tipo_doc") + periodo;
+    suelo_cobrado(c, de_documentos, v);
+    suelo_notas(c, de_documentos, v);
+}
+
+// The collection branch: the collections of the period summed by document and day with their
+// document, seller and client (with `mensual` of a positive amount, with the document's
+// commission remark, without the client); with `cifras` also the notes applied to those documents
+// and all their collections, each summed by document. With `vendedores` the summary's reads
+// instead: the collections of the period summed by seller, and by seller, document and day.
+void suelo_cobranza(Conexion& c, const QDate& desde, const QDate& hasta, bool cifras, bool vendedores, bool mensual, bool agrupado = true) {
     const QVariantList v{desde, hasta.addDays(1)};
     const QString uniones = QStringLiteral(" FROM ren_cxc b JOIN enc_cxc a ON a.id_mov = b.id_mov JOIN encventa c ON c.tipo_doc = b.tipo_doc "
                                            "AND c.numero = b.numero");
     const QString periodo = QStringLiteral(" WHERE a.fecha >= ? AND a.fecha < ?");
-    banco::leer_filas(c, QStringLiteral("SELECT b.tipo_doc, b.numero, b.monto, a.fecha, c.fecha_emision, c.fecha_vence, c.subtotal, c.texcenta, "
-                                        "c.tiva, c.porc_ret_iva, c.status, c.com_dcto, c.com_nota, d.porc_con, d.id_sup, k.nombre") +
-                             uniones +
-                             QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor JOIN clientes k ON k.tipo = c.tipo "
-                                            "AND k.codigo = c.codcli") +
-                             periodo,
-                      v);
+    if (!agrupado) {
+        banco::leer_filas(c, QStringLiteral("SELECT b.tipo_doc, b.numero, b.monto, a.fecha, c.fecha_emision, c.fecha_vence, c.subtotal, c.texcenta, "
+                                            "c.tiva, c.porc_ret_iva, c.status, c.com_dcto, c.com_nota, d.porc_con, d.id_sup, k.nombre") +
+                                 uniones +
+                                 QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor JOIN clientes k ON k.tipo = c.tipo "
+                                                "AND k.codigo = c.codcli") +
+                                 periodo,
+                          v);
+        if (!cifras) return;
+        const QString cobrados = QStringLiteral(" JOIN (SELECT DISTINCT b.tipo_doc, b.numero") + uniones + periodo +
+                                 QStringLiteral(") x ON x.tipo_doc = %1 AND x.numero = %2");
+        banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.total, n.total_islr, n.total_islr2, n.tiva, n.porc_ret_iva, n.status "
+                                            "FROM encventa n") +
+                                 cobrados.arg(QStringLiteral("n.tipo_doca"), QStringLiteral("n.numeroa")),
+                          v);
+        banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.preferencial, r.cc_mov FROM ren_cxc r") +
+                                 cobrados.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
+                          v);
+        return;
+    }
+    const QString vigentes = periodo + QStringLiteral(" AND (c.status IS NULL OR c.status <> 'ANULADO')");
+    if (vendedores) {
+        banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, d.porc_con, SUM(b.monto)") + uniones +
+                                         QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor") + vigentes +
+                                         QStringLiteral(" GROUP BY c.vendedor, d.porc_con"),
+                                  v);
+        banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, SUM(b.monto)") + uniones + vigentes +
+                                         QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha"),
+                                  v);
+        return;
+    }
+    // the monthly summary: the document's commission remark instead of the client, positive amounts only
+    const QString propias = mensual ? QStringLiteral("c.com_dcto, c.com_nota") : QStringLiteral("k.nombre");
+    banco::leer_filas_valores(c, QStringLiteral("SELECT c.vendedor, b.tipo_doc, b.numero, a.fecha, SUM(b.monto), c.fecha_vence, c.subtotal, "
+                                                "c.texcenta, c.tiva, c.tiva * c.porc_ret_iva / 100, d.porc_con, ") +
+                                     propias + uniones + QStringLiteral(" JOIN trabajador d ON d.id_trabajador = c.vendedor") +
+                                     (mensual ? QString() : QStringLiteral(" JOIN clientes k ON k.tipo = c.tipo AND k.codigo = c.codcli")) + vigentes +
+                                     (mensual ? QStringLiteral(" AND b.monto > 0") : QString()) +
+                                     QStringLiteral(" GROUP BY c.vendedor, b.tipo_doc, b.numero, a.fecha, c.fecha_vence, c.subtotal, c.texcenta, "
+                                                    "c.tiva, c.porc_ret_iva, d.porc_con, ") +
+                                     propias,
+                              v);
     if (!cifras) return;
-    const QString cobrados = QStringLiteral(" JOIN (SELECT DISTINCT b.tipo_doc, b.numero") + uniones + periodo +
-                             QStringLiteral(") x ON x.tipo_doc = %1 AND x.numero = %2");
-    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.total, n.total_islr, n.total_islr2, n.tiva, n.porc_ret_iva, n.status "
-                                        "FROM encventa n") +
-                             cobrados.arg(QStringLiteral("n.tipo_doca"), QStringLiteral("n.numeroa")),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, r.monto, r.preferencial, r.cc_mov FROM ren_cxc r") +
-                             cobrados.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                      v);
+    const QString cobrados = QStringLiteral("JOIN (SELECT DISTINCT b.tipo_doc, b.numero") + uniones + vigentes +
+                             QStringLiteral(") x ON x.tipo_doc = %1 AND x.numero = %2 WHERE 1 = 1");
+    suelo_cobrado(c, cobrados, v);
+    suelo_notas(c, cobrados, v);
 }
 
 // The cash count of the consultations, as the rows its cells show: the lines of the period (not
@@ -520,15 +617,18 @@ void medir(Conexion& c, const char* nombre, int facturas, int vendedores, int ar
         o.solo_supervisores = supervisor;
         // the detail and the monthly summaries read the notes and collections of their documents
         const bool cifras = !resumen || mensual;
+        const auto suelo = [&](bool agrupado) {
+            if (esquema == ventas) {
+                suelo_ventas(c, o.desde, o.hasta, cifras, resumen && !mensual, agrupado);
+                // the old floor added each seller's collections of the period ungrouped
+                if (!agrupado && resumen) suelo_cobranza(c, o.desde, o.hasta, false, false, false, false);
+            } else {
+                suelo_cobranza(c, o.desde, o.hasta, cifras, resumen && !mensual, mensual, agrupado);
+            }
+        };
         medianas(nombre, QString::fromUtf8(que), [&] { mensual ? resumen_comision_mes(c, h, o) : reporte_comision(c, h, o); },
-                 {{"", [&] {
-                       if (esquema == ventas)
-                           suelo_ventas(c, o.desde, o.hasta, cifras);
-                       else
-                           suelo_cobranza(c, o.desde, o.hasta, cifras);
-                       // the summaries add each seller's collections of the period
-                       if (esquema == ventas && resumen) suelo_cobranza(c, o.desde, o.hasta, false);
-                   }}});
+                 {{"", [&] { suelo(true); }},
+                  {"  the same tables' rows ungrouped, their values not read (old floor, not the floor)", [&] { suelo(false); }}});
         banco::volcar_hoja(h, QStringLiteral("%1.%2.%3").arg(QString::fromUtf8(que)).arg(QLatin1String(nombre)).arg(facturas));
     };
     correr("Reporte de Comisión: ventas, detalle", ventas, false, false, false);
