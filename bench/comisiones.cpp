@@ -159,7 +159,7 @@ void preparar(Conexion& c, int facturas, int vendedores, int articulos) {
             const int vendedor = 1 + i % vendedores;
             e.agregar({QStringLiteral("FV"), i, QStringLiteral("J"), QStringLiteral("1"), i, emision, vence, sub, 0, sub * 0.16, sub * 1.16, 0, 0,
                        0, QStringLiteral("PENDIENTE"), vendedor, QStringLiteral("FV"), i, 0});
-            const QString cod = QStringLiteral("A%1").arg(1 + i % 20, 6, 10, QLatin1Char('0'));
+            const QString cod = QStringLiteral("A%1").arg(1 + i % std::min(20, articulos), 6, 10, QLatin1Char('0'));
             r.agregar({QStringLiteral("FV"), i, cod, QStringLiteral("Servicio"), 1 + i % 3, sub / (1 + i % 3), 16, vendedor, 5});
             // most invoices are collected in full, some in two payments, a few not at all
             if (i % 10 == 0) continue;
