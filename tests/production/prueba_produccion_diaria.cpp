@@ -1007,6 +1007,70 @@ private slots:
         QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("MÉ")}, hoy()).isEmpty());
     }
 
+    // A re-save leaves every article's stored stock the sum of its movements, and the run's lines
+    // as it gives them: saved as it is, a quantity changed, a line's material swapped for another
+    // (the material it leaves gets its consumption back), a line removed, and the run moved past
+    // today (its movements no longer count in today's stock).
+    void existencias_al_guardar_de_nuevo_data() {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QList<double>>("existencias");  // PT, HAR, SAL, AZU
+        QTest::addColumn<QStringList>("lineas");        // code|quantity|day of its header, by id
+        const QString dia = kDia.toString(Qt::ISODate), despues = hoy().addDays(3).toString(Qt::ISODate);
+        QTest::newRow("sin cambios") << QStringLiteral("nada") << QList<double>{4, 6, 19, 10}
+                                     << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
+        QTest::newRow("cantidad") << QStringLiteral("cantidad") << QList<double>{4, 6.5, 19, 10}
+                                  << QStringList{QStringLiteral("HAR|2.5|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
+        QTest::newRow("otro material") << QStringLiteral("material") << QList<double>{4, 6, 20, 9}
+                                       << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("AZU|1|") + dia};
+        QTest::newRow("linea quitada") << QStringLiteral("quitada") << QList<double>{4, 7, 19, 10}
+                                       << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("SAL|1|") + dia};
+        QTest::newRow("otro dia") << QStringLiteral("fecha") << QList<double>{0, 10, 20, 10}
+                                  << QStringList{QStringLiteral("HAR|3|") + despues, QStringLiteral("HAR|1|") + despues,
+                                                 QStringLiteral("SAL|1|") + despues};
+    }
+    void existencias_al_guardar_de_nuevo() {
+        QFETCH(QString, cambio);
+        QFETCH(QList<double>, existencias);
+        QFETCH(QStringList, lineas);
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("AZU"), QStringLiteral("Azúcar"), x.b);
+        movimiento_prod(x.b, 1, kDia.addDays(-5), QStringLiteral("AZU"), 10, 3);
+        ProduccionDiaria p = corrida(x, 4);
+        const int entrada = guardar_produccion_diaria(p).mi_id;
+        ProduccionDiaria q;
+        QVERIFY(cargar_produccion_diaria(entrada, x.a, q));
+        QCOMPARE(int(q.materiales.size()), 3);
+        if (cambio == QLatin1String("cantidad")) q.materiales[0].cantidad = 2.5;
+        if (cambio == QLatin1String("material")) {
+            q.materiales[2].codigo = QStringLiteral("AZU");
+            q.materiales[2].descripcion = QStringLiteral("Azúcar");
+        }
+        if (cambio == QLatin1String("quitada")) {
+            q.eliminados.push_back(q.materiales[1].mid_id);
+            q.materiales.erase(q.materiales.begin() + 1);
+        }
+        if (cambio == QLatin1String("fecha")) q.fecha = hoy().addDays(3);
+        guardar_produccion_diaria(q);
+        QList<double> guardadas, sumadas;
+        for (const QString& codigo : {QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("AZU")}) {
+            guardadas << valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+            sumadas << existencia_total_articulo_a_fecha(codigo, hoy());
+        }
+        QCOMPARE(guardadas, existencias);
+        QCOMPARE(sumadas, existencias);
+        QStringList filas;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, m.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv m "
+                                "ON m.mi_id = d.mid_id_mov AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov "
+                                "WHERE m.mi_id_rel = ? AND m.mi_tipo_mov = -1 ORDER BY d.mid_id"),
+                 {entrada});
+        for (; !rs.eof(); rs.siguiente())
+            filas << rs.texto(QStringLiteral("mid_cod_art")) + u'|' + QString::number(rs.doble(QStringLiteral("mid_cantidad"))) + u'|' +
+                         rs.fecha(QStringLiteral("mi_fecha")).toString(Qt::ISODate);
+        QCOMPARE(filas, lineas);
+    }
+
     // The entry names as its pair the last exit a save writes: the one exit of a run whose
     // materials are all in one warehouse, and of a re-save that removes a warehouse's lines and
     // adds others, the last new exit.
