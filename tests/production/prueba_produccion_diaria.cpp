@@ -1071,6 +1071,65 @@ private slots:
         QCOMPARE(filas, lineas);
     }
 
+    // Another workstation takes some of a material while the run is saved again with new
+    // quantities of it and of eight others (summed together on a server): the re-save waits for
+    // it, and every article's stored stock ends the sum of its movements, the other
+    // workstation's consumption among them.
+    void existencias_con_otra_estacion() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, x.a}};
+        QStringList codigos{QStringLiteral("HAR")};
+        for (int k = 0; k < 8; ++k) {
+            const QString codigo = QStringLiteral("M%1").arg(k);
+            codigos << codigo;
+            articulo_prod(codigo, QStringLiteral("Material %1").arg(k), x.a);
+            movimiento_prod(x.a, 1, kDia.addDays(-5), codigo, 10, 2);
+            p.materiales.push_back({codigo, QStringLiteral("Material %1").arg(k), 1, x.a});
+        }
+        guardar_produccion_diaria(p);
+        for (MaterialProduccion& m : p.materiales) m.cantidad = 2;
+        QSemaphore escrita;
+        QString error_otra;
+        std::unique_ptr<QThread> otra_estacion(QThread::create([&] {
+            try {
+                Conexion otra;
+                e.abrir_otra(otra);
+                otra.iniciar_transaccion();
+                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (9000, ?, -1, ?, -1)"),
+                              {x.a, kDia});
+                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                             "mid_id_ubicacion) SELECT 9000, ?, -1, 'HAR', 2, MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"),
+                              {x.a, x.a});
+                otra.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
+                escrita.release();
+                QThread::msleep(700);  // the re-save now waits for it
+                otra.confirmar();
+            } catch (const ErrorBD& err) {
+                error_otra = err.mensaje();
+                escrita.release();
+            }
+        }));
+        otra_estacion->start();
+        QString error;
+        if (escrita.tryAcquire(1, 30000)) {
+            try {
+                guardar_produccion_diaria(p);
+            } catch (const ErrorBD& err) {
+                error = err.mensaje();
+            }
+        }
+        otra_estacion->wait();
+        QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const QString& codigo : codigos) {
+            const double guardada = valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+            QCOMPARE(guardada, codigo == QLatin1String("HAR") ? 6.0 : 8.0);
+            QCOMPARE(existencia_total_articulo_a_fecha(codigo, hoy()), guardada);
+        }
+    }
+
     // The entry names as its pair the last exit a save writes: the one exit of a run whose
     // materials are all in one warehouse, and of a re-save that removes a warehouse's lines and
     // adds others, the last new exit.
