@@ -130,6 +130,30 @@ std::pair<int, int> pareja(int entrada, int almacen) {
     return rs.eof() ? std::pair<int, int>{} : std::pair<int, int>{rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel"))};
 }
 
+// Another workstation's transaction on a connection of its own, in a thread started here:
+// `escribir` runs in it, then `hecho` is released and, `espera` ms later, `despues` runs and it
+// commits. A failure leaves its message in `error` (and releases `hecho`).
+std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho, int espera, QString& error,
+                                       const std::function<void(Conexion&)>& escribir, const std::function<void(Conexion&)>& despues = {}) {
+    std::unique_ptr<QThread> t(QThread::create([&e, &hecho, espera, &error, escribir, despues] {
+        try {
+            Conexion otra;
+            e.abrir_otra(otra);
+            otra.iniciar_transaccion();
+            escribir(otra);
+            hecho.release();
+            QThread::msleep(espera);
+            if (despues) despues(otra);
+            otra.confirmar();
+        } catch (const ErrorBD& err) {
+            error = err.mensaje();
+            hecho.release();
+        }
+    }));
+    t->start();
+    return t;
+}
+
 }  // namespace
 
 class PruebaProduccionDiaria : public QObject {
@@ -222,21 +246,12 @@ private slots:
         QSemaphore tomada;
         bool serie = false;
         QString error_otra;
-        std::unique_ptr<QThread> otra_estacion(QThread::create([&] {
-            try {
-                Conexion otra;
-                e.abrir_otra(otra);
-                otra.iniciar_transaccion();
-                serie = bloquear_fila(otra, QStringLiteral("cy_correlativos"));
-                tomada.release();
-                QThread::msleep(500);  // the run now waits for the series
-                otra.ejecutar(QStringLiteral("UPDATE orden_prod SET op_obser = ? WHERE op_id = ?"), {QStringLiteral("Otra estación"), x.orden});
-                otra.confirmar();
-            } catch (const ErrorBD& err) {
-                error_otra = err.mensaje();
-            }
-        }));
-        otra_estacion->start();
+        // (the run waits for the series meanwhile)
+        const std::unique_ptr<QThread> otra = otra_estacion(
+            e, tomada, 500, error_otra, [&](Conexion& c) { serie = bloquear_fila(c, QStringLiteral("cy_correlativos")); },
+            [&](Conexion& c) {
+                c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_obser = ? WHERE op_id = ?"), {QStringLiteral("Otra estación"), x.orden});
+            });
         QString error;
         if (tomada.tryAcquire(1, 30000)) {
             ProduccionDiaria p = corrida(x, 4);
@@ -246,7 +261,7 @@ private slots:
                 error = err.mensaje();
             }
         }
-        otra_estacion->wait();
+        otra->wait();
         reintentos_unidad() = reintentos;
         QVERIFY(serie);
         QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
@@ -1092,26 +1107,15 @@ private slots:
         for (MaterialProduccion& m : p.materiales) m.cantidad = 2;
         QSemaphore escrita;
         QString error_otra;
-        std::unique_ptr<QThread> otra_estacion(QThread::create([&] {
-            try {
-                Conexion otra;
-                e.abrir_otra(otra);
-                otra.iniciar_transaccion();
-                otra.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (9000, ?, -1, ?, -1)"),
-                              {x.a, kDia});
-                otra.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
-                                             "mid_id_ubicacion) SELECT 9000, ?, -1, 'HAR', 2, MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"),
-                              {x.a, x.a});
-                otra.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
-                escrita.release();
-                QThread::msleep(700);  // the re-save now waits for it
-                otra.confirmar();
-            } catch (const ErrorBD& err) {
-                error_otra = err.mensaje();
-                escrita.release();
-            }
-        }));
-        otra_estacion->start();
+        // (the re-save waits for it meanwhile)
+        const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, 700, error_otra, [&](Conexion& c) {
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (9000, ?, -1, ?, -1)"),
+                       {x.a, kDia});
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                      "mid_id_ubicacion) SELECT 9000, ?, -1, 'HAR', 2, MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"),
+                       {x.a, x.a});
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
+        });
         QString error;
         if (escrita.tryAcquire(1, 30000)) {
             try {
@@ -1120,7 +1124,7 @@ private slots:
                 error = err.mensaje();
             }
         }
-        otra_estacion->wait();
+        otra->wait();
         QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
         QVERIFY2(error.isEmpty(), qPrintable(error));
         for (const QString& codigo : codigos) {
