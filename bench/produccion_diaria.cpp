@@ -229,8 +229,7 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
                              QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
                       {p.fecha});
-    // (by the materials' codes bound, on both back ends: the values are compared in the column's
-    // own character set, which its index serves)
+    // (by the materials' codes, bound, on both back ends: each article's lines read by its index)
     if (existencias) {
         QVariantList v;
         for (const MaterialProduccion& m : p.materiales) v << m.codigo;
