@@ -1037,6 +1037,10 @@ private slots:
                                   << QStringList{QStringLiteral("HAR|2.5|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
         QTest::newRow("otro material") << QStringLiteral("material") << QList<double>{4, 6, 20, 9}
                                        << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("AZU|1|") + dia};
+        QTest::newRow("otro material y uno nuevo del que deja")
+            << QStringLiteral("material y nueva") << QList<double>{4, 6, 19.5, 9}
+            << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("AZU|1|") + dia,
+                           QStringLiteral("SAL|0.5|") + dia};
         QTest::newRow("linea quitada") << QStringLiteral("quitada") << QList<double>{4, 7, 19, 10}
                                        << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("SAL|1|") + dia};
         QTest::newRow("otro dia") << QStringLiteral("fecha") << QList<double>{0, 10, 20, 10}
@@ -1057,10 +1061,11 @@ private slots:
         QVERIFY(cargar_produccion_diaria(entrada, x.a, q));
         QCOMPARE(int(q.materiales.size()), 3);
         if (cambio == QLatin1String("cantidad")) q.materiales[0].cantidad = 2.5;
-        if (cambio == QLatin1String("material")) {
+        if (cambio.startsWith(QLatin1String("material"))) {
             q.materiales[2].codigo = QStringLiteral("AZU");
             q.materiales[2].descripcion = QStringLiteral("Azúcar");
         }
+        if (cambio == QLatin1String("material y nueva")) q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.b});
         if (cambio == QLatin1String("quitada")) {
             q.eliminados.push_back(q.materiales[1].mid_id);
             q.materiales.erase(q.materiales.begin() + 1);
