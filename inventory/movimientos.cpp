@@ -235,8 +235,8 @@ struct Pendientes {
     bool juntar_reescritas = false;
     std::vector<QVariantList> reescritas;
     QSet<int> ids_reescritos;
-    // Those of them whose article's stock is summed again even when they hold their values
-    // (RenglonMovimiento::sumar_existencia).
+    // Those of them whose article's stock is summed again even when they hold their values (all
+    // but those whose header keeps its day and confirmation: RenglonMovimiento::cabecera_igual).
     QSet<int> reescritas_que_suman;
     // Movements (number, warehouse, direction) whose lines' annulment (quantity and price 0)
     // waits, in the order given, written before the lines waiting; their articles are in
@@ -1350,7 +1350,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // (a line rewritten twice: the first values are written before the second wait)
             if (pendientes.ids_reescritos.contains(id)) escribir_juntos();
             pendientes.ids_reescritos.insert(id);
-            if (r.sumar_existencia) pendientes.reescritas_que_suman.insert(id);
+            if (!r.cabecera_igual) pendientes.reescritas_que_suman.insert(id);
             pendientes.reescritas.push_back(std::move(v));
         } else {
             // (the stored line first: one that already holds its values is left as it is, and
@@ -1358,7 +1358,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             const QHash<int, QVariantList> guardada = lineas_guardadas(c, detalle, {id});
             const CambioLinea cambio = cambio_linea(guardada.isEmpty() ? nullptr : &*guardada.cbegin(), v);
             if (cambio.linea) c.ejecutar(reescritura(detalle), v);
-            if (!cambio.existencia && !r.sumar_existencia) return id;
+            if (!cambio.existencia && r.cabecera_igual) return id;
             if (!cambio.articulo_previo.isEmpty()) {
                 if (!corporativa) escrita_con_precio(cambio.articulo_previo);
                 if (reescrita) {

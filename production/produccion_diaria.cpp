@@ -174,7 +174,7 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.almacen_actual = m.almacen;
         t.movimiento_signo = -1;
         RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
-        r.sumar_existencia = movidas;
+        r.cabecera_igual = !movidas;
         guardar_renglon_movimiento(r);
     }
     if (almacenes.isEmpty()) return total;
@@ -572,8 +572,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (q.op_id > 0) r.mid_cod_pre = orden.presentacion();
         r.mid_producido = q.producido;
         r.mid_tipo_mov = 1;
-        // (a saved entry may have moved to another day: its product's stock is summed again)
-        r.sumar_existencia = true;
+        // (a saved entry may have moved to another day: its product's stock is summed again, as
+        // every rewritten line's is unless its header is known to stay as it was)
         if (propio && !juntos) {
             juntos.emplace(true, true);
             // (a saved product line is rewritten, which asks nothing of the batch: its product's
