@@ -209,12 +209,12 @@ void preparar(Conexion& c, int materiales, int entradas, int otras) {
 int repeticiones() { return std::max(1, qEnvironmentVariableIntValue("MORVEL_BENCH_REPETIR")); }
 
 // The raw floor of a save: the latest priced entry of each material up to the day (its cost),
-// the product's stock and average before the run and (with `existencias`, on SQLite) the
-// materials' whole stock (their stored stock is that sum), read grouped; then the run's rows
-// written with batched INSERTs (the entry, one exit per warehouse, the product line, the material
-// lines and the operators), the materials' stock written in one statement and the product's price,
-// average and cost updated. The rows are written under ids of their own (900000...); `t` commits
-// them or rolls them back.
+// the product's stock and average before the run and (with `existencias`) the materials' whole
+// stock (their stored stock is that sum), read grouped; then the run's rows written with batched
+// INSERTs (the entry, one exit per warehouse, the product line, the material lines and the
+// operators), the materials' stock written in one statement and the product's price, average and
+// cost updated. The rows are written under ids of their own (900000...); `t` commits them or rolls
+// them back.
 void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool confirmar, bool existencias = true) {
     // (the lines lead: on SQLite by the materials' codes, each read by the article's index, SQLite
     // keeping a CROSS JOIN's order; on MariaDB joined from the formula's lines, as an IN list of
@@ -229,16 +229,18 @@ void suelo_escribir(Conexion& c, const ProduccionDiaria& p, Transaccion& t, bool
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, d.mid_precio, d.mid_precio_prom, e.mi_fecha") + lineas +
                              QStringLiteral(" AND d.mid_tipo_mov = 1 AND d.mid_precio > 0 AND e.mi_fecha <= ?"),
                       {p.fecha});
-    // (on SQLite, where the read is by the materials' index; on MariaDB the join from the formula's
-    // lines that the reads above take sums them in several times the rest of the floor, and no
-    // plan of it was found as bare as the program's own read: the floor there leaves it out)
-    if (existencias && c.es_sqlite()) {
-        const qsizetype donde = lineas.indexOf(QStringLiteral(" WHERE "));
-        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad)") + lineas.left(donde) +
-                                 QStringLiteral(" INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
-                                                "d.mid_id_ubicacion") +
-                                 lineas.mid(donde) + QStringLiteral(" AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
-                          {hoy().addDays(1)});
+    // (by the materials' codes, bound, on both back ends: each article's lines read by its index)
+    if (existencias) {
+        QVariantList v;
+        for (const MaterialProduccion& m : p.materiales) v << m.codigo;
+        v << hoy().addDays(1);
+        banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad) FROM det_mov_inv d ") +
+                                 QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves +
+                                 QStringLiteral("INNER JOIN alm_art w ON w.id_alm = e.mi_cod_alm INNER JOIN ubicacion u ON u.id_ubicacion = "
+                                                "d.mid_id_ubicacion WHERE d.mid_cod_art IN (") +
+                                 QStringList(p.materiales.size(), QStringLiteral("?")).join(u',') +
+                                 QStringLiteral(") AND e.mi_fecha < ? AND e.mi_confirmado = -1 GROUP BY d.mid_cod_art"),
+                          v);
     }
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cantidad, d.mid_precio, d.mid_precio_prom, e.mi_fecha, e.mi_tipo_mov FROM det_mov_inv d ") +
                              QLatin1String(c.es_sqlite() ? "CROSS JOIN" : "INNER JOIN") + claves + QStringLiteral("WHERE d.mid_cod_art = 'PT' AND e.mi_fecha <= ?"),
@@ -490,11 +492,11 @@ void medir(Conexion& c, const char* nombre, int materiales, int entradas, int ot
                     }));
     imprimir_guardado(c, nombre, QStringLiteral("guardar ") + que, p, true);
     const double suelo_guardado = suelo_guardar(c, p);
-    const double suelo_sin_existencias = c.es_sqlite() ? suelo_guardar(c, p, false) : 0.0;
+    const double suelo_sin_existencias = suelo_guardar(c, p, false);
     const double suelo_deshecho = suelo_guardar_sin_confirmar(c, p);
     const auto imprimir_suelos_guardado = [&] {
         banco::imprimir_suelo(nombre, suelo_guardado);
-        if (c.es_sqlite()) banco::imprimir(nombre, "  the former floor (the materials' stock not read)", suelo_sin_existencias);
+        banco::imprimir(nombre, "  the former floor (the materials' stock not read)", suelo_sin_existencias);
         banco::imprimir(nombre, "  the former floor (rolled back, no commit)", suelo_deshecho);
     };
     imprimir_suelos_guardado();

@@ -793,7 +793,11 @@ QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, c
                                           fecha,
                                           QStringLiteral("d.mid_cod_art, SUM(e.mi_tipo_mov * d.mid_cantidad), MIN(d.mid_cantidad = FLOOR(d.mid_cantidad)), "
                                                          "SUM(ABS(e.mi_tipo_mov * d.mid_cantidad))"),
-                                          QStringLiteral("d.mid_cod_art"), valores),
+                                          QStringLiteral("d.mid_cod_art"), valores) +
+                 // (a locking read, as the sum inside the articles' UPDATE is: it waits for
+                 // another workstation's uncommitted lines and counts them once committed, where
+                 // the transaction's snapshot would leave them out)
+                 QLatin1String(conexion().es_sqlite() ? "" : " LOCK IN SHARE MODE"),
              valores);
     QSet<QString> vistas;
     for (; !rs.eof(); rs.siguiente()) {

@@ -164,7 +164,9 @@ ExistenciasYEntradasLineas existencias_por_dia_y_entradas(const QStringList& cod
 // without counted lines has 0; one whose lines are all of quantity 0 is left out (a sum of
 // zeros may keep the sign of the first). Keyed by clave_codigo_existencia(codigo, true); empty
 // when the codes asked, or a code stored, are not claves_exactas_en_lista. Those
-// left out are summed by their own query. Errors reach the caller (ErrorBD).
+// left out are summed by their own query. The lines are read locked, as the stock's own UPDATE
+// reads them: the latest committed, after waiting for another transaction's. Errors reach the
+// caller (ErrorBD).
 QHash<QString, double> existencias_totales_enteras(const QStringList& codigos, const QDate& fecha);
 // What the lines of one movement add to that stock on each day up to `hasta`, by article, as the
 // stock by day counts them (a day invalid when that stored date is not a plain date).

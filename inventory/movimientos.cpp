@@ -235,6 +235,9 @@ struct Pendientes {
     bool juntar_reescritas = false;
     std::vector<QVariantList> reescritas;
     QSet<int> ids_reescritos;
+    // Those of them whose article's stock is summed again even when they hold their values (all
+    // but those whose header keeps its day and confirmation: RenglonMovimiento::cabecera_igual).
+    QSet<int> reescritas_que_suman;
     // Movements (number, warehouse, direction) whose lines' annulment (quantity and price 0)
     // waits, in the order given, written before the lines waiting; their articles are in
     // `plegados`.
@@ -247,6 +250,7 @@ struct Pendientes {
         anulados.clear();
         reescritas.clear();
         ids_reescritos.clear();
+        reescritas_que_suman.clear();
         lineas.clear();
         articulos.clear();
         por_articulo.clear();
@@ -458,47 +462,74 @@ bool guarda_lo_mismo(size_t k, const QVariant& guardado, const QVariant& nuevo) 
     return ok && std::isfinite(n) && std::fabs(n) < 4.0e15 && g == n;
 }
 
-// Of the saved lines to rewrite (the values of reescritura() each), those whose stored values
-// differ from theirs, in their order: the others would be left as they are, and their rewrite
-// would only run the movement triggers row by row. The stored lines are read locked, as their
-// UPDATE would lock them. A line not found is kept (its UPDATE finds nothing, as before).
-std::vector<const QVariantList*> reescritas_que_cambian(Conexion& c, const std::vector<QVariantList>& filas) {
+// The columns of the rewrite (numbers in kColumnasReescritura) that tell where a line counts in
+// its article's stock and how much: its movement, its article, its quantity and its location.
+constexpr size_t kColumnasDeExistencia[] = {0, 1, 2, 5, 10};
+
+// The saved lines of `detalle` by id, each with the columns of the rewrite in their order; read
+// locked on a server, as their UPDATE would lock them.
+QHash<int, QVariantList> lineas_guardadas(Conexion& c, const QString& detalle, const QVariantList& ids) {
     QString columnas;
     for (const char* col : kColumnasReescritura) columnas += QStringLiteral(", ") + QLatin1String(col);
-    QVariantList ids;
-    for (const QVariantList& f : filas) ids << f.back();
     QHash<int, QVariantList> guardadas;
-    leer_por_partes(c, QStringLiteral("SELECT mid_id") + columnas + QStringLiteral(" FROM det_mov_inv WHERE mid_id IN (%1) FOR UPDATE"), {},
-                    ids, [&](const Recordset& rs) {
+    leer_por_partes(c, QStringLiteral("SELECT mid_id") + columnas + QStringLiteral(" FROM ") + detalle +
+                           QStringLiteral(" WHERE mid_id IN (%1)") + QLatin1String(c.es_sqlite() ? "" : " FOR UPDATE"),
+                    {}, ids, [&](const Recordset& rs) {
                         QVariantList v;
                         for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) v << rs.campo(int(k) + 1);
                         guardadas.insert(a_entero(rs.campo(0)), std::move(v));
                     });
-    std::vector<const QVariantList*> cambian;
-    for (const QVariantList& f : filas) {
-        const auto g = guardadas.constFind(a_entero(f.back()));
-        bool igual = g != guardadas.cend();
-        for (size_t k = 0; igual && k < std::size(kColumnasReescritura); ++k) igual = guarda_lo_mismo(k, (*g)[qsizetype(k)], f[qsizetype(k)]);
-        if (!igual) cambian.push_back(&f);
-    }
-    return cambian;
+    return guardadas;
+}
+
+// What the rewrite of a saved line (`nueva`, the values of reescritura()) changes of it, against
+// its stored values (`guardada`, none when the line was not found).
+struct CambioLinea {
+    bool linea = true;       // some column would store another value
+    bool existencia = true;  // its article's stock may move: the line's movement, article, quantity or location
+    QString articulo_previo; // the article it leaves, when its stored code is not the new one to the letter
+};
+
+CambioLinea cambio_linea(const QVariantList* guardada, const QVariantList& nueva) {
+    CambioLinea r;
+    if (!guardada) return r;
+    r.linea = false;
+    for (size_t k = 0; k < std::size(kColumnasReescritura) && !r.linea; ++k) r.linea = !guarda_lo_mismo(k, (*guardada)[qsizetype(k)], nueva[qsizetype(k)]);
+    r.existencia = false;
+    for (const size_t k : kColumnasDeExistencia) r.existencia = r.existencia || !guarda_lo_mismo(k, (*guardada)[qsizetype(k)], nueva[qsizetype(k)]);
+    if (!guarda_lo_mismo(2, (*guardada)[2], nueva[2])) r.articulo_previo = a_texto((*guardada)[2]);
+    return r;
 }
 
 // Rewrites saved lines (the values of reescritura() each) on MariaDB, many to a statement: the
 // lines joined to a table of their values by id. Each line's values are checked first as its own
 // statement checks them, with the same message; an id appears once in a statement, so each line
 // ends with the values it was given. Lines that already hold their values are not rewritten
-// (reescritas_que_cambian): a change of none of their columns is no change of the movement, whose
-// month's balance stays as it is.
-void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& todas) {
+// (cambio_linea): a change of none of their columns is no change of the movement, whose month's
+// balance stays as it is. Returns the articles whose stock the rewrite may move, in the order met:
+// of each line whose movement, article, quantity or location changes (or whose id is in `suman`),
+// the article it leaves and its own.
+QStringList escribir_reescritas(Conexion& c, const std::vector<QVariantList>& todas, const QSet<int>& suman) {
     const QString una = reescritura(QStringLiteral("det_mov_inv"));
+    QVariantList ids;
     for (const QVariantList& v : todas) {
         for (const QVariant& x : v)
             if ((x.typeId() == QMetaType::Double || x.typeId() == QMetaType::Float) && !std::isfinite(x.toDouble()))
                 throw ErrorBD(QStringLiteral("Un valor numérico no es un número finito"), una);
         if (const QString m = revisar_sentencia(c, una, v); !m.isEmpty()) throw ErrorBD(m, una);
+        ids << v.back();
     }
-    const std::vector<const QVariantList*> filas = reescritas_que_cambian(c, todas);
+    const QHash<int, QVariantList> guardadas = lineas_guardadas(c, QStringLiteral("det_mov_inv"), ids);
+    std::vector<const QVariantList*> filas;
+    QStringList mover;
+    for (const QVariantList& f : todas) {
+        const auto g = guardadas.constFind(a_entero(f.back()));
+        const CambioLinea cambio = cambio_linea(g == guardadas.cend() ? nullptr : &*g, f);
+        if (cambio.linea) filas.push_back(&f);
+        if (!cambio.existencia && !suman.contains(a_entero(f.back()))) continue;
+        if (!cambio.articulo_previo.isEmpty() && !mover.contains(cambio.articulo_previo)) mover << cambio.articulo_previo;
+        if (const QString codigo = a_texto(f[2]); !mover.contains(codigo)) mover << codigo;
+    }
     QString asignaciones;
     QStringList nombres{QStringLiteral("i")};
     for (size_t k = 0; k < std::size(kColumnasReescritura); ++k) {
@@ -520,6 +551,7 @@ void escribir_reescritas(Conexion& c, const std::vector<QVariantList>& todas) {
                        QStringLiteral(") v ON d.mid_id = v.i SET ") + asignaciones,
                    v);
     }
+    return mover;
 }
 
 // Writes on MariaDB the stock, and the average where it is given, of each article, 200 to a statement.
@@ -603,6 +635,8 @@ void escribir_cabeceras_juntas() {
         insertar_filas(c, inicio, fila, cabeceras, desde, std::min(cabeceras.size(), desde + kPorSentencia));
 }
 
+void escrita_con_precio(const QString& codigo);
+
 // Writes the waiting lines and then the stock and average each of their articles ends with: the
 // same rows, in the same order, and the same final figures as writing them one at a time: many
 // lines to a statement and, on MariaDB, the articles' figures in one statement, so that they cost
@@ -626,6 +660,7 @@ void escribir_juntos(bool articulos_esperan = false) {
         }
     }
     const std::vector<QVariantList> reescritas = std::move(p.reescritas);
+    const QSet<int> reescritas_que_suman = std::move(p.reescritas_que_suman);
     const std::vector<QVariantList> lineas = std::move(p.lineas);
     std::vector<ArticuloPendiente> articulos = std::move(p.articulos);
     QHash<QString, size_t> por_articulo = std::move(p.por_articulo);
@@ -645,7 +680,24 @@ void escribir_juntos(bool articulos_esperan = false) {
         c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 0, mid_precio = 0 WHERE ") + condiciones.join(QStringLiteral(" OR ")), v);
     }
     // (each was written at once before: they come before the lines that waited meanwhile)
-    if (!reescritas.empty()) escribir_reescritas(c, reescritas);
+    if (!reescritas.empty()) {
+        // (of the articles of the rewritten lines, only those whose movements the rewrite changes
+        // are summed: the others' stored stock is already the sum of lines that stay as they are)
+        const QStringList mover = escribir_reescritas(c, reescritas, reescritas_que_suman);
+        QSet<QString> reescritos;
+        for (const QVariantList& f : reescritas) reescritos.insert(a_texto(f[2]));
+        // (an article a line left: what the batch keeps of it is read again)
+        for (const QString& codigo : mover)
+            if (!reescritos.contains(codigo)) {
+                soltar_figuras(codigo);
+                escrita_con_precio(codigo);
+            }
+        sumas.erase(std::remove_if(sumas.begin(), sumas.end(),
+                                   [&](const std::pair<QString, QDate>& s) { return reescritos.contains(s.first) && !mover.contains(s.first); }),
+                    sumas.end());
+        for (const QString& codigo : mover)
+            if (std::find(sumas.begin(), sumas.end(), std::pair{codigo, hoy()}) == sumas.end()) sumas.emplace_back(codigo, hoy());
+    }
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
     if (!lineas.empty()) {
         // Each line's texts are checked against their columns as a statement of its own would be.
@@ -1298,9 +1350,31 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
             // (a line rewritten twice: the first values are written before the second wait)
             if (pendientes.ids_reescritos.contains(id)) escribir_juntos();
             pendientes.ids_reescritos.insert(id);
+            if (!r.cabecera_igual) pendientes.reescritas_que_suman.insert(id);
             pendientes.reescritas.push_back(std::move(v));
         } else {
-            c.ejecutar(reescritura(detalle), v);
+            // (the stored line first: one that already holds its values is left as it is, and
+            // only a change of where or how much it counts moves its articles' stock)
+            const QHash<int, QVariantList> guardada = lineas_guardadas(c, detalle, {id});
+            const CambioLinea cambio = cambio_linea(guardada.isEmpty() ? nullptr : &*guardada.cbegin(), v);
+            if (cambio.linea) c.ejecutar(reescritura(detalle), v);
+            if (!cambio.existencia && r.cabecera_igual) return id;
+            if (!cambio.articulo_previo.isEmpty()) {
+                if (!corporativa) escrita_con_precio(cambio.articulo_previo);
+                if (reescrita) {
+                    // (summed with the others; the line's own article after it)
+                    if (std::find(pendientes.sumas.begin(), pendientes.sumas.end(), std::pair{cambio.articulo_previo, hoy()}) ==
+                        pendientes.sumas.end())
+                        pendientes.sumas.emplace_back(cambio.articulo_previo, hoy());
+                    pendientes.plegados.insert(codigo_plegado(cambio.articulo_previo));
+                } else {
+                    if (!corporativa) soltar_figuras(cambio.articulo_previo);
+                    QVariantList w;
+                    const QString suma = consulta_existencia_total(cambio.articulo_previo, hoy(), w, base);
+                    w << cambio.articulo_previo;
+                    c.ejecutar(QStringLiteral("UPDATE %1 SET existencia = COALESCE((%2), 0) WHERE codigo = ?").arg(articulos, suma), w);
+                }
+            }
         }
     }
     // The stored stock, as of today, and a new average in one statement.

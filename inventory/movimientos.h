@@ -122,6 +122,12 @@ struct RenglonMovimiento {
     // the caller read it after its last change: a new exit line that takes the stored average
     // takes this one instead of reading it again.
     std::optional<double> promedio_articulo;
+    // A saved line rewritten whose header the caller knows keeps its day and its confirmation:
+    // its article's stored stock is summed again, with the article it leaves, only when the line's
+    // movement, article, quantity or location changes; a line that holds its values leaves it
+    // alone. Without it the stock of every rewritten line's article is summed again, as the
+    // header may have moved to another day or been confirmed.
+    bool cabecera_igual = false;
 };
 
 // Writes the header of the current movement: a new one (numbered the highest mi_id plus one,

@@ -148,11 +148,12 @@ QHash<QString, double> promedios_guardados(const QStringList& codigos) {
 // the ids of the rows whose lines wait are added to `esperan`, in the order written. `direccion`:
 // as encabezado. The entry keeps the last new exit as its pair: with `enlazar` the header writer
 // points it back there; without it the caller does, from `par` (that exit's number and
-// warehouse, left as it is when no exit is new).
+// warehouse, left as it is when no exit is new). `movidas`: the saved exits may have moved to
+// another day, so the stock of every saved line's article is summed again.
 double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_entrada, const UbicacionesCorrida& ubicaciones,
                                   bool propio, std::vector<int*>& esperan,
                                   const std::optional<std::pair<QString, QString>>& direccion, bool enlazar,
-                                  std::optional<std::pair<int, int>>& par) {
+                                  std::optional<std::pair<int, int>>& par, bool movidas) {
     Traspaso& t = traspaso();
     double total = 0;
     QList<int> almacenes;
@@ -172,7 +173,9 @@ double guardar_consumo_materiales(ProduccionDiaria& p, int entrada, int almacen_
         t.movimiento_inventario_id = m.mi_id;
         t.almacen_actual = m.almacen;
         t.movimiento_signo = -1;
-        guardar_renglon_movimiento(linea_material(p, m, u, ubicaciones.consumo(m.almacen)));
+        RenglonMovimiento r = linea_material(p, m, u, ubicaciones.consumo(m.almacen));
+        r.cabecera_igual = !movidas;
+        guardar_renglon_movimiento(r);
     }
     if (almacenes.isEmpty()) return total;
     if (propio) {
@@ -569,6 +572,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
         if (q.op_id > 0) r.mid_cod_pre = orden.presentacion();
         r.mid_producido = q.producido;
         r.mid_tipo_mov = 1;
+        // (a saved entry may have moved to another day: its product's stock is summed again, as
+        // every rewritten line's is unless its header is known to stay as it was)
         if (propio && !juntos) {
             juntos.emplace(true, true);
             // (a saved product line is rewritten, which asks nothing of the batch: its product's
@@ -615,7 +620,8 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
 
         // The materials and the cost of the product.
         std::optional<std::pair<int, int>> par;
-        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva, par);
+        double costo = guardar_consumo_materiales(q, entrada, almacen, ubicaciones, propio, esperan, direccion, !nueva, par,
+                                                  !nueva && !leido.salidas_en_su_dia.value_or(false));
         if (juntos) {
             const std::vector<int> ids = juntos->escribir();
             if (ids.size() != esperan.size())

@@ -130,6 +130,30 @@ std::pair<int, int> pareja(int entrada, int almacen) {
     return rs.eof() ? std::pair<int, int>{} : std::pair<int, int>{rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel"))};
 }
 
+// Another workstation's transaction on a connection of its own, in a thread started here:
+// `escribir` runs in it, then `hecho` is released and, `espera` ms later, `despues` runs and it
+// commits. A failure leaves its message in `error` (and releases `hecho`).
+std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho, int espera, QString& error,
+                                       const std::function<void(Conexion&)>& escribir, const std::function<void(Conexion&)>& despues = {}) {
+    std::unique_ptr<QThread> t(QThread::create([&e, &hecho, espera, &error, escribir, despues] {
+        try {
+            Conexion otra;
+            e.abrir_otra(otra);
+            otra.iniciar_transaccion();
+            escribir(otra);
+            hecho.release();
+            QThread::msleep(espera);
+            if (despues) despues(otra);
+            otra.confirmar();
+        } catch (const ErrorBD& err) {
+            error = err.mensaje();
+            hecho.release();
+        }
+    }));
+    t->start();
+    return t;
+}
+
 }  // namespace
 
 class PruebaProduccionDiaria : public QObject {
@@ -222,21 +246,12 @@ private slots:
         QSemaphore tomada;
         bool serie = false;
         QString error_otra;
-        std::unique_ptr<QThread> otra_estacion(QThread::create([&] {
-            try {
-                Conexion otra;
-                e.abrir_otra(otra);
-                otra.iniciar_transaccion();
-                serie = bloquear_fila(otra, QStringLiteral("cy_correlativos"));
-                tomada.release();
-                QThread::msleep(500);  // the run now waits for the series
-                otra.ejecutar(QStringLiteral("UPDATE orden_prod SET op_obser = ? WHERE op_id = ?"), {QStringLiteral("Otra estación"), x.orden});
-                otra.confirmar();
-            } catch (const ErrorBD& err) {
-                error_otra = err.mensaje();
-            }
-        }));
-        otra_estacion->start();
+        // (the run waits for the series meanwhile)
+        const std::unique_ptr<QThread> otra = otra_estacion(
+            e, tomada, 500, error_otra, [&](Conexion& c) { serie = bloquear_fila(c, QStringLiteral("cy_correlativos")); },
+            [&](Conexion& c) {
+                c.ejecutar(QStringLiteral("UPDATE orden_prod SET op_obser = ? WHERE op_id = ?"), {QStringLiteral("Otra estación"), x.orden});
+            });
         QString error;
         if (tomada.tryAcquire(1, 30000)) {
             ProduccionDiaria p = corrida(x, 4);
@@ -246,7 +261,7 @@ private slots:
                 error = err.mensaje();
             }
         }
-        otra_estacion->wait();
+        otra->wait();
         reintentos_unidad() = reintentos;
         QVERIFY(serie);
         QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
@@ -1005,6 +1020,123 @@ private slots:
         QCOMPARE(m1, entradas[1] - 3 + 4);
         QCOMPARE(existencias_totales_enteras(codigos, hoy()).value(QStringLiteral("M1"), -1), m1);
         QVERIFY(existencias_totales_enteras({QStringLiteral("M1"), QStringLiteral("MÉ")}, hoy()).isEmpty());
+    }
+
+    // A re-save leaves every article's stored stock the sum of its movements, and the run's lines
+    // as it gives them: saved as it is, a quantity changed, a line's material swapped for another
+    // (the material it leaves gets its consumption back), a line removed, and the run moved past
+    // today (its movements no longer count in today's stock).
+    void existencias_al_guardar_de_nuevo_data() {
+        QTest::addColumn<QString>("cambio");
+        QTest::addColumn<QList<double>>("existencias");  // PT, HAR, SAL, AZU
+        QTest::addColumn<QStringList>("lineas");        // code|quantity|day of its header, by id
+        const QString dia = kDia.toString(Qt::ISODate), despues = hoy().addDays(3).toString(Qt::ISODate);
+        QTest::newRow("sin cambios") << QStringLiteral("nada") << QList<double>{4, 6, 19, 10}
+                                     << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
+        QTest::newRow("cantidad") << QStringLiteral("cantidad") << QList<double>{4, 6.5, 19, 10}
+                                  << QStringList{QStringLiteral("HAR|2.5|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("SAL|1|") + dia};
+        QTest::newRow("otro material") << QStringLiteral("material") << QList<double>{4, 6, 20, 9}
+                                       << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("AZU|1|") + dia};
+        QTest::newRow("otro material y uno nuevo del que deja")
+            << QStringLiteral("material y nueva") << QList<double>{4, 6, 19.5, 9}
+            << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("HAR|1|") + dia, QStringLiteral("AZU|1|") + dia,
+                           QStringLiteral("SAL|0.5|") + dia};
+        QTest::newRow("linea quitada") << QStringLiteral("quitada") << QList<double>{4, 7, 19, 10}
+                                       << QStringList{QStringLiteral("HAR|3|") + dia, QStringLiteral("SAL|1|") + dia};
+        QTest::newRow("otro dia") << QStringLiteral("fecha") << QList<double>{0, 10, 20, 10}
+                                  << QStringList{QStringLiteral("HAR|3|") + despues, QStringLiteral("HAR|1|") + despues,
+                                                 QStringLiteral("SAL|1|") + despues};
+    }
+    void existencias_al_guardar_de_nuevo() {
+        QFETCH(QString, cambio);
+        QFETCH(QList<double>, existencias);
+        QFETCH(QStringList, lineas);
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        articulo_prod(QStringLiteral("AZU"), QStringLiteral("Azúcar"), x.b);
+        movimiento_prod(x.b, 1, kDia.addDays(-5), QStringLiteral("AZU"), 10, 3);
+        ProduccionDiaria p = corrida(x, 4);
+        const int entrada = guardar_produccion_diaria(p).mi_id;
+        ProduccionDiaria q;
+        QVERIFY(cargar_produccion_diaria(entrada, x.a, q));
+        QCOMPARE(int(q.materiales.size()), 3);
+        if (cambio == QLatin1String("cantidad")) q.materiales[0].cantidad = 2.5;
+        if (cambio.startsWith(QLatin1String("material"))) {
+            q.materiales[2].codigo = QStringLiteral("AZU");
+            q.materiales[2].descripcion = QStringLiteral("Azúcar");
+        }
+        if (cambio == QLatin1String("material y nueva")) q.materiales.push_back({QStringLiteral("SAL"), QStringLiteral("Sal"), 0.5, x.b});
+        if (cambio == QLatin1String("quitada")) {
+            q.eliminados.push_back(q.materiales[1].mid_id);
+            q.materiales.erase(q.materiales.begin() + 1);
+        }
+        if (cambio == QLatin1String("fecha")) q.fecha = hoy().addDays(3);
+        guardar_produccion_diaria(q);
+        QList<double> guardadas, sumadas;
+        for (const QString& codigo : {QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("SAL"), QStringLiteral("AZU")}) {
+            guardadas << valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+            sumadas << existencia_total_articulo_a_fecha(codigo, hoy());
+        }
+        QCOMPARE(guardadas, existencias);
+        QCOMPARE(sumadas, existencias);
+        QStringList filas;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_cantidad, m.mi_fecha FROM det_mov_inv d INNER JOIN enc_mov_inv m "
+                                "ON m.mi_id = d.mid_id_mov AND m.mi_cod_alm = d.mid_cod_alm AND m.mi_tipo_mov = d.mid_tipo_mov "
+                                "WHERE m.mi_id_rel = ? AND m.mi_tipo_mov = -1 ORDER BY d.mid_id"),
+                 {entrada});
+        for (; !rs.eof(); rs.siguiente())
+            filas << rs.texto(QStringLiteral("mid_cod_art")) + u'|' + QString::number(rs.doble(QStringLiteral("mid_cantidad"))) + u'|' +
+                         rs.fecha(QStringLiteral("mi_fecha")).toString(Qt::ISODate);
+        QCOMPARE(filas, lineas);
+    }
+
+    // Another workstation takes some of a material while the run is saved again with new
+    // quantities of it and of eight others (summed together on a server): the re-save waits for
+    // it, and every article's stored stock ends the sum of its movements, the other
+    // workstation's consumption among them.
+    void existencias_con_otra_estacion() {
+        EmpresaPrueba e(Esquema::Completa);
+        const Base x = base();
+        ProduccionDiaria p = corrida(x, 4);
+        p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 1, x.a}};
+        QStringList codigos{QStringLiteral("HAR")};
+        for (int k = 0; k < 8; ++k) {
+            const QString codigo = QStringLiteral("M%1").arg(k);
+            codigos << codigo;
+            articulo_prod(codigo, QStringLiteral("Material %1").arg(k), x.a);
+            movimiento_prod(x.a, 1, kDia.addDays(-5), codigo, 10, 2);
+            p.materiales.push_back({codigo, QStringLiteral("Material %1").arg(k), 1, x.a});
+        }
+        guardar_produccion_diaria(p);
+        for (MaterialProduccion& m : p.materiales) m.cantidad = 2;
+        QSemaphore escrita;
+        QString error_otra;
+        // (the re-save waits for it meanwhile)
+        const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, 700, error_otra, [&](Conexion& c) {
+            c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (9000, ?, -1, ?, -1)"),
+                       {x.a, kDia});
+            c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, "
+                                      "mid_id_ubicacion) SELECT 9000, ?, -1, 'HAR', 2, MIN(id_ubicacion) FROM ubicacion WHERE id_almacen = ?"),
+                       {x.a, x.a});
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
+        });
+        QString error;
+        if (escrita.tryAcquire(1, 30000)) {
+            try {
+                guardar_produccion_diaria(p);
+            } catch (const ErrorBD& err) {
+                error = err.mensaje();
+            }
+        }
+        otra->wait();
+        QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        for (const QString& codigo : codigos) {
+            const double guardada = valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+            QCOMPARE(guardada, codigo == QLatin1String("HAR") ? 6.0 : 8.0);
+            QCOMPARE(existencia_total_articulo_a_fecha(codigo, hoy()), guardada);
+        }
     }
 
     // The entry names as its pair the last exit a save writes: the one exit of a run whose
