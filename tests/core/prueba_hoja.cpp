@@ -10,12 +10,16 @@
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPageLayout>
+#include <QPainter>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -56,6 +60,7 @@ double ancho_exacto(const EstiloCelda& e, const QString& texto) {
     }();
     QFont f(e.fuente, -1, e.negrita ? QFont::Bold : QFont::Normal, e.cursiva);
     f.setPointSizeF(e.tamano);
+    fuente_fuera_de_pantalla(f);
     return QFontMetricsF(f, &lienzo).horizontalAdvance(texto);
 }
 
@@ -116,6 +121,7 @@ private slots:
     void ancho_de_textos_con_cifras_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
     void formulas_copiadas_al_medir_anchos();
+    void fuentes_de_pantalla_tras_medir_textos();
 };
 
 void PruebaHoja::formulas_data() {
@@ -2506,4 +2512,70 @@ void PruebaHoja::formulas_copiadas_al_medir_anchos() {
         }
     QCOMPARE(medida.valor(4, 3).texto, QStringLiteral("#REF!"));
     QCOMPARE(medida.valor(2, 6).texto, QStringLiteral("#DIV/0!"));
+}
+
+namespace {
+
+// The horizontal extent of the dark pixels of an image (0 when it holds none).
+int ancho_tinta(const QImage& img) {
+    int izquierda = img.width(), derecha = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                izquierda = qMin(izquierda, x);
+                derecha = qMax(derecha, x);
+            }
+    return derecha < 0 ? 0 : derecha - izquierda + 1;
+}
+
+}  // namespace
+
+// The sheets measure their texts at 72 dpi and print them at the printer's resolution: the
+// screen's fonts of the same pixel sizes keep their own point sizes afterwards, whichever was
+// opened first, and a menu still draws its captions whole, in the font it was laid out with.
+void PruebaHoja::fuentes_de_pantalla_tras_medir_textos() {
+    QWidget pantalla;
+    const double dpi = pantalla.logicalDpiY();
+    // the screen's point sizes that are 7 to 12 pixels high there, as the sheet's 7 to 12 points
+    // are at 72 dpi: regular ones opened before the sheet measures, bold ones after it
+    std::vector<QFont> antes, despues;
+    for (int px = 7; px <= 12; ++px) {
+        QFont f = QApplication::font();
+        f.setPointSizeF(px * 72.0 / dpi);
+        f.setBold(false);
+        QCOMPARE(QFontInfo(f).pixelSize(), px);
+        antes.push_back(f);
+        f.setBold(true);
+        despues.push_back(f);
+    }
+    precargar_fuentes_impresion();
+    Hoja h;
+    for (int px = 7; px <= 12; ++px) {
+        h.escribir_texto(1, px, QStringLiteral("Productos más Vendidos ó Comprados"));
+        h.modificar_estilo(1, px, [px](EstiloCelda& e) { e.tamano = px; });
+    }
+    h.anchos_columnas({1});
+    QTemporaryDir dir;
+    QVERIFY(ImpresionHoja(h).exportar_pdf(dir.filePath(QStringLiteral("h.pdf"))));
+    for (const std::vector<QFont>* fuentes : {&antes, &despues})
+        for (const QFont& f : *fuentes)
+            QCOMPARE(QFontInfo(f).pointSizeF(), f.pointSizeF());
+
+    const QString leyenda = QStringLiteral("Cargar Resumen de Máquina Fiscal");
+    QMenu menu;
+    menu.setFont(antes.back());
+    menu.addAction(leyenda);
+    menu.resize(menu.sizeHint());
+    QImage dibujado(menu.size(), QImage::Format_RGB32);
+    dibujado.fill(Qt::white);
+    menu.render(&dibujado);
+    QImage solo(menu.width() * 2, menu.height() * 2, QImage::Format_RGB32);
+    solo.fill(Qt::white);
+    {
+        QPainter p(&solo);
+        p.setFont(menu.font());
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, solo.height() / 2.0), leyenda);
+    }
+    QCOMPARE(ancho_tinta(dibujado), ancho_tinta(solo));
 }
