@@ -246,7 +246,10 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
                 break;
             }
         } else {
-            QStyledItemDelegate::paint(p, o, i);
+            initStyleOption(&o, i);
+            if (!e.ajustar) una_linea_salvo_fila_alta(o, h, c, f);
+            const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
         }
     }
     const EstiloCelda& e = h.estilo(c, f);
@@ -267,6 +270,31 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
     linea(ed.derecha.estilo != EstiloBorde::Ninguno ? ed.derecha : e.derecha, r.topRight(), r.bottomRight());
     linea(ea.abajo.estilo != EstiloBorde::Ninguno ? ea.abajo : e.abajo, r.bottomLeft(), r.bottomRight());
     p->restore();
+}
+
+void DelegadoHoja::una_linea_salvo_fila_alta(QStyleOptionViewItem& o, const Hoja& h, int c, int f) {
+    // Without the wrapping style a text keeps to one line, cut at its cell's edges as on a
+    // spreadsheet (the view wraps every cell that does not say otherwise: wrapped in a row one
+    // line high, the text's first lines were drawn above the cell, cut off). As on paper, a text
+    // that does not fit its cell wraps where its row is high enough for every line, from the top;
+    // joined cells never wrap. Numbers and dates keep the view's ellipsis.
+    o.features &= ~QStyleOptionViewItem::WrapText;
+    if (h.tipo(c, f) != TipoCelda::Texto || o.text.isEmpty()) return;
+    o.textElideMode = Qt::ElideNone;
+    if (h.union_en(c, f)) return;
+    const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+    const QRect caja = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).adjusted(margen, 0, -margen, 0);
+    const QFontMetrics m(o.font);
+    if (caja.width() <= 0 || m.horizontalAdvance(o.text) <= caja.width()) return;
+    // the height the style gives the text wrapped, in a row of any height
+    QStyleOptionViewItem envuelto = o;
+    envuelto.features |= QStyleOptionViewItem::WrapText;
+    envuelto.rect.setHeight(1 << 20);
+    const int alto = estilo->subElementRect(QStyle::SE_ItemViewItemText, &envuelto, o.widget).height();
+    if (alto > o.rect.height() || alto <= m.height()) return;
+    o.features |= QStyleOptionViewItem::WrapText;
+    o.displayAlignment = (o.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
 }
 
 bool DelegadoHoja::desborda_a_la_derecha(const Hoja& h, int c, int f) {

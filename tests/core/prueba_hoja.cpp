@@ -122,6 +122,7 @@ private slots:
     void forma_de_numeros_como_su_texto();
     void formulas_copiadas_al_medir_anchos();
     void fuentes_de_pantalla_tras_medir_textos();
+    void textos_sin_ajuste_en_pantalla();
 };
 
 void PruebaHoja::formulas_data() {
@@ -2578,4 +2579,82 @@ void PruebaHoja::fuentes_de_pantalla_tras_medir_textos() {
         p.drawText(QPointF(10, solo.height() / 2.0), leyenda);
     }
     QCOMPARE(ancho_tinta(dibujado), ancho_tinta(solo));
+}
+
+namespace {
+
+// The rows of an image that hold dark pixels: the first and the last (-1, -1 when none).
+std::pair<int, int> filas_con_tinta(const QImage& img) {
+    int primera = -1, ultima = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (primera < 0) primera = y;
+                ultima = y;
+                break;
+            }
+    return {primera, ultima};
+}
+
+}  // namespace
+
+// A text without the wrapping style that does not fit its cell, drawn by the grid's delegate in
+// a rectangle as the view gives it (the view wraps every cell): on one line where its row is one
+// line high, wrapped from the top where the row holds every line, never wrapped when the cell is
+// joined to others; with the wrapping style it wraps.
+void PruebaHoja::textos_sin_ajuste_en_pantalla() {
+    const QString texto = QStringLiteral("Cercano al Stock Mínimo");
+    Hoja h;
+    for (int f = 1; f <= 5; ++f) {
+        h.escribir_texto(1, f, texto);
+        h.escribir_texto(f < 5 ? 2 : 3, f, QStringLiteral("x"));  // a full cell beside: the text cannot run over
+        h.modificar_estilo(1, f, [](EstiloCelda& e) { e.tamano = 8; e.negrita = true; });
+    }
+    h.modificar_estilo(1, 4, [](EstiloCelda& e) { e.ajustar = true; });
+    h.unir(1, 5, 2, 1);
+    VistaHoja v(h);
+    DelegadoHoja delegado;
+    const QFont fuente = v.model()->index(0, 0).data(Qt::FontRole).value<QFont>();
+    const int linea = pixeles_alto(Hoja::alto_predeterminado);
+    const int estrecho = QFontMetrics(fuente).horizontalAdvance(texto) / 2;
+    auto dibujar = [&](int fila, int ancho, int alto) {
+        QStyleOptionViewItem o;
+        o.initFrom(&v);
+        o.widget = &v;
+        o.rect = QRect(0, 0, ancho, alto);
+        o.features = QStyleOptionViewItem::WrapText;  // as the view gives every cell
+        o.textElideMode = Qt::ElideRight;
+        o.state = QStyle::State_Enabled;
+        QImage img(ancho, alto, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        delegado.paint(&p, o, v.model()->index(fila - 1, 0));
+        return filas_con_tinta(img.copy(1, 1, ancho - 2, alto - 2));  // inside the grid lines
+    };
+    // the whole text on one line, in a cell wide enough: the rows its ink takes
+    const auto entera = dibujar(1, estrecho * 3, linea);
+    QVERIFY(entera.first > 0);
+    struct Caso {
+        const char* nombre;
+        int fila, alto;
+        bool envuelto;
+    } const casos[] = {
+        {"fila de una línea", 1, linea, false},
+        {"fila alta", 2, 3 * linea, true},
+        {"fila apenas más alta que una línea", 3, linea * 6 / 5, false},
+        {"estilo de ajuste", 4, 3 * linea, true},
+        {"celdas unidas, fila alta", 5, 3 * linea, false},
+    };
+    for (const Caso& k : casos) {
+        const auto tinta = dibujar(k.fila, estrecho, k.alto);
+        if (k.envuelto) {
+            QVERIFY2(tinta.second - tinta.first > (entera.second - entera.first) * 3 / 2, k.nombre);
+            if (k.fila == 2) QVERIFY2(tinta.first < k.alto / 3, k.nombre);  // from the top, as on paper
+        } else {
+            // one line, at the bottom as the cell's alignment says (the ink of part of the text,
+            // within the whole one's): none of it drawn above, cut off
+            QVERIFY2(tinta.first >= entera.first + (k.alto - linea), k.nombre);
+            QVERIFY2(tinta.second == entera.second + (k.alto - linea), k.nombre);
+        }
+    }
 }
