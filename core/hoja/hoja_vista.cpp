@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -399,7 +400,17 @@ VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(ne
 
 void VistaHoja::ajustar_anchos() {
     Hoja& h = modelo_->hoja();
-    const double px_por_punto = logicalDpiX() / 72.0;
+    // The sheet measures its texts at 72 dpi, in fonts of whole pixels (8 pt: 8 px), and the screen
+    // draws each size in its own whole pixels (8 pt at 96 dpi: 11 px, not 10.67): a text may be a
+    // few hundredths wider on screen than its measure scaled, and each size's ratio is taken at
+    // its widest. A cell's text leaves the style's margins on either side, and the grid's line.
+    double px_por_punto = logicalDpiX() / 72.0;
+    for (int i = 0; i < h.cantidad_estilos(); ++i) {
+        const double puntos = h.estilo_por_indice(i).tamano;
+        const int medido = qRound(puntos), en_pantalla = qRound(puntos * logicalDpiX() / 72.0);
+        if (medido > 0) px_por_punto = qMax(px_por_punto, double(en_pantalla) / medido);
+    }
+    const int margenes = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     const QFontMetrics m_titulo(horizontalHeader()->font());
     // the columns shown, measured together in one pass over the rows
     std::vector<int> columnas;
@@ -410,7 +421,7 @@ void VistaHoja::ajustar_anchos() {
         const int c = columnas[i];
         int ancho = pixeles_ancho(h.ancho_columna(c));
         const double necesario = necesarios[i].todos;
-        if (necesario > 0) ancho = qMax(ancho, int(std::ceil(necesario * px_por_punto)) + 4);
+        if (necesario > 0) ancho = qMax(ancho, int(std::ceil(necesario * px_por_punto)) + margenes);
         if (h.tiene_titulos_columnas() && !horizontalHeader()->isHidden())
             ancho = qMax(ancho, m_titulo.horizontalAdvance(h.titulo_columna(c)) + 12);
         if (columnWidth(c - 1) != ancho) setColumnWidth(c - 1, ancho);

@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -2657,4 +2658,8 @@ void PruebaHoja::textos_sin_ajuste_en_pantalla() {
             QVERIFY2(tinta.second == entera.second + (k.alto - linea), k.nombre);
         }
     }
+    // the view's own column holds the text as the screen draws it (8 pt is 11 pixels there, more
+    // than the measure at 72 dpi scaled), within the style's margins and the grid's line
+    const int margen = v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1;
+    QVERIFY(QFontMetrics(fuente).horizontalAdvance(texto) + 2 * margen + 1 <= v.columnWidth(0));
 }
