@@ -225,10 +225,7 @@ public:
         agregar_fila_hoja(h_);
         const int f = h_.filas();
         h_.escribir_texto(2, f, titulo);
-        // the title joins columns 2 to 6 (the sixth holds nothing on any row of amounts): joined
-        // cells neither wrap nor run over, and a title with its period is wider than 2 to 5, on
-        // screen and on paper
-        h_.unir(2, f, 5, 1);
+        h_.unir(2, f, 4, 1);
         if (stotal != 0) {
             if (etiqueta.isEmpty()) {
                 escribir_monto(h_, 7, f, stotal);

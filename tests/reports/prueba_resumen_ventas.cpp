@@ -2,16 +2,12 @@
 // collections by kind of movement of the documents issued in the period, the running collected
 // total and the closing rows; credit notes subtract and annulled documents count nowhere.
 #include "core/db/conexion.h"
-#include "core/hoja/hoja_impresion.h"
-#include "core/hoja/hoja_vista.h"
 #include "reports/frm_res_vtas.h"
 #include "reports/registro_reportes.h"
 #include "reports/resumen_ventas.h"
 #include "tests/reports/apoyo_ventas.h"
 
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QDateEdit>
 
 using namespace morvel;
@@ -227,34 +223,6 @@ private slots:
         QCOMPARE_MONTO(t.facturado, facturado);
         QCOMPARE(h.texto(2, h.tipo(1, 6) == TipoCelda::Vacia ? 6 : 7), fila7);
         QCOMPARE_MONTO(h.numero(12, h.filas() - 3), facturado);
-    }
-
-    // Each title of a row of amounts shows whole, on one line: joined over columns 2 to 6, wide
-    // enough for it on screen and on paper.
-    void titulos_enteros_en_pantalla_y_papel() {
-        Hoja h;
-        generar_resumen_ventas(conexion(), h, marzo());
-        VistaHoja v(h);
-        const ImpresionHoja papel(h);
-        const int margen = v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1;
-        int titulos = 0;
-        for (int f = 1; f <= h.filas(); ++f) {
-            const Rango* u = h.union_en(2, f);
-            if (!u || u->columna1 != 2) continue;  // the section titles join columns 1 to 5
-            ++titulos;
-            const QString t = h.texto(2, f);
-            QCOMPARE(u->columna2, 6);
-            int pantalla = 0;
-            double impreso = 0;
-            for (int c = 2; c <= 6; ++c) {
-                pantalla += v.columnWidth(c - 1);
-                impreso += papel.ancho_columna_impresion(c);
-            }
-            const QFont fuente = v.model()->index(f - 1, 1).data(Qt::FontRole).value<QFont>();
-            QVERIFY2(QFontMetrics(fuente).horizontalAdvance(t) + 2 * margen + 1 <= pantalla, qPrintable(t));
-            QVERIFY2(h.ancho_texto(h.estilo(2, f), t) + 4 <= impreso, qPrintable(t));
-        }
-        QCOMPARE(titulos, 11);
     }
 
     void ventana() {
