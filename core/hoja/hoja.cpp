@@ -146,6 +146,18 @@ TextoHoja* AlmacenHoja::poner_texto(TextoHoja* t, const QString& texto, TextoHoj
     return t;
 }
 
+void fuente_fuera_de_pantalla(QFont& fuente) {
+    // Qt keeps one font engine for each pixel size (and family, weight, style and strategy),
+    // whatever the resolution it was asked at, and the engine keeps the point size of the request
+    // that opened it. A 12 pt font measured at 72 dpi, or printed at 12 / k points on a device of
+    // k times 72 dpi, would share the engine of the screen's 9 pt font (12 pixels at 96 dpi),
+    // which would then tell QFontInfo it is 12 pt (or less than 3): the style draws menu items in
+    // the point size QFontInfo tells, not in the one they were laid out with, and cuts their
+    // captions. A style strategy that the screen's fonts never ask for keeps these engines apart;
+    // on this platform it changes nothing of how a text is measured or drawn.
+    fuente.setStyleStrategy(QFont::PreferQuality);
+}
+
 QString letras_columna(int columna) {
     QString r;
     while (columna > 0) {
@@ -1426,6 +1438,7 @@ QFont fuente_estilo(const EstiloCelda& e) {
     f.setPointSizeF(e.tamano);
     f.setBold(e.negrita);
     f.setItalic(e.cursiva);
+    fuente_fuera_de_pantalla(f);
     return f;
 }
 

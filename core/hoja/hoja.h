@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+class QFont;
+
 namespace morvel {
 
 enum class TipoCelda : quint8 { Vacia, Texto, Numero, Fecha, Casilla, Imagen };
@@ -751,5 +753,9 @@ private:
 // Column letters of a column number (1 = "A", 27 = "AA") and the A1 name of a cell.
 QString letras_columna(int columna);
 QString nombre_celda(int columna, int fila);
+
+// Gives a font that is measured or drawn at another resolution than the screen's (the sheet's
+// 72 dpi, a printer's) font engines of its own, never shared with the screen's fonts.
+void fuente_fuera_de_pantalla(QFont& fuente);
 
 }  // namespace morvel

@@ -308,6 +308,7 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
 
     QFont fuente_pie(QStringLiteral("Arial"));
     fuente_pie.setPointSizeF(8 * a_puntos);
+    fuente_fuera_de_pantalla(fuente_pie);
     auto dibujar_partes = [&](const QString& texto, const QRectF& r) {
         if (texto.isEmpty()) return;
         Partes pt = partes_pie(texto, numero, total);
@@ -337,6 +338,7 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
 
     QFont fuente_cab(QStringLiteral("Arial"));
     fuente_cab.setPointSizeF(8 * a_puntos);
+    fuente_fuera_de_pantalla(fuente_cab);
     if (cfg.imprimir_encabezados_columnas || cfg.imprimir_encabezados_filas) {
         p.setFont(fuente_cab);
         p.setPen(QPen(Qt::gray, 0.5));
@@ -444,6 +446,7 @@ void ImpresionHoja::dibujar_pagina(QPainter& p, const Pagina& pagina, int numero
         f.setBold(e.negrita);
         f.setItalic(e.cursiva);
         f.setUnderline(e.subrayado);
+        fuente_fuera_de_pantalla(f);
         p.setFont(f);
         p.setPen(e.color_texto.isValid() ? gris_si(e.color_texto, color) : QColor(Qt::black));
         int al = 0;

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScopedValueRollback>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 
 #include <cmath>
@@ -246,7 +247,10 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
                 break;
             }
         } else {
-            QStyledItemDelegate::paint(p, o, i);
+            initStyleOption(&o, i);
+            if (!e.ajustar) una_linea_salvo_fila_alta(o, h, c, f);
+            const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+            estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
         }
     }
     const EstiloCelda& e = h.estilo(c, f);
@@ -267,6 +271,31 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
     linea(ed.derecha.estilo != EstiloBorde::Ninguno ? ed.derecha : e.derecha, r.topRight(), r.bottomRight());
     linea(ea.abajo.estilo != EstiloBorde::Ninguno ? ea.abajo : e.abajo, r.bottomLeft(), r.bottomRight());
     p->restore();
+}
+
+void DelegadoHoja::una_linea_salvo_fila_alta(QStyleOptionViewItem& o, const Hoja& h, int c, int f) {
+    // Without the wrapping style a text keeps to one line, cut at its cell's edges as on a
+    // spreadsheet (the view wraps every cell that does not say otherwise: wrapped in a row one
+    // line high, the text's first lines were drawn above the cell, cut off). As on paper, a text
+    // that does not fit its cell wraps where its row is high enough for every line, from the top;
+    // joined cells never wrap. Numbers and dates keep the view's ellipsis.
+    o.features &= ~QStyleOptionViewItem::WrapText;
+    if (h.tipo(c, f) != TipoCelda::Texto || o.text.isEmpty()) return;
+    o.textElideMode = Qt::ElideNone;
+    if (h.union_en(c, f)) return;
+    const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
+    const int margen = estilo->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, o.widget) + 1;
+    const QRect caja = estilo->subElementRect(QStyle::SE_ItemViewItemText, &o, o.widget).adjusted(margen, 0, -margen, 0);
+    const QFontMetrics m(o.font);
+    if (caja.width() <= 0 || m.horizontalAdvance(o.text) <= caja.width()) return;
+    // the height the style gives the text wrapped, in a row of any height
+    QStyleOptionViewItem envuelto = o;
+    envuelto.features |= QStyleOptionViewItem::WrapText;
+    envuelto.rect.setHeight(1 << 20);
+    const int alto = estilo->subElementRect(QStyle::SE_ItemViewItemText, &envuelto, o.widget).height();
+    if (alto > o.rect.height() || alto <= m.height()) return;
+    o.features |= QStyleOptionViewItem::WrapText;
+    o.displayAlignment = (o.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
 }
 
 bool DelegadoHoja::desborda_a_la_derecha(const Hoja& h, int c, int f) {
@@ -371,7 +400,17 @@ VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(ne
 
 void VistaHoja::ajustar_anchos() {
     Hoja& h = modelo_->hoja();
-    const double px_por_punto = logicalDpiX() / 72.0;
+    // The sheet measures its texts at 72 dpi, in fonts of whole pixels (8 pt: 8 px), and the screen
+    // draws each size in its own whole pixels (8 pt at 96 dpi: 11 px, not 10.67): a text may be a
+    // few hundredths wider on screen than its measure scaled, and each size's ratio is taken at
+    // its widest. A cell's text leaves the style's margins on either side, and the grid's line.
+    double px_por_punto = logicalDpiX() / 72.0;
+    for (int i = 0; i < h.cantidad_estilos(); ++i) {
+        const double puntos = h.estilo_por_indice(i).tamano;
+        const int medido = qRound(puntos), en_pantalla = qRound(puntos * logicalDpiX() / 72.0);
+        if (medido > 0) px_por_punto = qMax(px_por_punto, double(en_pantalla) / medido);
+    }
+    const int margenes = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1;
     const QFontMetrics m_titulo(horizontalHeader()->font());
     // the columns shown, measured together in one pass over the rows
     std::vector<int> columnas;
@@ -382,7 +421,7 @@ void VistaHoja::ajustar_anchos() {
         const int c = columnas[i];
         int ancho = pixeles_ancho(h.ancho_columna(c));
         const double necesario = necesarios[i].todos;
-        if (necesario > 0) ancho = qMax(ancho, int(std::ceil(necesario * px_por_punto)) + 4);
+        if (necesario > 0) ancho = qMax(ancho, int(std::ceil(necesario * px_por_punto)) + margenes);
         if (h.tiene_titulos_columnas() && !horizontalHeader()->isHidden())
             ancho = qMax(ancho, m_titulo.horizontalAdvance(h.titulo_columna(c)) + 12);
         if (columnWidth(c - 1) != ancho) setColumnWidth(c - 1, ancho);

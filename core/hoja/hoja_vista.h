@@ -64,6 +64,9 @@ public:
     static bool desborda_a_la_derecha(const Hoja& h, int columna, int fila);
 
 private:
+    // The option a cell without the wrapping style is drawn with: its text on one line, or
+    // wrapped where its row holds every line.
+    static void una_linea_salvo_fila_alta(QStyleOptionViewItem& opcion, const Hoja& h, int columna, int fila);
     void pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& fuente,
                                  const QTableView& vista, const Hoja& h, int columna_texto, int fila, int columna_pintada,
                                  const QString& texto) const;

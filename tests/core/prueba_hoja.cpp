@@ -10,15 +10,20 @@
 #include "tests/support/lector_xlsx.h"
 #include "tests/support/morvel_test.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QDialog>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QFontInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPageLayout>
+#include <QPainter>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -56,6 +61,7 @@ double ancho_exacto(const EstiloCelda& e, const QString& texto) {
     }();
     QFont f(e.fuente, -1, e.negrita ? QFont::Bold : QFont::Normal, e.cursiva);
     f.setPointSizeF(e.tamano);
+    fuente_fuera_de_pantalla(f);
     return QFontMetricsF(f, &lienzo).horizontalAdvance(texto);
 }
 
@@ -116,6 +122,8 @@ private slots:
     void ancho_de_textos_con_cifras_como_celda_por_celda();
     void forma_de_numeros_como_su_texto();
     void formulas_copiadas_al_medir_anchos();
+    void fuentes_de_pantalla_tras_medir_textos();
+    void textos_sin_ajuste_en_pantalla();
 };
 
 void PruebaHoja::formulas_data() {
@@ -2506,4 +2514,152 @@ void PruebaHoja::formulas_copiadas_al_medir_anchos() {
         }
     QCOMPARE(medida.valor(4, 3).texto, QStringLiteral("#REF!"));
     QCOMPARE(medida.valor(2, 6).texto, QStringLiteral("#DIV/0!"));
+}
+
+namespace {
+
+// The horizontal extent of the dark pixels of an image (0 when it holds none).
+int ancho_tinta(const QImage& img) {
+    int izquierda = img.width(), derecha = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                izquierda = qMin(izquierda, x);
+                derecha = qMax(derecha, x);
+            }
+    return derecha < 0 ? 0 : derecha - izquierda + 1;
+}
+
+}  // namespace
+
+// The sheets measure their texts at 72 dpi and print them at the printer's resolution: the
+// screen's fonts of the same pixel sizes keep their own point sizes afterwards, whichever was
+// opened first, and a menu still draws its captions whole, in the font it was laid out with.
+void PruebaHoja::fuentes_de_pantalla_tras_medir_textos() {
+    QWidget pantalla;
+    const double dpi = pantalla.logicalDpiY();
+    // the screen's point sizes that are 7 to 12 pixels high there, as the sheet's 7 to 12 points
+    // are at 72 dpi: regular ones opened before the sheet measures, bold ones after it
+    std::vector<QFont> antes, despues;
+    for (int px = 7; px <= 12; ++px) {
+        QFont f = QApplication::font();
+        f.setPointSizeF(px * 72.0 / dpi);
+        f.setBold(false);
+        QCOMPARE(QFontInfo(f).pixelSize(), px);
+        antes.push_back(f);
+        f.setBold(true);
+        despues.push_back(f);
+    }
+    precargar_fuentes_impresion();
+    Hoja h;
+    for (int px = 7; px <= 12; ++px) {
+        h.escribir_texto(1, px, QStringLiteral("Productos más Vendidos ó Comprados"));
+        h.modificar_estilo(1, px, [px](EstiloCelda& e) { e.tamano = px; });
+    }
+    h.anchos_columnas({1});
+    QTemporaryDir dir;
+    QVERIFY(ImpresionHoja(h).exportar_pdf(dir.filePath(QStringLiteral("h.pdf"))));
+    for (const std::vector<QFont>* fuentes : {&antes, &despues})
+        for (const QFont& f : *fuentes)
+            QCOMPARE(QFontInfo(f).pointSizeF(), f.pointSizeF());
+
+    const QString leyenda = QStringLiteral("Cargar Resumen de Máquina Fiscal");
+    QMenu menu;
+    menu.setFont(antes.back());
+    menu.addAction(leyenda);
+    menu.resize(menu.sizeHint());
+    QImage dibujado(menu.size(), QImage::Format_RGB32);
+    dibujado.fill(Qt::white);
+    menu.render(&dibujado);
+    QImage solo(menu.width() * 2, menu.height() * 2, QImage::Format_RGB32);
+    solo.fill(Qt::white);
+    {
+        QPainter p(&solo);
+        p.setFont(menu.font());
+        p.setPen(Qt::black);
+        p.drawText(QPointF(10, solo.height() / 2.0), leyenda);
+    }
+    QCOMPARE(ancho_tinta(dibujado), ancho_tinta(solo));
+}
+
+namespace {
+
+// The rows of an image that hold dark pixels: the first and the last (-1, -1 when none).
+std::pair<int, int> filas_con_tinta(const QImage& img) {
+    int primera = -1, ultima = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                if (primera < 0) primera = y;
+                ultima = y;
+                break;
+            }
+    return {primera, ultima};
+}
+
+}  // namespace
+
+// A text without the wrapping style that does not fit its cell, drawn by the grid's delegate in
+// a rectangle as the view gives it (the view wraps every cell): on one line where its row is one
+// line high, wrapped from the top where the row holds every line, never wrapped when the cell is
+// joined to others; with the wrapping style it wraps.
+void PruebaHoja::textos_sin_ajuste_en_pantalla() {
+    const QString texto = QStringLiteral("Cercano al Stock Mínimo");
+    Hoja h;
+    for (int f = 1; f <= 5; ++f) {
+        h.escribir_texto(1, f, texto);
+        h.escribir_texto(f < 5 ? 2 : 3, f, QStringLiteral("x"));  // a full cell beside: the text cannot run over
+        h.modificar_estilo(1, f, [](EstiloCelda& e) { e.tamano = 8; e.negrita = true; });
+    }
+    h.modificar_estilo(1, 4, [](EstiloCelda& e) { e.ajustar = true; });
+    h.unir(1, 5, 2, 1);
+    VistaHoja v(h);
+    DelegadoHoja delegado;
+    const QFont fuente = v.model()->index(0, 0).data(Qt::FontRole).value<QFont>();
+    const int linea = pixeles_alto(Hoja::alto_predeterminado);
+    const int estrecho = QFontMetrics(fuente).horizontalAdvance(texto) / 2;
+    auto dibujar = [&](int fila, int ancho, int alto) {
+        QStyleOptionViewItem o;
+        o.initFrom(&v);
+        o.widget = &v;
+        o.rect = QRect(0, 0, ancho, alto);
+        o.features = QStyleOptionViewItem::WrapText;  // as the view gives every cell
+        o.textElideMode = Qt::ElideRight;
+        o.state = QStyle::State_Enabled;
+        QImage img(ancho, alto, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        delegado.paint(&p, o, v.model()->index(fila - 1, 0));
+        return filas_con_tinta(img.copy(1, 1, ancho - 2, alto - 2));  // inside the grid lines
+    };
+    // the whole text on one line, in a cell wide enough: the rows its ink takes
+    const auto entera = dibujar(1, estrecho * 3, linea);
+    QVERIFY(entera.first > 0);
+    struct Caso {
+        const char* nombre;
+        int fila, alto;
+        bool envuelto;
+    } const casos[] = {
+        {"fila de una línea", 1, linea, false},
+        {"fila alta", 2, 3 * linea, true},
+        {"fila apenas más alta que una línea", 3, linea * 6 / 5, false},
+        {"estilo de ajuste", 4, 3 * linea, true},
+        {"celdas unidas, fila alta", 5, 3 * linea, false},
+    };
+    for (const Caso& k : casos) {
+        const auto tinta = dibujar(k.fila, estrecho, k.alto);
+        if (k.envuelto) {
+            QVERIFY2(tinta.second - tinta.first > (entera.second - entera.first) * 3 / 2, k.nombre);
+            if (k.fila == 2) QVERIFY2(tinta.first < k.alto / 3, k.nombre);  // from the top, as on paper
+        } else {
+            // one line, at the bottom as the cell's alignment says (the ink of part of the text,
+            // within the whole one's): none of it drawn above, cut off
+            QVERIFY2(tinta.first >= entera.first + (k.alto - linea), k.nombre);
+            QVERIFY2(tinta.second == entera.second + (k.alto - linea), k.nombre);
+        }
+    }
+    // the view's own column holds the text as the screen draws it (8 pt is 11 pixels there, more
+    // than the measure at 72 dpi scaled), within the style's margins and the grid's line
+    const int margen = v.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &v) + 1;
+    QVERIFY(QFontMetrics(fuente).horizontalAdvance(texto) + 2 * margen + 1 <= v.columnWidth(0));
 }
