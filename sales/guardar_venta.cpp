@@ -1063,6 +1063,10 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
         ids_renglones.push_back(r.id_renglon);
     const QString accion_antes = traspaso().auditoria_accion;
     QString accion;
+    // the texts the save writes are checked against their columns: the descriptions of the tables
+    // it writes read at once (on a server, the first save of a connection would read each apart)
+    leer_limites_tablas(c, {QStringLiteral("tipo_doc"), QStringLiteral("encventa"), QStringLiteral("renventa"),
+                            QStringLiteral("trab_auditoria")});
     try {
         unidad_de_trabajo(c, [&] {
             // A new attempt starts from the document as the form handed it over.
