@@ -405,6 +405,9 @@ void volcar_documentos(const std::vector<DocumentoVenta>& documentos, const QStr
 
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
+    // (the first save of the company, of 10 lines: its floor's first transaction on a new company,
+    // made before this one so that the program's figures follow the same steps as without it)
+    const double suelo_primera_nueva = suelo_primera_empresa_nueva(c, 10);
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y artículos (%1 facturas de cada tamaño)").arg(cantidad)),
                     banco::medir_ms([&] { preparar(c); }));
     for (int lineas : {10, 200}) {
@@ -419,8 +422,6 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             for (int i = 0; i < cantidad; ++i)
                 nuevos.push_back(factura(lineas));
         });
-        // (the first save of the company: its floor's first transaction on a new one, untimed here)
-        const double suelo_primera_nueva = lineas == 10 ? suelo_primera_empresa_nueva(c, lineas) : 0;
         banco::vaciar_registro(c);
         // (each save timed apart: the first of a connection reads the tables' descriptions and
         // prepares its statements, once)
