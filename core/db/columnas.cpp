@@ -60,7 +60,7 @@ LimiteTexto limite_servidor(const QVariant& ancho_leido, const QVariant& juego_l
     return l;
 }
 
-// The text columns of each of `nombres` (in lower case), as `tablas` by name; false when the
+// The text columns of each of `nombres` (in lower case) into `leidas` by name; false when the
 // descriptions could not be read. On MariaDB one statement for all of them, its values in its
 // text (one round trip); on SQLite the declared types of each.
 bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>& leidas)
@@ -126,8 +126,9 @@ namespace {
 QString clave_tabla(Conexion& c, const QString& tabla) { return QString::number(c.marca_esquema()) + u'|' + tabla; }
 
 // Reads the descriptions of those of `nombres` (in lower case) not kept for the connection's
-// schema yet, and keeps them; false when they could not be read (nothing is kept then).
-bool leer_pendientes(Conexion& c, const QStringList& nombres)
+// schema yet, and keeps them (and gives them in `leidas`); false when they could not be read
+// (nothing is kept then).
+bool leer_pendientes(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>& leidas)
 {
     QStringList pendientes;
     {
@@ -138,7 +139,6 @@ bool leer_pendientes(Conexion& c, const QStringList& nombres)
     }
     if (pendientes.isEmpty())
         return true;
-    QHash<QString, Tabla> leidas;
     if (!leer_tablas(c, pendientes, leidas))
         return false;
     QMutexLocker l(&cerrojo);
@@ -163,8 +163,11 @@ Tabla limites_tabla(Conexion& c, const QString& tabla, bool& leida)
             return *it;
         }
     }
-    leida = leer_pendientes(c, {nombre});
-    QMutexLocker l(&cerrojo);
+    QHash<QString, Tabla> leidas;
+    leida = leer_pendientes(c, {nombre}, leidas);
+    if (const auto t = leidas.constFind(nombre); t != leidas.cend())
+        return *t;
+    QMutexLocker l(&cerrojo);  // read meanwhile through another thread
     return tablas.value(clave);
 }
 
@@ -183,7 +186,8 @@ void leer_limites_tablas(Conexion& c, const QStringList& tablas_)
     QStringList nombres;
     for (const QString& t : tablas_)
         nombres << t.toLower();
-    leer_pendientes(c, nombres);
+    QHash<QString, Tabla> leidas;
+    leer_pendientes(c, nombres, leidas);
 }
 
 LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
