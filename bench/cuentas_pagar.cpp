@@ -13,9 +13,11 @@
 #include "schema/crear_empresa.h"
 
 #include <QApplication>
+#include <QMap>
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 
 using namespace morvel;
 
@@ -27,27 +29,59 @@ public:
 };
 
 // The raw floor of the list: the supplier's documents that take payments in the list's order,
-// and what was paid, credited and taxed on each, summed by document, as bare SELECTs. With
-// `anterior`, the old floor: its documents unordered and those figures line by line (printed
-// beside the floor, "not the floor").
-void suelo_lista(Conexion& c, bool anterior = false)
+// what was paid, credited (with the money returned on each credit note) and taxed on each, summed
+// by document, and the withholdings' descriptions, as bare SELECTs with every value read (a
+// server's driver makes a row's values only when they are read); `escribir`, when given, writes
+// the statuses the listing corrects in one unit of work that commits, as the listing does. With
+// `anterior`, the old floor: its documents unordered and those figures line by line, no value
+// read, no returned money or descriptions, nothing written (printed beside the floor, "not the
+// floor").
+void suelo_lista(Conexion& c, bool anterior = false, const std::function<void()>& escribir = {})
 {
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
-                                        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
-                                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
-                                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
-                             (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
-    const auto leer = [&](const char* claves, const char* monto, const char* desde) {
+    const auto leer = [&](const QString& sql) { anterior ? banco::leer_filas(c, sql) : banco::leer_filas_valores(c, sql); };
+    leer(QStringLiteral("SELECT a.tipo_doc, a.numero, a.fecha_emision, a.fecha_vence, a.status, a.mig, a.total, a.dolar, "
+                        "a.subtotal, a.total_islr, a.porc_ret_islr, a.ret_stndo, a.total_islr2, a.porc_ret_islr2, "
+                        "a.ret_stndo2, a.tiva, a.tiva_adi, a.porc_ret_iva, a.ret_islr, a.ret_iva, b.td_inventario "
+                        "FROM enccompra a LEFT JOIN tipo_doc b ON a.tipo_doc = b.td_tipo WHERE a.codprov = 'P1'") +
+         (anterior ? QString() : QStringLiteral(" ORDER BY a.fecha_emision, a.tipo_doc, a.numero")));
+    const auto sumar = [&](const char* claves, const char* monto, const char* desde) {
         const QString m = QLatin1String(monto);
-        banco::leer_filas(c, QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(claves), anterior ? m : QStringLiteral("SUM(%1)").arg(m),
-                                                                      QLatin1String(desde)) +
-                                 (anterior ? QString() : QStringLiteral(" GROUP BY ") + QLatin1String(claves)));
+        leer(QStringLiteral("SELECT %1, %2 FROM %3").arg(QLatin1String(claves), anterior ? m : QStringLiteral("SUM(%1)").arg(m),
+                                                      QLatin1String(desde)) +
+             (anterior ? QString() : QStringLiteral(" GROUP BY ") + QLatin1String(claves)));
     };
-    leer("r.tipo_doc, r.numero", "r.monto", "enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE r.codprov = 'P1'");
-    banco::leer_filas(c, QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = 'P1' AND tipo_doca IS NOT NULL "
-                                        "AND tipo_doca <> tipo_doc"));
-    leer("fi_td, fi_doc", "fi_adic", "factura_igtf WHERE fi_cpr = 'P1'");
-    leer("imp_td, imp_nro_fc", anterior ? "imp_base" : "imp_base * imp_porc / 100 - imp_stndo", "imp_mun WHERE imp_codprov = 'P1'");
+    sumar("r.tipo_doc, r.numero", "r.monto", "enc_cxp e INNER JOIN ren_cxp r ON r.id_mov = e.id_mov WHERE r.codprov = 'P1'");
+    leer(QStringLiteral("SELECT tipo_doca, numeroa, total FROM enccompra WHERE codprov = 'P1' AND tipo_doca IS NOT NULL "
+                        "AND tipo_doca <> tipo_doc"));
+    sumar("fi_td, fi_doc", "fi_adic", "factura_igtf WHERE fi_cpr = 'P1'");
+    sumar("imp_td, imp_nro_fc", anterior ? "imp_base" : "imp_base * imp_porc / 100 - imp_stndo", "imp_mun WHERE imp_codprov = 'P1'");
+    if (anterior)
+        return;
+    sumar("e.tipo_dnc, e.nro_nc", "r.monto",
+          "enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov INNER JOIN enccompra a ON a.tipo_doc = e.tipo_dnc "
+          "AND a.numero = e.nro_nc WHERE a.codprov = 'P1'");
+    leer(QStringLiteral("SELECT ret_id, ret_descripcion FROM ret_islr"));
+    leer(QStringLiteral("SELECT ret_id, ret_descripcion FROM ret_iva"));
+    if (escribir) {
+        Transaccion t(c);
+        escribir();
+        t.confirmar();
+    }
+}
+
+// Writes to each of `numeros` (documents "XF" of "P1") the status beside it, one UPDATE per status
+// and block of numbers.
+void escribir_estados(Conexion& c, const std::vector<std::pair<QString, QString>>& numeros)
+{
+    QMap<QString, QVariantList> por_estado;
+    for (const auto& [numero, status] : numeros) por_estado[status] << numero;
+    for (auto g = por_estado.cbegin(); g != por_estado.cend(); ++g)
+        for (qsizetype desde = 0; desde < g->size(); desde += 500) {
+            const QVariantList bloque = g->mid(desde, 500);
+            c.ejecutar(QStringLiteral("UPDATE enccompra SET status = ? WHERE codprov = 'P1' AND tipo_doc = 'XF' AND numero IN (") +
+                           QStringList(bloque.size(), QStringLiteral("?")).join(u',') + u')',
+                       QVariantList{g.key()} + bloque);
+        }
 }
 
 // The raw floor of a payment: the paid documents and their payments read, the header, its
@@ -126,12 +160,38 @@ void medir(Conexion& c, const char* nombre, int documentos, int pagados)
               << banco::bits_doble(d.subtotal) << '|' << d.ret_islr << '|' << d.ret_iva << '|' << d.desc_islr << '|' << d.desc_iva << '|'
               << int(d.inventario) << '|' << d.vencidos << '\n';
     }
-    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos (corrige estados)").arg(lista.size())), primera);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
+    // the statuses the listing corrected: set back before each run that corrects them (untimed; a
+    // server leaves a row whose values do not change unwritten), written again by the floor
+    std::vector<std::pair<QString, QString>> guardados, corregidos;
+    for (const DocumentoCxp& d : lista)
+        if (d.status != d.status_guardado) {
+            guardados.emplace_back(d.numero, d.status_guardado);
+            corregidos.emplace_back(d.numero, d.status);
+        }
+    const auto reponer = [&] {
+        Transaccion t(c);
+        escribir_estados(c, guardados);
+        t.confirmar();
+        banco::vaciar_registro(c);
+    };
+    const auto suelo_corrige = [&] { suelo_lista(c, false, [&] { escribir_estados(c, corregidos); }); };
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos (corrige %2 estados)").arg(lista.size()).arg(corregidos.size())),
+                    primera);
+    reponer();
+    banco::imprimir_suelo(nombre, banco::medir_ms(suelo_corrige));
+    banco::imprimir(nombre, "  the floor before (no value read, no status written; not the floor)", banco::medir_ms([&] { suelo_lista(c); }));
     banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista(c, true); }));
-    const double segunda = banco::medir_ms([&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); });
-    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos otra vez").arg(lista.size())), segunda);
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_lista(c); }));
+    // then in turns with its floor, the statuses set back before each
+    const int veces = 5;
+    const std::vector<double> corrige = banco::medianas_ms(
+        veces, {[&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); }, suelo_corrige}, reponer);
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos corrigiendo estados (mediana de %2)").arg(lista.size()).arg(veces)),
+                    corrige[0]);
+    banco::imprimir_suelo(nombre, corrige[1]);
+    const std::vector<double> otra = banco::medianas_ms(
+        veces, {[&] { lista = listar_documentos_cxp(c, f, QDate(2025, 6, 1)); }, [&] { suelo_lista(c); }});
+    banco::imprimir(nombre, qPrintable(QStringLiteral("listar %1 documentos otra vez (mediana de %2)").arg(lista.size()).arg(veces)), otra[0]);
+    banco::imprimir_suelo(nombre, otra[1]);
     banco::imprimir(nombre, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista(c, true); }));
 
     PagoProveedor p;

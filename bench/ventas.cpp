@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 using namespace morvel;
@@ -114,7 +115,7 @@ QVariant valor(Conexion& c, const QString& sql)
     return rs.eof() ? QVariant() : rs.campo(0);
 }
 
-double suelo_guardar(Conexion& c, int cantidad, int lineas, bool complemento = true)
+double suelo_guardar(Conexion& c, int cantidad, int lineas, bool complemento = true, double* primera = nullptr)
 {
     const std::vector<banco::RenglonSuelo> renglones = renglones_suelo(lineas);
     const auto entero = [&](const QString& sql) { return valor(c, sql); };
@@ -124,14 +125,18 @@ double suelo_guardar(Conexion& c, int cantidad, int lineas, bool complemento = t
         c.es_sqlite() ? entero(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'renventa'")) : QVariant();
     const QVariant secuencia_auditoria =
         c.es_sqlite() ? entero(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = 'trab_auditoria'")) : QVariant();
-    const double ms = banco::medir_ms([&] {
-        for (int i = 0; i < cantidad; ++i) {
+    double ms = 0;
+    for (int i = 0; i < cantidad; ++i) {
+        const double una = banco::medir_ms([&] {
             Transaccion t(c);
             banco::escribir_venta_suelo(c, QStringLiteral("FV"), 900000 + i, QDate(2025, 3, 10), QStringLiteral("FV"), 900000 + i, renglones,
                                         complemento);
             t.confirmar();
-        }
-    });
+        });
+        if (i == 0 && primera)
+            *primera = una;
+        ms += una;
+    }
     Transaccion t(c);
     c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
     c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = 'FV' AND numero >= 900000"));
@@ -143,6 +148,42 @@ double suelo_guardar(Conexion& c, int cantidad, int lineas, bool complemento = t
     }
     t.confirmar();
     return ms;
+}
+
+// The floor's first transaction on a company of its own, made as the program's is and written to
+// for the first time: the program's first save is the first write to its company's sales tables
+// (the server opens them then, SQLite starts its write-ahead log), which the floor, timed after
+// it, no longer pays. Printed beside the first save.
+double suelo_primera_empresa_nueva(Conexion& c, int lineas)
+{
+    QTemporaryDir dir;
+    ParametrosMysql p;
+    const QString base = QStringLiteral("bench_ventas_suelo_%1").arg(QCoreApplication::applicationPid());
+    const auto servidor = [&](const QString& sql) {
+        Conexion s;
+        s.abrir_mysql(p);
+        s.ejecutar(sql + base);
+    };
+    Conexion otra;
+    if (c.es_sqlite()) {
+        otra.abrir_sqlite(dir.filePath(QStringLiteral("suelo.db")), true);
+    } else {
+        banco::servidor_mariadb(p);
+        servidor(QStringLiteral("DROP DATABASE IF EXISTS "));
+        servidor(QStringLiteral("CREATE DATABASE "));
+        p.base_datos = base;
+        otra.abrir_mysql(p);
+    }
+    preparar(otra);
+    banco::vaciar_registro(otra);
+    double primera = 0;
+    suelo_guardar(otra, 1, lineas, true, &primera);
+    otra.cerrar();
+    if (!c.es_sqlite()) {
+        p.base_datos.clear();
+        servidor(QStringLiteral("DROP DATABASE "));
+    }
+    return primera;
 }
 
 // Runs `medir` and, on MariaDB, puts the lines' auto-increment counter back as it was (untimed,
@@ -364,6 +405,9 @@ void volcar_documentos(const std::vector<DocumentoVenta>& documentos, const QStr
 
 void medir(Conexion& c, const char* nombre, int cantidad)
 {
+    // (the first save of the company, of 10 lines: its floor's first transaction on a new company,
+    // made before this one so that the program's figures follow the same steps as without it)
+    const double suelo_primera_nueva = suelo_primera_empresa_nueva(c, 10);
     banco::imprimir(nombre, qPrintable(QStringLiteral("empresa y artículos (%1 facturas de cada tamaño)").arg(cantidad)),
                     banco::medir_ms([&] { preparar(c); }));
     for (int lineas : {10, 200}) {
@@ -400,7 +444,11 @@ void medir(Conexion& c, const char* nombre, int cantidad)
             banco::imprimir(nombre, "  the saves after the first", (guardar - primera) / (cantidad - 1));
         banco::imprimir(nombre, "  building the document (rates and totals; timed with the save before)", armar / cantidad);
         banco::vaciar_registro(c);
-        banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas) / cantidad);
+        double suelo_primera = 0;
+        banco::imprimir_suelo(nombre, suelo_guardar(c, cantidad, lineas, true, &suelo_primera) / cantidad);
+        banco::imprimir(nombre, "  the floor's first transaction", suelo_primera);
+        if (lineas == 10)
+            banco::imprimir(nombre, "  the floor's first transaction on a new company (beside the first save)", suelo_primera_nueva);
         banco::vaciar_registro(c);
         banco::imprimir(nombre, "  the floor before (no var_iva, direnvio, precinto, factor, codven, cho_id, consignacion)",
                         con_contador_repuesto(c, [&] { return suelo_guardar(c, cantidad, lineas, false); }) / cantidad);

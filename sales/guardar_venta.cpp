@@ -50,6 +50,15 @@ QVariant texto_o_nulo(const QVariant& v)
 }
 QString texto(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
 
+// The texts a sale's check and save write are checked against their columns: the descriptions of
+// the tables they write read at once (on a server, the first save of a connection would read each
+// apart).
+void leer_limites_venta(Conexion& c)
+{
+    leer_limites_tablas(c, {QStringLiteral("tipo_doc"), QStringLiteral("encventa"), QStringLiteral("renventa"),
+                            QStringLiteral("trab_auditoria")});
+}
+
 // A refusal found inside the save's transaction: its message is shown as it is.
 class RechazoGuardado : public ErrorBD {
 public:
@@ -935,6 +944,7 @@ bool validar_documento_venta(DocumentoVenta& doc, ContextoValidacionVenta& c, co
         QStringList columnas;
         QVariantList valores;
         columnas_comunes(e, &columnas, valores);
+        leer_limites_venta(conexion());
         QString m = revisar_fila(conexion(), QStringLiteral("encventa"), columnas, valores, etiquetas);
         for (std::size_t i = 0; m.isEmpty() && i < doc.renglones.size(); ++i)
             m = revisar_textos(conexion(), QStringLiteral("renventa"),
@@ -1063,6 +1073,7 @@ ResultadoGuardarVenta guardar_documento_venta(DocumentoVenta& doc, const Opcione
         ids_renglones.push_back(r.id_renglon);
     const QString accion_antes = traspaso().auditoria_accion;
     QString accion;
+    leer_limites_venta(c);
     try {
         unidad_de_trabajo(c, [&] {
             // A new attempt starts from the document as the form handed it over.

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 #include <memory>
 
 namespace morvel {
@@ -46,45 +47,66 @@ int ancho_declarado_sqlite(const QString& tipo)
     return -1;
 }
 
-// The text columns of the table; `leida` false when the description could not be read.
-Tabla leer_tabla(Conexion& c, const QString& tabla, bool& leida)
+// The limit of a server's text column from its catalogue row (width, character set).
+LimiteTexto limite_servidor(const QVariant& ancho_leido, const QVariant& juego_leido)
 {
-    Tabla t;
-    leida = false;
+    LimiteTexto l;
+    const qlonglong ancho = ancho_leido.toLongLong();
+    l.ancho = ancho > 0 && ancho < (1LL << 31) ? static_cast<int>(ancho) : -1;
+    const QString juego = juego_leido.toString().toLower();
+    l.juego = juego == QLatin1String("utf8mb4")                                           ? JuegoCaracteres::Utf8mb4
+              : juego.startsWith(QLatin1String("utf8")) || juego == QLatin1String("ucs2") ? JuegoCaracteres::Utf8
+                                                                                        : JuegoCaracteres::Latin1;
+    return l;
+}
+
+// The text columns of each of `nombres` (in lower case) into `leidas` by name; false when the
+// descriptions could not be read. On MariaDB one statement for all of them, its values in its
+// text (one round trip); on SQLite the declared types of each.
+bool leer_tablas(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>& leidas)
+{
     QSqlQuery q(c.db());
+    q.setForwardOnly(true);
     if (c.es_mysql()) {
-        q.prepare(QStringLiteral("SELECT COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME "
-                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"));
-        q.addBindValue(tabla);
-        if (!q.exec())
-            return t;
-        leida = true;
+        QVariantList valores;
+        for (const QString& n : nombres)
+            valores << n;
+        const QString marcas = QStringList(nombres.size(), QStringLiteral("?")).join(u',');
+        if (!q.exec(c.con_valores(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME, CHARACTER_MAXIMUM_LENGTH, CHARACTER_SET_NAME "
+                                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME IN (") +
+                                      marcas + u')',
+                                  valores)))
+            return false;
+        for (const QString& n : nombres)
+            leidas.insert(n, {});
         while (q.next()) {
             // binary columns (no character set) hold bytes, not text
-            if (q.value(1).isNull() || q.value(2).isNull())
+            if (q.value(2).isNull() || q.value(3).isNull())
                 continue;
-            LimiteTexto l;
-            const qlonglong ancho = q.value(1).toLongLong();
-            l.ancho = ancho > 0 && ancho < (1LL << 31) ? static_cast<int>(ancho) : -1;
-            const QString juego = q.value(2).toString().toLower();
-            l.juego = juego == QLatin1String("utf8mb4")                                       ? JuegoCaracteres::Utf8mb4
-                      : juego.startsWith(QLatin1String("utf8")) || juego == QLatin1String("ucs2") ? JuegoCaracteres::Utf8
-                                                                                                : JuegoCaracteres::Latin1;
-            t.insert(q.value(0).toString().toLower(), l);
+            const auto t = leidas.find(q.value(0).toString().toLower());
+            if (t != leidas.end())
+                t->insert(q.value(1).toString().toLower(), limite_servidor(q.value(2), q.value(3)));
         }
-    } else if (c.es_sqlite()) {
-        if (!q.exec(QStringLiteral("PRAGMA table_info(") + identificador(tabla, Backend::SQLite) + u')'))
-            return t;
-        leida = true;
+        // (a description cut short by an error is not one)
+        return !q.lastError().isValid();
+    }
+    if (!c.es_sqlite())
+        return false;
+    for (const QString& n : nombres) {
+        Tabla t;
+        if (!q.exec(QStringLiteral("PRAGMA table_info(") + identificador(n, Backend::SQLite) + u')'))
+            return false;
         while (q.next()) {
             const int ancho = ancho_declarado_sqlite(q.value(2).toString());
             if (ancho > 0)
                 t.insert(q.value(1).toString().toLower(), LimiteTexto{ancho, JuegoCaracteres::Latin1});
         }
         // (SQLite steps as the rows are read: a description cut short by an error is not one)
-        leida = !q.lastError().isValid();
+        if (q.lastError().isValid())
+            return false;
+        leidas.insert(n, t);
     }
-    return t;
+    return true;
 }
 
 bool cabe_en_juego(char32_t caracter, JuegoCaracteres juego)
@@ -101,11 +123,38 @@ bool cabe_en_juego(char32_t caracter, JuegoCaracteres juego)
 
 namespace {
 
+QString clave_tabla(Conexion& c, const QString& tabla) { return QString::number(c.marca_esquema()) + u'|' + tabla; }
+
+// Reads the descriptions of those of `nombres` (in lower case) not kept for the connection's
+// schema yet, and keeps them (and gives them in `leidas`); false when they could not be read
+// (nothing is kept then).
+bool leer_pendientes(Conexion& c, const QStringList& nombres, QHash<QString, Tabla>& leidas)
+{
+    QStringList pendientes;
+    {
+        QMutexLocker l(&cerrojo);
+        for (const QString& n : nombres)
+            if (!tablas.contains(clave_tabla(c, n)) && !pendientes.contains(n))
+                pendientes << n;
+    }
+    if (pendientes.isEmpty())
+        return true;
+    if (!leer_tablas(c, pendientes, leidas))
+        return false;
+    QMutexLocker l(&cerrojo);
+    if (tablas.size() + leidas.size() > 4000)  // descriptions of schema versions gone by
+        tablas.clear();
+    for (auto t = leidas.cbegin(); t != leidas.cend(); ++t)
+        tablas.insert(clave_tabla(c, t.key()), *t);
+    return true;
+}
+
 // The limits of every text column of the table, read once; `leida` false when the description
 // could not be read (nothing is kept then).
 Tabla limites_tabla(Conexion& c, const QString& tabla, bool& leida)
 {
-    const QString clave = QString::number(c.marca_esquema()) + u'|' + tabla.toLower();
+    const QString nombre = tabla.toLower();
+    const QString clave = clave_tabla(c, nombre);
     {
         QMutexLocker l(&cerrojo);
         const auto it = tablas.constFind(clave);
@@ -114,14 +163,12 @@ Tabla limites_tabla(Conexion& c, const QString& tabla, bool& leida)
             return *it;
         }
     }
-    const Tabla t = leer_tabla(c, tabla, leida);
-    QMutexLocker l(&cerrojo);
-    if (leida) {
-        if (tablas.size() > 4000)  // descriptions of schema versions gone by
-            tablas.clear();
-        tablas.insert(clave, t);
-    }
-    return t;
+    QHash<QString, Tabla> leidas;
+    leida = leer_pendientes(c, {nombre}, leidas);
+    if (const auto t = leidas.constFind(nombre); t != leidas.cend())
+        return *t;
+    QMutexLocker l(&cerrojo);  // read meanwhile through another thread
+    return tablas.value(clave);
 }
 
 Tabla limites_tabla(Conexion& c, const QString& tabla)
@@ -133,6 +180,15 @@ Tabla limites_tabla(Conexion& c, const QString& tabla)
 void olvidar_planes();
 
 }  // namespace
+
+void leer_limites_tablas(Conexion& c, const QStringList& tablas_)
+{
+    QStringList nombres;
+    for (const QString& t : tablas_)
+        nombres << t.toLower();
+    QHash<QString, Tabla> leidas;
+    leer_pendientes(c, nombres, leidas);
+}
 
 LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna)
 {
@@ -464,7 +520,10 @@ std::shared_ptr<const PlanSentencia> plan_sentencia(Conexion& c, const QString& 
     auto p = std::make_shared<PlanSentencia>();
     p->marca = marca;
     const DestinoSentencia d = destino(sql);
-    if (!d.tabla.isEmpty()) {
+    // a statement that binds no value to a column of its table checks nothing: its table's
+    // description is not needed
+    const bool con_columnas = std::any_of(d.columnas.cbegin(), d.columnas.cend(), [](const QString& col) { return !col.isEmpty(); });
+    if (!d.tabla.isEmpty() && con_columnas) {
         bool leida;
         const Tabla limites = limites_tabla(c, d.tabla, leida);
         for (qsizetype i = 0; i < d.columnas.size(); ++i) {

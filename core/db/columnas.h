@@ -33,6 +33,11 @@ struct LimiteTexto {
 // olvidar_columnas().
 LimiteTexto limite_columna(Conexion& c, const QString& tabla, const QString& columna);
 void olvidar_columnas();
+// Reads at once the descriptions of those of `tablas` not read yet for the connection's schema
+// (on MariaDB one statement for all of them), for a save that writes to several: each would
+// otherwise be read by the first statement that writes to it. Nothing is kept when they could not
+// be read (each is then asked for again when it is needed).
+void leer_limites_tablas(Conexion& c, const QStringList& tablas);
 
 // Empty when `valor` fits the limit; else the message naming the field as the user knows it:
 // "El campo <etiqueta> admite <N> caracteres", or

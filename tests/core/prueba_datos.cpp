@@ -272,6 +272,61 @@ private slots:
         QCOMPARE(valor_consulta(c, QStringLiteral("SELECT COUNT(*) FROM anchos")).toInt(), 2);
     }
 
+    // The descriptions of several tables read at once hold what each read apart holds: widths,
+    // character sets, a table named in capitals, one without text columns and one that does not
+    // exist; a statement that binds a text only to its condition checks nothing, and the next one
+    // that writes a text to a column of the same table is checked.
+    void limites_de_varias_tablas_a_la_vez()
+    {
+        EmpresaPrueba e;
+        Conexion& c = e.conexion();
+        const bool servidor = !c.es_sqlite();
+        c.ejecutar(servidor ? QStringLiteral("CREATE TABLE varias_a (k int NOT NULL PRIMARY KEY, a varchar(4), "
+                                             "b varchar(7) CHARACTER SET utf8mb4, t text, n int) DEFAULT CHARSET=latin1")
+                            : QStringLiteral("CREATE TABLE varias_a (k int NOT NULL PRIMARY KEY, a varchar(4), b varchar(7), t text, n int)"));
+        c.ejecutar(QStringLiteral("CREATE TABLE varias_b (k int NOT NULL PRIMARY KEY, n int)"));
+        const std::pair<const char*, const char*> columnas[] = {{"varias_a", "a"}, {"VARIAS_A", "B"}, {"varias_a", "t"}, {"varias_a", "n"},
+                                                                {"varias_a", "no_hay"}, {"varias_b", "n"}, {"no_existe", "a"}};
+        // each read apart, on a connection of its own
+        Conexion otra;
+        abrir_cadena_conexion(otra, sesion().cadena_conexion);
+        std::vector<LimiteTexto> apartes;
+        for (const auto& [t, col] : columnas)
+            apartes.push_back(limite_columna(otra, QLatin1String(t), QLatin1String(col)));
+        QCOMPARE(apartes[0].ancho, 4);
+        QCOMPARE(apartes[1].ancho, 7);
+        QCOMPARE(apartes[1].juego, servidor ? JuegoCaracteres::Utf8mb4 : JuegoCaracteres::Latin1);
+        QCOMPARE(apartes[2].ancho, 65535);
+        for (int i : {3, 4, 5, 6})
+            QCOMPARE(apartes[size_t(i)].ancho, -1);
+        leer_limites_tablas(c, {QStringLiteral("VARIAS_A"), QStringLiteral("varias_b"), QStringLiteral("no_existe"), QStringLiteral("varias_a")});
+        for (size_t i = 0; i < std::size(columnas); ++i) {
+            const LimiteTexto l = limite_columna(c, QLatin1String(columnas[i].first), QLatin1String(columnas[i].second));
+            QCOMPARE(l.ancho, apartes[i].ancho);
+            QCOMPARE(l.juego, apartes[i].juego);
+        }
+        const auto mensaje = [&](const QString& sql, const QVariantList& v) {
+            try {
+                c.ejecutar(sql, v);
+                return QString();
+            } catch (const ErrorBD& err) {
+                return err.mensaje();
+            }
+        };
+        c.ejecutar(QStringLiteral("INSERT INTO varias_b (k, n) VALUES (1, 1)"));
+        QCOMPARE(mensaje(QStringLiteral("UPDATE varias_b SET n = 2 WHERE k = ?"), {QStringLiteral("1")}), QString());
+        QCOMPARE(valor_consulta(c, QStringLiteral("SELECT n FROM varias_b WHERE k = 1")).toInt(), 2);
+        QCOMPARE(mensaje(QStringLiteral("INSERT INTO varias_a (k, a) VALUES (1, ?)"), {QStringLiteral("abcde")}),
+                 QStringLiteral("El campo a admite 4 caracteres"));
+        // the schema changed through the connection: the descriptions are read again, at once too
+        c.ejecutar(QStringLiteral("DROP TABLE varias_a"));
+        c.ejecutar(QStringLiteral("CREATE TABLE varias_a (k int NOT NULL PRIMARY KEY, a varchar(6))"));
+        leer_limites_tablas(c, {QStringLiteral("varias_a"), QStringLiteral("varias_b")});
+        QCOMPARE(limite_columna(c, QStringLiteral("varias_a"), QStringLiteral("a")).ancho, 6);
+        QCOMPARE(mensaje(QStringLiteral("INSERT INTO varias_a (k, a) VALUES (1, ?)"), {QStringLiteral("abcde")}), QString());
+        QCOMPARE(valor_consulta(c, QStringLiteral("SELECT a FROM varias_a WHERE k = 1")).toString(), QStringLiteral("abcde"));
+    }
+
     void escalares_y_maximos()
     {
         EmpresaPrueba e;
