@@ -253,6 +253,46 @@ void Hoja::set_indices_estilo_fila(int fila, const int* indices, int n) {
     cambiado(Rango{1, fila, n, fila});
 }
 
+void Hoja::copiar_fila(int desde, int hacia) {
+    if (desde < 1 || hacia < 1 || desde == hacia) return;
+    const size_t n = size_t(desde) <= datos_.size() ? datos_[size_t(desde - 1)].size() : 0;
+    asegurar_tamano(int(n), hacia);
+    if (datos_.size() < size_t(hacia)) datos_.resize(size_t(hacia));
+    FilaDatos& destino = datos_[size_t(hacia - 1)];
+    recortar_fila(destino, 0);
+    if (n > 0) {
+        ensanchar_fila(destino, n, true);
+        const FilaDatos& origen = datos_[size_t(desde - 1)];
+        bool formulas = false;
+        for (size_t i = 0; i < n; ++i) {
+            const Celda& o = origen[i];
+            Celda& c = destino[i];
+            c.estilo = o.estilo;
+            // a formula is written again below, from its text (the cell stays empty until then)
+            if (o.formula) {
+                formulas = true;
+                continue;
+            }
+            c.dato = o.dato;
+            c.tipo = o.tipo;
+            if (TextoHoja* t = c.dato.texto()) ++t->usos;
+        }
+        for (size_t i = 0; formulas && i < n; ++i)
+            if (datos_[size_t(desde - 1)][i].formula) escribir_formula(int(i) + 1, hacia, formula(int(i) + 1, desde));
+    }
+    // the pictures, lists and notes of the row's places, those of `hacia` replaced
+    if (!extras_.isEmpty())
+        for (int c = 1; c <= columnas_; ++c) {
+            if (const auto it = extras_.constFind(clave(c, desde)); it != extras_.cend()) {
+                const Extra copia = *it;
+                extras_.insert(clave(c, hacia), copia);
+            } else {
+                extras_.remove(clave(c, hacia));
+            }
+        }
+    cambiado(Rango{1, hacia, qMax(1, int(n)), hacia});
+}
+
 void Hoja::set_indice_estilo(const Rango& r, int indice) {
     if (indice < 0 || size_t(indice) >= estilos_.size()) return;
     // the block's cells of the sheet (from column and row 1), each row made wide enough once
