@@ -38,7 +38,9 @@ const QColor kFondoTitulo(227, 227, 227);
 class Lienzo {
 public:
     using Modelo = ComprobantesArc::Modelo;
-    explicit Lienzo(Hoja& h, const Modelo* modelo = nullptr) : h_(h), modelo_(modelo), primera_(h.filas() + 1) {}
+    explicit Lienzo(Hoja& h, const Modelo* modelo = nullptr) : h_(h), modelo_(modelo), primera_(h.filas() + 1) {
+        if (modelo_) copiadas_.assign(modelo_->estilos.size(), false);
+    }
     ~Lienzo() { soltar_fila(); }
     int filas() const { return h_.filas(); }
     int columnas() const { return h_.columnas(); }
@@ -80,7 +82,6 @@ public:
         if (!modelo_ || i >= modelo_->estilos.size()) return;
         if (fija) {
             h_.copiar_fila(modelo_->primera + int(i), h_.filas());
-            if (copiadas_.size() <= i) copiadas_.resize(i + 1, false);
             copiadas_[i] = true;
             return;
         }

@@ -257,25 +257,28 @@ void Hoja::copiar_fila(int desde, int hacia) {
     if (desde < 1 || hacia < 1 || desde == hacia) return;
     const size_t n = size_t(desde) <= datos_.size() ? datos_[size_t(desde - 1)].size() : 0;
     asegurar_tamano(int(n), hacia);
-    if (datos_.size() < size_t(hacia)) datos_.resize(size_t(hacia));
+    if (datos_.size() + 1 == size_t(hacia)) datos_.emplace_back();  // a report appends its rows one by one
+    else if (datos_.size() < size_t(hacia)) datos_.resize(size_t(hacia));
     FilaDatos& destino = datos_[size_t(hacia - 1)];
     recortar_fila(destino, 0);
     if (n > 0) {
-        ensanchar_fila(destino, n, true);
-        const FilaDatos& origen = datos_[size_t(desde - 1)];
+        // the cells as they are, room for them only; then each text held once more, and each
+        // formula written again from its text (its cell empty until then)
+        const size_t bytes = AlmacenHoja::medida(n * sizeof(Celda));
+        destino.celdas = static_cast<Celda*>(almacen_.tomar(bytes));
+        destino.capacidad = quint32(bytes / sizeof(Celda));
+        destino.cuantas = quint32(n);
+        std::memcpy(static_cast<void*>(destino.celdas), datos_[size_t(desde - 1)].celdas, n * sizeof(Celda));
         bool formulas = false;
-        for (size_t i = 0; i < n; ++i) {
-            const Celda& o = origen[i];
-            Celda& c = destino[i];
-            c.estilo = o.estilo;
-            // a formula is written again below, from its text (the cell stays empty until then)
-            if (o.formula) {
+        for (Celda& c : destino) {
+            if (c.formula) {
+                c.formula = nullptr;
+                c.dato.vaciar();
+                c.tipo = TipoCelda::Vacia;
                 formulas = true;
-                continue;
+            } else if (TextoHoja* t = c.dato.texto()) {
+                ++t->usos;
             }
-            c.dato = o.dato;
-            c.tipo = o.tipo;
-            if (TextoHoja* t = c.dato.texto()) ++t->usos;
         }
         for (size_t i = 0; formulas && i < n; ++i)
             if (datos_[size_t(desde - 1)][i].formula) escribir_formula(int(i) + 1, hacia, formula(int(i) + 1, desde));
