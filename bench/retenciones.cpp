@@ -221,25 +221,29 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
     }
     // the raw floor: the year's withholdings of both kinds not annulled, by supplier, date and
     // number (the order that gives each month its sum and its list of rates), the suppliers' codes
-    // that the documents' codes are matched with (without `proveedores` they are not: the floor it
-    // had before), and the suppliers with a document declared in the year, by code
-    const auto suelo_anuales = [&](bool proveedores) {
+    // that the documents' codes are matched with, and the suppliers with a document declared in the
+    // year, by code, every value of each row read as the statements read it (the floors it had
+    // before: without `valores` the values are not read; without `proveedores` neither the
+    // suppliers' codes)
+    const auto suelo_anuales = [&](bool proveedores, bool valores) {
         const QVariantList anio{QDate(2025, 1, 1), QDate(2026, 1, 1)};
-        if (proveedores) banco::leer_filas(c, QStringLiteral("SELECT codprov FROM proveedor"), {});
+        const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
+        if (proveedores) leer(c, QStringLiteral("SELECT codprov FROM proveedor"), {});
         for (const char* sufijo : {"", "2"})
-            banco::leer_filas(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
-                                                "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
-                                                "AND (status IS NULL OR status <> 'ANULADO') ORDER BY codprov, fecha_islr%1, numero")
-                                     .arg(QLatin1String(sufijo)),
-                              anio);
-        banco::leer_filas(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
-                                            "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
-                                            "e.fecha_declaracion < ?) ORDER BY p.codprov"),
-                          anio);
+            leer(c, QStringLiteral("SELECT codprov, fecha_islr%1, total_islr%1, porc_ret_islr%1, ret_stndo%1 FROM "
+                                   "enccompra WHERE fecha_islr%1 >= ? AND fecha_islr%1 < ? AND porc_ret_islr%1 > 0 "
+                                   "AND (status IS NULL OR status <> 'ANULADO') ORDER BY codprov, fecha_islr%1, numero")
+                        .arg(QLatin1String(sufijo)),
+                 anio);
+        leer(c, QStringLiteral("SELECT p.codprov, p.nombre, p.tipo, p.codigo FROM proveedor p WHERE p.codprov IN "
+                               "(SELECT e.codprov FROM enccompra e WHERE e.fecha_declaracion >= ? AND "
+                               "e.fecha_declaracion < ?) ORDER BY p.codprov"),
+             anio);
     };
-    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_anuales(true); }));
-    banco::imprimir(backend, "  no suppliers' codes (old floor, not the floor)",
-                    banco::medir_mediana_ms([&] { suelo_anuales(false); }));
+    banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_anuales(true, true); }));
+    banco::imprimir(backend, "  values not read (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_anuales(true, false); }));
+    banco::imprimir(backend, "  no suppliers' codes, values not read (older floor)",
+                    banco::medir_mediana_ms([&] { suelo_anuales(false, false); }));
 }
 
 }  // namespace

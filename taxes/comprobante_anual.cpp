@@ -32,11 +32,15 @@ const QColor kFondoTitulo(227, 227, 227);
 // ComprobantesArc) the styles and spans are not worked out: each row appended takes the styles of
 // its row there at once, the values of each row are written through one writer of the row (a text
 // the same as the model's in its cell kept once for both), and the spans are those of the model
-// moved down, given at once when the statement ends (finalizar).
+// moved down, given at once when the statement ends (finalizar). A row appended as fixed (one that
+// holds the same in every statement of an agent and a year) is then a copy of its row there, and
+// what is written to it is left out.
 class Lienzo {
 public:
     using Modelo = ComprobantesArc::Modelo;
-    explicit Lienzo(Hoja& h, const Modelo* modelo = nullptr) : h_(h), modelo_(modelo), primera_(h.filas() + 1) {}
+    explicit Lienzo(Hoja& h, const Modelo* modelo = nullptr) : h_(h), modelo_(modelo), primera_(h.filas() + 1) {
+        if (modelo_) copiadas_.assign(modelo_->estilos.size(), false);
+    }
     ~Lienzo() { soltar_fila(); }
     int filas() const { return h_.filas(); }
     int columnas() const { return h_.columnas(); }
@@ -50,11 +54,11 @@ public:
     }
     void escribir_texto(int columna, int fila, const QString& texto) {
         if (!modelo_) return h_.escribir_texto(columna, fila, texto);
-        escritor(fila).texto(columna, texto);
+        if (!copiada(fila)) escritor(fila).texto(columna, texto);
     }
     void escribir_numero(int columna, int fila, double valor) {
         if (!modelo_) return h_.escribir_numero(columna, fila, valor);
-        escritor(fila).numero(columna, valor);
+        if (!copiada(fila)) escritor(fila).numero(columna, valor);
     }
     void unir(int columna, int fila, int columnas, int filas) {
         if (!modelo_) h_.unir(columna, fila, columnas, filas);
@@ -69,12 +73,18 @@ public:
     void set_bordes(const Rango& r, EstiloBorde b, bool rejilla) {
         if (!modelo_) h_.set_bordes(r, b, rejilla);
     }
-    // One more row, with its styles when they are given.
-    void agregar_fila() {
+    // One more row, with its styles when they are given; `fija`: one that holds the same in
+    // every statement of the agent and year, copied when there is a model.
+    void agregar_fila(bool fija) {
         soltar_fila();
         agregar_fila_hoja(h_);
         const size_t i = size_t(h_.filas() - primera_);
         if (!modelo_ || i >= modelo_->estilos.size()) return;
+        if (fija) {
+            h_.copiar_fila(modelo_->primera + int(i), h_.filas());
+            copiadas_[i] = true;
+            return;
+        }
         const std::vector<int>& fila = modelo_->estilos[i];
         h_.set_indices_estilo_fila(h_.filas(), fila.data(), int(fila.size()));
     }
@@ -94,17 +104,23 @@ private:
         return *fila_;
     }
     void soltar_fila() { fila_.reset(); }
+    bool copiada(int fila) const {
+        const size_t i = size_t(fila - primera_);
+        return fila >= primera_ && i < copiadas_.size() && copiadas_[i];
+    }
     Hoja& h_;
     const Modelo* modelo_;
     int primera_;
     std::optional<Hoja::EscritorFila> fila_;  // the row being written (with a model)
     int fila_escrita_ = 0;
+    std::vector<bool> copiadas_;  // by row from the first: copied from the model
 };
 
-// Appends `n` rows and returns the first of them.
-int agregar_filas(Lienzo& h, int n) {
+// Appends `n` rows and returns the first of them; `fijas`: rows that hold the same in every
+// statement of the agent and year (what is written to them depends on nothing else).
+int agregar_filas(Lienzo& h, int n, bool fijas = false) {
     const int primera = h.filas() + 1;
-    for (int i = 0; i < n; ++i) h.agregar_fila();
+    for (int i = 0; i < n; ++i) h.agregar_fila(fijas);
     return primera;
 }
 
@@ -353,7 +369,7 @@ namespace {
 void escribir_encabezado_beneficiario(Lienzo& h, const BeneficiarioArc& b, const QString& anio) {
     if (h.columnas() < 18) h.set_columnas(18);
     h.set_separadores(QLatin1Char(','), QLatin1Char('.'));
-    const int f = agregar_filas(h, 4);
+    const int f = agregar_filas(h, 4, true);
     celda(h, 1, f, QStringLiteral("REPÚBLICA BOLIVARIANA DE VENEZUELA"), 4);
     celda(h, 5, f, QStringLiteral("COMPROBANTE DE RETENCIÓN"), 6, 1, true);
     celda(h, 13, f, QStringLiteral("DESDE"), 3, 1, true);
@@ -373,10 +389,10 @@ void escribir_encabezado_beneficiario(Lienzo& h, const BeneficiarioArc& b, const
     todos_lados(h, 13, f, 18, f + 1);
     todos_lados(h, 12, f + 2, 18, f + 2);
 
-    const int g = agregar_filas(h, 1);
+    const int g = agregar_filas(h, 1, true);
     celda(h, 1, g, QStringLiteral("BENEFICIARIO DE LAS REMUNERACIONES"));
     contorno(h, 1, g, 18, g);
-    const int t = agregar_filas(h, 1);
+    const int t = agregar_filas(h, 1, true);
     celda(h, 1, t, QStringLiteral("APELLIDOS Y NOMBRES"), 8, 1, true);
     celda(h, 9, t, QStringLiteral("NUMERO DE RIF"), 3, 1, true);
     celda(h, 12, t, QStringLiteral("CEDULA DE IDENTIDAD No."), 7, 1, true);
@@ -399,7 +415,7 @@ void escribir_encabezado_beneficiario(Lienzo& h, const BeneficiarioArc& b, const
 void escribir_datos_agente(Lienzo& h, const AgenteArc& a) {
     const bool natural = agente_natural(a.rif), juridico = agente_juridico(a.rif);
     const QChar letra = letra_agente(a.rif);
-    const int f = agregar_filas(h, 1);
+    const int f = agregar_filas(h, 1, true);
     celda(h, 1, f, QStringLiteral("TIPO DE AGENTE DE RETENCION"), 8);
     celda(h, 9, f, QString(), 10);
     todos_lados(h, 1, f, 18, f);
@@ -410,10 +426,10 @@ void escribir_datos_agente(Lienzo& h, const AgenteArc& a) {
         todos_lados(h, 2, fila, 18, fila);
     };
     // type 1: natural person
-    const int t1 = agregar_filas(h, 1);
+    const int t1 = agregar_filas(h, 1, true);
     titulos(t1, QStringLiteral("PERSONA NATURAL- APELLIDOS Y NOMBRES"), QStringLiteral("NUMERO DE RIF"),
             QStringLiteral("CEDULA DE IDENTIDAD No."));
-    const int d1 = agregar_filas(h, 2);
+    const int d1 = agregar_filas(h, 2, true);
     celda(h, 1, d1, QStringLiteral("1"), 1, 1, true);
     celda(h, 2, d1, natural ? a.razon_social : QString(), 7, 2, true);
     celda(h, 9, d1, natural ? a.rif : QString(), 3, 2, true);
@@ -426,10 +442,10 @@ void escribir_datos_agente(Lienzo& h, const AgenteArc& a) {
     todos_lados(h, 2, d1, 18, d1 + 1);
     contorno(h, 1, t1, 1, d1 + 1);
     // type 2: legal person or community
-    const int t2 = agregar_filas(h, 1);
+    const int t2 = agregar_filas(h, 1, true);
     titulos(t2, QStringLiteral("PERSONA JURIDICA O COMUNIDAD - NOMBRES"), QStringLiteral("NUMERO DE RIF"),
             QStringLiteral("CONTRIBUYENTE No."));
-    const int d2 = agregar_filas(h, 2);
+    const int d2 = agregar_filas(h, 2, true);
     celda(h, 1, d2, QStringLiteral("2"), 1, 1, true);
     celda(h, 2, d2, juridico ? a.razon_social : QString(), 7, 2, true);
     celda(h, 9, d2, juridico ? a.rif : QString(), 3, 2, true);
@@ -437,21 +453,21 @@ void escribir_datos_agente(Lienzo& h, const AgenteArc& a) {
     todos_lados(h, 2, d2, 18, d2 + 1);
     contorno(h, 1, t2, 1, d2 + 1);
     // type 3: official dependency and others, and the authorised officer (never filled)
-    const int t3 = agregar_filas(h, 1);
+    const int t3 = agregar_filas(h, 1, true);
     titulos(t3, QStringLiteral("DEPENDENCIA OFICIAL, ORGANISMO INTERNACIONAL Y OTROS"), QStringLiteral("NUMERO DE RIF"),
             QStringLiteral("AGENTE DE RETENCION No."));
-    const int d3 = agregar_filas(h, 2);
+    const int d3 = agregar_filas(h, 2, true);
     celda(h, 2, d3, QString(), 7, 2, true);
     celda(h, 9, d3, QString(), 3, 2, true);
     celda(h, 12, d3, QString(), 7, 2, true);
     todos_lados(h, 2, d3, 18, d3 + 1);
-    const int t4 = agregar_filas(h, 1);
+    const int t4 = agregar_filas(h, 1, true);
     celda(h, 1, t4, QStringLiteral("3"), 1, 1, true);
     celda(h, 2, t4, QStringLiteral("FUNCIONARIO AUTORIZADO PARA HACER LA RETENCION - APELLIDOS Y NOMBRES"), 7, 1, true, true);
     celda(h, 9, t4, QStringLiteral("NUMERO DE RIF"), 3, 1, true, true);
     celda(h, 12, t4, QStringLiteral("CEDULA DE IDENTIDAD No."), 7, 1, true, true);
     todos_lados(h, 2, t4, 18, t4);
-    const int d4 = agregar_filas(h, 2);
+    const int d4 = agregar_filas(h, 2, true);
     celda(h, 2, d4, QString(), 7, 2, true);
     celda(h, 9, d4, QString(), 3, 2, true);
     celda(h, 12, d4, QStringLiteral("V"), 1, 1, true);
@@ -465,7 +481,7 @@ void escribir_datos_agente(Lienzo& h, const AgenteArc& a) {
 void escribir_direccion_agente(Lienzo& h, const AgenteArc& a) {
     const bool natural = agente_natural(a.rif), juridico = agente_juridico(a.rif);
     const bool parte_a = letra_agente(a.rif).toUpper() == QLatin1Char('J');
-    const int f = agregar_filas(h, 1);
+    const int f = agregar_filas(h, 1, true);
     celda(h, 1, f, QStringLiteral("DIRECCION DEL AGENTE DE RETENCION"), 8);
     celda(h, 9, f, QString(), 10);
     todos_lados(h, 1, f, 10, f);
@@ -477,29 +493,29 @@ void escribir_direccion_agente(Lienzo& h, const AgenteArc& a) {
         for (int i = 0; i < 4; ++i) celda(h, columnas[i], fila, lleno ? valores[i] : QString(), anchos[i], 2, true);
     };
     // A: the company, community or dependency
-    const int t = agregar_filas(h, 1);
+    const int t = agregar_filas(h, 1, true);
     celda(h, 2, t, QStringLiteral("DE LA SOCIEDAD, COMUNIDAD, DEPENDENCIA OFICIAL, ORGANISMO INTERNACIONAL Y OTROS"), 17, 1, true, true);
-    const int d = agregar_filas(h, 2);
+    const int d = agregar_filas(h, 2, true);
     celda(h, 2, d, parte_a ? a.dir_fiscal : QString(), 17, 2, true);
     contorno(h, 2, t, 10, d + 1);
-    const int e = agregar_filas(h, 1);
+    const int e = agregar_filas(h, 1, true);
     celda(h, 1, e, QStringLiteral("A"), 1, 1, true);
     for (int i = 0; i < 4; ++i) celda(h, columnas[i], e, encabezados[i], anchos[i], 1, true, true);
-    const int v = agregar_filas(h, 2);
+    const int v = agregar_filas(h, 2, true);
     datos(v, juridico);
     todos_lados(h, 2, v, 10, v + 1);
     contorno(h, 1, t, 1, v + 1);
     // B: the residence of a natural person
-    const int r = agregar_filas(h, 1);
+    const int r = agregar_filas(h, 1, true);
     celda(h, 2, r, QStringLiteral("DE LA RESIDENCIA (PARA TIPO 1 Y 3)"), 9, 1, true, true);
-    const int rd = agregar_filas(h, 2);
+    const int rd = agregar_filas(h, 2, true);
     celda(h, 2, rd, natural ? a.dir_fiscal : QString(), 9, 2, true);
     todos_lados(h, 2, r, 10, rd + 1);
-    const int b = agregar_filas(h, 1);
+    const int b = agregar_filas(h, 1, true);
     celda(h, 1, b, QStringLiteral("B"), 1, 1, true);
     for (int i = 0; i < 4; ++i) celda(h, columnas[i], b, encabezados[i], anchos[i], 1, true, true);
     todos_lados(h, 2, b, 10, b);
-    const int bd = agregar_filas(h, 2);
+    const int bd = agregar_filas(h, 2, true);
     datos(bd, natural);
     todos_lados(h, 2, b, 10, bd + 1);
     contorno(h, 1, r, 1, bd + 1);
@@ -507,7 +523,7 @@ void escribir_direccion_agente(Lienzo& h, const AgenteArc& a) {
 
 void escribir_tabla_mensual(Lienzo& h, const std::function<CifrasMesArc(int mes)>& mes_a_mes) {
     auto fila_titulos = [&](const QString (&t)[6]) {
-        const int f = agregar_filas(h, 1);
+        const int f = agregar_filas(h, 1, true);
         celda(h, 1, f, t[0], 1, 1, true);
         celda(h, 2, f, t[1], 2, 1, true);
         celda(h, 4, f, t[2], 1, 1, true);
@@ -549,13 +565,13 @@ void escribir_tabla_mensual(Lienzo& h, const std::function<CifrasMesArc(int mes)
     }
     todos_lados(h, 1, primera, 10, h.filas());
     static const QString linea(33, QLatin1Char('_'));
-    const int firmas = agregar_filas(h, 2) + 1;
+    const int firmas = agregar_filas(h, 2, true) + 1;
     celda(h, 4, firmas, linea, 5, 1, true);
     celda(h, 10, firmas, linea, 6, 1, true);
-    const int leyendas = agregar_filas(h, 2) + 1;
+    const int leyendas = agregar_filas(h, 2, true) + 1;
     celda(h, 4, leyendas, QStringLiteral("FIRMA DEL AGENTE DE RETENCION"), 5, 1, true);
     celda(h, 10, leyendas, QStringLiteral("FIRMA DEL CONTRIBUYENTE"), 6, 1, true);
-    const int salto = agregar_filas(h, 1);
+    const int salto = agregar_filas(h, 1, true);
     h.agregar_salto_pagina(salto);
 }
 

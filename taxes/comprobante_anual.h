@@ -71,10 +71,11 @@ void agregar_tabla_mensual(Hoja& h, const std::function<CifrasMesArc(int mes)>& 
 
 // Whole statements appended one after another, each the four blocks above for one beneficiary
 // and the same agent and year. Every statement has the same layout and its styles and spans do
-// not depend on what it shows: the first one is written block by block, and each next one gives
-// each row it appends the styles of the first one's row at once, writes the values of each row
-// together and its page break, and takes the first one's spans at once (the same sheet as the
-// blocks written one by one).
+// not depend on what it shows: the first one is written block by block, and each next one copies
+// the first one's rows that hold the same in every statement of the agent and year (all but the
+// beneficiary's and the months'), gives each other row it appends the styles of the first one's
+// row at once and writes its values together, and takes its page break and the first one's spans
+// at once (the same sheet as the blocks written one by one).
 class ComprobantesArc {
 public:
     ComprobantesArc(Hoja& h, const AgenteArc& agente, const QString& anio);

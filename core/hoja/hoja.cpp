@@ -265,6 +265,49 @@ void Hoja::set_indices_estilo_fila(int fila, const int* indices, int n) {
     cambiado(Rango{1, fila, n, fila});
 }
 
+void Hoja::copiar_fila(int desde, int hacia) {
+    if (desde < 1 || hacia < 1 || desde == hacia) return;
+    const size_t n = size_t(desde) <= datos_.size() ? datos_[size_t(desde - 1)].size() : 0;
+    asegurar_tamano(int(n), hacia);
+    if (datos_.size() + 1 == size_t(hacia)) datos_.emplace_back();  // a report appends its rows one by one
+    else if (datos_.size() < size_t(hacia)) datos_.resize(size_t(hacia));
+    FilaDatos& destino = datos_[size_t(hacia - 1)];
+    recortar_fila(destino, 0);
+    if (n > 0) {
+        // the cells as they are, room for them only; then each text held once more, and each
+        // formula written again from its text (its cell empty until then)
+        const size_t bytes = AlmacenHoja::medida(n * sizeof(Celda));
+        destino.celdas = static_cast<Celda*>(almacen_.tomar(bytes));
+        destino.capacidad = quint32(bytes / sizeof(Celda));
+        destino.cuantas = quint32(n);
+        std::memcpy(static_cast<void*>(destino.celdas), datos_[size_t(desde - 1)].celdas, n * sizeof(Celda));
+        bool formulas = false;
+        for (Celda& c : destino) {
+            if (c.formula) {
+                c.formula = nullptr;
+                c.dato.vaciar();
+                c.tipo = TipoCelda::Vacia;
+                formulas = true;
+            } else if (TextoHoja* t = c.dato.texto()) {
+                ++t->usos;
+            }
+        }
+        for (size_t i = 0; formulas && i < n; ++i)
+            if (datos_[size_t(desde - 1)][i].formula) escribir_formula(int(i) + 1, hacia, formula(int(i) + 1, desde));
+    }
+    // the pictures, lists and notes of the row's places, those of `hacia` replaced
+    if (!extras_.isEmpty())
+        for (int c = 1; c <= columnas_; ++c) {
+            if (const auto it = extras_.constFind(clave(c, desde)); it != extras_.cend()) {
+                const Extra copia = *it;
+                extras_.insert(clave(c, hacia), copia);
+            } else {
+                extras_.remove(clave(c, hacia));
+            }
+        }
+    cambiado(Rango{1, hacia, qMax(1, int(n)), hacia});
+}
+
 void Hoja::set_indice_estilo(const Rango& r, int indice) {
     if (indice < 0 || size_t(indice) >= estilos_.size()) return;
     // the block's cells of the sheet (from column and row 1), each row made wide enough once

@@ -371,6 +371,11 @@ public:
     // layout gives each row those of its model row); nothing when one is not in the table. A row
     // not made yet is given room for those cells only (a model row's cells are all it holds).
     void set_indices_estilo_fila(int fila, const int* indices, int n);
+    // Row `hacia` made what row `desde` holds: each of its cells with the same value, style,
+    // formula (its text), picture, list and note, a text kept once for both rows (a report that
+    // repeats a layout copies the rows that are the same in every copy); what `hacia` held goes,
+    // and the sheet grows to hold it. Its height and whether it is hidden are not copied.
+    void copiar_fila(int desde, int hacia);
     // modificar_estilo for a change named as estilo_derivado names it: worked out once per style.
     template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
         Celda* c = celda(columna, fila, true);

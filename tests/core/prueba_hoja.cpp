@@ -90,6 +90,7 @@ private slots:
     void muchas_uniones();
     void uniones_varias_como_una_a_una();
     void textos_compartidos_con_otra_fila();
+    void fila_copiada_como_escrita();
     void estilos_de_fila_por_indices();
     void celdas_reescritas_y_recortadas_como_un_modelo();
     void textos_de_todo_largo_reescritos_y_vaciados();
@@ -942,6 +943,63 @@ void PruebaHoja::textos_compartidos_con_otra_fila() {
     QCOMPARE(h.texto(1, 9), QStringLiteral("Año"));
     h.set_filas(1);
     QCOMPARE(h.filas(), 1);
+}
+
+void PruebaHoja::fila_copiada_como_escrita() {
+    // A row copied holds what the same row written cell by cell holds (values, types, styles, a
+    // formula with its value, a picture, a list and a note), whatever the row held before; it
+    // keeps its texts when the row copied is written again or cut, and the sheet grows to hold it.
+    const QByteArray png = imagen_png(8, 4);
+    EstiloCelda negrita;
+    negrita.negrita = true;
+    const auto escribir = [&](Hoja& h, int f) {
+        h.escribir_texto(1, f, QStringLiteral("Año ñandú"));
+        h.escribir_texto(2, f, QString());
+        h.escribir_texto(3, f, QString(""));
+        h.escribir_numero(4, f, -2.5);
+        h.escribir_fecha(5, f, QDate(2025, 12, 31));
+        h.escribir_formula(6, f, QStringLiteral("=A1*2+D%1").arg(f));
+        h.escribir_imagen(7, f, png);
+        h.set_estilo(8, f, negrita);
+        h.set_lista(2, f, QStringLiteral("\tUno\tDos"));
+        h.set_nota(9, f, QStringLiteral("Nota"));
+    };
+    Hoja copiada, escrita;
+    for (Hoja* h : {&copiada, &escrita}) {
+        h->set_columnas(12);
+        h->escribir_numero(1, 1, 10);
+        escribir(*h, 3);
+    }
+    escribir(escrita, 7);
+    escrita.escribir_formula(6, 7, QStringLiteral("=A1*2+D3"));  // the copy keeps the formula's text
+    // a row holding more cells, and a list and a note where the copied row has none
+    for (int c = 1; c <= 12; ++c) copiada.escribir_texto(c, 7, QStringLiteral("viejo"));
+    copiada.set_nota(11, 7, QStringLiteral("vieja"));
+    copiada.set_lista(1, 7, QStringLiteral("\tX"));
+    copiada.copiar_fila(3, 7);
+    copiada.copiar_fila(3, 20);
+    QCOMPARE(copiada.filas(), 20);
+    for (int f : {7, 20}) {
+        for (int c = 1; c <= 12; ++c) {
+            const int e = f == 20 ? 3 : 7;  // row 20 against the row copied itself
+            QCOMPARE(copiada.tipo(c, f), escrita.tipo(c, e));
+            QCOMPARE(copiada.dato(c, f), escrita.dato(c, e));
+            QCOMPARE(copiada.dato(c, f).toString().isNull(), escrita.dato(c, e).toString().isNull());
+            QCOMPARE(copiada.texto(c, f), escrita.texto(c, e));
+            QCOMPARE(copiada.formula(c, f), escrita.formula(c, e));
+            QCOMPARE(copiada.estilo(c, f).negrita, escrita.estilo(c, e).negrita);
+            QCOMPARE(copiada.imagen(c, f), escrita.imagen(c, e));
+            QCOMPARE(copiada.lista(c, f), escrita.lista(c, e));
+            QCOMPARE(copiada.nota(c, f), escrita.nota(c, e));
+        }
+    }
+    QCOMPARE(copiada.texto(6, 7), QStringLiteral("17,5"));
+    copiada.escribir_texto(1, 3, QStringLiteral("Otro"));
+    copiada.set_filas(8);
+    QCOMPARE(copiada.texto(1, 3), QStringLiteral("Otro"));
+    QCOMPARE(copiada.texto(1, 7), QStringLiteral("Año ñandú"));
+    copiada.set_filas(3);
+    QCOMPARE(copiada.texto(1, 3), QStringLiteral("Otro"));
 }
 
 void PruebaHoja::uniones_varias_como_una_a_una() {
