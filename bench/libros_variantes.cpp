@@ -189,13 +189,15 @@ void suelo_terceros(Conexion& c, Suelo suelo = Suelo::completo) {
 
 // The withholdings of the book by IVA voucher: one row per voucher, document and line rate with
 // the IVA of its lines summed and the columns the row shows, in the book's order (`agrupadas`).
-// Ungrouped, the lines of the withheld purchases: the floor it had before.
-void suelo_retenciones_importacion(Conexion& c, bool agrupadas) {
+// Ungrouped, the lines of the withheld purchases: the floor it had before. With `valores` every
+// value of each row read, as the book reads them (a server's driver makes them only when read).
+void suelo_retenciones_importacion(Conexion& c, bool agrupadas, bool valores = true) {
+    const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
     const QString desde = QStringLiteral(
         " FROM enccompra a INNER JOIN ret_iva r ON r.ret_id = a.ret_iva INNER JOIN rencompra l "
         "ON l.tipo_doc = a.tipo_doc AND l.numero = a.numero AND l.codprov = a.codprov ");
     if (agrupadas)
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, "
+        leer(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, b.tipo, b.codigo, b.nombre, "
                                             "a.numcontrol, a.numeroa, l.tipo_iva, l.porc_iva, a.piva_adi, a.tiva_adi, "
                                             "a.porc_ret_iva, a.nro_comp_iva, a.ncre, a.cod_exped, a.cod_expor, a.fecha_imp, "
                                             "c.td_nc, c.td_nd, a.status, SUM(l.precio * l.cantidad * l.porc_iva / 100)") +
@@ -206,7 +208,7 @@ void suelo_retenciones_importacion(Conexion& c, bool agrupadas) {
                                             "ORDER BY a.nro_comp_iva, a.tipo_doc, a.numero, a.codprov, l.porc_iva DESC, l.tipo_iva"),
                           {kDesde, kHasta.addDays(1)});
     else
-        banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
+        leer(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
                                             "l.tipo_iva, l.porc_iva, l.precio, l.cantidad") +
                                  desde + QStringLiteral(
                                             "WHERE a.fecha_iva >= ? AND a.fecha_iva < ? "
@@ -217,16 +219,19 @@ void suelo_retenciones_importacion(Conexion& c, bool agrupadas) {
 // The declared purchases in the book's order (on MariaDB its ties follow the document's key; without
 // `desempate` they do not: the floor it had before), and the rates of letter "A" the book shows by
 // the documents' dates; in the order by voucher also the month's annulled vouchers, listed among
-// the withholdings (without `tasas`, neither: the floor it had before).
-void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true, bool tasas = true) {
+// the withholdings (without `tasas`, neither: the floor it had before). With `valores` every value
+// of each row read, as the book shows them; without it none: the floors before, which on a server
+// left the rows' values unmade.
+void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true, bool tasas = true, bool valores = true) {
+    const auto leer = valores ? banco::leer_filas_valores : banco::leer_filas;
     if (tasas) {
-        banco::leer_filas(c, QStringLiteral("SELECT fechad, valor FROM iva WHERE Tipoiva = 'A' ORDER BY fechad DESC, Id DESC"));
+        leer(c, QStringLiteral("SELECT fechad, valor FROM iva WHERE Tipoiva = 'A' ORDER BY fechad DESC, Id DESC"), {});
         if (comprobantes)
-            banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? "
+            leer(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? "
                                                 "AND ra_fecha < ?"),
                               {kDesde, kHasta.addDays(1)});
     }
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
+    leer(c, QStringLiteral("SELECT a.tipo_doc, a.fecha_emision, b.tipo, b.codigo, b.nombre, a.numero, a.numcontrol, "
                                         "a.numeroa, a.total, a.total_excento, a.subtotal, a.biva_red, a.piva, a.piva_adi, a.tiva, "
                                         "a.tiva_adi, a.tiva_red, a.cod_exped, a.porc_ret_iva, a.nro_comp_iva, c.td_nc, c.td_nd, "
                                         "a.piva_red, a.cod_expor, a.fecha_imp, a.ncre, a.status FROM enccompra a "
@@ -235,7 +240,7 @@ void suelo_importacion(Conexion& c, bool comprobantes, bool desempate = true, bo
                              // on MariaDB the book's ties follow the document's key
                              (c.es_sqlite() || !desempate ? QString() : QStringLiteral(", a.tipo_doc, a.numero, a.codprov")),
                       {kDesde, kHasta.addDays(1)});
-    if (comprobantes) suelo_retenciones_importacion(c, true);
+    if (comprobantes) suelo_retenciones_importacion(c, true, valores);
 }
 
 void medir(Conexion& c, const char* backend, int ventas, int compras) {
@@ -271,10 +276,12 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_sentencias(c, backend, por_defecto);
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, false); }));
-    banco::imprimir(backend, "  without the rates (old floor, not the floor)",
-                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, true, false); }));
-    banco::imprimir(backend, "  ties unordered (older floor, not the floor)",
-                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, false, false); }));
+    banco::imprimir(backend, "  values unread (old floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, true, true, false); }));
+    banco::imprimir(backend, "  values unread, without the rates (older floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, true, false, false); }));
+    banco::imprimir(backend, "  values unread, ties unordered (older floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, false, false, false, false); }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion").arg(QLatin1String(backend)).arg(ventas));
     const auto por_comprobante = [&] {
         escribir_encabezado_libro_compras_imp(i);
@@ -286,11 +293,13 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     std::printf("%-8s %-50s %10d\n", backend, "  rows", filas);
     banco::imprimir_sentencias(c, backend, por_comprobante);
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_importacion(c, true); }));
-    banco::imprimir(backend, "  without rates and annulled vouchers (old floor, not the floor)",
-                    banco::medir_mediana_ms([&] { suelo_importacion(c, true, true, false); }));
-    banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
-                        suelo_importacion(c, false);
-                        suelo_retenciones_importacion(c, false);
+    banco::imprimir(backend, "  values unread (old floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, true, true, true, false); }));
+    banco::imprimir(backend, "  values unread, without rates and annulled vouchers (older floor, not the floor)",
+                    banco::medir_mediana_ms([&] { suelo_importacion(c, true, true, false, false); }));
+    banco::imprimir(backend, "  values unread, lines ungrouped (older floor, not the floor)", banco::medir_mediana_ms([&] {
+                        suelo_importacion(c, false, true, true, false);
+                        suelo_retenciones_importacion(c, false, false);
                     }));
     banco::volcar_hoja(i, QStringLiteral("%1_%2_importacion_comprobante").arg(QLatin1String(backend)).arg(ventas));
 }

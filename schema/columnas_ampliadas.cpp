@@ -304,6 +304,24 @@ const IndiceAgregado indices[] = {
     {"encventa", "ix_encventa_fecha", "fecha_emision",
      "the monthly activity-tax return sums the lines of the sales documents of one month: the invoices of the month "
      "are found by their issue date instead of reading every invoice"},
+    {"encventa", "ix_encventa_fecha_iva", "fecha_iva",
+     "the sales summary sums the IVA withheld in its period, on the documents whose withholding is dated in it: "
+     "without this index a day's summary reads every sales document of the company"},
+    {"encventa", "ix_encventa_tipo_fecha_iva", "tipo_doc, fecha_iva",
+     "SQLite's planner, without figures of the table, reaches the sales documents of each document type in turn, "
+     "and for the summary's IVA withheld in a period prefers the index by type to the one by date: this one goes "
+     "by type and date. It holds only the dated documents, so that a look-up by type alone keeps to the index by type "
+     "and its order of rows",
+     false, true, "fecha_iva IS NOT NULL"},
+    {"encventa", "ix_encventa_fecha_islr", "fecha_islr",
+     "the sales summary sums the ISLR withheld in its period, on the documents whose withholding is dated in it: "
+     "without this index a day's summary reads every sales document of the company"},
+    {"encventa", "ix_encventa_tipo_fecha_islr", "tipo_doc, fecha_islr",
+     "SQLite's planner, without figures of the table, reaches the sales documents of each document type in turn, "
+     "and for the summary's ISLR withheld in a period prefers the index by type to the one by date: this one goes "
+     "by type and date. It holds only the dated documents, so that a look-up by type alone keeps to the index by type "
+     "and its order of rows",
+     false, true, "fecha_islr IS NOT NULL"},
     {"encventa", "ix_encventa_aplica", "tipo_doca, numeroa",
      "the credit and debit notes applied to a sales document are found by the document they apply to (the commission "
      "reports and the collection dialogs ask for them document by document)"},
@@ -867,6 +885,11 @@ void crear_indices_agregados(Conexion& c)
         if (i.solo_filas_sqlite && c.es_sqlite()) sql += QStringLiteral(" WHERE ") + QLatin1String(i.solo_filas_sqlite);
         c.intentar(sql);  // a missing table or column is passed over
     }
+}
+
+std::span<const IndiceAgregado> indices_agregados()
+{
+    return {std::begin(indices), std::end(indices)};
 }
 
 std::span<const ColumnaAmpliada> columnas_ampliadas()

@@ -43,6 +43,9 @@ struct IndiceAgregado {
     const char* solo_filas_sqlite = nullptr;
 };
 
+// The indexes crear_indices_agregados creates, in its order.
+std::span<const IndiceAgregado> indices_agregados();
+
 // Columns the lists never create that other modules read (a gap of the lists), added with
 // their definition on both back ends.
 struct ColumnaAgregada {

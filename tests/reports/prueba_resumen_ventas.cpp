@@ -191,6 +191,48 @@ private slots:
         QCOMPARE_MONTO(t.cobrado, 11);
     }
 
+    // August's withholdings are those dated in it, whatever the document's issue date: one of a
+    // July document of a type in small letters, dated in the last hour of the period, counts; one
+    // dated the day after does not, nor one of an annulled document.
+    void retenciones_por_su_fecha() {
+        const QDate agosto(2025, 8, 1);
+        struct Doc {
+            const char* tipo;
+            int numero;
+            QDate emision;
+            double subtotal, tiva, porc_ret_iva, total_islr;
+            QDate fecha_iva, fecha_islr;
+            const char* estado;
+        };
+        for (const Doc& d : {Doc{"X1", 201, agosto.addDays(3), 100, 0, 0, 0, {}, {}, "PENDIENTE"},
+                             Doc{"x1", 202, QDate(2025, 7, 20), 100, 16, 75, 0, QDate(2025, 8, 31), {}, "PENDIENTE"},
+                             Doc{"X1", 203, agosto.addDays(4), 200, 32, 75, 4, QDate(2025, 9, 1), agosto.addDays(9), "PENDIENTE"},
+                             Doc{"X1", 204, agosto.addDays(5), 100, 16, 100, 3, agosto.addDays(5), agosto.addDays(5), "ANULADO"}}) {
+            Venta v;
+            v.tipo_doc = QLatin1String(d.tipo);
+            v.numero = d.numero;
+            v.emision = d.emision;
+            v.subtotal = d.subtotal, v.tiva = d.tiva, v.total = d.subtotal + d.tiva;
+            v.porc_ret_iva = d.porc_ret_iva, v.total_islr = d.total_islr;
+            v.fecha_iva = d.fecha_iva, v.fecha_islr = d.fecha_islr;
+            v.status = QLatin1String(d.estado);
+            venta(v);
+        }
+        sql(QStringLiteral("UPDATE encventa SET fecha_iva = '2025-08-31 17:45:00' WHERE numero = 202"));
+        FiltrosResumenVentas f;
+        f.desde = agosto;
+        f.hasta = QDate(2025, 8, 31);
+        Hoja h;
+        const TotalesResumenVentas t = generar_resumen_ventas(conexion(), h, f);
+        QCOMPARE(h.texto(1, 6), QStringLiteral("X1 Factura"));
+        // the summary row and the cash row: subtotal, IVA, total, IVA withheld, ISLR withheld, net
+        for (const int fila : {7, 10}) {
+            const double esperados[] = {300, 32, 332, 12, 4, 316};
+            for (int i = 0; i < 6; ++i) QCOMPARE_MONTO(h.numero(7 + i, fila), esperados[i]);
+        }
+        QCOMPARE_MONTO(t.facturado, 316);
+    }
+
     void filtros_data() {
         QTest::addColumn<QDate>("desde");
         QTest::addColumn<QDate>("hasta");

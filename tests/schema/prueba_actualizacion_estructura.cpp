@@ -4,8 +4,11 @@
 #include "core/entorno.h"
 #include "schema/actualizacion.h"
 #include "schema/lista_pasos.h"
+#include "schema/traduccion_sqlite.h"
 #include "tests/schema/apoyo_estructura.h"
 #include "tests/support/morvel_test.h"
+
+#include <QRegularExpression>
 
 using namespace morvel;
 using prueba::EmpresaPrueba;
@@ -82,6 +85,86 @@ private slots:
         } else {
             QVERIFY(movimientos.contains(QStringLiteral("ix_enc_mov_inv_orden:mi_nro_op,mi_tipo_mov,mi_fecha,mi_confirmado")));
             QVERIFY(movimientos.contains(QStringLiteral("ix_enc_mov_inv_par:mi_id_rel,mi_cod_alm_rel")));
+        }
+    }
+
+    // A company made before the sales documents were indexed by their withholding dates gets both
+    // indexes at start-up, its documents as they were, and a second start-up changes nothing; the
+    // summary's read of a period's withholdings goes through the index.
+    void indices_de_fechas_de_retencion()
+    {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        actualizar_esquema_inicio(c);
+        c.ejecutar(QStringLiteral("INSERT INTO encventa (tipo_doc, numero, fecha_emision, fecha_iva, fecha_islr, total, status) VALUES "
+                                  "('FV', 1, '2025-03-01', '2025-03-05', NULL, 116, 'PENDIENTE'), "
+                                  "('FV', 2, '2025-03-02', NULL, '2025-03-31 17:45:00', 232, 'ANULADO'), "
+                                  "('NC', 2, '2025-03-02', '2025-04-01', '2025-03-02', 58.25, 'Señal ñ')"));
+        // by date on both back ends, on SQLite also by type and date (the dated documents only)
+        const QStringList columnas{QStringLiteral("fecha_iva"), QStringLiteral("fecha_islr")};
+        QStringList nombres;
+        for (const QString& x : columnas) {
+            nombres << QStringLiteral("ix_encventa_") + x;
+            if (c.es_sqlite()) nombres << QStringLiteral("ix_encventa_tipo_") + x;
+        }
+        const auto en_sqlite = [&](const QString& n) { return nombre_indice_sqlite(QStringLiteral("encventa"), n); };
+        for (const QString& n : nombres)
+            c.ejecutar(c.es_sqlite() ? QStringLiteral("DROP INDEX ") + identificador(en_sqlite(n), c.backend())
+                                     : QStringLiteral("DROP INDEX %1 ON encventa").arg(n));
+        const auto filas = prueba::filas_por_tabla(c, kRegistro);
+        const auto todos = [&] {
+            const QStringList i = prueba::indices_por_tabla(c).value(QStringLiteral("encventa"));
+            for (const QString& n : nombres)
+                if (!(c.es_sqlite() ? i.contains(en_sqlite(n)) : i.contains(n + QLatin1Char(':') + n.section(u'_', 2))))
+                    return false;
+            return true;
+        };
+        QVERIFY(!todos());
+
+        QVERIFY(actualizar_esquema_inicio(c).arranque.completa);
+        QVERIFY(todos());
+        QString d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("before"), QStringLiteral("after"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        const auto indices = prueba::indices_por_tabla(c);
+        QVERIFY(actualizar_esquema_inicio(c).arranque.completa);
+        d = prueba::diferencias(indices, prueba::indices_por_tabla(c), QStringLiteral("first"), QStringLiteral("second"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+        d = prueba::diferencias(filas, prueba::filas_por_tabla(c, kRegistro), QStringLiteral("before"), QStringLiteral("second"));
+        QVERIFY2(d.isEmpty(), qPrintable(d));
+
+        // the plan of the summary's read of the withholdings dated in a day, over a year of sales
+        // (SQLite's planner chooses by the figures of the table, which a handful of rows would not give)
+        if (c.es_sqlite()) {
+            c.ejecutar(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 3 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                                      "INSERT INTO encventa (tipo_doc, numero, fecha_emision, fecha_iva, fecha_islr, total) "
+                                      "SELECT 'FV', i, date('2025-01-01', '+' || (i % 365) || ' days'), "
+                                      "date('2025-01-01', '+' || (i % 365) || ' days'), date('2025-01-01', '+' || (i % 365) || ' days'), "
+                                      "10 FROM n"));
+            c.ejecutar(QStringLiteral("ANALYZE"));
+        }
+        const auto plan = [&](const QString& sql) {
+            Recordset rs;
+            rs.abrir(c, (c.es_sqlite() ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql);
+            QStringList filas;
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos;
+                for (int i = 0; i < rs.cantidad_campos(); ++i) campos << rs.campo(i).toString();
+                filas << campos.join(QLatin1Char(' '));
+            }
+            return filas.join(QLatin1Char('\n'));
+        };
+        const QString lectura = QStringLiteral("SELECT SUM(e.total) FROM encventa e JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                               "WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0) AND e.%1 >= '2025-03-05' AND e.%1 < '2025-03-06'");
+        for (int k = 0; k < 2; ++k) {
+            const QString p = plan(lectura.arg(columnas[k]));
+            // (the server lists the keys it may use: with a handful of rows it may read them all)
+            QVERIFY2(p.contains(QRegularExpression(QStringLiteral("ix_encventa_(tipo_)?%1\\b").arg(columnas[k]))), qPrintable(p));
+        }
+        // on SQLite (by type and date) a look-up of the documents of a type keeps to the index by
+        // type, and so to the order of its rows
+        if (c.es_sqlite()) {
+            const QString p = plan(QStringLiteral("SELECT numero FROM encventa WHERE tipo_doc = 'FV'"));
+            QVERIFY2(!p.contains(QLatin1String("ix_encventa_tipo_")), qPrintable(p));
         }
     }
 

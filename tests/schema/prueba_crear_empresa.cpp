@@ -464,7 +464,13 @@ private slots:
         Conexion sqlite;
         sqlite.abrir_sqlite(QDir(carpeta_temporal()).filePath(QStringLiteral("comparar.db")), true);
         crear_estructura_empresa(sqlite);
-        const Catalogo lite = catalogo(sqlite);
+        Catalogo lite = catalogo(sqlite);
+        // (the indexes the program adds for SQLite's planner alone)
+        for (const IndiceAgregado& i : indices_agregados()) {
+            const auto t = lite.indices.find(QString::fromLatin1(i.tabla));
+            if (i.solo_sqlite && t != lite.indices.end())
+                t->removeIf([&](const auto& x) { return x.nombre == QLatin1String(i.nombre); });
+        }
         QCOMPARE(lite.columnas.keys(), mariadb.columnas.keys());
         // columns by name: SQLite adds a column at the end where MariaDB places it AFTER another
         const auto por_nombre = [](QList<ColumnaCatalogo> l) {
