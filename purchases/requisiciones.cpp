@@ -22,42 +22,22 @@ namespace {
 
 // The open internal-request lines that no requisition has taken yet, whose requester is on file.
 // Aliases: line r, request e, worker t.
-const char* kCondicionLineasAbiertas = "r.res_req = 0 AND e.ens_req = 0 AND e.ens_status IN ('PENDIENTE', 'EN PROCESO')";
+const char* kLineasAbiertas =
+    " FROM ren_solicitud r INNER JOIN enc_solicitud e ON r.res_id = e.ens_id "
+    "INNER JOIN trabajador t ON e.ens_trab = t.id_trabajador "
+    "WHERE r.res_req = 0 AND e.ens_req = 0 AND e.ens_status IN ('PENDIENTE', 'EN PROCESO')";
 
-QString lineas_abiertas() {
-    return QStringLiteral(" FROM ren_solicitud r INNER JOIN enc_solicitud e ON r.res_id = e.ens_id INNER JOIN trabajador t ON "
-                          "e.ens_trab = t.id_trabajador WHERE ") +
-           QLatin1String(kCondicionLineasAbiertas);
-}
-
-// The same lines, on SQLite read in the order they were written, each reaching its request and
-// requester by their keys (CROSS JOIN keeps that order of the tables).
-QString lineas_abiertas_en_orden() {
-    if (!conexion().es_sqlite()) return lineas_abiertas();
-    return QStringLiteral(" FROM ren_solicitud r CROSS JOIN enc_solicitud e CROSS JOIN trabajador t WHERE r.res_id = e.ens_id AND "
-                          "e.ens_trab = t.id_trabajador AND ") +
-           QLatin1String(kCondicionLineasAbiertas);
-}
-
-// The GROUP BY of a code column that SQLite sorts once read (the lines read in table order: through
-// the code's index every line is a look-up in the table): "+" keeps the column's collation, so the
-// groups, and the order each group's lines are added in (the order written, as through the index),
-// are the same.
-QString agrupado_por_codigo(const QString& columna) {
-    return QStringLiteral(" GROUP BY ") + (conexion().es_sqlite() ? QStringLiteral("+") : QString()) + columna;
-}
+QString lineas_abiertas() { return QString::fromLatin1(kLineasAbiertas); }
 
 // The statement of despachado_por_articulo for every article. Movement lines have no index by
-// request, so every line is read once: SQLite reads them in table order, checks each against its
-// request's lines by the request key and sorts those kept by article; MariaDB reads them in table
-// order and looks each up in the open (article, request) pairs, gathered once with a key of their
-// own (driven from the pairs it would reach the lines by article, reading every line of each
-// article once per request).
+// request, so every line is read once: SQLite walks them in article order and checks each against
+// its request's lines by the request key; MariaDB reads them in table order and looks each up in
+// the open (article, request) pairs, gathered once with a key of their own (driven from the pairs
+// it would reach the lines by article, reading every line of each article once per request).
 QString despachado_de_todos() {
     if (conexion().es_sqlite())
         return QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad) FROM det_mov_inv d WHERE EXISTS (SELECT 1") +
-               lineas_abiertas() + QStringLiteral(" AND r.res_art = d.mid_cod_art AND r.res_id = d.mid_sol)") +
-               agrupado_por_codigo(QStringLiteral("d.mid_cod_art"));
+               lineas_abiertas() + QStringLiteral(" AND r.res_art = d.mid_cod_art AND r.res_id = d.mid_sol) GROUP BY d.mid_cod_art");
     return QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad) FROM det_mov_inv d STRAIGHT_JOIN (SELECT DISTINCT r.res_art, "
                           "r.res_id") +
            lineas_abiertas() + QStringLiteral(") s ON s.res_art = d.mid_cod_art AND s.res_id = d.mid_sol GROUP BY d.mid_cod_art");
@@ -174,7 +154,7 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
     {
         Recordset rs;
         rs.abrir(QStringLiteral("SELECT r.res_art, MAX(r.res_desart), SUM(r.res_cantidad), (SELECT COUNT(*) FROM articulos)") +
-                 lineas_abiertas_en_orden() + agrupado_por_codigo(QStringLiteral("r.res_art")));
+                 lineas_abiertas() + QStringLiteral(" GROUP BY r.res_art"));
         if (!rs.eof()) articulos = a_entero_largo(rs.campo(3));
         for (; !rs.eof(); rs.siguiente()) {
             const QString art = a_texto(rs.campo(0));
