@@ -34,47 +34,27 @@ bool construir_saldo_mes(const QDate& desde) {
         const QString pareadas = QStringLiteral("(e.mi_id_rel IS NOT NULL OR e.mi_prod = 0)");
         const QString con_precio =
             QStringLiteral("(d.mid_cantidad > 0 AND d.mid_precio > 0 AND d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1)");
-        const QString grupo = QStringLiteral("d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, e.mi_confirmado");
-        const QString lineas = QStringLiteral(
-            "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
-            "AND d.mid_tipo_mov = e.mi_tipo_mov WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL");
-        const QString figuras = QStringLiteral(
-            "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
-            "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, "
-            "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
-            "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
-            "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, ")
-                                      .arg(sueltas, pareadas);
-        // The rows are summed in the order of the window that finds the latest priced entry: by
-        // group, the priced lines last, newest first.
-        QString filas;
-        QVariantList v{desde};
-        if (c.es_sqlite()) {
-            // SQLite's window costs something for every partition, nearly every group of a month:
-            // the lines come in that same order from a sorted subquery, and only the priced entries
-            // go through the window, apart (their rows add nothing to the sums).
-            const QString orden = QStringLiteral("%1, CASE WHEN %2 THEN 1 ELSE 0 END, e.mi_fecha DESC, d.mid_id DESC").arg(grupo, con_precio);
-            filas = QStringLiteral("SELECT * FROM (") + figuras +
-                    QStringLiteral("NULL AS fecha, NULL AS id, NULL AS prom, NULL AS n %1 ORDER BY %2) UNION ALL SELECT %3, NULL, NULL, "
-                                   "NULL, NULL, e.mi_fecha, d.mid_id, d.mid_precio_prom, ROW_NUMBER() OVER (PARTITION BY %3 ORDER BY "
-                                   "e.mi_fecha DESC, d.mid_id DESC) %1 AND %4")
-                        .arg(lineas, orden, grupo, con_precio);
-            v << desde << hasta << desde << hasta;
-        } else {
-            filas = figuras + QStringLiteral("e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, CASE WHEN %1 THEN "
-                                             "ROW_NUMBER() OVER (PARTITION BY %2, CASE WHEN %1 THEN 1 ELSE 0 END ORDER BY "
-                                             "e.mi_fecha DESC, d.mid_id DESC) END AS n %3")
-                                  .arg(con_precio, grupo, lineas);
-            v << desde << hasta;
-        }
-        c.ejecutar(QStringLiteral("INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, "
-                                  "si_cantidad, si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, "
-                                  "si_ult_prom) SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), "
-                                  "COALESCE(SUM(x.vs), 0), COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), "
-                                  "MAX(CASE WHEN x.n = 1 THEN x.fecha END), MAX(CASE WHEN x.n = 1 THEN x.id END), "
-                                  "MAX(CASE WHEN x.n = 1 THEN x.prom END) FROM (") +
-                       filas + QStringLiteral(") x GROUP BY x.art, x.alm, x.ubic, x.lote, x.conf"),
-                   v);
+        c.ejecutar(
+            QStringLiteral(
+                "INSERT INTO saldo_inv (si_desde, si_cod_art, si_cod_alm, si_id_ubicacion, si_nro_lote, si_confirmado, si_cantidad, "
+                "si_valor_sueltas, si_valor_pareadas, si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom) "
+                "SELECT ?, x.art, x.alm, x.ubic, x.lote, x.conf, COALESCE(SUM(x.q), 0), COALESCE(SUM(x.vs), 0), "
+                "COALESCE(SUM(x.vp), 0), COALESCE(SUM(x.vx), 0), MAX(CASE WHEN x.n = 1 THEN x.fecha END), "
+                "MAX(CASE WHEN x.n = 1 THEN x.id END), MAX(CASE WHEN x.n = 1 THEN x.prom END) FROM ("
+                "SELECT d.mid_cod_art AS art, e.mi_cod_alm AS alm, d.mid_id_ubicacion AS ubic, d.mid_nro_lote AS lote, "
+                "e.mi_confirmado AS conf, e.mi_tipo_mov * d.mid_cantidad AS q, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vs, "
+                "CASE WHEN d.mid_tipo_mov > 0 AND e.mi_tipo_mov = 1 AND %2 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio END AS vp, "
+                "CASE WHEN d.mid_tipo_mov < 0 AND e.mi_tipo_mov = -1 AND %1 THEN d.mid_cantidad * e.mi_tipo_mov * d.mid_precio_prom END AS vx, "
+                "e.mi_fecha AS fecha, d.mid_id AS id, d.mid_precio_prom AS prom, "
+                "CASE WHEN %3 THEN ROW_NUMBER() OVER (PARTITION BY d.mid_cod_art, e.mi_cod_alm, d.mid_id_ubicacion, d.mid_nro_lote, "
+                "e.mi_confirmado, CASE WHEN %3 THEN 1 ELSE 0 END ORDER BY e.mi_fecha DESC, d.mid_id DESC) END AS n "
+                "FROM enc_mov_inv e INNER JOIN det_mov_inv d ON d.mid_id_mov = e.mi_id AND d.mid_cod_alm = e.mi_cod_alm "
+                "AND d.mid_tipo_mov = e.mi_tipo_mov "
+                "WHERE e.mi_fecha >= ? AND e.mi_fecha < ? AND d.mid_cod_art IS NOT NULL) x "
+                "GROUP BY x.art, x.alm, x.ubic, x.lote, x.conf")
+                .arg(sueltas, pareadas, con_precio),
+            {desde, desde, hasta});
         c.confirmar();
         return true;
     } catch (const ErrorBD&) {
