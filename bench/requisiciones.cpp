@@ -189,18 +189,28 @@ void preparar(Conexion& c, int lineas, int articulos, int requisiciones) {
     banco::refrescar_estadisticas(c, {"ren_solicitud", "enc_solicitud", "det_mov_inv", "enc_mov_inv", "rencompra", "enccompra"});
 }
 
-// The raw floor of the analysis: the open request lines with their articles, what was dispatched
-// for each request and article, and each article's stock (its lines whose header is confirmed and
-// dated up to the day), as bare SELECTs.
-void suelo_analisis(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT r.res_id, r.res_art, r.res_cantidad, r.res_despacho, a.descripcion FROM ren_solicitud r "
-                                        "INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN articulos a ON a.codigo = r.res_art "
-                                        "WHERE e.ens_req = 0"));
+// The raw floor of the analysis: the open request lines (no requisition's yet, of a pending or
+// in-process request whose requester is on file), what was dispatched for each request and
+// article, and each article's stock (its lines whose header is confirmed and dated up to the day,
+// in a warehouse and location on file), as bare SELECTs. `anterior`, the former floor: the lines
+// of every request not a requisition's with their article, whatever their status and requester,
+// and the stock without its warehouse and location.
+void suelo_analisis(Conexion& c, bool anterior = false) {
+    banco::leer_filas(c, anterior ? QStringLiteral("SELECT r.res_id, r.res_art, r.res_cantidad, r.res_despacho, a.descripcion FROM "
+                                                   "ren_solicitud r INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN "
+                                                   "articulos a ON a.codigo = r.res_art WHERE e.ens_req = 0")
+                                  : QStringLiteral("SELECT r.res_id, r.res_art, r.res_desart, r.res_cantidad FROM ren_solicitud r "
+                                                   "INNER JOIN enc_solicitud e ON e.ens_id = r.res_id INNER JOIN trabajador t ON "
+                                                   "t.id_trabajador = e.ens_trab WHERE r.res_req = 0 AND e.ens_req = 0 AND "
+                                                   "e.ens_status IN ('PENDIENTE', 'EN PROCESO')"));
     banco::leer_filas(c, QStringLiteral("SELECT mid_sol, mid_cod_art, SUM(mid_cantidad) FROM det_mov_inv WHERE mid_sol IS NOT NULL "
                                         "GROUP BY mid_sol, mid_cod_art"));
+    const QString lugar = anterior ? QString()
+                                   : QStringLiteral(" INNER JOIN alm_art c ON c.id_alm = e.mi_cod_alm INNER JOIN ubicacion u "
+                                                    "ON u.id_ubicacion = d.mid_id_ubicacion");
     banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_cantidad * e.mi_tipo_mov) FROM det_mov_inv d INNER JOIN enc_mov_inv e "
-                                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov "
-                                        "WHERE e.mi_confirmado = -1 AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
+                                        "ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov") +
+                             lugar + QStringLiteral(" WHERE e.mi_confirmado = -1 AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
                       {c.valor_para_enlazar(kDia.addDays(1))});
 }
 
@@ -224,6 +234,8 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
     banco::imprimir(backend, "primer análisis en la conexión (una vez)", banco::medir_ms(analisis));
     banco::imprimir(backend, qPrintable(QStringLiteral("análisis de %1 líneas de solicitudes").arg(lineas)), mediana_ms(analisis));
     banco::imprimir_suelo(backend, mediana_ms([&] { suelo_analisis(c); }));
+    banco::imprimir(backend, "  (suelo anterior: sin el estado ni el solicitante de las solicitudes, ni el almacén y la ubicación)",
+                    mediana_ms([&] { suelo_analisis(c, true); }));
     banco::imprimir_sentencias(c, backend, analisis);
     std::printf("%-8s   %d artículos ofrecidos\n", backend, int(a.size()));
     {

@@ -149,10 +149,13 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
         double pendiente;
     };
     std::vector<Pendiente> pendientes;
+    // (with the articles on file counted in the same statement)
+    qint64 articulos = 0;
     {
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT r.res_art, MAX(r.res_desart), SUM(r.res_cantidad)") + lineas_abiertas() +
-                 QStringLiteral(" GROUP BY r.res_art"));
+        rs.abrir(QStringLiteral("SELECT r.res_art, MAX(r.res_desart), SUM(r.res_cantidad), (SELECT COUNT(*) FROM articulos)") +
+                 lineas_abiertas() + QStringLiteral(" GROUP BY r.res_art"));
+        if (!rs.eof()) articulos = a_entero_largo(rs.campo(3));
         for (; !rs.eof(); rs.siguiente()) {
             const QString art = a_texto(rs.campo(0));
             const double total = a_doble(rs.campo(2));
@@ -168,7 +171,7 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
     // The stock of the pending articles, or of every article when they are a good part of the
     // articles on file: one grouped read of all of them then costs less than looking each up (the
     // same figures, found by code as the database compares codes).
-    if (qsizetype(pendientes.size()) * 4 < consultar_entero(QStringLiteral("SELECT COUNT(*) FROM articulos")))
+    if (qsizetype(pendientes.size()) * 4 < articulos)
         for (const Pendiente& p : pendientes) f.articulos << p.articulo;
     const ExistenciasFecha existencias = existencias_a_fecha(f);
     for (const Pendiente& p : pendientes) {

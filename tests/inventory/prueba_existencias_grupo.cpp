@@ -1039,6 +1039,57 @@ private slots:
         QVERIFY(std::memcmp(&a, &fraccion.filas().front().existencia, sizeof(double)) == 0);
         QVERIFY(igual(a, existencia_de_lineas("A", julio.fecha, 0)));
     }
+
+    // A month's balance rows, to the last bit: fractional lines whose sums depend on the order they
+    // are added in, priced entries on the same day (the latest by line), an entry without price,
+    // an exit, an unconfirmed entry, a code in other letters, lots in other letters and none.
+    void filas_del_saldo_de_un_mes() {
+        EmpresaPrueba e(Esquema::Completa);
+        int ubic = 0;
+        const int w = almacen(QStringLiteral("Uno"), 0, true, &ubic);
+        articulo("A");
+        articulo("B");
+        const QDate marzo(2025, 3, 1);
+        movimiento(w, 1, QDate(2025, 3, 5), "A", 0.1, 4.1);
+        movimiento(w, 1, QDate(2025, 3, 9), "a", 0.2, 3.3);
+        movimiento(w, 1, QDate(2025, 3, 9), "A", 0.3, 2.7);
+        movimiento(w, 1, QDate(2025, 3, 12), "A", 0.7, 0);
+        movimiento(w, -1, QDate(2025, 3, 14), "A", 0.15, 0);
+        movimiento(w, 1, QDate(2025, 3, 20), "A", 5, 9, false);
+        const int lote1 = movimiento(w, 1, QDate(2025, 3, 6), "B", 1.1, 1.3);
+        const int lote2 = movimiento(w, 1, QDate(2025, 3, 6), "B", 2.2, 1.7);
+        movimiento(w, -1, QDate(2025, 3, 7), "b", 0.35, 0);
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'L1' WHERE mid_id_mov = ?"), {lote1});
+        c.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_nro_lote = 'l1' WHERE mid_id_mov = ?"), {lote2});
+        descartar_saldos_inventario();
+        QVERIFY(construir_saldo_mes(marzo));
+        const auto numero = [](const QVariant& v) { return v.isNull() ? QStringLiteral("-") : QString::number(a_doble(v), 'g', 17); };
+        QStringList filas;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT si_cod_art, si_nro_lote, si_confirmado, si_cantidad, si_valor_sueltas, si_valor_pareadas, "
+                                "si_valor_salidas, si_ult_fecha, si_ult_id, si_ult_prom FROM saldo_inv WHERE si_desde = ?"),
+                 {marzo});
+        for (; !rs.eof(); rs.siguiente())
+            filas << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                         .arg(rs.campo(0).toString().toUpper(), rs.campo(1).toString().toUpper(), numero(rs.campo(2)),
+                              numero(rs.campo(3)), numero(rs.campo(4)), numero(rs.campo(5)), numero(rs.campo(6)),
+                              rs.campo(7).isNull() ? QStringLiteral("-") : rs.fecha(QStringLiteral("si_ult_fecha")).toString(Qt::ISODate),
+                              numero(rs.campo(8)) + QLatin1Char('|') + numero(rs.campo(9)));
+        filas.sort();
+        // (MariaDB keeps the averages at the column's five decimals)
+        const QStringList esperado =
+            c.es_sqlite()
+                ? QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21692307692307691|2025-03-09|3|3.1333333333333329",
+                              "A||0|5|45|45|0|2025-03-20|6|7.9029810298102978",
+                              "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.5666666666666664",
+                              "B||-1|-0.34999999999999998|0|0|-0.54833333333333323|-|-|-"}
+                : QStringList{"A||-1|1.1499999999999999|1.8800000000000001|1.8800000000000001|-0.21750000000000003|2025-03-09|3|3.13334",
+                              "A||0|5|45|45|0|2025-03-20|6|7.9029800000000003",
+                              "B|L1|-1|3.3000000000000003|5.1699999999999999|5.1699999999999999|0|2025-03-06|8|1.56667",
+                              "B||-1|-0.34999999999999998|0|0|-0.54949999999999999|-|-|-"};
+        QCOMPARE(filas, esperado);
+    }
 };
 
 MORVEL_TEST_DB(PruebaExistenciasGrupo)

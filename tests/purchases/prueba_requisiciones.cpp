@@ -169,6 +169,41 @@ private slots:
         QCOMPARE(filas, (QStringList{"A1|12.5|3.5|9", "B1|4|3|1"}));
     }
 
+    // The quantities requested and dispatched are summed on SQLite in the order their lines were
+    // written, whatever their request or the spelling of their code: 0.3, 0.2 and 0.1 dispatched
+    // in that order leave 1.1e-16 of the 0.1, 0.2 and 0.3 requested, which MariaDB's sums of these
+    // columns find fully dispatched. An annulled request's line and dispatch, an article without any
+    // movement, the month before the date's without a balance yet (built by the first analysis),
+    // and the analysis again over that balance.
+    void orden_de_las_sumas() {
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES "
+                                  "('Q1', 'Q', 'Inventario', 0, 'A', 60), ('N1', 'N', 'Inventario', 0, 'A', 61)"));
+        solicitud(6, 7, 51, QStringLiteral("PENDIENTE"));
+        solicitud(7, 8, 52, QStringLiteral("ANULADO"));
+        linea(6, QStringLiteral("q1"), 0.1), linea(2, QStringLiteral("Q1"), 0.2), linea(1, QStringLiteral("q1"), 0.3);
+        linea(7, QStringLiteral("Q1"), 40), linea(2, QStringLiteral("N1"), 0.7), linea(6, QStringLiteral("n1"), 0.1);
+        const QDate mes_anterior = QDate(kDiaCompra.year(), kDiaCompra.month(), 1).addDays(-3);
+        movimiento(20, d_.almacen, d_.ubicacion, -1, QStringLiteral("Q1"), 0.3, 6, mes_anterior);
+        movimiento(21, d_.almacen, d_.ubicacion, -1, QStringLiteral("q1"), 0.2, 1, mes_anterior);
+        movimiento(22, d_.almacen, d_.ubicacion, -1, QStringLiteral("Q1"), 0.1, 2, kDiaCompra);
+        movimiento(23, d_.almacen, d_.ubicacion, -1, QStringLiteral("Q1"), 5, 7, mes_anterior);
+        movimiento(24, d_.almacen, d_.ubicacion, 1, QStringLiteral("q1"), 0.45, 0, mes_anterior);
+        const auto analisis = [] {
+            QStringList r;
+            for (const ArticuloAnalisis& x : analizar_articulos_solicitados(kDiaCompra))
+                r << QStringLiteral("%1|%2|%3|%4").arg(x.codigo, QString::number(x.solicitado, 'g', 17),
+                                                      QString::number(x.existencia, 'g', 17), QString::number(x.saldo, 'g', 17));
+            return r;
+        };
+        const QStringList esperado =
+            c.es_sqlite() ? QStringList{"A1|12|6|6", "N1|0.79999999999999993|0|0.79999999999999993",
+                                        "q1|1.1102230246251565e-16|-5.1499999999999995|5.1499999999999995"}
+                          : QStringList{"A1|12|6|6", "N1|0.80000000000000004|0|0.80000000000000004"};
+        QCOMPARE(analisis(), esperado);
+        QCOMPARE(analisis(), esperado);
+    }
+
     // The stock is read for every article while the pending ones are a good part of the articles on
     // file, and for the pending ones alone once many articles are on file: both give the same
     // articles and figures, on codes in other letters and accents, codes not on file, fractional
