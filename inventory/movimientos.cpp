@@ -1556,6 +1556,38 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
     return por_clave;
 }
 
+// On MariaDB, inside a transaction, locks the rows of the articles whose figures are about to
+// be read, so that another workstation's save of them (which locks them the same way, or writes
+// their stock) is waited for. The figures are then read from the transaction's snapshot, taken
+// at its first read: when the other committed a change of an article's stock or average after
+// it, the snapshot's rows are not the latest ones and the figures read from them would be old,
+// so the unit of work is refused as a lock conflict and runs again on a new snapshot.
+void bloquear_articulos(const QHash<QString, FigurasArticulo*>& por_clave) {
+    Conexion& c = conexion();
+    if (c.es_sqlite() || !c.en_transaccion() || por_clave.isEmpty()) return;
+    QStringList marcas;
+    QVariantList v;
+    for (const FigurasArticulo* a : por_clave) {
+        marcas << QStringLiteral("?");
+        v << texto_sql(a->codigo);
+    }
+    const QString sql =
+        QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+    const auto filas = [&](const QString& consulta) {
+        QStringList r;
+        Recordset rs;
+        rs.abrir(consulta, v);
+        for (; !rs.eof(); rs.siguiente()) r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
+        r.sort();
+        return r;
+    };
+    // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
+    const QStringList ultimas = filas(sql + QStringLiteral(" FOR UPDATE"));
+    if (filas(sql) != ultimas)
+        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"), sql,
+                      false, true);
+}
+
 // The counted lines of the articles whose days the database has just summed by day (`por_dia`)
 // and whose entries it has just read (`entradas`), kept for those whose every day each day's
 // lines give, added in the stock's order, to the last bit.
@@ -1694,6 +1726,7 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
         articulos_a_leer(codigos, [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; });
     if (por_clave.isEmpty()) return;
     escribir_juntos(true);
+    bloquear_articulos(por_clave);
     // A row belongs to the article whose key is its own as the database compares codes; a row of
     // none (a looser comparison) leaves every figure to the lines.
     // (the rows come article after article: the last code's answer is kept)

@@ -11,6 +11,10 @@
 #include "core/valores.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/otra_estacion.h"
+
+#include <QSemaphore>
+#include <QThread>
 
 #include <cmath>
 #include <tuple>
@@ -743,6 +747,77 @@ private slots:
         guion().esperar_mensaje(QStringLiteral("505: ") + falla);
         QCOMPARE(en_bloque({0, 1, 2, 3, 4, 5, 6, 7}), 7);
         QCOMPARE(figuras(), solas);
+    }
+
+    // A sale of several lines (one article twice) and a purchase posted while another workstation
+    // sells two of their articles and buys the third (committed while the posting waits for it):
+    // the document's lines (costs and averages), every article's stored stock and average are
+    // those of the document posted after the other workstation committed, and each stored stock
+    // the sum of its movements.
+    void documento_con_otra_estacion_data() {
+        QTest::addColumn<bool>("venta");
+        QTest::newRow("venta") << true;
+        QTest::newRow("compra") << false;
+    }
+    void documento_con_otra_estacion() {
+        QFETCH(bool, venta);
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        QStringList figuras[2];
+        for (const bool a_la_vez : {false, true}) {
+            EmpresaPrueba e(Esquema::Completa);
+            const int w1 = almacen(QStringLiteral("Uno"));
+            for (const QString& a : articulos) articulo(a);
+            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
+            movimiento(w1, 1, d1, QStringLiteral("C"), 50, 3);
+            if (venta) {
+                factura(FV, 45, QStringLiteral("V"), QStringLiteral("123"), d5);
+                renglon_venta(FV, 45, QStringLiteral("A"), 2, 10, w1);
+                renglon_venta(FV, 45, QStringLiteral("B"), 3, 10, w1);
+                renglon_venta(FV, 45, QStringLiteral("A"), 1, 10, w1);
+                renglon_venta(FV, 45, QStringLiteral("C"), 4, 10, w1);
+            } else {
+                compra(QStringLiteral("200"), 0, 0);
+                renglon_compra(QStringLiteral("200"), QStringLiteral("A"), 50, 10, w1, 0);
+                renglon_compra(QStringLiteral("200"), QStringLiteral("B"), 20, 9, w1, 0);
+                renglon_compra(QStringLiteral("200"), QStringLiteral("C"), 5, 3, w1, 0);
+            }
+            QSemaphore escrita;
+            QString error_otra;
+            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
+                const QDate dia = d1.addDays(1);
+                movimiento_otra_estacion(c, 9000, w1, -1, dia, {{QStringLiteral("A"), 10, 4, 4}, {QStringLiteral("B"), 5, 6, 6}});
+                movimiento_otra_estacion(c, 9001, w1, 1, dia, {{QStringLiteral("C"), 30, 7, 4.5}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 10 WHERE codigo = 'A'"));
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 30, pro_costo = 4.5 WHERE codigo = 'C'"));
+            });
+            if (!a_la_vez) otra->wait();
+            bool registrado = false;
+            if (escrita.tryAcquire(1, 30000))
+                registrado = venta ? registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true)
+                                   : registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("200"), QStringLiteral("P1"), false,
+                                                                    d5, false, true);
+            otra->wait();
+            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+            QVERIFY(registrado);
+            QStringList& f = figuras[a_la_vez];
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
+                                    "WHERE mid_id_mov < 9000 ORDER BY mid_id"));
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos;
+                for (int i = 0; i < 5; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
+                campos[0] = a_texto(rs.campo(0));
+                f << campos.join(QLatin1Char('|'));
+            }
+            for (const QString& a : articulos) {
+                QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
+                f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') +
+                         QString::number(pro_costo(a), 'g', 17);
+            }
+        }
+        QCOMPARE(figuras[1], figuras[0]);
     }
 
     // A document with lines in several warehouses opens one movement per warehouse in the order of

@@ -47,6 +47,7 @@
 #include "production/trabajador_produccion.h"
 #include "tests/production/datos_produccion.h"
 #include "tests/support/morvel_test.h"
+#include "tests/support/otra_estacion.h"
 
 using namespace morvel;
 using namespace morvel::prueba;
@@ -128,30 +129,6 @@ std::pair<int, int> pareja(int entrada, int almacen) {
     rs.abrir(QStringLiteral("SELECT mi_id_rel, mi_cod_alm_rel FROM enc_mov_inv WHERE mi_id = ? AND mi_cod_alm = ? AND mi_tipo_mov = 1"),
              {entrada, almacen});
     return rs.eof() ? std::pair<int, int>{} : std::pair<int, int>{rs.entero(QStringLiteral("mi_id_rel")), rs.entero(QStringLiteral("mi_cod_alm_rel"))};
-}
-
-// Another workstation's transaction on a connection of its own, in a thread started here:
-// `escribir` runs in it, then `hecho` is released and, `espera` ms later, `despues` runs and it
-// commits. A failure leaves its message in `error` (and releases `hecho`).
-std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho, int espera, QString& error,
-                                       const std::function<void(Conexion&)>& escribir, const std::function<void(Conexion&)>& despues = {}) {
-    std::unique_ptr<QThread> t(QThread::create([&e, &hecho, espera, &error, escribir, despues] {
-        try {
-            Conexion otra;
-            e.abrir_otra(otra);
-            otra.iniciar_transaccion();
-            escribir(otra);
-            hecho.release();
-            QThread::msleep(espera);
-            if (despues) despues(otra);
-            otra.confirmar();
-        } catch (const ErrorBD& err) {
-            error = err.mensaje();
-            hecho.release();
-        }
-    }));
-    t->start();
-    return t;
 }
 
 }  // namespace
@@ -1137,6 +1114,57 @@ private slots:
             QCOMPARE(guardada, codigo == QLatin1String("HAR") ? 6.0 : 8.0);
             QCOMPARE(existencia_total_articulo_a_fecha(codigo, hoy()), guardada);
         }
+    }
+
+    // A new run saved while another workstation takes some of a material and enters some of the
+    // product (committed while the run waits for it): the run's costs, the product's average and
+    // every article's stored stock are those of a run saved after the other workstation
+    // committed, and each stored stock the sum of its movements.
+    void corrida_nueva_con_otra_estacion() {
+        QStringList figuras[2];
+        for (const bool a_la_vez : {false, true}) {
+            EmpresaPrueba e(Esquema::Completa);
+            const Base x = base();
+            QSemaphore escrita;
+            QString error_otra;
+            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
+                movimiento_otra_estacion(c, 9000, x.a, -1, kDia.addDays(-1), {{QStringLiteral("HAR"), 2, 2, 2}});
+                movimiento_otra_estacion(c, 9001, x.a, 1, kDia.addDays(-1), {{QStringLiteral("PT"), 6, 5, 5}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 6, pro_costo = 5 WHERE codigo = 'PT'"));
+            });
+            if (!a_la_vez) otra->wait();
+            QString error;
+            ResultadoProduccion r;
+            if (escrita.tryAcquire(1, 30000)) {
+                ProduccionDiaria p = corrida(x, 4);
+                try {
+                    r = guardar_produccion_diaria(p);
+                } catch (const ErrorBD& err) {
+                    error = err.mensaje();
+                }
+            }
+            otra->wait();
+            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QStringList& f = figuras[a_la_vez];
+            f << QString::number(r.costo_materiales, 'g', 17) + u'|' + QString::number(r.costo_promedio, 'g', 17);
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv WHERE mid_id_mov <> 9000 "
+                                    "AND mid_id_mov <> 9001 ORDER BY mid_id"));
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos;
+                for (int i = 0; i < 4; ++i) campos << a_texto(rs.campo(i));
+                f << campos.join(u'|');
+            }
+            for (const QString& codigo : {QStringLiteral("PT"), QStringLiteral("HAR"), QStringLiteral("SAL")}) {
+                const double guardada = valor_prod(QStringLiteral("SELECT existencia FROM articulos WHERE codigo = ?"), {codigo}).toDouble();
+                QCOMPARE(existencia_total_articulo_a_fecha(codigo, hoy()), guardada);
+                f << codigo + u'|' + QString::number(guardada, 'g', 17) + u'|' +
+                         a_texto(valor_prod(QStringLiteral("SELECT pro_costo FROM articulos WHERE codigo = ?"), {codigo}));
+            }
+        }
+        QCOMPARE(figuras[1], figuras[0]);
     }
 
     // The entry names as its pair the last exit a save writes: the one exit of a run whose

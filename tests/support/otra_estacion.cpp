@@ -1,0 +1,42 @@
+#include "tests/support/otra_estacion.h"
+
+#include <QSemaphore>
+#include <QThread>
+
+#include "core/db/conexion.h"
+#include "tests/support/empresa_prueba.h"
+
+namespace morvel::prueba {
+
+std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho, int espera, QString& error,
+                                       const std::function<void(Conexion&)>& escribir, const std::function<void(Conexion&)>& despues) {
+    std::unique_ptr<QThread> t(QThread::create([&e, &hecho, espera, &error, escribir, despues] {
+        try {
+            Conexion otra;
+            e.abrir_otra(otra);
+            otra.iniciar_transaccion();
+            escribir(otra);
+            hecho.release();
+            QThread::msleep(espera);
+            if (despues) despues(otra);
+            otra.confirmar();
+        } catch (const ErrorBD& err) {
+            error = err.mensaje();
+            hecho.release();
+        }
+    }));
+    t->start();
+    return t;
+}
+
+void movimiento_otra_estacion(Conexion& c, int mi_id, int almacen, int tipo, const QDate& dia, const std::vector<LineaOtraEstacion>& lineas) {
+    c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
+               {mi_id, almacen, tipo, dia});
+    for (const LineaOtraEstacion& l : lineas)
+        c.ejecutar(QStringLiteral("INSERT INTO det_mov_inv (mid_id_mov, mid_cod_alm, mid_tipo_mov, mid_cod_art, mid_cantidad, mid_precio, "
+                                  "mid_precio_prom, mid_id_ubicacion) SELECT ?, ?, ?, ?, ?, ?, ?, MIN(id_ubicacion) FROM ubicacion "
+                                  "WHERE id_almacen = ?"),
+                   {mi_id, almacen, tipo, l.articulo, l.cantidad, l.precio, l.promedio, almacen});
+}
+
+}  // namespace morvel::prueba

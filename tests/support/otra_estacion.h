@@ -1,0 +1,40 @@
+// Another workstation's transaction on a connection of its own, for the tests of two
+// workstations writing at once.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QSemaphore;
+class QThread;
+
+namespace morvel {
+class Conexion;
+}
+
+namespace morvel::prueba {
+
+class EmpresaPrueba;
+
+// Starts a thread with a connection of its own on the test's database that opens a transaction
+// and runs `escribir` in it; then `hecho` is released and, `espera` ms later, `despues` runs and
+// it commits. A failure leaves its message in `error` (and releases `hecho`).
+std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho, int espera, QString& error,
+                                       const std::function<void(Conexion&)>& escribir, const std::function<void(Conexion&)>& despues = {});
+
+// A line of a movement another workstation writes: article, quantity, price and average.
+struct LineaOtraEstacion {
+    QString articulo;
+    double cantidad, precio, promedio;
+};
+
+// Writes on `c` a confirmed movement numbered `mi_id` of warehouse `almacen` and direction `tipo`
+// on `dia`, its lines at the warehouse's first location (the stock of their articles is left to
+// the caller).
+void movimiento_otra_estacion(Conexion& c, int mi_id, int almacen, int tipo, const QDate& dia, const std::vector<LineaOtraEstacion>& lineas);
+
+}  // namespace morvel::prueba
