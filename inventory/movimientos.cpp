@@ -28,6 +28,7 @@
 #include <optional>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 namespace morvel {
 
@@ -325,6 +326,35 @@ QString codigo_plegado(const QString& codigo) {
 FigurasLote& figuras_lote() {
     static FigurasLote f;
     return f;
+}
+
+// The articles whose rows a unit of work on MariaDB found changed by another workstation after
+// its snapshot was taken (bloquear_articulos), on the connection of that unit: the next batch on
+// it, the unit run again, locks them as it begins, before its first read takes the snapshot, so
+// that it waits for the other workstation instead of meeting it again.
+struct ArticulosDisputados {
+    const Conexion* conexion = nullptr;
+    QVariantList codigos;
+};
+ArticulosDisputados& articulos_disputados() {
+    static ArticulosDisputados d;
+    return d;
+}
+
+// Locks on `c` the rows of the articles `codigos` (the database's codes) until the transaction
+// ends, and returns each row's code, stock and average, sorted.
+QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, bool con_bloqueo = true) {
+    QStringList marcas;
+    for (qsizetype i = 0; i < codigos.size(); ++i) marcas << QStringLiteral("?");
+    QStringList r;
+    Recordset rs;
+    rs.abrir(c,
+             QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", "))) +
+                 QLatin1String(con_bloqueo ? " FOR UPDATE" : ""),
+             codigos);
+    for (; !rs.eof(); rs.siguiente()) r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
+    r.sort();
+    return r;
 }
 
 // The key under which a batch keeps an article's figures: its code as the database compares
@@ -1482,6 +1512,14 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
     figuras_guardadas.reset();
     Conexion& c = conexion();
+    if (ArticulosDisputados& d = articulos_disputados(); d.conexion) {
+        const ArticulosDisputados disputados = std::exchange(d, ArticulosDisputados{});
+        // (the movements' series first, as a posting takes it before its articles)
+        if (disputados.conexion == &c && c.en_transaccion() && !c.es_sqlite()) {
+            bloquear_serie_movimientos();
+            bloquear_filas_articulos(c, disputados.codigos);
+        }
+    }
     if (un_documento && g && c.es_sqlite() && c.en_transaccion() && g->conexion == &c && g->esquema == c.marca_esquema() &&
         g->escrituras == c.marca_escrituras() && g->version >= 0 && version_datos(c) == g->version) {
         // (the same run number: what the posting keeps of warehouses and settings goes on too)
@@ -1565,27 +1603,15 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
 void bloquear_articulos(const QHash<QString, FigurasArticulo*>& por_clave) {
     Conexion& c = conexion();
     if (c.es_sqlite() || !c.en_transaccion() || por_clave.isEmpty()) return;
-    QStringList marcas;
     QVariantList v;
-    for (const FigurasArticulo* a : por_clave) {
-        marcas << QStringLiteral("?");
-        v << texto_sql(a->codigo);
-    }
-    const QString sql =
-        QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", ")));
-    const auto filas = [&](const QString& consulta) {
-        QStringList r;
-        Recordset rs;
-        rs.abrir(consulta, v);
-        for (; !rs.eof(); rs.siguiente()) r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
-        r.sort();
-        return r;
-    };
+    for (const FigurasArticulo* a : por_clave) v << texto_sql(a->codigo);
     // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
-    const QStringList ultimas = filas(sql + QStringLiteral(" FOR UPDATE"));
-    if (filas(sql) != ultimas)
-        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"), sql,
-                      false, true);
+    const QStringList ultimas = bloquear_filas_articulos(c, v);
+    if (bloquear_filas_articulos(c, v, false) != ultimas) {
+        articulos_disputados() = ArticulosDisputados{&c, v};
+        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
+                      QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
+    }
 }
 
 // The counted lines of the articles whose days the database has just summed by day (`por_dia`)
@@ -1634,12 +1660,19 @@ void LoteMovimientos::leer_costos(const QStringList& codigos) {
     Pendientes& p = f.pendientes;
     if (!f.activo || p.juntos == 0 || codigos.isEmpty()) return;
     const bool mysql = !conexion().es_sqlite();
-    const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, [](const FigurasArticulo&) { return false; });
+    const auto leer = [](const FigurasArticulo&) { return false; };
+    QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, leer);
+    if (por_clave.isEmpty()) return;
+    // (what waits is written first: writing a rewritten line lets go of the figures of the
+    // article it leaves, so the articles' figures are looked up again after it)
+    QStringList escritos;
+    for (const FigurasArticulo* a : std::as_const(por_clave)) escritos << a->codigo;
+    for (const QString& codigo : std::as_const(escritos)) escribir_juntos_de(codigo);
+    por_clave = articulos_a_leer(codigos, leer);
     if (por_clave.isEmpty()) return;
     QStringList marcas;
     QVariantList v;
     for (FigurasArticulo* a : std::as_const(por_clave)) {
-        escribir_juntos_de(a->codigo);
         marcas << QStringLiteral("?");
         v << texto_sql(a->codigo);
     }
@@ -1692,7 +1725,18 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
         v << texto_sql(a->codigo);
     }
     if (marcas.isEmpty()) return;
+    std::vector<std::pair<QString, FigurasArticulo*>> antes;
+    for (FigurasArticulo* a : std::as_const(por_clave)) antes.emplace_back(a->codigo, a);
     escribir_juntos(true);
+    // (writing what waits may let go of an article's figures: only those still kept are set, and
+    // a row of one let go leaves every article to the lookup)
+    QHash<QString, FigurasArticulo*> vigentes;
+    for (const auto& [codigo, a] : antes) {
+        const QString k = clave_figuras(codigo);
+        const auto i = k.isNull() ? f.articulos.end() : f.articulos.find(k);
+        if (i != f.articulos.end() && &i->second == a) vigentes.insert(codigo_plegado(codigo), a);
+    }
+    std::erase_if(preguntados, [&](FigurasArticulo* a) { return !vigentes.values().contains(a); });
     // The lines the lookup's second step reads (its own join and day conditions), of any movement.
     const QString direccion = mysql ? QStringLiteral("e.mi_tipo_mov") : QStringLiteral("e.mi_tipo_mov + 0");
     QString sql = QStringLiteral("SELECT d.mid_cod_art FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov "
@@ -1707,7 +1751,7 @@ void LoteMovimientos::leer_lineas_con_precio(const QStringList& codigos, const Q
     rs.abrir(sql + QStringLiteral(" GROUP BY d.mid_cod_art"), v);
     for (; !rs.eof(); rs.siguiente()) {
         const QString codigo = rs.texto(QStringLiteral("mid_cod_art"));
-        FigurasArticulo* a = por_clave.value(codigo_plegado(codigo));
+        FigurasArticulo* a = vigentes.value(codigo_plegado(codigo));
         if (!a || clave_codigo_existencia(a->codigo, mysql) != clave_codigo_existencia(codigo, mysql)) return;
         con_lineas.insert(a);
     }
@@ -1722,10 +1766,12 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     FigurasLote& f = figuras_lote();
     if (!f.activo || !fecha.isValid() || codigos.isEmpty()) return;
     const bool mysql = !conexion().es_sqlite();
-    const QHash<QString, FigurasArticulo*> por_clave =
-        articulos_a_leer(codigos, [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; });
-    if (por_clave.isEmpty()) return;
+    const auto leido = [](const FigurasArticulo& a) { return a.diario_leido && a.entradas_leidas; };
+    if (articulos_a_leer(codigos, leido).isEmpty()) return;
     escribir_juntos(true);
+    // (looked up after what waits is written, which may let go of an article's figures)
+    const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, leido);
+    if (por_clave.isEmpty()) return;
     bloquear_articulos(por_clave);
     // A row belongs to the article whose key is its own as the database compares codes; a row of
     // none (a looser comparison) leaves every figure to the lines.
