@@ -50,11 +50,13 @@ Condicion universo(const FiltrosResumenVentas& f, const QString& fecha, const QS
 }
 
 // The documents issued in the period (`universo` by `fecha_emision`). SQLite's planner, without
-// figures of the tables, would read every document of each type through the index by type: here
-// they are read through the index by date, in the order of the table (the order the index by type
-// gives within each type, in which the sums add them), and then joined to their type.
+// figures of the tables, reads every document of each type through the index by type: for a
+// period of up to a quarter they are read here through the index by date, in the order of the
+// table (the order the index by type gives within each type, in which the sums add them), and
+// then joined to their type. A longer period reads much of the table either way, and sorting its
+// documents back into table order would cost more than the reading by type.
 Condicion emitidos(Conexion& c, const FiltrosResumenVentas& f) {
-    if (!c.es_sqlite()) return universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+    if (!c.es_sqlite() || f.desde.daysTo(f.hasta) > 92) return universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
     Condicion q;
     q.sql = QStringLiteral(" FROM (SELECT e.tipo_doc, e.status, e.subtotal, e.texcenta, e.tiva, e.total, e.fecha_emision, e.fecha_vence "
                            "FROM encventa e WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
