@@ -312,6 +312,9 @@ private slots:
                                 << QStringLiteral("Resumen de Ventas Al 05/03/2025");
         QTest::newRow("usuario") << kMarzo << QDate(2025, 3, 31) << QStringLiteral("luis") << QString() << 10.0
                                  << QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025");
+        // (a period longer than a quarter, which SQLite reads by document type)
+        QTest::newRow("cuatro meses") << QDate(2025, 2, 1) << QDate(2025, 5, 31) << QString() << QString() << 334.0
+                                      << QStringLiteral("Resumen de Ventas Desde 01/02/2025 Al 31/05/2025");
         QTest::newRow("serie") << kMarzo << QDate(2025, 3, 31) << QString() << QStringLiteral("X2") << -58.0
                                << QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025");
     }
