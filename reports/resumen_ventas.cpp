@@ -49,6 +49,24 @@ Condicion universo(const FiltrosResumenVentas& f, const QString& fecha, const QS
     return q;
 }
 
+// The documents issued in the period (`universo` by `fecha_emision`). SQLite's planner, without
+// figures of the tables, reads every document of each type through the index by type: for a
+// period of up to a quarter they are read here through the index by date, in the order of the
+// table (the order the index by type gives within each type, in which the sums add them), and
+// then joined to their type. A longer period reads much of the table either way, and sorting its
+// documents back into table order would cost more than the reading by type.
+Condicion emitidos(Conexion& c, const FiltrosResumenVentas& f) {
+    if (!c.es_sqlite() || f.desde.daysTo(f.hasta) > 92) return universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+    Condicion q;
+    q.sql = QStringLiteral(" FROM (SELECT e.tipo_doc, e.status, e.subtotal, e.texcenta, e.tiva, e.total, e.fecha_emision, e.fecha_vence "
+                           "FROM encventa e WHERE e.fecha_emision >= ? AND e.fecha_emision < ?") +
+            condicion_sin_anulados(QStringLiteral("e.status"));
+    q.valores << f.desde << f.hasta.addDays(1);
+    usuario_serie(q, f, f.tipo_doc);
+    q.sql += QStringLiteral(" ORDER BY e.rowid) e CROSS JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE (t.td_pago <> 0 OR t.td_fiscal <> 0)");
+    return q;
+}
+
 QString condicion_modo(ModoRetencion m) {
     switch (m) {
     case ModoRetencion::Contado: return QStringLiteral(" AND e.fecha_emision = e.fecha_vence");
@@ -135,7 +153,7 @@ public:
         double stotal = 0, siva = 0, gtotal = 0;
     };
     VentasPorModo(Conexion& c, const FiltrosResumenVentas& f) : sqlite_(c.es_sqlite()) {
-        const Condicion q = universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+        const Condicion q = emitidos(c, f);
         QString sql = QStringLiteral("SELECT t.td_tipo AS td_tipo");
         for (int m = 0; m < 2; ++m) {
             const QString si = m == 0 ? QStringLiteral("e.fecha_emision = e.fecha_vence") : QStringLiteral("e.fecha_emision <> e.fecha_vence");
@@ -177,11 +195,8 @@ public:
         Recordset rs;
         rs.abrir(c,
                  QStringLiteral("SELECT t.td_tipo AS td_tipo, m.tipo_mov AS tipo_mov, SUM(r.monto) AS total, SUM(r.preferencial) AS spre, "
-                                "SUM(CASE WHEN r.preferencial > 0 THEN r.preferencial ELSE 0 END) AS trefe "
-                                "FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov "
-                                "JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
-                                "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc WHERE ") +
-                     k.sql.mid(k.sql.indexOf(QStringLiteral("WHERE ")) + 6) +
+                                "SUM(CASE WHEN r.preferencial > 0 THEN r.preferencial ELSE 0 END) AS trefe ") +
+                     desde_cobros_documentos(c.es_sqlite()) + QStringLiteral(" WHERE ") + k.sql.mid(k.sql.indexOf(QStringLiteral("WHERE ")) + 6) +
                      QStringLiteral(" GROUP BY t.td_tipo, m.tipo_mov ORDER BY t.td_tipo, m.tipo_mov"),
                  k.valores);
         for (; !rs.eof(); rs.siguiente())
@@ -262,6 +277,17 @@ double total_retIslr(Conexion& c, const FiltrosResumenVentas& f, const QString& 
     return retencion(c, f, tipo, modo, kMontoRetIslr, QStringLiteral("fecha_islr"));
 }
 
+QString desde_cobros_documentos(bool sqlite) {
+    // SQLite's planner, without figures of the tables, would read every receipt line and look up
+    // its document: CROSS JOIN keeps the tables in the order written
+    if (sqlite)
+        return QStringLiteral("FROM encventa e CROSS JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                              "CROSS JOIN ren_cxc r ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                              "CROSS JOIN enc_cxc m ON m.id_mov = r.id_mov");
+    return QStringLiteral("FROM ren_cxc r JOIN enc_cxc m ON m.id_mov = r.id_mov JOIN encventa e ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero "
+                          "JOIN tipo_doc t ON t.td_tipo = e.tipo_doc");
+}
+
 QString texto_periodo_resumen(const QDate& desde, const QDate& hasta) {
     if (desde == hasta) return QStringLiteral("Al ") + fecha_hoja(desde);
     return QStringLiteral("Desde ") + fecha_hoja(desde) + QStringLiteral(" Al ") + fecha_hoja(hasta);
@@ -280,7 +306,7 @@ TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosR
     const QStringList columnas{QStringLiteral("Subtotal"), QStringLiteral("Iva"), QStringLiteral("Total"),
                                QStringLiteral("Ret. Iva"), QStringLiteral("Ret Islr"), QStringLiteral("Total General")};
 
-    const Condicion q = universo(f, QStringLiteral("fecha_emision"), f.tipo_doc);
+    const Condicion q = emitidos(c, f);
     Recordset tipos;
     tipos.abrir(c, QStringLiteral("SELECT t.td_tipo AS td_tipo, t.td_desc AS td_desc, ") + sumas() + q.sql +
                        QStringLiteral(" GROUP BY t.td_tipo, t.td_desc ORDER BY t.td_tipo"),

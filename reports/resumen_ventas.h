@@ -36,6 +36,11 @@ double total_retIslr(Conexion& c, const FiltrosResumenVentas& f, const QString& 
 // "Al 05/03/2025" for a single day, else "Desde 01/03/2025 Al 31/03/2025".
 QString texto_periodo_resumen(const QDate& desde, const QDate& hasta);
 
+// The tables of the summary's collections read: the receipt lines `r` with their receipt `m` on
+// the sales documents `e` of type `t`. SQLite starts from the documents (those of the period are
+// few through the index by date), the server from its own choice.
+QString desde_cobros_documentos(bool sqlite);
+
 TotalesResumenVentas generar_resumen_ventas(Conexion& c, Hoja& h, const FiltrosResumenVentas& f);
 
 }  // namespace morvel

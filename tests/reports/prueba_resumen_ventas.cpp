@@ -24,6 +24,17 @@ FiltrosResumenVentas marzo() {
     return f;
 }
 
+// The sheet's rows from the first type on: each section title, and each amount row's title with
+// its last column.
+QStringList filas_resumen(const Hoja& h) {
+    QStringList filas;
+    for (int r = 6; r <= h.filas(); ++r) {
+        if (!h.texto(1, r).isEmpty()) filas << h.texto(1, r);
+        else if (!h.texto(2, r).isEmpty()) filas << h.texto(2, r) + QStringLiteral(" = ") + QString::number(h.numero(12, r), 'f', 2);
+    }
+    return filas;
+}
+
 }  // namespace
 
 class PruebaResumenVentas : public QObject {
@@ -155,11 +166,7 @@ private slots:
         f.hasta = QDate(2025, 6, 30);
         Hoja h;
         const TotalesResumenVentas t = generar_resumen_ventas(conexion(), h, f);
-        QStringList filas;
-        for (int r = 6; r <= h.filas(); ++r) {
-            if (!h.texto(1, r).isEmpty()) filas << h.texto(1, r);
-            else if (!h.texto(2, r).isEmpty()) filas << h.texto(2, r) + QStringLiteral(" = ") + QString::number(h.numero(12, r), 'f', 2);
-        }
+        const QStringList filas = filas_resumen(h);
         // (· stands for the period and the sign before the amount)
         const QStringList esperadas =
             QStringLiteral(
@@ -189,6 +196,66 @@ private slots:
         QCOMPARE(filas, esperadas);
         QCOMPARE_MONTO(t.facturado, 35);
         QCOMPARE_MONTO(t.cobrado, 11);
+    }
+
+    // A day's collections are those of the documents issued that day, each receipt line joined to
+    // its own document: an invoice and a credit note of one number, a receipt line in small
+    // letters, a receipt that also pays the next day's invoice, an annulled invoice's receipt, an
+    // invoice issued in the day's last minute.
+    void cobros_de_un_dia() {
+        const QDate dia(2025, 10, 7);
+        struct Doc {
+            const char* tipo;
+            int numero;
+            QDate emision;
+            double total;
+            const char* estado;
+        };
+        for (const Doc& d : {Doc{"X1", 301, dia, 100, "PENDIENTE"}, Doc{"X2", 301, dia, 10, "PENDIENTE"},
+                             Doc{"X1", 302, dia.addDays(1), 1000, "PENDIENTE"}, Doc{"X1", 303, dia, 70, "ANULADO"},
+                             Doc{"X1", 304, dia, 20, "PENDIENTE"}}) {
+            Venta v;
+            v.tipo_doc = QLatin1String(d.tipo);
+            v.numero = d.numero;
+            v.emision = v.vence = d.emision;
+            v.subtotal = v.total = d.total;
+            v.status = QLatin1String(d.estado);
+            venta(v);
+        }
+        sql(QStringLiteral("UPDATE encventa SET fecha_emision = '2025-10-07 23:59:00', fecha_vence = '2025-10-07 23:59:00' WHERE numero = 304"));
+        cobro(301, dia, QStringLiteral("X1"), 301, 40);
+        sql(QStringLiteral("INSERT INTO ren_cxc (id_mov, tipo_doc, numero, monto, fecha, descripcion, preferencial) "
+                           "VALUES (301, 'X1', 302, 900, ?, 'Cobro', 0)"),
+            {dia});
+        cobro(302, dia, QStringLiteral("X2"), 301, 5, QStringLiteral("CH"));
+        cobro(303, dia.addDays(2), QStringLiteral("X1"), 301, 2.5, QStringLiteral("TR"), 3);
+        cobro(304, dia, QStringLiteral("X1"), 303, 70);
+        cobro(305, dia, QStringLiteral("x1"), 301, 0.25);
+        cobro(306, dia, QStringLiteral("X1"), 304, 8, QStringLiteral("TR"));
+        FiltrosResumenVentas f;
+        f.desde = f.hasta = dia;
+        Hoja h;
+        const TotalesResumenVentas t = generar_resumen_ventas(conexion(), h, f);
+        const QStringList esperadas = QStringLiteral("X1 Factura\n"
+                                                     "Resumen de Ventas·120.00\n"
+                                                     "Total de Ventas a Contado·120.00\n"
+                                                     "Resumen de Cobros X1 Factura\n"
+                                                     "Total de Cobros EF·40.25\n"
+                                                     "Total de Cobros TR·10.50\n"
+                                                     "Total Cobrado en el Período = 50.75\n"
+                                                     "X2 Nota de Crédito\n"
+                                                     "Resumen de Ventas·-10.00\n"
+                                                     "Total de Ventas a Contado·-10.00\n"
+                                                     "Resumen de Cobros X2 Nota de Crédito\n"
+                                                     "Total de Cobros CH·5.00\n"
+                                                     "Total Cobrado en el Período = 55.75\n"
+                                                     "Total Facturado en el Período  = 110.00\n"
+                                                     "Diferencia entre lo Facturado y lo Cobrado = 54.25")
+                                          .replace(QStringLiteral("·"), QStringLiteral(" Al 07/10/2025 = "))
+                                          .split(QLatin1Char('\n'));
+        QCOMPARE(filas_resumen(h), esperadas);
+        QVERIFY(h.texto(7, buscar_fila(h, 2, QStringLiteral("Total de Cobros TR Al 07/10/2025"))).startsWith(QStringLiteral("Total TR 3")));
+        QCOMPARE_MONTO(t.cobrado, 55.75);
     }
 
     // August's withholdings are those dated in it, whatever the document's issue date: one of a
@@ -245,6 +312,9 @@ private slots:
                                 << QStringLiteral("Resumen de Ventas Al 05/03/2025");
         QTest::newRow("usuario") << kMarzo << QDate(2025, 3, 31) << QStringLiteral("luis") << QString() << 10.0
                                  << QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025");
+        // (a period longer than a quarter, which SQLite reads by document type)
+        QTest::newRow("cuatro meses") << QDate(2025, 2, 1) << QDate(2025, 5, 31) << QString() << QString() << 334.0
+                                      << QStringLiteral("Resumen de Ventas Desde 01/02/2025 Al 31/05/2025");
         QTest::newRow("serie") << kMarzo << QDate(2025, 3, 31) << QString() << QStringLiteral("X2") << -58.0
                                << QStringLiteral("Resumen de Ventas Desde 01/03/2025 Al 31/03/2025");
     }
