@@ -210,7 +210,7 @@ FacturasContraPagos facturas_contra_pagos(Conexion& c, bool ventas, const QDate&
             valores << codigo.trimmed();
         }
     }
-    const QString vivo = QStringLiteral(" AND (e.status IS NULL OR e.status <> 'ANULADO')");
+    const QString vivo = condicion_sin_anulados(QStringLiteral("e.status"));
     QHash<QString, size_t> indice;  // "TIPO|NUMERO|PARTE" -> document
     auto llave = [](const QString& t, const QString& n, const QString& p) { return t + QLatin1Char('|') + n + QLatin1Char('|') + p; };
     {

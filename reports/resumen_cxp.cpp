@@ -8,6 +8,7 @@
 #include "core/negocio/igtf.h"
 #include "core/negocio/pagos.h"
 #include "core/numeros.h"
+#include "core/rutinas/reportes.h"
 #include "core/sesion.h"
 #include "core/ui/interfaz.h"
 #include "core/valores.h"
@@ -857,7 +858,7 @@ TotalesResumenCxp proyeccion(Conexion& c, Hoja& h, const FiltrosCxp& f, const st
     q.y(columnas_cxp(c) + kTablas + QStringLiteral("WHERE b.td_pago <> 0 AND COALESCE(b.td_nc, 0) = 0"));
     if (!f.codprov.isEmpty()) q.y(QStringLiteral(" AND c.codprov = ?"), {f.codprov});
     if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
-    q.y(QStringLiteral(" AND (a.status IS NULL OR a.status <> 'ANULADO')"));
+    q.y(condicion_sin_anulados(QStringLiteral("a.status")));
     if (f.desde) q.y(QStringLiteral(" AND a.fecha_vence >= ?"), {*f.desde});
     q.y(condiciones_ventana(f));
     // Each range adds its documents' balances in the order they come, which for documents tied on
@@ -1020,7 +1021,7 @@ TotalesResumenCxp documentos(Conexion& c, Hoja& h, const FiltrosCxp& f, bool per
         q.y(comunes);
         if (f.solo_pendientes) q.y(QStringLiteral(" AND a.status <> 'CANCELADO'"));
         // an annulled document owes nothing
-        q.y(QStringLiteral(" AND (a.status IS NULL OR a.status <> 'ANULADO')"));
+        q.y(condicion_sin_anulados(QStringLiteral("a.status")));
         if (f.desde) q.y(QStringLiteral(" AND a.fecha_declaracion >= ?"), {*f.desde});
         if (f.hasta) q.y(QStringLiteral(" AND a.fecha_declaracion < ?"), {f.hasta->addDays(1)});
         q.y(condiciones_ventana(f));
