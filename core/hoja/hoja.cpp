@@ -269,8 +269,7 @@ void Hoja::copiar_fila(int desde, int hacia) {
     if (desde < 1 || hacia < 1 || desde == hacia) return;
     const size_t n = size_t(desde) <= datos_.size() ? datos_[size_t(desde - 1)].size() : 0;
     asegurar_tamano(int(n), hacia);
-    if (datos_.size() + 1 == size_t(hacia)) datos_.emplace_back();  // a report appends its rows one by one
-    else if (datos_.size() < size_t(hacia)) datos_.resize(size_t(hacia));
+    if (datos_.size() < size_t(hacia)) datos_.resize(size_t(hacia));
     FilaDatos& destino = datos_[size_t(hacia - 1)];
     recortar_fila(destino, 0);
     if (n > 0) {
