@@ -40,12 +40,7 @@ public:
 };
 
 // The median of five runs.
-double mediana_ms(const std::function<void()>& f) {
-    std::vector<double> t;
-    for (int k = 0; k < 5; ++k) t.push_back(banco::medir_ms(f));
-    std::nth_element(t.begin(), t.begin() + 2, t.end());
-    return t[2];
-}
+double mediana_ms(const std::function<void()>& f) { return banco::medianas_ms(5, {f})[0]; }
 
 QString codigo(int i) { return QStringLiteral("ART%1").arg(i, 5, 10, QLatin1Char('0')); }
 
