@@ -207,6 +207,11 @@ struct ArticuloPendiente {
     std::optional<double> costo;
 };
 
+// Adds an article's stock as of `dia` to the sums a batch writes, once.
+void sumar_una_vez(std::vector<std::pair<QString, QDate>>& sumas, const QString& codigo, const QDate& dia) {
+    if (std::find(sumas.begin(), sumas.end(), std::pair{codigo, dia}) == sumas.end()) sumas.emplace_back(codigo, dia);
+}
+
 // The lines waiting to be written together (RenglonesJuntos), in the order given, and, by article
 // in the order first met, what the last of them leaves it with.
 struct Pendientes {
@@ -726,7 +731,7 @@ void escribir_juntos(bool articulos_esperan = false) {
                                    [&](const std::pair<QString, QDate>& s) { return reescritos.contains(s.first) && !mover.contains(s.first); }),
                     sumas.end());
         for (const QString& codigo : mover)
-            if (std::find(sumas.begin(), sumas.end(), std::pair{codigo, hoy()}) == sumas.end()) sumas.emplace_back(codigo, hoy());
+            sumar_una_vez(sumas, codigo, hoy());
     }
     const QString columnas = kColumnasLinea + QStringLiteral(", mid_uuid");
     if (!lineas.empty()) {
@@ -1393,9 +1398,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
                 if (!corporativa) escrita_con_precio(cambio.articulo_previo);
                 if (reescrita) {
                     // (summed with the others; the line's own article after it)
-                    if (std::find(pendientes.sumas.begin(), pendientes.sumas.end(), std::pair{cambio.articulo_previo, hoy()}) ==
-                        pendientes.sumas.end())
-                        pendientes.sumas.emplace_back(cambio.articulo_previo, hoy());
+                    sumar_una_vez(pendientes.sumas, cambio.articulo_previo, hoy());
                     pendientes.plegados.insert(codigo_plegado(cambio.articulo_previo));
                 } else {
                     if (!corporativa) soltar_figuras(cambio.articulo_previo);
@@ -1447,10 +1450,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
         for (const auto& [codigo, dia] : pendientes.sumas)
             if (codigo != r.mid_cod_art && codigo_plegado(codigo) == k) otro = true;
         if (otro) escribir_juntos();
-        bool ya = false;
-        for (const auto& [codigo, dia] : pendientes.sumas)
-            if (codigo == r.mid_cod_art && dia == hoy()) ya = true;
-        if (!ya) pendientes.sumas.emplace_back(r.mid_cod_art, hoy());
+        sumar_una_vez(pendientes.sumas, r.mid_cod_art, hoy());
         pendientes.plegados.insert(k);
         return id;
     }
