@@ -63,20 +63,13 @@ QString condiciones_filtros(const FiltrosArticulos& f, QVariantList& v) {
 // trailing blanks. SQLite (NOCASE) folds the ASCII letters alone, so there two codes are equal
 // exactly when their keys are; a server's collation also takes letters of other alphabets for
 // others ("á" for "Á", "Á" for "A"), so there the key holds only for codes of plain ASCII
-// (codigo_llano).
+// (ascii_imprimible).
 QString clave_codigo(QString codigo, bool sqlite) {
     if (!sqlite)
         while (codigo.endsWith(QLatin1Char(' '))) codigo.chop(1);
     for (qsizetype i = 0; i < codigo.size(); ++i)
         if (const char16_t u = codigo.at(i).unicode(); u >= u'a' && u <= u'z') codigo[i] = QChar(u - 32);
     return codigo;
-}
-
-// Whether a code is plain printable ASCII, which a server's collation compares as clave_codigo.
-bool codigo_llano(const QString& codigo) {
-    for (const QChar ch : codigo)
-        if (ch.unicode() < 0x20 || ch.unicode() > 0x7e) return false;
-    return true;
 }
 
 void exigir_columna_precio(const QString& columna) {
@@ -110,7 +103,7 @@ const TasasIvaLista::Tasa& TasasIvaLista::tasa(const QString& letra) {
 
 double TasasIvaLista::porcentaje(const QString& letra) {
     if (letra == QLatin1String("E")) return 0;  // as leer_porcentaje_iva, without a read
-    if (letra.isNull() || !codigo_llano(letra)) return leer_porcentaje_iva(letra, fecha_);
+    if (letra.isNull() || !ascii_imprimible(letra)) return leer_porcentaje_iva(letra, fecha_);
     const bool sqlite = conexion().es_sqlite();
     const QString clave = clave_codigo(letra, sqlite);
     if (clave == QLatin1String("$")) return leer_porcentaje_iva(letra, fecha_);
@@ -124,7 +117,7 @@ double TasasIvaLista::porcentaje(const QString& letra) {
         for (; !rs.eof(); rs.siguiente()) {
             const QString t = a_texto(rs.campo(0));
             // SQLite folds the ASCII letters alone: a letter of other characters is no plain one's
-            if (!sqlite && !codigo_llano(t)) una_por_una_ = true;
+            if (!sqlite && !ascii_imprimible(t)) una_por_una_ = true;
             const QString k = clave_codigo(t, sqlite);
             if (!del_dia_.contains(k)) del_dia_.insert(k, a_doble(rs.campo(1)));
         }
@@ -184,7 +177,7 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
         for (; !lp.eof(); lp.siguiente()) {
             const QString codigo = a_texto(lp.campo(0));
             if (tramos.empty() || codigo != codigo_anterior) {
-                if (!sqlite && !codigo_llano(codigo)) otros[codigo].push_back(tramos.size());
+                if (!sqlite && !ascii_imprimible(codigo)) otros[codigo].push_back(tramos.size());
                 tramos.push_back({clave(codigo), todos.size(), todos.size()});
                 codigo_anterior = codigo;
             }
@@ -203,7 +196,7 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
                 a.abrir(c, consultas_unidas(QStringLiteral("codigo FROM articulos WHERE codigo = ?"), parte.size()), QVariantList(parte.cbegin(), parte.cend()));
                 for (; !a.eof(); a.siguiente()) {
                     const QString articulo = a_texto(a.campo(1));
-                    if (!codigo_llano(articulo)) continue;
+                    if (!ascii_imprimible(articulo)) continue;
                     for (const std::size_t t : otros.value(parte.value(a.campo(0).toInt()))) tramos[t].clave = clave(articulo);
                 }
             }
@@ -282,7 +275,7 @@ template <class F> void recorrer_precios(Conexion& c, const FiltrosArticulos& f,
         if (!fila(a)) return;
         const Rango* primero = nullptr;
         const Rango* ultimo = nullptr;
-        if (!sqlite && !codigo_llano(a.codigo)) {
+        if (!sqlite && !ascii_imprimible(a.codigo)) {
             leer_propios(a.codigo);
             primero = propios.data();
             ultimo = primero + propios.size();
@@ -505,7 +498,7 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
     QStringList codigos;
     codigos.reserve(qsizetype(lineas.size()));
     for (const auto& l : lineas)
-        if (codigo_llano(l.first)) codigos << l.first;
+        if (ascii_imprimible(l.first)) codigos << l.first;
     const bool sqlite = c.es_sqlite();
     QHash<QString, FilaPrecio> exactos, comparados;
     bool otros = false;
@@ -539,7 +532,7 @@ std::vector<PrecioImportado> leer_precios_importados(Conexion& c, const QString&
         p.nuevo = nuevo;
         if (const auto i = exactos.constFind(codigo); i != exactos.cend()) {
             p.articulo = *i;
-        } else if (!codigo_llano(codigo)) {
+        } else if (!ascii_imprimible(codigo)) {
             if (!leer_precio_articulo(c, codigo, columna, p.articulo)) continue;
         } else if (const auto k = agrupados && !comparados.isEmpty() ? comparados.constFind(clave_codigo(codigo, sqlite)) : comparados.cend();
                    k != comparados.cend()) {
@@ -616,7 +609,7 @@ void escribir_precios_agrupados(Conexion& c, const QString& columna, const std::
     for (const PrecioNuevo& p : precios) {
         if (p.precio == 0) continue;
         Pendientes& pendientes = p.rango ? rangos : articulos;
-        if (!codigo_llano(p.codigo)) {
+        if (!ascii_imprimible(p.codigo)) {
             escribir(pendientes);
             if (p.rango)
                 c.ejecutar(QStringLiteral("UPDATE lista_precio SET precio = ? WHERE codart = ? AND desde = ? AND hasta = ?"),
