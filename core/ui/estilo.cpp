@@ -18,6 +18,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -121,6 +122,15 @@ void agregar_encabezado_empresa(QWidget* f) {
     l->adjustSize();
     l->move(f->width() * 70 / 100, 3);
     l->show();
+    // The form's controls start below the label, which would otherwise cover those at its top.
+    if (QLayout* capa = f->layout()) {
+        QMargins m = capa->contentsMargins();
+        const int bajo = l->y() + l->height() + 4;
+        if (m.top() < bajo) {
+            m.setTop(bajo);
+            capa->setContentsMargins(m);
+        }
+    }
 }
 
 void limpiar_formulario(QWidget* f) {

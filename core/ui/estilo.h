@@ -24,8 +24,8 @@ QColor color_amarillo_antiguo();
 // Each step that fails is skipped; call it once per form load.
 void aplicar_estilo_formulario(QWidget* formulario);
 
-// Adds the company header label "lblDinamic" (RIF and name) to a report form; a second
-// call adds nothing.
+// Adds the company header label "lblDinamic" (RIF and name) to a report form, and room for it
+// above the controls of the form's layout; a second call adds nothing.
 void agregar_encabezado_empresa(QWidget* formulario);
 
 // Clears a data-entry form for a new record: texts, combo choices, date pickers,

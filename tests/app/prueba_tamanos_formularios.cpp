@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QTableView>
 #include <QTreeView>
 #include <QTreeWidget>
@@ -65,6 +66,37 @@ private slots:
         QVERIFY(f->width() >= f->fontMetrics().horizontalAdvance(f->windowTitle()) + 100);
         for (const QComboBox* c : f->findChildren<QComboBox*>())
             QVERIFY2(c->sizeHint().width() < 640, qPrintable(c->objectName()));
+    }
+
+    // The company header at the top right of a report form covers none of its controls, at the
+    // size the form opens and when it is made wider.
+    void encabezado_sin_tapar_controles_data() {
+        QTest::addColumn<QString>("nombre");
+        for (const char* n : {"FrmIslrProv", "FrmLibroComprasImp", "FrmLibroTros", "FrmCtaIva", "FrmResConsolidado", "FrmPagoNomina",
+                              "FrmDetArt", "FrmRepCxP", "FrmRepCxc"})
+            QTest::newRow(n) << QString::fromLatin1(n);
+    }
+    void encabezado_sin_tapar_controles() {
+        QFETCH(QString, nombre);
+        traspaso() = Traspaso{};
+        std::unique_ptr<QWidget> f(formulario(nombre));
+        QVERIFY(f);
+        ajustar_tamano_formulario(f.get(), QSize(1280, 800));
+        f->show();
+        QCoreApplication::processEvents();
+        for (const int ancho : {f->width(), f->width() + 400}) {
+            f->resize(ancho, f->height());
+            QCoreApplication::processEvents();
+            const auto* l = f->findChild<QLabel*>(QStringLiteral("lblDinamic"), Qt::FindDirectChildrenOnly);
+            QVERIFY(l);
+            QVERIFY(l->isVisible());
+            for (const QWidget* w : f->findChildren<QWidget*>()) {
+                if (w == l || !w->isVisible() || w->isWindow() || w->isAncestorOf(l)) continue;
+                const QRect r(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+                QVERIFY2(!r.intersects(l->geometry()), qPrintable(QStringLiteral("%1 a %2: %3 %4").arg(nombre).arg(ancho)
+                                                                 .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())));
+            }
+        }
     }
 
     // The lists of the forms a new user meets first: a report sheet shows its columns' titles or,
