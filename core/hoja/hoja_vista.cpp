@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace morvel {
@@ -219,11 +220,17 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
     }
     const Hoja& h = m->hoja();
     const int c = i.column() + 1, f = i.row() + 1;
+    // The cell's own rectangle leaves out the grid's line at its right and bottom, as the view's
+    // own grid does.
+    QStyleOptionViewItem celda = opcion;
+    if (cuadricula_) celda.rect.adjust(0, 0, -1, -1);
+    // where a text that runs over this cell from its left, or from it, ends
+    int fin_texto = std::numeric_limits<int>::min();
     if (h.tipo(c, f) == TipoCelda::Imagen) {
         QImage img = h.imagen_decodificada(c, f);
-        if (!img.isNull()) p->drawImage(opcion.rect, img);
+        if (!img.isNull()) p->drawImage(celda.rect, img);
     } else {
-        QStyleOptionViewItem o = opcion;
+        QStyleOptionViewItem o = celda;
         const EstiloCelda& e = h.estilo(c, f);
         if (e.ajustar) o.features |= QStyleOptionViewItem::WrapText;
         const auto* vista = qobject_cast<const QTableView*>(opcion.widget);
@@ -236,14 +243,15 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
             o.text.clear();
             const QStyle* estilo = o.widget ? o.widget->style() : QApplication::style();
             estilo->drawControl(QStyle::CE_ItemViewItem, &o, p, o.widget);
-            pintar_texto_desbordado(p, opcion, i, *vista, h, c, f, c, s);
+            fin_texto = pintar_texto_desbordado(p, celda, opcion.rect, i, *vista, h, c, f, c, s);
         } else if (vista && h.tipo(c, f) == TipoCelda::Vacia && !h.union_en(c, f)) {
             QStyledItemDelegate::paint(p, o, i);
             // the part of a text that runs over this empty cell from its left
             for (int k = c - 1; k >= 1 && k >= c - 40; --k) {
                 if (h.tipo(k, f) == TipoCelda::Vacia && !h.union_en(k, f)) continue;
                 if (desborda_a_la_derecha(h, k, f))
-                    pintar_texto_desbordado(p, opcion, m->index(i.row(), k - 1), *vista, h, k, f, c, h.texto(k, f));
+                    fin_texto = pintar_texto_desbordado(p, celda, opcion.rect, m->index(i.row(), k - 1), *vista, h, k, f, c,
+                                                        h.texto(k, f));
                 break;
             }
         } else {
@@ -257,7 +265,19 @@ void DelegadoHoja::paint(QPainter* p, const QStyleOptionViewItem& opcion, const 
     const Rango* u = h.union_en(c, f);
     const EstiloCelda& ed = u ? h.estilo(u->columna2, u->fila1) : e;
     const EstiloCelda& ea = u ? h.estilo(u->columna1, u->fila2) : e;
-    QRect r = opcion.rect.adjusted(0, 0, -1, -1);
+    if (cuadricula_) {
+        const auto* vista = qobject_cast<const QTableView*>(opcion.widget);
+        const QStyle* estilo = vista ? vista->style() : QApplication::style();
+        const QColor color = QColor::fromRgba(QRgb(estilo->styleHint(QStyle::SH_Table_GridLineColor, &opcion, opcion.widget)));
+        p->save();
+        p->setPen(QPen(color, 1, vista ? vista->gridStyle() : Qt::SolidLine));
+        const QRect g = opcion.rect;
+        p->drawLine(g.left(), g.bottom(), g.right(), g.bottom());
+        // the text that runs on into the next cell crosses no line
+        if (fin_texto <= g.right()) p->drawLine(g.right(), g.top(), g.right(), g.bottom());
+        p->restore();
+    }
+    QRect r = celda.rect.adjusted(0, 0, -1, -1);
     auto linea = [&](const Borde& b, QPoint a, QPoint z) {
         if (b.estilo == EstiloBorde::Ninguno) return;
         int g = b.estilo == EstiloBorde::Grueso ? 3 : (b.estilo == EstiloBorde::Medio ? 2 : 1);
@@ -307,10 +327,10 @@ bool DelegadoHoja::desborda_a_la_derecha(const Hoja& h, int c, int f) {
     return c < h.columnas() && h.tipo(c + 1, f) == TipoCelda::Vacia && !h.union_en(c + 1, f);
 }
 
-void DelegadoHoja::pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& fuente,
-                                           const QTableView& vista, const Hoja& h, int c_texto, int f, int c_pintada,
-                                           const QString& texto) const {
-    if (texto.isEmpty()) return;
+int DelegadoHoja::pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QRect& recorte,
+                                          const QModelIndex& fuente, const QTableView& vista, const Hoja& h, int c_texto, int f,
+                                          int c_pintada, const QString& texto) const {
+    if (texto.isEmpty()) return std::numeric_limits<int>::min();
     // the text's rectangle, from the left edge of its own cell to the end of the empty cells
     int izquierda = opcion.rect.left();
     for (int k = c_texto; k < c_pintada; ++k) izquierda -= vista.columnWidth(k - 1);
@@ -323,15 +343,17 @@ void DelegadoHoja::pintar_texto_desbordado(QPainter* p, const QStyleOptionViewIt
     QStyleOptionViewItem o = opcion;
     initStyleOption(&o, fuente);
     p->save();
-    p->setClipRect(opcion.rect);
+    p->setClipRect(recorte);
     p->setFont(o.font);
     const QVariant color = fuente.data(Qt::ForegroundRole);
     p->setPen((opcion.state & QStyle::State_Selected) && c_texto == c_pintada
                   ? opcion.palette.color(QPalette::HighlightedText)
                   : (color.isValid() ? color.value<QColor>() : opcion.palette.color(QPalette::Text)));
     const int v = fuente.data(Qt::TextAlignmentRole).toInt() & int(Qt::AlignVertical_Mask);
-    p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignLeft | v | Qt::TextSingleLine, texto);
+    QRect escrito;
+    p->drawText(rect.adjusted(3, 0, -3, 0), Qt::AlignLeft | v | Qt::TextSingleLine, texto, &escrito);
     p->restore();
+    return escrito.right();
 }
 
 static const ModeloHoja* modelo_de(const QModelIndex& i, QModelIndex& fuente) {
@@ -386,7 +408,8 @@ public:
 
 VistaHoja::VistaHoja(Hoja& hoja, QWidget* padre) : QTableView(padre), modelo_(new ModeloHoja(hoja, this)) {
     setModel(modelo_);
-    setItemDelegate(new DelegadoHoja(this));
+    setItemDelegate(new DelegadoHoja(this, true));
+    setShowGrid(false);
     horizontalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(pixeles_alto(Hoja::alto_predeterminado));
@@ -466,7 +489,8 @@ void VistaHoja::aplicar_estructura() {
             modelo_fijas_->setSourceModel(modelo_);
             congelada_ = new QTableView(this);
             congelada_->setModel(modelo_fijas_);
-            congelada_->setItemDelegate(new DelegadoHoja(congelada_));
+            congelada_->setItemDelegate(new DelegadoHoja(congelada_, true));
+            congelada_->setShowGrid(false);
             congelada_->setFocusPolicy(Qt::NoFocus);
             congelada_->horizontalHeader()->hide();
             congelada_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

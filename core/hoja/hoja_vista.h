@@ -55,6 +55,10 @@ class DelegadoHoja : public QStyledItemDelegate {
     Q_OBJECT
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    // With `cuadricula` the delegate draws the grid's lines itself (its view shows none): the
+    // line between a text that runs over the empty cells to its right and those cells is left out,
+    // as on a spreadsheet.
+    DelegadoHoja(QObject* padre, bool cuadricula) : QStyledItemDelegate(padre), cuadricula_(cuadricula) {}
     void paint(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
     QWidget* createEditor(QWidget* padre, const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override;
     void setEditorData(QWidget* editor, const QModelIndex& indice) const override;
@@ -67,9 +71,12 @@ private:
     // The option a cell without the wrapping style is drawn with: its text on one line, or
     // wrapped where its row holds every line.
     static void una_linea_salvo_fila_alta(QStyleOptionViewItem& opcion, const Hoja& h, int columna, int fila);
-    void pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QModelIndex& fuente,
-                                 const QTableView& vista, const Hoja& h, int columna_texto, int fila, int columna_pintada,
-                                 const QString& texto) const;
+    // Draws the part of the text of `columna_texto` that falls in the cell of `columna_pintada`
+    // (clipped to `recorte`); gives the x where the text ends.
+    int pintar_texto_desbordado(QPainter* p, const QStyleOptionViewItem& opcion, const QRect& recorte, const QModelIndex& fuente,
+                                const QTableView& vista, const Hoja& h, int columna_texto, int fila, int columna_pintada,
+                                const QString& texto) const;
+    bool cuadricula_ = false;
 };
 
 class VistaHoja : public QTableView {

@@ -117,6 +117,7 @@ private slots:
     void xlsx_con_celdas_tipadas();
     void textos_como_valores();
     void columna_oculta_no_desborda();
+    void texto_desbordado_sin_cuadricula();
     void anchos_de_textos_con_cifras();
     void ancho_de_columna_como_celda_por_celda();
     void ancho_de_fechas_como_celda_por_celda();
@@ -2067,6 +2068,47 @@ void PruebaHoja::columna_oculta_no_desborda() {
         QVERIFY(texto.contains(QStringLiteral("Factura")));
         QCOMPARE(texto.contains(QStringLiteral("OCULTO")), caso == Columna::Visible);
     }
+}
+
+// The grid's line between a text that runs over the empty cells to its right and those cells is
+// left out on screen; between a short text and the empty cell beside it, or between empty cells,
+// or where the text stops, it stays.
+void PruebaHoja::texto_desbordado_sin_cuadricula() {
+    Hoja h;
+    h.set_encabezados_visibles(false);
+    h.escribir_texto(1, 1, QStringLiteral("Av. Bolívar Oeste, Edif. Samán, local 3"));
+    h.escribir_texto(1, 2, QStringLiteral("x"));
+    h.escribir_texto(1, 4, QStringLiteral("Resumen de Ventas"));
+    h.escribir_texto(2, 4, QStringLiteral("1"));  // a full cell beside: the text does not run over
+    h.escribir_texto(8, 5, QStringLiteral("fin"));
+    for (int c = 1; c <= 8; ++c) h.set_ancho_columna(c, 6);
+    VistaHoja v(h);
+    v.resize(700, 200);
+    v.show();
+    QCoreApplication::processEvents();
+    const QImage img = v.viewport()->grab().toImage();
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(&v);
+    const QColor gris = QColor::fromRgba(QRgb(v.style()->styleHint(QStyle::SH_Table_GridLineColor, &opcion, &v)));
+    // the pixels of the grid's colour on the line at the right of `columna` (from 1) in `fila`
+    auto en_linea = [&](int columna, int fila) {
+        const int x = v.columnViewportPosition(columna - 1) + v.columnWidth(columna - 1) - 1;
+        const int y0 = v.rowViewportPosition(fila - 1);
+        int n = 0;
+        for (int y = y0; y < y0 + v.rowHeight(fila - 1) - 1; ++y)
+            if (img.pixelColor(x, y) == gris) ++n;
+        return n;
+    };
+    const int alto = v.rowHeight(0) - 1;
+    QVERIFY(QFontMetrics(v.model()->index(0, 0).data(Qt::FontRole).value<QFont>())
+                .horizontalAdvance(h.texto(1, 1)) > v.columnWidth(0) + v.columnWidth(1));
+    QVERIFY2(en_linea(1, 1) < alto / 2, "a text running on crosses the line at the right of its cell");
+    QVERIFY2(en_linea(2, 1) < alto / 2, "and that of the next empty cell");
+    for (const auto& [columna, fila] : {std::pair{1, 2}, {1, 3}, {1, 4}, {2, 4}})
+        QVERIFY2(en_linea(columna, fila) == alto, qPrintable(QStringLiteral("columna %1, fila %2").arg(columna).arg(fila)));
+    // the line below the text
+    const int y = v.rowViewportPosition(0) + v.rowHeight(0) - 1;
+    QCOMPARE(img.pixelColor(v.columnViewportPosition(1) + 2, y), gris);
 }
 
 // Texts that differ only in their digits may share a measure: each must still be as wide as the
