@@ -100,7 +100,7 @@ void preparar(Conexion& c, const Medida& m, int almacenes[2]) {
 }
 
 // The raw floor: the confirmed movement lines with their headers on or before `fecha` (in one
-// warehouse when given), summed per article and the columns `por`; and the articles.
+// warehouse when given), summed per article and the columns `por`; and the articles; each value read.
 double suelo(Conexion& c, const QDate& fecha, const QString& por = {}, int almacen = 0) {
     return banco::medir_ms([&] {
         QVariantList v{fecha.addDays(1)};
@@ -112,8 +112,8 @@ double suelo(Conexion& c, const QDate& fecha, const QString& por = {}, int almac
             sql += QStringLiteral(" AND e.mi_cod_alm = ?");
             v << almacen;
         }
-        banco::leer_filas(c, sql + QStringLiteral(" GROUP BY d.mid_cod_art") + (por.isEmpty() ? QString() : QStringLiteral(", ") + por), v);
-        banco::leer_filas(c, QStringLiteral("SELECT codigo, descripcion, cod_uni FROM articulos"));
+        banco::leer_filas_suelo(c, sql + QStringLiteral(" GROUP BY d.mid_cod_art") + (por.isEmpty() ? QString() : QStringLiteral(", ") + por), v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT codigo, descripcion, cod_uni FROM articulos"));
     });
 }
 
@@ -128,16 +128,21 @@ void medir(Conexion& c, const char* be, const Medida& m) {
     banco::imprimir(be, "hoja de conteo, todos los artículos",
                     banco::medir_ms([&] { filas = cargar_ajuste_movimientos(f, f.fecha).size(); }));
     banco::imprimir_suelo(be, suelo(c, f.fecha));
+    banco::imprimir_suelo_sin_valores(be, [&] { return suelo(c, f.fecha); });
     f.almacen = almacenes[0];
     banco::imprimir(be, "hoja de conteo, un almacén", banco::medir_ms([&] { cargar_ajuste_movimientos(f, f.fecha); }));
     // (the average entry costs are those of every warehouse: the other warehouses' entries too)
-    banco::imprimir_suelo(be, suelo(c, f.fecha, {}, f.almacen) + banco::medir_ms([&] {
-                              banco::leer_filas(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad) "
-                                                                  "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
-                                                                  "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE "
-                                                                  "e.mi_tipo_mov = 1 AND e.mi_cod_alm <> ? AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
-                                                {f.almacen, f.fecha.addDays(1)});
-                          }));
+    const auto suelo_almacen = [&] {
+        return suelo(c, f.fecha, {}, f.almacen) + banco::medir_ms([&] {
+                   banco::leer_filas_suelo(c, QStringLiteral("SELECT d.mid_cod_art, SUM(d.mid_precio * d.mid_cantidad), SUM(d.mid_cantidad) "
+                                                             "FROM det_mov_inv d INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND "
+                                                             "e.mi_cod_alm = d.mid_cod_alm AND e.mi_tipo_mov = d.mid_tipo_mov WHERE "
+                                                             "e.mi_tipo_mov = 1 AND e.mi_cod_alm <> ? AND e.mi_fecha < ? GROUP BY d.mid_cod_art"),
+                                           {f.almacen, f.fecha.addDays(1)});
+               });
+    };
+    banco::imprimir_suelo(be, suelo_almacen());
+    banco::imprimir_suelo_sin_valores(be, suelo_almacen);
     FiltroVerificacion v;
     v.fecha = f.fecha;
     v.grupo = QStringLiteral("001");
@@ -189,6 +194,7 @@ void medir(Conexion& c, const char* be, const Medida& m) {
                         articulos = por_ubicacion.size();
                     }));
     banco::imprimir_suelo(be, suelo(c, u.fecha, QStringLiteral("d.mid_cod_alm, d.mid_id_ubicacion")));
+    banco::imprimir_suelo_sin_valores(be, [&] { return suelo(c, u.fecha, QStringLiteral("d.mid_cod_alm, d.mid_id_ubicacion")); });
     if (QFile volcado; banco::abrir_volcado(volcado, QStringLiteral("%1.ubicacion%2").arg(QLatin1String(be)).arg(m.encabezados)))
         for (const ArticuloUbicaciones& a : por_ubicacion) {
             volcado.write((a.codigo + u'|' + a.descripcion + u'\n').toUtf8());

@@ -33,6 +33,13 @@ public:
 // MORVEL_BENCH_VARIADAS=1 adds cash accounts, advances and their applications (see cargar).
 bool variadas() { return qEnvironmentVariable("MORVEL_BENCH_VARIADAS") == QLatin1String("1"); }
 
+// A floor's figure (its reads through banco::leer_filas_suelo, every value read, as the reports
+// read every column they select) and, below it, the former floor's (the rows without their values).
+void imprimir_suelos(const char* nombre, const std::function<void()>& suelo) {
+    banco::imprimir_suelo(nombre, banco::medir_ms(suelo));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_ms(suelo); });
+}
+
 QDate dia(int i, int n) { return kInicio.addDays((i * 364LL) / (n + 1)); }
 
 void cargar(Conexion& c, int documentos, int movimientos) {
@@ -136,9 +143,9 @@ void suelo_movimientos_banco(Conexion& c, const QString& cuenta, const QDate& ha
                               "e.hr, e.tipo_mov, e.nro_mov, e.f_conciliacion, e.nro_asi, e.%2, o.codigo, b.descripcion")
             .arg(QLatin1String(t), QLatin1String(par), QLatin1String(otra));
     };
-    banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + mitad("cxc", "id_mov_be", "banco_egr") + QStringLiteral(" UNION ALL ") +
-                             mitad("cxp", "id_mov_bi", "banco_ing") + QStringLiteral(") m ORDER BY fecha, hr, tipo_mov, nro_mov"),
-                      {cuenta, hasta.addDays(1), cuenta, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT * FROM (") + mitad("cxc", "id_mov_be", "banco_egr") + QStringLiteral(" UNION ALL ") +
+                                   mitad("cxp", "id_mov_bi", "banco_ing") + QStringLiteral(") m ORDER BY fecha, hr, tipo_mov, nro_mov"),
+                            {cuenta, hasta.addDays(1), cuenta, hasta.addDays(1)});
 }
 
 // The raw floor of invoices against collections: the period's sales documents that take
@@ -147,23 +154,23 @@ void suelo_movimientos_banco(Conexion& c, const QString& cuenta, const QDate& ha
 void suelo_facturas_cobros(Conexion& c, const QDate& desde, const QDate& hasta) {
     const QVariantList v{desde, hasta.addDays(1)};
     const QString periodo = QStringLiteral(" AND (e.status IS NULL OR e.status <> 'ANULADO') AND e.fecha_emision >= ? AND e.fecha_emision < ?");
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.tipo, e.codcli, k.razonsocial, e.total, e.tiva, "
-                                        "e.porc_ret_iva, e.total_islr, e.total_islr2 FROM encventa e INNER JOIN tipo_doc t "
-                                        "ON t.td_tipo = e.tipo_doc LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
-                                        "WHERE t.td_pago <> 0 AND t.td_nc = 0") +
-                             periodo + QStringLiteral(" ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.tipo, n.codcli, n.total FROM encventa n INNER JOIN tipo_doc tn "
-                                        "ON tn.td_tipo = n.tipo_doc INNER JOIN encventa e ON e.tipo_doc = n.tipo_doca AND e.numero = n.numeroa "
-                                        "AND e.tipo = n.tipo AND e.codcli = n.codcli WHERE tn.td_nc <> 0 AND (n.status IS NULL OR n.status <> 'ANULADO')") +
-                             periodo,
-                      v);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.tipo, m.codcli, m.fecha, m.tipo_mov, m.nro_mov, r.monto FROM ren_cxc r "
-                                        "INNER JOIN enc_cxc m ON m.id_mov = r.id_mov INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
-                                        "AND e.numero = r.numero AND e.tipo = m.tipo AND e.codcli = m.codcli "
-                                        "WHERE (m.status IS NULL OR m.status <> 'ANULADO') AND r.monto <> 0") +
-                             periodo + QStringLiteral(" ORDER BY m.fecha, m.id_mov"),
-                      v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.tipo, e.codcli, k.razonsocial, e.total, e.tiva, "
+                                              "e.porc_ret_iva, e.total_islr, e.total_islr2 FROM encventa e INNER JOIN tipo_doc t "
+                                              "ON t.td_tipo = e.tipo_doc LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                                              "WHERE t.td_pago <> 0 AND t.td_nc = 0") +
+                                   periodo + QStringLiteral(" ORDER BY e.fecha_emision, e.tipo_doc, e.numero"),
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, n.tipo, n.codcli, n.total FROM encventa n INNER JOIN tipo_doc tn "
+                                              "ON tn.td_tipo = n.tipo_doc INNER JOIN encventa e ON e.tipo_doc = n.tipo_doca AND e.numero = n.numeroa "
+                                              "AND e.tipo = n.tipo AND e.codcli = n.codcli WHERE tn.td_nc <> 0 AND (n.status IS NULL OR n.status <> 'ANULADO')") +
+                                   periodo,
+                            v);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, m.tipo, m.codcli, m.fecha, m.tipo_mov, m.nro_mov, r.monto FROM ren_cxc r "
+                                              "INNER JOIN enc_cxc m ON m.id_mov = r.id_mov INNER JOIN encventa e ON e.tipo_doc = r.tipo_doc "
+                                              "AND e.numero = r.numero AND e.tipo = m.tipo AND e.codcli = m.codcli "
+                                              "WHERE (m.status IS NULL OR m.status <> 'ANULADO') AND r.monto <> 0") +
+                                   periodo + QStringLiteral(" ORDER BY m.fecha, m.id_mov"),
+                            v);
 }
 
 // The raw floor of the relation of vouchers: the period's money movements of both kinds grouped
@@ -176,9 +183,9 @@ void suelo_comprobantes(Conexion& c, const QDate& desde, const QDate& hasta) {
                               "e.beneficiario, e.concepto, e.status")
             .arg(QLatin1String(t), QLatin1String(comp), QLatin1String(clase));
     };
-    banco::leer_filas(c, QStringLiteral("SELECT * FROM (") + mitad("cxc", "comp_ing", "1") + QStringLiteral(" UNION ALL ") +
-                             mitad("cxp", "comp_egr", "2") + QStringLiteral(") m ORDER BY fecha, clase, comprobante"),
-                      {desde, hasta.addDays(1), desde, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT * FROM (") + mitad("cxc", "comp_ing", "1") + QStringLiteral(" UNION ALL ") +
+                                   mitad("cxp", "comp_egr", "2") + QStringLiteral(") m ORDER BY fecha, clase, comprobante"),
+                            {desde, hasta.addDays(1), desde, hasta.addDays(1)});
 }
 
 void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
@@ -195,21 +202,21 @@ void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
     banco::volcar_hoja(h, QStringLiteral("%1_%2_estado_cuenta").arg(QLatin1String(nombre)).arg(documentos));
     // The raw floor: the client's documents and receipt lines up to the end of the period with
     // their types and receipts, and the client's advances.
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] {
-                              const QVariantList v{o.tipo, o.codigo, o.hasta.addDays(1)};
-                              banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, "
-                                                                  "e.porc_ret_iva, e.total_islr, e.total_islr2, e.status, t.td_nc, t.td_pago "
-                                                                  "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
-                                                                  "WHERE e.tipo = ? AND e.codcli = ? AND e.fecha_emision < ?"),
-                                                v);
-                              banco::leer_filas(c, QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, a.status, "
-                                                                  "b.monto FROM enc_cxc a INNER JOIN ren_cxc b ON b.id_mov = a.id_mov "
-                                                                  "WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
-                                                v);
-                              banco::leer_filas(c, QStringLiteral("SELECT a.banco, a.fecha, b.monto FROM enc_cxp a INNER JOIN ren_cxp b "
-                                                                  "ON b.id_mov = a.id_mov WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
-                                                v);
-                          }));
+    imprimir_suelos(nombre, [&] {
+        const QVariantList v{o.tipo, o.codigo, o.hasta.addDays(1)};
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.fecha_emision, e.total, e.tiva, "
+                                                  "e.porc_ret_iva, e.total_islr, e.total_islr2, e.status, t.td_nc, t.td_pago "
+                                                  "FROM encventa e INNER JOIN tipo_doc t ON t.td_tipo = e.tipo_doc "
+                                                  "WHERE e.tipo = ? AND e.codcli = ? AND e.fecha_emision < ?"),
+                                v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.id_mov, a.fecha, a.tipo_mov, a.nro_mov, a.concepto, a.status, "
+                                                  "b.monto FROM enc_cxc a INNER JOIN ren_cxc b ON b.id_mov = a.id_mov "
+                                                  "WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
+                                v);
+        banco::leer_filas_suelo(c, QStringLiteral("SELECT a.banco, a.fecha, b.monto FROM enc_cxp a INNER JOIN ren_cxp b "
+                                                  "ON b.id_mov = a.id_mov WHERE a.tipo = ? AND a.codcli = ? AND a.fecha < ?"),
+                                v);
+    });
     OpcionesMovimientosBanco b;
     b.cuenta = QStringLiteral("B1");
     b.desde = kInicio;
@@ -218,15 +225,15 @@ void medir(Conexion& c, const char* nombre, int documentos, int movimientos) {
     b.filtro.incluir_cero = true;
     banco::imprimir(nombre, "movimientos bancarios del año", banco::medir_ms([&] { generar_movimientos_banco(c, h, b); }));
     std::printf("%-8s   %d filas\n", nombre, h.filas());
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_movimientos_banco(c, b.cuenta, kFin); }));
+    imprimir_suelos(nombre, [&] { suelo_movimientos_banco(c, b.cuenta, kFin); });
     banco::imprimir(nombre, "facturas vs cobros del año", banco::medir_ms([&] {
                         escribir_facturas_contra_pagos(h, facturas_contra_pagos(c, true, kInicio, kFin), true, kInicio, kFin);
                     }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_facturas_cobros(c, kInicio, kFin); }));
+    imprimir_suelos(nombre, [&] { suelo_facturas_cobros(c, kInicio, kFin); });
     banco::imprimir(nombre, "relación de comprobantes del año", banco::medir_ms([&] {
                         escribir_relacion_comprobantes(h, relacion_comprobantes(c, kInicio, kFin), kInicio, kFin);
                     }));
-    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_comprobantes(c, kInicio, kFin); }));
+    imprimir_suelos(nombre, [&] { suelo_comprobantes(c, kInicio, kFin); });
 }
 
 }  // namespace

@@ -229,8 +229,11 @@ void escribir_documentos_intercambio(Conexion& c, int documentos) {
 // does; with `listar` its names are read once a document after the command is written, as
 // whoever watches the folder must to find it (the old floor did not); with `publicar` each file
 // is written under another name and then given its own, so that whoever reads the folder finds
-// the whole file or none, as both sides of the exchange write them (the floors before did not).
-double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bool listar = true, bool publicar = true) {
+// the whole file or none, as both sides of the exchange write them (the floors before did not),
+// and read back under the name it was given; without `releer` a published file is read back
+// under the name it was written with, which no longer exists (the floor before read nothing back).
+double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bool listar = true, bool publicar = true,
+                         bool releer = true) {
     QDir(carpeta).removeRecursively();
     QDir().mkpath(carpeta);
     const QByteArray comando = QByteArray("iS*Cliente Uno C.A.\r\niR*J1\r\ni01Direccion:\r\ni02Av. Bolivar 1\r\n") +
@@ -268,8 +271,8 @@ double suelo_intercambio(Conexion& c, int documentos, const QString& carpeta, bo
 #endif
                     if (nombres == 0) std::fprintf(stderr, "carpeta vacia\n");
                 }
-                f.open(QIODevice::ReadOnly);
-                f.readAll();
+                if (releer) f.setFileName(archivo);
+                if (f.open(QIODevice::ReadOnly)) f.readAll();
             }
             c.ejecutar(QStringLiteral("UPDATE encventa SET nro_fact_z = ?, nro_maquina = ?, dirigido = ?, impreso = ?, hora = ? "
                                       "WHERE tipo_doc = 'FV' AND numero = ?"),
@@ -303,7 +306,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
     escribir_documentos_intercambio(c, documentos);
     const double suelo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo")),
                  suelo_directo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), true, false),
-                 suelo_viejo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), false, false);
+                 suelo_viejo = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), false, false),
+                 suelo_sin_releer = suelo_intercambio(c, documentos, carpeta + QStringLiteral("-suelo"), true, true, false);
     int impresos = 0;
     banco::imprimir(nombre, qPrintable(QStringLiteral("%1 documentos por el intercambio fiscal").arg(documentos)), banco::medir_ms([&] {
         for (int n = 1; n <= documentos; ++n) {
@@ -315,7 +319,8 @@ void medir(Conexion& c, const char* nombre, int documentos, int filas, const QSt
         }
     }));
     banco::imprimir_suelo(nombre, suelo);
-    banco::imprimir(nombre, "  files written under their own names (previous floor, not the floor)", suelo_directo);
+    banco::imprimir(nombre, "  published files not read back (previous floor, not the floor)", suelo_sin_releer);
+    banco::imprimir(nombre, "  files written under their own names (older floor, not the floor)", suelo_directo);
     banco::imprimir(nombre, "  no listing of the folder either (old floor, not the floor)", suelo_viejo);
     if (impresos != documentos) std::fprintf(stderr, "impresos %d de %d\n", impresos, documentos);
     fijar_atencion_espera_fiscal({});
