@@ -1368,7 +1368,7 @@ void Hoja::indexar_union(int indice) {
     if (primer_tramo_.size() < size_t(u.fila2)) primer_tramo_.resize(size_t(u.fila2), -1);
     for (int f = u.fila1; f <= u.fila2; ++f) {
         int& primero = primer_tramo_[size_t(f - 1)];
-        tramos_.push_back({u.columna1, u.columna2, indice, primero});
+        tramos_.push_back({indice, primero});
         primero = int(tramos_.size()) - 1;
     }
 }
@@ -1411,8 +1411,8 @@ void Hoja::agregar_union(const Rango& r) {
     bool cruza = false;
     for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= primer_tramo_.size(); ++f)
         for (int i = primer_tramo_[size_t(f - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
-            const TramoUnido& t = tramos_[size_t(i)];
-            if (!(t.columna2 < r.columna1 || t.columna1 > r.columna2)) { cruza = true; break; }
+            const Rango& u = uniones_[size_t(tramos_[size_t(i)].indice)];
+            if (!(u.columna2 < r.columna1 || u.columna1 > r.columna2)) { cruza = true; break; }
         }
     if (cruza) {
         for (size_t i = 0; i < uniones_.size();) {
@@ -1442,8 +1442,8 @@ void Hoja::separar(int columna, int fila) {
 const Rango* Hoja::union_en(int columna, int fila) const {
     if (fila < 1 || size_t(fila) > primer_tramo_.size()) return nullptr;
     for (int i = primer_tramo_[size_t(fila - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
-        const TramoUnido& t = tramos_[size_t(i)];
-        if (columna >= t.columna1 && columna <= t.columna2) return &uniones_[size_t(t.indice)];
+        const Rango& u = uniones_[size_t(tramos_[size_t(i)].indice)];
+        if (columna >= u.columna1 && columna <= u.columna2) return &u;
     }
     return nullptr;
 }

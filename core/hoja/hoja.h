@@ -653,12 +653,12 @@ private:
     std::vector<DerivadoReciente> derivados_directos_;
     DerivadoReciente& derivado_directo(const ClaveDerivado& k);
     std::vector<Rango> uniones_;
-    // The spans by row: for each row, the columns of each span that covers it and the span's
-    // index in uniones_ (a report may hold a hundred thousand spans of a few cells each; a row
-    // holds very few).
+    // The spans by row: for each row, the index in uniones_ of each span that covers it (a report
+    // may hold a hundred thousand spans of a few cells each; a row holds very few, and their
+    // columns are read from the spans themselves).
     // Kept as one list per row, linked through `siguiente` in a single table (-1 ends a list):
     // the spans of a row never overlap, so their order does not matter.
-    struct TramoUnido { int columna1, columna2, indice, siguiente; };
+    struct TramoUnido { int indice, siguiente; };
     std::vector<int> primer_tramo_;     // by row: its first span, or -1
     std::vector<TramoUnido> tramos_;
     void indexar_union(int indice);
