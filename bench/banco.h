@@ -19,6 +19,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariantList>
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -39,6 +42,27 @@ inline void imprimir(const char* backend, const char* que, double ms)
 {
     std::printf("%-8s %-50s %10.1f ms\n", backend, que, ms);
     std::fflush(stdout);
+}
+
+// What a run of `f` leaves taken from the heap (bytes in use after it less before it, mapped
+// blocks included) and the minor page faults it met (fresh memory the system filled for it).
+struct Memoria {
+    long long bytes = 0, fallos = 0;
+};
+inline Memoria medir_memoria(const std::function<void()>& f)
+{
+    const auto en_uso = [] {
+        const struct mallinfo2 m = mallinfo2();
+        return static_cast<long long>(m.uordblks + m.hblkhd);
+    };
+    const auto fallos = [] {
+        struct rusage u {};
+        getrusage(RUSAGE_SELF, &u);
+        return static_cast<long long>(u.ru_minflt);
+    };
+    const long long bytes = en_uso(), f0 = fallos();
+    f();
+    return {en_uso() - bytes, fallos() - f0};
 }
 
 // The time of `f`, or with MORVEL_BENCH_REPETIR=N the median of N runs of it (single runs of a small

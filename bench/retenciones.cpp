@@ -207,6 +207,11 @@ void medir(Conexion& c, const char* backend, int documentos, int trabajadores, i
     banco::imprimir(backend, "yearly statements of every supplier", banco::medir_mediana_ms(anuales));
     std::printf("%-8s %-50s %10d\n", backend, "  statements", cuantos);
     banco::imprimir_sentencias(c, backend, anuales);
+    // the memory one more run leaves in its sheet, by row of the sheet, and the fresh pages it met
+    const banco::Memoria memoria = banco::medir_memoria(anuales);
+    std::printf("%-8s %-50s %10.1f\n", backend, "  heap bytes by row of the sheet",
+                double(memoria.bytes) / std::max(1, hojas.back()->filas()));
+    std::printf("%-8s %-50s %10lld\n", backend, "  minor page faults", memoria.fallos);
     const Hoja& h = *hojas.back();
     banco::volcar_hoja(h, QStringLiteral("%1_%2_anuales").arg(QLatin1String(backend)).arg(documentos));
     if (const QString carpeta = qEnvironmentVariable("MORVEL_BENCH_EXPORTAR"); !carpeta.isEmpty()) {

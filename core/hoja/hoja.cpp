@@ -238,6 +238,7 @@ void Hoja::bloquear_celdas(const Rango& r) {
     bool cambio = false;
     for (int f = r.fila1; f <= r.fila2; ++f) {
         FilaDatos& celdas = datos_[size_t(f - 1)];
+        propia(celdas);
         if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
         for (int c = r.columna1; c <= r.columna2; ++c) {
             Celda& x = celdas[size_t(c - 1)];
@@ -260,6 +261,7 @@ void Hoja::set_indices_estilo_fila(int fila, const int* indices, int n) {
     asegurar_tamano(n, fila);
     if (datos_.size() < size_t(fila)) datos_.resize(size_t(fila));
     FilaDatos& celdas = datos_[size_t(fila - 1)];
+    propia(celdas);
     if (celdas.size() < size_t(n)) ensanchar_fila(celdas, size_t(n), true);
     for (int i = 0; i < n; ++i) celdas[size_t(i)].estilo = indices[i];
     cambiado(Rango{1, fila, n, fila});
@@ -273,26 +275,42 @@ void Hoja::copiar_fila(int desde, int hacia) {
     FilaDatos& destino = datos_[size_t(hacia - 1)];
     recortar_fila(destino, 0);
     if (n > 0) {
-        // the cells as they are, room for them only; then each text held once more, and each
-        // formula written again from its text (its cell empty until then)
-        const size_t bytes = AlmacenHoja::medida(n * sizeof(Celda));
-        destino.celdas = static_cast<Celda*>(almacen_.tomar(bytes));
-        destino.capacidad = quint32(bytes / sizeof(Celda));
-        destino.cuantas = quint32(n);
-        std::memcpy(static_cast<void*>(destino.celdas), datos_[size_t(desde - 1)].celdas, n * sizeof(Celda));
-        bool formulas = false;
-        for (Celda& c : destino) {
-            if (c.formula) {
-                c.formula = nullptr;
-                c.dato.vaciar();
-                c.tipo = TipoCelda::Vacia;
-                formulas = true;
-            } else if (TextoHoja* t = c.dato.texto()) {
-                ++t->usos;
+        FilaDatos& origen = datos_[size_t(desde - 1)];
+        if (std::none_of(origen.begin(), origen.end(), [](const Celda& c) { return c.formula != nullptr; })) {
+            // both rows hold the same cells (the first copy moves the row's own into a shared piece)
+            if (!origen.compartida()) {
+                const size_t bytes = sizeof(CeldasCompartidas) + n * sizeof(Celda);
+                CeldasCompartidas* cabeza = static_cast<CeldasCompartidas*>(almacen_.tomar(bytes));
+                cabeza->filas = 1;
+                cabeza->cuantas = quint32(n);
+                Celda* celdas = reinterpret_cast<Celda*>(cabeza + 1);
+                std::memcpy(static_cast<void*>(celdas), origen.celdas, n * sizeof(Celda));
+                almacen_.soltar(origen.celdas, origen.capacidad * sizeof(Celda));
+                origen.celdas = celdas;
+                origen.capacidad = 0;
             }
+            ++cabecera(origen)->filas;
+            destino = origen;
+        } else {
+            // the cells as they are, room for them only; then each text held once more, and each
+            // formula written again from its text (its cell empty until then)
+            const size_t bytes = AlmacenHoja::medida(n * sizeof(Celda));
+            destino.celdas = static_cast<Celda*>(almacen_.tomar(bytes));
+            destino.capacidad = quint32(bytes / sizeof(Celda));
+            destino.cuantas = quint32(n);
+            std::memcpy(static_cast<void*>(destino.celdas), origen.celdas, n * sizeof(Celda));
+            for (Celda& c : destino) {
+                if (c.formula) {
+                    c.formula = nullptr;
+                    c.dato.vaciar();
+                    c.tipo = TipoCelda::Vacia;
+                } else if (TextoHoja* t = c.dato.texto()) {
+                    ++t->usos;
+                }
+            }
+            for (size_t i = 0; i < n; ++i)
+                if (datos_[size_t(desde - 1)][i].formula) escribir_formula(int(i) + 1, hacia, formula(int(i) + 1, desde));
         }
-        for (size_t i = 0; formulas && i < n; ++i)
-            if (datos_[size_t(desde - 1)][i].formula) escribir_formula(int(i) + 1, hacia, formula(int(i) + 1, desde));
     }
     // the pictures, lists and notes of the row's places, those of `hacia` replaced
     if (!extras_.isEmpty())
@@ -316,6 +334,7 @@ void Hoja::set_indice_estilo(const Rango& r, int indice) {
         if (datos_.size() < size_t(r.fila2)) datos_.resize(size_t(r.fila2));
         for (int f = fila1; f <= r.fila2; ++f) {
             FilaDatos& celdas = datos_[size_t(f - 1)];
+            propia(celdas);
             if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
             for (int c = columna1; c <= r.columna2; ++c) celdas[size_t(c - 1)].estilo = indice;
         }
@@ -389,12 +408,16 @@ void Hoja::asegurar_tamano(int columna, int fila) {
 
 Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
     if (columna < 1 || fila < 1) return nullptr;
-    if (!crear) return const_cast<Celda*>(static_cast<const Hoja*>(this)->celda(columna, fila));
-    // a cell that exists lies within the sheet's size (shrinking drops the cells beyond it)
+    // a cell that exists lies within the sheet's size (shrinking drops the cells beyond it); it is
+    // given to be written, so a row that shares its cells takes its own
     if (size_t(fila) <= datos_.size()) {
         FilaDatos& c = datos_[size_t(fila - 1)];
-        if (size_t(columna) <= c.size()) return &c[size_t(columna - 1)];
+        if (size_t(columna) <= c.size()) {
+            propia(c);
+            return &c[size_t(columna - 1)];
+        }
     }
+    if (!crear) return nullptr;
     asegurar_tamano(columna, fila);
     if (size_t(fila) > datos_.size()) datos_.resize(size_t(fila));
     FilaDatos& c = datos_[size_t(fila - 1)];
@@ -403,6 +426,7 @@ Hoja::Celda* Hoja::celda(int columna, int fila, bool crear) {
 }
 
 void Hoja::ensanchar_fila(FilaDatos& fila, size_t n, bool justa) {
+    propia(fila);
     if (n <= fila.cuantas) return;
     if (n > fila.capacidad) {
         // a row is written cell after cell up to the sheet's width: room for all of them at once
@@ -420,6 +444,11 @@ void Hoja::ensanchar_fila(FilaDatos& fila, size_t n, bool justa) {
 }
 
 void Hoja::recortar_fila(FilaDatos& fila, size_t n) {
+    if (fila.compartida()) {
+        if (n >= fila.cuantas) return;
+        if (n == 0) return soltar_compartidas(fila);
+        copiar_compartidas(fila);
+    }
     for (size_t i = n; i < fila.cuantas; ++i) {
         soltar_texto(fila.celdas[i]);
         soltar_formula(fila.celdas[i]);
@@ -430,6 +459,29 @@ void Hoja::recortar_fila(FilaDatos& fila, size_t n) {
         almacen_.soltar(fila.celdas, fila.capacidad * sizeof(Celda));
         fila = FilaDatos();
     }
+}
+
+void Hoja::copiar_compartidas(FilaDatos& fila) {
+    const size_t n = fila.cuantas;
+    const size_t bytes = AlmacenHoja::medida(n * sizeof(Celda));
+    Celda* propias = static_cast<Celda*>(almacen_.tomar(bytes));
+    std::memcpy(static_cast<void*>(propias), fila.celdas, n * sizeof(Celda));
+    for (size_t i = 0; i < n; ++i)
+        if (TextoHoja* t = propias[i].dato.texto()) ++t->usos;
+    soltar_compartidas(fila);
+    fila.celdas = propias;
+    fila.cuantas = quint32(n);
+    fila.capacidad = quint32(bytes / sizeof(Celda));
+}
+
+void Hoja::soltar_compartidas(FilaDatos& fila) {
+    CeldasCompartidas* cabeza = cabecera(fila);
+    if (--cabeza->filas == 0) {
+        // shared cells hold no formula (a row with formulas is copied cell by cell)
+        for (size_t i = 0; i < cabeza->cuantas; ++i) soltar_texto(fila.celdas[i]);
+        almacen_.soltar(cabeza, sizeof(CeldasCompartidas) + cabeza->cuantas * sizeof(Celda));
+    }
+    fila = FilaDatos();
 }
 
 void Hoja::poner_texto(Celda& c, const QString& texto, Celda* arriba) {
@@ -493,7 +545,8 @@ void Hoja::quitar_filas_de_una_vez(size_t n) {
     std::vector<quint32> capacidades(n);
     std::vector<Guardada> guardadas;
     for (size_t f = 0; f < n; ++f) {
-        const FilaDatos& fila = datos_[f];
+        FilaDatos& fila = datos_[f];
+        propia(fila);  // each kept row written again with cells of its own
         filas[f].assign(fila.begin(), fila.end());
         capacidades[f] = fila.capacidad;
         for (size_t i = 0; i < fila.cuantas; ++i) {
@@ -887,6 +940,7 @@ Hoja::EscritorFila::EscritorFila(Hoja& h, int fila, int columnas, int fila_igual
     if (columnas >= 1) h.celda(columnas, fila, true);
     if (size_t(fila) > h.datos_.size()) return;
     celdas_ = &h.datos_[size_t(fila - 1)];
+    h.propia(*celdas_);
     if (fila_igual_ >= 1 && size_t(fila_igual_) <= h.datos_.size()) arriba_ = &h.datos_[size_t(fila_igual_ - 1)];
 }
 
@@ -1279,6 +1333,7 @@ void Hoja::set_bordes(const Rango& r, EstiloBorde b, bool rejilla, const QColor&
     Visto ultimo;  // the last one, for a run of cells alike
     for (int f = f1; f <= r.fila2; ++f) {
         FilaDatos& celdas = datos_[size_t(f - 1)];
+        propia(celdas);
         if (celdas.size() < size_t(r.columna2)) ensanchar_fila(celdas, size_t(r.columna2));
         for (int c = c1; c <= r.columna2; ++c) {
             const bool izquierda = rejilla || c == r.columna1, derecha = rejilla || c == r.columna2;
@@ -1313,7 +1368,7 @@ void Hoja::indexar_union(int indice) {
     if (primer_tramo_.size() < size_t(u.fila2)) primer_tramo_.resize(size_t(u.fila2), -1);
     for (int f = u.fila1; f <= u.fila2; ++f) {
         int& primero = primer_tramo_[size_t(f - 1)];
-        tramos_.push_back({u.columna1, u.columna2, indice, primero});
+        tramos_.push_back({indice, primero});
         primero = int(tramos_.size()) - 1;
     }
 }
@@ -1356,8 +1411,8 @@ void Hoja::agregar_union(const Rango& r) {
     bool cruza = false;
     for (int f = r.fila1; f <= r.fila2 && !cruza && size_t(f) <= primer_tramo_.size(); ++f)
         for (int i = primer_tramo_[size_t(f - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
-            const TramoUnido& t = tramos_[size_t(i)];
-            if (!(t.columna2 < r.columna1 || t.columna1 > r.columna2)) { cruza = true; break; }
+            const Rango& u = uniones_[size_t(tramos_[size_t(i)].indice)];
+            if (!(u.columna2 < r.columna1 || u.columna1 > r.columna2)) { cruza = true; break; }
         }
     if (cruza) {
         for (size_t i = 0; i < uniones_.size();) {
@@ -1387,8 +1442,8 @@ void Hoja::separar(int columna, int fila) {
 const Rango* Hoja::union_en(int columna, int fila) const {
     if (fila < 1 || size_t(fila) > primer_tramo_.size()) return nullptr;
     for (int i = primer_tramo_[size_t(fila - 1)]; i >= 0; i = tramos_[size_t(i)].siguiente) {
-        const TramoUnido& t = tramos_[size_t(i)];
-        if (columna >= t.columna1 && columna <= t.columna2) return &uniones_[size_t(t.indice)];
+        const Rango& u = uniones_[size_t(tramos_[size_t(i)].indice)];
+        if (columna >= u.columna1 && columna <= u.columna2) return &u;
     }
     return nullptr;
 }

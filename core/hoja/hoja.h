@@ -374,7 +374,9 @@ public:
     // Row `hacia` made what row `desde` holds: each of its cells with the same value, style,
     // formula (its text), picture, list and note, a text kept once for both rows (a report that
     // repeats a layout copies the rows that are the same in every copy); what `hacia` held goes,
-    // and the sheet grows to hold it. Its height and whether it is hidden are not copied.
+    // and the sheet grows to hold it. Its height and whether it is hidden are not copied. A row
+    // without formulas is not copied cell by cell: both rows hold the same cells until either is
+    // written, and the one written first takes a copy of its own.
     void copiar_fila(int desde, int hacia);
     // modificar_estilo for a change named as estilo_derivado names it: worked out once per style.
     template <class F> void modificar_estilo(int columna, int fila, const void* etiqueta, quint64 variante, F&& f) {
@@ -543,10 +545,13 @@ private:
     static_assert(std::is_trivially_destructible_v<Celda> && std::is_trivially_copyable_v<Celda>);
     static_assert(std::is_trivially_destructible_v<FormulaCelda> && std::is_trivially_destructible_v<FormulaCompacta>);
     static_assert(sizeof(FormulaCelda) % alignof(FormulaCompacta) == 0);
-    // A row's cells, in the sheet's storage.
+    // A row's cells, in the sheet's storage: its own (`capacidad` of them, `cuantas` in use), or
+    // the cells that rows copied from one another hold together (`capacidad` 0), which are given
+    // to a row of its own before any of them is written (propia).
     struct FilaDatos {
         Celda* celdas = nullptr;
         quint32 cuantas = 0, capacidad = 0;
+        bool compartida() const { return capacidad == 0 && celdas; }
         size_t size() const { return cuantas; }
         Celda& operator[](size_t i) { return celdas[i]; }
         const Celda& operator[](size_t i) const { return celdas[i]; }
@@ -558,6 +563,25 @@ private:
     struct Extra { QByteArray imagen; QImage decodificada; QString lista; QString nota; };
 
     Celda* celda(int columna, int fila, bool crear);
+    // Cells held by several rows, after a head that counts the rows (and, as a row's own cells,
+    // the texts held once for all of them).
+    struct CeldasCompartidas {
+        quint32 filas;
+        quint32 cuantas;
+    };
+    static_assert(sizeof(CeldasCompartidas) % alignof(Celda) == 0);
+    static CeldasCompartidas* cabecera(const FilaDatos& fila) {
+        return reinterpret_cast<CeldasCompartidas*>(reinterpret_cast<char*>(fila.celdas) - sizeof(CeldasCompartidas));
+    }
+    // The row's cells its own to be written: those it shares with other rows copied (each text
+    // held once more), the shared ones let go.
+    void propia(FilaDatos& fila) {
+        if (fila.compartida()) copiar_compartidas(fila);
+    }
+    void copiar_compartidas(FilaDatos& fila);
+    // A row's hold on the cells it shares let go (the cells and their texts given back with the
+    // last row); the row left empty.
+    void soltar_compartidas(FilaDatos& fila);
     // A row made `n` cells long at least (new cells empty), with room for the sheet's width (with
     // `justa`, a row without room yet gets room for its `n` cells only).
     void ensanchar_fila(FilaDatos& fila, size_t n, bool justa = false);
@@ -629,12 +653,12 @@ private:
     std::vector<DerivadoReciente> derivados_directos_;
     DerivadoReciente& derivado_directo(const ClaveDerivado& k);
     std::vector<Rango> uniones_;
-    // The spans by row: for each row, the columns of each span that covers it and the span's
-    // index in uniones_ (a report may hold a hundred thousand spans of a few cells each; a row
-    // holds very few).
+    // The spans by row: for each row, the index in uniones_ of each span that covers it (a report
+    // may hold a hundred thousand spans of a few cells each; a row holds very few, and their
+    // columns are read from the spans themselves).
     // Kept as one list per row, linked through `siguiente` in a single table (-1 ends a list):
     // the spans of a row never overlap, so their order does not matter.
-    struct TramoUnido { int columna1, columna2, indice, siguiente; };
+    struct TramoUnido { int indice, siguiente; };
     std::vector<int> primer_tramo_;     // by row: its first span, or -1
     std::vector<TramoUnido> tramos_;
     void indexar_union(int indice);

@@ -91,6 +91,7 @@ private slots:
     void uniones_varias_como_una_a_una();
     void textos_compartidos_con_otra_fila();
     void fila_copiada_como_escrita();
+    void filas_copiadas_escritas_despues();
     void estilos_de_fila_por_indices();
     void celdas_reescritas_y_recortadas_como_un_modelo();
     void textos_de_todo_largo_reescritos_y_vaciados();
@@ -1001,6 +1002,89 @@ void PruebaHoja::fila_copiada_como_escrita() {
     QCOMPARE(copiada.texto(1, 7), QStringLiteral("Año ñandú"));
     copiada.set_filas(3);
     QCOMPARE(copiada.texto(1, 3), QStringLiteral("Otro"));
+}
+
+void PruebaHoja::filas_copiadas_escritas_despues() {
+    // Rows copied from a row without formulas, then written by each way of writing a sheet (the
+    // row copied, a copy, a block of them, a copy of a copy, cut or emptied), hold what the same
+    // rows written cell by cell hold after the same writes: what is written to one of them never
+    // shows in another, and their texts stay when the others are written again, cut or dropped.
+    EstiloCelda negrita;
+    negrita.negrita = true;
+    const auto modelo = [&](Hoja& h, int f) {
+        h.escribir_texto(1, f, QStringLiteral("Año ñandú"));
+        h.escribir_texto(2, f, QString());
+        h.escribir_texto(3, f, QString(""));
+        h.escribir_numero(4, f, -2.5);
+        h.escribir_fecha(5, f, QDate(2025, 12, 31));
+        h.escribir_casilla(6, f, true);
+        h.set_estilo(7, f, negrita);
+        h.escribir_texto(8, f, QStringLiteral("fin"));
+    };
+    const std::vector<int> copias{4, 5, 6, 9};
+    using Cambio = std::function<void(Hoja&)>;
+    const auto escritor = [](int fila, int igual) {
+        return [=](Hoja& h) {
+            Hoja::EscritorFila w(h, fila, 0, igual);
+            w.texto(1, QStringLiteral("Año ñandú"));
+            w.texto(8, QStringLiteral("otro"));
+            w.numero(4, 7);
+            w.set_indice_estilo(2, 3, h.registrar_estilo(EstiloCelda{}));
+        };
+    };
+    const struct {
+        const char* nombre;
+        std::vector<Cambio> cambios;
+    } casos[] = {
+        {"el copiado", {[](Hoja& h) { h.escribir_texto(1, 2, QStringLiteral("Otro")); }, [](Hoja& h) { h.escribir_numero(4, 2, 1); }}},
+        {"una copia", {[](Hoja& h) { h.escribir_texto(1, 5, QStringLiteral("Cinco")); }, [](Hoja& h) { h.escribir_texto(1, 2, QStringLiteral("Dos")); }}},
+        {"más allá", {[](Hoja& h) { h.escribir_numero(12, 4, 3); }, [](Hoja& h) { h.escribir_texto(10, 2, QStringLiteral("diez")); }}},
+        {"borrada", {[](Hoja& h) { h.borrar(1, 6); }, [](Hoja& h) { h.borrar(8, 2); }}},
+        {"estilos", {[&](Hoja& h) { h.set_estilo(1, 4, negrita); },
+                     [](Hoja& h) { h.modificar_estilo(4, 5, [](EstiloCelda& e) { e.cursiva = true; }); },
+                     [](Hoja& h) { h.set_indice_estilo(Rango{1, 5, 3, 6}, 0); },
+                     [](Hoja& h) { h.set_bordes(Rango{2, 2, 9, 6}, EstiloBorde::Fino); },
+                     [](Hoja& h) { h.bloquear_celdas(Rango{1, 4, 2, 9}); }}},
+        {"por índices", {[&](Hoja& h) {
+             const int i[] = {h.registrar_estilo(negrita), 0, h.registrar_estilo(negrita)};
+             h.set_indices_estilo_fila(9, i, 3);
+         }}},
+        {"escritor", {escritor(5, 2), escritor(2, 4)}},
+        {"copia de copia", {[](Hoja& h) { h.copiar_fila(4, 11); }, [](Hoja& h) { h.escribir_texto(1, 4, QStringLiteral("Cuatro")); },
+                            [](Hoja& h) { h.copiar_fila(3, 2); }, [](Hoja& h) { h.copiar_fila(11, 5); }}},
+        {"cortadas", {[](Hoja& h) { h.set_columnas(3); }, [](Hoja& h) { h.escribir_texto(2, 5, QStringLiteral("b")); },
+                      [](Hoja& h) { h.set_filas(5); }, [](Hoja& h) { h.escribir_texto(1, 5, QStringLiteral("c")); }}},
+        {"pocas quedan", {[](Hoja& h) { h.set_filas(400); }, [](Hoja& h) { h.set_filas(5); },
+                          [](Hoja& h) { h.escribir_texto(1, 4, QStringLiteral("d")); }}},
+        {"vacía", {[](Hoja& h) { h.limpiar(); }, [&](Hoja& h) { modelo(h, 3); }}},
+    };
+    for (const auto& caso : casos) {
+        Hoja copiada, escrita;
+        for (Hoja* h : {&copiada, &escrita}) {
+            h->set_columnas(10);
+            modelo(*h, 2);
+            h->escribir_texto(1, 3, QStringLiteral("tres"));
+        }
+        for (const int f : copias) {
+            copiada.copiar_fila(2, f);
+            modelo(escrita, f);
+        }
+        for (size_t paso = 0; paso <= caso.cambios.size(); ++paso) {
+            if (paso > 0)
+                for (Hoja* h : {&copiada, &escrita}) caso.cambios[paso - 1](*h);
+            const QString donde = QStringLiteral("%1, paso %2").arg(QLatin1String(caso.nombre)).arg(paso);
+            QVERIFY2(copiada.filas() == escrita.filas() && copiada.columnas() == escrita.columnas(), qPrintable(donde));
+            for (int f = 1; f <= escrita.filas() + 1; ++f)
+                for (int c = 1; c <= escrita.columnas() + 1; ++c) {
+                    const QString celda = donde + QStringLiteral(" ") + nombre_celda(c, f);
+                    QVERIFY2(copiada.tipo(c, f) == escrita.tipo(c, f), qPrintable(celda));
+                    QVERIFY2(copiada.dato(c, f) == escrita.dato(c, f), qPrintable(celda));
+                    QVERIFY2(copiada.dato(c, f).toString().isNull() == escrita.dato(c, f).toString().isNull(), qPrintable(celda));
+                    QVERIFY2(copiada.texto(c, f) == escrita.texto(c, f), qPrintable(celda));
+                    QVERIFY2(copiada.estilo(c, f) == escrita.estilo(c, f), qPrintable(celda));
+                }
+        }
+    }
 }
 
 void PruebaHoja::uniones_varias_como_una_a_una() {
