@@ -723,8 +723,9 @@ void Hoja::ordenar_formulas() const {
 void Hoja::escribir_texto(int columna, int fila, const QString& texto) {
     Celda* c = celda(columna, fila, true);
     if (!c) return;
-    // the same text as the cell above is kept once for both
-    poner_texto(*c, texto, fila > 1 ? celda(columna, fila - 1, false) : nullptr);
+    // the same text as the cell above is kept once for both (the cell above is only read: a row
+    // that shares its cells keeps sharing them)
+    poner_texto(*c, texto, fila > 1 ? const_cast<Celda*>(static_cast<const Hoja*>(this)->celda(columna, fila - 1)) : nullptr);
     c->tipo = texto.isEmpty() ? TipoCelda::Vacia : TipoCelda::Texto;
     soltar_formula(*c);  // its key stays in formulas_ until the keys are next sorted out
     cambiado(columna, fila);
