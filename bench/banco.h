@@ -106,6 +106,30 @@ inline void imprimir_suelo(const char* backend, double ms)
     imprimir(backend, "  SQL simple de las mismas filas", ms);
 }
 
+// Whether leer_filas_suelo reads every value of its rows, as a result that reads each column it
+// selects does (a floor), or only steps through them (the former floor that
+// imprimir_suelo_sin_valores prints beside it).
+inline bool& suelo_lee_valores()
+{
+    static bool leer = true;
+    return leer;
+}
+
+inline int leer_filas_suelo(Conexion& c, const QString& sql, const QVariantList& valores = {})
+{
+    return suelo_lee_valores() ? leer_filas_valores(c, sql, valores) : leer_filas(c, sql, valores);
+}
+
+// The former floor's line: `suelo_ms` (a floor read through leer_filas_suelo, giving its time) run
+// with its rows stepped through without reading their values, as the floor was before.
+inline void imprimir_suelo_sin_valores(const char* backend, const std::function<double()>& suelo_ms)
+{
+    suelo_lee_valores() = false;
+    const double ms = suelo_ms();
+    suelo_lee_valores() = true;
+    imprimir(backend, "    (suelo anterior: las filas sin leer sus valores)", ms);
+}
+
 // On SQLite the write-ahead log the writes before it filled is copied into the database before a
 // timed run that commits: the first commit otherwise pays that copy and its syncs (a company's
 // creation or a bench's load leaves tens of milliseconds of it), which belong to the writes
@@ -114,6 +138,23 @@ inline void vaciar_registro(Conexion& c)
 {
     if (c.es_sqlite())
         leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+}
+
+// The time of the writes of a floor run as one transaction that commits, as the program's unit
+// of work does (after vaciar_registro); with `confirmar` false, in a transaction rolled back
+// untimed (the floors of writes printed before, which paid no commit).
+inline double medir_transaccion_ms(Conexion& c, const std::function<void()>& escribir, bool confirmar = true)
+{
+    if (!confirmar) {
+        Transaccion t(c);
+        return medir_ms(escribir);
+    }
+    vaciar_registro(c);
+    return medir_ms([&] {
+        Transaccion t(c);
+        escribir();
+        t.confirmar();
+    });
 }
 
 // The statements the connection has sent to a server (-1 on SQLite).
