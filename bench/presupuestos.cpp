@@ -149,9 +149,9 @@ void suelo_lista_anterior(Conexion& c, const QString& serie)
 void suelo_documentos(Conexion& c, const QString& serie)
 {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, e.fecha_vence, e.total, "
-                                        "e.mig, k.razonsocial FROM encventa e INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
-                                        "WHERE e.tipo_doc = ? AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero"),
-                      {serie, QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                                              "e.mig, k.razonsocial FROM encventa e INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                                              "WHERE e.tipo_doc = ? AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero"),
+                            {serie, QDate(2025, 3, 1), QDate(2025, 4, 1)});
 }
 
 // The raw floor of the quote list: its documents, and the collected amount and last collection
@@ -160,9 +160,9 @@ void suelo_presupuestos(Conexion& c)
 {
     suelo_documentos(c, QStringLiteral("PS"));
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), MAX(r.fecha) FROM ren_cxc r INNER JOIN encventa e "
-                                        "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.tipo_doc = 'PS' AND e.fecha_emision >= ? "
-                                        "AND e.fecha_emision < ? GROUP BY r.tipo_doc, r.numero"),
-                      {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+                                              "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.tipo_doc = 'PS' AND e.fecha_emision >= ? "
+                                              "AND e.fecha_emision < ? GROUP BY r.tipo_doc, r.numero"),
+                            {QDate(2025, 3, 1), QDate(2025, 4, 1)});
 }
 
 // The raw floor of the layaway list: its documents, what was collected on each (with its
@@ -175,13 +175,13 @@ void suelo_apartados(Conexion& c)
     suelo_documentos(c, QStringLiteral("AP"));
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
                              suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                      mes);
+                            mes);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.cantidad) FROM renventa r") +
                              suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                      mes);
+                            mes);
     banco::leer_filas_suelo(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, SUM(r.cantidad) FROM encventa n INNER JOIN renventa r ON "
-                                        "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doca = 'AP' AND n.tipo_doc <> n.tipo_doca "
-                                        "AND (n.status IS NULL OR n.status <> 'ANULADO') GROUP BY n.tipo_doca, n.numeroa"));
+                                              "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doca = 'AP' AND n.tipo_doc <> n.tipo_doca "
+                                              "AND (n.status IS NULL OR n.status <> 'ANULADO') GROUP BY n.tipo_doca, n.numeroa"));
 }
 
 // Every field of the list's rows (amounts by their bits), for comparing two builds.

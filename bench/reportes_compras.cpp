@@ -60,12 +60,12 @@ void suelo_proveedor(Conexion& c, const QDate& desde, const QDate& hasta) {
 // each value read as the summary reads it.
 void suelo_documento_resumido(Conexion& c, const QDate& desde, const QDate& hasta) {
     banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre, a.subtotal, a.total, a.tiva, a.fecha_emision, a.status, "
-                                        "a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc FROM enccompra a "
-                                        "INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
-                                        "WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
-                                        "AND d.td_venta = 0 AND (d.td_fiscal <> 0 OR d.td_pago <> 0) "
-                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
-                      {desde, hasta.addDays(1)});
+                                              "a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc FROM enccompra a "
+                                              "INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
+                                              "WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                              "AND d.td_venta = 0 AND (d.td_fiscal <> 0 OR d.td_pago <> 0) "
+                                              "ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
+                            {desde, hasta.addDays(1)});
 }
 void suelo_lineas(Conexion& c, const QDate& desde, const QDate& hasta, bool fletes = false) {
     suelo_documentos(c, desde, hasta);

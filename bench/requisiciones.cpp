@@ -211,13 +211,15 @@ void suelo_analisis(Conexion& c, bool anterior = false) {
 
 // The raw floor of the supplier requisition list and its sheet: the requisitions with their
 // lines and supplier, and what the purchase orders made from them bought of each article.
+// Every value read, as the list and the sheet read them (beside it the former floor, its rows
+// stepped through unread).
 void suelo_lista(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.ens_id, e.ens_fecha, e.ens_codprov, p.nombre, r.res_art, r.res_desart, r.res_cantidad "
-                                        "FROM enc_solicitud e INNER JOIN ren_solicitud r ON r.res_id = e.ens_id LEFT JOIN proveedor p "
-                                        "ON p.codprov = e.ens_codprov WHERE e.ens_req = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT e.req_id, r.codart, SUM(r.cantidad) FROM enccompra e INNER JOIN rencompra r ON "
-                                        "r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.req_id > 0 "
-                                        "GROUP BY e.req_id, r.codart"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.ens_id, e.ens_fecha, e.ens_codprov, p.nombre, r.res_art, r.res_desart, r.res_cantidad "
+                                              "FROM enc_solicitud e INNER JOIN ren_solicitud r ON r.res_id = e.ens_id LEFT JOIN proveedor p "
+                                              "ON p.codprov = e.ens_codprov WHERE e.ens_req = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.req_id, r.codart, SUM(r.cantidad) FROM enccompra e INNER JOIN rencompra r ON "
+                                              "r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.req_id > 0 "
+                                              "GROUP BY e.req_id, r.codart"));
 }
 
 void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
@@ -316,9 +318,11 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
                     banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
     const double suelo = banco::medir_ms([&] { suelo_lista(c); });
     banco::imprimir_suelo(backend, suelo);
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista(c); }); });
     Hoja h;
     banco::imprimir(backend, "hoja de sus líneas", banco::medir_ms([&] { preparar_reporte_requisiciones_proveedor(h, f, kDia); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista(c); }); });
     std::printf("%-8s   %d filas listadas, %d filas de hoja\n", backend, int(filas.size()), h.filas());
     banco::imprimir_huellas(c, backend, {"SELECT ens_id, ens_status FROM enc_solicitud ORDER BY ens_id"});
 }
