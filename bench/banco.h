@@ -164,6 +164,23 @@ inline void vaciar_registro(Conexion& c)
         leer_filas(c, QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
 }
 
+// The time of the writes of a floor run as one transaction that commits, as the program's unit
+// of work does (after vaciar_registro); with `confirmar` false, in a transaction rolled back
+// untimed (the floors of writes printed before, which paid no commit).
+inline double medir_transaccion_ms(Conexion& c, const std::function<void()>& escribir, bool confirmar = true)
+{
+    if (!confirmar) {
+        Transaccion t(c);
+        return medir_ms(escribir);
+    }
+    vaciar_registro(c);
+    return medir_ms([&] {
+        Transaccion t(c);
+        escribir();
+        t.confirmar();
+    });
+}
+
 // The statements the connection has sent to a server (-1 on SQLite).
 inline long long sentencias(Conexion& c)
 {

@@ -172,8 +172,9 @@ void preparar(Conexion& c, int ventas, int compras) {
 // The raw floors: the month's sales documents with their clients and document types, the earlier
 // documents withheld in the month, and the month's IGTF rows (the columns the sales book shows or
 // counts); and its purchases with their lines and suppliers (with their withholding for the
-// withholding figures), as bare SELECTs. The purchase book by document has a floor of its own
-// below (it reads no lines).
+// withholding figures), as bare SELECTs whose every value is read, as the books read them (each
+// printed with the floor it replaced beside it, its rows stepped through without reading one).
+// The purchase book by document has a floor of its own below (it reads no lines).
 // The sales book lists its documents by issue date and control number, ties broken by its
 // columns up to the document's key: its floor reads them in that order (`ordenado`; unordered,
 // the floor it had before).
@@ -188,26 +189,26 @@ void suelo_ventas(Conexion& c, bool ordenado = true) {
         const QString orden = QStringLiteral(
             " ORDER BY a.fecha_emision, a.numcontrol, a.factor, a.tipo, a.codcli, a.tipo_doc, a.num_fact, a.total, a.subtotal, "
             "a.tiva, a.texcenta, a.piva, a.tipo_doca, a.numeroa, a.numero");
-        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                                       "AND a.porc_ret_iva > 0") + orden,
-                          {kDesde, kDesde, kHasta.addDays(1)});
-        banco::leer_filas(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
-                          {kDesde, kHasta.addDays(1)});
+        banco::leer_filas_suelo(c, columnas + QStringLiteral(" WHERE a.fecha_emision < ? AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                                             "AND a.porc_ret_iva > 0") + orden,
+                                {kDesde, kDesde, kHasta.addDays(1)});
+        banco::leer_filas_suelo(c, columnas + QStringLiteral(" WHERE a.fecha_emision >= ? AND a.fecha_emision < ?") + orden,
+                                {kDesde, kHasta.addDays(1)});
     } else {
         banco::suelo_ventas_libro(c, columnas, kDesde, kHasta);
     }
-    banco::leer_filas(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
-                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT fi_td, fi_nro, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
+                            {kDesde, kHasta.addDays(1)});
 }
 
 void suelo_compras(Conexion& c, bool retenciones) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.numcontrol, a.total, a.porc_ret_iva, "
-                                        "a.nro_comp_iva, a.status, p.nombre, d.precio, d.cantidad, d.porc_iva FROM enccompra a "
-                                        "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
-                                        "INNER JOIN proveedor p ON p.codprov = a.codprov") +
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.fecha_emision, a.numcontrol, a.total, a.porc_ret_iva, "
+                                              "a.nro_comp_iva, a.status, p.nombre, d.precio, d.cantidad, d.porc_iva FROM enccompra a "
+                                              "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                                              "INNER JOIN proveedor p ON p.codprov = a.codprov") +
                              (retenciones ? QStringLiteral(" INNER JOIN ret_iva b ON b.ret_id = a.ret_iva WHERE a.fecha_iva >= ? AND a.fecha_iva < ?")
                                           : QStringLiteral(" WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ?")),
-                      {kDesde, kHasta.addDays(1)});
+                            {kDesde, kHasta.addDays(1)});
 }
 
 // The floors of the IVA withholding summary and of the RETIVA file: the lines of the purchases
@@ -215,17 +216,17 @@ void suelo_compras(Conexion& c, bool retenciones) {
 // lists them (by document and rate; the summary with its supplier, IVA supplier and withholding,
 // and the month's annulled vouchers). The summary's last sort, by voucher, is the program's.
 void suelo_lineas_retenidas(Conexion& c, const char* columnas, const char* uniones = "") {
-    banco::leer_filas(c, QStringLiteral("SELECT %1 FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND "
-                                        "d.numero = a.numero AND d.codprov = a.codprov %2 LEFT JOIN proveedor e ON e.codprov = a.proviva "
-                                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT %1 FROM enccompra a INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND "
+                                              "d.numero = a.numero AND d.codprov = a.codprov %2 LEFT JOIN proveedor e ON e.codprov = a.proviva "
+                                              "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                              "ORDER BY a.fecha_emision, a.tipo_doc, a.numero, a.codprov, d.porc_iva, d.tipo_iva")
                              .arg(QLatin1String(columnas), QLatin1String(uniones)),
-                      {kDesde, kHasta.addDays(1)});
+                            {kDesde, kHasta.addDays(1)});
 }
 
 void suelo_resumen_retenciones(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
-                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                            {kDesde, kHasta.addDays(1)});
     suelo_lineas_retenidas(c,
                            "a.tipo_doc, a.numero, a.codprov, p.tipo, p.codigo, a.numcontrol, p.nombre, a.porc_ret_iva, b.ret_descripcion, "
                            "a.fecha_emision, a.fecha_iva, a.nro_comp_iva, a.piva_adi, a.tiva_adi, a.status, d.porc_iva, d.tipo_iva, "
@@ -244,18 +245,18 @@ void suelo_archivo_retenciones(Conexion& c) {
 // and the month's IGTF summed by document, as the book reads it (`agrupado`; the IGTF rows one by
 // one and the documents without the tie-breaking order: the floor it had before).
 void suelo_compras_documentos(Conexion& c, bool agrupado = true) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
-                                        "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
-                                        "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
-                                        "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
-                                        "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
-                                        "ORDER BY a.fecha_emision, a.numcontrol, a.numero") +
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.factor, a.fecha_emision, p.tipo, p.codigo, p.nombre, a.tipo_doc, a.numero, a.numcontrol, "
+                                              "a.total, a.total_excento, a.subtotal, a.tiva, a.piva, a.numeroa, a.nro_comp_iva, a.porc_ret_iva, "
+                                              "a.piva_red, a.biva_red, a.tiva_red, a.biva_adi, a.piva_adi, a.tiva_adi, a.cod_exped, a.ncre, "
+                                              "a.fecha_iva, a.status, t.td_nc, t.td_nd FROM enccompra a INNER JOIN proveedor p ON p.codprov = a.codprov "
+                                              "INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc WHERE a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                              "ORDER BY a.fecha_emision, a.numcontrol, a.numero") +
                              (agrupado && !c.es_sqlite() ? QStringLiteral(", a.tipo_doc, a.codprov") : QString()),
-                      {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, agrupado ? QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_fecha >= ? "
-                                                   "AND fi_fecha < ? GROUP BY fi_cpr, fi_td, fi_doc")
+                            {kDesde, kHasta.addDays(1)});
+    banco::leer_filas_suelo(c, agrupado ? QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, SUM(fi_adic) FROM factura_igtf WHERE fi_fecha >= ? "
+                                                         "AND fi_fecha < ? GROUP BY fi_cpr, fi_td, fi_doc")
                                   : QStringLiteral("SELECT fi_cpr, fi_td, fi_doc, fi_adic FROM factura_igtf WHERE fi_fecha >= ? AND fi_fecha < ?"),
-                      {kDesde, kHasta.addDays(1)});
+                            {kDesde, kHasta.addDays(1)});
 }
 
 // The withholdings of the book by withholding voucher: one row per document and line rate with the
@@ -263,18 +264,18 @@ void suelo_compras_documentos(Conexion& c, bool agrupado = true) {
 // annulled vouchers. With the documents of the book by document, what that book reads.
 void suelo_compras_comprobantes(Conexion& c) {
     suelo_compras_documentos(c);
-    banco::leer_filas(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, "
-                                        "a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, p.tipo, p.codigo, "
-                                        "p.nombre, d.porc_iva, SUM(d.precio * d.cantidad * d.porc_iva / 100) FROM enccompra a "
-                                        "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
-                                        "INNER JOIN proveedor p ON p.codprov = a.codprov INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
-                                        "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
-                                        "GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
-                                        "a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, p.tipo, p.codigo, p.nombre, d.porc_iva "
-                                        "ORDER BY a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov"),
-                      {kDesde, kHasta.addDays(1)});
-    banco::leer_filas(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
-                      {kDesde, kHasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, "
+                                              "a.porc_ret_iva, a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, p.tipo, p.codigo, "
+                                              "p.nombre, d.porc_iva, SUM(d.precio * d.cantidad * d.porc_iva / 100) FROM enccompra a "
+                                              "INNER JOIN rencompra d ON d.tipo_doc = a.tipo_doc AND d.numero = a.numero AND d.codprov = a.codprov "
+                                              "INNER JOIN proveedor p ON p.codprov = a.codprov INNER JOIN tipo_doc t ON t.td_tipo = a.tipo_doc "
+                                              "WHERE d.porc_iva <> 0 AND a.porc_ret_iva <> 0 AND a.fecha_iva >= ? AND a.fecha_iva < ? "
+                                              "GROUP BY a.tipo_doc, a.numero, a.codprov, a.numcontrol, a.numeroa, a.fecha_iva, a.nro_comp_iva, a.porc_ret_iva, "
+                                              "a.piva_adi, a.tiva_adi, a.tiva_red, a.ncre, a.factor, a.status, p.tipo, p.codigo, p.nombre, d.porc_iva "
+                                              "ORDER BY a.nro_comp_iva, d.porc_iva, a.tipo_doc, a.numero, a.codprov"),
+                            {kDesde, kHasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT ra_fecha, ra_numero FROM ret_anuladas WHERE ra_tipo = 0 AND ra_fecha >= ? AND ra_fecha < ?"),
+                            {kDesde, kHasta.addDays(1)});
 }
 
 // Apart from the floor: as many plain numbers written into a sheet as the book has cells in its
@@ -310,6 +311,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         const Hoja& h = *hojas.back();
         banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_ventas(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_ventas(c); }); });
         banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_documento").arg(QLatin1String(backend)).arg(ventas));
@@ -323,6 +325,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         const Hoja& h = *hojas.back();
         banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_ventas(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_ventas(c); }); });
         banco::imprimir(backend, "  the same rows unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_ventas(c, false); }));
         valores_en_hoja(backend, h.filas(), 21);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_ventas_comprobante").arg(QLatin1String(backend)).arg(ventas));
@@ -338,6 +341,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  documents", lineas);
         const Hoja& h = *hojas.back();
         banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_compras_documentos(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_compras_documentos(c); }); });
         banco::imprimir(backend, "  IGTF ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] { suelo_compras_documentos(c, false); }));
         valores_en_hoja(backend, h.filas(), 25);
         banco::volcar_hoja(h, QStringLiteral("%1_%2_compras_documento").arg(QLatin1String(backend)).arg(ventas));
@@ -352,6 +356,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
         std::printf("%-8s %-50s %10d\n", backend, "  lines", lineas);
         const Hoja& h = *hojas.back();
         banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_compras_comprobantes(c); }));
+        banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_compras_comprobantes(c); }); });
         banco::imprimir(backend, "  lines ungrouped (old floor, not the floor)", banco::medir_mediana_ms([&] {
                             suelo_compras(c, false);
                             suelo_compras(c, true);
@@ -379,6 +384,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
     }
     std::printf("%-8s %-50s %10d\n", backend, "  rows", int(filas));
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_resumen_retenciones(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_resumen_retenciones(c); }); });
     banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
     QTemporaryDir dir;
     int documentos = 0;
@@ -389,6 +395,7 @@ void medir(Conexion& c, const char* backend, int ventas, int compras) {
                     }));
     std::printf("%-8s %-50s %10d\n", backend, "  documents", documentos);
     banco::imprimir_suelo(backend, banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_archivo_retenciones(c); }); });
     banco::imprimir(backend, "  the lines unordered (not the floor)", banco::medir_mediana_ms([&] { suelo_compras(c, true); }));
     // the file's bytes as written
     if (QFile v; banco::abrir_volcado(v, QStringLiteral("%1_%2_retiva").arg(QLatin1String(backend)).arg(ventas))) {

@@ -110,10 +110,7 @@ double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, c
                           {tipo, numero.toInt()});
         banco::escribir_venta_suelo(c, destino, 999999, kFecha, tipo, numero.toInt(), renglones);
     };
-    if (!confirmar) {
-        Transaccion t(c);
-        return banco::medir_ms(escribir);
-    }
+    if (!confirmar) return banco::medir_transaccion_ms(c, escribir, false);
     const QVariant control = valor(c, QStringLiteral("SELECT td_nro_control FROM tipo_doc WHERE td_tipo = ?"), {destino});
     const QVariant auditoria = valor(c, QStringLiteral("SELECT COALESCE(MAX(ta_id), 0) FROM trab_auditoria"));
     const auto secuencia = [&](const char* tabla) {
@@ -128,12 +125,7 @@ double suelo_escribir(Conexion& c, const QString& tipo, const QString& numero, c
                                      {QLatin1String(tabla)});
     };
     const QVariant contador_renglones = contador("renventa"), contador_auditoria = contador("trab_auditoria");
-    banco::vaciar_registro(c);
-    const double ms = banco::medir_ms([&] {
-        Transaccion t(c);
-        escribir();
-        t.confirmar();
-    });
+    const double ms = banco::medir_transaccion_ms(c, escribir);
     Transaccion t(c);
     c.ejecutar(QStringLiteral("DELETE FROM renventa WHERE tipo_doc = ? AND numero = 999999"), {destino});
     c.ejecutar(QStringLiteral("DELETE FROM encventa WHERE tipo_doc = ? AND numero = 999999"), {destino});

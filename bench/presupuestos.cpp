@@ -144,13 +144,14 @@ void suelo_lista_anterior(Conexion& c, const QString& serie)
 }
 
 // The raw floor of a month's documents of the series with their client, in the list's order
-// (the summary sheet reads only these).
+// (the summary sheet reads only these). The floors read every value of their rows, as the lists
+// and sheets read them.
 void suelo_documentos(Conexion& c, const QString& serie)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, e.fecha_vence, e.total, "
-                                        "e.mig, k.razonsocial FROM encventa e INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
-                                        "WHERE e.tipo_doc = ? AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero"),
-                      {serie, QDate(2025, 3, 1), QDate(2025, 4, 1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.tipo_doc, e.numero, e.tipo, e.codcli, e.status, e.fecha_emision, e.fecha_vence, e.total, "
+                                              "e.mig, k.razonsocial FROM encventa e INNER JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
+                                              "WHERE e.tipo_doc = ? AND e.fecha_emision >= ? AND e.fecha_emision < ? ORDER BY e.tipo_doc, e.numero"),
+                            {serie, QDate(2025, 3, 1), QDate(2025, 4, 1)});
 }
 
 // The raw floor of the quote list: its documents, and the collected amount and last collection
@@ -158,10 +159,10 @@ void suelo_documentos(Conexion& c, const QString& serie)
 void suelo_presupuestos(Conexion& c)
 {
     suelo_documentos(c, QStringLiteral("PS"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), MAX(r.fecha) FROM ren_cxc r INNER JOIN encventa e "
-                                        "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.tipo_doc = 'PS' AND e.fecha_emision >= ? "
-                                        "AND e.fecha_emision < ? GROUP BY r.tipo_doc, r.numero"),
-                      {QDate(2025, 3, 1), QDate(2025, 4, 1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto), MAX(r.fecha) FROM ren_cxc r INNER JOIN encventa e "
+                                              "ON e.tipo_doc = r.tipo_doc AND e.numero = r.numero WHERE e.tipo_doc = 'PS' AND e.fecha_emision >= ? "
+                                              "AND e.fecha_emision < ? GROUP BY r.tipo_doc, r.numero"),
+                            {QDate(2025, 3, 1), QDate(2025, 4, 1)});
 }
 
 // The raw floor of the layaway list: its documents, what was collected on each (with its
@@ -172,15 +173,15 @@ void suelo_apartados(Conexion& c)
     const QString suyos = QStringLiteral(" INNER JOIN encventa a ON a.tipo_doc = %1 AND a.numero = %2 WHERE a.tipo_doc = 'AP' "
                                          "AND a.fecha_emision >= ? AND a.fecha_emision < ? GROUP BY %1, %2");
     suelo_documentos(c, QStringLiteral("AP"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.monto) FROM enc_cxc e INNER JOIN ren_cxc r ON r.id_mov = e.id_mov") +
                              suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                      mes);
-    banco::leer_filas(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.cantidad) FROM renventa r") +
+                            mes);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.tipo_doc, r.numero, SUM(r.cantidad) FROM renventa r") +
                              suyos.arg(QStringLiteral("r.tipo_doc"), QStringLiteral("r.numero")),
-                      mes);
-    banco::leer_filas(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, SUM(r.cantidad) FROM encventa n INNER JOIN renventa r ON "
-                                        "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doca = 'AP' AND n.tipo_doc <> n.tipo_doca "
-                                        "AND (n.status IS NULL OR n.status <> 'ANULADO') GROUP BY n.tipo_doca, n.numeroa"));
+                            mes);
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT n.tipo_doca, n.numeroa, SUM(r.cantidad) FROM encventa n INNER JOIN renventa r ON "
+                                              "r.tipo_doc = n.tipo_doc AND r.numero = n.numero WHERE n.tipo_doca = 'AP' AND n.tipo_doc <> n.tipo_doca "
+                                              "AND (n.status IS NULL OR n.status <> 'ANULADO') GROUP BY n.tipo_doca, n.numeroa"));
 }
 
 // Every field of the list's rows (amounts by their bits), for comparing two builds.
@@ -216,6 +217,7 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     const QString sufijo = QStringLiteral("%1.%2").arg(QLatin1String(backend)).arg(documentos);
     banco::imprimir(backend, "quote list of the month (payment state)", banco::medir_ms([&] { filas = listar_presupuestos(f); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_presupuestos(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_presupuestos(c); }); });
     banco::imprimir(backend, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c, QStringLiteral("PS")); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
     volcar_filas(filas, QStringLiteral("presupuestos.") + sufijo);
@@ -225,6 +227,7 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     a.hasta = f.hasta;
     banco::imprimir(backend, "layaway list of the month (collected, dispatched)", banco::medir_ms([&] { filas = listar_apartados(a); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_apartados(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_apartados(c); }); });
     banco::imprimir(backend, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c, QStringLiteral("AP")); }));
     std::printf("%-8s %-50s %10lld\n", backend, "  rows", static_cast<long long>(filas.size()));
     volcar_filas(filas, QStringLiteral("apartados.") + sufijo);
@@ -233,6 +236,7 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
                         construir_resumen_presupuestos(resumen, f, ClaseLista::Presupuestos, *f.desde, *f.hasta);
                     }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_documentos(c, QStringLiteral("PS")); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_mediana_ms([&] { suelo_documentos(c, QStringLiteral("PS")); }); });
     banco::imprimir(backend, "  the old floor (not the floor)", banco::medir_ms([&] { suelo_lista_anterior(c, QStringLiteral("PS")); }));
     banco::volcar_hoja(resumen, QStringLiteral("resumen.") + sufijo);
     Hoja resumen_ap;

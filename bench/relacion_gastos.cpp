@@ -2,7 +2,8 @@
 // unchanged), and building the relation report over a year of 500 relations of 30 lines; the
 // relations of the year are also saved at ten times fewer (in the year before), each size beside
 // the raw SQL of the rows it writes (each relation committed on its own, and all in one
-// transaction). MORVEL_BENCH_HUELLA=1 prints md5s of the rows written.
+// transaction), and the report beside the raw SQL of the rows it reads. MORVEL_BENCH_HUELLA=1
+// prints md5s of the rows written.
 //   bench_relacion_gastos [lines saved] [relations in the year] [lines per relation]   (default 300 500 30)
 //   MORVEL_BENCH_MARIADB="host:port;user;password" also measures on that MariaDB server.
 #include "banco.h"
@@ -165,6 +166,21 @@ double suelo_anio(Conexion& c, const Anio& a, bool una_transaccion) {
     return ms;
 }
 
+// The raw floor of the yearly report: the period's relations with their documents, lines and
+// suppliers in the report's order, and the IVA rates and the document types' credit-note marks
+// the lines' amounts take, as bare SELECTs whose every value is read.
+void suelo_reporte(Conexion& c, const QDate& desde, const QDate& hasta) {
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT g.id_rel, g.fecha_rel, g.descrip_rel, e.tipo_doc, e.numero, e.codprov, e.piva, e.status, "
+                                              "r.fecha, r.codart, r.desc_art, r.cantidad, r.precio, r.tipo_iva, p.nombre FROM rel_gto g "
+                                              "INNER JOIN enccompra e ON e.id_rel = g.id_rel INNER JOIN rencompra r ON r.codprov = e.codprov "
+                                              "AND r.numero = e.numero AND r.tipo_doc = e.tipo_doc LEFT JOIN proveedor p ON p.codprov = "
+                                              "e.codprov WHERE g.fecha_rel >= ? AND g.fecha_rel < ? AND g.id_rel > 0 "
+                                              "ORDER BY g.id_rel, e.tipo_doc, e.numero, e.codprov, r.id_renglon"),
+                            {desde, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT tipoiva, fechad, valor FROM iva"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT td_tipo, td_nc FROM tipo_doc"));
+}
+
 void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones, int por_relacion) {
     banco::imprimir(nombre, "empresa", banco::medir_ms([&] { preparar(c); }));
     const std::vector<RenglonRelacion> r = lineas(lineas_guardadas, std::max(1, lineas_guardadas / 3), QStringLiteral("R"), kDia);
@@ -211,6 +227,7 @@ void medir(Conexion& c, const char* nombre, int lineas_guardadas, int relaciones
     f.hasta = QDate(2024, 12, 31);
     Hoja h;
     banco::imprimir(nombre, "informe FrmRepRelGto del año", banco::medir_ms([&] { reporte_relaciones_hoja(h, f); }));
+    banco::imprimir_suelo(nombre, banco::medir_ms([&] { suelo_reporte(c, f.desde, f.hasta); }));
     std::printf("%-8s filas de la hoja: %d, total general: %s\n", nombre, h.filas(), qPrintable(h.texto(8, h.filas())));
     banco::imprimir(nombre, "impresión de una relación", banco::medir_ms([&] { visualizar_relacion_hoja(h, id); }));
 }

@@ -56,15 +56,16 @@ void suelo_proveedor(Conexion& c, const QDate& desde, const QDate& hasta) {
                              tablas + QStringLiteral(" ORDER BY e.tipo, e.codcli, e.fecha_declaracion, e.fecha_emision, e.numero"),
                       {desde, hasta.addDays(1)});
 }
-// The summary per document: the documents of the period with the columns it shows, in its order.
+// The summary per document: the documents of the period with the columns it shows, in its order,
+// each value read as the summary reads it.
 void suelo_documento_resumido(Conexion& c, const QDate& desde, const QDate& hasta) {
-    banco::leer_filas(c, QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre, a.subtotal, a.total, a.tiva, a.fecha_emision, a.status, "
-                                        "a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc FROM enccompra a "
-                                        "INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
-                                        "WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
-                                        "AND d.td_venta = 0 AND (d.td_fiscal <> 0 OR d.td_pago <> 0) "
-                                        "ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
-                      {desde, hasta.addDays(1)});
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT a.codprov, e.tipo, e.codigo, e.nombre, a.subtotal, a.total, a.tiva, a.fecha_emision, a.status, "
+                                              "a.numero, a.tipo_doc, a.total_excento, a.comentarios, d.td_nc FROM enccompra a "
+                                              "INNER JOIN tipo_doc d ON d.td_tipo = a.tipo_doc INNER JOIN proveedor e ON e.codprov = a.codprov "
+                                              "WHERE (a.status IS NULL OR a.status <> 'ANULADO') AND a.fecha_declaracion >= ? AND a.fecha_declaracion < ? "
+                                              "AND d.td_venta = 0 AND (d.td_fiscal <> 0 OR d.td_pago <> 0) "
+                                              "ORDER BY a.fecha_emision, a.tipo_doc, a.numero"),
+                            {desde, hasta.addDays(1)});
 }
 void suelo_lineas(Conexion& c, const QDate& desde, const QDate& hasta, bool fletes = false) {
     suelo_documentos(c, desde, hasta);
@@ -225,6 +226,7 @@ void medir(Conexion& c, const char* nombre, banco::DatosReportesCompras d) {
     banco::imprimir(nombre, "compras por documento resumido", banco::medir_mediana_ms([&] { llenar_compras_documento(c, h, cd); }));
     volcado("documento_resumido");
     banco::imprimir_suelo(nombre, banco::medir_mediana_ms([&] { suelo_documento_resumido(c, desde, hasta); }));
+    banco::imprimir_suelo_sin_valores(nombre, [&] { return banco::medir_mediana_ms([&] { suelo_documento_resumido(c, desde, hasta); }); });
     banco::imprimir(nombre, "  SQL simple, suelo anterior (menos columnas, sin orden)", banco::medir_mediana_ms([&] { suelo_documentos(c, desde, hasta); }));
     cd.productos = true;
     cd.comentarios = true;

@@ -211,13 +211,15 @@ void suelo_analisis(Conexion& c, bool anterior = false) {
 
 // The raw floor of the supplier requisition list and its sheet: the requisitions with their
 // lines and supplier, and what the purchase orders made from them bought of each article.
+// Every value read, as the list and the sheet read them (beside it the former floor, its rows
+// stepped through unread).
 void suelo_lista(Conexion& c) {
-    banco::leer_filas(c, QStringLiteral("SELECT e.ens_id, e.ens_fecha, e.ens_codprov, p.nombre, r.res_art, r.res_desart, r.res_cantidad "
-                                        "FROM enc_solicitud e INNER JOIN ren_solicitud r ON r.res_id = e.ens_id LEFT JOIN proveedor p "
-                                        "ON p.codprov = e.ens_codprov WHERE e.ens_req = 1"));
-    banco::leer_filas(c, QStringLiteral("SELECT e.req_id, r.codart, SUM(r.cantidad) FROM enccompra e INNER JOIN rencompra r ON "
-                                        "r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.req_id > 0 "
-                                        "GROUP BY e.req_id, r.codart"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.ens_id, e.ens_fecha, e.ens_codprov, p.nombre, r.res_art, r.res_desart, r.res_cantidad "
+                                              "FROM enc_solicitud e INNER JOIN ren_solicitud r ON r.res_id = e.ens_id LEFT JOIN proveedor p "
+                                              "ON p.codprov = e.ens_codprov WHERE e.ens_req = 1"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.req_id, r.codart, SUM(r.cantidad) FROM enccompra e INNER JOIN rencompra r ON "
+                                              "r.tipo_doc = e.tipo_doc AND r.numero = e.numero AND r.codprov = e.codprov WHERE e.req_id > 0 "
+                                              "GROUP BY e.req_id, r.codart"));
 }
 
 void medir(Conexion& c, const char* backend, int lineas, int articulos, int requisiciones) {
@@ -244,11 +246,13 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
     }
     std::vector<LineaNuevaRequisicion> lineas_req;
     for (const ArticuloAnalisis& x : a) lineas_req.push_back({x.codigo, x.saldo});
-    // its floor: the requisition's lines written with batched INSERTs and the open request lines
-    // of their articles tied to it in one UPDATE, undone afterwards
-    const double suelo_req = [&] {
-        Transaccion t(c);
-        return banco::medir_ms([&] {
+    // its floor: the next number read, the requisition's lines written with batched INSERTs and
+    // the open request lines of their articles tied to it in one UPDATE, in one transaction that
+    // commits as the program's does, then undone (untimed); with `confirmar` false, the floor
+    // printed before: the lines and the UPDATE rolled back (without the number or the commit)
+    const auto suelo_requisicion = [&](bool confirmar) {
+        const auto escribir = [&] {
+            if (confirmar) banco::leer_filas(c, QStringLiteral("SELECT MAX(req_id) FROM requisicion"));
             {
                 banco::Lote l(c, QStringLiteral("INSERT INTO requisicion (req_id, req_fecha, req_art, req_cantidad, req_trab, req_comen, "
                                                 "req_user) VALUES "),
@@ -258,11 +262,21 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
             c.ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_req = 999999 WHERE res_req = 0 AND res_id IN (SELECT e.ens_id FROM "
                                       "enc_solicitud e INNER JOIN trabajador t ON e.ens_trab = t.id_trabajador WHERE e.ens_req = 0 AND "
                                       "e.ens_status IN ('PENDIENTE', 'EN PROCESO'))"));
-        });
-    }();
+        };
+        const double ms = banco::medir_transaccion_ms(c, escribir, confirmar);
+        if (!confirmar) return ms;
+        Transaccion t(c);
+        c.ejecutar(QStringLiteral("DELETE FROM requisicion WHERE req_id = 999999"));
+        c.ejecutar(QStringLiteral("UPDATE ren_solicitud SET res_req = 0 WHERE res_req = 999999"));
+        t.confirmar();
+        return ms;
+    };
+    const double suelo_req = suelo_requisicion(true), suelo_req_anterior = suelo_requisicion(false);
+    banco::vaciar_registro(c);
     banco::imprimir(backend, "generar la requisición",
                     banco::medir_ms([&] { generar_requisicion(lineas_req, 1, QStringLiteral("banco"), kDia); }));
     banco::imprimir_suelo(backend, suelo_req);
+    banco::imprimir(backend, "  the former floor (rolled back: no number read, no commit)", suelo_req_anterior);
     {
         QFile volcado;
         if (banco::abrir_volcado(volcado, QStringLiteral("%1_%2_requisicion").arg(QLatin1String(backend)).arg(lineas))) {
@@ -304,9 +318,11 @@ void medir(Conexion& c, const char* backend, int lineas, int articulos, int requ
                     banco::medir_ms([&] { filas = listar_requisiciones_proveedor(f); }));
     const double suelo = banco::medir_ms([&] { suelo_lista(c); });
     banco::imprimir_suelo(backend, suelo);
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista(c); }); });
     Hoja h;
     banco::imprimir(backend, "hoja de sus líneas", banco::medir_ms([&] { preparar_reporte_requisiciones_proveedor(h, f, kDia); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_lista(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_lista(c); }); });
     std::printf("%-8s   %d filas listadas, %d filas de hoja\n", backend, int(filas.size()), h.filas());
     banco::imprimir_huellas(c, backend, {"SELECT ens_id, ens_status FROM enc_solicitud ORDER BY ens_id"});
 }
