@@ -979,8 +979,7 @@ QString clave_fila(const QString& codigo, int almacen, bool por_almacen, bool my
 // values or more into a table of them that leads the join through the code's index (the values
 // already in the column's character set), instead of weighing every value over each index that
 // begins with the code, which costs the server more than reading the lines (several lists of 500
-// joined by OR were weighed so too).
-constexpr qsizetype kArticulosPorLista = 500;
+// joined by OR were weighed so too). The number is kArticulosPorLista, declared in the header.
 
 // The codes of an IN ( ) on a server, written as Conexion::con_valores writes each bound text of
 // a list (an IN's values are never taken for Null as a "column = ?" text may be): the same text
@@ -1760,10 +1759,12 @@ std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroEx
     });
 }
 
-ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) {
+ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) { return existencias_de_articulos_a_fecha(f, f); }
+
+ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, const FiltroExistencias& si_no) {
     if (!f.existencia || f.valor || f.costo || f.articulos.isEmpty() || f.articulos.size() > kArticulosPorLista ||
         cobertura_guardada_para(f.fecha))
-        return existencias_a_fecha(f);
+        return existencias_a_fecha(si_no);
     // The months built: every one of them, the read of every list over them, kept for the reads
     // that follow as preparing them would keep them.
     const CoberturaSaldos cob = saldos_inventario_construidos(f.fecha);
@@ -1772,7 +1773,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) {
         const QDate siguiente = f.fecha.addDays(1);
         if (cob.corte == QDate(siguiente.year(), siguiente.month(), 1)) {
             cobertura_guardada = CoberturaGuardada{&conexion(), conexion().base_datos(), cob};
-            return existencias_sobre_cobertura(f, cob);
+            return existencias_sobre_cobertura(si_no, cob);
         }
     }
     // Otherwise the months built (if any) and the lines since, each sum exact, as the stock of a
@@ -1789,7 +1790,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) {
         pedidos.insert(k);
         distintos << a;
     }
-    if (!claves_exactas_en_lista(distintos)) return existencias_a_fecha(f);
+    if (!claves_exactas_en_lista(distintos)) return existencias_a_fecha(si_no);
     QSet<QString> con_entrada;
     bool exactas = true;
     try {
@@ -1800,7 +1801,7 @@ ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f) {
         exactas = false;
     }
     for (size_t i = 0; exactas && i < r.filas_.size(); ++i) exactas = pedidos.contains(clave_codigo_existencia(r.filas_[i].codigo, r.mysql_));
-    if (!exactas) return existencias_a_fecha(f);
+    if (!exactas) return existencias_a_fecha(si_no);
     r.ordenar();
     return r;
 }

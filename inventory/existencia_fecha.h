@@ -265,7 +265,7 @@ public:
 private:
     friend ExistenciasFecha existencias_sobre_cobertura(const FiltroExistencias&, const CoberturaSaldos&);
     friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_y_valor_a_fechas(const FiltroExistencias&, const QDate&);
-    friend ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias&);
+    friend ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias&, const FiltroExistencias&);
     friend std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias&, const FiltroExistencias&);
     // The row of the article (and warehouse), added when missing.
     ExistenciaFecha& fila(const QString& codigo, int almacen);
@@ -292,16 +292,25 @@ ExistenciasFecha existencias_a_fecha(const FiltroExistencias& f);
 // the stock alone of two lists of a few articles each (a document's lines) is read in the
 // statements of one.
 std::pair<ExistenciasFecha, ExistenciasFecha> existencias_a_fecha(const FiltroExistencias& a, const FiltroExistencias& b);
+// The most articles of one statement's list: of existencias_de_articulos_a_fecha, and of one IN ( )
+// of the grouped queries on SQLite.
+inline constexpr qsizetype kArticulosPorLista = 500;
 // The stock alone of a list of a few articles (at most one statement's), as existencias_a_fecha(f)
-// gives it, for a check that asks it once in a while (the production cost by warehouse), without
-// building the monthly balances that every other article's lines would need: unless the
-// balances of the date are kept from a read before or all built (then read over them as
-// existencias_a_fecha does), the months already built are added to the articles' lines since
-// (all of them without any month built), read through the articles' index, and taken when every
-// sum is exact (every line whole, far below 2^53 in all, one stored spelling of each code: the
-// very figure and spelling that the whole balances give, whatever order the lines are added in).
+// gives it, for a check that asks it once in a while (the production cost by warehouse, the
+// requisition analysis), without building the monthly balances that every other article's lines
+// would need: unless the balances of the date are kept from a read before or all built (then
+// read over them as existencias_a_fecha does), the months already built are added to the
+// articles' lines since (all of them without any month built), read through the articles' index,
+// and taken when every sum is exact (every line whole, far below 2^53 in all, one stored spelling
+// of each code: the very figure and spelling that the whole balances give, whatever order the
+// lines are added in).
 // Otherwise, and for any other filter, existencias_a_fecha(f). Errors reach the caller (ErrorBD).
 ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f);
+// The same, with existencias_a_fecha(si_no) (and the read over the balances all built, of si_no)
+// in place of existencias_a_fecha(f): `si_no` the same filter with more articles, or all of them,
+// which give the same figures for those of f (a grouped read of every article over the balances
+// costs less than that of a list that is a good part of them).
+ExistenciasFecha existencias_de_articulos_a_fecha(const FiltroExistencias& f, const FiltroExistencias& si_no);
 // For tests: when set, called on MariaDB between the read of a list's stock over the balances whose
 // sums since their cut were not all exact and the read of the whole statement again, so that
 // another connection can write there.

@@ -170,10 +170,15 @@ std::vector<ArticuloAnalisis> analizar_articulos_solicitados(const QDate& fecha)
     f.fecha = fecha;
     // The stock of the pending articles, or of every article when they are a good part of the
     // articles on file: one grouped read of all of them then costs less than looking each up (the
-    // same figures, found by code as the database compares codes).
-    if (qsizetype(pendientes.size()) * 4 < articulos)
-        for (const Pendiente& p : pendientes) f.articulos << p.articulo;
-    const ExistenciasFecha existencias = existencias_a_fecha(f);
+    // same figures, found by code as the database compares codes). One statement's articles are
+    // first read without building the months of the balances not built yet (their lines through
+    // the articles' index, taken when each sum is exact): the balances would sum every article's
+    // lines of those months.
+    FiltroExistencias pedidos = f;
+    for (const Pendiente& p : pendientes) pedidos.articulos << p.articulo;
+    if (qsizetype(pendientes.size()) * 4 < articulos) f = pedidos;
+    const ExistenciasFecha existencias = pedidos.articulos.size() <= kArticulosPorLista ? existencias_de_articulos_a_fecha(pedidos, f)
+                                                                                      : existencias_a_fecha(f);
     for (const Pendiente& p : pendientes) {
         const double stock = existencias.existencia(p.articulo);
         if (!cantidad_excede_existencia(p.pendiente, stock)) continue;

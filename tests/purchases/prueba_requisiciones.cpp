@@ -9,6 +9,7 @@
 #include "core/hoja/hoja.h"
 #include "core/rutinas/base64.h"
 #include "core/traspaso_requisiciones.h"
+#include "inventory/existencia_fecha.h"
 #include "purchases/frm_art_req.h"
 #include "purchases/frm_det_req.h"
 #include "purchases/frm_gen_req.h"
@@ -243,6 +244,39 @@ private slots:
             c.ejecutar(QStringLiteral("INSERT INTO articulos (codigo, descripcion, tipoart, precio, tipoiva, id) VALUES (?, 'x', 'Inventario', 0, 'A', ?)"),
                        {QStringLiteral("X%1").arg(i), 100 + i});
         QCOMPARE(analisis(), de_todos);
+    }
+
+    // The stock of a few pending articles whose month of movements has no balance yet is read from
+    // their lines, the month left unbuilt; once the month is built its balance gives the stock (one
+    // altered by hand shows), until another workstation drops a balance trigger and changes a line
+    // of that month unseen: the next analysis reads the lines again.
+    void existencia_sin_construir_el_mes() {
+        const QDate febrero(2025, 2, 1);
+        const auto construido = [] { return filas_compras("SELECT COUNT(*) FROM saldo_inv_periodo WHERE sip_desde = '2025-02-01'"); };
+        const auto analisis = [] {
+            QStringList r;
+            for (const ArticuloAnalisis& x : analizar_articulos_solicitados(kDiaCompra))
+                r << QStringLiteral("%1|%2|%3|%4").arg(x.codigo).arg(x.solicitado).arg(x.existencia).arg(x.saldo);
+            return r;
+        };
+        QCOMPARE(analisis(), QStringList{"A1|12|6|6"});
+        QCOMPARE(construido(), QStringList{"0"});
+        QCOMPARE(analisis(), QStringList{"A1|12|6|6"});
+        QCOMPARE(construido(), QStringList{"0"});
+        FiltroExistencias todos;
+        todos.fecha = kDiaCompra;
+        QCOMPARE(existencias_a_fecha(todos).existencia(QStringLiteral("A1")), 6.0);
+        QCOMPARE(construido(), QStringList{"1"});
+        Conexion& c = conexion();
+        c.ejecutar(QStringLiteral("UPDATE saldo_inv SET si_cantidad = si_cantidad - 100 WHERE si_desde = ? AND si_cod_art = 'A1'"), {febrero});
+        QCOMPARE(analisis(), QStringList{"A1|12|-94|106"});
+        Conexion otra;
+        empresa_->abrir_otra(otra);
+        otra.ejecutar(QStringLiteral("DROP TRIGGER tr_det_mov_inv_saldo_au"));
+        otra.ejecutar(QStringLiteral("UPDATE det_mov_inv SET mid_cantidad = 1 WHERE mid_id_mov = 1"));
+        otra.cerrar();
+        QCOMPARE(construido(), QStringList{"1"});
+        QCOMPARE(analisis(), QStringList{"A1|12|-2|14"});
     }
 
     // The form: "Analizar" lists the article ticked, "Procesar" asks the requester and the comment
