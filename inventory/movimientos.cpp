@@ -362,6 +362,52 @@ QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, b
     return r;
 }
 
+// The articles whose rows the current transaction of a connection has locked and found as its
+// snapshot has them (bloquear_articulos): their figures are read after that, and they are not
+// locked again. (The connection's name changes each time it opens; the number, with each
+// transaction.)
+struct ArticulosBloqueados {
+    QString conexion;
+    quint64 transaccion = 0;
+    QSet<QString> codigos;
+};
+ArticulosBloqueados& articulos_bloqueados() {
+    static ArticulosBloqueados b;
+    return b;
+}
+
+// On MariaDB, inside a transaction, locks the rows of the articles whose figures are about to
+// be read (those not locked yet in it), so that another workstation's save of them (which locks
+// them the same way, or writes their stock) is waited for. The figures are then read from the
+// transaction's snapshot, taken at its first read: when the other committed a change of an
+// article's stock or average after it, the snapshot's rows are not the latest ones and the
+// figures read from them (here or earlier in the unit of work) would be old, so the unit of work
+// is refused as a lock conflict and runs again on a new snapshot.
+void bloquear_articulos(const QStringList& codigos) {
+    Conexion& c = conexion();
+    if (c.es_sqlite() || !c.en_transaccion() || codigos.isEmpty()) return;
+    ArticulosBloqueados& b = articulos_bloqueados();
+    if (b.transaccion != c.numero_transaccion() || b.conexion != c.db().connectionName())
+        b = ArticulosBloqueados{c.db().connectionName(), c.numero_transaccion(), {}};
+    QVariantList v;
+    QSet<QString> nuevos;
+    for (const QString& codigo : codigos) {
+        const QString t = texto_sql(codigo);
+        if (b.codigos.contains(t) || nuevos.contains(t)) continue;
+        nuevos.insert(t);
+        v << t;
+    }
+    if (v.isEmpty()) return;
+    // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
+    const QStringList ultimas = bloquear_filas_articulos(c, v);
+    if (bloquear_filas_articulos(c, v, false) != ultimas) {
+        articulos_disputados() = ArticulosDisputados{&c, v};
+        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
+                      QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
+    }
+    b.codigos.unite(nuevos);
+}
+
 // The key under which a batch keeps an article's figures: its code as the database compares
 // codes, so that every spelling of one article finds the same figures. SQLite folds ASCII letters
 // only. MariaDB's collation also folds accents and ignores trailing spaces: a plain ASCII code
@@ -1180,6 +1226,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const int tipo_mov = r.mid_tipo_mov != 0 ? r.mid_tipo_mov : signo;
     const bool corporativa = !base.isEmpty();
     QString lote = r.mid_nro_lote;
+    // (a new line reads its article's figures: on MariaDB its row is locked first)
+    if (r.mid_id == 0 && !corporativa) bloquear_articulos({r.mid_cod_art});
 
     // The whole stock of the article at a date (no branch filter; in the group's database, no
     // warehouse table), a failure reaching the caller.
@@ -1594,26 +1642,6 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
     return por_clave;
 }
 
-// On MariaDB, inside a transaction, locks the rows of the articles whose figures are about to
-// be read, so that another workstation's save of them (which locks them the same way, or writes
-// their stock) is waited for. The figures are then read from the transaction's snapshot, taken
-// at its first read: when the other committed a change of an article's stock or average after
-// it, the snapshot's rows are not the latest ones and the figures read from them would be old,
-// so the unit of work is refused as a lock conflict and runs again on a new snapshot.
-void bloquear_articulos(const QHash<QString, FigurasArticulo*>& por_clave) {
-    Conexion& c = conexion();
-    if (c.es_sqlite() || !c.en_transaccion() || por_clave.isEmpty()) return;
-    QVariantList v;
-    for (const FigurasArticulo* a : por_clave) v << texto_sql(a->codigo);
-    // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
-    const QStringList ultimas = bloquear_filas_articulos(c, v);
-    if (bloquear_filas_articulos(c, v, false) != ultimas) {
-        articulos_disputados() = ArticulosDisputados{&c, v};
-        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
-                      QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
-    }
-}
-
 // The counted lines of the articles whose days the database has just summed by day (`por_dia`)
 // and whose entries it has just read (`entradas`), kept for those whose every day each day's
 // lines give, added in the stock's order, to the last bit.
@@ -1772,7 +1800,11 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     // (looked up after what waits is written, which may let go of an article's figures)
     const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, leido);
     if (por_clave.isEmpty()) return;
-    bloquear_articulos(por_clave);
+    {
+        QStringList bloquear;
+        for (const FigurasArticulo* a : por_clave) bloquear << a->codigo;
+        bloquear_articulos(bloquear);
+    }
     // A row belongs to the article whose key is its own as the database compares codes; a row of
     // none (a looser comparison) leaves every figure to the lines.
     // (the rows come article after article: the last code's answer is kept)

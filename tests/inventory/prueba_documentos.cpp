@@ -9,6 +9,9 @@
 #include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"
 #include "core/valores.h"
+#include "inventory/ajuste_inventario.h"
+#include "inventory/movimientos_manuales.h"
+#include "inventory/transferencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
@@ -809,6 +812,111 @@ private slots:
                 QStringList campos;
                 for (int i = 0; i < 5; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
                 campos[0] = a_texto(rs.campo(0));
+                f << campos.join(QLatin1Char('|'));
+            }
+            for (const QString& a : articulos) {
+                QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
+                f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') +
+                         QString::number(pro_costo(a), 'g', 17);
+            }
+        }
+        QCOMPARE(figuras[1], figuras[0]);
+    }
+
+    // Saves that write their lines one at a time (a transfer, an inventory adjustment, a movement
+    // entered by hand) while another workstation buys A dearer and sells some of B and C,
+    // committed while the save waits for it: every line's price and average, every article's
+    // stored stock and average are those of the save made after the other workstation committed,
+    // and each stored stock is the sum of its movements.
+    void linea_a_linea_con_otra_estacion_data() {
+        QTest::addColumn<int>("guardado");
+        QTest::newRow("transferencia") << 0;
+        QTest::newRow("ajuste") << 1;
+        QTest::newRow("movimiento a mano") << 2;
+    }
+    void linea_a_linea_con_otra_estacion() {
+        QFETCH(int, guardado);
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        QStringList figuras[2];
+        for (const bool a_la_vez : {false, true}) {
+            EmpresaPrueba e(Esquema::Completa);
+            const int w1 = almacen(QStringLiteral("Uno"));
+            const int w2 = almacen(QStringLiteral("Dos"));
+            for (const QString& a : articulos) articulo(a);
+            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
+            movimiento(w1, 1, d1, QStringLiteral("C"), 50, 3);
+            conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                               "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+            QSemaphore escrita;
+            QString error_otra;
+            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
+                const QDate dia = d1.addDays(1);
+                movimiento_otra_estacion(c, 9000, w1, 1, dia, {{QStringLiteral("A"), 50, 10, 6}});
+                movimiento_otra_estacion(c, 9001, w1, -1, dia, {{QStringLiteral("B"), 5, 6, 6}, {QStringLiteral("C"), 8, 3, 3}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 8 WHERE codigo = 'C'"));
+            });
+            if (!a_la_vez) otra->wait();
+            QString error;
+            if (escrita.tryAcquire(1, 30000)) {
+                try {
+                    if (guardado == 0) {
+                        TransferenciaInventario t;
+                        t.almacen_salida = w1;
+                        t.ubicacion_salida = QStringLiteral("Principal");
+                        t.almacen_entrada = w2;
+                        t.ubicacion_entrada = QStringLiteral("Principal");
+                        t.fecha = d5;
+                        t.trabajador = 7;
+                        t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
+                                    {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
+                        guardar_transferencia(t);
+                    } else if (guardado == 1) {
+                        FilaAjuste a, b;
+                        a.codigo = QStringLiteral("A");
+                        a.entradas = 100;
+                        a.existencia = 105;
+                        a.ajuste = 5;
+                        b.codigo = QStringLiteral("C");
+                        b.entradas = 50;
+                        b.existencia = 47;
+                        b.ajuste = -3;
+                        procesar_ajuste_movimientos({a, b}, 7, w1, QStringLiteral("Principal"), d5, hoy());
+                    } else {
+                        MovimientoManual m;
+                        m.almacen = w1;
+                        m.signo = 1;
+                        m.fecha = d5;
+                        m.solicitante = QStringLiteral("7");
+                        m.salida = 1;
+                        m.comentario = QStringLiteral("Compra de contado");
+                        for (const auto& [codigo, cantidad, costo] : {std::tuple{QStringLiteral("A"), 30.0, 8.0}, {QStringLiteral("C"), 6.0, 5.0}}) {
+                            LineaMovimiento l;
+                            l.codigo = codigo;
+                            l.descripcion = codigo;
+                            l.ubicacion = QStringLiteral("Principal");
+                            l.cantidad = cantidad;
+                            l.costo = costo;
+                            m.lineas.push_back(l);
+                        }
+                        confirmar_movimiento(guardar_movimiento_manual(m), w1, 1);
+                    }
+                } catch (const ErrorBD& err) {
+                    error = err.mensaje();
+                }
+            }
+            otra->wait();
+            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            QStringList& f = figuras[a_la_vez];
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_cod_alm, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
+                                    "WHERE mid_id_mov NOT IN (9000, 9001) ORDER BY mid_id"));
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos{a_texto(rs.campo(0))};
+                for (int i = 1; i < 6; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
                 f << campos.join(QLatin1Char('|'));
             }
             for (const QString& a : articulos) {
