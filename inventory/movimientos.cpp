@@ -313,6 +313,12 @@ struct FigurasLote {
     std::optional<std::pair<std::array<int, 3>, QSet<QString>>> anulacion_vista;
     const Conexion* anulaciones_conexion = nullptr;
     quint64 anulaciones_transaccion = 0;
+    // The transaction in which the figures were last taken (the connection's name, which changes
+    // each time it opens, and the transaction's number) and, on SQLite, the file's data version
+    // then (it moves when another connection commits).
+    QString conexion_usada;
+    quint64 transaccion_usada = 0;
+    qint64 version_usada = -1;
 };
 
 // The last day the stock by day of movements about to be annulled is read up to.
@@ -456,6 +462,39 @@ int reservar_numero_movimiento() {
     return buscar_ultimo_id_mov_inv() + 1;
 }
 
+// The SQLite file's data version, which moves when another connection commits.
+qint64 version_datos(Conexion& c) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("PRAGMA data_version"));
+    return rs.eof() ? -1 : static_cast<qint64>(a_entero_largo(rs.campo(0)));
+}
+
+// A batch that runs through several units of work keeps its figures from one to the next; they
+// hold only while no other workstation has changed movements in between. So the first time a
+// transaction takes them, those kept from an earlier one are dropped (read again when needed),
+// unless on SQLite the data version shows that no other connection has committed since (while a
+// transaction holds the file's write lock none can). What the run wrote (its headers) stays.
+// Nothing while lines wait (they are written within the unit of work that gave them).
+void figuras_de_esta_transaccion() {
+    FigurasLote& f = figuras_lote();
+    Conexion& c = conexion();
+    if (!f.activo || !c.en_transaccion()) return;
+    const QString nombre = c.db().connectionName();
+    if (f.transaccion_usada == c.numero_transaccion() && f.conexion_usada == nombre) return;
+    const Pendientes& p = f.pendientes;
+    if (!p.lineas.empty() || !p.articulos.empty() || !p.sumas.empty() || !p.reescritas.empty()) return;
+    // (a one-document run, within one unit of work, does not ask it)
+    const qint64 version = c.es_sqlite() && !f.un_documento ? version_datos(c) : -1;
+    const bool vigentes = f.conexion_usada.isEmpty() || (f.conexion_usada == nombre && version >= 0 && version == f.version_usada);
+    f.conexion_usada = nombre;
+    f.transaccion_usada = c.numero_transaccion();
+    f.version_usada = version;
+    if (vigentes) return;
+    f.articulos.clear();
+    f.claves_servidor.clear();
+    f.con_precio_por_clave.clear();
+}
+
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
 // than the last one takes them anew (they are read again as for the first time, after the lines
 // of the article waiting are written). nullptr when none runs or when the code has no key (the
@@ -463,6 +502,7 @@ int reservar_numero_movimiento() {
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
+    figuras_de_esta_transaccion();
     const QString k = clave_figuras(codigo);
     if (k.isNull()) {
         soltar_figuras(codigo);
@@ -1530,12 +1570,6 @@ struct FigurasGuardadas {
 };
 std::optional<FigurasGuardadas> figuras_guardadas;
 
-qint64 version_datos(Conexion& c) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("PRAGMA data_version"));
-    return rs.eof() ? -1 : static_cast<qint64>(a_entero_largo(rs.campo(0)));
-}
-
 }  // namespace
 
 LoteMovimientos::LoteMovimientos(bool un_documento) {
@@ -1556,6 +1590,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
     f.anulaciones.clear();
+    f.conexion_usada.clear();
     propio_ = true;
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
     figuras_guardadas.reset();
@@ -2226,6 +2261,7 @@ bool LoteMovimientos::anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tip
 
 void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
     FigurasLote& f = figuras_lote();
+    figuras_de_esta_transaccion();
     // Lines waiting of other movements may go on waiting: the annulment changes this movement's
     // lines alone, and reads nothing else.
     bool propia = false;

@@ -16,9 +16,6 @@
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
 
-#include <QSemaphore>
-#include <QThread>
-
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -108,6 +105,25 @@ QStringList movimientos_esperados(const std::vector<MovimientoEsperado>& movimie
         ++i;
     }
     return r;
+}
+
+// What a save beside another workstation (whose movements are numbered 9000 and 9001) leaves, to
+// the last bit: the lines of the other movements (article, warehouse, direction, quantity, price
+// and average) in order, then each article's stored stock and average; each stored stock is
+// checked against the sum of its movements.
+void figuras_con_otra_estacion(QStringList& f, const QStringList& articulos) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_cod_alm, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
+                            "WHERE mid_id_mov NOT IN (9000, 9001) ORDER BY mid_id"));
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList campos{a_texto(rs.campo(0))};
+        for (int i = 1; i < 6; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
+        f << campos.join(QLatin1Char('|'));
+    }
+    for (const QString& a : articulos) {
+        QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
+        f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') + QString::number(pro_costo(a), 'g', 17);
+    }
 }
 
 }  // namespace
@@ -785,40 +801,26 @@ private slots:
                 renglon_compra(QStringLiteral("200"), QStringLiteral("B"), 20, 9, w1, 0);
                 renglon_compra(QStringLiteral("200"), QStringLiteral("C"), 5, 3, w1, 0);
             }
-            QSemaphore escrita;
-            QString error_otra;
-            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
-                const QDate dia = d1.addDays(1);
-                movimiento_otra_estacion(c, 9000, w1, -1, dia, {{QStringLiteral("A"), 10, 4, 4}, {QStringLiteral("B"), 5, 6, 6}});
-                movimiento_otra_estacion(c, 9001, w1, 1, dia, {{QStringLiteral("C"), 30, 7, 4.5}});
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 10 WHERE codigo = 'A'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 30, pro_costo = 4.5 WHERE codigo = 'C'"));
-            });
-            if (!a_la_vez) otra->wait();
             bool registrado = false;
-            if (escrita.tryAcquire(1, 30000))
-                registrado = venta ? registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true)
-                                   : registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("200"), QStringLiteral("P1"), false,
-                                                                    d5, false, true);
-            otra->wait();
-            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+            const QString error = guardar_con_otra_estacion(
+                e, a_la_vez,
+                [&](Conexion& c) {
+                    const QDate dia = d1.addDays(1);
+                    movimiento_otra_estacion(c, 9000, w1, -1, dia, {{QStringLiteral("A"), 10, 4, 4}, {QStringLiteral("B"), 5, 6, 6}});
+                    movimiento_otra_estacion(c, 9001, w1, 1, dia, {{QStringLiteral("C"), 30, 7, 4.5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 10 WHERE codigo = 'A'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 30, pro_costo = 4.5 WHERE codigo = 'C'"));
+                },
+                [&] {
+                    registrado = venta ? registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true)
+                                       : registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("200"), QStringLiteral("P1"),
+                                                                        false, d5, false, true);
+                });
+            QVERIFY2(error.isEmpty(), qPrintable(error));
             QVERIFY(registrado);
-            QStringList& f = figuras[a_la_vez];
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
-                                    "WHERE mid_id_mov < 9000 ORDER BY mid_id"));
-            for (; !rs.eof(); rs.siguiente()) {
-                QStringList campos;
-                for (int i = 0; i < 5; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
-                campos[0] = a_texto(rs.campo(0));
-                f << campos.join(QLatin1Char('|'));
-            }
-            for (const QString& a : articulos) {
-                QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
-                f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') +
-                         QString::number(pro_costo(a), 'g', 17);
-            }
+            figuras_con_otra_estacion(figuras[a_la_vez], articulos);
+            if (QTest::currentTestFailed()) return;
         }
         QCOMPARE(figuras[1], figuras[0]);
     }
@@ -848,20 +850,17 @@ private slots:
             movimiento(w1, 1, d1, QStringLiteral("C"), 50, 3);
             conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
                                                "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
-            QSemaphore escrita;
-            QString error_otra;
-            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
-                const QDate dia = d1.addDays(1);
-                movimiento_otra_estacion(c, 9000, w1, 1, dia, {{QStringLiteral("A"), 50, 10, 6}});
-                movimiento_otra_estacion(c, 9001, w1, -1, dia, {{QStringLiteral("B"), 5, 6, 6}, {QStringLiteral("C"), 8, 3, 3}});
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 8 WHERE codigo = 'C'"));
-            });
-            if (!a_la_vez) otra->wait();
-            QString error;
-            if (escrita.tryAcquire(1, 30000)) {
-                try {
+            const QString error = guardar_con_otra_estacion(
+                e, a_la_vez,
+                [&](Conexion& c) {
+                    const QDate dia = d1.addDays(1);
+                    movimiento_otra_estacion(c, 9000, w1, 1, dia, {{QStringLiteral("A"), 50, 10, 6}});
+                    movimiento_otra_estacion(c, 9001, w1, -1, dia, {{QStringLiteral("B"), 5, 6, 6}, {QStringLiteral("C"), 8, 3, 3}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 8 WHERE codigo = 'C'"));
+                },
+                [&] {
                     if (guardado == 0) {
                         TransferenciaInventario t;
                         t.almacen_salida = w1;
@@ -903,27 +902,69 @@ private slots:
                         }
                         confirmar_movimiento(guardar_movimiento_manual(m), w1, 1);
                     }
-                } catch (const ErrorBD& err) {
-                    error = err.mensaje();
-                }
-            }
-            otra->wait();
-            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+                });
             QVERIFY2(error.isEmpty(), qPrintable(error));
-            QStringList& f = figuras[a_la_vez];
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_cod_alm, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
-                                    "WHERE mid_id_mov NOT IN (9000, 9001) ORDER BY mid_id"));
-            for (; !rs.eof(); rs.siguiente()) {
-                QStringList campos{a_texto(rs.campo(0))};
-                for (int i = 1; i < 6; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
-                f << campos.join(QLatin1Char('|'));
+            figuras_con_otra_estacion(figuras[a_la_vez], articulos);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(figuras[1], figuras[0]);
+    }
+
+    // A batch of more purchases than one unit of work posts (a block, then the last one alone)
+    // while another workstation enters some of A dearer between the two: the lines' costs and
+    // averages, every article's stored stock and average are those of posting the block, then
+    // the other workstation's entry, then the last purchase in a run of its own, and each stored
+    // stock is the sum of its movements.
+    void lote_con_otra_estacion_entre_bloques() {
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        QStringList figuras[2];
+        for (const bool en_un_lote : {false, true}) {
+            EmpresaPrueba e(Esquema::Completa);
+            const int w1 = almacen(QStringLiteral("Uno"));
+            for (const QString& a : articulos) articulo(a);
+            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
+            const int n = 101;
+            const auto numero = [](int i) { return QString::number(1000 + i); };
+            for (int i = 0; i < n; ++i) {
+                compra(numero(i), 0, 0);
+                renglon_compra(numero(i), QStringLiteral("A"), 1 + i % 3, 5 + i % 4, w1, 0);
+                if (i % 2 == 0) renglon_compra(numero(i), QStringLiteral("B"), 2, 7, w1, 0);
             }
-            for (const QString& a : articulos) {
-                QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
-                f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') +
-                         QString::number(pro_costo(a), 'g', 17);
+            const auto otra = [&] {
+                Conexion c;
+                e.abrir_otra(c);
+                c.iniciar_transaccion();
+                movimiento_otra_estacion(c, 9001, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 12, 6.5}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6.5 WHERE codigo = 'A'"));
+                c.confirmar();
+            };
+            const auto en_lote = [&](int desde, int hasta, const std::function<void(int)>& avance) {
+                return registrar_documentos_en_lote(
+                    hasta - desde,
+                    [&](int i) {
+                        return registrar_inventario_documento(QStringLiteral("FC"), numero(desde + i), QStringLiteral("P1"), false, d5, false,
+                                                              false);
+                    },
+                    [&](int i) { return numero(desde + i); }, true, avance,
+                    [&](int de, int a) {
+                        std::vector<CompraInventario> leer;
+                        for (int i = de; i < a; ++i) leer.push_back({QStringLiteral("FC"), numero(desde + i), QStringLiteral("P1")});
+                        leer_movimientos_compras(leer);
+                    });
+            };
+            if (en_un_lote) {
+                QCOMPARE(en_lote(0, n, [&](int i) {
+                             if (i == n - 1) otra();
+                         }),
+                         n);
+            } else {
+                QCOMPARE(en_lote(0, n - 1, {}), n - 1);
+                otra();
+                QCOMPARE(en_lote(n - 1, n, {}), 1);
             }
+            figuras_con_otra_estacion(figuras[en_un_lote], articulos);
+            if (QTest::currentTestFailed()) return;
         }
         QCOMPARE(figuras[1], figuras[0]);
     }
