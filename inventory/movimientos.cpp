@@ -471,10 +471,13 @@ qint64 version_datos(Conexion& c) {
 
 // A batch that runs through several units of work keeps its figures from one to the next; they
 // hold only while no other workstation has changed movements in between. So the first time a
-// transaction takes them, those kept from an earlier one are dropped (read again when needed),
-// unless on SQLite the data version shows that no other connection has committed since (while a
-// transaction holds the file's write lock none can). What the run wrote (its headers) stays.
-// Nothing while lines wait (they are written within the unit of work that gave them).
+// transaction takes them, those kept from an earlier one are dropped (read again when needed):
+// on SQLite all of them, unless the data version shows that no other connection has committed
+// since (while a transaction holds the file's write lock none can); on a server, which tells
+// nothing of the kind, those of each article whose stored stock is no longer its stock today as
+// the figures give it (whoever moves an article writes its stored stock), or that give none.
+// What the run wrote (its headers) stays. Nothing while lines wait (they are written within the
+// unit of work that gave them).
 void figuras_de_esta_transaccion() {
     FigurasLote& f = figuras_lote();
     Conexion& c = conexion();
@@ -489,10 +492,48 @@ void figuras_de_esta_transaccion() {
     f.conexion_usada = nombre;
     f.transaccion_usada = c.numero_transaccion();
     f.version_usada = version;
-    if (vigentes) return;
-    f.articulos.clear();
-    f.claves_servidor.clear();
-    f.con_precio_por_clave.clear();
+    if (vigentes || f.articulos.empty()) return;
+    if (c.es_sqlite()) {
+        f.articulos.clear();
+        f.claves_servidor.clear();
+        f.con_precio_por_clave.clear();
+        return;
+    }
+    const QDate dia = hoy();
+    QHash<QString, std::pair<QString, double>> por_codigo;  // key and stock today, by code
+    std::vector<QString> soltar;
+    for (const auto& [k, a] : f.articulos) {
+        std::optional<double> q;
+        if (const auto i = a.existencias.find(dia); i != a.existencias.end()) {
+            q = i->second;
+        } else if (a.diario_leido && a.diario_hasta.isValid() && dia <= a.diario_hasta) {
+            double suma = 0;
+            for (auto i = a.diario.cbegin(); i != a.diario.cend() && i->first <= dia; ++i) suma += i->second;
+            q = suma;
+        }
+        if (q && !por_codigo.contains(a.codigo))
+            por_codigo.insert(a.codigo, {k, *q});
+        else
+            soltar.push_back(k);
+    }
+    if (!por_codigo.isEmpty()) {
+        QStringList marcas_codigos;
+        QVariantList v;
+        for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i) {
+            marcas_codigos << QStringLiteral("?");
+            v << i.key();
+        }
+        QSet<QString> iguales;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const auto i = por_codigo.constFind(a_texto(rs.campo(0)));
+            if (i != por_codigo.cend() && !rs.campo(1).isNull() && a_doble(rs.campo(1)) == i->second) iguales.insert(i.key());
+        }
+        for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i)
+            if (!iguales.contains(i.key())) soltar.push_back(i->first);
+    }
+    for (const QString& k : soltar) f.articulos.erase(k);
 }
 
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
