@@ -313,6 +313,12 @@ struct FigurasLote {
     std::optional<std::pair<std::array<int, 3>, QSet<QString>>> anulacion_vista;
     const Conexion* anulaciones_conexion = nullptr;
     quint64 anulaciones_transaccion = 0;
+    // The transaction in which the figures were last taken (the connection's name, which changes
+    // each time it opens, and the transaction's number) and, on SQLite, the file's data version
+    // then (it moves when another connection commits).
+    QString conexion_usada;
+    quint64 transaccion_usada = 0;
+    qint64 version_usada = -1;
 };
 
 // The last day the stock by day of movements about to be annulled is read up to.
@@ -360,6 +366,52 @@ QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, b
     for (; !rs.eof(); rs.siguiente()) r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
     r.sort();
     return r;
+}
+
+// The articles whose rows the current transaction of a connection has locked and found as its
+// snapshot has them (bloquear_articulos): their figures are read after that, and they are not
+// locked again. (The connection's name changes each time it opens; the number, with each
+// transaction.)
+struct ArticulosBloqueados {
+    QString conexion;
+    quint64 transaccion = 0;
+    QSet<QString> codigos;
+};
+ArticulosBloqueados& articulos_bloqueados() {
+    static ArticulosBloqueados b;
+    return b;
+}
+
+// On MariaDB, inside a transaction, locks the rows of the articles whose figures are about to
+// be read (those not locked yet in it), so that another workstation's save of them (which locks
+// them the same way, or writes their stock) is waited for. The figures are then read from the
+// transaction's snapshot, taken at its first read: when the other committed a change of an
+// article's stock or average after it, the snapshot's rows are not the latest ones and the
+// figures read from them (here or earlier in the unit of work) would be old, so the unit of work
+// is refused as a lock conflict and runs again on a new snapshot.
+void bloquear_articulos(const QStringList& codigos) {
+    Conexion& c = conexion();
+    if (c.es_sqlite() || !c.en_transaccion() || codigos.isEmpty()) return;
+    ArticulosBloqueados& b = articulos_bloqueados();
+    if (b.transaccion != c.numero_transaccion() || b.conexion != c.db().connectionName())
+        b = ArticulosBloqueados{c.db().connectionName(), c.numero_transaccion(), {}};
+    QVariantList v;
+    QSet<QString> nuevos;
+    for (const QString& codigo : codigos) {
+        const QString t = texto_sql(codigo);
+        if (b.codigos.contains(t) || nuevos.contains(t)) continue;
+        nuevos.insert(t);
+        v << t;
+    }
+    if (v.isEmpty()) return;
+    // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
+    const QStringList ultimas = bloquear_filas_articulos(c, v);
+    if (bloquear_filas_articulos(c, v, false) != ultimas) {
+        articulos_disputados() = ArticulosDisputados{&c, v};
+        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
+                      QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
+    }
+    b.codigos.unite(nuevos);
 }
 
 // The key under which a batch keeps an article's figures: its code as the database compares
@@ -410,6 +462,80 @@ int reservar_numero_movimiento() {
     return buscar_ultimo_id_mov_inv() + 1;
 }
 
+// The SQLite file's data version, which moves when another connection commits.
+qint64 version_datos(Conexion& c) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("PRAGMA data_version"));
+    return rs.eof() ? -1 : static_cast<qint64>(a_entero_largo(rs.campo(0)));
+}
+
+// A batch that runs through several units of work keeps its figures from one to the next; they
+// hold only while no other workstation has changed movements in between. So the first time a
+// transaction takes them, those kept from an earlier one are dropped (read again when needed):
+// on SQLite all of them, unless the data version shows that no other connection has committed
+// since (while a transaction holds the file's write lock none can); on a server, which tells
+// nothing of the kind, those of each article whose stored stock is no longer its stock today as
+// the figures give it (whoever moves an article writes its stored stock), or that give none.
+// What the run wrote (its headers) stays. Nothing while lines wait (they are written within the
+// unit of work that gave them).
+void figuras_de_esta_transaccion() {
+    FigurasLote& f = figuras_lote();
+    Conexion& c = conexion();
+    if (!f.activo || !c.en_transaccion()) return;
+    const QString nombre = c.db().connectionName();
+    if (f.transaccion_usada == c.numero_transaccion() && f.conexion_usada == nombre) return;
+    const Pendientes& p = f.pendientes;
+    if (!p.lineas.empty() || !p.articulos.empty() || !p.sumas.empty() || !p.reescritas.empty()) return;
+    // (a one-document run, within one unit of work, does not ask it)
+    const qint64 version = c.es_sqlite() && !f.un_documento ? version_datos(c) : -1;
+    const bool vigentes = f.conexion_usada.isEmpty() || (f.conexion_usada == nombre && version >= 0 && version == f.version_usada);
+    f.conexion_usada = nombre;
+    f.transaccion_usada = c.numero_transaccion();
+    f.version_usada = version;
+    if (vigentes || f.articulos.empty()) return;
+    if (c.es_sqlite()) {
+        f.articulos.clear();
+        f.claves_servidor.clear();
+        f.con_precio_por_clave.clear();
+        return;
+    }
+    const QDate dia = hoy();
+    QHash<QString, std::pair<QString, double>> por_codigo;  // key and stock today, by code
+    std::vector<QString> soltar;
+    for (const auto& [k, a] : f.articulos) {
+        std::optional<double> q;
+        if (const auto i = a.existencias.find(dia); i != a.existencias.end()) {
+            q = i->second;
+        } else if (a.diario_leido && a.diario_hasta.isValid() && dia <= a.diario_hasta) {
+            double suma = 0;
+            for (auto i = a.diario.cbegin(); i != a.diario.cend() && i->first <= dia; ++i) suma += i->second;
+            q = suma;
+        }
+        if (q && !por_codigo.contains(a.codigo))
+            por_codigo.insert(a.codigo, {k, *q});
+        else
+            soltar.push_back(k);
+    }
+    if (!por_codigo.isEmpty()) {
+        QStringList marcas_codigos;
+        QVariantList v;
+        for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i) {
+            marcas_codigos << QStringLiteral("?");
+            v << i.key();
+        }
+        QSet<QString> iguales;
+        Recordset rs;
+        rs.abrir(QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))), v);
+        for (; !rs.eof(); rs.siguiente()) {
+            const auto i = por_codigo.constFind(a_texto(rs.campo(0)));
+            if (i != por_codigo.cend() && !rs.campo(1).isNull() && a_doble(rs.campo(1)) == i->second) iguales.insert(i.key());
+        }
+        for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i)
+            if (!iguales.contains(i.key())) soltar.push_back(i->first);
+    }
+    for (const QString& k : soltar) f.articulos.erase(k);
+}
+
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
 // than the last one takes them anew (they are read again as for the first time, after the lines
 // of the article waiting are written). nullptr when none runs or when the code has no key (the
@@ -417,6 +543,7 @@ int reservar_numero_movimiento() {
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
+    figuras_de_esta_transaccion();
     const QString k = clave_figuras(codigo);
     if (k.isNull()) {
         soltar_figuras(codigo);
@@ -1180,6 +1307,8 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     const int tipo_mov = r.mid_tipo_mov != 0 ? r.mid_tipo_mov : signo;
     const bool corporativa = !base.isEmpty();
     QString lote = r.mid_nro_lote;
+    // (a new line reads its article's figures: on MariaDB its row is locked first)
+    if (r.mid_id == 0 && !corporativa) bloquear_articulos({r.mid_cod_art});
 
     // The whole stock of the article at a date (no branch filter; in the group's database, no
     // warehouse table), a failure reaching the caller.
@@ -1482,12 +1611,6 @@ struct FigurasGuardadas {
 };
 std::optional<FigurasGuardadas> figuras_guardadas;
 
-qint64 version_datos(Conexion& c) {
-    Recordset rs;
-    rs.abrir(QStringLiteral("PRAGMA data_version"));
-    return rs.eof() ? -1 : static_cast<qint64>(a_entero_largo(rs.campo(0)));
-}
-
 }  // namespace
 
 LoteMovimientos::LoteMovimientos(bool un_documento) {
@@ -1508,6 +1631,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.provisional = std::numeric_limits<int>::max() / 2;
     f.ultimo_numero.reset();
     f.anulaciones.clear();
+    f.conexion_usada.clear();
     propio_ = true;
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
     figuras_guardadas.reset();
@@ -1592,26 +1716,6 @@ QHash<QString, FigurasArticulo*> articulos_a_leer(const QStringList& codigos, bo
     }
     for (const QString& k : std::as_const(dudosas)) por_clave.remove(k);
     return por_clave;
-}
-
-// On MariaDB, inside a transaction, locks the rows of the articles whose figures are about to
-// be read, so that another workstation's save of them (which locks them the same way, or writes
-// their stock) is waited for. The figures are then read from the transaction's snapshot, taken
-// at its first read: when the other committed a change of an article's stock or average after
-// it, the snapshot's rows are not the latest ones and the figures read from them would be old,
-// so the unit of work is refused as a lock conflict and runs again on a new snapshot.
-void bloquear_articulos(const QHash<QString, FigurasArticulo*>& por_clave) {
-    Conexion& c = conexion();
-    if (c.es_sqlite() || !c.en_transaccion() || por_clave.isEmpty()) return;
-    QVariantList v;
-    for (const FigurasArticulo* a : por_clave) v << texto_sql(a->codigo);
-    // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
-    const QStringList ultimas = bloquear_filas_articulos(c, v);
-    if (bloquear_filas_articulos(c, v, false) != ultimas) {
-        articulos_disputados() = ArticulosDisputados{&c, v};
-        throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
-                      QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
-    }
 }
 
 // The counted lines of the articles whose days the database has just summed by day (`por_dia`)
@@ -1772,7 +1876,11 @@ void LoteMovimientos::leer_articulos(const QStringList& codigos, const QDate& fe
     // (looked up after what waits is written, which may let go of an article's figures)
     const QHash<QString, FigurasArticulo*> por_clave = articulos_a_leer(codigos, leido);
     if (por_clave.isEmpty()) return;
-    bloquear_articulos(por_clave);
+    {
+        QStringList bloquear;
+        for (const FigurasArticulo* a : por_clave) bloquear << a->codigo;
+        bloquear_articulos(bloquear);
+    }
     // A row belongs to the article whose key is its own as the database compares codes; a row of
     // none (a looser comparison) leaves every figure to the lines.
     // (the rows come article after article: the last code's answer is kept)
@@ -2194,6 +2302,7 @@ bool LoteMovimientos::anular_lineas_juntas(int mi_id, int mi_cod_alm, int mi_tip
 
 void LoteMovimientos::antes_de_anular(int mi_id, int mi_cod_alm, int mi_tipo_mov) {
     FigurasLote& f = figuras_lote();
+    figuras_de_esta_transaccion();
     // Lines waiting of other movements may go on waiting: the annulment changes this movement's
     // lines alone, and reads nothing else.
     bool propia = false;

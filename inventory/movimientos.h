@@ -137,7 +137,11 @@ struct RenglonMovimiento {
 void guardar_encabezado_movimiento(const EncabezadoMovimiento& e);
 
 // Writes one line of the current movement and keeps the article's average cost (new entry lines)
-// and stored stock (every line). Returns the line's id.
+// and stored stock (every line). Returns the line's id. On MariaDB, inside a transaction, a new
+// line first locks its article's row (once per transaction): when another workstation committed
+// a change of the article's stock or average after the transaction's snapshot, what was read from
+// it is old, and the line throws a lock conflict (ErrorBD::conflicto) so that the unit of work
+// runs again on a new one.
 int guardar_renglon_movimiento(const RenglonMovimiento& r);
 
 // The same line written in another company database of the group (current movement as above).
@@ -154,6 +158,9 @@ void fijar_registro_logistica(RegistroLogistica registro);
 // that posts many documents reads an article's movements once instead of once per line. Each
 // figure is exactly the one the queries would give, provided nothing but the line writer changes
 // movements while it lives: anything else that does (an annulment, a rollback) calls olvidar().
+// A guard that lives through several units of work drops the figures kept from an earlier
+// transaction when a new one first takes them (on SQLite only when another connection committed
+// since), as another workstation may have moved the same articles in between.
 // Guards do not nest: an inner one leaves the outer one's figures in place.
 class LoteMovimientos {
 public:

@@ -9,12 +9,12 @@
 #include "inventory/lote_documentos.h"
 #include "inventory/movimientos.h"
 #include "core/valores.h"
+#include "inventory/ajuste_inventario.h"
+#include "inventory/movimientos_manuales.h"
+#include "inventory/transferencias.h"
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
-
-#include <QSemaphore>
-#include <QThread>
 
 #include <cmath>
 #include <tuple>
@@ -105,6 +105,25 @@ QStringList movimientos_esperados(const std::vector<MovimientoEsperado>& movimie
         ++i;
     }
     return r;
+}
+
+// What a save beside another workstation (whose movements are numbered 9000 and 9001) leaves, to
+// the last bit: the lines of the other movements (article, warehouse, direction, quantity, price
+// and average) in order, then each article's stored stock and average; each stored stock is
+// checked against the sum of its movements.
+void figuras_con_otra_estacion(QStringList& f, const QStringList& articulos) {
+    Recordset rs;
+    rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_cod_alm, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
+                            "WHERE mid_id_mov NOT IN (9000, 9001) ORDER BY mid_id"));
+    for (; !rs.eof(); rs.siguiente()) {
+        QStringList campos{a_texto(rs.campo(0))};
+        for (int i = 1; i < 6; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
+        f << campos.join(QLatin1Char('|'));
+    }
+    for (const QString& a : articulos) {
+        QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
+        f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') + QString::number(pro_costo(a), 'g', 17);
+    }
 }
 
 }  // namespace
@@ -782,40 +801,170 @@ private slots:
                 renglon_compra(QStringLiteral("200"), QStringLiteral("B"), 20, 9, w1, 0);
                 renglon_compra(QStringLiteral("200"), QStringLiteral("C"), 5, 3, w1, 0);
             }
-            QSemaphore escrita;
-            QString error_otra;
-            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
-                const QDate dia = d1.addDays(1);
-                movimiento_otra_estacion(c, 9000, w1, -1, dia, {{QStringLiteral("A"), 10, 4, 4}, {QStringLiteral("B"), 5, 6, 6}});
-                movimiento_otra_estacion(c, 9001, w1, 1, dia, {{QStringLiteral("C"), 30, 7, 4.5}});
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 10 WHERE codigo = 'A'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 30, pro_costo = 4.5 WHERE codigo = 'C'"));
-            });
-            if (!a_la_vez) otra->wait();
             bool registrado = false;
-            if (escrita.tryAcquire(1, 30000))
-                registrado = venta ? registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true)
-                                   : registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("200"), QStringLiteral("P1"), false,
-                                                                    d5, false, true);
-            otra->wait();
-            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+            const QString error = guardar_con_otra_estacion(
+                e, a_la_vez,
+                [&](Conexion& c) {
+                    const QDate dia = d1.addDays(1);
+                    movimiento_otra_estacion(c, 9000, w1, -1, dia, {{QStringLiteral("A"), 10, 4, 4}, {QStringLiteral("B"), 5, 6, 6}});
+                    movimiento_otra_estacion(c, 9001, w1, 1, dia, {{QStringLiteral("C"), 30, 7, 4.5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 10 WHERE codigo = 'A'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 30, pro_costo = 4.5 WHERE codigo = 'C'"));
+                },
+                [&] {
+                    registrado = venta ? registrar_inventario_documento(FV, QStringLiteral("45"), QStringLiteral("V 123"), true, d5, false, true)
+                                       : registrar_inventario_documento(QStringLiteral("FC"), QStringLiteral("200"), QStringLiteral("P1"),
+                                                                        false, d5, false, true);
+                });
+            QVERIFY2(error.isEmpty(), qPrintable(error));
             QVERIFY(registrado);
-            QStringList& f = figuras[a_la_vez];
-            Recordset rs;
-            rs.abrir(QStringLiteral("SELECT mid_cod_art, mid_tipo_mov, mid_cantidad, mid_precio, mid_precio_prom FROM det_mov_inv "
-                                    "WHERE mid_id_mov < 9000 ORDER BY mid_id"));
-            for (; !rs.eof(); rs.siguiente()) {
-                QStringList campos;
-                for (int i = 0; i < 5; ++i) campos << QString::number(a_doble(rs.campo(i)), 'g', 17);
-                campos[0] = a_texto(rs.campo(0));
-                f << campos.join(QLatin1Char('|'));
+            figuras_con_otra_estacion(figuras[a_la_vez], articulos);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(figuras[1], figuras[0]);
+    }
+
+    // Saves that write their lines one at a time (a transfer, an inventory adjustment, a movement
+    // entered by hand) while another workstation buys A dearer and sells some of B and C,
+    // committed while the save waits for it: every line's price and average, every article's
+    // stored stock and average are those of the save made after the other workstation committed,
+    // and each stored stock is the sum of its movements.
+    void linea_a_linea_con_otra_estacion_data() {
+        QTest::addColumn<int>("guardado");
+        QTest::newRow("transferencia") << 0;
+        QTest::newRow("ajuste") << 1;
+        QTest::newRow("movimiento a mano") << 2;
+    }
+    void linea_a_linea_con_otra_estacion() {
+        QFETCH(int, guardado);
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        QStringList figuras[2];
+        for (const bool a_la_vez : {false, true}) {
+            EmpresaPrueba e(Esquema::Completa);
+            const int w1 = almacen(QStringLiteral("Uno"));
+            const int w2 = almacen(QStringLiteral("Dos"));
+            for (const QString& a : articulos) articulo(a);
+            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
+            movimiento(w1, 1, d1, QStringLiteral("C"), 50, 3);
+            conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                               "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+            const QString error = guardar_con_otra_estacion(
+                e, a_la_vez,
+                [&](Conexion& c) {
+                    const QDate dia = d1.addDays(1);
+                    movimiento_otra_estacion(c, 9000, w1, 1, dia, {{QStringLiteral("A"), 50, 10, 6}});
+                    movimiento_otra_estacion(c, 9001, w1, -1, dia, {{QStringLiteral("B"), 5, 6, 6}, {QStringLiteral("C"), 8, 3, 3}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 5 WHERE codigo = 'B'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 8 WHERE codigo = 'C'"));
+                },
+                [&] {
+                    if (guardado == 0) {
+                        TransferenciaInventario t;
+                        t.almacen_salida = w1;
+                        t.ubicacion_salida = QStringLiteral("Principal");
+                        t.almacen_entrada = w2;
+                        t.ubicacion_entrada = QStringLiteral("Principal");
+                        t.fecha = d5;
+                        t.trabajador = 7;
+                        t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
+                                    {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
+                        guardar_transferencia(t);
+                    } else if (guardado == 1) {
+                        FilaAjuste a, b;
+                        a.codigo = QStringLiteral("A");
+                        a.entradas = 100;
+                        a.existencia = 105;
+                        a.ajuste = 5;
+                        b.codigo = QStringLiteral("C");
+                        b.entradas = 50;
+                        b.existencia = 47;
+                        b.ajuste = -3;
+                        procesar_ajuste_movimientos({a, b}, 7, w1, QStringLiteral("Principal"), d5, hoy());
+                    } else {
+                        MovimientoManual m;
+                        m.almacen = w1;
+                        m.signo = 1;
+                        m.fecha = d5;
+                        m.solicitante = QStringLiteral("7");
+                        m.salida = 1;
+                        m.comentario = QStringLiteral("Compra de contado");
+                        for (const auto& [codigo, cantidad, costo] : {std::tuple{QStringLiteral("A"), 30.0, 8.0}, {QStringLiteral("C"), 6.0, 5.0}}) {
+                            LineaMovimiento l;
+                            l.codigo = codigo;
+                            l.descripcion = codigo;
+                            l.ubicacion = QStringLiteral("Principal");
+                            l.cantidad = cantidad;
+                            l.costo = costo;
+                            m.lineas.push_back(l);
+                        }
+                        confirmar_movimiento(guardar_movimiento_manual(m), w1, 1);
+                    }
+                });
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+            figuras_con_otra_estacion(figuras[a_la_vez], articulos);
+            if (QTest::currentTestFailed()) return;
+        }
+        QCOMPARE(figuras[1], figuras[0]);
+    }
+
+    // A batch of more purchases than one unit of work posts (a block, then the last one alone)
+    // while another workstation enters some of A dearer between the two: the lines' costs and
+    // averages, every article's stored stock and average are those of posting the block, then
+    // the other workstation's entry, then the last purchase in a run of its own, and each stored
+    // stock is the sum of its movements.
+    void lote_con_otra_estacion_entre_bloques() {
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        QStringList figuras[2];
+        for (const bool en_un_lote : {false, true}) {
+            EmpresaPrueba e(Esquema::Completa);
+            const int w1 = almacen(QStringLiteral("Uno"));
+            for (const QString& a : articulos) articulo(a);
+            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
+            const int n = 101;
+            const auto numero = [](int i) { return QString::number(1000 + i); };
+            for (int i = 0; i < n; ++i) {
+                compra(numero(i), 0, 0);
+                renglon_compra(numero(i), QStringLiteral("A"), 1 + i % 3, 5 + i % 4, w1, 0);
+                if (i % 2 == 0) renglon_compra(numero(i), QStringLiteral("B"), 2, 7, w1, 0);
             }
-            for (const QString& a : articulos) {
-                QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
-                f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') +
-                         QString::number(pro_costo(a), 'g', 17);
+            const auto otra = [&] {
+                Conexion c;
+                e.abrir_otra(c);
+                c.iniciar_transaccion();
+                movimiento_otra_estacion(c, 9001, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 12, 6.5}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6.5 WHERE codigo = 'A'"));
+                c.confirmar();
+            };
+            const auto en_lote = [&](int desde, int hasta, const std::function<void(int)>& avance) {
+                return registrar_documentos_en_lote(
+                    hasta - desde,
+                    [&](int i) {
+                        return registrar_inventario_documento(QStringLiteral("FC"), numero(desde + i), QStringLiteral("P1"), false, d5, false,
+                                                              false);
+                    },
+                    [&](int i) { return numero(desde + i); }, true, avance,
+                    [&](int de, int a) {
+                        std::vector<CompraInventario> leer;
+                        for (int i = de; i < a; ++i) leer.push_back({QStringLiteral("FC"), numero(desde + i), QStringLiteral("P1")});
+                        leer_movimientos_compras(leer);
+                    });
+            };
+            if (en_un_lote) {
+                QCOMPARE(en_lote(0, n, [&](int i) {
+                             if (i == n - 1) otra();
+                         }),
+                         n);
+            } else {
+                QCOMPARE(en_lote(0, n - 1, {}), n - 1);
+                otra();
+                QCOMPARE(en_lote(n - 1, n, {}), 1);
             }
+            figuras_con_otra_estacion(figuras[en_un_lote], articulos);
+            if (QTest::currentTestFailed()) return;
         }
         QCOMPARE(figuras[1], figuras[0]);
     }

@@ -1125,27 +1125,19 @@ private slots:
         for (const bool a_la_vez : {false, true}) {
             EmpresaPrueba e(Esquema::Completa);
             const Base x = base();
-            QSemaphore escrita;
-            QString error_otra;
-            const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, [&](Conexion& c) {
-                movimiento_otra_estacion(c, 9000, x.a, -1, kDia.addDays(-1), {{QStringLiteral("HAR"), 2, 2, 2}});
-                movimiento_otra_estacion(c, 9001, x.a, 1, kDia.addDays(-1), {{QStringLiteral("PT"), 6, 5, 5}});
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 6, pro_costo = 5 WHERE codigo = 'PT'"));
-            });
-            if (!a_la_vez) otra->wait();
-            QString error;
             ResultadoProduccion r;
-            if (escrita.tryAcquire(1, 30000)) {
-                ProduccionDiaria p = corrida(x, 4);
-                try {
+            const QString error = guardar_con_otra_estacion(
+                e, a_la_vez,
+                [&](Conexion& c) {
+                    movimiento_otra_estacion(c, 9000, x.a, -1, kDia.addDays(-1), {{QStringLiteral("HAR"), 2, 2, 2}});
+                    movimiento_otra_estacion(c, 9001, x.a, 1, kDia.addDays(-1), {{QStringLiteral("PT"), 6, 5, 5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia - 2 WHERE codigo = 'HAR'"));
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 6, pro_costo = 5 WHERE codigo = 'PT'"));
+                },
+                [&] {
+                    ProduccionDiaria p = corrida(x, 4);
                     r = guardar_produccion_diaria(p);
-                } catch (const ErrorBD& err) {
-                    error = err.mensaje();
-                }
-            }
-            otra->wait();
-            QVERIFY2(error_otra.isEmpty(), qPrintable(error_otra));
+                });
             QVERIFY2(error.isEmpty(), qPrintable(error));
             QStringList& f = figuras[a_la_vez];
             f << QString::number(r.costo_materiales, 'g', 17) + u'|' + QString::number(r.costo_promedio, 'g', 17);

@@ -29,6 +29,26 @@ std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho
     return t;
 }
 
+QString guardar_con_otra_estacion(const EmpresaPrueba& e, bool a_la_vez, const std::function<void(Conexion&)>& escribir,
+                                  const std::function<void()>& guardar) {
+    QSemaphore escrita;
+    QString error_otra;
+    const std::unique_ptr<QThread> otra = otra_estacion(e, escrita, a_la_vez ? 700 : 0, error_otra, escribir);
+    if (!a_la_vez) otra->wait();
+    QString error;
+    if (!escrita.tryAcquire(1, 30000)) {
+        error = QStringLiteral("la otra estación no escribió");
+    } else {
+        try {
+            guardar();
+        } catch (const ErrorBD& err) {
+            error = err.mensaje();
+        }
+    }
+    otra->wait();
+    return error_otra.isEmpty() ? error : error_otra;
+}
+
 void movimiento_otra_estacion(Conexion& c, int mi_id, int almacen, int tipo, const QDate& dia, const std::vector<LineaOtraEstacion>& lineas) {
     c.ejecutar(QStringLiteral("INSERT INTO enc_mov_inv (mi_id, mi_cod_alm, mi_tipo_mov, mi_fecha, mi_confirmado) VALUES (?, ?, ?, ?, -1)"),
                {mi_id, almacen, tipo, dia});

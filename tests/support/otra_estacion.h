@@ -26,6 +26,13 @@ class EmpresaPrueba;
 std::unique_ptr<QThread> otra_estacion(const EmpresaPrueba& e, QSemaphore& hecho, int espera, QString& error,
                                        const std::function<void(Conexion&)>& escribir, const std::function<void(Conexion&)>& despues = {});
 
+// Runs `guardar` beside another workstation whose transaction runs `escribir`: with `a_la_vez`,
+// once the other has written and while it holds what it wrote, which it commits 700 ms later (the
+// save waits for it on a lock); otherwise after the other committed. Returns the other's failure,
+// else the save's (an ErrorBD's message); empty when both went through.
+QString guardar_con_otra_estacion(const EmpresaPrueba& e, bool a_la_vez, const std::function<void(Conexion&)>& escribir,
+                                  const std::function<void()>& guardar);
+
 // A line of a movement another workstation writes: article, quantity, price and average.
 struct LineaOtraEstacion {
     QString articulo;
