@@ -32,6 +32,21 @@
 using namespace morvel;
 using namespace morvel::prueba;
 
+namespace {
+
+// The form of that name opened as the program opens it: adjusted to the screen and shown.
+std::unique_ptr<QWidget> abierto_como_el_programa(const QString& nombre) {
+    traspaso() = Traspaso{};
+    std::unique_ptr<QWidget> f(formulario(nombre));
+    if (!f) return f;
+    ajustar_tamano_formulario(f.get(), QSize(1280, 800));
+    f->show();
+    QCoreApplication::processEvents();
+    return f;
+}
+
+}  // namespace
+
 class PruebaTamanosFormularios : public QObject {
     Q_OBJECT
     std::unique_ptr<EmpresaPrueba> empresa_;
@@ -78,12 +93,8 @@ private slots:
     }
     void encabezado_sin_tapar_controles() {
         QFETCH(QString, nombre);
-        traspaso() = Traspaso{};
-        std::unique_ptr<QWidget> f(formulario(nombre));
+        const std::unique_ptr<QWidget> f = abierto_como_el_programa(nombre);
         QVERIFY(f);
-        ajustar_tamano_formulario(f.get(), QSize(1280, 800));
-        f->show();
-        QCoreApplication::processEvents();
         for (const int ancho : {f->width(), f->width() + 400}) {
             f->resize(ancho, f->height());
             QCoreApplication::processEvents();
@@ -110,12 +121,8 @@ private slots:
     }
     void listas_con_titulos() {
         QFETCH(QString, nombre);
-        traspaso() = Traspaso{};
-        std::unique_ptr<QWidget> f(formulario(nombre));
+        const std::unique_ptr<QWidget> f = abierto_como_el_programa(nombre);
         QVERIFY(f);
-        ajustar_tamano_formulario(f.get(), QSize(1280, 800));
-        f->show();
-        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         for (VistaHoja* v : f->findChildren<VistaHoja*>()) {
             const Hoja& h = v->hoja();
