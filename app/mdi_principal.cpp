@@ -216,7 +216,8 @@ void MdiPrincipal::habilitar_menus_por_permiso() {
 }
 
 bool MdiPrincipal::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) al_activar();
+    // (shown too: a screen without a window manager never activates the window)
+    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show) al_activar();
     return QMainWindow::event(e);
 }
 

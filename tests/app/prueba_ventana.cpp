@@ -35,6 +35,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QShowEvent>
 #include <memory>
 
 using namespace morvel;
@@ -276,6 +277,23 @@ private slots:
         QCOMPARE(traspaso().fecha_inicio_inventario, QDate(2024, 4, 10));
         for (const QString& o : ocultas) QVERIFY2(!m->accion(o)->isVisible(), qPrintable(o));
         for (const QString& o : visibles) QVERIFY2(m->accion(o)->isVisible(), qPrintable(o));
+    }
+
+    // Shown without being activated (a workstation whose screen has no window manager), the
+    // window has still loaded the first stock movement's date and hidden the clinic entries.
+    void mostrada_sin_activar() {
+        Entorno en({"04"});
+        conexion().ejecutar("INSERT INTO enc_mov_inv (mi_id, mi_fecha, mi_status) VALUES (2, ?, 'PROCESADO')",
+                            {QDateTime(QDate(2024, 4, 10), QTime(0, 0))});
+        empresa().empresa_consulta = 0;
+        empresa().empresa_clinica = 0;
+        empresa().empresa_medico = 0;
+        traspaso().fecha_inicio_inventario = QDate(1990, 1, 1);
+        MdiPrincipal m;
+        QShowEvent mostrar;  // the window shown, and no activation after it
+        QCoreApplication::sendEvent(&m, &mostrar);
+        QCOMPARE(traspaso().fecha_inicio_inventario, QDate(2024, 4, 10));
+        for (const char* o : {"mn_pol", "mn_rop", "mn_med", "mn_rvpm", "mn_plg"}) QVERIFY2(!m.accion(QString::fromLatin1(o))->isVisible(), o);
     }
 
     void barra_de_herramientas() {
