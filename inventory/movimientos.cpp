@@ -395,12 +395,15 @@ void bloquear_articulos(const QStringList& codigos) {
     ArticulosBloqueados& b = articulos_bloqueados();
     if (b.transaccion != c.numero_transaccion() || b.conexion != c.db().connectionName())
         b = ArticulosBloqueados{c.db().connectionName(), c.numero_transaccion(), {}};
+    // (by the row the code finds: a plain ASCII code by its key as the server compares codes, so
+    // that another spelling of an article locked already is not locked again; any other as given)
     QVariantList v;
     QSet<QString> nuevos;
     for (const QString& codigo : codigos) {
         const QString t = texto_sql(codigo);
-        if (b.codigos.contains(t) || nuevos.contains(t)) continue;
-        nuevos.insert(t);
+        const QString k = ascii_imprimible(t) ? clave_codigo_existencia(t, true) : t;
+        if (b.codigos.contains(k) || nuevos.contains(k)) continue;
+        nuevos.insert(k);
         v << t;
     }
     if (v.isEmpty()) return;
