@@ -128,7 +128,7 @@ struct EntradaConPrecio {
 using ClaveEntrada = std::pair<QDate, int>;  // movement date, mid_id
 
 struct FigurasArticulo {
-    QString codigo;                         // as last taken anew (another spelling of the article is taken anew)
+    QString codigo;                         // as last taken anew (another spelling takes them anew, unless figuras_de_otra_grafia keeps them)
     std::map<QDate, double> existencias;    // the whole stock at the date
     // What the whole stock moves on each day up to diario_hasta, read with the first date asked:
     // the stock at a day not asked before is summed from it (diario_hasta null: asked by date).
@@ -190,6 +190,9 @@ struct FigurasArticulo {
     std::optional<std::map<QDate, double>> dias_guardados;
     QDate guardados_hasta;
     std::set<QDate> dias_por_releer;
+    // A priced entry of the run was brought into the figures (sumar_al_lote): its average as
+    // computed, not as stored.
+    bool entrada_del_lote = false;
 };
 
 // A movement header written while a batch runs: its lines need its confirmation and date.
@@ -395,12 +398,15 @@ void bloquear_articulos(const QStringList& codigos) {
     ArticulosBloqueados& b = articulos_bloqueados();
     if (b.transaccion != c.numero_transaccion() || b.conexion != c.db().connectionName())
         b = ArticulosBloqueados{c.db().connectionName(), c.numero_transaccion(), {}};
+    // (by the row the code finds: a plain ASCII code by its key as the server compares codes, so
+    // that another spelling of an article locked already is not locked again; any other as given)
     QVariantList v;
     QSet<QString> nuevos;
     for (const QString& codigo : codigos) {
         const QString t = texto_sql(codigo);
-        if (b.codigos.contains(t) || nuevos.contains(t)) continue;
-        nuevos.insert(t);
+        const QString k = ascii_imprimible(t) ? clave_codigo_existencia(t, true) : t;
+        if (b.codigos.contains(k) || nuevos.contains(k)) continue;
+        nuevos.insert(k);
         v << t;
     }
     if (v.isEmpty()) return;
@@ -536,10 +542,33 @@ void figuras_de_esta_transaccion() {
     for (const QString& k : soltar) f.articulos.erase(k);
 }
 
+bool entera(double x);
+
+// Whether the figures kept under one spelling of an article are those a read under another would
+// give, to the last bit, on MariaDB: both spellings plain ASCII codes that differ only in letter
+// case (the server reads the same lines and row for both, by the same index in the same order),
+// and nothing the run wrote since changing them but whole quantities added to whole sums (exact
+// in any order), no priced entry among them.
+bool figuras_de_otra_grafia(const FigurasArticulo& a, const QString& codigo) {
+    if (conexion().es_sqlite()) return false;
+    for (const QString* c : {&a.codigo, &codigo})
+        if (!ascii_imprimible(*c) || c->endsWith(QLatin1Char(' '))) return false;
+    if (clave_codigo_existencia(a.codigo, false) != clave_codigo_existencia(codigo, false)) return false;
+    if (a.entrada_del_lote || !a.entradas_del_lote.empty() || !a.movimientos_provisionales.isEmpty() || a.entradas_por_releer ||
+        a.dias_guardados || !a.dias_por_releer.empty() || a.terminos)
+        return false;
+    // (whole sums kept, whether read or added to: the database's sums of the same lines)
+    const auto enteras = [](const std::map<QDate, double>& m) {
+        return std::all_of(m.cbegin(), m.cend(), [](const auto& d) { return entera(d.second); });
+    };
+    return enteras(a.diario) && enteras(a.existencias);
+}
+
 // The article's figures while a batch runs, those of every spelling of its code; another spelling
 // than the last one takes them anew (they are read again as for the first time, after the lines
-// of the article waiting are written). nullptr when none runs or when the code has no key (the
-// queries are then asked as usual).
+// of the article waiting are written), unless they are what a read under it would give
+// (figuras_de_otra_grafia): they are then kept, under the spelling first met. nullptr when none
+// runs or when the code has no key (the queries are then asked as usual).
 FigurasArticulo* figuras_de(const QString& codigo) {
     FigurasLote& f = figuras_lote();
     if (!f.activo) return nullptr;
@@ -550,7 +579,9 @@ FigurasArticulo* figuras_de(const QString& codigo) {
         return nullptr;
     }
     FigurasArticulo& a = f.articulos[k];
-    if (a.codigo != codigo) {
+    if (a.codigo.isNull()) {
+        a.codigo = codigo;
+    } else if (a.codigo != codigo && !figuras_de_otra_grafia(a, codigo)) {
         a = FigurasArticulo{};
         a.codigo = codigo;
     }
@@ -1167,6 +1198,7 @@ void sumar_al_lote(FigurasArticulo* a, const QDate& dia, double cantidad_con_sig
             else a->dias_por_releer.insert(dia);
         }
     }
+    if (entrada) a->entrada_del_lote = true;
     if (entrada && a->entradas_leidas) {
         a->entradas[{dia, mid_id}] = EntradaConPrecio{mi_id, promedio};
         if (a->entradas_id > 0) a->entradas_del_lote.push_back({dia, mid_id});

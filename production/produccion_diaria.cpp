@@ -495,10 +495,11 @@ ResultadoProduccion guardar_produccion_diaria(ProduccionDiaria& p) {
             juntos.emplace(true, true);
             // (read before the entry's header, which would otherwise be written for the reads:
             // they see what they would see after it, the transaction's reads being of one
-            // snapshot and the header alone moving no stock; whether the product has a priced
-            // line on the day too)
-            LoteMovimientos::leer_articulos(QStringList{q.codigo} + codigos_materiales(q, false), q.fecha);
-            LoteMovimientos::leer_lineas_con_precio({q.codigo}, q.fecha);
+            // snapshot and the header alone moving no stock; whether the product and the
+            // materials without a priced entry have a priced line on the day too, in one read)
+            const QStringList articulos = QStringList{q.codigo} + codigos_materiales(q, false);
+            LoteMovimientos::leer_articulos(articulos, q.fecha);
+            LoteMovimientos::leer_lineas_con_precio(articulos, q.fecha);
         }
         t.movimiento_inventario_id = q.mi_id;
         t.almacen_actual = q.almacen;

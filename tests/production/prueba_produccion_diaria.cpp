@@ -1454,12 +1454,19 @@ private slots:
     // before it, whose cost is rebuilt.
     void corrida_junta_como_linea_a_linea_data() {
         QTest::addColumn<int>("historia");
-        QTest::newRow("entradas antes y en el dia") << 0;
-        QTest::newRow("existencia sin precio, entrada despues del dia") << 1;
-        QTest::newRow("existencia sin precio") << 2;
+        // (the quantities of a material under two spellings: whole ones keep its figures for both)
+        QTest::addColumn<double>("sal");
+        QTest::addColumn<double>("sal_minusculas");
+        QTest::newRow("entradas antes y en el dia") << 0 << 0.1 << 0.15;
+        QTest::newRow("existencia sin precio, entrada despues del dia") << 1 << 0.1 << 0.15;
+        QTest::newRow("existencia sin precio") << 2 << 0.1 << 0.15;
+        QTest::newRow("dos grafias en cantidades enteras") << 0 << 1.0 << 2.0;
+        QTest::newRow("dos grafias, la segunda fraccionaria") << 2 << 3.0 << 0.15;
     }
     void corrida_junta_como_linea_a_linea() {
         QFETCH(int, historia);
+        QFETCH(double, sal);
+        QFETCH(double, sal_minusculas);
         EmpresaPrueba e(Esquema::Completa);
         const Base x = base();
         articulo_prod(QStringLiteral("LEV"), QStringLiteral("Levadura"), x.a);
@@ -1503,8 +1510,8 @@ private slots:
             p.materiales = {{QStringLiteral("HAR"), QStringLiteral("Harina"), 0.3, x.a},
                             {QStringLiteral("PT"), QStringLiteral("Pan"), 0.2, x.a},
                             {QStringLiteral("LEV"), QStringLiteral("Levadura"), 0.7, x.b},
-                            {QStringLiteral("SAL"), QStringLiteral("Sal"), 0.1, x.c},
-                            {QStringLiteral("sal"), QStringLiteral("sal en minúsculas"), 0.15, x.b}};
+                            {QStringLiteral("SAL"), QStringLiteral("Sal"), sal, x.c},
+                            {QStringLiteral("sal"), QStringLiteral("sal en minúsculas"), sal_minusculas, x.b}};
             p.operadores = {{5, 1, 8}, {6, 2, 4.5}};
             const ResultadoProduccion r = guardar_produccion_diaria(p);
             *primera = filas();
