@@ -319,6 +319,10 @@ struct FigurasLote {
     QString conexion_usada;
     quint64 transaccion_usada = 0;
     qint64 version_usada = -1;
+    // On a server, each article's stored average (articulos.pro_costo) as the run last read or
+    // wrote it, by the code it was read or written under: figures kept into a new transaction
+    // hold while the stored average is still this one (see figuras_de_esta_transaccion).
+    QHash<QString, double> promedios;
 };
 
 // The last day the stock by day of movements about to be annulled is read up to.
@@ -353,8 +357,10 @@ ArticulosDisputados& articulos_disputados() {
 }
 
 // Locks on `c` the rows of the articles `codigos` (the database's codes) until the transaction
-// ends, and returns each row's code, stock and average, sorted.
-QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, bool con_bloqueo = true) {
+// ends, and returns each row's code, stock and average, sorted; `promedios`, when given, takes
+// each row's average by its code.
+QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, bool con_bloqueo = true,
+                                     QHash<QString, double>* promedios = nullptr) {
     QStringList marcas;
     for (qsizetype i = 0; i < codigos.size(); ++i) marcas << QStringLiteral("?");
     QStringList r;
@@ -363,7 +369,10 @@ QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, b
              QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", "))) +
                  QLatin1String(con_bloqueo ? " FOR UPDATE" : ""),
              codigos);
-    for (; !rs.eof(); rs.siguiente()) r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
+    for (; !rs.eof(); rs.siguiente()) {
+        r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
+        if (promedios && !rs.campo(2).isNull()) promedios->insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+    }
     r.sort();
     return r;
 }
@@ -406,12 +415,14 @@ void bloquear_articulos(const QStringList& codigos) {
     if (v.isEmpty()) return;
     // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
     const QStringList ultimas = bloquear_filas_articulos(c, v);
-    if (bloquear_filas_articulos(c, v, false) != ultimas) {
+    QHash<QString, double> promedios;
+    if (bloquear_filas_articulos(c, v, false, &promedios) != ultimas) {
         articulos_disputados() = ArticulosDisputados{&c, v};
         throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
                       QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
     }
     b.codigos.unite(nuevos);
+    if (FigurasLote& f = figuras_lote(); f.activo) f.promedios.insert(promedios);
 }
 
 // The key under which a batch keeps an article's figures: its code as the database compares
@@ -475,9 +486,11 @@ qint64 version_datos(Conexion& c) {
 // on SQLite all of them, unless the data version shows that no other connection has committed
 // since (while a transaction holds the file's write lock none can); on a server, which tells
 // nothing of the kind, those of each article whose stored stock is no longer its stock today as
-// the figures give it (whoever moves an article writes its stored stock), or that give none.
-// What the run wrote (its headers) stays. Nothing while lines wait (they are written within the
-// unit of work that gave them).
+// the figures give it, or whose stored average is no longer the one the run last read or wrote
+// (whoever moves an article writes its stored stock, and an entry, even one not confirmed or one
+// that another line takes out again, writes its average), or that give either not. What the run
+// wrote (its headers) stays. Nothing while lines wait (they are written within the unit of work
+// that gave them).
 void figuras_de_esta_transaccion() {
     FigurasLote& f = figuras_lote();
     Conexion& c = conexion();
@@ -524,12 +537,22 @@ void figuras_de_esta_transaccion() {
             v << i.key();
         }
         QSet<QString> iguales;
+        QHash<QString, double> leidos;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))), v);
+        rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))),
+                 v);
         for (; !rs.eof(); rs.siguiente()) {
-            const auto i = por_codigo.constFind(a_texto(rs.campo(0)));
-            if (i != por_codigo.cend() && !rs.campo(1).isNull() && a_doble(rs.campo(1)) == i->second) iguales.insert(i.key());
+            const QString codigo = a_texto(rs.campo(0));
+            const auto i = por_codigo.constFind(codigo);
+            const auto visto = f.promedios.constFind(codigo);
+            if (!rs.campo(2).isNull()) leidos.insert(codigo, a_doble(rs.campo(2)));
+            // (the server keeps the average to the column's decimals, two: what the run wrote
+            // comes back within half a cent of it)
+            if (i != por_codigo.cend() && !rs.campo(1).isNull() && a_doble(rs.campo(1)) == i->second && !rs.campo(2).isNull() &&
+                visto != f.promedios.cend() && std::fabs(a_doble(rs.campo(2)) - *visto) <= 0.005 + 1e-9 * std::fabs(*visto))
+                iguales.insert(i.key());
         }
+        f.promedios.insert(leidos);
         for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i)
             if (!iguales.contains(i.key())) soltar.push_back(i->first);
     }
@@ -1541,6 +1564,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     }
     // The stored stock, as of today, and a new average in one statement.
     if (costo_nuevo && pendientes.juntos > 0) pendientes.plegados_con_costo.insert(codigo_plegado(r.mid_cod_art));
+    if (FigurasLote& f = figuras_lote(); costo_nuevo && f.activo && !corporativa && !c.es_sqlite()) f.promedios.insert(r.mid_cod_art, *costo_nuevo);
     const QString costo = costo_nuevo ? QStringLiteral("pro_costo = ?, ") : QString();
     QVariantList v;
     if (costo_nuevo) v << *costo_nuevo;
@@ -1623,6 +1647,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.articulos.clear();
     f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
+    f.promedios.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
@@ -1684,6 +1709,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.articulos.clear();
     f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
+    f.promedios.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
@@ -2144,6 +2170,7 @@ void LoteMovimientos::olvidar() {
     figuras_lote().articulos.clear();
     figuras_lote().claves_servidor.clear();
     figuras_lote().con_precio_por_clave.clear();
+    figuras_lote().promedios.clear();
     figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
 }

@@ -160,7 +160,8 @@ void fijar_registro_logistica(RegistroLogistica registro);
 // movements while it lives: anything else that does (an annulment, a rollback) calls olvidar().
 // A guard that lives through several units of work drops the figures kept from an earlier
 // transaction when a new one first takes them (on SQLite only when another connection committed
-// since), as another workstation may have moved the same articles in between.
+// since; on MariaDB those of the articles whose stored stock or average is no longer the one the
+// run left), as another workstation may have moved the same articles in between.
 // Guards do not nest: an inner one leaves the outer one's figures in place.
 class LoteMovimientos {
 public:

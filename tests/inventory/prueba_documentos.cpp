@@ -911,11 +911,19 @@ private slots:
     }
 
     // A batch of more purchases than one unit of work posts (a block, then the last one alone)
-    // while another workstation enters some of A dearer between the two: the lines' costs and
-    // averages, every article's stored stock and average are those of posting the block, then
-    // the other workstation's entry, then the last purchase in a run of its own, and each stored
-    // stock is the sum of its movements.
+    // while another workstation, between the two, enters some of A dearer, or enters it dearer
+    // unconfirmed (A's stored stock stays, its average moves), or enters and takes out the same
+    // quantity on the batch's day: the lines' costs and averages, every article's stored stock
+    // and average are those of posting the block, then the other workstation's save, then the
+    // last purchase in a run of its own, and each stored stock is the sum of its movements.
+    void lote_con_otra_estacion_entre_bloques_data() {
+        QTest::addColumn<int>("otra_guarda");
+        QTest::newRow("entrada") << 0;
+        QTest::newRow("entrada sin confirmar") << 1;
+        QTest::newRow("entrada y salida") << 2;
+    }
     void lote_con_otra_estacion_entre_bloques() {
+        QFETCH(int, otra_guarda);
         const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
         QStringList figuras[2];
         for (const bool en_un_lote : {false, true}) {
@@ -935,8 +943,17 @@ private slots:
                 Conexion c;
                 e.abrir_otra(c);
                 c.iniciar_transaccion();
-                movimiento_otra_estacion(c, 9001, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 12, 6.5}});
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6.5 WHERE codigo = 'A'"));
+                if (otra_guarda == 0) {
+                    movimiento_otra_estacion(c, 9001, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 12, 6.5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6.5 WHERE codigo = 'A'"));
+                } else {
+                    movimiento_otra_estacion(c, 9001, w1, 1, d5, {{QStringLiteral("A"), 50, 12, 6.5}});
+                    if (otra_guarda == 1)
+                        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = 9001"));
+                    else
+                        movimiento_otra_estacion(c, 9000, w1, -1, d5, {{QStringLiteral("A"), 50, 6.5, 6.5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = 6.5 WHERE codigo = 'A'"));
+                }
                 c.confirmar();
             };
             const auto en_lote = [&](int desde, int hasta, const std::function<void(int)>& avance) {
