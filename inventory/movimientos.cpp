@@ -377,6 +377,20 @@ QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, b
     return r;
 }
 
+// Locks on `c` the rows of the articles an earlier unit of work on it found disputed
+// (articulos_disputados), as the unit run again begins, before its first plain read takes the
+// snapshot, so that it waits for the other workstation instead of meeting it again: the
+// movements' series first, as a posting takes it before its articles. The disputed articles are
+// forgotten either way.
+void bloquear_disputados(Conexion& c) {
+    ArticulosDisputados& d = articulos_disputados();
+    if (!d.conexion) return;
+    const ArticulosDisputados disputados = std::exchange(d, ArticulosDisputados{});
+    if (disputados.conexion != &c || !c.en_transaccion() || c.es_sqlite()) return;
+    bloquear_serie_movimientos();
+    bloquear_filas_articulos(c, disputados.codigos);
+}
+
 // The articles whose rows the current transaction of a connection has locked and found as its
 // snapshot has them (bloquear_articulos): their figures are read after that, and they are not
 // locked again. (The connection's name changes each time it opens; the number, with each
@@ -1661,14 +1675,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
     figuras_guardadas.reset();
     Conexion& c = conexion();
-    if (ArticulosDisputados& d = articulos_disputados(); d.conexion) {
-        const ArticulosDisputados disputados = std::exchange(d, ArticulosDisputados{});
-        // (the movements' series first, as a posting takes it before its articles)
-        if (disputados.conexion == &c && c.en_transaccion() && !c.es_sqlite()) {
-            bloquear_serie_movimientos();
-            bloquear_filas_articulos(c, disputados.codigos);
-        }
-    }
+    bloquear_disputados(c);
     if (un_documento && g && c.es_sqlite() && c.en_transaccion() && g->conexion == &c && g->esquema == c.marca_esquema() &&
         g->escrituras == c.marca_escrituras() && g->version >= 0 && version_datos(c) == g->version) {
         // (the same run number: what the posting keeps of warehouses and settings goes on too)
@@ -2579,6 +2586,8 @@ namespace {
 
 void escribir_encabezado(const EncabezadoMovimiento& e) {
     Conexion& c = conexion();
+    // (a save of lines one at a time run again after a lock conflict, whose header comes first)
+    bloquear_disputados(c);
     Traspaso& tr = traspaso();
     const int alm = tr.almacen_actual;
     QString dir, tel;

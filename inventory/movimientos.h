@@ -141,7 +141,8 @@ void guardar_encabezado_movimiento(const EncabezadoMovimiento& e);
 // line first locks its article's row (once per transaction): when another workstation committed
 // a change of the article's stock or average after the transaction's snapshot, what was read from
 // it is old, and the line throws a lock conflict (ErrorBD::conflicto) so that the unit of work
-// runs again on a new one.
+// runs again on a new one; run again, it locks those articles as it begins (a batch's guard, or
+// its first movement header), before its first read takes the new snapshot.
 int guardar_renglon_movimiento(const RenglonMovimiento& r);
 
 // The same line written in another company database of the group (current movement as above).

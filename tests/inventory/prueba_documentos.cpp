@@ -1,6 +1,7 @@
 // Posting sales and purchase documents to stock, the surgery material, and the quantities that
 // later documents have taken.
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -15,6 +16,8 @@
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+
+#include <QThread>
 
 #include <cmath>
 #include <tuple>
@@ -908,6 +911,66 @@ private slots:
             if (QTest::currentTestFailed()) return;
         }
         QCOMPARE(figuras[1], figuras[0]);
+    }
+
+    // A transfer of A and B meets another workstation's entry of A, which it waits for, and is
+    // refused as a lock conflict; a third workstation, waiting for A behind it, changes A again
+    // and holds it while the transfer runs again, once only: the transfer waits for the third
+    // before it reads anything, instead of meeting it again, and goes through with every stored
+    // stock the sum of its movements, A's counting both entries.
+    void linea_a_linea_de_nuevo_tras_otra_estacion() {
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        for (const QString& a : articulos) articulo(a);
+        movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
+        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                           "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+        const ReintentosUnidad antes = reintentos_unidad();
+        reintentos_unidad() = ReintentosUnidad{2, 100};
+        QString error_tercera;
+        std::unique_ptr<QThread> tercera(QThread::create([&] {
+            try {
+                QThread::msleep(300);
+                Conexion c;
+                e.abrir_otra(c);
+                c.iniciar_transaccion();
+                movimiento_otra_estacion(c, 9500, w1, 1, d1.addDays(2), {{QStringLiteral("A"), 50, 12, 8}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 8 WHERE codigo = 'A'"));
+                QThread::msleep(1000);
+                c.confirmar();
+            } catch (const ErrorBD& err) {
+                error_tercera = err.mensaje();
+            }
+        }));
+        const QString error = guardar_con_otra_estacion(
+            e, true,
+            [&](Conexion& c) {
+                movimiento_otra_estacion(c, 9000, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 10, 6}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
+                tercera->start();
+            },
+            [&] {
+                TransferenciaInventario t;
+                t.almacen_salida = w1;
+                t.ubicacion_salida = QStringLiteral("Principal");
+                t.almacen_entrada = w2;
+                t.ubicacion_entrada = QStringLiteral("Principal");
+                t.fecha = d5;
+                t.trabajador = 7;
+                t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
+                            {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
+                guardar_transferencia(t);
+            });
+        tercera->wait();
+        reintentos_unidad() = antes;
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error_tercera.isEmpty(), qPrintable(error_tercera));
+        QStringList figuras;
+        figuras_con_otra_estacion(figuras, articulos);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 200.0);
     }
 
     // A batch of more purchases than one unit of work posts (a block, then the last one alone)
