@@ -129,6 +129,32 @@ void figuras_con_otra_estacion(QStringList& f, const QStringList& articulos) {
     }
 }
 
+// The articles (of A, B and C), with an entry on d1 in the warehouse of 100 of A at 4, 100 of B at
+// 6 and 50 of C at 3, and worker 7.
+void articulos_y_trabajador(const QStringList& articulos, int almacen) {
+    const QHash<QString, std::pair<double, double>> entradas{
+        {QStringLiteral("A"), {100, 4}}, {QStringLiteral("B"), {100, 6}}, {QStringLiteral("C"), {50, 3}}};
+    for (const QString& a : articulos) articulo(a);
+    for (const QString& a : articulos) movimiento(almacen, 1, d1, a, entradas.value(a).first, entradas.value(a).second);
+    conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                       "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+}
+
+// A transfer on d5 of 10 of A and 20 of B from the location "Principal" of one warehouse to that
+// of another, by worker 7.
+TransferenciaInventario transferencia_a_y_b(int salida, int entrada) {
+    TransferenciaInventario t;
+    t.almacen_salida = salida;
+    t.ubicacion_salida = QStringLiteral("Principal");
+    t.almacen_entrada = entrada;
+    t.ubicacion_entrada = QStringLiteral("Principal");
+    t.fecha = d5;
+    t.trabajador = 7;
+    t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
+                {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
+    return t;
+}
+
 }  // namespace
 
 class PruebaDocumentos : public QObject {
@@ -847,12 +873,7 @@ private slots:
             EmpresaPrueba e(Esquema::Completa);
             const int w1 = almacen(QStringLiteral("Uno"));
             const int w2 = almacen(QStringLiteral("Dos"));
-            for (const QString& a : articulos) articulo(a);
-            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
-            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
-            movimiento(w1, 1, d1, QStringLiteral("C"), 50, 3);
-            conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
-                                               "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+            articulos_y_trabajador(articulos, w1);
             const QString error = guardar_con_otra_estacion(
                 e, a_la_vez,
                 [&](Conexion& c) {
@@ -865,16 +886,7 @@ private slots:
                 },
                 [&] {
                     if (guardado == 0) {
-                        TransferenciaInventario t;
-                        t.almacen_salida = w1;
-                        t.ubicacion_salida = QStringLiteral("Principal");
-                        t.almacen_entrada = w2;
-                        t.ubicacion_entrada = QStringLiteral("Principal");
-                        t.fecha = d5;
-                        t.trabajador = 7;
-                        t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
-                                    {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
-                        guardar_transferencia(t);
+                        guardar_transferencia(transferencia_a_y_b(w1, w2));
                     } else if (guardado == 1) {
                         FilaAjuste a, b;
                         a.codigo = QStringLiteral("A");
@@ -923,11 +935,7 @@ private slots:
         EmpresaPrueba e(Esquema::Completa);
         const int w1 = almacen(QStringLiteral("Uno"));
         const int w2 = almacen(QStringLiteral("Dos"));
-        for (const QString& a : articulos) articulo(a);
-        movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
-        movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
-        conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
-                                           "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+        articulos_y_trabajador(articulos, w1);
         const ReintentosUnidad antes = reintentos_unidad();
         reintentos_unidad() = ReintentosUnidad{2, 100};
         QString error_tercera;
@@ -952,18 +960,7 @@ private slots:
                 c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
                 tercera->start();
             },
-            [&] {
-                TransferenciaInventario t;
-                t.almacen_salida = w1;
-                t.ubicacion_salida = QStringLiteral("Principal");
-                t.almacen_entrada = w2;
-                t.ubicacion_entrada = QStringLiteral("Principal");
-                t.fecha = d5;
-                t.trabajador = 7;
-                t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
-                            {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
-                guardar_transferencia(t);
-            });
+            [&] { guardar_transferencia(transferencia_a_y_b(w1, w2)); });
         tercera->wait();
         reintentos_unidad() = antes;
         QVERIFY2(error.isEmpty(), qPrintable(error));
