@@ -481,8 +481,10 @@ void medir(Conexion& c, const char* nombre, int listados, int registrados, int u
     const double suelo = banco::suelo_registro(c, lista, int(lista.size()), kDia);
     const double suelo_anterior = suelo_registro_anterior(c, lista, int(lista.size()));
     int hechos = 0;
-    banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
-                    banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
+    banco::imprimir_sentencias(c, nombre, [&] {
+        banco::imprimir(nombre, qPrintable(QStringLiteral("registrar en inventario %1 compras de 10 renglones").arg(lista.size())),
+                        banco::medir_ms([&] { hechos = procesar_compras_lista(lista, 1, std::nullopt); }));
+    });
     std::printf("%-8s %d compras registradas\n", nombre, hechos);
     banco::imprimir_suelo(nombre, suelo);
     banco::imprimir(nombre, "    suelo anterior: sin la historia ni todas las columnas", suelo_anterior);

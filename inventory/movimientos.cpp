@@ -322,6 +322,10 @@ struct FigurasLote {
     QString conexion_usada;
     quint64 transaccion_usada = 0;
     qint64 version_usada = -1;
+    // On a server, each article's stored average (articulos.pro_costo) as the run last read or
+    // wrote it, by the code it was read or written under: figures kept into a new transaction
+    // hold while the stored average is still this one (see figuras_de_esta_transaccion).
+    QHash<QString, double> promedios;
 };
 
 // The last day the stock by day of movements about to be annulled is read up to.
@@ -356,8 +360,10 @@ ArticulosDisputados& articulos_disputados() {
 }
 
 // Locks on `c` the rows of the articles `codigos` (the database's codes) until the transaction
-// ends, and returns each row's code, stock and average, sorted.
-QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, bool con_bloqueo = true) {
+// ends, and returns each row's code, stock and average, sorted; `promedios`, when given, takes
+// each row's average by its code.
+QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, bool con_bloqueo = true,
+                                     QHash<QString, double>* promedios = nullptr) {
     QStringList marcas;
     for (qsizetype i = 0; i < codigos.size(); ++i) marcas << QStringLiteral("?");
     QStringList r;
@@ -366,9 +372,26 @@ QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, b
              QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", "))) +
                  QLatin1String(con_bloqueo ? " FOR UPDATE" : ""),
              codigos);
-    for (; !rs.eof(); rs.siguiente()) r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
+    for (; !rs.eof(); rs.siguiente()) {
+        r << a_texto(rs.campo(0)) + QChar(0) + a_texto(rs.campo(1)) + QChar(0) + a_texto(rs.campo(2));
+        if (promedios && !rs.campo(2).isNull()) promedios->insert(a_texto(rs.campo(0)), a_doble(rs.campo(2)));
+    }
     r.sort();
     return r;
+}
+
+// Locks on `c` the rows of the articles an earlier unit of work on it found disputed
+// (articulos_disputados), as the unit run again begins, before its first plain read takes the
+// snapshot, so that it waits for the other workstation instead of meeting it again: the
+// movements' series first, as a posting takes it before its articles. The disputed articles are
+// forgotten either way.
+void bloquear_disputados(Conexion& c) {
+    ArticulosDisputados& d = articulos_disputados();
+    if (!d.conexion) return;
+    const ArticulosDisputados disputados = std::exchange(d, ArticulosDisputados{});
+    if (disputados.conexion != &c || !c.en_transaccion() || c.es_sqlite()) return;
+    bloquear_serie_movimientos();
+    bloquear_filas_articulos(c, disputados.codigos);
 }
 
 // The articles whose rows the current transaction of a connection has locked and found as its
@@ -412,12 +435,14 @@ void bloquear_articulos(const QStringList& codigos) {
     if (v.isEmpty()) return;
     // (the locking read first: a snapshot not yet taken is taken by the plain read after it)
     const QStringList ultimas = bloquear_filas_articulos(c, v);
-    if (bloquear_filas_articulos(c, v, false) != ultimas) {
+    QHash<QString, double> promedios;
+    if (bloquear_filas_articulos(c, v, false, &promedios) != ultimas) {
         articulos_disputados() = ArticulosDisputados{&c, v};
         throw ErrorBD(QStringLiteral("Otra estación modificó la existencia de los artículos mientras se guardaba el documento"),
                       QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos"), false, true);
     }
     b.codigos.unite(nuevos);
+    if (FigurasLote& f = figuras_lote(); f.activo) f.promedios.insert(promedios);
 }
 
 // The key under which a batch keeps an article's figures: its code as the database compares
@@ -481,9 +506,11 @@ qint64 version_datos(Conexion& c) {
 // on SQLite all of them, unless the data version shows that no other connection has committed
 // since (while a transaction holds the file's write lock none can); on a server, which tells
 // nothing of the kind, those of each article whose stored stock is no longer its stock today as
-// the figures give it (whoever moves an article writes its stored stock), or that give none.
-// What the run wrote (its headers) stays. Nothing while lines wait (they are written within the
-// unit of work that gave them).
+// the figures give it, or whose stored average is no longer the one the run last read or wrote
+// (whoever moves an article writes its stored stock, and an entry, even one not confirmed or one
+// that another line takes out again, writes its average), or that give either not. What the run
+// wrote (its headers) stays. Nothing while lines wait (they are written within the unit of work
+// that gave them).
 void figuras_de_esta_transaccion() {
     FigurasLote& f = figuras_lote();
     Conexion& c = conexion();
@@ -530,12 +557,22 @@ void figuras_de_esta_transaccion() {
             v << i.key();
         }
         QSet<QString> iguales;
+        QHash<QString, double> leidos;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codigo, existencia FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))), v);
+        rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))),
+                 v);
         for (; !rs.eof(); rs.siguiente()) {
-            const auto i = por_codigo.constFind(a_texto(rs.campo(0)));
-            if (i != por_codigo.cend() && !rs.campo(1).isNull() && a_doble(rs.campo(1)) == i->second) iguales.insert(i.key());
+            const QString codigo = a_texto(rs.campo(0));
+            const auto i = por_codigo.constFind(codigo);
+            const auto visto = f.promedios.constFind(codigo);
+            if (!rs.campo(2).isNull()) leidos.insert(codigo, a_doble(rs.campo(2)));
+            // (the server keeps the average to the column's decimals, two: what the run wrote
+            // comes back within half a cent of it)
+            if (i != por_codigo.cend() && !rs.campo(1).isNull() && a_doble(rs.campo(1)) == i->second && !rs.campo(2).isNull() &&
+                visto != f.promedios.cend() && std::fabs(a_doble(rs.campo(2)) - *visto) <= 0.005 + 1e-9 * std::fabs(*visto))
+                iguales.insert(i.key());
         }
+        f.promedios.insert(leidos);
         for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i)
             if (!iguales.contains(i.key())) soltar.push_back(i->first);
     }
@@ -1573,6 +1610,7 @@ int escribir_renglon(const QString& base, const RenglonMovimiento& r) {
     }
     // The stored stock, as of today, and a new average in one statement.
     if (costo_nuevo && pendientes.juntos > 0) pendientes.plegados_con_costo.insert(codigo_plegado(r.mid_cod_art));
+    if (FigurasLote& f = figuras_lote(); costo_nuevo && f.activo && !corporativa && !c.es_sqlite()) f.promedios.insert(r.mid_cod_art, *costo_nuevo);
     const QString costo = costo_nuevo ? QStringLiteral("pro_costo = ?, ") : QString();
     QVariantList v;
     if (costo_nuevo) v << *costo_nuevo;
@@ -1655,6 +1693,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     f.articulos.clear();
     f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
+    f.promedios.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
@@ -1668,14 +1707,7 @@ LoteMovimientos::LoteMovimientos(bool un_documento) {
     std::optional<FigurasGuardadas> g = std::move(figuras_guardadas);
     figuras_guardadas.reset();
     Conexion& c = conexion();
-    if (ArticulosDisputados& d = articulos_disputados(); d.conexion) {
-        const ArticulosDisputados disputados = std::exchange(d, ArticulosDisputados{});
-        // (the movements' series first, as a posting takes it before its articles)
-        if (disputados.conexion == &c && c.en_transaccion() && !c.es_sqlite()) {
-            bloquear_serie_movimientos();
-            bloquear_filas_articulos(c, disputados.codigos);
-        }
-    }
+    bloquear_disputados(c);
     if (un_documento && g && c.es_sqlite() && c.en_transaccion() && g->conexion == &c && g->esquema == c.marca_esquema() &&
         g->escrituras == c.marca_escrituras() && g->version >= 0 && version_datos(c) == g->version) {
         // (the same run number: what the posting keeps of warehouses and settings goes on too)
@@ -1716,6 +1748,7 @@ LoteMovimientos::~LoteMovimientos() {
     f.articulos.clear();
     f.claves_servidor.clear();
     f.con_precio_por_clave.clear();
+    f.promedios.clear();
     f.cabeceras_escritas.clear();
     f.direcciones.clear();
     f.centros_costo.clear();
@@ -2176,6 +2209,7 @@ void LoteMovimientos::olvidar() {
     figuras_lote().articulos.clear();
     figuras_lote().claves_servidor.clear();
     figuras_lote().con_precio_por_clave.clear();
+    figuras_lote().promedios.clear();
     figuras_lote().cabeceras_escritas.clear();
     figuras_lote().anulaciones.clear();
 }
@@ -2584,6 +2618,8 @@ namespace {
 
 void escribir_encabezado(const EncabezadoMovimiento& e) {
     Conexion& c = conexion();
+    // (a save of lines one at a time run again after a lock conflict, whose header comes first)
+    bloquear_disputados(c);
     Traspaso& tr = traspaso();
     const int alm = tr.almacen_actual;
     QString dir, tel;

@@ -141,7 +141,8 @@ void guardar_encabezado_movimiento(const EncabezadoMovimiento& e);
 // line first locks its article's row (once per transaction): when another workstation committed
 // a change of the article's stock or average after the transaction's snapshot, what was read from
 // it is old, and the line throws a lock conflict (ErrorBD::conflicto) so that the unit of work
-// runs again on a new one.
+// runs again on a new one; run again, it locks those articles as it begins (a batch's guard, or
+// its first movement header), before its first read takes the new snapshot.
 int guardar_renglon_movimiento(const RenglonMovimiento& r);
 
 // The same line written in another company database of the group (current movement as above).
@@ -160,7 +161,8 @@ void fijar_registro_logistica(RegistroLogistica registro);
 // movements while it lives: anything else that does (an annulment, a rollback) calls olvidar().
 // A guard that lives through several units of work drops the figures kept from an earlier
 // transaction when a new one first takes them (on SQLite only when another connection committed
-// since), as another workstation may have moved the same articles in between.
+// since; on MariaDB those of the articles whose stored stock or average is no longer the one the
+// run left), as another workstation may have moved the same articles in between.
 // Guards do not nest: an inner one leaves the outer one's figures in place.
 class LoteMovimientos {
 public:

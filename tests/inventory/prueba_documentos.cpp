@@ -1,6 +1,7 @@
 // Posting sales and purchase documents to stock, the surgery material, and the quantities that
 // later documents have taken.
 #include "core/db/recordset.h"
+#include "core/db/unidad_trabajo.h"
 #include "core/entorno.h"
 #include "core/sesion.h"
 #include "core/traspaso.h"
@@ -15,6 +16,8 @@
 #include "tests/inventory/datos_inventario.h"
 #include "tests/support/morvel_test.h"
 #include "tests/support/otra_estacion.h"
+
+#include <QThread>
 
 #include <cmath>
 #include <tuple>
@@ -124,6 +127,32 @@ void figuras_con_otra_estacion(QStringList& f, const QStringList& articulos) {
         QCOMPARE(existencia_total_articulo_a_fecha(a, hoy()), existencia_guardada(a));
         f << a + QLatin1Char('|') + QString::number(existencia_guardada(a), 'g', 17) + QLatin1Char('|') + QString::number(pro_costo(a), 'g', 17);
     }
+}
+
+// The articles (of A, B and C), with an entry on d1 in the warehouse of 100 of A at 4, 100 of B at
+// 6 and 50 of C at 3, and worker 7.
+void articulos_y_trabajador(const QStringList& articulos, int almacen) {
+    const QHash<QString, std::pair<double, double>> entradas{
+        {QStringLiteral("A"), {100, 4}}, {QStringLiteral("B"), {100, 6}}, {QStringLiteral("C"), {50, 3}}};
+    for (const QString& a : articulos) articulo(a);
+    for (const QString& a : articulos) movimiento(almacen, 1, d1, a, entradas.value(a).first, entradas.value(a).second);
+    conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
+                                       "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+}
+
+// A transfer on d5 of 10 of A and 20 of B from the location "Principal" of one warehouse to that
+// of another, by worker 7.
+TransferenciaInventario transferencia_a_y_b(int salida, int entrada) {
+    TransferenciaInventario t;
+    t.almacen_salida = salida;
+    t.ubicacion_salida = QStringLiteral("Principal");
+    t.almacen_entrada = entrada;
+    t.ubicacion_entrada = QStringLiteral("Principal");
+    t.fecha = d5;
+    t.trabajador = 7;
+    t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
+                {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
+    return t;
 }
 
 }  // namespace
@@ -844,12 +873,7 @@ private slots:
             EmpresaPrueba e(Esquema::Completa);
             const int w1 = almacen(QStringLiteral("Uno"));
             const int w2 = almacen(QStringLiteral("Dos"));
-            for (const QString& a : articulos) articulo(a);
-            movimiento(w1, 1, d1, QStringLiteral("A"), 100, 4);
-            movimiento(w1, 1, d1, QStringLiteral("B"), 100, 6);
-            movimiento(w1, 1, d1, QStringLiteral("C"), 50, 3);
-            conexion().ejecutar(QStringLiteral("INSERT INTO trabajador (id_trabajador, nombre, apellido, venezolano, cedula) "
-                                               "VALUES (7, 'Rosa', 'Paz', 'V', '123')"));
+            articulos_y_trabajador(articulos, w1);
             const QString error = guardar_con_otra_estacion(
                 e, a_la_vez,
                 [&](Conexion& c) {
@@ -862,16 +886,7 @@ private slots:
                 },
                 [&] {
                     if (guardado == 0) {
-                        TransferenciaInventario t;
-                        t.almacen_salida = w1;
-                        t.ubicacion_salida = QStringLiteral("Principal");
-                        t.almacen_entrada = w2;
-                        t.ubicacion_entrada = QStringLiteral("Principal");
-                        t.fecha = d5;
-                        t.trabajador = 7;
-                        t.lineas = {{QStringLiteral("A"), QStringLiteral("A"), {}, 10, 0, 4, true, {}},
-                                    {QStringLiteral("B"), QStringLiteral("B"), {}, 20, 0, 6, true, {}}};
-                        guardar_transferencia(t);
+                        guardar_transferencia(transferencia_a_y_b(w1, w2));
                     } else if (guardado == 1) {
                         FilaAjuste a, b;
                         a.codigo = QStringLiteral("A");
@@ -910,12 +925,65 @@ private slots:
         QCOMPARE(figuras[1], figuras[0]);
     }
 
+    // A transfer of A and B meets another workstation's entry of A, which it waits for, and is
+    // refused as a lock conflict; a third workstation, waiting for A behind it, changes A again
+    // and holds it while the transfer runs again, once only: the transfer waits for the third
+    // before it reads anything, instead of meeting it again, and goes through with every stored
+    // stock the sum of its movements, A's counting both entries.
+    void linea_a_linea_de_nuevo_tras_otra_estacion() {
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
+        EmpresaPrueba e(Esquema::Completa);
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const int w2 = almacen(QStringLiteral("Dos"));
+        articulos_y_trabajador(articulos, w1);
+        const ReintentosUnidad antes = reintentos_unidad();
+        reintentos_unidad() = ReintentosUnidad{2, 100};
+        QString error_tercera;
+        std::unique_ptr<QThread> tercera(QThread::create([&] {
+            try {
+                QThread::msleep(300);
+                Conexion c;
+                e.abrir_otra(c);
+                c.iniciar_transaccion();
+                movimiento_otra_estacion(c, 9500, w1, 1, d1.addDays(2), {{QStringLiteral("A"), 50, 12, 8}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 8 WHERE codigo = 'A'"));
+                QThread::msleep(1000);
+                c.confirmar();
+            } catch (const ErrorBD& err) {
+                error_tercera = err.mensaje();
+            }
+        }));
+        const QString error = guardar_con_otra_estacion(
+            e, true,
+            [&](Conexion& c) {
+                movimiento_otra_estacion(c, 9000, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 10, 6}});
+                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6 WHERE codigo = 'A'"));
+                tercera->start();
+            },
+            [&] { guardar_transferencia(transferencia_a_y_b(w1, w2)); });
+        tercera->wait();
+        reintentos_unidad() = antes;
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(error_tercera.isEmpty(), qPrintable(error_tercera));
+        QStringList figuras;
+        figuras_con_otra_estacion(figuras, articulos);
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 200.0);
+    }
+
     // A batch of more purchases than one unit of work posts (a block, then the last one alone)
-    // while another workstation enters some of A dearer between the two: the lines' costs and
-    // averages, every article's stored stock and average are those of posting the block, then
-    // the other workstation's entry, then the last purchase in a run of its own, and each stored
-    // stock is the sum of its movements.
+    // while another workstation, between the two, enters some of A dearer, or enters it dearer
+    // unconfirmed (A's stored stock stays, its average moves), or enters and takes out the same
+    // quantity on the batch's day: the lines' costs and averages, every article's stored stock
+    // and average are those of posting the block, then the other workstation's save, then the
+    // last purchase in a run of its own, and each stored stock is the sum of its movements.
+    void lote_con_otra_estacion_entre_bloques_data() {
+        QTest::addColumn<int>("otra_guarda");
+        QTest::newRow("entrada") << 0;
+        QTest::newRow("entrada sin confirmar") << 1;
+        QTest::newRow("entrada y salida") << 2;
+    }
     void lote_con_otra_estacion_entre_bloques() {
+        QFETCH(int, otra_guarda);
         const QStringList articulos{QStringLiteral("A"), QStringLiteral("B")};
         QStringList figuras[2];
         for (const bool en_un_lote : {false, true}) {
@@ -935,8 +1003,17 @@ private slots:
                 Conexion c;
                 e.abrir_otra(c);
                 c.iniciar_transaccion();
-                movimiento_otra_estacion(c, 9001, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 12, 6.5}});
-                c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6.5 WHERE codigo = 'A'"));
+                if (otra_guarda == 0) {
+                    movimiento_otra_estacion(c, 9001, w1, 1, d1.addDays(1), {{QStringLiteral("A"), 50, 12, 6.5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = existencia + 50, pro_costo = 6.5 WHERE codigo = 'A'"));
+                } else {
+                    movimiento_otra_estacion(c, 9001, w1, 1, d5, {{QStringLiteral("A"), 50, 12, 6.5}});
+                    if (otra_guarda == 1)
+                        c.ejecutar(QStringLiteral("UPDATE enc_mov_inv SET mi_confirmado = 0 WHERE mi_id = 9001"));
+                    else
+                        movimiento_otra_estacion(c, 9000, w1, -1, d5, {{QStringLiteral("A"), 50, 6.5, 6.5}});
+                    c.ejecutar(QStringLiteral("UPDATE articulos SET pro_costo = 6.5 WHERE codigo = 'A'"));
+                }
                 c.confirmar();
             };
             const auto en_lote = [&](int desde, int hasta, const std::function<void(int)>& avance) {
