@@ -200,10 +200,10 @@ void volcar_filas(const std::vector<FilaPresupuesto>& filas, const QString& nomb
 // The raw floor of the long quote's sheet: its header and lines with their articles.
 void suelo_hoja(Conexion& c)
 {
-    banco::leer_filas(c, QStringLiteral("SELECT e.*, k.razonsocial FROM encventa e LEFT JOIN clientes k ON k.tipo = e.tipo AND k.codigo = e.codcli "
-                                        "WHERE e.tipo_doc = 'PS' AND e.numero = 999999"));
-    banco::leer_filas(c, QStringLiteral("SELECT r.*, a.descripcion FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart WHERE "
-                                        "r.tipo_doc = 'PS' AND r.numero = 999999"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT e.*, k.razonsocial FROM encventa e LEFT JOIN clientes k ON k.tipo = e.tipo AND "
+                                              "k.codigo = e.codcli WHERE e.tipo_doc = 'PS' AND e.numero = 999999"));
+    banco::leer_filas_suelo(c, QStringLiteral("SELECT r.*, a.descripcion FROM renventa r LEFT JOIN articulos a ON a.codigo = r.codart WHERE "
+                                              "r.tipo_doc = 'PS' AND r.numero = 999999"));
 }
 
 void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
@@ -250,6 +250,7 @@ void medir(Conexion& c, const char* backend, int documentos, int lineas_largo)
     EstadoHojaPresupuesto e;
     banco::imprimir(backend, "standard sheet of the long quote", banco::medir_ms([&] { construir_hoja_presupuesto(h, o, e); }));
     banco::imprimir_suelo(backend, banco::medir_ms([&] { suelo_hoja(c); }));
+    banco::imprimir_suelo_sin_valores(backend, [&] { return banco::medir_ms([&] { suelo_hoja(c); }); });
     std::printf("%-8s %-50s %10d\n", backend, "  sheet rows", h.filas());
     banco::volcar_hoja(h, QStringLiteral("hoja_larga.") + sufijo);
 }
