@@ -359,17 +359,22 @@ ArticulosDisputados& articulos_disputados() {
     return d;
 }
 
+// `n` marks "?, ?, ...": the values of a row of an INSERT, or the list of an IN ( ).
+QString marcas(qsizetype n) {
+    QString m = QStringLiteral("?");
+    for (qsizetype i = 1; i < n; ++i) m += QStringLiteral(", ?");
+    return m;
+}
+
 // Locks on `c` the rows of the articles `codigos` (the database's codes) until the transaction
 // ends, and returns each row's code, stock and average, sorted; `promedios`, when given, takes
 // each row's average by its code.
 QStringList bloquear_filas_articulos(Conexion& c, const QVariantList& codigos, bool con_bloqueo = true,
                                      QHash<QString, double>* promedios = nullptr) {
-    QStringList marcas;
-    for (qsizetype i = 0; i < codigos.size(); ++i) marcas << QStringLiteral("?");
     QStringList r;
     Recordset rs;
     rs.abrir(c,
-             QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas.join(QStringLiteral(", "))) +
+             QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas(codigos.size())) +
                  QLatin1String(con_bloqueo ? " FOR UPDATE" : ""),
              codigos);
     for (; !rs.eof(); rs.siguiente()) {
@@ -550,17 +555,12 @@ void figuras_de_esta_transaccion() {
             soltar.push_back(k);
     }
     if (!por_codigo.isEmpty()) {
-        QStringList marcas_codigos;
         QVariantList v;
-        for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i) {
-            marcas_codigos << QStringLiteral("?");
-            v << i.key();
-        }
+        for (auto i = por_codigo.cbegin(); i != por_codigo.cend(); ++i) v << i.key();
         QSet<QString> iguales;
         QHash<QString, double> leidos;
         Recordset rs;
-        rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas_codigos.join(QStringLiteral(", "))),
-                 v);
+        rs.abrir(QStringLiteral("SELECT codigo, existencia, pro_costo FROM articulos WHERE codigo IN (%1)").arg(marcas(v.size())), v);
         for (; !rs.eof(); rs.siguiente()) {
             const QString codigo = a_texto(rs.campo(0));
             const auto i = por_codigo.constFind(codigo);
@@ -630,12 +630,6 @@ const QString kColumnasLinea = QStringLiteral(
     "mid_id_mov, mid_cod_alm, mid_cod_art, mid_desc_art, mid_cc, mid_cantidad, mid_precio, mid_id_ubicacion, "
     "mid_precio_prom, mid_nro_lote, mid_fecha_vcto, mid_alerta, mid_cod_pre, mid_cant_pre, mid_producido, mid_porc_vta, "
     "mid_precio_vta, mid_ajuste, mid_existencia, mid_sol, mid_merma, mid_id_obr, mid_porc, mid_tipo_mov");
-
-QString marcas(qsizetype n) {
-    QString m = QStringLiteral("?");
-    for (qsizetype i = 1; i < n; ++i) m += QStringLiteral(", ?");
-    return m;
-}
 
 // A whole quantity small enough that sums of such quantities are exact.
 bool entera(double x) { return std::trunc(x) == x && std::fabs(x) < 4.0e15; }
