@@ -295,11 +295,18 @@ public:
         RenglonesJuntos juntos;
         {
             // what the lines read of their articles (movements and stored average), read for all
-            // of them at once
+            // of them at once (of the stock, when every line moves a whole quantity, only its
+            // figures at the two dates asked)
             QStringList codigos;
+            bool enteras = true;
+            double movido = 0;
             for (const RenglonPendiente& p : pendientes)
-                if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) codigos << p.codigo;
-            LoteMovimientos::leer_articulos(codigos, fecha_);
+                if (p.tipo_articulo.compare(kInventario, Qt::CaseInsensitive) == 0) {
+                    codigos << p.codigo;
+                    enteras = enteras && std::trunc(p.cantidad) == p.cantidad;
+                    movido += std::fabs(p.cantidad);
+                }
+            LoteMovimientos::leer_articulos(codigos, fecha_, enteras && movido < 1e15);
             LoteMovimientos::leer_lineas_con_precio(codigos, fecha_);
             LoteMovimientos::leer_costos(codigos);
         }

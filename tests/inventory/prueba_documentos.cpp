@@ -652,6 +652,99 @@ private slots:
         QCOMPARE(figuras(), solas);
     }
 
+    // Sales documents posted one by one leave the very figures (to the last bit) of the same
+    // documents posted in a run of many, which reads the stock by day: whole lines over a whole
+    // history, a credit note (an entry at the cost before it), a whole line over a fractional
+    // history, a document dated after today, and a fractional line over a whole history whose
+    // stock summed by day is not the stock at the two dates less the line (35 - 1,1 - 25 by day).
+    void ventas_solas_enteras_como_en_lote() {
+        EmpresaPrueba e(Esquema::Completa);
+        Conexion& c = e.conexion();
+        const int w1 = almacen(QStringLiteral("Uno"));
+        const QStringList articulos{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("F")};
+        for (const QString& a : articulos) articulo(a);
+        const QDate d3(2025, 3, 3), abril5(2025, 4, 5), abril10(2025, 4, 10);
+        movimiento(w1, 1, d1, QStringLiteral("A"), 20, 10);
+        movimiento(w1, -1, d3, QStringLiteral("A"), 4, 0);
+        movimiento(w1, 1, d5, QStringLiteral("A"), 6, 13);
+        // (B's lines in number order are not in date order: summed by day they add otherwise)
+        movimiento(w1, 1, d3, QStringLiteral("B"), 0.1, 10);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 0.2, 11);
+        movimiento(w1, 1, d1, QStringLiteral("B"), 5.3, 12);
+        movimiento(w1, 1, d1, QStringLiteral("C"), 8, 3);
+        movimiento(w1, 1, abril5, QStringLiteral("C"), 4, 9);
+        movimiento(w1, 1, d1, QStringLiteral("F"), 35, 2);
+        movimiento(w1, -1, d5, QStringLiteral("F"), 25, 0);
+        const auto documento = [&](const QString& tipo, int numero, const QDate& fecha, const std::vector<std::pair<const char*, double>>& lineas) {
+            factura(tipo, numero, QStringLiteral("V"), QStringLiteral("123"), fecha);
+            for (const auto& [articulo, cantidad] : lineas) renglon_venta(tipo, numero, QString::fromLatin1(articulo), cantidad, 20, w1);
+        };
+        struct Documento {
+            QString tipo;
+            int numero;
+            QDate fecha;
+        };
+        const std::vector<Documento> documentos{{FV, 501, d5}, {QStringLiteral("NC"), 502, d5}, {FV, 503, d5}, {FV, 504, abril10}, {FV, 505, d1}};
+        documento(FV, 501, d5, {{"A", 3}, {"C", 1}});
+        documento(QStringLiteral("NC"), 502, d5, {{"A", 2}});
+        documento(FV, 503, d5, {{"B", 2}});
+        documento(FV, 504, abril10, {{"C", 1}});
+        documento(FV, 505, d1, {{"F", 1.1}});
+
+        // The documents' movement lines (article, direction, quantity, price and average) in line
+        // order, then each article's stored stock and average, to the last bit.
+        const auto figuras = [&] {
+            const auto exacto = [](double x) { return QString::number(x, 'g', 17); };
+            QStringList r;
+            Recordset rs;
+            rs.abrir(QStringLiteral("SELECT d.mid_cod_art, d.mid_tipo_mov, d.mid_cantidad, d.mid_precio, d.mid_precio_prom FROM det_mov_inv d "
+                                    "INNER JOIN enc_mov_inv e ON e.mi_id = d.mid_id_mov AND e.mi_cod_alm = d.mid_cod_alm "
+                                    "WHERE e.mi_tipo_doc IN ('FV', 'NC') ORDER BY d.mid_id"));
+            for (; !rs.eof(); rs.siguiente()) {
+                QStringList campos{a_texto(rs.campo(0))};
+                for (int i = 1; i < 5; ++i) campos << exacto(a_doble(rs.campo(i)));
+                r << campos.join(QLatin1Char('|'));
+            }
+            for (const QString& a : articulos) r << a + QLatin1Char('|') + exacto(existencia_guardada(a)) + QLatin1Char('|') + exacto(pro_costo(a));
+            return r;
+        };
+        const auto registrar = [&] {
+            for (const Documento& p : documentos) {
+                QVERIFY(registrar_inventario_documento(p.tipo, QString::number(p.numero), QStringLiteral("V 123"), true, p.fecha, false, true));
+                for (const QString& a : articulos) QCOMPARE(existencia_guardada(a), existencia_total_articulo_a_fecha(a, hoy()));
+            }
+        };
+        // (the stored figures the history left, put back for the run of many)
+        std::vector<std::pair<double, double>> antes;
+        for (const QString& a : articulos) antes.emplace_back(existencia_guardada(a), pro_costo(a));
+        registrar();
+        const QStringList solas = figuras();
+        QCOMPARE(solas.size(), 10);
+        // (the sale and the credit note of d5 both at the cost before them: the average of A's entry of d5)
+        QVERIFY(solas[0].startsWith(QStringLiteral("A|-1|3|")));
+        QVERIFY(solas[2].startsWith(QStringLiteral("A|1|2|")));
+        QCOMPARE(solas[2].section(QLatin1Char('|'), 3, 3), solas[0].section(QLatin1Char('|'), 3, 3));
+        // today: 20 - 4 + 6 - 3 + 2 of A, 5.6 - 2 of B, 8 - 1 of C (the entry and the sale after
+        // today do not count yet), F by day
+        QCOMPARE(existencia_guardada(QStringLiteral("A")), 21.0);
+        QCOMPARE(existencia_guardada(QStringLiteral("C")), 7.0);
+        // (MariaDB keeps the stored stock to two decimals)
+        QCOMPARE(solas[9].section(QLatin1Char('|'), 1, 1), QString::number(c.es_sqlite() ? (35 - 1.1) - 25 : 8.9, 'g', 17));
+
+        // the same documents in a run of many
+        const QString suyos = QStringLiteral(" WHERE mi_tipo_doc IN ('FV', 'NC')");
+        c.ejecutar(QStringLiteral("DELETE FROM det_mov_inv WHERE mid_id_mov IN (SELECT mi_id FROM enc_mov_inv") + suyos + QLatin1Char(')'));
+        c.ejecutar(QStringLiteral("DELETE FROM enc_mov_inv") + suyos);
+        for (qsizetype i = 0; i < articulos.size(); ++i)
+            c.ejecutar(QStringLiteral("UPDATE articulos SET existencia = ?, pro_costo = ? WHERE codigo = ?"),
+                       {antes[size_t(i)].first, antes[size_t(i)].second, articulos[i]});
+        {
+            LoteMovimientos lote;
+            registrar();
+        }
+        QCOMPARE(figuras(), solas);
+    }
+
     // A purchase of more articles than one compound statement takes (600, a fifth with a history,
     // some fractional) is posted, alone and in a run of many, with each article's stock and average
     // the plain queries'.
